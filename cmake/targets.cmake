@@ -1,0 +1,35 @@
+# A library of the project: every .cpp below its folder, our compiler settings and a precompiled header.
+function(tavorin_library name dir)
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    tavorin_sources(srcs ${dir}/*.cpp)
+    if(srcs)
+        add_library(${name} STATIC ${srcs})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC tavorin_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+        tavorin_pch(${name})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE tavorin_options ${ARG_PUBLIC})
+    endif()
+endfunction()
+
+function(tavorin_pch target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <span> <string>
+        <string_view> <unordered_map> <utility> <variant> <vector>
+        <fmt/format.h> <glm/glm.hpp>)
+endfunction()
+
+# A GoogleTest executable made of every .cpp below a test folder.
+function(tavorin_test name dir)
+    tavorin_sources(srcs ${dir}/*.cpp)
+    if(NOT srcs)
+        return()
+    endif()
+    add_executable(${name} ${srcs})
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main tavorin_test_support)
+    tavorin_pch(${name})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+                         "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TAVORIN_CONTENT=${CONTENT_OUT}")
+endfunction()
