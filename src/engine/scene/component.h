@@ -60,6 +60,8 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// After the node moved to another parent.
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class Node;

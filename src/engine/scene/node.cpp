@@ -117,6 +117,8 @@ void Node::SetParent(Node* newParent, bool keepWorld)
         glm::decompose(local, localScale, localRotation, localPosition, skew, perspective);
     }
     MarkTransformDirty();
+    for (std::size_t i = 0; i < components.size(); ++i)
+        World::Current().Call(*components[i], &Component::OnTransformParentChanged);
     RefreshActivity(parent ? parent->activeInHierarchy : true);
 }
 

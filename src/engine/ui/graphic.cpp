@@ -1,0 +1,128 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+void MeshBuilder::Clear()
+{
+    vertices.clear();
+    indices.clear();
+    runs.clear();
+    texture = render::whiteTexture;
+    blend = render::Blend::Alpha;
+}
+
+void MeshBuilder::SetTexture(render::TextureId t, render::Blend b)
+{
+    texture = t;
+    blend = b;
+}
+
+MeshBuilder::Run& MeshBuilder::CurrentRun()
+{
+    if (runs.empty() || runs.back().texture != texture || runs.back().blend != blend)
+        runs.push_back({texture, blend, static_cast<int>(indices.size()), 0});
+    return runs.back();
+}
+
+void MeshBuilder::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color c)
+{
+    const glm::vec2 corners[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
+    const glm::vec2 uvs[4] = {{uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
+    AddQuad(corners, uvs, c);
+}
+
+void MeshBuilder::AddQuad(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], Color c)
+{
+    const Color32 c32 = ToColor32(c);
+    render::Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = {corners[i], c32, uvs[i]};
+    static constexpr int quad[] = {0, 1, 2, 0, 2, 3};
+    AddTriangles(v, quad);
+}
+
+void MeshBuilder::AddTriangles(std::span<const render::Vertex> vs, std::span<const int> is)
+{
+    Run& run = CurrentRun();
+    const int base = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), vs.begin(), vs.end());
+    for (int i : is)
+        indices.push_back(base + i);
+    run.indexCount += static_cast<int>(is.size());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void Graphic::Awake()
+{
+    rect = &RectOf(Node());
+}
+
+RectTransform& Graphic::Rect() const
+{
+    return rect ? *rect : RectOf(Node());
+}
+
+void Graphic::SetColor(Color value)
+{
+    if (value == color)
+        return;
+    color = value;
+    dirty = true;
+}
+
+void Graphic::Rebuild()
+{
+    mesh.Clear();
+    BuildMesh(mesh);
+    builtVersion = Rect().Version();
+    dirty = false;
+    screenValid = false;
+}
+
+void Graphic::Draw(render::DrawList& list, float alpha)
+{
+    if (dirty || builtVersion != Rect().Version())
+        Rebuild();
+    if (mesh.Empty())
+        return;
+
+    const Color tint = crossFade.WithAlpha(crossFade.a * alpha);
+    const Color32 tint32 = ToColor32(tint);
+    const std::uint64_t tv = Node().TransformVersion();
+    if (!screenValid || tv != screenTransformVersion || tint32 != screenTint) {
+        const glm::mat4& m = Node().LocalToWorld();
+        const auto& local = mesh.Vertices();
+        screenVertices.resize(local.size());
+        const bool plain = tint32 == Color32{};
+        for (std::size_t i = 0; i < local.size(); ++i) {
+            render::Vertex v = local[i];
+            v.position = glm::vec2(m * glm::vec4(v.position, 0, 1));
+            if (!plain) {
+                v.color.r = static_cast<std::uint8_t>(v.color.r * tint32.r / 255);
+                v.color.g = static_cast<std::uint8_t>(v.color.g * tint32.g / 255);
+                v.color.b = static_cast<std::uint8_t>(v.color.b * tint32.b / 255);
+                v.color.a = static_cast<std::uint8_t>(v.color.a * tint32.a / 255);
+            }
+            screenVertices[i] = v;
+        }
+        screenTransformVersion = tv;
+        screenTint = tint32;
+        screenValid = true;
+    }
+    const auto& indices = mesh.Indices();
+    for (const auto& run : mesh.Runs())
+        list.AddTriangles(run.texture, run.blend, screenVertices,
+                          std::span<const int>(indices).subspan(static_cast<std::size_t>(run.firstIndex),
+                                                                static_cast<std::size_t>(run.indexCount)));
+}
+
+bool Graphic::HitTest(glm::vec2 worldPoint) const
+{
+    return Rect().ContainsWorldPoint(worldPoint);
+}
+
+} // namespace engine::ui
