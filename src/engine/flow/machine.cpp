@@ -201,8 +201,14 @@ void Machine::SendEvent(std::string_view eventName, Value data)
         return;
     }
     queue.emplace_back(std::string(eventName), std::move(data));
-    if (depth == 0)
+    if (depth == 0) {
         Dispatch();
+        return;
+    }
+    // Sent from inside an action: the state is as good as left, so nothing of it finishes now.
+    if (current >= 0 && TransitionPending())
+        for (auto& action : states[static_cast<std::size_t>(current)].actions)
+            action->active = false;
 }
 
 int Machine::Lookup(std::string_view eventName) const
