@@ -101,6 +101,17 @@ public:
     bool Finished() const { return finished; }
     std::string Describe() const override;
 
+    /// A declared parameter by name, read now. Throws for an unknown name or another type.
+    template <class T> T Param(std::string_view name) const
+    {
+        return Traits<T>::From(FieldNamed(name, Traits<T>::Of()).Read());
+    }
+    /// Writes a declared parameter (its variable, when bound).
+    template <class T> void SetParam(std::string_view name, T value)
+    {
+        FieldNamed(name, Traits<T>::Of()).Write(Traits<T>::To(std::move(value)));
+    }
+
 protected:
     /// Once, when the machine is built (the fields are bound by then).
     virtual void OnAwake() {}
@@ -119,17 +130,6 @@ protected:
     flow::Machine& Machine() const { return *machine; }
     /// The node whose state machine runs this action.
     Node& Owner() const;
-
-    /// A declared parameter by name, read now. Throws for an unknown name or another type.
-    template <class T> T Param(std::string_view name) const
-    {
-        return Traits<T>::From(FieldNamed(name, Traits<T>::Of()).Read());
-    }
-    /// Writes a declared parameter (its variable, when bound).
-    template <class T> void SetParam(std::string_view name, T value)
-    {
-        FieldNamed(name, Traits<T>::Of()).Write(Traits<T>::To(std::move(value)));
-    }
 
 private:
     friend class FieldBase;

@@ -261,6 +261,37 @@ TEST_F(FlowTest, SubMachineIsStoppedWhenTheStateIsLeftFirst)
     EXPECT_EQ(journal, (std::vector<std::string>{"sub.enter", "sub.update", "sub.exit"}));
 }
 
+TEST_F(FlowTest, WaitCountsScaledOrRealTimeAndParametersReadByName)
+{
+    Load(R"({
+        "name": "Timer",
+        "states": {
+            "Scaled": {"actions": [{"action": "Wait", "seconds": 0.1}], "transitions": {"FINISHED": "Real"}},
+            "Real": {"actions": [{"action": "Wait", "seconds": 0.1, "realTime": true, "finishEvent": "Rang"}],
+                     "transitions": {"Rang": "Done"}},
+            "Done": {}
+        }
+    })");
+    auto& timer = Run("Timer");
+    world.Clock().SetTimeScale(0);
+    for (int i = 0; i < 10; ++i)
+        world.Tick(1.0f / 30);
+    EXPECT_EQ(timer.ActiveStateName(), "Scaled");
+    world.Clock().SetTimeScale(1);
+    for (int i = 0; i < 4; ++i)
+        world.Tick(1.0f / 30);
+    EXPECT_EQ(timer.ActiveStateName(), "Real");
+    world.Clock().SetTimeScale(0);
+    for (int i = 0; i < 4; ++i)
+        world.Tick(1.0f / 30);
+    EXPECT_EQ(timer.ActiveStateName(), "Done");
+
+    auto& wait = *timer.Machine()->ActionsOf("Real").front();
+    EXPECT_EQ(wait.Fields().size(), 3u);
+    EXPECT_FLOAT_EQ(wait.Param<float>("seconds"), 0.1f);
+    EXPECT_THROW((void)wait.Param<int>("seconds"), std::invalid_argument);
+}
+
 TEST_F(FlowTest, LoaderNamesFileAndKeyOfEveryError)
 {
     struct Case {
