@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/world.h"
 
 #include <boost/json.hpp>
@@ -144,6 +145,23 @@ TEST_F(AnimatorTest, StandardControllersRunOneSecondClips)
     world.Tick(0.25f);
     EXPECT_EQ(animator.CurrentState(), "Idle");
     EXPECT_EQ(Controller::Standard("Nope"), nullptr);
+}
+
+TEST_F(AnimatorTest, ClipPlayerEndsAfterItsLength)
+{
+    auto& player = unit.Add<ClipPlayer>();
+    auto pop = std::make_shared<Clip>();
+    pop->name = "Pop";
+    pop->length = 0.5f;
+    pop->AddEvent({0.5f, "Event_OnAttackFinished", {}});
+    player.AddClip(pop);
+    EXPECT_FALSE(player.Play("Other"));
+    EXPECT_TRUE(player.Play("Pop"));
+    world.Tick(0.25f);
+    EXPECT_TRUE(player.IsPlaying("Pop"));
+    world.Tick(0.25f);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(linkage.heard, (std::vector<std::string>{"finished"}));
 }
 
 } // namespace
