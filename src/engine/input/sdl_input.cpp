@@ -173,7 +173,6 @@ bool SdlInput::Feed(const SDL_Event& e, World& world)
         return true;
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
-        world.NotifyQuit();
         world.RequestQuit();
         return true;
     default:

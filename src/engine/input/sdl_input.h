@@ -14,7 +14,7 @@ class World;
 /// Turns SDL events into the world's input, screen and application notices. Positions become
 /// drawable pixels with y up. The first finger down acts as the mouse (finger 0), so a tap reads
 /// the same as a click; further fingers are touches of their own. Mouse events that SDL makes up
-/// from touches are dropped.
+/// from touches are dropped. Closing the window requests quit; the loop notifies the world.
 class SdlInput {
 public:
     /// The window's size in points and in drawable pixels, for scaling positions.

@@ -27,16 +27,18 @@ void FitScreen(World& world, const Window& window, SdlInput& input)
 
 int RunWindowed(World& world, const RunOptions& options)
 {
-    std::unique_ptr<Window> window;
-    try {
-        window = std::make_unique<Window>(options.window);
-    } catch (const std::exception& e) {
-        spdlog::error("{}", e.what());
-        return 1;
+    Renderer* renderer = world.GetSystem<Renderer>();
+    if (!renderer || !renderer->Window()) {
+        try {
+            renderer = &world.AddSystem<Renderer>(world, options.window);
+        } catch (const std::exception& e) {
+            spdlog::error("{}", e.what());
+            return 1;
+        }
     }
+    Window* window = renderer->Window();
     SdlInput input;
     FitScreen(world, *window, input);
-    world.AddSystem<Renderer>(world, *window);
     SDL_StartTextInput();
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -55,6 +57,8 @@ int RunWindowed(World& world, const RunOptions& options)
         world.Input().NewFrame();
     }
     SDL_StopTextInput();
+    // Whoever asked, by closing the window or from the game, components hear of it once.
+    world.NotifyQuit();
     return 0;
 }
 

@@ -19,7 +19,7 @@ struct RunOptions {
 /// key are Key::Escape; text input is on for text fields), keeps World::Screen() at the drawable
 /// size and density (safe area: the whole window), passes focus, minimise and quit on to the
 /// world, then World::Tick(real seconds) and presents. Adds a Renderer as the last system.
-/// Returns 0, or 1 when no window could be opened.
+/// On the way out World::NotifyQuit() runs once. Returns 0, or 1 when no window could be opened.
 int RunWindowed(World& world, const RunOptions& options = {});
 
 /// Steps a world without a window, a fixed 1/60 s per frame as fast as it can: for the test

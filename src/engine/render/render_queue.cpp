@@ -112,10 +112,14 @@ int RenderQueue::DrawCamera(const Camera& camera, DrawList& out)
             return a.renderer->orderInLayer < b.renderer->orderInLayer;
         return a.distance > b.distance;
     });
-    for (const Entry& e : entries)
+    int drew = 0;
+    for (const Entry& e : entries) {
+        const std::size_t before = out.Indices().size();
         Guarded([&] { return e.renderer->Describe(); }, [&] { e.renderer->Emit(p, out); });
+        drew += out.Indices().size() > before ? 1 : 0;
+    }
     out.PopClip();
-    return static_cast<int>(entries.size());
+    return drew;
 }
 
 void RenderQueue::Render()

@@ -54,9 +54,9 @@ public:
     static RenderQueue& Of(World& world);
 
     void Render() override;
-    /// Fills `out` with what `camera` sees; returns how many renderers it drew.
+    /// Fills `out` with what `camera` sees; returns how many renderers put geometry on screen.
     static int DrawCamera(const Camera& camera, DrawList& out);
-    /// Renderers drawn in the last frame, over all cameras.
+    /// Renderers that put geometry on screen in the last frame, over all cameras.
     int DrawnCount() const { return drawn; }
 
 private:

@@ -36,7 +36,7 @@ SDL_Rect ToSdl(const Rect& r, int outputHeight)
 
 struct Renderer::Impl {
     World* world = nullptr;
-    Window* window = nullptr;
+    std::unique_ptr<render::Window> window;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* target = nullptr;
     std::vector<Uploaded> textures;
@@ -172,10 +172,10 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer(World& world, Window& window) : impl(std::make_unique<Impl>())
+Renderer::Renderer(World& world, const WindowOptions& window) : impl(std::make_unique<Impl>())
 {
     impl->world = &world;
-    impl->window = &window;
+    impl->window = std::make_unique<render::Window>(window);
     Frame::Of(world);
     RenderQueue::Of(world);
     impl->OpenWindowed();
@@ -222,6 +222,11 @@ bool Renderer::Screenshot(const std::filesystem::path& path)
     if (shot)
         SDL_FreeSurface(shot);
     return ok;
+}
+
+render::Window* Renderer::Window() const
+{
+    return impl->window.get();
 }
 
 glm::ivec2 Renderer::OutputSize() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/window.h"
 #include "engine/scene/world.h"
 
 #include <filesystem>
@@ -8,7 +9,6 @@
 
 namespace engine::render {
 
-class Window;
 class DrawList;
 
 /// Draws every layer of render::Frame in order, one SDL_RenderGeometry call per batch, and
@@ -17,8 +17,9 @@ class DrawList;
 /// (headless runs), so Screenshot() works with SDL_VIDEODRIVER=dummy.
 class Renderer : public System {
 public:
-    /// Draws into `window`, which must outlive the renderer; vsync when the platform offers it.
-    Renderer(World& world, Window& window);
+    /// Opens a window and draws into it, with vsync when the platform offers it. Throws
+    /// std::runtime_error when no window or renderer can be made.
+    Renderer(World& world, const WindowOptions& window);
     /// Draws off screen with the software renderer.
     explicit Renderer(World& world);
     ~Renderer() override;
@@ -27,6 +28,8 @@ public:
 
     /// Writes the last frame as a PNG. Returns false (and reports a fault) when it cannot.
     bool Screenshot(const std::filesystem::path& path);
+    /// The window drawn into; null off screen.
+    render::Window* Window() const;
     /// Device pixels drawn into.
     glm::ivec2 OutputSize() const;
     /// SDL_RenderGeometry calls of the last frame.
