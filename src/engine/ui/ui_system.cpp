@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -74,7 +75,9 @@ UISystem& UISystem::Of(World& world)
     if (auto* s = world.GetSystem<UISystem>())
         return *s;
     render::Frame::Of(world);
-    return world.AddSystem<UISystem>();
+    auto& ui = world.AddSystem<UISystem>();
+    EventSystem::Of(world);
+    return ui;
 }
 
 void UISystem::Register(Canvas& canvas)
