@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
@@ -111,6 +112,7 @@ void UISystem::LateFrame()
     const glm::vec2 screen = World::Current().Screen().Size();
     for (Canvas* c : Layers())
         c->FitScreen(screen);
+    LayoutRebuilder::RebuildDirty();
     std::erase_if(lateHooks, [](const Hook& h) { return !h.owner; });
     for (std::size_t i = 0; i < lateHooks.size(); ++i) {
         auto run = lateHooks[i].run;
