@@ -55,8 +55,9 @@ bool World::Exists()
 void World::Tick(float realSeconds)
 {
     clock.Advance(realSeconds);
-    for (auto& [type, s] : systems)
-        Guarded([] { return "system BeginFrame"; }, [&] { s->BeginFrame(); });
+    // By index: a system may be added on first use from inside another system's step.
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        Guarded([] { return "system BeginFrame"; }, [&] { systems[i].second->BeginFrame(); });
     RunStarts();
     RunUpdates(&Component::Update);
     routines.ResumeFrame();
@@ -64,10 +65,10 @@ void World::Tick(float realSeconds)
     RunUpdates(&Component::LateUpdate);
     routines.ResumeEndOfFrame();
     SafePoint();
-    for (auto& [type, s] : systems)
-        Guarded([] { return "system LateFrame"; }, [&] { s->LateFrame(); });
-    for (auto& [type, s] : systems)
-        Guarded([] { return "system Render"; }, [&] { s->Render(); });
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        Guarded([] { return "system LateFrame"; }, [&] { systems[i].second->LateFrame(); });
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        Guarded([] { return "system Render"; }, [&] { systems[i].second->Render(); });
 }
 
 void World::SafePoint()
