@@ -86,7 +86,7 @@ void Graphic::Rebuild()
 
 void Graphic::Draw(render::DrawList& list, float alpha)
 {
-    if (dirty || builtVersion != Rect().Version())
+    if (dirty || builtVersion != Rect().Version() || MeshOutdated())
         Rebuild();
     if (mesh.Empty())
         return;

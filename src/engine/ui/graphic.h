@@ -88,6 +88,9 @@ protected:
 
     /// Fills `mesh` in local space. The colour is already in `GetColor()`.
     virtual void BuildMesh(MeshBuilder& mesh) = 0;
+    /// Whether the mesh must be rebuilt for a reason the graphic tracks itself (a text whose
+    /// on-screen scale changed).
+    virtual bool MeshOutdated() const { return false; }
 
 private:
     void Rebuild();
