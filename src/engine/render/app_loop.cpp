@@ -46,7 +46,8 @@ int RunWindowed(World& world, const RunOptions& options)
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_WINDOWEVENT &&
-                (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+                (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
                 FitScreen(world, *window, input);
             input.Feed(e, world);
         }
