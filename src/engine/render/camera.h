@@ -5,6 +5,7 @@
 #include "engine/render/layers.h"
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
