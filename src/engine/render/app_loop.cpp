@@ -23,6 +23,18 @@ void FitScreen(World& world, const Window& window, SdlInput& input)
     input.SetWindowSizes(glm::vec2(window.Size()), glm::vec2(drawable));
 }
 
+// Without vsync (a software renderer) the loop would spin; keep to the clock's target rate.
+void WaitForFrameEnd(World& world, Uint64 frameStart, double frequency)
+{
+    const int target = world.Clock().TargetFrameRate();
+    if (target <= 0)
+        return;
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double left = 1.0 / target - elapsed;
+    if (left > 0.001)
+        SDL_Delay(static_cast<Uint32>(left * 1000));
+}
+
 } // namespace
 
 int RunWindowed(World& world, const RunOptions& options)
@@ -46,7 +58,8 @@ int RunWindowed(World& world, const RunOptions& options)
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_WINDOWEVENT &&
-                (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+                (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
                 FitScreen(world, *window, input);
             input.Feed(e, world);
         }
@@ -55,6 +68,7 @@ int RunWindowed(World& world, const RunOptions& options)
         last = now;
         world.Tick(dt);
         world.Input().NewFrame();
+        WaitForFrameEnd(world, now, frequency);
     }
     SDL_StopTextInput();
     // Whoever asked, by closing the window or from the game, components hear of it once.

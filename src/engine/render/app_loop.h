@@ -18,8 +18,9 @@ struct RunOptions {
 /// SDL events into World::Input() (positions in drawable pixels, y up; Escape and the phone's back
 /// key are Key::Escape; text input is on for text fields), keeps World::Screen() at the drawable
 /// size and density (safe area: the whole window), passes focus, minimise and quit on to the
-/// world, then World::Tick(real seconds) and presents. Adds a Renderer as the last system.
-/// On the way out World::NotifyQuit() runs once. Returns 0, or 1 when no window could be opened.
+/// world, then World::Tick(real seconds) and presents. Adds a Renderer as the last system, so add
+/// every other system before calling it. On the way out World::NotifyQuit() runs once. Returns 0, or 1 when no window
+/// could be opened.
 int RunWindowed(World& world, const RunOptions& options = {});
 
 /// Steps a world without a window, a fixed 1/60 s per frame as fast as it can: for the test
@@ -31,7 +32,8 @@ class HeadlessRunner {
 public:
     static constexpr float step = 1.0f / 60.0f;
 
-    /// Sets the screen to `width` x `height` pixels and adds the Renderer as the last system.
+    /// Sets the screen to `width` x `height` pixels and adds the Renderer as the last system (add
+    /// every other system first).
     HeadlessRunner(World& world, int width = 1080, int height = 1920, bool draw = true);
     ~HeadlessRunner();
     HeadlessRunner(const HeadlessRunner&) = delete;

@@ -5,6 +5,7 @@
 #include "engine/render/layers.h"
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -50,7 +51,8 @@ struct Projector {
 /// Renders the world renderers of its culling mask into its viewport. Cameras draw in depth order
 /// (lowest first) at frame order 1000 * depth. The main camera is the one tagged "MainCamera",
 /// else the enabled camera of lowest depth. Screen points are pixels of engine::Screen, y up;
-/// viewport points are 0..1 of this camera's viewport.
+/// viewport points are 0..1 of this camera's viewport. A subclass that overrides OnEnable or
+/// OnDisable calls this class's too: they register the camera.
 class Camera : public Component {
 public:
     static constexpr const char* mainTag = "MainCamera";

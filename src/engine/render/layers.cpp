@@ -12,7 +12,6 @@ struct LayerNames {
     LayerNames()
     {
         names[0] = "Default";
-        names[1] = "FX";
         names[5] = "UI";
         names[8] = "SkillCutScene";
         names[9] = "CutSceneLayer";

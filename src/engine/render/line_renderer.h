@@ -7,9 +7,9 @@
 
 namespace engine::render {
 
-/// A strip through points, as wide as its width curve at each point and always facing the camera.
-/// With no width curve the width runs from startWidth to endWidth; with no colour gradient the
-/// colour runs from startColor to endColor.
+/// A strip through points, always facing the camera. Its width is the width curve times startWidth
+/// or, with no curve, runs from startWidth to endWidth; with no colour gradient the colour runs
+/// from startColor to endColor. Curves and gradients run over the line's length (0 to 1).
 class LineRenderer : public WorldRenderer {
 public:
     enum class TextureMode : std::uint8_t { Stretch, Tile };

@@ -33,7 +33,9 @@ void ParticleSystem::Play()
     if (emitting)
         return;
     emitting = true;
-    delayLeft = startDelay.Pick(Rng());
+    if (!autoRandomSeed)
+        ownRandom.emplace(randomSeed);
+    delayLeft = startDelay.Pick(Source());
     cycleTime = 0;
     emitCarry = 0;
     burstsFired.assign(bursts.size(), 0);
@@ -109,9 +111,18 @@ void ParticleSystem::EmitOver(float from, float to)
     }
 }
 
+Random& ParticleSystem::Source()
+{
+    if (autoRandomSeed)
+        return Rng();
+    if (!ownRandom)
+        ownRandom.emplace(randomSeed);
+    return *ownRandom;
+}
+
 void ParticleSystem::Emit(int count)
 {
-    Random& rng = Rng();
+    Random& rng = Source();
     for (int i = 0; i < count && static_cast<int>(particles.size()) < maxParticles; ++i)
         particles.push_back(Spawn(rng));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/random.h"
 #include "engine/render/curves.h"
 #include "engine/render/render_queue.h"
 
@@ -46,8 +47,8 @@ struct Particle {
 /// Emits, moves and draws camera-facing particles. Simulation advances in the frame loop on scaled
 /// time whether or not anything draws, so game rules may wait on IsPlaying(): it stays true after
 /// Stop() or the end of a non-looping run until the last particle has died. Randomness comes from
-/// engine::Rng(). Emission shapes point along the node's +z (cone and box) or outwards (point,
-/// circle); the circle and cone lie in the node's x-y plane.
+/// engine::Rng(), or with autoRandomSeed off from randomSeed, restarted at every Play(). Emission shapes point along
+/// the node's +z (cone and box) or outwards (point, circle); the circle and cone lie in the node's x-y plane.
 class ParticleSystem : public WorldRenderer {
 public:
     enum class Shape : std::uint8_t { Point, Circle, Cone, Box };
@@ -69,6 +70,8 @@ public:
     float gravityModifier = 0;
     int maxParticles = 1000;
     bool worldSpace = true;
+    bool autoRandomSeed = true;
+    std::uint64_t randomSeed = 0;
 
     // --- emission ---
     bool emission = true;
@@ -121,9 +124,11 @@ protected:
 private:
     void EmitOver(float from, float to);
     Particle Spawn(Random& rng) const;
+    Random& Source();
 
     std::vector<Particle> particles;
     std::vector<int> burstsFired;
+    std::optional<Random> ownRandom;
     bool emitting = false;
     float delayLeft = 0;
     float cycleTime = 0;

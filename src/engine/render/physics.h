@@ -37,7 +37,8 @@ struct RaycastHit {
     float distance = 0;
 };
 
-/// A 3D box in its node's space, for ray casts.
+/// A 3D box in its node's space, for ray casts. Colliders register in OnEnable and OnDisable; a
+/// subclass that overrides them calls the base.
 class BoxCollider : public Component {
 public:
     glm::vec3 center{0};

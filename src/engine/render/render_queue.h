@@ -14,7 +14,8 @@ namespace engine::render {
 
 /// What a world renderer draws: quads projected into screen pixels. Each enabled renderer on an
 /// active node is gathered by every camera whose culling mask holds the node's layer, then sorted by
-/// sorting layer, order in layer and (perspective cameras) farthest first.
+/// sorting layer, order in layer and (perspective cameras) farthest first. A subclass that
+/// overrides OnEnable or OnDisable calls this class's too: they register the renderer.
 class WorldRenderer : public Component {
 public:
     int sortingLayer = 0;

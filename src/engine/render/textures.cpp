@@ -104,6 +104,13 @@ std::optional<glm::vec4> ReadBorder(std::string_view key)
     if (!ec && v.is_object())
         if (auto* b = v.as_object().if_contains("border"))
             border = b->if_array();
+    if (!ec && v.is_object())
+        for (const auto& field : v.as_object())
+            if (field.key() != "border") {
+                ReportFault(path.string(),
+                            fmt::format("sprite {}: unknown field \"{}\"", key, std::string_view(field.key())));
+                return std::nullopt;
+            }
     if (!border || border->size() != 4) {
         ReportFault(path.string(), fmt::format("sprite {}: expected {{\"border\":[left,bottom,right,top]}}", key));
         return std::nullopt;

@@ -78,8 +78,8 @@ TEST_F(ParticleSystemTest, ASeedReplaysTheSameParticles)
     p.startSpeed = {1, 4};
     p.shape = ParticleSystem::Shape::Circle;
     p.gravityModifier = 1;
-    auto run = [&] {
-        world.Random().Seed(7);
+    auto run = [&](std::uint64_t worldSeed) {
+        world.Random().Seed(worldSeed);
         p.Stop(true);
         p.Play();
         runner.StepSeconds(0.3f);
@@ -88,9 +88,17 @@ TEST_F(ParticleSystemTest, ASeedReplaysTheSameParticles)
             out.push_back(q.position);
         return out;
     };
-    const auto first = run();
+    const auto first = run(7);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(run(), first);
+    EXPECT_EQ(run(7), first);
+    EXPECT_NE(run(8), first);
+
+    // A fixed seed of its own repeats whatever the world's generator has done.
+    p.autoRandomSeed = false;
+    p.randomSeed = 3;
+    const auto own = run(7);
+    EXPECT_EQ(run(8), own);
+    EXPECT_NE(own, first);
 }
 
 } // namespace

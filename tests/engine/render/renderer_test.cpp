@@ -10,21 +10,28 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace engine::render {
 namespace {
 
-// Paints the lower-left quarter of a 200x100 screen red, in screen pixels (y up).
-struct RedCorner : System {
+// On a 200x100 screen (y up): red over the lower-left quarter, additive green over its right
+// half, and blue over the right half clipped to its upper half.
+struct Painter : System {
     World* world;
-    explicit RedCorner(World& w) : world(&w) {}
+    explicit Painter(World& w) : world(&w) {}
+    static std::array<Vertex, 4> Box(float x0, float y0, float x1, float y1, Color32 c)
+    {
+        return {Vertex{{x0, y0}, c}, Vertex{{x1, y0}, c}, Vertex{{x1, y1}, c}, Vertex{{x0, y1}, c}};
+    }
     void Render() override
     {
-        const Color32 red{255, 0, 0, 255};
-        Frame::Of(*world)
-            .Add(Frame::overlayOrder)
-            .AddQuad(whiteTexture, Blend::Alpha,
-                     {Vertex{{0, 0}, red}, Vertex{{100, 0}, red}, Vertex{{100, 50}, red}, Vertex{{0, 50}, red}});
+        DrawList& list = Frame::Of(*world).Add(Frame::overlayOrder);
+        list.AddQuad(whiteTexture, Blend::Alpha, Box(0, 0, 100, 50, {255, 0, 0, 255}));
+        list.AddQuad(whiteTexture, Blend::Additive, Box(50, 0, 100, 50, {0, 255, 0, 255}));
+        list.PushClip({100, 50, 100, 50});
+        list.AddQuad(whiteTexture, Blend::Alpha, Box(100, 0, 200, 100, {0, 0, 255, 255}));
+        list.PopClip();
     }
 };
 
@@ -34,7 +41,8 @@ protected:
     {
         ResetFaultCount();
         dir = std::filesystem::temp_directory_path() /
-              fmt::format("render_test_{}", ::testing::UnitTest::GetInstance()->random_seed());
+              fmt::format("render_test_{}_{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                          std::random_device{}());
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -47,11 +55,11 @@ protected:
     std::filesystem::path dir;
 };
 
-TEST_F(RendererTest, ScreenshotOfARedQuadHasRedPixelsWhereTheQuadIsYUp)
+TEST_F(RendererTest, ScreenshotShowsQuadsYUpWithBlendingAndClipping)
 {
     {
         World world;
-        world.AddSystem<RedCorner>(world);
+        world.AddSystem<Painter>(world);
         HeadlessRunner runner(world, 200, 100);
         runner.Step();
         ASSERT_TRUE(runner.Screenshot(dir / "shot.png"));
@@ -63,10 +71,13 @@ TEST_F(RendererTest, ScreenshotOfARedQuadHasRedPixelsWhereTheQuadIsYUp)
     ASSERT_TRUE(pixels);
     ASSERT_EQ(pixels->width, 200);
     ASSERT_EQ(pixels->height, 100);
-    EXPECT_EQ(PixelAt(*pixels, 10, 10), (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(PixelAt(*pixels, 90, 45), (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(PixelAt(*pixels, 150, 10), (Color32{0, 0, 0, 255}));
-    EXPECT_EQ(PixelAt(*pixels, 10, 80), (Color32{0, 0, 0, 255}));
+    const Color32 red{255, 0, 0, 255}, yellow{255, 255, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    EXPECT_EQ(PixelAt(*pixels, 10, 10), red);
+    EXPECT_EQ(PixelAt(*pixels, 40, 45), red);
+    EXPECT_EQ(PixelAt(*pixels, 90, 45), yellow);
+    EXPECT_EQ(PixelAt(*pixels, 10, 80), black);
+    EXPECT_EQ(PixelAt(*pixels, 150, 80), blue);
+    EXPECT_EQ(PixelAt(*pixels, 150, 20), black);
     EXPECT_EQ(FaultCount(), 0);
 }
 
