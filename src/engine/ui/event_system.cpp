@@ -2,6 +2,7 @@
 
 #include "engine/scene/fault.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
@@ -288,6 +289,13 @@ void EventSystem::SetSelected(Node* node)
     if (node)
         if (auto* h = FindHandler<SelectHandler>(node))
             Guarded([&] { return node->Describe(); }, [&] { h->OnSelect(); });
+}
+
+bool EventSystem::TextInputWanted() const
+{
+    const Node* n = selected.Get();
+    const auto* field = n ? n->Get<InputField>() : nullptr;
+    return field && field->IsFocused() && !field->ReadOnly();
 }
 
 const EventSystem::PointerState* EventSystem::Primary() const

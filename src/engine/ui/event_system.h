@@ -59,6 +59,10 @@ public:
     /// Makes `node` the selected object, telling the old one first.
     void SetSelected(Node* node);
 
+    /// Whether a focused, editable input field wants typed text; the window layer starts and stops
+    /// the platform's text input by it.
+    bool TextInputWanted() const;
+
     /// The pinch the wheel stands in for this frame: a relative scale change (0.1 = 10% closer),
     /// positive for a wheel turned away from the user. The wheel pinches with Ctrl held, or when
     /// nothing under the pointer scrolls.

@@ -4,6 +4,8 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 
 void MeshBuilder::Clear()
@@ -75,6 +77,18 @@ void Graphic::SetColor(Color value)
     dirty = true;
 }
 
+void Graphic::SetEffectAmount(float value)
+{
+    effectAmount = std::clamp(value, 0.0f, 1.0f);
+    screenValid = false;
+}
+
+void Graphic::SetBrightnessAmount(float value)
+{
+    brightnessAmount = std::max(value, 0.0f);
+    screenValid = false;
+}
+
 void Graphic::Rebuild()
 {
     mesh.Clear();
@@ -108,6 +122,8 @@ void Graphic::Draw(render::DrawList& list, float alpha)
                 v.color.b = static_cast<std::uint8_t>(v.color.b * tint32.b / 255);
                 v.color.a = static_cast<std::uint8_t>(v.color.a * tint32.a / 255);
             }
+            if (effectAmount > 0 || brightnessAmount != 1)
+                v.color = Greyed(v.color);
             screenVertices[i] = v;
         }
         screenTransformVersion = tv;
@@ -124,6 +140,14 @@ void Graphic::Draw(render::DrawList& list, float alpha)
 void Graphic::SetLayoutDirty()
 {
     LayoutRebuilder::MarkLayoutForRebuild(Rect());
+}
+
+Color32 Graphic::Greyed(Color32 c) const
+{
+    const float r = c.r / 255.0f, g = c.g / 255.0f, b = c.b / 255.0f;
+    const float grey = 0.299f * r + 0.587f * g + 0.114f * b;
+    auto mix = [&](float x) { return (x + (grey - x) * effectAmount) * brightnessAmount; };
+    return ToColor32({mix(r), mix(g), mix(b), c.a / 255.0f});
 }
 
 bool Graphic::HitTest(glm::vec2 worldPoint) const

@@ -65,6 +65,13 @@ public:
     Color CrossFadeColor() const { return crossFade; }
     void SetCrossFadeColor(Color value) { crossFade = value; }
 
+    /// "_EffectAmount": 0..1 blend of the vertex colours toward grey. "_BrightnessAmount": multiplies
+    /// them (1 = unchanged). Both act on vertex colours; a picture's own colours stay as drawn.
+    float EffectAmount() const { return effectAmount; }
+    void SetEffectAmount(float value);
+    float BrightnessAmount() const { return brightnessAmount; }
+    void SetBrightnessAmount(float value);
+
     /// Asks for a new mesh before the next draw.
     void SetDirty() { dirty = true; }
 
@@ -94,9 +101,12 @@ protected:
 
 private:
     void Rebuild();
+    Color32 Greyed(Color32 c) const;
 
     Color color = Color::White();
     Color crossFade = Color::White();
+    float effectAmount = 0;
+    float brightnessAmount = 1;
     bool raycastTarget = true;
     bool dirty = true;
     std::uint64_t builtVersion = 0;

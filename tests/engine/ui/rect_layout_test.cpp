@@ -98,6 +98,16 @@ TEST_F(UiTest, DrawingIsBatchedClippedAndReusedWhenIdle)
     ASSERT_EQ(list.Batches().size(), 2u); // the panel, then its clipped children
     EXPECT_TRUE(list.Batches()[1].clip.has_value());
     EXPECT_EQ(list.Vertices()[0].color.a, 128);
+
+    // Full grey at quarter brightness: a red panel turns a dark grey.
+    auto& panelImage = panel.Require<Image>();
+    panelImage.SetColor(Color{1, 0, 0, 1});
+    panelImage.SetEffectAmount(1);
+    panelImage.SetBrightnessAmount(0.25f);
+    world.Tick(1.0f / 60);
+    const Color32 c = render::Frame::Of(world).Sorted()[0]->list.Vertices()[0].color;
+    EXPECT_EQ(c.r, c.g);
+    EXPECT_EQ(c.r, static_cast<std::uint8_t>(0.299f * 0.25f * 255 + 0.5f));
 }
 
 } // namespace
