@@ -6,8 +6,8 @@ namespace engine::device {
 
 DeviceServices::DeviceServices(KeyValueStore& store, DeviceSettings value)
     : settings(std::move(value)), answers(World::Current().Clock()), deviceId(store),
-      gamesService(answers, "player-" + deviceId.Value().substr(0, 16)),
-      socialLogin(answers, settings.socialLogin, "user-" + deviceId.Value().substr(16))
+      gamesService(answers, "player-" + deviceId.Value()),
+      socialLogin(answers, settings.socialLogin, "user-" + deviceId.Value())
 {
     gamesService.Init();
     gamesService.SignIn(nullptr, {});

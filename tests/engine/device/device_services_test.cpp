@@ -118,7 +118,7 @@ TEST_F(DeviceTest, GamesServiceSignsInAtStartAndHandsFreshCodes)
     EXPECT_FALSE(games.IsAuthenticated());
     world.Tick(frame);
     ASSERT_TRUE(games.IsAuthenticated()); // the first start tried it
-    EXPECT_EQ(games.UserId(), "player-" + d.DeviceUniqueIdentifier().substr(0, 16));
+    EXPECT_EQ(games.UserId(), "player-" + d.DeviceUniqueIdentifier());
 
     std::vector<std::string> codes{games.ServerAuthCode()};
     for (int i = 0; i < 2; ++i) {
