@@ -84,7 +84,7 @@ TEST_F(BillingTest, PurchaseReceiptIsSignedNestedJson)
     ASSERT_EQ(purchases.size(), 1u);
     EXPECT_FALSE(billing.PurchasePending());
 
-    const Product& bought = purchases[0].product;
+    const Product bought = purchases[0].product;
     const auto receipt = boost::json::parse(bought.receipt).as_object();
     EXPECT_EQ(receipt.at("Store").as_string(), "LocalTestStore");
     EXPECT_EQ(receipt.at("TransactionID").as_string(), bought.transactionId);
