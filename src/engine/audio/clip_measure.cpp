@@ -98,7 +98,7 @@ MidiTrackScan ScanTrack(Reader r)
     std::uint32_t status = 0;
     while (r.Left() > 0) {
         tick += r.VarLength();
-        std::uint32_t b = r.Byte();
+        const std::uint32_t b = r.Byte();
         if (b == 0xFF) {
             const std::uint32_t type = r.Byte();
             const std::uint32_t length = r.VarLength();
@@ -116,16 +116,16 @@ MidiTrackScan ScanTrack(Reader r)
             scan.endTick = tick;
             continue;
         }
+        // A status byte is followed by its first data byte; under running status `b` is that byte.
         if (b & 0x80) {
             status = b;
-            b = r.Byte();
+            r.Byte();
         } else if (status == 0) {
-            scan.ok = false; // running status before any status byte
+            scan.ok = false;
             return scan;
         }
-        (void)b; // first data byte
         const std::uint32_t kind = status & 0xF0;
-        if (kind != 0xC0 && kind != 0xD0)
+        if (kind != 0xC0 && kind != 0xD0) // program change and channel pressure have one data byte
             r.Byte();
         scan.endTick = tick;
     }

@@ -8,7 +8,7 @@
 namespace engine::audio {
 
 /// A sound on an effects object: plays its clip through the world's sound system and stops
-/// when the object is disabled or destroyed.
+/// when the object is disabled or destroyed. Changes to `volume` reach a playing clip each frame.
 class SoundSource : public Component {
 public:
     /// A clip, alias or sound group name.
@@ -19,16 +19,20 @@ public:
     bool playOnAwake = false;
     audio::Bus bus = audio::Bus::Sfx;
 
-    /// Starts the clip from the top, stopping what this source played before.
+    /// Starts the clip from the top, stopping what this source played before. An inactive source
+    /// does not play.
     void Play(float delay = 0);
     void Stop();
     bool IsPlaying() const;
+    /// Seconds of one pass of `clip`; 0 when it is unknown or the world has no sound system.
+    double ClipLength() const;
     /// The playback in progress, empty when none.
     const SoundHandle& Playback() const { return voice; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
+    void Update() override;
 
 private:
     SoundHandle voice;

@@ -84,8 +84,12 @@ public:
     void AddGroup(SoundGroup group);
     SoundGroup* Group(std::string_view name);
     void AddAlias(std::string alias, std::string clip);
-    /// Reads groups, playlists, snapshots and aliases from a JSON file; returns its problems,
-    /// each naming the file and key. Good entries are kept.
+    /// Reads definitions from a JSON file; returns its problems, each naming the file and key.
+    /// Good entries are kept. The shape:
+    ///     {"aliases": {"other name": "clip"},
+    ///      "groups": [{"name": "hit", "clips": ["a", "b"], "pick": "random|random_no_repeat|sequential", "volume":
+    ///      1}], "playlists": [{"name": "bgm", "tracks": [{"clip": "title", "loop": true}], "advance": false}],
+    ///      "snapshots": [{"name": "Ducked", "volumes": {"SFX": 1, "Music": 0.4}}]}
     std::vector<std::string> LoadDefinitions(const std::filesystem::path& file);
     std::vector<std::string> LoadDefinitionsText(std::string_view json, std::string_view source);
 

@@ -226,9 +226,14 @@ TEST_F(SoundTest, SoundSourcePlaysOnAwakeAndStopsWhenDisabled)
     EXPECT_TRUE(source.IsPlaying());
     node.SetActive(false);
     EXPECT_FALSE(source.IsPlaying());
-
-    source.loop = false;
     source.Play();
+    EXPECT_FALSE(source.IsPlaying()); // inactive: nothing would stop it
+
+    node.SetActive(true);
+    source.volume = 0.25f;
+    world.Tick(frame);
+    EXPECT_FLOAT_EQ(source.Playback()->Volume(), 0.25f);
+    EXPECT_DOUBLE_EQ(source.ClipLength(), *SoundSystem::Find()->ClipLength("skill_cast"));
     Run(1.0);
     EXPECT_FALSE(source.IsPlaying()); // ran out
 }

@@ -1,0 +1,140 @@
+#include "engine/device/billing.h"
+
+#include "engine/device/random_text.h"
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <cmath>
+#include <cstring>
+#include <sodium.h>
+#include <spdlog/spdlog.h>
+#include <stdexcept>
+
+namespace engine::device {
+
+void Billing::AddProduct(std::string id)
+{
+    if (std::ranges::find(registered, id) == registered.end())
+        registered.push_back(std::move(id));
+}
+
+void Billing::Initialize(std::vector<ProductListing> listings)
+{
+    answers.Post(nullptr, [this, listings = std::move(listings)] {
+        std::optional<InitializationFailureReason> failure;
+        if (!settings.billing)
+            failure = InitializationFailureReason::PurchasingUnavailable;
+        else if (settings.packageName.empty())
+            failure = InitializationFailureReason::AppNotKnown;
+        products.clear();
+        for (const auto& id : registered) {
+            Product p{id, {}, {}, {}, false, {}, {}};
+            const auto it = std::ranges::find(listings, id, &ProductListing::id);
+            if (it != listings.end()) {
+                p.isoCurrencyCode = it->isoCurrencyCode;
+                p.localizedPrice = it->price;
+                p.localizedPriceString = it->price.Text();
+                p.availableToPurchase = true;
+            }
+            products.push_back(std::move(p));
+        }
+        if (!failure && std::ranges::none_of(products, &Product::availableToPurchase))
+            failure = InitializationFailureReason::NoProductsAvailable;
+        ready = !failure;
+        if (failure) {
+            spdlog::warn("billing failed to initialise: {}", ReasonName(*failure));
+            initializeFailed.Raise(*failure);
+        } else {
+            initialized.Raise();
+        }
+    });
+}
+
+const Product* Billing::FindProduct(std::string_view id) const
+{
+    const auto it = std::ranges::find(products, id, &Product::id);
+    return it == products.end() ? nullptr : &*it;
+}
+
+Product* Billing::Find(std::string_view id)
+{
+    const auto it = std::ranges::find(products, id, &Product::id);
+    return it == products.end() ? nullptr : &*it;
+}
+
+void Billing::Fail(Product product, PurchaseFailureReason reason)
+{
+    answers.Post(nullptr, [this, product = std::move(product), reason] { purchaseFailed.Raise(product, reason); });
+}
+
+void Billing::InitiatePurchase(std::string_view id)
+{
+    const Product* found = FindProduct(id);
+    Product product = found ? *found : Product{std::string(id), {}, {}, {}, false, {}, {}};
+    if (!ready)
+        return Fail(std::move(product), PurchaseFailureReason::PurchasingUnavailable);
+    if (pending)
+        return Fail(std::move(product), PurchaseFailureReason::ExistingPurchasePending);
+    if (!found || !found->availableToPurchase)
+        return Fail(std::move(product), PurchaseFailureReason::ProductUnavailable);
+    pending = true;
+    answers.Post(nullptr, [this, key = std::string(id)] { Complete(key); });
+}
+
+void Billing::Complete(std::string id)
+{
+    pending = false;
+    Product* product = Find(id);
+    if (!product)
+        return;
+    if (forcedFailure) {
+        const auto reason = *forcedFailure;
+        forcedFailure.reset();
+        purchaseFailed.Raise(*product, reason);
+        return;
+    }
+    if (settings.storeKey.empty()) {
+        spdlog::warn("the test store has no signing key; purchases fail their signature");
+        purchaseFailed.Raise(*product, PurchaseFailureReason::SignatureInvalid);
+        return;
+    }
+    std::string transaction;
+    do
+        transaction = "local-" + RandomHex(Rng(), 24);
+    while (!transactions.insert(transaction).second);
+
+    const auto purchaseTime = static_cast<std::int64_t>(std::llround(Time().UnscaledTime() * 1000));
+    const std::string json = boost::json::serialize(boost::json::object{
+        {"orderId", "LOCAL." + std::to_string(++orders)},
+        {"packageName", settings.packageName},
+        {"productId", product->id},
+        {"purchaseTime", purchaseTime},
+        {"purchaseState", 0},
+        {"purchaseToken", RandomHex(Rng(), 32)},
+    });
+    const std::string payload =
+        boost::json::serialize(boost::json::object{{"json", json}, {"signature", Sign(json, settings.storeKey)}});
+    product->transactionId = transaction;
+    product->receipt = boost::json::serialize(
+        boost::json::object{{"Store", storeName}, {"TransactionID", transaction}, {"Payload", payload}});
+    // The store consumes at once: the game gets the receipt and nothing stays pending.
+    processPurchase.Raise(PurchaseEvent{*product});
+}
+
+std::string Billing::Sign(std::string_view json, std::string_view key)
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium could not start");
+    unsigned char mac[crypto_auth_hmacsha256_BYTES];
+    crypto_auth_hmacsha256_state state;
+    crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.data()), key.size());
+    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(json.data()), json.size());
+    crypto_auth_hmacsha256_final(&state, mac);
+    std::string text(sodium_base64_ENCODED_LEN(sizeof mac, sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), mac, sizeof mac, sodium_base64_VARIANT_ORIGINAL);
+    text.resize(std::strlen(text.c_str()));
+    return text;
+}
+
+} // namespace engine::device

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/device/answer_queue.h"
+#include "engine/device/billing_types.h"
+#include "engine/device/device_settings.h"
+#include "engine/events/multicast.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::device {
+
+/// In-app billing of consumable products, answering through its events on later frames.
+///
+/// On the desktop it is a local test store that asks the player nothing. A purchase's receipt is
+///     {"Store": "LocalTestStore", "TransactionID": "...", "Payload": "{\"json\": \"...\", \"signature\": \"...\"}"}
+/// where json is the purchase data (orderId, packageName, productId, purchaseTime, purchaseState,
+/// purchaseToken) and signature is base64 of HMAC-SHA256 over json with the settings' store key,
+/// so the backend can check it with the same key. Each failure reason has its cause: no billing or
+/// no initialisation (PurchasingUnavailable), a purchase in flight (ExistingPurchasePending), an
+/// unknown or unlisted product (ProductUnavailable), no signing key (SignatureInvalid); the others
+/// come only from FailNextPurchase.
+class Billing {
+public:
+    Billing(AnswerQueue& answers, const DeviceSettings& settings) : answers(answers), settings(settings) {}
+
+    static constexpr std::string_view storeName = "LocalTestStore";
+
+    /// Registers a consumable product id, before Initialize.
+    void AddProduct(std::string id);
+    const std::vector<std::string>& RegisteredIds() const { return registered; }
+
+    /// Sets the store up with the registered ids, priced from `listings`; `initialized` or
+    /// `initializeFailed` follows. A registered id missing from the list cannot be bought.
+    void Initialize(std::vector<ProductListing> listings);
+    bool Initialized() const { return ready; }
+    const std::vector<Product>& Products() const { return products; }
+    const Product* FindProduct(std::string_view id) const;
+
+    /// Buys one unit; `processPurchase` (with the receipt on the product) or `purchaseFailed` follows.
+    void InitiatePurchase(std::string_view id);
+    bool PurchasePending() const { return pending; }
+    /// Makes the next purchase fail with `reason`: the test store's stand-in for the player cancelling,
+    /// a declined card, a replayed transaction.
+    void FailNextPurchase(PurchaseFailureReason reason) { forcedFailure = reason; }
+
+    /// base64 of HMAC-SHA256 over `json` with `key`.
+    static std::string Sign(std::string_view json, std::string_view key);
+
+    Event<> initialized;
+    Event<InitializationFailureReason> initializeFailed;
+    Event<const PurchaseEvent&> processPurchase;
+    Event<const Product&, PurchaseFailureReason> purchaseFailed;
+
+private:
+    void Fail(Product product, PurchaseFailureReason reason);
+    void Complete(std::string id);
+    Product* Find(std::string_view id);
+
+    AnswerQueue& answers;
+    const DeviceSettings& settings;
+    std::vector<std::string> registered;
+    std::vector<Product> products;
+    bool ready = false;
+    bool pending = false;
+    std::optional<PurchaseFailureReason> forcedFailure;
+    std::set<std::string> transactions;
+    int orders = 0;
+};
+
+} // namespace engine::device

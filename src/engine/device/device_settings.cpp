@@ -1,0 +1,38 @@
+#include "engine/device/device_settings.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace engine::device {
+namespace {
+
+const char* Env(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? v : nullptr;
+}
+
+} // namespace
+
+DeviceSettings DeviceSettings::FromEnvironment()
+{
+    DeviceSettings s;
+#ifdef TAVORIN_VERSION
+    s.applicationVersion = TAVORIN_VERSION;
+#endif
+    if (const char* v = Env("TAVORIN_APP_VERSION"))
+        s.applicationVersion = v;
+    if (const char* v = Env("TAVORIN_OPEN_URLS"))
+        s.openUrls = std::string_view(v) == "1";
+    if (const char* v = Env("TAVORIN_SOCIAL_LOGIN"))
+        s.socialLogin = std::string_view(v) == "1";
+    if (const char* v = Env("TAVORIN_BILLING"))
+        s.billing = std::string_view(v) != "0";
+    if (const char* v = Env("TAVORIN_STORE_KEY"))
+        s.storeKey = v;
+    if (const char* v = Env("TAVORIN_AD_SECONDS"))
+        s.adSeconds = std::strtof(v, nullptr);
+    return s;
+}
+
+} // namespace engine::device

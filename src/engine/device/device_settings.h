@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine::device {
+
+/// How the desktop stand-ins of the phone's services behave. Secrets (the store's signing key)
+/// come from here, never from the code.
+struct DeviceSettings {
+    /// The game's version as the platform reports it.
+    std::string applicationVersion;
+    /// The application id that receipts and sign-ins name.
+    std::string packageName = "tavorin";
+    /// Whether OpenUrl starts the desktop's browser (otherwise it only logs).
+    bool openUrls = false;
+    /// Whether the social-network login answers with a token (otherwise "not configured").
+    bool socialLogin = false;
+    /// Whether the test store offers purchases at all.
+    bool billing = true;
+    /// The key the test store signs receipts with; without one every purchase fails its signature.
+    std::string storeKey;
+    /// Real seconds a desktop ad "plays" before it reports its end.
+    float adSeconds = 1.0f;
+
+    /// The defaults, overridden by TAVORIN_APP_VERSION, TAVORIN_OPEN_URLS (1), TAVORIN_SOCIAL_LOGIN (1),
+    /// TAVORIN_BILLING (0 turns it off), TAVORIN_STORE_KEY and TAVORIN_AD_SECONDS.
+    static DeviceSettings FromEnvironment();
+};
+
+} // namespace engine::device

@@ -1,0 +1,54 @@
+#include "engine/device/social_login.h"
+
+#include "engine/device/random_text.h"
+#include "engine/scene/world.h"
+
+#include <boost/json.hpp>
+
+namespace engine::device {
+
+void SocialLogin::Init(const Trackable* owner, std::function<void()> onInitialized)
+{
+    answers.Post(nullptr, [this] { initialized = true; });
+    if (onInitialized)
+        answers.Post(owner, std::move(onInitialized));
+}
+
+void SocialLogin::Login(std::vector<std::string> permissions, const Trackable* owner,
+                        std::function<void(const LoginResult&)> onResult)
+{
+    answers.Post(owner, [this, permissions = std::move(permissions), onResult = std::move(onResult)] {
+        LoginResult result;
+        if (!initialized)
+            result.error = "not initialized";
+        else if (!enabled)
+            result.error = "not configured";
+        else {
+            token = AccessToken{userId + "." + RandomHex(Rng(), 32), userId, permissions};
+            result.loggedIn = true;
+        }
+        if (onResult)
+            onResult(result);
+    });
+}
+
+void SocialLogin::Graph(std::string path, const Trackable* owner, std::function<void(const GraphResult&)> onResult)
+{
+    answers.Post(owner, [this, path = std::move(path), onResult = std::move(onResult)] { onResult(Answer(path)); });
+}
+
+GraphResult SocialLogin::Answer(const std::string& path) const
+{
+    if (!token)
+        return {{}, "not logged in"};
+    if (path == "/me")
+        return {boost::json::serialize(boost::json::object{{"id", token->userId}, {"name", "Local Player"}}), {}};
+    if (path == "/me/picture") {
+        // The desktop has no picture: the answer says so, as the network does for a blank profile.
+        boost::json::object data{{"is_silhouette", true}, {"url", ""}, {"width", 50}, {"height", 50}};
+        return {boost::json::serialize(boost::json::object{{"data", data}}), {}};
+    }
+    return {{}, "unknown path " + path};
+}
+
+} // namespace engine::device

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/device/answer_queue.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::device {
+
+/// The social network's access token: its text, whose user it names, what it may read.
+struct AccessToken {
+    std::string tokenString;
+    std::string userId;
+    std::vector<std::string> permissions;
+};
+
+struct LoginResult {
+    bool loggedIn = false;
+    bool cancelled = false;
+    /// Why it failed; empty on success.
+    std::string error;
+};
+
+/// The answer of a graph request: JSON text, or an error.
+struct GraphResult {
+    std::string json;
+    std::string error;
+    bool Ok() const { return error.empty(); }
+};
+
+/// The social network's login. On the desktop it answers "not configured" unless the settings
+/// enable it; then a login gives a token "<user id>.<nonce>" for a local user that follows the device.
+class SocialLogin {
+public:
+    SocialLogin(AnswerQueue& answers, bool enabled, std::string userId)
+        : answers(answers), enabled(enabled), userId(std::move(userId))
+    {
+    }
+
+    bool IsInitialized() const { return initialized; }
+    /// Initialises the SDK; `onInitialized` runs on a later frame.
+    void Init(const Trackable* owner, std::function<void()> onInitialized);
+
+    bool IsLoggedIn() const { return token.has_value(); }
+    const std::optional<AccessToken>& CurrentToken() const { return token; }
+    /// Logs in asking for read permissions; the result comes on a later frame.
+    void Login(std::vector<std::string> permissions, const Trackable* owner,
+               std::function<void(const LoginResult&)> onResult);
+    void Logout() { token.reset(); }
+
+    /// A graph request ("/me", "/me/picture") answered on a later frame.
+    void Graph(std::string path, const Trackable* owner, std::function<void(const GraphResult&)> onResult);
+
+private:
+    GraphResult Answer(const std::string& path) const;
+
+    AnswerQueue& answers;
+    bool enabled;
+    std::string userId;
+    bool initialized = false;
+    std::optional<AccessToken> token;
+};
+
+} // namespace engine::device
