@@ -58,9 +58,11 @@ char32_t Next(std::string_view text, std::size_t& offset)
     char32_t value = replacement;
     std::size_t length = SequenceLength(text, offset, value);
     if (length == 0) {
-        // A broken sequence is one character: its lead and the continuation bytes that follow it.
+        // A broken sequence is one character: a possible lead and the continuation bytes after it; any
+        // other bad byte is one character alone.
         ++offset;
-        if (static_cast<unsigned char>(text[offset - 1]) >= 0xC0)
+        auto lead = static_cast<unsigned char>(text[offset - 1]);
+        if (lead >= 0xC2 && lead <= 0xF4)
             while (offset < text.size() && IsContinuation(static_cast<unsigned char>(text[offset])))
                 ++offset;
         return replacement;
