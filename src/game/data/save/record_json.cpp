@@ -124,6 +124,15 @@ std::string Key(std::string_view prefix, std::size_t index)
     return key;
 }
 
+std::string Key(std::string_view prefix, std::string_view separator, std::size_t index)
+{
+    auto number = std::to_string(index);
+    std::string key;
+    key.reserve(prefix.size() + separator.size() + number.size());
+    key.append(prefix).append(separator).append(number);
+    return key;
+}
+
 int Int(const boost::json::object& node, std::string_view key)
 {
     const auto* found = Find(node, key);

@@ -27,6 +27,8 @@ std::string Write(const boost::json::object& node);
 
 /// `prefix` followed by `index` in decimal ("party." + 0 gives "party.0").
 std::string Key(std::string_view prefix, std::size_t index);
+/// `prefix`, `separator` and `index` ("regionDataKey", "_", 0 gives "regionDataKey_0").
+std::string Key(std::string_view prefix, std::string_view separator, std::size_t index);
 
 /// The integer under `key`: a number (reals cut toward zero, saturated to 32 bits) or a text
 /// holding one; 0 otherwise.
