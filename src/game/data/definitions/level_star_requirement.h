@@ -1,0 +1,12 @@
+#pragma once
+
+#include <array>
+
+/// The star rule every level shares: the most turns that still earn one, two and three stars.
+class LevelStarRequirement {
+public:
+    static constexpr std::array<int, 3> _starTurnCountList{2147483647, 11, 6};
+
+    /// Stars for a best turn count: −1 (never cleared) gives −1, otherwise 1 to 3.
+    static int GetStarCount(int turnsTaken);
+};
