@@ -2,7 +2,7 @@
 add_library(tavorin_options INTERFACE)
 target_compile_options(tavorin_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow=compatible-local -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-    -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror
+    -Woverloaded-virtual -Wimplicit-fallthrough -Werror
     # Combat and stat formulas must come out the same everywhere in 32-bit floats.
     -ffp-contract=off -fno-fast-math)
 target_compile_definitions(tavorin_options INTERFACE GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)

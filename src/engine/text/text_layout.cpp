@@ -251,13 +251,15 @@ private:
             const glm::vec2 min{x + g.offset.x / ppu, baseline + g.offset.y / ppu};
             out.quads.push_back({g.texture, min, min + g.size / ppu, g.uvMin, g.uvMax, color, false, {}});
         }
-        if (outlinePx > 0) {
+        if (outlinePx > 0 && g.size.x > 0) {
+            // The outline surrounds the glyph evenly: centre its bitmap on the glyph's.
             const Glyph& o = library.GetGlyph(font, st.bold, st.italic, it.pixelSize, it.cp, outlinePx);
             if (o.size.x > 0) {
-                const glm::vec2 min{x + o.offset.x / ppu, baseline + o.offset.y / ppu};
+                const glm::vec2 center = glm::vec2(x, baseline) + (g.offset + g.size * 0.5f) / ppu;
+                const glm::vec2 half = o.size * 0.5f / ppu;
                 outlines.push_back({o.texture,
-                                    min,
-                                    min + o.size / ppu,
+                                    center - half,
+                                    center + half,
                                     o.uvMin,
                                     o.uvMax,
                                     settings.outlineColor.WithAlpha(settings.outlineColor.a * color.a),

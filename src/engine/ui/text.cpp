@@ -5,6 +5,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
@@ -107,6 +108,30 @@ glm::vec2 Text::PreferredSize(float maxWidth) const
     text::LayoutSettings s = settings;
     s.pixelsPerUnit = PixelsPerUnit();
     return text::PreferredSize(text, s, maxWidth);
+}
+
+glm::vec2 Text::CaretPosition(int index) const
+{
+    if (layout.carets.empty() || !settings.caretStops) {
+        text::LayoutSettings s = settings;
+        s.caretStops = true;
+        s.pixelsPerUnit = PixelsPerUnit();
+        const auto fresh = text::LayOut(text, s, Rect().LocalRect());
+        if (fresh.carets.empty())
+            return {Rect().LocalRect().x, 0};
+        return fresh.carets[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(fresh.carets.size()) - 1))];
+    }
+    return layout.carets[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(layout.carets.size()) - 1))];
+}
+
+float Text::PreferredWidth() const
+{
+    return PreferredSize(0).x;
+}
+
+float Text::PreferredHeight() const
+{
+    return PreferredSize(settings.wrap ? Rect().Size().x : 0).y;
 }
 
 void Text::BuildMesh(MeshBuilder& mesh)

@@ -2,6 +2,7 @@
 
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 
 #include <string>
 #include <string_view>
@@ -11,10 +12,10 @@ namespace engine::ui {
 /// A label: plain or rich text laid out in the node's rectangle, rasterised at the size it is
 /// shown on screen. Relayout happens only when the text, a setting, the rectangle or the canvas
 /// scale changes.
-class Text : public Graphic {
+class Text : public Graphic, public TextTarget {
 public:
     const std::string& GetText() const { return text; }
-    void SetText(std::string value);
+    void SetText(std::string value) override;
     /// The text as a reader sees it, tags removed.
     std::string VisibleText() const;
 
@@ -34,9 +35,14 @@ public:
 
     /// The size the text wants at its font size; wrapped at `maxWidth` when above 0.
     glm::vec2 PreferredSize(float maxWidth = 0) const;
+    /// One line's width; the height when wrapped at the rectangle's present width.
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
     /// The layout of the last draw (caret stops included when asked for).
     const text::TextLayout& Layout() const { return layout; }
     void SetCaretStops(bool value);
+    /// Where a caret before character `index` stands; lays the text out now if it must.
+    glm::vec2 CaretPosition(int index) const override;
 
 protected:
     void BuildMesh(MeshBuilder& mesh) override;

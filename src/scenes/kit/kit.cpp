@@ -1,0 +1,458 @@
+#include "scenes/kit/kit.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
+#include "scenes/kit/theme.h"
+
+#include <algorithm>
+
+namespace kit {
+namespace ui = engine::ui;
+using engine::text::HorizontalAlign;
+using engine::text::VerticalAlign;
+
+namespace {
+
+ui::Image& Sliced(Node& node, std::string_view art)
+{
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetType(ui::ImageType::Sliced);
+    return image;
+}
+
+const char* ButtonArt(ButtonStyle style)
+{
+    switch (style) {
+    case ButtonStyle::Primary:
+        return "art/ui/button_primary";
+    case ButtonStyle::Secondary:
+        return "art/ui/button_secondary";
+    case ButtonStyle::Danger:
+        return "art/ui/button_danger";
+    case ButtonStyle::Plain:
+        break;
+    }
+    return "art/ui/button_plain";
+}
+
+struct TextLook {
+    const char* font;
+    float size;
+    engine::Color color;
+    float outline;
+};
+
+TextLook LookOf(TextStyle style)
+{
+    switch (style) {
+    case TextStyle::Title:
+        return {theme::displayFont, theme::size::title, theme::highlight, 4};
+    case TextStyle::Header:
+        return {theme::displayFont, theme::size::header, theme::text, 3};
+    case TextStyle::Button:
+        return {theme::displayFont, theme::size::button, theme::text, 3};
+    case TextStyle::Small:
+        return {theme::textFont, theme::size::small, theme::textMuted, 0};
+    case TextStyle::Caption:
+        return {theme::textFont, theme::size::caption, theme::textMuted, 0};
+    case TextStyle::Body:
+        break;
+    }
+    return {theme::textFont, theme::size::body, theme::text, 0};
+}
+
+void Stretch(Node& node, float inset = 0)
+{
+    ui::RectOf(node).Stretch(inset, inset, inset, inset);
+}
+
+} // namespace
+
+void PreferSize(Node& node, glm::vec2 size)
+{
+    auto* element = node.Get<ui::LayoutElement>();
+    if (!element)
+        element = &node.Add<ui::LayoutElement>();
+    auto& rt = ui::RectOf(node);
+    const glm::vec2 current = rt.Size();
+    const glm::vec2 fixed{size.x > 0 ? size.x : current.x, size.y > 0 ? size.y : current.y};
+    element->SetPreferredWidth(fixed.x);
+    element->SetPreferredHeight(fixed.y);
+    // A stretched rectangle would grow with its parent; one with a preferred size keeps it.
+    if (rt.AnchorMin() != rt.AnchorMax()) {
+        rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt.SetAnchoredPosition({0, 0});
+    }
+    rt.SetSizeDelta(fixed);
+}
+
+Node& ScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder)
+{
+    Node& root = scene.AddRoot(std::move(name));
+    ui::RectOf(root);
+    auto& canvas = root.Add<ui::Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    root.Add<ui::CanvasScaler>();
+    return root;
+}
+
+ui::Image& Backdrop(Node& parent, std::string_view art)
+{
+    Node& node = parent.AddChild("Backdrop");
+    Stretch(node);
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Node& Panel(Node& parent, std::string name, glm::vec2 size, PanelStyle style)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place({0.5f, 0.5f}, size);
+    const char* art = style == PanelStyle::Well     ? "art/ui/panel_well"
+                      : style == PanelStyle::Header ? "art/ui/header"
+                                                    : "art/ui/panel";
+    Sliced(node, art);
+    PreferSize(node, size);
+    return node;
+}
+
+namespace {
+Node& Stack(Node& parent, std::string name, float spacing, float padding, bool vertical)
+{
+    Node& node = parent.AddChild(std::move(name));
+    Stretch(node);
+    ui::HorizontalOrVerticalLayoutGroup* group = nullptr;
+    if (vertical)
+        group = &node.Add<ui::VerticalLayoutGroup>();
+    else
+        group = &node.Add<ui::HorizontalLayoutGroup>();
+    group->SetSpacing(spacing);
+    group->SetPadding({padding, padding, padding, padding});
+    group->SetChildAlignment(vertical ? ui::Alignment::UpperCenter : ui::Alignment::MiddleCenter);
+    group->SetChildControlWidth(false);
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildForceExpandHeight(false);
+    return node;
+}
+} // namespace
+
+Node& Column(Node& parent, std::string name, float spacing, float padding)
+{
+    return Stack(parent, std::move(name), spacing, padding, true);
+}
+
+Node& Row(Node& parent, std::string name, float spacing, float padding)
+{
+    return Stack(parent, std::move(name), spacing, padding, false);
+}
+
+ui::Text& Label(Node& parent, std::string name, std::string text, TextStyle style)
+{
+    Node& node = parent.AddChild(std::move(name));
+    Stretch(node);
+    auto& label = node.Add<ui::Text>();
+    const TextLook look = LookOf(style);
+    label.SetFont(look.font);
+    label.SetFontSize(look.size);
+    label.SetColor(look.color);
+    if (look.outline > 0)
+        label.SetOutline(theme::outline, look.outline);
+    label.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    label.SetShrinkToFit(true, look.size * 0.5f);
+    label.SetRaycastTarget(false);
+    label.SetText(std::move(text));
+    return label;
+}
+
+ui::Button& Button(Node& parent, std::string name, std::string text, ButtonStyle style, glm::vec2 size)
+{
+    Node& node = parent.AddChild(std::move(name));
+    auto& image = Sliced(node, ButtonArt(style));
+    auto& button = node.Add<ui::Button>();
+    button.targetGraphic = &image;
+    auto& label = Label(node, "Label", std::move(text), TextStyle::Button);
+    ui::RectOf(label.Node()).Stretch(36, 18, 36, 24);
+    if (style == ButtonStyle::Plain)
+        label.SetColor(theme::text);
+    if (size.x <= 0)
+        size.x = std::clamp(label.PreferredSize().x + 110, 260.0f, 900.0f);
+    ui::RectOf(node).Place({0.5f, 0.5f}, size);
+    PreferSize(node, size);
+    return button;
+}
+
+ui::Button& PrimaryButton(Node& parent, std::string name, std::string text, glm::vec2 size)
+{
+    return Button(parent, std::move(name), std::move(text), ButtonStyle::Primary, size);
+}
+
+ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, float size)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place({0.5f, 0.5f}, {size, size});
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite("art/icons/" + std::string(icon)));
+    image.SetPreserveAspect(true);
+    auto& button = node.Add<ui::Button>();
+    button.targetGraphic = &image;
+    PreferSize(node, {size, size});
+    return button;
+}
+
+ui::Image& Icon(Node& parent, std::string name, std::string_view icon, float size)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place({0.5f, 0.5f}, {size, size});
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite("art/icons/" + std::string(icon)));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    PreferSize(node, {size, size});
+    return image;
+}
+
+ui::Toggle& Switch(Node& parent, std::string name, std::string caption, bool on)
+{
+    constexpr glm::vec2 size{760, 110};
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place({0.5f, 0.5f}, size);
+    PreferSize(node, size);
+    // The whole row takes the tap; the track shows the state.
+    auto& hit = node.Add<ui::Image>();
+    hit.SetColor(engine::Color::Clear());
+    auto& label = Label(node, "Caption", std::move(caption));
+    label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    ui::RectOf(label.Node()).Stretch(0, 0, 200, 0);
+
+    Node& off = node.AddChild("Off");
+    ui::RectOf(off).Place({1, 0.5f}, {150, 80}, {0, 0}, {1, 0.5f});
+    auto& offImage = off.Add<ui::Image>();
+    offImage.SetSprite(engine::render::Textures::Sprite("art/ui/toggle_off"));
+    offImage.SetRaycastTarget(false);
+    Node& onNode = off.AddChild("On");
+    Stretch(onNode);
+    auto& onImage = onNode.Add<ui::Image>();
+    onImage.SetSprite(engine::render::Textures::Sprite("art/ui/toggle_on"));
+    onImage.SetRaycastTarget(false);
+
+    auto& toggle = node.Add<ui::Toggle>();
+    toggle.targetGraphic = &hit;
+    toggle.graphic = &onImage;
+    toggle.pressScale = 1;
+    toggle.SetIsOn(on, false);
+    return toggle;
+}
+
+ui::Slider& Slider(Node& parent, std::string name, std::string caption, float value)
+{
+    constexpr glm::vec2 size{760, 150};
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place({0.5f, 0.5f}, size);
+    PreferSize(node, size);
+    auto& label = Label(node, "Caption", std::move(caption), TextStyle::Small);
+    label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Top);
+    ui::RectOf(label.Node()).Stretch(0, 80, 0, 0);
+
+    Node& track = node.AddChild("Track");
+    ui::RectOf(track).SetAnchors({0, 0}, {1, 0});
+    ui::RectOf(track).SetPivot({0.5f, 0});
+    ui::RectOf(track).SetSizeDelta({-40, 40});
+    ui::RectOf(track).SetAnchoredPosition({0, 16});
+    Sliced(track, "art/ui/bar_back");
+
+    Node& fill = track.AddChild("Fill");
+    Stretch(fill);
+    auto& fillImage = Sliced(fill, "art/ui/bar_fill");
+    fillImage.SetColor(theme::highlight);
+    fillImage.SetRaycastTarget(false);
+
+    Node& handle = track.AddChild("Handle");
+    ui::RectOf(handle).Place({0, 0.5f}, {72, 72});
+    auto& knob = handle.Add<ui::Image>();
+    knob.SetSprite(engine::render::Textures::Sprite("art/ui/knob"));
+
+    auto& slider = node.Add<ui::Slider>();
+    slider.targetGraphic = &knob;
+    slider.SetFillRect(&ui::RectOf(fill));
+    slider.SetHandleRect(&ui::RectOf(handle));
+    slider.SetValue(value, false);
+    return slider;
+}
+
+Node& TabBar(Node& parent, std::string name, const std::vector<std::string>& tabs)
+{
+    Node& bar = Row(parent, std::move(name), theme::space::tight);
+    auto& group = bar.Add<ui::ToggleGroup>();
+    // Four tabs fit the narrowest canvas (about 960 units on a tall phone).
+    const float count = static_cast<float>(std::max<std::size_t>(tabs.size(), 1));
+    const float width = std::min(300.0f, (920.0f - theme::space::tight * (count - 1)) / count);
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        Node& tab = bar.AddChild(tabs[i] + "Tab");
+        ui::RectOf(tab).Place({0.5f, 0.5f}, {width, 110});
+        PreferSize(tab, {width, 110});
+        auto& off = Sliced(tab, "art/ui/tab_off");
+        Node& onNode = tab.AddChild("On");
+        Stretch(onNode);
+        auto& on = Sliced(onNode, "art/ui/tab_on");
+        on.SetRaycastTarget(false);
+        auto& label = Label(tab, "Label", tabs[i], TextStyle::Button);
+        label.SetFontSize(theme::size::small + 6);
+        ui::RectOf(label.Node()).Stretch(16, 10, 16, 14);
+        auto& toggle = tab.Add<ui::Toggle>();
+        toggle.targetGraphic = &off;
+        toggle.graphic = &on;
+        toggle.SetGroup(&group);
+        toggle.SetIsOn(i == 0, false);
+    }
+    return bar;
+}
+
+Node& ProgressBar(Node& parent, std::string name, float value, engine::Color color, glm::vec2 size)
+{
+    Node& bar = parent.AddChild(std::move(name));
+    ui::RectOf(bar).Place({0.5f, 0.5f}, size);
+    PreferSize(bar, size);
+    Sliced(bar, "art/ui/bar_back").SetRaycastTarget(false);
+    Node& fill = bar.AddChild("Fill");
+    auto& image = Sliced(fill, "art/ui/bar_fill");
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    SetProgress(bar, value);
+    return bar;
+}
+
+void SetProgress(Node& bar, float value)
+{
+    Node* fill = bar.Find("Fill");
+    if (!fill)
+        return;
+    value = std::clamp(value, 0.0f, 1.0f);
+    auto& rt = ui::RectOf(*fill);
+    rt.SetAnchors({0, 0}, {value, 1});
+    rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+    fill->SetActive(value > 0.001f);
+}
+
+Node& Dialog(Node& parent, std::string name, std::string title, glm::vec2 size)
+{
+    Node& root = parent.AddChild(std::move(name));
+    Stretch(root);
+    auto& dim = root.Add<ui::Image>();
+    dim.SetColor(theme::dim);
+
+    Node& panel = Panel(root, "Panel", size);
+    Node& header = Panel(panel, "Header", {size.x * 0.7f, 120}, PanelStyle::Header);
+    ui::RectOf(header).Place({0.5f, 1}, {size.x * 0.7f, 120}, {0, 40}, {0.5f, 1});
+    auto& label = Label(header, "Title", std::move(title), TextStyle::Header);
+    label.SetColor(theme::textDark);
+    label.SetOutline(engine::Color::Clear(), 0);
+    ui::RectOf(label.Node()).Stretch(30, 16, 30, 20);
+
+    Node& content = Column(panel, "Content", theme::space::normal, 0);
+    ui::RectOf(content).Stretch(60, 60, 60, 120);
+    return content;
+}
+
+Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing)
+{
+    Node& well = Panel(parent, std::move(name), size, PanelStyle::Well);
+    Node& viewport = well.AddChild("Viewport");
+    Stretch(viewport, 16);
+    viewport.Add<ui::RectMask>();
+    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
+
+    Node& content = viewport.AddChild("Content");
+    auto& rt = ui::RectOf(content);
+    rt.SetAnchors({0, 1}, {1, 1});
+    rt.SetPivot({0.5f, 1});
+    rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+    auto& column = content.Add<ui::VerticalLayoutGroup>();
+    column.SetSpacing(spacing);
+    column.SetPadding({12, 12, 12, 12});
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+
+    auto& scroll = well.Add<ui::ScrollRect>();
+    scroll.horizontal = false;
+    scroll.SetViewport(&ui::RectOf(viewport));
+    scroll.SetContent(&rt);
+    return content;
+}
+
+ui::InputField& TextField(Node& parent, std::string name, std::string placeholder, glm::vec2 size)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place({0.5f, 0.5f}, size);
+    PreferSize(node, size);
+    auto& back = Sliced(node, "art/ui/panel_well");
+
+    auto& hint = Label(node, "Placeholder", std::move(placeholder));
+    hint.SetColor(theme::textMuted);
+    hint.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    hint.SetShrinkToFit(false);
+    ui::RectOf(hint.Node()).Stretch(32, 8, 32, 8);
+
+    auto& text = Label(node, "Text", "");
+    text.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    text.SetShrinkToFit(false);
+    text.SetWrap(false);
+    text.SetRichText(false);
+    text.SetCaretStops(true);
+    ui::RectOf(text.Node()).Stretch(32, 8, 32, 8);
+
+    Node& caretNode = text.Node().AddChild("Caret");
+    ui::RectOf(caretNode).Place({0, 0.5f}, {4, theme::size::body * 1.1f});
+    auto& caret = caretNode.Add<ui::Image>();
+    caret.SetColor(theme::highlight);
+    caret.SetRaycastTarget(false);
+
+    auto& field = node.Add<ui::InputField>();
+    field.targetGraphic = &back;
+    field.textComponent = &text;
+    field.placeholder = &hint;
+    field.caret = &caret;
+    field.pressScale = 1;
+    return field;
+}
+
+Node& CardFrame(Node& parent, std::string name, engine::Color rarity, glm::vec2 size)
+{
+    Node& card = parent.AddChild(std::move(name));
+    ui::RectOf(card).Place({0.5f, 0.5f}, size);
+    PreferSize(card, size);
+    Sliced(card, "art/ui/card_back");
+    Node& frame = card.AddChild("Frame");
+    Stretch(frame);
+    auto& image = Sliced(frame, "art/ui/card_frame");
+    image.SetColor(rarity);
+    image.SetRaycastTarget(false);
+    return card;
+}
+
+} // namespace kit

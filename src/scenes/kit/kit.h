@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/math/color.h"
+
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Node;
+class Scene;
+namespace ui {
+class Button;
+class Image;
+class InputField;
+class ScrollRect;
+class Slider;
+class Text;
+class Toggle;
+} // namespace ui
+} // namespace engine
+
+/// The theme's building blocks: every screen is composed from these, so the look changes in one
+/// place and a layout reads like the screen. Sizes are canvas units of the 1080 x 1920 reference.
+namespace kit {
+
+using engine::Node;
+
+enum class ButtonStyle { Primary, Secondary, Danger, Plain };
+enum class TextStyle { Title, Header, Body, Small, Caption, Button };
+enum class PanelStyle { Panel, Well, Header };
+
+/// A root canvas that covers the screen and scales the reference layout to it.
+Node& ScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0);
+
+/// A picture filling its parent (backgrounds).
+engine::ui::Image& Backdrop(Node& parent, std::string_view art);
+
+/// A nine-sliced panel of the given size, centred in its parent unless placed otherwise.
+Node& Panel(Node& parent, std::string name, glm::vec2 size, PanelStyle style = PanelStyle::Panel);
+
+/// Children stacked top to bottom (Column) or left to right (Row), each at its preferred size.
+Node& Column(Node& parent, std::string name, float spacing = 24, float padding = 0);
+Node& Row(Node& parent, std::string name, float spacing = 24, float padding = 0);
+
+/// A label in one of the theme's text styles; it stretches over its parent unless sized.
+engine::ui::Text& Label(Node& parent, std::string name, std::string text, TextStyle style = TextStyle::Body);
+
+/// A button with a text. Width 0 sizes it to its text.
+engine::ui::Button& Button(Node& parent, std::string name, std::string text, ButtonStyle style = ButtonStyle::Plain,
+                           glm::vec2 size = {0, 132});
+engine::ui::Button& PrimaryButton(Node& parent, std::string name, std::string text, glm::vec2 size = {0, 132});
+/// A round button showing an icon (close, back, settings).
+engine::ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, float size = 112);
+
+/// An on/off switch with a caption on its left.
+engine::ui::Toggle& Switch(Node& parent, std::string name, std::string caption, bool on = false);
+/// A slider from 0 to 1 with a caption above it.
+engine::ui::Slider& Slider(Node& parent, std::string name, std::string caption, float value = 0.5f);
+
+/// A tab bar: one toggle per tab in a group, the first on. Returns the bar.
+Node& TabBar(Node& parent, std::string name, const std::vector<std::string>& tabs);
+
+/// A bar filled from the left by `value` (0..1) in `color`.
+Node& ProgressBar(Node& parent, std::string name, float value, engine::Color color, glm::vec2 size = {600, 44});
+void SetProgress(Node& bar, float value);
+
+/// A picture from art/icons/.
+engine::ui::Image& Icon(Node& parent, std::string name, std::string_view icon, float size = 96);
+
+/// A modal dialog: a dimmed backdrop that takes every tap, a panel with a header band and
+/// `title`, and a content column that is returned.
+Node& Dialog(Node& parent, std::string name, std::string title, glm::vec2 size = {900, 1000});
+
+/// A vertical scroll list in a dark well: returns the content column, which grows with its
+/// children. The scroll view is on the returned node's grandparent.
+Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing = 16);
+
+/// A one-line text field with a placeholder.
+engine::ui::InputField& TextField(Node& parent, std::string name, std::string placeholder, glm::vec2 size = {760, 120});
+
+/// A card frame tinted by rarity, over a dark card back.
+Node& CardFrame(Node& parent, std::string name, engine::Color rarity, glm::vec2 size = {240, 320});
+
+/// Gives a node a fixed preferred size for the layout it sits in.
+void PreferSize(Node& node, glm::vec2 size);
+
+} // namespace kit

@@ -1,0 +1,40 @@
+#include "scenes/launch.h"
+
+#include "engine/render/frame.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
+
+#include <cstdlib>
+#include <spdlog/spdlog.h>
+
+namespace scenes {
+
+std::filesystem::path DefaultDataDir()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "tavorin";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "tavorin";
+    return std::filesystem::current_path() / "tavorin-data";
+}
+
+bool Launch(engine::World& world, const LaunchOptions& options)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) {
+        spdlog::error("cannot use the data folder {}: {}", options.dataDir.string(), ec.message());
+        return false;
+    }
+    engine::render::Frame::Of(world);
+    engine::ui::UISystem::Of(world);
+    if (!engine::FindSceneBuilder(options.firstScene)) {
+        spdlog::error("there is no scene named {}", options.firstScene);
+        return false;
+    }
+    world.LoadScene(options.firstScene);
+    return true;
+}
+
+} // namespace scenes

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+/// How a run of the game starts; shared by the game and the test driver.
+struct LaunchOptions {
+    /// Where saves, preferences and the local backend's database live.
+    std::filesystem::path dataDir;
+    /// The backend to use; empty for the one inside the game.
+    std::string serverUrl;
+    std::string firstScene = "Scene_Initialization";
+};
+
+/// The data folder a player's run uses when none is given: $XDG_DATA_HOME/tavorin, or
+/// ~/.local/share/tavorin.
+std::filesystem::path DefaultDataDir();
+
+/// Registers the game's scenes and templates, adds the engine's systems to `world` and asks for the
+/// first scene. Returns false, having logged why, when the game cannot start.
+bool Launch(engine::World& world, const LaunchOptions& options);
+
+} // namespace scenes

@@ -1,0 +1,295 @@
+#include "drive/driver.h"
+
+#include "engine/input/input_state.h"
+#include "engine/math/random.h"
+#include "engine/render/app_loop.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
+#include <fmt/format.h>
+#include <iostream>
+
+namespace drive {
+namespace {
+
+constexpr float defaultWait = 30;
+
+std::string Unquote(const std::string& word)
+{
+    if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
+        return word.substr(1, word.size() - 2);
+    return word;
+}
+
+std::string Joined(const std::vector<std::string>& words)
+{
+    std::string out;
+    for (const auto& w : words)
+        out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+} // namespace
+
+Driver::Driver(DriverOptions o) : options(std::move(o)), monkeyRandom(std::make_unique<engine::Random>(options.seed))
+{
+    Boot();
+}
+
+Driver::~Driver()
+{
+    Shutdown();
+}
+
+void Driver::Boot()
+{
+    world = std::make_unique<engine::World>(engine::World::Options{options.seed});
+    runner = std::make_unique<engine::render::HeadlessRunner>(*world, options.width, options.height);
+    launched = scenes::Launch(*world, options.launch);
+    Step();
+}
+
+void Driver::Shutdown()
+{
+    runner.reset();
+    if (world)
+        world->NotifyQuit();
+    world.reset();
+}
+
+void Driver::Step(int frames)
+{
+    runner->Step(frames);
+}
+
+void Driver::StepSeconds(float seconds)
+{
+    runner->StepSeconds(seconds);
+}
+
+bool Driver::Run(const std::vector<Command>& commands)
+{
+    if (!launched) {
+        std::cerr << "the game did not start\n";
+        return false;
+    }
+    for (const Command& c : commands) {
+        const int faultsBefore = engine::FaultCount();
+        std::string problem = Execute(c);
+        if (problem.empty() && engine::FaultCount() > faultsBefore)
+            problem = "a fault was logged";
+        if (!problem.empty()) {
+            std::cerr << fmt::format("line {}: {}\n  {}\n", c.line, c.text, problem);
+            std::cerr << Targets(*world).Look();
+            return false;
+        }
+    }
+    return engine::FaultCount() == 0;
+}
+
+std::string Driver::Execute(const Command& c)
+{
+    const auto& w = c.words;
+    auto need = [&](std::size_t n) { return w.size() >= n; };
+    auto seconds = [&](std::size_t i, float fallback) -> std::optional<float> {
+        if (w.size() <= i)
+            return fallback;
+        return ParseSeconds(w[i]);
+    };
+    const std::string& n = c.name;
+    if (n == "tap" && need(1))
+        return Tap(Joined(w));
+    if (n == "hold" && need(2)) {
+        const auto s = ParseSeconds(w.back());
+        if (!s)
+            return "hold wants a target and seconds";
+        return Hold(Joined({w.begin(), w.end() - 1}), *s);
+    }
+    if (n == "drag" && w.size() == 2)
+        return Drag(w[0], w[1]);
+    if (n == "type" && need(1))
+        return Type(Unquote(Joined(w)));
+    if (n == "back")
+        return Back();
+    if (n == "wait" && need(1)) {
+        const auto s = ParseSeconds(w[0]);
+        if (!s)
+            return "wait wants seconds";
+        StepSeconds(*s);
+        return {};
+    }
+    if ((n == "until" || n == "until-gone") && need(1)) {
+        const auto last = ParseSeconds(w.back());
+        const bool hasSeconds = w.size() >= 2 && last.has_value();
+        const std::string target = hasSeconds ? Joined({w.begin(), w.end() - 1}) : Joined(w);
+        return WaitFor(target, hasSeconds ? *last : defaultWait, n == "until-gone");
+    }
+    if (n == "until-scene" && need(1)) {
+        const auto s = seconds(1, defaultWait);
+        if (!s)
+            return "until-scene wants a scene and seconds";
+        return WaitForScene(w[0], *s);
+    }
+    if (n == "look") {
+        std::cout << Targets(*world).Look();
+        return {};
+    }
+    if (n == "shot" && need(1))
+        return Shot(w[0]);
+    if (n == "restart") {
+        Shutdown();
+        Boot();
+        return launched ? std::string() : "the game did not start again";
+    }
+    if (n == "monkey" && need(1)) {
+        int count = 0;
+        try {
+            count = std::stoi(w[0]);
+        } catch (...) {
+            return "monkey wants a count";
+        }
+        return Monkey(count);
+    }
+    return "unknown command or missing words: " + c.text;
+}
+
+void Driver::PointerDown(glm::vec2 p)
+{
+    world->Input().MouseMoved(p);
+    world->Input().MouseButton(0, true, p);
+    Step();
+}
+
+void Driver::PointerMove(glm::vec2 p)
+{
+    world->Input().MouseMoved(p);
+    Step();
+}
+
+void Driver::PointerUp(glm::vec2 p)
+{
+    world->Input().MouseButton(0, false, p);
+    Step();
+}
+
+std::string Driver::Tap(const std::string& target)
+{
+    const Found f = Targets(*world).Find(target, true);
+    if (!f)
+        return target + ": " + f.problem;
+    PointerDown(f.point);
+    PointerUp(f.point);
+    return {};
+}
+
+std::string Driver::Hold(const std::string& target, float s)
+{
+    const Found f = Targets(*world).Find(target, true);
+    if (!f)
+        return target + ": " + f.problem;
+    PointerDown(f.point);
+    StepSeconds(s);
+    PointerUp(f.point);
+    return {};
+}
+
+std::string Driver::Drag(const std::string& from, const std::string& to)
+{
+    const Targets targets(*world);
+    const Found a = targets.Find(from, true, Use::Drag);
+    if (!a)
+        return from + ": " + a.problem;
+    const Found b = targets.Find(to, false);
+    if (!b.node && b.problem == "not found")
+        return to + ": not found";
+    PointerDown(a.point);
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i)
+        PointerMove(a.point + (b.point - a.point) * (static_cast<float>(i) / steps));
+    PointerUp(b.point);
+    return {};
+}
+
+std::string Driver::Type(const std::string& text)
+{
+    world->Input().TextInput(text);
+    Step();
+    return {};
+}
+
+std::string Driver::Back()
+{
+    world->Input().KeyChanged(engine::Key::Escape, true);
+    Step();
+    world->Input().KeyChanged(engine::Key::Escape, false);
+    Step();
+    return {};
+}
+
+std::string Driver::WaitFor(const std::string& target, float s, bool gone)
+{
+    const int frames = static_cast<int>(s * 60) + 1;
+    const bool held = runner->StepUntil(
+        [&] {
+            const bool present = Targets(*world).Find(target, false).operator bool();
+            return gone ? !present : present;
+        },
+        frames);
+    if (held)
+        return {};
+    return fmt::format("{} {} after {} s", target, gone ? "still there" : "did not appear", s);
+}
+
+std::string Driver::WaitForScene(const std::string& name, float s)
+{
+    const int frames = static_cast<int>(s * 60) + 1;
+    const bool held =
+        runner->StepUntil([&] { return world->FindScene(name) != nullptr && !world->SceneOperationPending(); }, frames);
+    return held ? std::string() : fmt::format("scene {} not loaded after {} s", name, s);
+}
+
+std::string Driver::Shot(const std::string& file)
+{
+    Step();
+    return runner->Screenshot(file) ? std::string() : "could not write " + file;
+}
+
+// Random taps, drags and waits on whatever can be tapped; fails on a fault or a screen with no
+// way out (nothing tappable and no back key that changes anything).
+std::string Driver::Monkey(int count)
+{
+    engine::Random& rng = *monkeyRandom;
+    for (int i = 0; i < count; ++i) {
+        const auto tappables = Targets(*world).Tappables();
+        const int roll = rng.Range(0, 10);
+        if (tappables.empty() || roll == 0) {
+            if (rng.Range(0, 2) == 0)
+                Back();
+            else
+                StepSeconds(rng.Range(0.1f, 1.0f));
+            continue;
+        }
+        engine::Node* node = tappables[static_cast<std::size_t>(rng.Range(0, static_cast<int>(tappables.size())))];
+        const std::string path = node->Path();
+        if (roll == 1) {
+            const Found f = Targets(*world).Find(path, true);
+            if (!f)
+                continue;
+            const glm::vec2 to = f.point + glm::vec2(rng.Range(-200.0f, 200.0f), rng.Range(-200.0f, 200.0f));
+            PointerDown(f.point);
+            for (int k = 1; k <= 8; ++k)
+                PointerMove(f.point + (to - f.point) * (static_cast<float>(k) / 8));
+            PointerUp(to);
+        } else {
+            const std::string problem = Tap(path);
+            (void)problem; // a tappable may move or vanish between the listing and the tap
+            StepSeconds(rng.Range(0.0f, 0.5f));
+        }
+        if (engine::FaultCount() > 0)
+            return fmt::format("fault after monkey step {} ({})", i + 1, path);
+    }
+    return {};
+}
+
+} // namespace drive

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "drive/script.h"
+#include "drive/targets.h"
+#include "scenes/launch.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class World;
+class Random;
+namespace render {
+class HeadlessRunner;
+}
+} // namespace engine
+
+namespace drive {
+
+struct DriverOptions {
+    scenes::LaunchOptions launch;
+    std::uint64_t seed = 1;
+    int width = 540;
+    int height = 960;
+};
+
+/// Runs the game headless at a fixed 60 frames a second of game time, as fast as it can, and
+/// plays scripts against it with real pointer and key events.
+class Driver {
+public:
+    explicit Driver(DriverOptions options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Runs every command; stops at the first that does not hold. True when all held and no
+    /// fault was logged. Failures are printed with the line, the reason and a `look`.
+    bool Run(const std::vector<Command>& commands);
+
+    /// Runs one command; an empty result means it held.
+    std::string Execute(const Command& command);
+
+private:
+    void Boot();
+    void Shutdown();
+    void Step(int frames = 1);
+    void StepSeconds(float seconds);
+
+    std::string Tap(const std::string& target);
+    std::string Hold(const std::string& target, float seconds);
+    std::string Drag(const std::string& from, const std::string& to);
+    std::string Type(const std::string& text);
+    std::string Back();
+    std::string WaitFor(const std::string& target, float seconds, bool gone);
+    std::string WaitForScene(const std::string& name, float seconds);
+    std::string Shot(const std::string& file);
+    std::string Monkey(int count);
+
+    void PointerDown(glm::vec2 p);
+    void PointerMove(glm::vec2 p);
+    void PointerUp(glm::vec2 p);
+
+    DriverOptions options;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::render::HeadlessRunner> runner;
+    std::unique_ptr<engine::Random> monkeyRandom;
+    bool launched = false;
+};
+
+} // namespace drive

@@ -1,0 +1,95 @@
+// tavorin-drive: plays the game headless from a script, for tests and tools.
+#include "drive/driver.h"
+#include "drive/gallery.h"
+#include "drive/script.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <spdlog/spdlog.h>
+#include <sstream>
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    const auto x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    try {
+        width = std::stoi(text.substr(0, x));
+        height = std::stoi(text.substr(x + 1));
+    } catch (...) {
+        return false;
+    }
+    return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+// A fresh folder that is removed again when the run ends.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    TemporaryFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavorin-drive-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data()))
+            path = made;
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ec;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ec);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Plays Tavorin without a display, from a script of commands (one a line; # comments)."};
+    std::string dataDir, size = "540x960", script, scene, server;
+    std::uint64_t seed = 1;
+    app.add_option("--data-dir", dataDir, "Saves and preferences (default: a fresh temporary folder)");
+    app.add_option("--seed", seed, "Seed of the game's randomness");
+    app.add_option("--size", size, "Screen size in pixels, WxH");
+    app.add_option("--server", server, "Backend URL (default: the backend inside the game)");
+    app.add_option("--scene", scene, "Start in this scene instead of the game's first");
+    app.add_option("SCRIPT", script, "Script file (default: standard input)");
+    CLI11_PARSE(app, argc, argv);
+
+    spdlog::set_level(spdlog::level::warn);
+    drive::RegisterGallery();
+    drive::DriverOptions options;
+    options.seed = seed;
+    if (!ParseSize(size, options.width, options.height)) {
+        std::cerr << "--size wants WxH, e.g. 540x960\n";
+        return 2;
+    }
+    TemporaryFolder temporary;
+    options.launch.dataDir = dataDir.empty() ? temporary.path : std::filesystem::path(dataDir);
+    options.launch.serverUrl = server;
+    if (!scene.empty())
+        options.launch.firstScene = scene;
+
+    std::stringstream text;
+    if (script.empty()) {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream in(script);
+        if (!in) {
+            std::cerr << "cannot read " << script << "\n";
+            return 2;
+        }
+        text << in.rdbuf();
+    }
+    std::string error;
+    const auto commands = drive::ParseScript(text.str(), error);
+    if (!error.empty()) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    drive::Driver driver(options);
+    return driver.Run(commands) ? 0 : 1;
+}
