@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace engine::assets {
@@ -77,7 +78,7 @@ protected:
 
 TEST_F(DefinitionLoaderTest, FolderLoadsPolymorphicRecordsAndResolvesReferencesAcrossFiles)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "tavorin-definitions-test";
+    const auto folder = std::filesystem::temp_directory_path() / ("tavorin-definitions-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "gear");
     std::ofstream(folder / "heroes.json") << R"([
