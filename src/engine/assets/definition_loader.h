@@ -110,6 +110,8 @@ public:
 
     const std::vector<DefinitionError>& Errors() const { return errors; }
     bool Ok() const { return errors.empty(); }
+    /// Reports every error as a fault (broken content is a bug that fails every test run).
+    void ReportFaults() const;
 
     /// The registered name of a C++ definition type, or empty.
     std::string NameOf(std::type_index type) const;

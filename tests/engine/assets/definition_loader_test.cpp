@@ -1,4 +1,5 @@
 #include "engine/assets/definition_loader.h"
+#include "engine/scene/fault.h"
 
 #include <filesystem>
 #include <fstream>
@@ -208,6 +209,11 @@ TEST_F(DefinitionLoaderTest, EveryProblemIsReportedWithFileAndKey)
     // A record with a bad field is kept, so references to it still resolve.
     EXPECT_NE(set.Find<HeroDef>("h2"), nullptr);
     EXPECT_EQ(errors.front().Text(), "a.json: h1.levle: unknown field");
+
+    ResetFaultCount();
+    loader.ReportFaults();
+    EXPECT_EQ(FaultCount(), static_cast<int>(errors.size()));
+    ResetFaultCount();
 }
 
 } // namespace
