@@ -30,6 +30,9 @@ function(tavorin_test name dir)
     add_executable(${name} ${srcs})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main tavorin_test_support)
     tavorin_pch(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-                         "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TAVORIN_CONTENT=${CONTENT_OUT}")
+    # The discovery passes its properties through several list expansions; the separators of the
+    # environment list must survive them all, or only the first variable is set.
+    set(environment SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TAVORIN_CONTENT=${CONTENT_OUT})
+    list(JOIN environment "\\\\\\\\\\\\\\\\;" environment)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

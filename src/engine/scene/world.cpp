@@ -298,29 +298,29 @@ Node* World::Find(std::string_view path) const
 
 // --- scenes --------------------------------------------------------------------------------
 
-SceneOperation& World::QueueSceneOp(std::string_view name, LoadMode mode, bool unload, std::int64_t delay)
+std::shared_ptr<SceneOperation> World::QueueSceneOp(std::string_view name, LoadMode mode, bool unload,
+                                                    std::int64_t delay)
 {
-    auto op = std::make_unique<SceneOperation>();
+    auto op = std::make_shared<SceneOperation>();
     op->sceneName = std::string(name);
     op->mode = mode;
     op->unload = unload;
     op->readyFrame = clock.FrameCount() + delay;
-    SceneOperation& ref = *op;
-    sceneOps.push_back(std::move(op));
-    return ref;
+    sceneOps.push_back(op);
+    return op;
 }
 
-SceneOperation& World::LoadScene(std::string_view name, LoadMode mode)
+std::shared_ptr<SceneOperation> World::LoadScene(std::string_view name, LoadMode mode)
 {
     return QueueSceneOp(name, mode, false, 0);
 }
 
-SceneOperation& World::LoadSceneAsync(std::string_view name, LoadMode mode)
+std::shared_ptr<SceneOperation> World::LoadSceneAsync(std::string_view name, LoadMode mode)
 {
     return QueueSceneOp(name, mode, false, 1);
 }
 
-SceneOperation& World::UnloadScene(std::string_view name)
+std::shared_ptr<SceneOperation> World::UnloadScene(std::string_view name)
 {
     return QueueSceneOp(name, LoadMode::Additive, true, 0);
 }
@@ -329,7 +329,7 @@ void World::ProcessSceneOps()
 {
     // Operations run in the order they were asked for; a later one waits for an earlier one.
     while (!sceneOps.empty() && sceneOps.front()->readyFrame <= clock.FrameCount()) {
-        std::unique_ptr<SceneOperation> op = std::move(sceneOps.front());
+        std::shared_ptr<SceneOperation> op = std::move(sceneOps.front());
         sceneOps.erase(sceneOps.begin());
         if (op->unload)
             UnloadNow(*op);

@@ -86,12 +86,13 @@ public:
 
     // --- scenes ---
     /// Loads a scene at the end of this frame. Single unloads every scene but the persistent one.
-    SceneOperation& LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
+    /// The operation may be kept as long as the caller likes.
+    std::shared_ptr<SceneOperation> LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
     /// Loads a scene over the next frames, with progress.
-    SceneOperation& LoadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+    std::shared_ptr<SceneOperation> LoadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single);
     /// Unloads the first loaded scene of that name at the end of this frame. Unloading the only
     /// scene, or one that is not loaded, is refused and still completes.
-    SceneOperation& UnloadScene(std::string_view name);
+    std::shared_ptr<SceneOperation> UnloadScene(std::string_view name);
 
     Scene* FindScene(std::string_view name) const;
     /// Whether a load or unload is still waiting.
@@ -213,7 +214,7 @@ private:
     void CompactUpdateList();
 
     // Scene changes.
-    SceneOperation& QueueSceneOp(std::string_view name, LoadMode mode, bool unload, std::int64_t delay);
+    std::shared_ptr<SceneOperation> QueueSceneOp(std::string_view name, LoadMode mode, bool unload, std::int64_t delay);
     void ProcessSceneOps();
     void LoadNow(SceneOperation& op);
     void UnloadNow(SceneOperation& op);
@@ -228,7 +229,7 @@ private:
 
     std::vector<std::unique_ptr<Scene>> scenes;
     Ref<Scene> activeScene;
-    std::vector<std::unique_ptr<SceneOperation>> sceneOps;
+    std::vector<std::shared_ptr<SceneOperation>> sceneOps;
 
     std::vector<Component*> updateList;
     int updatePasses = 0;

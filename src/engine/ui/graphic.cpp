@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -85,7 +86,7 @@ void Graphic::Rebuild()
 
 void Graphic::Draw(render::DrawList& list, float alpha)
 {
-    if (dirty || builtVersion != Rect().Version())
+    if (dirty || builtVersion != Rect().Version() || MeshOutdated())
         Rebuild();
     if (mesh.Empty())
         return;
@@ -118,6 +119,11 @@ void Graphic::Draw(render::DrawList& list, float alpha)
         list.AddTriangles(run.texture, run.blend, screenVertices,
                           std::span<const int>(indices).subspan(static_cast<std::size_t>(run.firstIndex),
                                                                 static_cast<std::size_t>(run.indexCount)));
+}
+
+void Graphic::SetLayoutDirty()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(Rect());
 }
 
 bool Graphic::HitTest(glm::vec2 worldPoint) const

@@ -76,11 +76,21 @@ public:
     /// Whether a screen point hits this graphic; by default its rectangle.
     virtual bool HitTest(glm::vec2 worldPoint) const;
 
+    /// The size layouts give this graphic when they size it to its content, in canvas units; below
+    /// zero for none. Height is asked after the width is set, so wrapped text can use it.
+    virtual float PreferredWidth() const { return -1; }
+    virtual float PreferredHeight() const { return -1; }
+    /// Tells the layout around this graphic that its preferred size changed.
+    void SetLayoutDirty();
+
 protected:
     void Awake() override;
 
     /// Fills `mesh` in local space. The colour is already in `GetColor()`.
     virtual void BuildMesh(MeshBuilder& mesh) = 0;
+    /// Whether the mesh must be rebuilt for a reason the graphic tracks itself (a text whose
+    /// on-screen scale changed).
+    virtual bool MeshOutdated() const { return false; }
 
 private:
     void Rebuild();

@@ -11,6 +11,7 @@ void Image::SetSprite(const render::Sprite& value)
     sprite = value;
     hasSprite = true;
     SetDirty();
+    SetLayoutDirty();
 }
 
 void Image::ClearSprite()
@@ -36,6 +37,16 @@ void Image::SetBorderScale(float value)
 {
     borderScale = value;
     SetDirty();
+}
+
+float Image::PreferredWidth() const
+{
+    return hasSprite ? sprite.size.x / (sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 1) : -1;
+}
+
+float Image::PreferredHeight() const
+{
+    return hasSprite ? sprite.size.y / (sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 1) : -1;
 }
 
 void Image::BuildMesh(MeshBuilder& mesh)

@@ -26,6 +26,10 @@ public:
     float BorderScale() const { return borderScale; }
     void SetBorderScale(float value);
 
+    /// The sprite's size in canvas units; none without a sprite.
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
 protected:
     void BuildMesh(MeshBuilder& mesh) override;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/layout_rebuilder.h"
 
 #include <algorithm>
 #include <glm/mat4x4.hpp>
@@ -30,7 +31,18 @@ RectTransform* RectTransform::ParentRect() const
 
 void RectTransform::Awake()
 {
+    lastParent = ParentRect();
     Apply();
+}
+
+void RectTransform::OnEnable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
+}
+
+void RectTransform::OnDisable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 // Keeps the node where the re-parenting left it: the anchors stay, the offset from them changes.
@@ -43,7 +55,11 @@ void RectTransform::OnTransformParentChanged()
     const glm::vec2 refMax = parentMin + anchorMax * parentSize;
     const glm::vec3 local = Node().LocalPosition();
     anchoredPosition = glm::vec2(local) - (refMin + (refMax - refMin) * pivot);
+    if (RectTransform* old = lastParent.Get())
+        LayoutRebuilder::MarkLayoutForRebuild(*old);
+    lastParent = ParentRect();
     Apply();
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v)
@@ -140,6 +156,28 @@ void RectTransform::SetSize(glm::vec2 newSize)
     Apply();
 }
 
+void RectTransform::SetSizeOnAxis(int axis, float value)
+{
+    glm::vec2 s = size;
+    s[axis] = value;
+    if (s != size)
+        SetSize(s);
+}
+
+void RectTransform::SetInsetFromParentEdge(int axis, float inset, std::optional<float> length)
+{
+    const float len = length.value_or(size[axis]);
+    const float anchor = axis == 0 ? 0.0f : 1.0f;
+    const float position = axis == 0 ? inset + len * pivot.x : -inset - len * (1 - pivot.y);
+    if (anchorMin[axis] == anchor && anchorMax[axis] == anchor && sizeDelta[axis] == len &&
+        anchoredPosition[axis] == position)
+        return;
+    anchorMin[axis] = anchorMax[axis] = anchor;
+    sizeDelta[axis] = len;
+    anchoredPosition[axis] = position;
+    Apply();
+}
+
 void RectTransform::Apply()
 {
     if (applying)
@@ -164,10 +202,12 @@ void RectTransform::Apply()
     appliedPivot = pivot;
     Changed();
     // Children are placed relative to our lower-left corner: only a new size or pivot moves them.
-    if (reshaped)
+    if (reshaped) {
         for (const auto& child : Node().Children())
             if (auto* rt = child->Get<RectTransform>())
                 rt->Apply();
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     applying = false;
 }
 

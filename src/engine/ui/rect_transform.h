@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 
 namespace engine::ui {
 
@@ -49,6 +50,11 @@ public:
     void SetSize(glm::vec2 newSize);
     void SetWidth(float width) { SetSize({width, size.y}); }
     void SetHeight(float height) { SetSize({size.x, height}); }
+    /// Sets the size along one axis (0 = x, 1 = y), keeping the anchors.
+    void SetSizeOnAxis(int axis, float value);
+    /// Anchors one axis to the parent's left (axis 0) or top (axis 1) edge, `inset` in from it; with
+    /// a `length` the size along the axis is set too. Layout groups place children with this.
+    void SetInsetFromParentEdge(int axis, float inset, std::optional<float> length);
 
     /// The four corners in world space (screen pixels for overlay canvases): lower-left, upper-left,
     /// upper-right, lower-right.
@@ -69,6 +75,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTransformParentChanged() override;
 
 private:
@@ -83,6 +91,8 @@ private:
     glm::vec2 appliedPivot{0.5f, 0.5f};
     std::uint64_t version = 1;
     bool applying = false;
+    // Where the node sat when last seen, so leaving a layout group re-lays the group.
+    Ref<RectTransform> lastParent;
 };
 
 /// The RectTransform of a node, added if missing.

@@ -5,7 +5,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
@@ -74,7 +76,9 @@ UISystem& UISystem::Of(World& world)
     if (auto* s = world.GetSystem<UISystem>())
         return *s;
     render::Frame::Of(world);
-    return world.AddSystem<UISystem>();
+    auto& ui = world.AddSystem<UISystem>();
+    EventSystem::Of(world);
+    return ui;
 }
 
 void UISystem::Register(Canvas& canvas)
@@ -108,6 +112,7 @@ void UISystem::LateFrame()
     const glm::vec2 screen = World::Current().Screen().Size();
     for (Canvas* c : Layers())
         c->FitScreen(screen);
+    LayoutRebuilder::RebuildDirty();
     std::erase_if(lateHooks, [](const Hook& h) { return !h.owner; });
     for (std::size_t i = 0; i < lateHooks.size(); ++i) {
         auto run = lateHooks[i].run;

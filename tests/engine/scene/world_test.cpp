@@ -95,7 +95,8 @@ private:
 
 class Waiter : public Component {
 public:
-    std::vector<std::string> log;
+    // Outlives the component: the routine destroys its own owner.
+    std::vector<std::string>& log = journal;
     void Begin() { StartRoutine(Outer()); }
 
 private:
@@ -137,7 +138,7 @@ TEST_F(WorldTest, RoutinesRunFirstStepAtOnceNestAndStopThemselves)
     EXPECT_EQ(w.log, (std::vector<std::string>{"outer", "inner"}));
     for (int i = 0; i < 3; ++i)
         world.Tick(1.0f / 60);
-    EXPECT_EQ(w.log.size(), 5u);
+    EXPECT_EQ(journal.size(), 5u);
     EXPECT_FALSE(ref);
     world.Tick(1.0f / 60);
     EXPECT_EQ(world.Routines().Count(), 0);
@@ -151,7 +152,7 @@ TEST_F(WorldTest, DeactivationStopsRoutinesAndTimeScaleFreezesSeconds)
     world.Clock().SetTimeScale(0);
     for (int i = 0; i < 10; ++i)
         world.Tick(1.0f / 60);
-    EXPECT_EQ(w.log.size(), 2u);
+    EXPECT_EQ(journal.size(), 2u);
     n.SetActive(false);
     EXPECT_EQ(world.Routines().Count(), 0);
 }
@@ -198,8 +199,8 @@ TEST_F(WorldTest, ScenesLoadOnALaterFrameAndSingleModeKeepsPersistentObjects)
 {
     RegisterScene("First", [](Scene& s) { s.AddRoot("Canvas").AddChild("Button"); });
     RegisterScene("Second", [](Scene& s) { s.AddRoot("Other"); });
-    SceneOperation& op = world.LoadScene("First");
-    EXPECT_FALSE(op.Done());
+    auto op = world.LoadScene("First");
+    EXPECT_FALSE(op->Done());
     bool loaded = false;
     auto& keeper = world.CreateNode("Keeper").Add<Listener>();
     world.DontDestroyOnLoad(keeper.Node());
@@ -215,10 +216,10 @@ TEST_F(WorldTest, ScenesLoadOnALaterFrameAndSingleModeKeepsPersistentObjects)
     world.Tick(0.016f);
     EXPECT_EQ(world.Find("Canvas/Button"), nullptr);
     EXPECT_EQ(world.ActiveScene().Name(), "Second");
-    SceneOperation& refused = world.UnloadScene("Second");
+    auto refused = world.UnloadScene("Second");
     world.Tick(0.016f);
-    EXPECT_TRUE(refused.Done());
-    EXPECT_FALSE(refused.Succeeded());
+    EXPECT_TRUE(refused->Done());
+    EXPECT_FALSE(refused->Succeeded());
     EXPECT_NE(world.Find("Keeper"), nullptr);
 }
 

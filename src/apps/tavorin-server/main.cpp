@@ -1,0 +1,51 @@
+#include "protocol/http_server.h"
+#include "service/service.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <exception>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+tavorin::protocol::HttpServer* running = nullptr;
+
+void StopOnSignal(int)
+{
+    if (running)
+        running->Stop();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Serves the Tavorin backend over HTTP"};
+    std::string dataDir;
+    std::string contentDir = TAVORIN_CONTENT_DIR;
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    app.add_option("--data-dir", dataDir, "Folder of the database and settings")->required();
+    app.add_option("--content-dir", contentDir, "Folder holding title/ and the downloadable files");
+    app.add_option("--host", host, "Address to listen on");
+    app.add_option("--port", port, "Port to listen on")->check(CLI::Range(1, 65535));
+    CLI11_PARSE(app, argc, argv);
+    try {
+        std::filesystem::create_directories(dataDir);
+        tavorin::service::Service service({dataDir, contentDir, {}});
+        tavorin::protocol::HttpServer server([&service](const auto& request) { return service.Call(request); },
+                                             {host, port, contentDir});
+        running = &server;
+        std::signal(SIGINT, StopOnSignal);
+        std::signal(SIGTERM, StopOnSignal);
+        spdlog::info("serving on {}:{}", host, port);
+        if (!server.Run()) {
+            spdlog::error("cannot listen on {}:{}", host, port);
+            return 1;
+        }
+    } catch (const std::exception& failure) {
+        spdlog::error("{}", failure.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,111 @@
+#include "engine/render/app_loop.h"
+
+#include "engine/input/sdl_input.h"
+#include "engine/render/frame.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/fault.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+namespace engine::render {
+namespace {
+
+void FitScreen(World& world, const Window& window, SdlInput& input)
+{
+    const glm::ivec2 drawable = window.DrawableSize();
+    Screen& s = world.Screen();
+    s.width = drawable.x;
+    s.height = drawable.y;
+    s.density = window.Density();
+    s.safeArea = {0, 0, static_cast<float>(drawable.x), static_cast<float>(drawable.y)};
+    input.SetWindowSizes(glm::vec2(window.Size()), glm::vec2(drawable));
+}
+
+} // namespace
+
+int RunWindowed(World& world, const RunOptions& options)
+{
+    Renderer* renderer = world.GetSystem<Renderer>();
+    if (!renderer || !renderer->Window()) {
+        try {
+            renderer = &world.AddSystem<Renderer>(world, options.window);
+        } catch (const std::exception& e) {
+            spdlog::error("{}", e.what());
+            return 1;
+        }
+    }
+    Window* window = renderer->Window();
+    SdlInput input;
+    FitScreen(world, *window, input);
+    SDL_StartTextInput();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!world.QuitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+                FitScreen(world, *window, input);
+            input.Feed(e, world);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        world.Tick(dt);
+        world.Input().NewFrame();
+    }
+    SDL_StopTextInput();
+    // Whoever asked, by closing the window or from the game, components hear of it once.
+    world.NotifyQuit();
+    return 0;
+}
+
+HeadlessRunner::HeadlessRunner(World& w, int width, int height, bool draw) : world(&w)
+{
+    SetScreenSize(width, height);
+    if (draw) {
+        renderer = &world->AddSystem<Renderer>(*world);
+    } else {
+        Frame::Of(*world);
+        RenderQueue::Of(*world);
+    }
+}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+void HeadlessRunner::SetScreenSize(int width, int height, float density)
+{
+    Screen& s = world->Screen();
+    s.width = width;
+    s.height = height;
+    s.density = density;
+    s.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
+void HeadlessRunner::Step(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        world->Tick(step);
+        world->Input().NewFrame();
+        ++frames;
+    }
+}
+
+void HeadlessRunner::StepSeconds(float seconds)
+{
+    const int count = static_cast<int>(std::ceil(seconds / step - 1e-4f));
+    Step(std::max(count, 1));
+}
+
+bool HeadlessRunner::Screenshot(const std::filesystem::path& path)
+{
+    if (!renderer) {
+        ReportFault("headless runner", "screenshot asked of a run without drawing");
+        return false;
+    }
+    return renderer->Screenshot(path);
+}
+
+} // namespace engine::render

@@ -1,0 +1,242 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/frame.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/textures.h"
+#include "engine/render/window.h"
+#include "engine/scene/fault.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cmath>
+#include <fmt/format.h>
+#include <stdexcept>
+#include <vector>
+
+namespace engine::render {
+namespace {
+
+struct Uploaded {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    int width = 0;
+    int height = 0;
+};
+
+SDL_Rect ToSdl(const Rect& r, int outputHeight)
+{
+    const int x0 = static_cast<int>(std::lround(r.x));
+    const int y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.width));
+    const int y1 = static_cast<int>(std::lround(r.y + r.height));
+    return {x0, outputHeight - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+} // namespace
+
+struct Renderer::Impl {
+    World* world = nullptr;
+    std::unique_ptr<render::Window> window;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* target = nullptr;
+    std::vector<Uploaded> textures;
+    std::vector<SDL_Vertex> vertices;
+    int drawCalls = 0;
+
+    ~Impl() { Release(); }
+
+    void Release()
+    {
+        for (Uploaded& u : textures)
+            if (u.texture)
+                SDL_DestroyTexture(u.texture);
+        textures.clear();
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        if (target)
+            SDL_FreeSurface(target);
+        target = nullptr;
+    }
+
+    void OpenWindowed()
+    {
+        renderer = SDL_CreateRenderer(window->Handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer)
+            renderer = SDL_CreateRenderer(window->Handle(), -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer)
+            throw std::runtime_error(fmt::format("cannot create a renderer: {}", SDL_GetError()));
+    }
+
+    // Off screen the target follows the world's screen size.
+    void FitTarget()
+    {
+        const Screen& s = world->Screen();
+        const int w = std::max(1, s.width), h = std::max(1, s.height);
+        if (target && target->w == w && target->h == h)
+            return;
+        Release();
+        target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!target)
+            throw std::runtime_error(fmt::format("cannot make a {}x{} target: {}", w, h, SDL_GetError()));
+        renderer = SDL_CreateSoftwareRenderer(target);
+        if (!renderer)
+            throw std::runtime_error(fmt::format("cannot create a software renderer: {}", SDL_GetError()));
+    }
+
+    glm::ivec2 Output() const
+    {
+        glm::ivec2 s{0};
+        if (renderer)
+            SDL_GetRendererOutputSize(renderer, &s.x, &s.y);
+        return s;
+    }
+
+    SDL_Texture* TextureFor(TextureId id)
+    {
+        auto pixels = Textures::PixelsOf(id);
+        if (!pixels) {
+            id = Textures::Placeholder();
+            pixels = Textures::PixelsOf(id);
+        }
+        if (textures.size() <= id)
+            textures.resize(id + 1);
+        Uploaded& u = textures[id];
+        if (u.texture && u.version == pixels->version)
+            return u.texture;
+        if (u.texture && (u.width != pixels->width || u.height != pixels->height)) {
+            SDL_DestroyTexture(u.texture);
+            u.texture = nullptr;
+        }
+        if (!u.texture) {
+            u.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width,
+                                          pixels->height);
+            if (!u.texture) {
+                ReportFault("renderer", fmt::format("cannot upload texture {}: {}", id, SDL_GetError()));
+                return nullptr;
+            }
+            SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
+            u.width = pixels->width;
+            u.height = pixels->height;
+        }
+        SDL_UpdateTexture(u.texture, nullptr, pixels->data.data(), pixels->width * static_cast<int>(sizeof(Color32)));
+        u.version = pixels->version;
+        return u.texture;
+    }
+
+    void Draw(const DrawList& list)
+    {
+        if (list.Empty())
+            return;
+        const int height = Output().y;
+        vertices.clear();
+        vertices.reserve(list.Vertices().size());
+        for (const Vertex& v : list.Vertices())
+            vertices.push_back({{v.position.x, static_cast<float>(height) - v.position.y},
+                                {v.color.r, v.color.g, v.color.b, v.color.a},
+                                {v.uv.x, v.uv.y}});
+        const int vertexCount = static_cast<int>(vertices.size());
+        for (const DrawList::Batch& b : list.Batches()) {
+            if (b.indexCount == 0)
+                continue;
+            SDL_Texture* tex = TextureFor(b.texture);
+            if (!tex)
+                continue;
+            SDL_SetTextureBlendMode(tex, b.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            if (b.clip) {
+                const SDL_Rect clip = ToSdl(*b.clip, height);
+                if (clip.w == 0 || clip.h == 0)
+                    continue;
+                SDL_RenderSetClipRect(renderer, &clip);
+            } else {
+                SDL_RenderSetClipRect(renderer, nullptr);
+            }
+            if (SDL_RenderGeometry(renderer, tex, vertices.data(), vertexCount, list.Indices().data() + b.firstIndex,
+                                   b.indexCount) != 0)
+                ReportFault("renderer", fmt::format("drawing failed: {}", SDL_GetError()));
+            ++drawCalls;
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+
+    void DrawFrame()
+    {
+        if (!window)
+            FitTarget();
+        drawCalls = 0;
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        for (const Frame::Layer* layer : Frame::Of(*world).Sorted())
+            Draw(layer->list);
+    }
+};
+
+Renderer::Renderer(World& world, const WindowOptions& window) : impl(std::make_unique<Impl>())
+{
+    impl->world = &world;
+    impl->window = std::make_unique<render::Window>(window);
+    Frame::Of(world);
+    RenderQueue::Of(world);
+    impl->OpenWindowed();
+}
+
+Renderer::Renderer(World& world) : impl(std::make_unique<Impl>())
+{
+    impl->world = &world;
+    Frame::Of(world);
+    RenderQueue::Of(world);
+    impl->FitTarget();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Render()
+{
+    impl->DrawFrame();
+    SDL_RenderPresent(impl->renderer);
+}
+
+void Renderer::Draw(const DrawList& list)
+{
+    impl->Draw(list);
+}
+
+bool Renderer::Screenshot(const std::filesystem::path& path)
+{
+    // Drawing the frame's lists again gives the last frame on every backend: a window's back
+    // buffer is undefined once presented.
+    impl->DrawFrame();
+    const glm::ivec2 size = impl->Output();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok =
+        shot && SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        std::error_code ec;
+        if (path.has_parent_path())
+            std::filesystem::create_directories(path.parent_path(), ec);
+        ok = IMG_SavePNG(shot, path.string().c_str()) == 0;
+    }
+    if (!ok)
+        ReportFault("renderer", fmt::format("cannot write screenshot {}: {}", path.string(), SDL_GetError()));
+    if (shot)
+        SDL_FreeSurface(shot);
+    return ok;
+}
+
+render::Window* Renderer::Window() const
+{
+    return impl->window.get();
+}
+
+glm::ivec2 Renderer::OutputSize() const
+{
+    return impl->Output();
+}
+
+int Renderer::DrawCalls() const
+{
+    return impl->drawCalls;
+}
+
+} // namespace engine::render

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/window.h"
+#include "engine/scene/world.h"
+
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <memory>
+
+namespace engine::render {
+
+class DrawList;
+
+/// Draws every layer of render::Frame in order, one SDL_RenderGeometry call per batch, and
+/// presents. Add it last, after every system that fills the frame; it adds the Frame and the
+/// RenderQueue before itself. Without a window it draws off screen at the world's screen size
+/// (headless runs), so Screenshot() works with SDL_VIDEODRIVER=dummy.
+class Renderer : public System {
+public:
+    /// Opens a window and draws into it, with vsync when the platform offers it. Throws
+    /// std::runtime_error when no window or renderer can be made.
+    Renderer(World& world, const WindowOptions& window);
+    /// Draws off screen with the software renderer.
+    explicit Renderer(World& world);
+    ~Renderer() override;
+
+    void Render() override;
+
+    /// Writes the last frame as a PNG. Returns false (and reports a fault) when it cannot.
+    bool Screenshot(const std::filesystem::path& path);
+    /// The window drawn into; null off screen.
+    render::Window* Window() const;
+    /// Device pixels drawn into.
+    glm::ivec2 OutputSize() const;
+    /// SDL_RenderGeometry calls of the last frame.
+    int DrawCalls() const;
+
+    /// Draws one list with the renderer as it is, without clearing or presenting.
+    void Draw(const DrawList& list);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+} // namespace engine::render

@@ -1,0 +1,131 @@
+#include "engine/ui/text.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/rect_transform.h"
+
+#include <cmath>
+
+namespace engine::ui {
+
+void Text::Changed()
+{
+    SetDirty();
+}
+
+void Text::SetText(std::string value)
+{
+    if (value == text)
+        return;
+    text = std::move(value);
+    Changed();
+}
+
+std::string Text::VisibleText() const
+{
+    return settings.richText ? text::StripTags(text) : text;
+}
+
+void Text::SetFont(std::string value)
+{
+    settings.font = std::move(value);
+    Changed();
+}
+
+void Text::SetFontSize(float value)
+{
+    settings.size = value;
+    Changed();
+}
+
+void Text::SetAlignment(text::HorizontalAlign horizontal, text::VerticalAlign vertical)
+{
+    settings.horizontal = horizontal;
+    settings.vertical = vertical;
+    Changed();
+}
+
+void Text::SetWrap(bool value)
+{
+    settings.wrap = value;
+    Changed();
+}
+
+void Text::SetRichText(bool value)
+{
+    settings.richText = value;
+    Changed();
+}
+
+void Text::SetShrinkToFit(bool value, float minSize)
+{
+    settings.shrinkToFit = value;
+    settings.minSize = minSize;
+    Changed();
+}
+
+void Text::SetLineSpacing(float value)
+{
+    settings.lineSpacing = value;
+    Changed();
+}
+
+void Text::SetOverflow(text::Overflow value)
+{
+    settings.overflow = value;
+    Changed();
+}
+
+void Text::SetOutline(Color color, float width)
+{
+    settings.outlineColor = color;
+    settings.outlineWidth = width;
+    Changed();
+}
+
+void Text::SetCaretStops(bool value)
+{
+    settings.caretStops = value;
+    Changed();
+}
+
+// Screen pixels per canvas unit. An overlay canvas's world space is screen pixels, so this is the
+// node's scale in the world: the canvas scale times any scale below it.
+float Text::PixelsPerUnit() const
+{
+    return std::max(0.05f, std::abs(Node().LossyScale().y));
+}
+
+bool Text::MeshOutdated() const
+{
+    return std::abs(PixelsPerUnit() - builtPixelsPerUnit) > 1e-3f;
+}
+
+glm::vec2 Text::PreferredSize(float maxWidth) const
+{
+    text::LayoutSettings s = settings;
+    s.pixelsPerUnit = PixelsPerUnit();
+    return text::PreferredSize(text, s, maxWidth);
+}
+
+void Text::BuildMesh(MeshBuilder& mesh)
+{
+    settings.color = GetColor();
+    settings.pixelsPerUnit = PixelsPerUnit();
+    builtPixelsPerUnit = settings.pixelsPerUnit;
+    const engine::Rect box = Rect().LocalRect();
+    layout = text::LayOut(text, settings, box);
+    for (const auto& q : layout.quads) {
+        if (!q.sprite.empty()) {
+            const render::Sprite sprite = render::Textures::Sprite(q.sprite);
+            mesh.SetTexture(sprite.texture);
+            mesh.AddQuad(q.min, q.max, sprite.uvMin, sprite.uvMax, Color::White().WithAlpha(GetColor().a));
+            continue;
+        }
+        mesh.SetTexture(q.texture);
+        mesh.AddQuad(q.min, q.max, q.uvMin, q.uvMax, q.color);
+    }
+}
+
+} // namespace engine::ui

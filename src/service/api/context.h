@@ -1,0 +1,61 @@
+#pragma once
+
+#include "protocol/error.h"
+#include "service/content/title_content.h"
+#include "service/storage/accounts.h"
+#include "service/storage/inventory.h"
+#include "service/storage/key_values.h"
+#include "service/storage/social.h"
+#include "service/storage/statistics.h"
+#include "service/storage/wallet.h"
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <string>
+
+namespace tavorin::service {
+
+/// A refused call: its transaction is rolled back and the error goes to the caller.
+struct CallError {
+    protocol::Error error;
+};
+
+[[noreturn]] void Refuse(protocol::ErrorCode code, std::string message);
+
+/// What one call may touch: the caller, the time, the content and the stores, all inside the call's transaction.
+struct Context {
+    Context(SQLite::Database& sql, const TitleContent& content, std::int64_t now, std::string playerId)
+        : content(content), now(now), playerId(std::move(playerId)), accounts(sql), data(sql), inventory(sql),
+          wallet(sql), statistics(sql), friends(sql), grants(sql)
+    {
+    }
+
+    const TitleContent& content;
+    std::int64_t now;
+    std::string playerId;
+    storage::Accounts accounts;
+    storage::KeyValues data;
+    storage::Inventory inventory;
+    storage::Wallet wallet;
+    storage::Statistics statistics;
+    storage::Friends friends;
+    storage::Grants grants;
+};
+
+/// Argument readers: a missing or ill-typed argument refuses the call with InvalidArguments.
+namespace args {
+std::string Text(const boost::json::object& arguments, std::string_view name, std::size_t maxLength = 256);
+std::string OptionalText(const boost::json::object& arguments, std::string_view name, std::size_t maxLength = 256);
+std::int64_t Integer(const boost::json::object& arguments, std::string_view name, std::int64_t low, std::int64_t high);
+std::int64_t OptionalInteger(const boost::json::object& arguments, std::string_view name, std::int64_t fallback,
+                             std::int64_t low, std::int64_t high);
+bool OptionalBool(const boost::json::object& arguments, std::string_view name, bool fallback);
+std::vector<std::string> TextList(const boost::json::object& arguments, std::string_view name,
+                                  std::size_t maxCount = 100);
+const boost::json::object& Object(const boost::json::object& arguments, std::string_view name);
+} // namespace args
+
+/// Date and time in the fixed UTC form the game parses ("2024-05-01T12:00:00Z").
+std::string IsoTime(std::int64_t seconds);
+
+} // namespace tavorin::service

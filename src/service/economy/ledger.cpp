@@ -1,0 +1,160 @@
+#include "service/economy/ledger.h"
+
+#include <boost/json.hpp>
+#include <limits>
+#include <sodium.h>
+
+namespace tavorin::service {
+
+namespace json = boost::json;
+using protocol::ErrorCode;
+
+namespace {
+
+constexpr std::int64_t maxBalance = std::numeric_limits<std::int32_t>::max();
+
+} // namespace
+
+std::string NewId()
+{
+    unsigned char bytes[8];
+    randombytes_buf(bytes, sizeof bytes);
+    char hex[sizeof bytes * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+    std::string id(hex);
+    for (auto& c : id)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return id;
+}
+
+std::uint32_t Draw(std::uint32_t bound)
+{
+    return bound == 0 ? 0 : randombytes_uniform(bound);
+}
+
+const Currency& Ledger::Find(const std::string& code)
+{
+    const auto* currency = context.content.FindCurrency(code);
+    if (currency == nullptr)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("unknown virtual currency {}", code));
+    return *currency;
+}
+
+std::int64_t Ledger::RechargeMax(const Currency& currency)
+{
+    auto xp = context.statistics.Find(context.playerId, "xpTotalKey");
+    int level = context.content.AccountLevel(xp ? xp->value : 0);
+    return currency.rechargeBase + currency.rechargePerLevel * (level - 1);
+}
+
+std::int64_t Ledger::Settle(const Currency& currency)
+{
+    auto stored = context.wallet.Find(context.playerId, currency.code);
+    if (!stored) {
+        context.wallet.Set(context.playerId, currency.code, 0, context.now);
+        stored = storage::Balance{currency.code, 0, context.now};
+    }
+    if (currency.rechargeBase == 0)
+        return stored->amount;
+    std::int64_t cap = RechargeMax(currency);
+    if (stored->amount >= cap) {
+        // Time spent full does not count toward the next point.
+        context.wallet.Set(context.playerId, currency.code, stored->amount, context.now);
+        return stored->amount;
+    }
+    std::int64_t ticks = std::max<std::int64_t>(0, context.now - stored->updatedAt) / currency.rechargeSeconds;
+    std::int64_t amount = std::min(cap, stored->amount + ticks);
+    std::int64_t since = amount >= cap ? context.now : stored->updatedAt + ticks * currency.rechargeSeconds;
+    context.wallet.Set(context.playerId, currency.code, amount, since);
+    return amount;
+}
+
+std::int64_t Ledger::Balance(const std::string& code)
+{
+    return Settle(Find(code));
+}
+
+std::int64_t Ledger::Change(const std::string& code, std::int64_t amount)
+{
+    const auto& currency = Find(code);
+    std::int64_t balance = Settle(currency);
+    if (balance + amount < 0)
+        Refuse(ErrorCode::InsufficientFunds, "Insufficient funds");
+    if (balance + amount > maxBalance)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("balance of {} would overflow", code));
+    auto stored = context.wallet.Find(context.playerId, code);
+    context.wallet.Set(context.playerId, code, balance + amount, stored->updatedAt);
+    return balance + amount;
+}
+
+json::object Ledger::RechargeRecord(const std::string& code)
+{
+    const auto& currency = Find(code);
+    std::int64_t balance = Settle(currency);
+    std::int64_t cap = RechargeMax(currency);
+    auto stored = context.wallet.Find(context.playerId, code);
+    std::int64_t next = balance >= cap ? context.now : stored->updatedAt + currency.rechargeSeconds;
+    return {{"RechargeMax", cap},
+            {"RechargeTime", IsoTime(next)},
+            {"SecondsToRecharge", std::max<std::int64_t>(0, next - context.now)}};
+}
+
+json::object Ledger::Describe(const storage::ItemRow& row) const
+{
+    const auto* item = context.content.Item(row.itemId);
+    json::object custom;
+    std::error_code failure;
+    if (auto parsed = json::parse(row.customData, failure); !failure && parsed.is_object())
+        custom = parsed.get_object();
+    json::object instance{{"ItemId", row.itemId},
+                          {"ItemInstanceId", row.instanceId},
+                          {"ItemClass", row.itemClass},
+                          {"DisplayName", item ? item->displayName : row.itemId},
+                          {"PurchaseDate", IsoTime(row.purchasedAt)},
+                          {"CustomData", custom},
+                          {"BundleContents", json::array{}}};
+    if (row.remainingUses)
+        instance["RemainingUses"] = *row.remainingUses;
+    if (row.expiresAt)
+        instance["Expiration"] = IsoTime(*row.expiresAt);
+    return instance;
+}
+
+json::object Ledger::GrantItem(const std::string& itemId, std::int64_t count, const json::object& customData)
+{
+    const auto* item = context.content.Item(itemId);
+    if (item == nullptr)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("item {} is not in the catalog", itemId));
+    if (count < 1 || count > maxBalance)
+        Refuse(ErrorCode::InvalidArguments, "item count out of range");
+    bool counted = item->stackable || item->itemClass == "limit";
+    if (counted) {
+        if (auto stack = context.inventory.Stack(context.playerId, itemId)) {
+            std::int64_t uses = stack->remainingUses.value_or(0) + count;
+            if (uses > maxBalance)
+                Refuse(ErrorCode::InvalidArguments, fmt::format("uses of {} would overflow", itemId));
+            context.inventory.SetUses(stack->instanceId, uses);
+            stack->remainingUses = uses;
+            auto described = Describe(*stack);
+            described["UsesIncrementedBy"] = count;
+            return described;
+        }
+    }
+    if (!counted && count != 1)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("item {} is granted one instance at a time", itemId));
+    storage::ItemRow row;
+    row.instanceId = NewId();
+    row.playerId = context.playerId;
+    row.itemId = itemId;
+    row.itemClass = item->itemClass;
+    row.customData = json::serialize(customData);
+    row.purchasedAt = context.now;
+    if (counted)
+        row.remainingUses = count;
+    context.inventory.Insert(row);
+    auto described = Describe(row);
+    described["UsesIncrementedBy"] = counted ? count : 1;
+    return described;
+}
+
+} // namespace tavorin::service

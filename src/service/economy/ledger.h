@@ -1,0 +1,44 @@
+#pragma once
+
+#include "service/api/context.h"
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <string>
+
+namespace tavorin::service {
+
+/// Moves currency and items for one player inside the call's transaction. Balances never go below 0 or above
+/// 2^31 - 1; recharging currencies are brought up to date before every read or change.
+class Ledger {
+public:
+    explicit Ledger(Context& context) : context(context) {}
+
+    /// The balance after recharge; unknown codes refuse the call.
+    std::int64_t Balance(const std::string& code);
+    /// Adds `amount` (may be negative); refuses with InsufficientFunds or on overflow. Returns the new balance.
+    std::int64_t Change(const std::string& code, std::int64_t amount);
+    /// The recharge record {"RechargeMax", "RechargeTime", "SecondsToRecharge"} of a recharging currency.
+    boost::json::object RechargeRecord(const std::string& code);
+    /// Cap of a recharging currency at the player's level.
+    std::int64_t RechargeMax(const Currency& currency);
+
+    /// Grants `count` of a catalog item: stackable items add uses to one instance, others get new instances.
+    /// Returns the instance as the inventory lists it, with "UsesIncrementedBy" set to what this grant added.
+    boost::json::object GrantItem(const std::string& itemId, std::int64_t count, const boost::json::object& customData);
+    /// The instance JSON of an owned item row.
+    boost::json::object Describe(const storage::ItemRow& row) const;
+
+private:
+    const Currency& Find(const std::string& code);
+    std::int64_t Settle(const Currency& currency);
+
+    Context& context;
+};
+
+/// A random instance id of 16 hex digits.
+std::string NewId();
+/// A uniform draw in [0, bound).
+std::uint32_t Draw(std::uint32_t bound);
+
+} // namespace tavorin::service

@@ -1,0 +1,35 @@
+#include "service/economy/ledger.h"
+#include "service/functions/functions.h"
+
+#include <boost/json.hpp>
+#include <charconv>
+
+namespace tavorin::service::functions {
+
+namespace json = boost::json;
+
+// Spends a level's energy cost from Energy first and PurchasedEnergy for the rest; too little is not an error.
+Result ConsumeEnergy(Context& context, const json::object& arguments)
+{
+    auto key = args::Text(arguments, "LevelKey", 8);
+    std::int64_t level = 0;
+    auto [end, failure] = std::from_chars(key.data(), key.data() + key.size(), level);
+    if (failure != std::errc{} || end != key.data() + key.size())
+        Refuse(protocol::ErrorCode::InvalidArguments, "argument LevelKey must be a level id in decimal");
+    auto cost = context.content.levelEnergyCost.find(level);
+    if (cost == context.content.levelEnergyCost.end())
+        Refuse(protocol::ErrorCode::InvalidArguments, fmt::format("no level {}", level));
+    Ledger ledger(context);
+    std::int64_t energy = ledger.Balance("EN");
+    std::int64_t purchased = ledger.Balance("PE");
+    if (energy + purchased < cost->second)
+        return json::object{{"Success", false}};
+    std::int64_t fromEnergy = std::min(energy, cost->second);
+    if (fromEnergy > 0)
+        ledger.Change("EN", -fromEnergy);
+    if (cost->second > fromEnergy)
+        ledger.Change("PE", fromEnergy - cost->second);
+    return json::object{{"Success", true}};
+}
+
+} // namespace tavorin::service::functions

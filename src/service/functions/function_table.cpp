@@ -1,0 +1,24 @@
+#include "service/api/call_table.h"
+#include "service/functions/functions.h"
+
+namespace tavorin::service {
+
+const std::map<std::string, FunctionHandler, std::less<>>& Functions()
+{
+    static const std::map<std::string, FunctionHandler, std::less<>> table = {
+        {"CheckApplicationVersion", functions::CheckApplicationVersion},
+        {"CheckCodexUpdate", functions::CheckCodexUpdate},
+        {"CheckCampaignUpdates", functions::CheckCampaignUpdates},
+        {"GetServerTime", functions::GetServerTime},
+        {"GrantInitialItems", functions::GrantInitialItems},
+        {"ConsumeEnergy", functions::ConsumeEnergy},
+        {"PreviewReward", functions::PreviewReward},
+        {"GrantPreviewReward", functions::GrantPreviewReward},
+        {"AddCurrency", functions::AddCurrency},
+        {"RemoveCurrency", functions::RemoveCurrency},
+        {"AddItem", functions::AddItem},
+    };
+    return table;
+}
+
+} // namespace tavorin::service

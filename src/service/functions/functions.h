@@ -1,0 +1,24 @@
+#pragma once
+
+#include "service/api/context.h"
+
+#include <boost/json/value.hpp>
+#include <optional>
+
+namespace tavorin::service::functions {
+
+using Result = std::optional<boost::json::value>;
+
+Result CheckApplicationVersion(Context& context, const boost::json::object& arguments);
+Result CheckCodexUpdate(Context& context, const boost::json::object& arguments);
+Result CheckCampaignUpdates(Context& context, const boost::json::object& arguments);
+Result GetServerTime(Context& context, const boost::json::object& arguments);
+Result GrantInitialItems(Context& context, const boost::json::object& arguments);
+Result ConsumeEnergy(Context& context, const boost::json::object& arguments);
+Result PreviewReward(Context& context, const boost::json::object& arguments);
+Result GrantPreviewReward(Context& context, const boost::json::object& arguments);
+Result AddCurrency(Context& context, const boost::json::object& arguments);
+Result RemoveCurrency(Context& context, const boost::json::object& arguments);
+Result AddItem(Context& context, const boost::json::object& arguments);
+
+} // namespace tavorin::service::functions

@@ -1,0 +1,155 @@
+#include "service/service.h"
+
+#include "service/api/call_table.h"
+#include "service/api/login.h"
+#include "service/storage/database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <boost/json.hpp>
+#include <chrono>
+#include <mutex>
+#include <spdlog/spdlog.h>
+
+namespace tavorin::service {
+
+namespace json = boost::json;
+using protocol::Answer;
+using protocol::Error;
+using protocol::ErrorCode;
+
+struct Service::Impl {
+    TitleContent content;
+    storage::Database database;
+    std::function<std::int64_t()> clock;
+    std::mutex mutex;
+
+    Impl(const Options& options)
+        : content(TitleContent::Load(options.contentDir / "title", options.dataDir / "settings.json")),
+          database(options.dataDir / "tavorin.db"), clock(options.clock)
+    {
+        SQLite::Transaction transaction(database.Sql());
+        std::vector<storage::KeyValue> title;
+        for (const auto& [key, value] : content.titleData)
+            title.push_back({key, value, 0, ""});
+        std::vector<storage::KeyValue> catalog;
+        for (const auto& item : content.catalog)
+            catalog.push_back({item.itemId, json::serialize(item.json), 0, ""});
+        storage::KeyValues(database.Sql()).ReplaceTitle(title, catalog);
+        transaction.commit();
+    }
+
+    std::int64_t Now() const
+    {
+        if (clock)
+            return clock();
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    Answer Run(const protocol::Request& request);
+    json::value Dispatch(Context& context, const protocol::Request& request, const json::object& arguments, bool& keep);
+};
+
+namespace {
+
+json::value FunctionAnswer(std::optional<json::value> result)
+{
+    json::object answer{{"Logs", json::array{}}};
+    if (result)
+        answer["Result"] = std::move(*result);
+    return answer;
+}
+
+json::value FunctionRefusal(const Error& error)
+{
+    return json::object{
+        {"ScriptError", json::object{{"Name", error.name}, {"Message", error.message}, {"StackTrace", ""}}},
+        {"Logs", json::array{json::object{{"Level", "Error"}, {"Message", error.message}}}}};
+}
+
+/// Calls that still work while the service is closed for maintenance.
+bool OpenDuringMaintenance(const protocol::Request& request)
+{
+    if (request.name.starts_with("Login"))
+        return true;
+    const auto* arguments = request.arguments.if_object();
+    const auto* function = arguments ? arguments->if_contains("FunctionName") : nullptr;
+    return request.name == "ExecuteFunction" && function && function->is_string() &&
+           function->get_string() == "CheckApplicationVersion";
+}
+
+} // namespace
+
+json::value Service::Impl::Dispatch(Context& context, const protocol::Request& request, const json::object& arguments,
+                                    bool& keep)
+{
+    if (auto login = Login(context, database.Pepper(), request.name, arguments))
+        return *login;
+    auto player = context.accounts.SessionPlayer(HashSecret(database.Pepper(), request.sessionToken), context.now);
+    if (request.sessionToken.empty() || !player)
+        Refuse(ErrorCode::NotAuthenticated, "this call needs a valid session; log in again");
+    context.playerId = *player;
+    if (request.name == "ExecuteFunction") {
+        auto name = args::Text(arguments, "FunctionName", 64);
+        auto found = Functions().find(name);
+        if (found == Functions().end())
+            Refuse(ErrorCode::UnknownCall, fmt::format("no server function {}", name));
+        const auto* parameter = arguments.if_contains("FunctionParameter");
+        static const json::object none;
+        const json::object& input = parameter && parameter->is_object() ? parameter->get_object() : none;
+        if (parameter && !parameter->is_object() && !parameter->is_null())
+            Refuse(ErrorCode::InvalidArguments, "argument FunctionParameter must be an object");
+        try {
+            auto result = found->second(context, input);
+            keep = result.has_value();
+            return FunctionAnswer(std::move(result));
+        } catch (const CallError& refused) {
+            keep = false;
+            return FunctionRefusal(refused.error);
+        }
+    }
+    auto found = Calls().find(request.name);
+    if (found == Calls().end())
+        Refuse(ErrorCode::UnknownCall, fmt::format("no call {}", request.name));
+    return found->second(context, arguments);
+}
+
+Answer Service::Impl::Run(const protocol::Request& request)
+{
+    if (content.settings.maintenance && !OpenDuringMaintenance(request))
+        return Error::Make(ErrorCode::Maintenance, "the game is closed for maintenance");
+    static const json::object empty;
+    if (!request.arguments.is_object() && !request.arguments.is_null())
+        return Error::Make(ErrorCode::InvalidArguments, "the arguments must be a JSON object");
+    const json::object& arguments = request.arguments.is_object() ? request.arguments.get_object() : empty;
+
+    std::lock_guard lock(mutex);
+    try {
+        SQLite::Transaction transaction(database.Sql());
+        Context context(database.Sql(), content, Now(), "");
+        bool keep = true;
+        json::value answer = Dispatch(context, request, arguments, keep);
+        if (keep)
+            transaction.commit();
+        return answer;
+    } catch (const CallError& refused) {
+        return refused.error;
+    } catch (const SQLite::Exception& failure) {
+        spdlog::error("storage failed in {}: {}", request.name, failure.what());
+        return Error::Make(ErrorCode::StorageError, "the call could not be stored");
+    } catch (const std::exception& failure) {
+        spdlog::error("call {} failed: {}", request.name, failure.what());
+        return Error::Make(ErrorCode::InternalError, "the call failed on the server");
+    }
+}
+
+Service::Service(Options options) : impl(std::make_unique<Impl>(options)) {}
+
+Service::~Service() = default;
+
+Answer Service::Call(const protocol::Request& request)
+{
+    return impl->Run(request);
+}
+
+} // namespace tavorin::service

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "protocol/call.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace tavorin::service {
+
+/// The game's backend: every call is one transaction over the database in the data folder. Safe to call from
+/// several threads; calls are serialised.
+class Service {
+public:
+    struct Options {
+        std::filesystem::path dataDir;
+        std::filesystem::path contentDir; ///< the folder holding title/.
+        /// Server clock in Unix seconds; the system clock when empty.
+        std::function<std::int64_t()> clock;
+    };
+
+    /// Throws storage::StorageFault or ContentFault when the database or the content cannot be used.
+    explicit Service(Options options);
+    ~Service();
+
+    protocol::Answer Call(const protocol::Request& request);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+} // namespace tavorin::service

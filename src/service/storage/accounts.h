@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace SQLite {
+class Database;
+}
+
+namespace tavorin::service::storage {
+
+/// Accounts, their login identities and their sessions. Identities and tokens arrive already hashed.
+class Accounts {
+public:
+    explicit Accounts(SQLite::Database& sql) : sql(sql) {}
+
+    std::optional<std::string> FindByIdentity(const std::string& kind, const std::string& hash);
+    std::optional<std::string> FindByName(const std::string& displayName);
+    void Create(const std::string& playerId, std::int64_t now);
+    void AddIdentity(const std::string& kind, const std::string& hash, const std::string& playerId);
+    bool Exists(const std::string& playerId);
+
+    std::optional<std::string> DisplayName(const std::string& playerId);
+    /// False when another account holds the name.
+    bool SetDisplayName(const std::string& playerId, const std::string& name);
+    std::string AvatarUrl(const std::string& playerId);
+    void SetAvatarUrl(const std::string& playerId, const std::string& url);
+
+    void CreateSession(const std::string& tokenHash, const std::string& playerId, std::int64_t expiresAt);
+    /// The player of an unexpired session.
+    std::optional<std::string> SessionPlayer(const std::string& tokenHash, std::int64_t now);
+    void DropExpiredSessions(std::int64_t now);
+
+private:
+    SQLite::Database& sql;
+};
+
+} // namespace tavorin::service::storage

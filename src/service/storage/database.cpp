@@ -1,0 +1,115 @@
+#include "service/storage/database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <array>
+#include <sodium.h>
+
+namespace tavorin::service::storage {
+
+namespace {
+
+// Each entry raises the schema by one version; never edit an entry once released, add another.
+constexpr std::array<const char*, Database::schemaVersion> migrations = {
+    R"(
+CREATE TABLE meta(key TEXT PRIMARY KEY, value BLOB NOT NULL);
+CREATE TABLE accounts(player_id TEXT PRIMARY KEY, display_name TEXT, avatar_url TEXT NOT NULL DEFAULT '',
+                      created_at INTEGER NOT NULL);
+CREATE UNIQUE INDEX accounts_by_name ON accounts(display_name);
+CREATE TABLE identities(kind TEXT NOT NULL, hash BLOB NOT NULL, player_id TEXT NOT NULL REFERENCES accounts,
+                        PRIMARY KEY(kind, hash));
+CREATE TABLE sessions(token_hash BLOB PRIMARY KEY, player_id TEXT NOT NULL REFERENCES accounts,
+                      expires_at INTEGER NOT NULL);
+CREATE TABLE player_data(player_id TEXT NOT NULL REFERENCES accounts, key TEXT NOT NULL, value TEXT NOT NULL,
+                         updated_at INTEGER NOT NULL, permission TEXT NOT NULL DEFAULT 'Private',
+                         PRIMARY KEY(player_id, key));
+CREATE TABLE title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL, position INTEGER NOT NULL);
+CREATE TABLE catalog_items(item_id TEXT PRIMARY KEY, position INTEGER NOT NULL, body TEXT NOT NULL);
+CREATE TABLE items(instance_id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES accounts,
+                   item_id TEXT NOT NULL, item_class TEXT NOT NULL, custom_data TEXT NOT NULL DEFAULT '{}',
+                   remaining_uses INTEGER CHECK(remaining_uses IS NULL OR remaining_uses >= 0),
+                   purchased_at INTEGER NOT NULL, expires_at INTEGER);
+CREATE INDEX items_by_player ON items(player_id, item_id);
+CREATE TABLE currencies(player_id TEXT NOT NULL REFERENCES accounts, code TEXT NOT NULL,
+                        balance INTEGER NOT NULL CHECK(balance >= 0 AND balance <= 2147483647),
+                        updated_at INTEGER NOT NULL, PRIMARY KEY(player_id, code));
+CREATE TABLE statistics(player_id TEXT NOT NULL REFERENCES accounts, name TEXT NOT NULL, value INTEGER NOT NULL,
+                        version INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(player_id, name));
+CREATE INDEX statistics_by_value ON statistics(name, value DESC);
+CREATE TABLE friends(player_id TEXT NOT NULL REFERENCES accounts, friend_id TEXT NOT NULL REFERENCES accounts,
+                     tags TEXT NOT NULL DEFAULT '[]', PRIMARY KEY(player_id, friend_id));
+CREATE TABLE grants(player_id TEXT NOT NULL REFERENCES accounts, grant_key TEXT NOT NULL,
+                    granted_at INTEGER NOT NULL, PRIMARY KEY(player_id, grant_key));
+CREATE TABLE previews(player_id TEXT PRIMARY KEY REFERENCES accounts, reward_type TEXT NOT NULL,
+                      preview_id TEXT NOT NULL, body TEXT NOT NULL);
+)",
+};
+
+/// Reads the version and integrity of an existing file without writing to it.
+void CheckExisting(const std::filesystem::path& file)
+{
+    int version = 0;
+    try {
+        SQLite::Database probe(file.string(), SQLite::OPEN_READONLY);
+        std::string verdict = probe.execAndGet("PRAGMA quick_check").getString();
+        if (verdict != "ok")
+            throw StorageFault(fmt::format("database {} is damaged: {}", file.string(), verdict));
+        version = probe.execAndGet("PRAGMA user_version").getInt();
+    } catch (const SQLite::Exception& failure) {
+        throw StorageFault(fmt::format("database {} cannot be read: {}", file.string(), failure.what()));
+    }
+    if (version > Database::schemaVersion)
+        throw StorageFault(fmt::format("database {} has schema version {}, newer than this server's {}", file.string(),
+                                       version, Database::schemaVersion));
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file)
+{
+    if (sodium_init() < 0)
+        throw StorageFault("the cryptography library cannot start");
+    std::error_code missing;
+    if (std::filesystem::exists(file, missing))
+        CheckExisting(file);
+    try {
+        sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        sql->setBusyTimeout(5000);
+        sql->exec("PRAGMA journal_mode=WAL");
+        sql->exec("PRAGMA synchronous=FULL");
+        sql->exec("PRAGMA foreign_keys=ON");
+        Migrate();
+        LoadPepper();
+    } catch (const SQLite::Exception& failure) {
+        throw StorageFault(fmt::format("database {} cannot be opened: {}", file.string(), failure.what()));
+    }
+}
+
+Database::~Database() = default;
+
+void Database::Migrate()
+{
+    int version = sql->execAndGet("PRAGMA user_version").getInt();
+    for (; version < schemaVersion; ++version) {
+        SQLite::Transaction transaction(*sql);
+        sql->exec(migrations[static_cast<std::size_t>(version)]);
+        sql->exec(fmt::format("PRAGMA user_version={}", version + 1));
+        transaction.commit();
+    }
+}
+
+void Database::LoadPepper()
+{
+    SQLite::Statement read(*sql, "SELECT value FROM meta WHERE key = 'pepper'");
+    if (read.executeStep()) {
+        auto column = read.getColumn(0);
+        pepper.assign(static_cast<const char*>(column.getBlob()), static_cast<std::size_t>(column.getBytes()));
+        return;
+    }
+    pepper.resize(32);
+    randombytes_buf(pepper.data(), pepper.size());
+    SQLite::Statement write(*sql, "INSERT INTO meta(key, value) VALUES('pepper', ?)");
+    write.bind(1, pepper.data(), static_cast<int>(pepper.size()));
+    write.exec();
+}
+
+} // namespace tavorin::service::storage

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace tavorin::service::storage {
+
+/// One stored entry of player or title data.
+struct KeyValue {
+    std::string key;
+    std::string value;
+    std::int64_t updatedAt = 0;
+    std::string permission;
+};
+
+/// Player data (key to JSON text per player) and the read-only title data and catalog loaded from content.
+class KeyValues {
+public:
+    explicit KeyValues(SQLite::Database& sql) : sql(sql) {}
+
+    /// The entries among `keys` that the player has, or all of them when `keys` is empty.
+    std::vector<KeyValue> PlayerData(const std::string& playerId, const std::vector<std::string>& keys);
+    void SetPlayerData(const std::string& playerId, const std::string& key, const std::string& value, std::int64_t now,
+                       const std::string& permission);
+    void RemovePlayerData(const std::string& playerId, const std::string& key);
+
+    /// Title data in content order; only `keys` when not empty.
+    std::vector<KeyValue> TitleData(const std::vector<std::string>& keys);
+    /// Replaces the title data and the catalog with what the content folder holds.
+    void ReplaceTitle(const std::vector<KeyValue>& titleData, const std::vector<KeyValue>& catalogItems);
+    /// Catalog items (id, JSON text) in content order.
+    std::vector<KeyValue> CatalogItems();
+
+private:
+    SQLite::Database& sql;
+};
+
+} // namespace tavorin::service::storage

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace tavorin::service::storage {
+
+struct FriendRow {
+    std::string friendId;
+    std::string tags; ///< JSON array as text.
+};
+
+/// Friend links, one row per direction.
+class Friends {
+public:
+    explicit Friends(SQLite::Database& sql) : sql(sql) {}
+
+    std::vector<FriendRow> Of(const std::string& playerId);
+    /// False when the link already exists; an existing link is left as it is.
+    bool Add(const std::string& playerId, const std::string& friendId, const std::string& tags);
+    bool Remove(const std::string& playerId, const std::string& friendId);
+
+private:
+    SQLite::Database& sql;
+};
+
+/// Rewards that may be paid only once per player, each under its own key ("starter", "preview:<id>").
+class Grants {
+public:
+    explicit Grants(SQLite::Database& sql) : sql(sql) {}
+
+    /// Records the grant; false when it was paid before.
+    bool Claim(const std::string& playerId, const std::string& key, std::int64_t now);
+    bool Claimed(const std::string& playerId, const std::string& key);
+
+    struct Preview {
+        std::string rewardType;
+        std::string previewId;
+        std::string body; ///< the rolled reward as JSON text.
+    };
+    /// Replaces the player's remembered preview.
+    void SetPreview(const std::string& playerId, const Preview& preview);
+    std::optional<Preview> LastPreview(const std::string& playerId);
+    void ClearPreview(const std::string& playerId);
+
+private:
+    SQLite::Database& sql;
+};
+
+} // namespace tavorin::service::storage
