@@ -121,12 +121,14 @@ TEST_F(AssetStoreTest, CatalogKeysAndDownloadSize)
     std::filesystem::create_directories(root / "definitions");
     std::filesystem::create_directories(root / "text");
     std::ofstream(root / "art" / "heroes" / "ayla.png") << "png";
+    std::ofstream(root / "art" / "heroes" / "ayla.json") << R"({"border": [1, 1, 1, 1]})";
     std::ofstream(root / "audio.wav") << "wav";
     std::ofstream(root / "definitions" / "heroes.json") << "[]";
     std::ofstream(root / "text" / "en.json") << "{}";
     AssetStore store;
     store.AddContentFiles(root);
-    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"art/heroes/ayla.png", "audio.wav"}));
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"art/heroes/ayla", "audio"}));
+    EXPECT_EQ(store.LoadedFile("art/heroes/ayla"), std::nullopt);
     std::filesystem::remove_all(root);
 }
 
