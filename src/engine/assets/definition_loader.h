@@ -83,6 +83,7 @@ public:
     explicit DefinitionLoader(DefinitionSet& into) : set(into) {}
 
     /// Makes `typeName` in a record's "type" build a T. T derives from DataAsset and is described.
+    /// Register every type before loading, so each record's type chain names all its bases.
     template <class T> void Register(std::string typeName)
     {
         static_assert(std::is_base_of_v<DataAsset, T>, "a definition type derives from DataAsset");
