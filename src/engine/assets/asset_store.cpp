@@ -66,12 +66,16 @@ void AssetStore::AddContentFiles(const std::filesystem::path& root)
                 continue;
             }
         }
-        if (it->is_regular_file(ec))
+        // JSON files are data (sidecars, sound tables), not assets of their own.
+        if (it->is_regular_file(ec) && it->path().extension() != ".json")
             files.push_back(it->path());
     }
     std::ranges::sort(files);
-    for (const auto& file : files)
-        AddFile(file.lexically_relative(root).generic_string(), file);
+    for (const auto& file : files) {
+        std::string key = file.lexically_relative(root).replace_extension().generic_string();
+        if (!Contains(key))
+            AddFile(std::move(key), file);
+    }
 }
 
 void AssetStore::AddFile(std::string key, std::filesystem::path file, std::uint64_t downloadBytes)

@@ -61,8 +61,10 @@ public:
     /// Makes every definition of the set a catalog entry under its master id. The set must
     /// outlive the store.
     void AddDefinitions(const DefinitionSet& definitions);
-    /// Makes every file below `root` a catalog entry keyed by its path relative to `root`
-    /// ("art/heroes/ayla.png"); the definitions and text folders are not assets.
+    /// Makes every file below `root` a catalog entry keyed by its path relative to `root` without
+    /// the extension, the way pictures are named ("art/heroes/ayla" for art/heroes/ayla.png). JSON
+    /// files and the definitions and text folders are not assets; of two files with one key, the
+    /// first in path order wins.
     void AddContentFiles(const std::filesystem::path& root);
     /// One file entry. `downloadBytes` is what fetching it would cost; local content costs 0.
     void AddFile(std::string key, std::filesystem::path file, std::uint64_t downloadBytes = 0);

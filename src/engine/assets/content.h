@@ -9,7 +9,8 @@
 namespace engine::assets {
 
 /// The content root: $TAVORIN_CONTENT when set, else the folder "content" beside the executable,
-/// else the build's own content output. SetContentRoot overrides all three (tests, tools).
+/// else the build's own content output. SetContentRoot overrides all three (tests, tools) until
+/// the world is torn down.
 std::filesystem::path ContentRoot();
 void SetContentRoot(std::filesystem::path root);
 

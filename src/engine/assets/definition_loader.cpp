@@ -1,6 +1,7 @@
 #include "engine/assets/definition_loader.h"
 
 #include "engine/assets/content.h"
+#include "engine/scene/fault.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -43,6 +44,12 @@ void DefinitionLoader::ReadContext::WrongType(std::string_view expected, const j
 void DefinitionLoader::AddError(std::string file, std::string key, std::string message)
 {
     errors.push_back({std::move(file), std::move(key), std::move(message)});
+}
+
+void DefinitionLoader::ReportFaults() const
+{
+    for (const DefinitionError& e : errors)
+        ReportFault("definitions", e.Text());
 }
 
 std::string DefinitionLoader::NameOf(std::type_index type) const

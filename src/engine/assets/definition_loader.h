@@ -83,6 +83,7 @@ public:
     explicit DefinitionLoader(DefinitionSet& into) : set(into) {}
 
     /// Makes `typeName` in a record's "type" build a T. T derives from DataAsset and is described.
+    /// Register every type before loading, so each record's type chain names all its bases.
     template <class T> void Register(std::string typeName)
     {
         static_assert(std::is_base_of_v<DataAsset, T>, "a definition type derives from DataAsset");
@@ -110,6 +111,8 @@ public:
 
     const std::vector<DefinitionError>& Errors() const { return errors; }
     bool Ok() const { return errors.empty(); }
+    /// Reports every error as a fault (broken content is a bug that fails every test run).
+    void ReportFaults() const;
 
     /// The registered name of a C++ definition type, or empty.
     std::string NameOf(std::type_index type) const;

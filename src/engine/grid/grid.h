@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ enum class Neighbourhood { Sides, Diagonals, SidesAndDiagonals };
 /// A W x H grid of cells, each holding a T (use std::optional or a handle for cells that may be
 /// empty). Cells are visited row by row from the bottom, each row from left to right.
 template <class T> class Grid {
+    static_assert(!std::is_same_v<T, bool>, "cells are returned by reference: use char or an enum for flags");
+
 public:
     Grid() = default;
     Grid(int width, int height, Neighbourhood neighbourhood = Neighbourhood::Sides)

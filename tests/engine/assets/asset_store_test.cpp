@@ -2,9 +2,12 @@
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/fault.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace engine::assets {
@@ -111,6 +114,22 @@ TEST_F(AssetStoreTest, CatalogKeysAndDownloadSize)
     Assets().AddFile("remote/pack.bin", "pack.bin", 1234);
     const std::vector<std::string> remote{"remote/pack.bin", "home"};
     EXPECT_EQ(Assets().DownloadSize(remote), 1234u);
+
+    // A content folder: its files are keyed by relative path, definitions and texts are not assets.
+    const auto root = std::filesystem::temp_directory_path() / ("tavorin-catalog-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "art" / "heroes");
+    std::filesystem::create_directories(root / "definitions");
+    std::filesystem::create_directories(root / "text");
+    std::ofstream(root / "art" / "heroes" / "ayla.png") << "png";
+    std::ofstream(root / "art" / "heroes" / "ayla.json") << R"({"border": [1, 1, 1, 1]})";
+    std::ofstream(root / "audio.wav") << "wav";
+    std::ofstream(root / "definitions" / "heroes.json") << "[]";
+    std::ofstream(root / "text" / "en.json") << "{}";
+    AssetStore store;
+    store.AddContentFiles(root);
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"art/heroes/ayla", "audio"}));
+    EXPECT_EQ(store.LoadedFile("art/heroes/ayla"), std::nullopt);
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

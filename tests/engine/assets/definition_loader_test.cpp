@@ -1,4 +1,5 @@
 #include "engine/assets/definition_loader.h"
+#include "engine/scene/fault.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace engine::assets {
@@ -77,7 +79,7 @@ protected:
 
 TEST_F(DefinitionLoaderTest, FolderLoadsPolymorphicRecordsAndResolvesReferencesAcrossFiles)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "tavorin-definitions-test";
+    const auto folder = std::filesystem::temp_directory_path() / ("tavorin-definitions-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "gear");
     std::ofstream(folder / "heroes.json") << R"([
@@ -207,6 +209,11 @@ TEST_F(DefinitionLoaderTest, EveryProblemIsReportedWithFileAndKey)
     // A record with a bad field is kept, so references to it still resolve.
     EXPECT_NE(set.Find<HeroDef>("h2"), nullptr);
     EXPECT_EQ(errors.front().Text(), "a.json: h1.levle: unknown field");
+
+    ResetFaultCount();
+    loader.ReportFaults();
+    EXPECT_EQ(FaultCount(), static_cast<int>(errors.size()));
+    ResetFaultCount();
 }
 
 } // namespace
