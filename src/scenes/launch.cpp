@@ -1,5 +1,9 @@
 #include "scenes/launch.h"
 
+#include "engine/audio/sound_system.h"
+#include "engine/device/device_services.h"
+#include "engine/device/preferences.h"
+#include "engine/device/preferences_store.h"
 #include "engine/render/frame.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -27,6 +31,10 @@ bool Launch(engine::World& world, const LaunchOptions& options)
         spdlog::error("cannot use the data folder {}: {}", options.dataDir.string(), ec.message());
         return false;
     }
+    engine::SetDataPath(options.dataDir);
+    // Systems run in the order they are added; the renderer, added by the loop, comes last.
+    world.AddSystem<engine::device::DeviceServices>(engine::device::PreferencesStore());
+    world.AddSystem<engine::audio::SoundSystem>();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {

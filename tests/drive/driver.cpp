@@ -1,11 +1,14 @@
 #include "drive/driver.h"
 
+#include "engine/device/device_services.h"
 #include "engine/input/input_state.h"
 #include "engine/math/random.h"
 #include "engine/render/app_loop.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/time/device_clock.h"
+#include "engine/time/time_span.h"
 
 #include <fmt/format.h>
 #include <iostream>
@@ -31,6 +34,17 @@ std::string Joined(const std::vector<std::string>& words)
 }
 
 } // namespace
+
+int RunWindowed(const DriverOptions& options)
+{
+    engine::World world(engine::World::Options{options.seed});
+    if (!scenes::Launch(world, options.launch))
+        return 1;
+    engine::render::RunOptions run;
+    run.window.width = options.width;
+    run.window.height = options.height;
+    return engine::render::RunWindowed(world, run);
+}
 
 Driver::Driver(DriverOptions o) : options(std::move(o)), monkeyRandom(std::make_unique<engine::Random>(options.seed))
 {
@@ -141,6 +155,19 @@ std::string Driver::Execute(const Command& c)
         Shutdown();
         Boot();
         return launched ? std::string() : "the game did not start again";
+    }
+    if (n == "offline" || n == "online") {
+        engine::device::DeviceServices::Current().Reachability().SetOnline(n == "online");
+        Step();
+        return {};
+    }
+    if (n == "clock" && need(1)) {
+        const auto s = ParseSeconds(w[0]);
+        if (!s || w[0].front() != '+')
+            return "clock wants +SECONDS";
+        engine::DeviceClock::Shift(engine::TimeSpan::FromSeconds(*s));
+        Step();
+        return {};
     }
     if (n == "monkey" && need(1)) {
         int count = 0;

@@ -26,6 +26,9 @@ struct DriverOptions {
     int height = 960;
 };
 
+/// Runs the game in a real window until it is closed (for looking at test scenes by hand).
+int RunWindowed(const DriverOptions& options);
+
 /// Runs the game headless at a fixed 60 frames a second of game time, as fast as it can, and
 /// plays scripts against it with real pointer and key events.
 class Driver {

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -56,10 +57,17 @@ int main(int argc, char** argv)
     app.add_option("--size", size, "Screen size in pixels, WxH");
     app.add_option("--server", server, "Backend URL (default: the backend inside the game)");
     app.add_option("--scene", scene, "Start in this scene instead of the game's first");
+    bool windowed = false;
+    app.add_flag("--window", windowed, "Open a real window and play by hand instead of running a script");
     app.add_option("SCRIPT", script, "Script file (default: standard input)");
     CLI11_PARSE(app, argc, argv);
 
     spdlog::set_level(spdlog::level::warn);
+    // No display and no sound card: the driver draws off screen and plays silently.
+    if (!windowed) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     drive::RegisterGallery();
     drive::DriverOptions options;
     options.seed = seed;
@@ -72,6 +80,9 @@ int main(int argc, char** argv)
     options.launch.serverUrl = server;
     if (!scene.empty())
         options.launch.firstScene = scene;
+
+    if (windowed)
+        return drive::RunWindowed(options);
 
     std::stringstream text;
     if (script.empty()) {

@@ -1,5 +1,6 @@
 #include "engine/audio/sound_system.h"
 
+#include "engine/assets/content.h"
 #include "engine/audio/audio_output.h"
 
 #include <algorithm>
@@ -15,9 +16,7 @@ namespace {
 
 std::filesystem::path DefaultFolder()
 {
-    if (const char* root = std::getenv("TAVORIN_CONTENT"); root && *root)
-        return std::filesystem::path(root) / "audio";
-    return "content/audio";
+    return assets::ContentRoot() / "audio";
 }
 
 /// Reads one definitions document, collecting problems as "source: key: what".

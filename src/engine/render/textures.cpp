@@ -1,5 +1,6 @@
 #include "engine/render/textures.h"
 
+#include "engine/assets/content.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/statics.h"
 
@@ -40,16 +41,6 @@ struct Store {
 };
 
 Static<Store> store;
-
-std::filesystem::path ExecutableDir()
-{
-    char* base = SDL_GetBasePath();
-    if (!base)
-        return std::filesystem::current_path();
-    std::filesystem::path p(base);
-    SDL_free(base);
-    return p;
-}
 
 std::filesystem::path PathOf(std::string_view key, std::string_view extension)
 {
@@ -157,17 +148,12 @@ const Texture* Find(TextureId id)
 
 std::filesystem::path Textures::ContentRoot()
 {
-    Store& s = *store;
-    if (s.root)
-        return *s.root;
-    if (const char* env = std::getenv("TAVORIN_CONTENT"); env && *env)
-        return env;
-    return ExecutableDir() / "content";
+    return assets::ContentRoot();
 }
 
 void Textures::SetContentRoot(std::filesystem::path root)
 {
-    store->root = std::move(root);
+    assets::SetContentRoot(std::move(root));
 }
 
 TextureId Textures::Load(std::string_view key)
