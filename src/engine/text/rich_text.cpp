@@ -1,6 +1,7 @@
 #include "engine/text/rich_text.h"
 
 #include "engine/scene/statics.h"
+#include "engine/text/encoding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,17 +11,6 @@ namespace engine::text {
 namespace {
 
 Static<std::vector<std::string>> spriteSheet;
-
-std::optional<int> HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
 
 std::string Lower(std::string_view s)
 {
@@ -122,7 +112,7 @@ private:
                 return false;
             next.size = percent ? style.size * value / 100.0f : value;
         } else if (n == "color") {
-            const auto c = ParseColor(tag.value);
+            const auto c = ParseHtmlColor(tag.value);
             if (!c)
                 return false;
             next.color = c;
@@ -218,42 +208,6 @@ std::string StripTags(std::string_view text)
 void SetSpriteSheet(std::vector<std::string> keys)
 {
     *spriteSheet = std::move(keys);
-}
-
-std::optional<Color> ParseColor(std::string_view text)
-{
-    if (text.empty())
-        return std::nullopt;
-    if (text.front() == '#') {
-        text.remove_prefix(1);
-        const std::size_t n = text.size();
-        if (n != 3 && n != 4 && n != 6 && n != 8)
-            return std::nullopt;
-        std::uint8_t bytes[4] = {0, 0, 0, 255};
-        const bool shortForm = n <= 4;
-        const std::size_t channels = shortForm ? n : n / 2;
-        for (std::size_t k = 0; k < channels; ++k) {
-            const auto hi = HexDigit(text[shortForm ? k : 2 * k]);
-            const auto lo = HexDigit(text[shortForm ? k : 2 * k + 1]);
-            if (!hi || !lo)
-                return std::nullopt;
-            bytes[k] = static_cast<std::uint8_t>(*hi * 16 + *lo);
-        }
-        return Color{bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
-    }
-    static constexpr std::pair<std::string_view, std::uint32_t> names[] = {
-        {"red", 0xFF0000},    {"green", 0x00FF00},  {"blue", 0x0000FF},      {"white", 0xFFFFFF},  {"black", 0x000000},
-        {"yellow", 0xFFEB04}, {"cyan", 0x00FFFF},   {"magenta", 0xFF00FF},   {"grey", 0x808080},   {"gray", 0x808080},
-        {"orange", 0xFFA500}, {"purple", 0xA020F0}, {"lightblue", 0xADD8E6}, {"brown", 0xA52A2A},  {"lime", 0x00FF00},
-        {"navy", 0x000080},   {"olive", 0x808000},  {"teal", 0x008080},      {"silver", 0xC0C0C0}, {"maroon", 0x800000},
-    };
-    const std::string lower = Lower(text);
-    if (lower == "clear")
-        return Color::Clear();
-    for (const auto& [name, rgb] : names)
-        if (lower == name)
-            return Color::Hex(rgb);
-    return std::nullopt;
 }
 
 } // namespace engine::text

@@ -43,7 +43,4 @@ std::string StripTags(std::string_view text);
 /// Pictures that <sprite index=N/> names, in order.
 void SetSpriteSheet(std::vector<std::string> keys);
 
-/// A colour given as "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a common name ("red", "white", ...).
-std::optional<Color> ParseColor(std::string_view text);
-
 } // namespace engine::text

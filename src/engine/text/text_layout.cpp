@@ -2,50 +2,12 @@
 
 #include "engine/text/font_library.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine::text {
-
-char32_t NextCodePoint(std::string_view s, std::size_t& i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = byte(i);
-    int extra = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
-    if ((c & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = c & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + static_cast<std::size_t>(extra) >= s.size()) {
-        i = s.size();
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char n = byte(i + static_cast<std::size_t>(k));
-        if ((n & 0xC0) != 0x80) {
-            i += static_cast<std::size_t>(k);
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (n & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
 
 namespace {
 
@@ -89,7 +51,7 @@ public:
             }
             char32_t previous = 0;
             for (std::size_t i = 0; i < run.text.size();) {
-                const char32_t cp = NextCodePoint(run.text, i);
+                const char32_t cp = utf8::Next(run.text, i);
                 Item item{cp, &run.style, {}, 0, px, m};
                 if (cp != '\n') {
                     const Glyph& g =

@@ -73,7 +73,4 @@ TextLayout LayOut(std::string_view text, const LayoutSettings& settings, const R
 /// The size the text wants: its widest line and its height, wrapping at `maxWidth` when above 0.
 glm::vec2 PreferredSize(std::string_view text, const LayoutSettings& settings, float maxWidth = 0);
 
-/// Reads one code point from UTF-8 and moves `i` past it; bad bytes read as U+FFFD.
-char32_t NextCodePoint(std::string_view s, std::size_t& i);
-
 } // namespace engine::text

@@ -43,10 +43,6 @@ TEST(RichText, TagsStyleRunsAndUnknownTagsStayAsWritten)
     EXPECT_FLOAT_EQ(styled[0].style.size, 54);
     EXPECT_EQ(styled[0].style.color, Color::Hex(0xFF0000));
     EXPECT_FALSE(styled[1].style.color.has_value());
-
-    EXPECT_EQ(ParseColor("#0f08"), (Color{0, 1, 0, 136 / 255.0f}));
-    EXPECT_FALSE(ParseColor("#12345").has_value());
-    EXPECT_FALSE(ParseColor("#GG0000").has_value());
 }
 
 class TextLayoutTest : public ::testing::Test {
