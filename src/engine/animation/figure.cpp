@@ -68,6 +68,10 @@ void Figure::SetDefinition(std::shared_ptr<const FigureDefinition> value)
 
 void Figure::BuildParts()
 {
+    // Parts of the last figure that this one lacks go, so a new look does not keep old limbs.
+    for (const Ref<engine::Node>& old : parts)
+        if (engine::Node* n = old.Get(); n && (!definition || definition->PartIndex(n->Name()) < 0))
+            n->Destroy();
     parts.clear();
     shownSprites.clear();
     if (!definition)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <stdexcept>
 
 namespace engine::anim {
@@ -344,6 +346,25 @@ FigureDefinition FigureDefinition::FromJson(const value& json)
         }
     }
     return def;
+}
+
+FigureDefinition FigureDefinition::Load(const std::filesystem::path& file)
+{
+    const std::string where = file.string() + ": ";
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::invalid_argument(where + "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    boost::system::error_code error;
+    const value json = boost::json::parse(text.str(), error);
+    if (error)
+        throw std::invalid_argument(where + "not JSON: " + error.message());
+    try {
+        return FromJson(json);
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(where + e.what());
+    }
 }
 
 } // namespace engine::anim

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <boost/json/fwd.hpp>
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
@@ -100,6 +101,8 @@ struct FigureDefinition {
     /// Unknown fields, unknown parts, bad eases, keys out of order or past the length are errors.
     /// Throws std::invalid_argument naming the figure and the key.
     static FigureDefinition FromJson(const boost::json::value& json);
+    /// Reads a figure file; errors (unreadable, not JSON, or as FromJson) start with the file's name.
+    static FigureDefinition Load(const std::filesystem::path& file);
 };
 
 } // namespace engine::anim

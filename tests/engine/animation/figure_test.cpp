@@ -241,6 +241,12 @@ TEST(FigureDefinitionTest, MistakesNameTheirKey)
         {R"({"name": "k", "parts": [{"name": "a"}], "mixes": [{"from": "x", "to": "y", "duration": 1}]})",
          "mixes[0].from: no animation \"x\""},
     };
+    try {
+        FigureDefinition::Load("no-such-figure.json");
+        ADD_FAILURE() << "loaded a missing file";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("no-such-figure.json"), std::string::npos) << e.what();
+    }
     for (const auto& [json, expected] : cases) {
         try {
             FigureDefinition::FromJson(boost::json::parse(json));
