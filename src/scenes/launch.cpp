@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "scenes/popups/popup_templates.h"
 
 #include <cstdlib>
 #include <spdlog/spdlog.h>
@@ -27,6 +28,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
         spdlog::error("cannot use the data folder {}: {}", options.dataDir.string(), ec.message());
         return false;
     }
+    RegisterPopupTemplates();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {
