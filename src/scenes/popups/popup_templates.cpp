@@ -247,7 +247,7 @@ void BuildTooltip(Node& root)
     auto& popup = root.Add<MessageTooltipPopup>();
     // A tap anywhere closes the tooltip.
     auto& catcher = root.Add<ui::Image>();
-    catcher.SetColor(theme::dim.WithAlpha(0.35f));
+    catcher.SetColor(theme::dim.WithAlpha(0.5f));
     auto& close = root.Add<ui::Button>();
     close.targetGraphic = &catcher;
     close.pressScale = 1;
@@ -255,11 +255,11 @@ void BuildTooltip(Node& root)
 
     Node& panel = kit::Panel(root, "Panel", {820, 320});
     auto& text = kit::Label(panel, "Description", "");
-    ui::RectOf(text.Node()).Stretch(48, 40, 48, 40);
+    ui::RectOf(text.Node()).Stretch(48, 70, 48, 40);
     text.SetWrap(true);
     popup.descriptionLabel = &text;
     auto& hint = kit::Label(panel, "Hint", "Tap to close", kit::TextStyle::Caption);
-    ui::RectOf(hint.Node()).Place({0.5f, 0}, {600, 50}, {0, -60}, {0.5f, 0});
+    ui::RectOf(hint.Node()).Place({0.5f, 0}, {600, 50}, {0, 20}, {0.5f, 0});
 }
 
 void BuildNotification(Node& root)
