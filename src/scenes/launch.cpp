@@ -8,6 +8,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "scenes/popups/popup_templates.h"
 
 #include <cstdlib>
 #include <spdlog/spdlog.h>
@@ -35,6 +36,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     // Systems run in the order they are added; the renderer, added by the loop, comes last.
     world.AddSystem<engine::device::DeviceServices>(engine::device::PreferencesStore());
     world.AddSystem<engine::audio::SoundSystem>();
+    RegisterPopupTemplates();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {

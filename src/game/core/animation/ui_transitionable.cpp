@@ -1,34 +1,58 @@
 #include "game/core/animation/ui_transitionable.h"
 
-#include "engine/math/mathf.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 
+#include <glm/common.hpp>
+
 namespace Brelvik::Tavorin {
+
+void UiTransitionable::Show()
+{
+    Begin(true);
+}
+
+void UiTransitionable::Hide()
+{
+    Begin(false);
+}
 
 void UiTransitionable::Begin(bool show)
 {
-    if (isTransitioning || !IsActiveAndEnabled())
+    if (isTransitioning)
         return;
-    transition.Restart(this, Transition(show));
+    if (!IsActiveAndEnabled()) {
+        // Nothing can run a fade on an inactive object: land on the target state at once.
+        isTransitioning = true;
+        target = show;
+        if (canvasGroup)
+            canvasGroup->SetAlpha(show ? 1.0f : 0.0f);
+        Finish();
+        return;
+    }
+    task.Restart(this, Transition(show));
 }
 
 engine::Routine UiTransitionable::Transition(bool show)
 {
     isTransitioning = true;
     target = show;
-    canvasGroup->SetInteractable(false);
-    canvasGroup->SetBlocksRaycasts(true);
+    if (canvasGroup) {
+        canvasGroup->SetInteractable(false);
+        canvasGroup->SetBlocksRaycasts(true);
+    }
     onStartTransition.Raise(show);
-
-    const float start = canvasGroup->Alpha();
+    const float start = canvasGroup ? canvasGroup->Alpha() : (show ? 0.0f : 1.0f);
     const float end = show ? 1.0f : 0.0f;
     float elapsed = 0;
     while (elapsed < transitionDuration) {
-        canvasGroup->SetAlpha(engine::mathf::Lerp(start, end, elapsed / transitionDuration));
+        if (canvasGroup)
+            canvasGroup->SetAlpha(glm::mix(start, end, elapsed / transitionDuration));
         co_await engine::NextFrame{};
         elapsed += engine::Time().DeltaTime();
     }
+    if (canvasGroup)
+        canvasGroup->SetAlpha(end);
     Finish();
 }
 
@@ -37,7 +61,6 @@ void UiTransitionable::Finish()
     isTransitioning = false;
     isVisible = target;
     if (canvasGroup) {
-        canvasGroup->SetAlpha(target ? 1.0f : 0.0f);
         canvasGroup->SetInteractable(target);
         canvasGroup->SetBlocksRaycasts(target);
     }
@@ -46,9 +69,12 @@ void UiTransitionable::Finish()
 
 void UiTransitionable::OnDisable()
 {
-    transition.Stop();
-    if (isTransitioning)
-        Finish();
+    if (!isTransitioning)
+        return;
+    task.Stop();
+    if (canvasGroup)
+        canvasGroup->SetAlpha(target ? 1.0f : 0.0f);
+    Finish();
 }
 
 } // namespace Brelvik::Tavorin

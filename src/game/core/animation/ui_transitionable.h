@@ -9,23 +9,26 @@ class CanvasGroup;
 
 namespace Brelvik::Tavorin {
 
-/// Fades a canvas group in or out. During the fade the group takes no input but swallows it, so
-/// nothing behind reacts. Show and Hide are ignored while a fade runs. A fade cut short by
-/// disabling the object finishes at once, so the element is never left half shown and deaf.
+/// Fades a canvas group in or out. During a fade the group swallows input but takes none; after
+/// it, the group is interactable and blocks pointers exactly when shown.
 class UiTransitionable : public engine::Component {
 public:
     engine::Ref<engine::ui::CanvasGroup> canvasGroup;
     float transitionDuration = 0.3f;
-    /// Raised with the target state: true for show.
+    /// The target state, when a fade starts and when it ends.
     engine::Event<bool> onStartTransition;
     engine::Event<bool> onEndTransition;
 
-    void Show() { Begin(true); }
-    void Hide() { Begin(false); }
     bool IsVisible() const { return isVisible; }
     bool IsTransitioning() const { return isTransitioning; }
 
+    /// Starts a fade in; ignored while a fade runs.
+    void Show();
+    /// Starts a fade out; ignored while a fade runs.
+    void Hide();
+
 protected:
+    /// A fade cut short by deactivation ends at once, so the group never stays locked.
     void OnDisable() override;
 
 private:
@@ -36,7 +39,7 @@ private:
     bool isVisible = false;
     bool isTransitioning = false;
     bool target = false;
-    engine::RoutineSlot transition;
+    engine::RoutineSlot task;
 };
 
 } // namespace Brelvik::Tavorin
