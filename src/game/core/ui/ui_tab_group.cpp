@@ -9,6 +9,22 @@
 #include <cmath>
 #include <glm/common.hpp>
 
+namespace {
+
+// Moves a rectangle to a local x: through its anchored position when a parent lays it out, else
+// directly.
+void SetLocalX(engine::ui::RectTransform& rect, float x)
+{
+    glm::vec2 anchored = rect.AnchoredPosition();
+    anchored.x += x - rect.Node().LocalPosition().x;
+    rect.SetAnchoredPosition(anchored);
+    const glm::vec3 local = rect.Node().LocalPosition();
+    if (local.x != x)
+        rect.Node().SetLocalPosition({x, local.y, local.z});
+}
+
+} // namespace
+
 void UITabItem::Awake()
 {
     Node().Require<engine::ui::Button>().onClick.Add(this, &UITabItem::Select);
@@ -68,15 +84,15 @@ UITabItem& UITabGroup::AddTab()
 engine::Routine UITabGroup::SelectButton(engine::Ref<engine::ui::RectTransform> rect)
 {
     const double start = engine::Time().Time();
-    const glm::vec3 from = selection->Node().LocalPosition();
+    const float fromX = selection->Node().LocalPosition().x;
     const float fromWidth = selection->Size().x;
     while (engine::Time().Time() < start + slideSeconds) {
         const auto t = static_cast<float>((engine::Time().Time() - start) / slideSeconds);
         const float f = std::clamp(lerpCurve.Evaluate(t), 0.0f, 1.0f);
-        selection->Node().SetLocalPosition({glm::mix(from.x, rect->Node().LocalPosition().x, f), from.y, from.z});
+        SetLocalX(*selection, glm::mix(fromX, rect->Node().LocalPosition().x, f));
         selection->SetWidth(glm::mix(fromWidth, rect->Size().x, f));
         co_await engine::NextFrame{};
     }
-    selection->Node().SetLocalPosition({rect->Node().LocalPosition().x, from.y, from.z});
+    SetLocalX(*selection, rect->Node().LocalPosition().x);
     selection->SetWidth(rect->Size().x);
 }
