@@ -320,7 +320,7 @@ void BuildPopupScreen(engine::Scene& scene)
     Node& buttons = kit::Row(panel, "Buttons", theme::space::normal);
     kit::PreferSize(buttons, {780, 132});
     screen.panel = &panel;
-    screen.layout = &buttons;
+    screen.layout = buttons.Get<ui::LayoutGroup>();
     screen.layoutElementPrefab = popupButtonTemplate;
     screen.defaultSprites = {engine::render::Textures::Sprite("art/ui/button_primary"),
                              engine::render::Textures::Sprite("art/ui/button_secondary")};
