@@ -1,4 +1,5 @@
 // tavorin-drive: plays the game headless from a script, for tests and tools.
+#include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/gallery.h"
 #include "drive/script.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
 
     spdlog::set_level(spdlog::level::warn);
     drive::RegisterGallery();
+    drive::RegisterCoreGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {
