@@ -2,8 +2,9 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/utilities/core_extensions.h"
 
-#include <spdlog/spdlog.h>
+#include <fmt/format.h>
 
 namespace Brelvik::Tavorin {
 
@@ -75,7 +76,7 @@ void AnchorChain::Test() const
 {
     const glm::vec2 min = OffsetMin();
     const glm::vec2 max = OffsetMax();
-    spdlog::info("({},{}) ({},{})", min.x, min.y, max.x, max.y);
+    Brelvik::CoreExtensions::Print(fmt::format("({},{}) ({},{})", min.x, min.y, max.x, max.y));
 }
 
 } // namespace Brelvik::Tavorin

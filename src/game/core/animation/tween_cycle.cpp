@@ -4,6 +4,7 @@
 #include "engine/animation/ui_tweens.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 using namespace engine;
@@ -77,6 +78,26 @@ anim::Tween TweenCycleAlpha::InitTween()
     if (!image)
         return anim::Wait(*this, duration);
     return anim::ColorTo(*image, to, duration);
+}
+
+void TweenCycleImageFill::Reset()
+{
+    if (!image)
+        image = Ref<ui::Image>(Get<ui::Image>());
+}
+
+anim::Tween TweenCycleImageFill::InitTween()
+{
+    if (!image)
+        return anim::Wait(*this, duration);
+    const Ref<ui::Image> target = image;
+    return anim::To<float>(
+        *image, [target] { return target ? target->FillAmount() : 0.0f; },
+        [target](float value) {
+            if (target)
+                target->SetFillAmount(value);
+        },
+        to, duration);
 }
 
 void TweenCyclePunchScale::Reset()

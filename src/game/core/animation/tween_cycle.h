@@ -9,6 +9,7 @@
 
 namespace engine::ui {
 class Graphic;
+class Image;
 class Text;
 } // namespace engine::ui
 
@@ -75,6 +76,17 @@ class TweenCycleAlpha : public TweenCycleBase {
 public:
     engine::Ref<engine::ui::Graphic> image;
     engine::Color to = engine::Color::White();
+    void Reset() override;
+
+protected:
+    engine::anim::Tween InitTween() override;
+};
+
+/// The fill amount of a filled image, from where it is to `to`.
+class TweenCycleImageFill : public TweenCycleBase {
+public:
+    engine::Ref<engine::ui::Image> image;
+    float to = 1;
     void Reset() override;
 
 protected:

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/mesh_effect.h"
 #include "game/core/animation/lerp_routine_data.h"
 
 using animation_math::Lerp;
@@ -50,4 +51,42 @@ engine::Routine UIAnimation_Color::Blend()
             break;
     }
     onEndAnim.Raise();
+}
+
+void UIAnimation_Outline::PlayAnim(float /*delay*/)
+{
+    _outlineWidthCoroutine.Restart(this, Width());
+    _outlineColorCoroutine.Restart(this, Colour());
+}
+
+void UIAnimation_Outline::StopAnim()
+{
+    _outlineWidthCoroutine.Stop();
+    _outlineColorCoroutine.Stop();
+    if (_targetOutline) {
+        _targetOutline->SetEffectColor(_colorAnimData.endColor);
+        _targetOutline->SetEffectDistance(_widthAnimData.endWidth);
+    }
+}
+
+engine::Routine UIAnimation_Outline::Width()
+{
+    LerpRoutineData clock{_widthAnimData.duration};
+    while (clock.lerpStep < 1) {
+        clock.UpdateValues();
+        if (_targetOutline)
+            _targetOutline->SetEffectDistance(Lerp(_widthAnimData.startWidth, _widthAnimData.endWidth, clock.lerpStep));
+        co_await FrameStep();
+    }
+}
+
+engine::Routine UIAnimation_Outline::Colour()
+{
+    LerpRoutineData clock{_colorAnimData.duration};
+    while (clock.lerpStep < 1) {
+        clock.UpdateValues();
+        if (_targetOutline)
+            _targetOutline->SetEffectColor(Lerp(_colorAnimData.startColor, _colorAnimData.endColor, clock.lerpStep));
+        co_await FrameStep();
+    }
 }

@@ -40,3 +40,39 @@ public:
 private:
     engine::Routine Blend();
 };
+
+namespace engine::ui {
+class Outline;
+}
+
+struct OutlineAnimData {
+    float duration = 1;
+};
+struct OutlineColorAnimData : OutlineAnimData {
+    engine::Color startColor = engine::Color::Clear();
+    engine::Color endColor = engine::Color::Black();
+};
+struct OutlineWidthAnimData : OutlineAnimData {
+    /// The outline's offset distance, canvas units.
+    glm::vec2 startWidth{0};
+    glm::vec2 endWidth{2, -2};
+};
+
+/// Grows an outline's width and blends its colour, each over its own duration. It never raises
+/// onEndAnim; stopping it lands both on their end values.
+class UIAnimation_Outline : public UIAnimation {
+public:
+    engine::Ref<engine::ui::Outline> _targetOutline;
+    OutlineWidthAnimData _widthAnimData;
+    OutlineColorAnimData _colorAnimData;
+
+    void PlayAnim(float delay = 0) override;
+    void StopAnim() override;
+
+private:
+    engine::Routine Width();
+    engine::Routine Colour();
+
+    engine::RoutineSlot _outlineWidthCoroutine;
+    engine::RoutineSlot _outlineColorCoroutine;
+};

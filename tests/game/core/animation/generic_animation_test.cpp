@@ -2,9 +2,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "game/core/animation/animation_phase_set.h"
 #include "game/core/animation/generic_animator.h"
 #include "game/core/animation/ui_animation_fades.h"
+#include "game/core/animation/ui_animation_sprite_sheet.h"
 #include "game/core/animation/ui_animation_transforms.h"
 #include "game/core/animation/world_animations.h"
 
@@ -172,6 +174,33 @@ TEST_F(GenericAnimationTest, LoopingShakeRunsUntilStoppedThenFadesBackToItsBase)
     Run(0.2);
     EXPECT_EQ(camera.LocalPosition(), glm::vec3(5, 5, 0));
     EXPECT_EQ(ears.ends, 1);
+}
+
+TEST_F(GenericAnimationTest, SpriteSheetShowsEveryFrameOnceOrWraps)
+{
+    for (const MaterialAnimMode mode : {MaterialAnimMode::Once, MaterialAnimMode::Loop}) {
+        auto& raw = world.CreateNode("Sheet").Add<engine::ui::RawImage>();
+        raw.SetUvRect({0, 0, 0.5f, 1.0f / 3});
+        auto& sheet = raw.Node().Add<UIAnimation_Material>();
+        sheet._rawIMG = engine::Ref<engine::ui::RawImage>(&raw);
+        sheet._xCount = 2;
+        sheet._yCount = 3;
+        sheet.animMode = mode;
+        sheet.PlayAnim();
+        std::vector<glm::vec2> shown;
+        for (int i = 0; i < 7; ++i) {
+            Run(0.1);
+            shown.push_back(sheet.OffsetIndexes());
+        }
+        const std::vector<glm::vec2> frames{
+            {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 0}, {mode == MaterialAnimMode::Loop ? 1 : 0, 0}};
+        EXPECT_EQ(shown, frames);
+        EXPECT_FLOAT_EQ(raw.UvRect().width, 0.5f);
+        if (mode == MaterialAnimMode::Once)
+            EXPECT_EQ(raw.UvRect().x, 0);
+        else
+            EXPECT_EQ(raw.UvRect().x, 0.5f);
+    }
 }
 
 } // namespace
