@@ -1,11 +1,14 @@
+#include "engine/assets/definition_loader.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/animation/anchor_chain.h"
+#include "game/core/animation/sprite_map.h"
 #include "game/core/animation/tween_cycle.h"
 #include "game/core/animation/ui_grayscaler.h"
+#include "game/data/definitions/game_definitions.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,23 @@ TEST_F(TweenCycleTest, AnchorChainFollowsItsNeighbourAndTakesItsPlaceWhenHidden)
     badge.SetActive(true);
     world.Tick(frame);
     EXPECT_FLOAT_EQ(labelRect.OffsetMin().x, 110);
+}
+
+TEST_F(TweenCycleTest, SpriteMapLoadsWithTheGameDefinitionsAndAnswersNoneForAnUnknownKey)
+{
+    engine::assets::DefinitionSet set;
+    engine::assets::DefinitionLoader loader(set);
+    GameDefinitions::RegisterTypes(loader);
+    loader.SetAssetCheck([](engine::assets::AssetKind, std::string_view key) { return key != "art/none"; });
+    loader.LoadText("maps.json", R"([{"type": "SpriteMap", "id": "map.badges", "value": {"gold": "art/badges/gold"}},
+                                     {"type": "SpriteMap", "id": "map.broken", "value": {"x": "art/none"}}])");
+    loader.ResolveReferences();
+    ASSERT_EQ(loader.Errors().size(), 1u);
+    const auto* map = set.Find<Trellick::SpriteMap>("map.badges");
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->GetSprite("gold"), nullptr);
+    EXPECT_EQ(map->GetSprite("gold")->key, "art/badges/gold");
+    EXPECT_EQ(map->GetSprite("silver"), nullptr);
 }
 
 } // namespace
