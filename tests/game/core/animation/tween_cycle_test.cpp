@@ -8,6 +8,7 @@
 #include "game/core/animation/sprite_map.h"
 #include "game/core/animation/tween_cycle.h"
 #include "game/core/animation/ui_grayscaler.h"
+#include "game/core/animation/ui_shing.h"
 #include "game/data/definitions/game_definitions.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,40 @@ TEST_F(TweenCycleTest, AnchorChainFollowsItsNeighbourAndTakesItsPlaceWhenHidden)
     badge.SetActive(true);
     world.Tick(frame);
     EXPECT_FLOAT_EQ(labelRect.OffsetMin().x, 110);
+}
+
+TEST_F(TweenCycleTest, ShineSweepsAfterItsStartDelayAndAgainAfterEachPause)
+{
+    auto& button = world.CreateNode("Button");
+    auto& strip = button.AddChild("Shine");
+    strip.SetLocalPosition({-100, 5, 0});
+    UIShing* built = nullptr;
+    {
+        engine::World::BuildScope scope;
+        built = &button.Add<UIShing>();
+        built->shingImage = engine::Ref<engine::Node>(&strip);
+        built->startDelay = 0.5f;
+        built->delay = 1;
+        built->startPos = -100;
+        built->endPos = 100;
+        built->speed = 400;
+    }
+    const UIShing& shine = *built;
+    Run(0.45);
+    EXPECT_FALSE(shine.IsShinging());
+    Run(0.1);
+    EXPECT_TRUE(shine.IsShinging());
+    Run(0.3);
+    EXPECT_GT(strip.LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(strip.LocalPosition().y, 5);
+    Run(0.3);
+    EXPECT_FALSE(shine.IsShinging());
+    // The sweep ended near 1.02 s; the next starts a second later, back at the start.
+    Run(0.8);
+    EXPECT_FALSE(shine.IsShinging());
+    Run(0.15);
+    EXPECT_TRUE(shine.IsShinging());
+    EXPECT_LT(strip.LocalPosition().x, -50);
 }
 
 TEST_F(TweenCycleTest, SpriteMapLoadsWithTheGameDefinitionsAndAnswersNoneForAnUnknownKey)
