@@ -24,8 +24,9 @@ TEST_F(Gateway, NewAccountIsNamedOnceAndPlayerDataRoundTrips)
     PlayfabSessionCore::OnLoginSuccess().Add(&listener, [&](const backend::LoginResult& result) {
         EXPECT_FALSE(PlayfabSessionCore::IsLoggingIn());
         EXPECT_EQ(PlayfabSessionCore::PlayfabId(), result.PlayFabId);
-        if (order.empty())
+        if (order.empty()) {
             EXPECT_FALSE(PlayfabSessionCore::HasEntityKey()) << "the token answer comes later";
+        }
         order.push_back(result.NewlyCreated ? "created" : "existing");
     });
     LogIn();
