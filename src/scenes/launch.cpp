@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
+#include "scenes/popups/popup_templates.h"
 
 #include <cstdlib>
 #include <spdlog/spdlog.h>
@@ -39,6 +40,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     if (!options.transport)
         spdlog::warn("the game starts without a backend; every call will fail as a lost connection");
     world.AddSystem<backend::BackendSystem>(options.transport);
+    RegisterPopupTemplates();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {

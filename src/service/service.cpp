@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/api/login.h"
+#include "service/social/seeded_players.h"
 #include "service/storage/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -35,6 +36,8 @@ struct Service::Impl {
         for (const auto& item : content.catalog)
             catalog.push_back({item.itemId, json::serialize(item.json), 0, ""});
         storage::KeyValues(database.Sql()).ReplaceTitle(title, catalog);
+        Context context(database.Sql(), content, Now(), "");
+        SeedPlayers(context);
         transaction.commit();
     }
 

@@ -307,8 +307,14 @@ std::string Driver::Shot(const std::string& file)
 std::string Driver::Monkey(int count)
 {
     engine::Random& rng = *monkeyRandom;
+    // A screen whose only way on is time (a loading screen) gets this long before it counts as stuck.
+    constexpr int stuckLimit = 40;
+    int stuck = 0;
     for (int i = 0; i < count; ++i) {
         const auto tappables = Targets(*world).Tappables();
+        stuck = tappables.empty() ? stuck + 1 : 0;
+        if (stuck > stuckLimit)
+            return fmt::format("no way out after monkey step {}: nothing to tap, and back changes nothing", i + 1);
         const int roll = rng.Range(0, 10);
         if (tappables.empty() || roll == 0) {
             if (rng.Range(0, 2) == 0)

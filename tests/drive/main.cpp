@@ -1,6 +1,7 @@
 // tavorin-drive: plays the game headless from a script, for tests and tools.
 #include "drive/driver.h"
 #include "drive/gallery.h"
+#include "drive/popup_gallery.h"
 #include "drive/script.h"
 
 #include <CLI/CLI.hpp>
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     drive::RegisterGallery();
+    drive::RegisterPopupGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

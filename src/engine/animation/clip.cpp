@@ -16,9 +16,23 @@ struct Bindings {
     std::map<std::string, std::pair<std::function<void(Node&, Color)>, std::function<Color(Node&)>>, std::less<>>
         colors;
     std::map<std::string, std::function<void(Node&, std::string_view)>, std::less<>> sprites;
+    std::map<std::string, std::pair<std::function<void(Node&, glm::vec2)>, std::function<glm::vec2(Node&)>>,
+             std::less<>>
+        vectors;
+    bool defaultsRegistered = false;
 };
 
-Static<Bindings> registry;
+Static<Bindings> bindingStore;
+
+Bindings& Registry()
+{
+    Bindings& b = *bindingStore;
+    if (!b.defaultsRegistered) {
+        b.defaultsRegistered = true;
+        detail::RegisterDefaultBindings();
+    }
+    return b;
+}
 
 glm::vec3 Sample(const Track& t, float time, glm::vec3 current)
 {
@@ -52,15 +66,22 @@ void ApplyTrack(const Track& t, Node& n, float time)
         break;
     case TrackProperty::Float:
     case TrackProperty::Alpha:
-        if (t.property == TrackProperty::Alpha && registry->colors.contains(t.binding)) {
-            const auto& [set, get] = registry->colors.find(t.binding)->second;
-            set(n, get(n).WithAlpha(first));
-        } else if (auto it = registry->floats.find(t.binding); it != registry->floats.end()) {
-            it->second(n, first);
+        if (t.property == TrackProperty::Alpha)
+            bindings::SetAlpha(t.binding, n, first);
+        else
+            bindings::SetFloat(t.binding, n, first);
+        break;
+    case TrackProperty::Vector2:
+        if (auto it = Registry().vectors.find(t.binding); it != Registry().vectors.end()) {
+            glm::vec2 v = it->second.second(n);
+            for (std::size_t i = 0; i < 2 && i < t.curves.size(); ++i)
+                if (t.curves[i].KeyCount() > 0)
+                    v[static_cast<int>(i)] = t.curves[i].Evaluate(time);
+            it->second.first(n, v);
         }
         break;
     case TrackProperty::Color:
-        if (auto it = registry->colors.find(t.binding); it != registry->colors.end()) {
+        if (auto it = Registry().colors.find(t.binding); it != Registry().colors.end()) {
             Color c = it->second.second(n);
             float* parts[] = {&c.r, &c.g, &c.b, &c.a};
             for (std::size_t i = 0; i < 4 && i < t.curves.size(); ++i)
@@ -75,7 +96,7 @@ void ApplyTrack(const Track& t, Node& n, float time)
         break;
     case TrackProperty::Sprite:
         if (const std::string* key = StepAt(t.spriteSteps, time))
-            if (auto it = registry->sprites.find(t.binding); it != registry->sprites.end())
+            if (auto it = Registry().sprites.find(t.binding); it != Registry().sprites.end())
                 it->second(n, *key);
         break;
     }
@@ -107,6 +128,7 @@ TrackProperty PropertyFromName(std::string_view s, const std::string& clip)
                                                                        {"localScale", TrackProperty::LocalScale},
                                                                        {"localRotation", TrackProperty::LocalRotation},
                                                                        {"float", TrackProperty::Float},
+                                                                       {"vector2", TrackProperty::Vector2},
                                                                        {"color", TrackProperty::Color},
                                                                        {"alpha", TrackProperty::Alpha},
                                                                        {"active", TrackProperty::Active},
@@ -118,6 +140,41 @@ TrackProperty PropertyFromName(std::string_view s, const std::string& clip)
 }
 
 } // namespace
+
+ClipEvent ClipEvent::FromJson(const boost::json::value& json)
+{
+    const auto* eo = json.if_object();
+    if (!eo)
+        throw std::invalid_argument("an event is not an object");
+    auto field = [](std::string_view key) { return "event \"" + std::string(key) + "\""; };
+    ClipEvent e;
+    const auto* at = eo->if_contains("time");
+    if (!at || !at->is_number())
+        throw std::invalid_argument(field("time") + " must be a number");
+    e.time = static_cast<float>(at->to_number<double>());
+    const auto* f = eo->if_contains("function");
+    if (!f || !f->is_string() || f->get_string().empty())
+        throw std::invalid_argument(field("function") + " must be a name");
+    e.function = std::string(f->get_string());
+    if (const auto* a = eo->if_contains("float")) {
+        if (!a->is_number())
+            throw std::invalid_argument(field("float") + " is not a number");
+        e.argument = static_cast<float>(a->to_number<double>());
+    } else if (const auto* i = eo->if_contains("int")) {
+        if (!i->is_int64())
+            throw std::invalid_argument(field("int") + " is not an integer");
+        e.argument = static_cast<int>(i->get_int64());
+    } else if (const auto* s = eo->if_contains("string")) {
+        if (!s->is_string())
+            throw std::invalid_argument(field("string") + " is not a string");
+        e.argument = std::string(s->get_string());
+    }
+    for (const auto& kv : *eo)
+        if (kv.key() != "time" && kv.key() != "function" && kv.key() != "float" && kv.key() != "int" &&
+            kv.key() != "string")
+            throw std::invalid_argument("unknown event field \"" + std::string(kv.key()) + "\"");
+    return e;
+}
 
 void Clip::AddEvent(ClipEvent event)
 {
@@ -162,8 +219,8 @@ Clip Clip::FromJson(const boost::json::value& json)
             t.property = PropertyFromName(prop.is_string() ? std::string_view(prop.get_string()) : "", id);
             if (const auto* b = to.if_contains("binding"); b && b->is_string())
                 t.binding = std::string(b->get_string());
-            if ((t.property == TrackProperty::Float || t.property == TrackProperty::Color ||
-                 t.property == TrackProperty::Sprite) &&
+            if ((t.property == TrackProperty::Float || t.property == TrackProperty::Vector2 ||
+                 t.property == TrackProperty::Color || t.property == TrackProperty::Sprite) &&
                 t.binding.empty())
                 Bad(id, "a " + std::string(prop.get_string()) + " track needs a binding");
             if (const auto* curves = to.if_contains("curves")) {
@@ -200,22 +257,11 @@ Clip Clip::FromJson(const boost::json::value& json)
         if (!events->is_array())
             Bad(id, "events is not an array");
         for (const auto& ev : events->get_array()) {
-            if (!ev.is_object())
-                Bad(id, "an event is not an object");
-            const auto& eo = ev.get_object();
-            ClipEvent e;
-            e.time = NumberOf(Require(eo, "time", id), id, "event time");
-            const auto& f = Require(eo, "function", id);
-            if (!f.is_string() || f.get_string().empty())
-                Bad(id, "event function must be a name");
-            e.function = std::string(f.get_string());
-            if (const auto* a = eo.if_contains("float"))
-                e.argument = NumberOf(*a, id, "event float");
-            else if (const auto* i = eo.if_contains("int"); i && i->is_int64())
-                e.argument = static_cast<int>(i->get_int64());
-            else if (const auto* s = eo.if_contains("string"); s && s->is_string())
-                e.argument = std::string(s->get_string());
-            clip.AddEvent(std::move(e));
+            try {
+                clip.AddEvent(ClipEvent::FromJson(ev));
+            } catch (const std::invalid_argument& e) {
+                Bad(id, e.what());
+            }
         }
     }
     return clip;
@@ -224,19 +270,70 @@ Clip Clip::FromJson(const boost::json::value& json)
 namespace bindings {
 void RegisterFloat(std::string name, std::function<void(Node&, float)> setter)
 {
-    registry->floats[std::move(name)] = std::move(setter);
+    Registry().floats[std::move(name)] = std::move(setter);
+}
+void RegisterVector2(std::string name, std::function<void(Node&, glm::vec2)> setter,
+                     std::function<glm::vec2(Node&)> getter)
+{
+    Registry().vectors[std::move(name)] = {std::move(setter), std::move(getter)};
 }
 void RegisterColor(std::string name, std::function<void(Node&, Color)> setter, std::function<Color(Node&)> getter)
 {
-    registry->colors[std::move(name)] = {std::move(setter), std::move(getter)};
+    Registry().colors[std::move(name)] = {std::move(setter), std::move(getter)};
 }
 void RegisterSprite(std::string name, std::function<void(Node&, std::string_view)> setter)
 {
-    registry->sprites[std::move(name)] = std::move(setter);
+    Registry().sprites[std::move(name)] = std::move(setter);
 }
 bool HasBinding(std::string_view name)
 {
-    return registry->floats.contains(name) || registry->colors.contains(name) || registry->sprites.contains(name);
+    const Bindings& b = Registry();
+    return b.floats.contains(name) || b.colors.contains(name) || b.sprites.contains(name) || b.vectors.contains(name);
+}
+bool SetFloat(std::string_view name, Node& node, float value)
+{
+    auto& floats = Registry().floats;
+    auto it = floats.find(name);
+    if (it == floats.end())
+        return false;
+    it->second(node, value);
+    return true;
+}
+bool SetVector2(std::string_view name, Node& node, glm::vec2 value)
+{
+    auto& vectors = Registry().vectors;
+    auto it = vectors.find(name);
+    if (it == vectors.end())
+        return false;
+    it->second.first(node, value);
+    return true;
+}
+bool SetColor(std::string_view name, Node& node, Color value)
+{
+    auto& colors = Registry().colors;
+    auto it = colors.find(name);
+    if (it == colors.end())
+        return false;
+    it->second.first(node, value);
+    return true;
+}
+bool SetAlpha(std::string_view name, Node& node, float alpha)
+{
+    auto& colors = Registry().colors;
+    if (auto it = colors.find(name); it != colors.end()) {
+        it->second.first(node, it->second.second(node).WithAlpha(alpha));
+        return true;
+    }
+    return SetFloat(name, node, alpha);
+}
+bool SetSprite(std::string_view name, Node& node, std::string_view key)
+{
+    auto& sprites = Registry().sprites;
+    auto it = sprites.find(name);
+    if (it == sprites.end())
+        return false;
+    it->second(node, key);
+    return true;
 }
 } // namespace bindings
 

@@ -5,6 +5,7 @@
 
 #include <boost/json/fwd.hpp>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,18 +27,23 @@ struct ClipEvent {
     float time = 0;
     std::string function;
     EventArgument argument;
+
+    /// Reads {"time", "function", and one of "float", "int", "string"}. Throws std::invalid_argument
+    /// naming the field.
+    static ClipEvent FromJson(const boost::json::value& json);
 };
 
 /// What a track of a clip drives.
-enum class TrackProperty { LocalPosition, LocalScale, LocalRotation, Float, Color, Alpha, Active, Sprite };
+enum class TrackProperty { LocalPosition, LocalScale, LocalRotation, Float, Vector2, Color, Alpha, Active, Sprite };
 
 /// One property of the node, or of a child by relative path, over time. Vector and colour tracks
-/// use one curve per component (x, y, z or r, g, b, a; a missing curve keeps the value);
+/// use one curve per component (x, y, z or r, g, b, a; a missing curve keeps the value), as do
+/// Vector2 tracks (x, y);
 /// Float and Alpha use the first. Active and Sprite hold steps.
 struct Track {
     std::string path;
     TrackProperty property = TrackProperty::LocalPosition;
-    /// For Float, Color, Alpha and Sprite: the registered binding, such as "CanvasGroup.alpha".
+    /// For Float, Vector2, Color, Alpha and Sprite: the registered binding, such as "CanvasGroup.alpha".
     std::string binding;
     std::vector<Curve> curves;
     std::vector<std::pair<float, bool>> activeSteps;
@@ -63,15 +69,31 @@ struct Clip {
     static Clip FromJson(const boost::json::value& json);
 };
 
-/// Named setters that clips reach components through: the UI and the renderer register theirs
-/// ("CanvasGroup.alpha", "Image.color", "Sprite.key", ...) when the world starts, since the
-/// registry is reset with the world.
+/// Named setters that clips, figures and tweens reach components through. The registry is reset
+/// with the world and refilled with the engine's own bindings (default_bindings.cpp: "CanvasGroup.alpha",
+/// "Graphic.color", "Sprite.key", ...) the first time a world uses it; a later registration of
+/// the same name replaces the earlier one.
 namespace bindings {
 void RegisterFloat(std::string name, std::function<void(Node&, float)> setter);
+void RegisterVector2(std::string name, std::function<void(Node&, glm::vec2)> setter,
+                     std::function<glm::vec2(Node&)> getter);
 void RegisterColor(std::string name, std::function<void(Node&, Color)> setter, std::function<Color(Node&)> getter);
 void RegisterSprite(std::string name, std::function<void(Node&, std::string_view)> setter);
 bool HasBinding(std::string_view name);
+
+/// Calls the binding of that name, when there is one; false otherwise.
+bool SetFloat(std::string_view name, Node& node, float value);
+bool SetVector2(std::string_view name, Node& node, glm::vec2 value);
+bool SetColor(std::string_view name, Node& node, Color value);
+/// Only the alpha of a colour binding, or a float binding of that name.
+bool SetAlpha(std::string_view name, Node& node, float alpha);
+bool SetSprite(std::string_view name, Node& node, std::string_view key);
 } // namespace bindings
+
+namespace detail {
+/// Registers the engine's own bindings; the registry calls it once per world.
+void RegisterDefaultBindings();
+} // namespace detail
 
 /// Calls `event.function` on every active EventReceiver component of `node`, each once.
 void DeliverEvent(Node& node, const ClipEvent& event);

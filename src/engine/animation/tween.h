@@ -111,6 +111,8 @@ public:
             c.Play();
         });
     }
+    /// The same as PlayBackwards: back towards the start from the present position.
+    Self& PlayReverse() { return PlayBackwards(); }
     Self& Pause()
     {
         return Do([](auto& c) { c.Pause(); });
@@ -144,6 +146,8 @@ public:
         if (auto* c = Core(); c && !c->parent)
             c->Kill(complete);
     }
+    /// Kills the tween where it is, without completing it.
+    void Stop() { Kill(false); }
 
     // --- queries ---
     bool IsPlaying() const

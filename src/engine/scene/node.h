@@ -85,7 +85,7 @@ public:
     template <class T> T* Get() const
     {
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying())
+            if (auto* t = dynamic_cast<T*>(c.get()); t)
                 return t;
         return nullptr;
     }
@@ -102,7 +102,7 @@ public:
     {
         std::vector<T*> out;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying())
+            if (auto* t = dynamic_cast<T*>(c.get()); t)
                 out.push_back(t);
         return out;
     }
@@ -186,7 +186,7 @@ private:
         if (!includeInactive && !activeInHierarchy)
             return;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying())
+            if (auto* t = dynamic_cast<T*>(c.get()); t)
                 out.push_back(t);
         for (const auto& child : children)
             child->CollectInChildren(out, includeInactive);

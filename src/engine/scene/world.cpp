@@ -325,6 +325,14 @@ std::shared_ptr<SceneOperation> World::UnloadScene(std::string_view name)
     return QueueSceneOp(name, LoadMode::Additive, true, 0);
 }
 
+std::shared_ptr<SceneOperation> World::UnloadScene(Scene& scene)
+{
+    auto op = QueueSceneOp(scene.Name(), LoadMode::Additive, true, 0);
+    op->target = &scene;
+    op->targeted = true;
+    return op;
+}
+
 void World::ProcessSceneOps()
 {
     // Operations run in the order they were asked for; a later one waits for an earlier one.
@@ -378,7 +386,7 @@ void World::UnloadNow(SceneOperation& op)
 {
     Scene* target = nullptr;
     for (std::size_t i = 1; i < scenes.size(); ++i)
-        if (scenes[i]->Name() == op.sceneName) {
+        if (op.targeted ? scenes[i].get() == op.target.Get() : scenes[i]->Name() == op.sceneName) {
             target = scenes[i].get();
             break;
         }

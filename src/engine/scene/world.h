@@ -56,6 +56,9 @@ private:
     float progress = 0;
     std::int64_t readyFrame = 0;
     Ref<Scene> result;
+    // Set when an unload names one scene rather than the first of a name.
+    Ref<Scene> target;
+    bool targeted = false;
 };
 
 /// The running game: scenes, the frame loop, time, randomness, input and the engine's systems.
@@ -93,6 +96,8 @@ public:
     /// Unloads the first loaded scene of that name at the end of this frame. Unloading the only
     /// scene, or one that is not loaded, is refused and still completes.
     std::shared_ptr<SceneOperation> UnloadScene(std::string_view name);
+    /// Unloads this very scene, for scenes loaded more than once under one name.
+    std::shared_ptr<SceneOperation> UnloadScene(Scene& scene);
 
     Scene* FindScene(std::string_view name) const;
     /// Whether a load or unload is still waiting.

@@ -1,5 +1,8 @@
 #include "service/api/call_table.h"
+#include "service/api/social_calls.h"
+#include "service/api/store_calls.h"
 #include "service/economy/ledger.h"
+#include "service/social/friend_tags.h"
 
 #include <boost/json.hpp>
 
@@ -171,6 +174,17 @@ json::value UpdateStatistics(Context& context, const json::object& arguments)
     return json::object{};
 }
 
+json::object Profile(Context& context, const std::string& playerId)
+{
+    json::array statistics;
+    for (const auto& stat : context.statistics.All(playerId))
+        statistics.push_back({{"Name", stat.name}, {"Value", stat.value}, {"Version", stat.version}});
+    return {{"PlayerId", playerId},
+            {"DisplayName", context.accounts.DisplayName(playerId).value_or("")},
+            {"AvatarUrl", context.accounts.AvatarUrl(playerId)},
+            {"Statistics", statistics}};
+}
+
 json::array Rows(Context& context, const std::string& name, int offset, int count)
 {
     json::array rows;
@@ -179,7 +193,8 @@ json::array Rows(Context& context, const std::string& name, int offset, int coun
         rows.push_back({{"PlayerId", row.playerId},
                         {"DisplayName", context.accounts.DisplayName(row.playerId).value_or("")},
                         {"StatValue", row.value},
-                        {"Position", position++}});
+                        {"Position", position++},
+                        {"Profile", Profile(context, row.playerId)}});
     return rows;
 }
 
@@ -196,7 +211,8 @@ json::value GetLeaderboardAroundPlayer(Context& context, const json::object& arg
     auto name = args::Text(arguments, "StatisticName", 64);
     auto count = static_cast<int>(args::OptionalInteger(arguments, "MaxResultsCount", 10, 1, 100));
     int position = context.statistics.Position(context.playerId, name);
-    int start = std::max(0, position - count / 2);
+    // Near either end the window shifts so it still holds `count` rows with the player's among them.
+    int start = std::max(0, std::min(position - count / 2, context.statistics.Ranked() - count));
     return json::object{{"Leaderboard", Rows(context, name, start, count)}};
 }
 
@@ -204,17 +220,11 @@ json::value GetFriends(Context& context, const json::object&)
 {
     json::array friends;
     for (const auto& row : context.friends.Of(context.playerId)) {
-        json::array statistics;
-        for (const auto& stat : context.statistics.All(row.friendId))
-            statistics.push_back({{"Name", stat.name}, {"Value", stat.value}, {"Version", stat.version}});
-        auto name = context.accounts.DisplayName(row.friendId).value_or("");
+        auto lines = ReadTagLines(row.tags);
         friends.push_back({{"FriendPlayerId", row.friendId},
-                           {"TitleDisplayName", name},
-                           {"Tags", json::parse(row.tags)},
-                           {"Profile", json::object{{"PlayerId", row.friendId},
-                                                    {"DisplayName", name},
-                                                    {"AvatarUrl", context.accounts.AvatarUrl(row.friendId)},
-                                                    {"Statistics", statistics}}}});
+                           {"TitleDisplayName", context.accounts.DisplayName(row.friendId).value_or("")},
+                           {"Tags", json::array(lines.begin(), lines.end())},
+                           {"Profile", Profile(context, row.friendId)}});
     }
     return json::object{{"Friends", friends}};
 }
@@ -293,6 +303,9 @@ const std::map<std::string, CallHandler, std::less<>>& Calls()
         {"GetServerTime", GetServerTime},
         {"GetPlayerProfile", GetPlayerProfile},
         {"UpdateDisplayName", UpdateDisplayName},
+        {"GetAccountInfo", GetAccountInfo},
+        {"GetStoreItems", GetStoreItems},
+        {"PurchaseItem", PurchaseItem},
     };
     return table;
 }

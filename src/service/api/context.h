@@ -5,6 +5,7 @@
 #include "service/storage/accounts.h"
 #include "service/storage/inventory.h"
 #include "service/storage/key_values.h"
+#include "service/storage/purchases.h"
 #include "service/storage/social.h"
 #include "service/storage/statistics.h"
 #include "service/storage/wallet.h"
@@ -26,7 +27,7 @@ struct CallError {
 struct Context {
     Context(SQLite::Database& sql, const TitleContent& content, std::int64_t now, std::string playerId)
         : content(content), now(now), playerId(std::move(playerId)), accounts(sql), data(sql), inventory(sql),
-          wallet(sql), statistics(sql), friends(sql), grants(sql)
+          wallet(sql), statistics(sql), friends(sql), grants(sql), tallies(sql)
     {
     }
 
@@ -40,6 +41,7 @@ struct Context {
     storage::Statistics statistics;
     storage::Friends friends;
     storage::Grants grants;
+    storage::PurchaseTallies tallies;
 };
 
 /// Argument readers: a missing or ill-typed argument refuses the call with InvalidArguments.

@@ -1,6 +1,7 @@
 #include "service/api/login.h"
 
 #include "service/economy/ledger.h"
+#include "service/social/seeded_players.h"
 
 #include <boost/json.hpp>
 #include <sodium.h>
@@ -70,6 +71,7 @@ std::optional<json::value> Login(Context& context, const std::string& pepper, co
         playerId = NewId();
         context.accounts.Create(*playerId, context.now);
         context.accounts.AddIdentity(kind, identityHash, *playerId);
+        BefriendSeededPlayers(context, *playerId);
         created = true;
     }
     context.accounts.DropExpiredSessions(context.now);

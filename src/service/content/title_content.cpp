@@ -66,6 +66,14 @@ public:
         return std::string(value.get_string());
     }
 
+    bool Bool(const json::object& object, const std::string& key, std::string_view field, bool fallback) const
+    {
+        const auto* value = object.if_contains(field);
+        if (value != nullptr && !value->is_bool())
+            Fail(key + "." + std::string(field), "must be true or false");
+        return value ? value->get_bool() : fallback;
+    }
+
     std::int64_t Integer(const json::value& value, const std::string& key, std::int64_t low = 0) const
     {
         if (!value.is_int64() || value.get_int64() < low || value.get_int64() > 2147483647)
@@ -124,7 +132,7 @@ void LoadCatalog(TitleContent& content, const std::filesystem::path& folder)
         auto entry = reader.Object(items.get_array()[i], at);
         reader.Only(entry, at,
                     {"ItemId", "ItemClass", "DisplayName", "Description", "Tags", "CustomData", "Prices", "Stackable",
-                     "Container"});
+                     "Container", "Bundle"});
         CatalogItem item;
         item.itemId = reader.Text(entry, at, "ItemId");
         item.itemClass = reader.Text(entry, at, "ItemClass");
@@ -148,6 +156,15 @@ void LoadCatalog(TitleContent& content, const std::filesystem::path& folder)
                         item.containerItems.emplace_back(id.get_string());
             item.containerCurrencies = reader.Amounts(box, at + ".Container", "Currencies");
         }
+        if (const auto* bundle = entry.if_contains("Bundle")) {
+            auto contents = reader.Object(*bundle, at + ".Bundle");
+            reader.Only(contents, at + ".Bundle", {"ItemIds", "Currencies"});
+            if (const auto* ids = contents.if_contains("ItemIds"); ids && ids->is_array())
+                for (const auto& id : ids->get_array())
+                    if (id.is_string())
+                        item.bundleItems.emplace_back(id.get_string());
+            item.bundleCurrencies = reader.Amounts(contents, at + ".Bundle", "Currencies");
+        }
         if (content.Item(item.itemId) != nullptr)
             reader.Fail(at + ".ItemId", "repeats " + item.itemId);
         json::array tags(item.tags.begin(), item.tags.end());
@@ -169,6 +186,13 @@ void LoadCatalog(TitleContent& content, const std::filesystem::path& folder)
             item.json["Container"] = {
                 {"ItemContents", json::array(item.containerItems.begin(), item.containerItems.end())},
                 {"VirtualCurrencyContents", currencies}};
+        }
+        if (!item.bundleItems.empty() || !item.bundleCurrencies.empty()) {
+            json::object currencies;
+            for (const auto& [code, amount] : item.bundleCurrencies)
+                currencies[code] = amount;
+            item.json["Bundle"] = {{"BundledItems", json::array(item.bundleItems.begin(), item.bundleItems.end())},
+                                   {"BundledVirtualCurrencies", currencies}};
         }
         content.catalog.push_back(std::move(item));
     }
@@ -287,6 +311,174 @@ void LoadStarterAndSettings(TitleContent& content, const std::filesystem::path& 
                                                                      : json::serialize(entry.value()));
 }
 
+void LoadStores(TitleContent& content, const std::filesystem::path& folder)
+{
+    Reader reader(folder / "stores.json");
+    auto root = reader.Root();
+    reader.Only(root, "", {"Stores", "PurchaseLimits"});
+    const auto& stores = reader.Need(root, "", "Stores");
+    if (!stores.is_array())
+        reader.Fail("Stores", "must be a list");
+    for (std::size_t i = 0; i < stores.get_array().size(); ++i) {
+        std::string at = fmt::format("Stores[{}]", i);
+        auto entry = reader.Object(stores.get_array()[i], at);
+        reader.Only(entry, at, {"StoreId", "DisplayName", "Description", "Items"});
+        Store store{reader.Text(entry, at, "StoreId"),
+                    reader.Text(entry, at, "DisplayName"),
+                    reader.Text(entry, at, "Description"),
+                    {}};
+        const auto& items = reader.Need(entry, at, "Items");
+        if (!items.is_array())
+            reader.Fail(at + ".Items", "must be a list of item ids");
+        for (const auto& id : items.get_array()) {
+            if (!id.is_string())
+                reader.Fail(at + ".Items", "must be a list of item ids");
+            const auto* item = content.Item(std::string(id.get_string()));
+            if (item == nullptr)
+                reader.Fail(at + ".Items", fmt::format("item {} is not in the catalog", id.get_string()));
+            // The shop shows the store's price and debits the catalog's, so both are the one catalog price.
+            if (item->prices.size() != 1)
+                reader.Fail(at + ".Items", fmt::format("item {} must have exactly one price", item->itemId));
+            store.itemIds.push_back(item->itemId);
+        }
+        if (content.FindStore(store.storeId) != nullptr)
+            reader.Fail(at + ".StoreId", "repeats " + store.storeId);
+        content.stores.push_back(std::move(store));
+    }
+    if (const auto* limits = root.if_contains("PurchaseLimits")) {
+        if (!limits->is_array())
+            reader.Fail("PurchaseLimits", "must be a list");
+        for (std::size_t i = 0; i < limits->get_array().size(); ++i) {
+            std::string at = fmt::format("PurchaseLimits[{}]", i);
+            auto entry = reader.Object(limits->get_array()[i], at);
+            reader.Only(entry, at, {"ItemId", "Type", "MaxLimit"});
+            PurchaseLimit limit{reader.Text(entry, at, "ItemId"), reader.Text(entry, at, "Type"),
+                                reader.Integer(entry, at, "MaxLimit", 1, 1)};
+            if (content.Item(limit.itemId) == nullptr)
+                reader.Fail(at + ".ItemId", fmt::format("item {} is not in the catalog", limit.itemId));
+            constexpr std::array<std::string_view, 4> periods = {"Daily", "Weekly", "Monthly", "Once"};
+            if (std::ranges::find(periods, limit.type) == periods.end())
+                reader.Fail(at + ".Type", "must be Daily, Weekly, Monthly or Once");
+            if (content.Limit(limit.itemId) != nullptr)
+                reader.Fail(at + ".ItemId", "repeats " + limit.itemId);
+            content.purchaseLimits.push_back(std::move(limit));
+        }
+    }
+}
+
+void LoadSocial(TitleContent& content, const std::filesystem::path& folder)
+{
+    Reader reader(folder / "social.json");
+    auto root = reader.Root();
+    reader.Only(root, "", {"SupportCharacters", "LenderReward", "SeededPlayers"});
+    const auto& heroes = reader.Need(root, "", "SupportCharacters");
+    if (!heroes.is_array() || heroes.get_array().empty())
+        reader.Fail("SupportCharacters", "must be a list of hero ids");
+    for (const auto& id : heroes.get_array()) {
+        const auto* item = id.is_string() ? content.Item(std::string(id.get_string())) : nullptr;
+        if (item == nullptr || item->itemClass != "character")
+            reader.Fail("SupportCharacters", "must list heroes of the catalog");
+        content.social.supportCharacters.push_back(item->itemId);
+    }
+    content.social.lenderReward = reader.Amounts(root, "", "LenderReward");
+    auto seeded = reader.Object(reader.Need(root, "", "SeededPlayers"), "SeededPlayers");
+    reader.Only(seeded, "SeededPlayers", {"Names", "FriendsOfNewAccount", "RequestsToNewAccount"});
+    const auto& names = reader.Need(seeded, "SeededPlayers", "Names");
+    if (!names.is_array())
+        reader.Fail("SeededPlayers.Names", "must be a list of names");
+    for (const auto& name : names.get_array()) {
+        if (!name.is_string() || name.get_string().size() < 3 || name.get_string().size() > 25)
+            reader.Fail("SeededPlayers.Names", "must be names of 3 to 25 characters");
+        content.social.seededNames.emplace_back(name.get_string());
+    }
+    auto count = static_cast<std::int64_t>(content.social.seededNames.size());
+    content.social.friendsOfNewAccount =
+        static_cast<int>(reader.Integer(seeded, "SeededPlayers", "FriendsOfNewAccount", 0));
+    content.social.requestsToNewAccount =
+        static_cast<int>(reader.Integer(seeded, "SeededPlayers", "RequestsToNewAccount", 0));
+    if (content.social.friendsOfNewAccount + content.social.requestsToNewAccount > count)
+        reader.Fail("SeededPlayers", "asks for more friends and requests than there are players");
+}
+
+/// The mask of a schedule text: tokens joined by bare commas; unknown tokens are a content error.
+int ScheduleMask(const Reader& reader, const std::string& key, const std::string& text)
+{
+    static const std::map<std::string, int, std::less<>> tokens = {
+        {"Sunday", 1},  {"Monday", 2},    {"Tuesday", 4},   {"Wednesday", 8}, {"Thursday", 16},
+        {"Friday", 32}, {"Saturday", 64}, {"Weekdays", 62}, {"Weekends", 65}, {"All", 127}};
+    int mask = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find(',', start), text.size());
+        auto found = tokens.find(std::string_view(text).substr(start, end - start));
+        if (found == tokens.end())
+            reader.Fail(key, fmt::format("unknown day in \"{}\"", text));
+        mask |= found->second;
+        start = end + 1;
+    }
+    return mask;
+}
+
+void LoadDungeons(TitleContent& content, const std::filesystem::path& folder)
+{
+    Reader reader(folder / "dungeons.json");
+    auto root = reader.Root();
+    reader.Only(root, "", {"Passes", "Dungeons"});
+    const auto& passes = reader.Need(root, "", "Passes");
+    if (!passes.is_array())
+        reader.Fail("Passes", "must be a list");
+    for (std::size_t i = 0; i < passes.get_array().size(); ++i) {
+        std::string at = fmt::format("Passes[{}]", i);
+        auto entry = reader.Object(passes.get_array()[i], at);
+        reader.Only(entry, at, {"KeyObject", "KeyCost"});
+        DungeonPass pass{reader.Text(entry, at, "KeyObject"), "", reader.Integer(entry, at, "KeyCost", 1, 1)};
+        auto currency = std::ranges::find(content.currencies, pass.keyObject, &Currency::name);
+        if (currency == content.currencies.end())
+            reader.Fail(at + ".KeyObject", "names no currency");
+        pass.code = currency->code;
+        content.passes.push_back(std::move(pass));
+    }
+    const auto& dungeons = reader.Need(root, "", "Dungeons");
+    if (!dungeons.is_array())
+        reader.Fail("Dungeons", "must be a list");
+    for (std::size_t i = 0; i < dungeons.get_array().size(); ++i) {
+        std::string at = fmt::format("Dungeons[{}]", i);
+        auto entry = reader.Object(dungeons.get_array()[i], at);
+        reader.Only(entry, at,
+                    {"DungeonID", "DungeonType", "DungeonName", "KeyObject", "Description", "Schedule", "ShowSchedule",
+                     "ShowEnemyIntel", "LootShowType", "Difficulties"});
+        Dungeon dungeon;
+        dungeon.dungeonId = reader.Text(entry, at, "DungeonID");
+        dungeon.dungeonType = reader.Text(entry, at, "DungeonType");
+        if (dungeon.dungeonType != "Affinity" && dungeon.dungeonType != "RuridozoRush" && dungeon.dungeonType != "Exp")
+            reader.Fail(at + ".DungeonType", "must be Affinity, RuridozoRush or Exp");
+        dungeon.dungeonName = reader.Text(entry, at, "DungeonName");
+        dungeon.keyObject = reader.Text(entry, at, "KeyObject");
+        if (content.Pass(dungeon.keyObject) == nullptr)
+            reader.Fail(at + ".KeyObject", "names no pass");
+        dungeon.description = reader.Text(entry, at, "Description");
+        dungeon.scheduleText = reader.Text(entry, at, "Schedule");
+        dungeon.schedule = ScheduleMask(reader, at + ".Schedule", dungeon.scheduleText);
+        dungeon.showSchedule = reader.Bool(entry, at, "ShowSchedule", true);
+        dungeon.showEnemyIntel = reader.Bool(entry, at, "ShowEnemyIntel", true);
+        dungeon.lootShowType = reader.Text(entry, at, "LootShowType");
+        auto levels = reader.Object(reader.Need(entry, at, "Difficulties"), at + ".Difficulties");
+        for (std::string_view difficulty : {"Easy", "Normal", "Hard", "Extreme"}) {
+            std::string where = at + ".Difficulties." + std::string(difficulty);
+            auto record = reader.Object(reader.Need(levels, at + ".Difficulties", difficulty), where);
+            reader.Only(record, where, {"LevelData", "RewardID"});
+            DungeonRecord level{reader.Text(record, where, "LevelData"), reader.Text(record, where, "RewardID")};
+            if (content.Bundle(level.rewardId) == nullptr)
+                reader.Fail(where + ".RewardID", "no such bundle " + level.rewardId);
+            dungeon.difficulties[std::string(difficulty)] = std::move(level);
+        }
+        content.dungeons.push_back(std::move(dungeon));
+    }
+    for (std::string_view type : {"RuridozoRush", "Exp"})
+        if (std::ranges::find(content.dungeons, type, &Dungeon::dungeonType) == content.dungeons.end())
+            reader.Fail("Dungeons", fmt::format("needs a dungeon of type {}: the game always lists one", type));
+}
+
 void CheckReferences(const TitleContent& content)
 {
     auto check = [&](const std::string& where, const std::string& itemId) {
@@ -305,10 +497,16 @@ void CheckReferences(const TitleContent& content)
             if (content.FindCurrency(code) == nullptr)
                 throw ContentFault(fmt::format("rewards.json {}: unknown currency {}", bundle.bundleId, code));
     }
-    for (const auto& item : content.catalog)
+    for (const auto& item : content.catalog) {
         for (const auto& [code, amount] : item.prices)
             if (content.FindCurrency(code) == nullptr)
                 throw ContentFault(fmt::format("catalog.json {}: unknown currency {}", item.itemId, code));
+        for (const auto& id : item.bundleItems)
+            check("catalog.json " + item.itemId + ".Bundle", id);
+        for (const auto& [code, amount] : item.bundleCurrencies)
+            if (content.FindCurrency(code) == nullptr)
+                throw ContentFault(fmt::format("catalog.json {}.Bundle: unknown currency {}", item.itemId, code));
+    }
 }
 
 } // namespace
@@ -323,6 +521,9 @@ TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::
     bool overridden = !settingsOverride.empty() && std::filesystem::exists(settingsOverride, missing);
     LoadStarterAndSettings(content, folder, overridden ? settingsOverride : folder / "settings.json");
     CheckReferences(content);
+    LoadStores(content, folder);
+    LoadSocial(content, folder);
+    LoadDungeons(content, folder);
     return content;
 }
 
@@ -342,6 +543,24 @@ const RewardBundle* TitleContent::Bundle(const std::string& bundleId) const
 {
     auto found = std::ranges::find(bundles, bundleId, &RewardBundle::bundleId);
     return found == bundles.end() ? nullptr : &*found;
+}
+
+const Store* TitleContent::FindStore(const std::string& storeId) const
+{
+    auto found = std::ranges::find(stores, storeId, &Store::storeId);
+    return found == stores.end() ? nullptr : &*found;
+}
+
+const PurchaseLimit* TitleContent::Limit(const std::string& itemId) const
+{
+    auto found = std::ranges::find(purchaseLimits, itemId, &PurchaseLimit::itemId);
+    return found == purchaseLimits.end() ? nullptr : &*found;
+}
+
+const DungeonPass* TitleContent::Pass(const std::string& keyObject) const
+{
+    auto found = std::ranges::find(passes, keyObject, &DungeonPass::keyObject);
+    return found == passes.end() ? nullptr : &*found;
 }
 
 int TitleContent::AccountLevel(std::int64_t experience) const

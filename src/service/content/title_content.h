@@ -35,6 +35,9 @@ struct CatalogItem {
     bool stackable = false;
     std::vector<std::string> containerItems;
     std::map<std::string, std::int64_t> containerCurrencies;
+    /// What a purchase grants in place of the item itself (ids repeat once per unit).
+    std::vector<std::string> bundleItems;
+    std::map<std::string, std::int64_t> bundleCurrencies;
     /// The item as the catalog call lists it.
     boost::json::object json;
 };
@@ -63,6 +66,59 @@ struct Settings {
     std::vector<std::string> readableByOthers;
 };
 
+/// A store: its listing in order; each item sells at its one catalog price.
+struct Store {
+    std::string storeId;
+    std::string displayName;
+    std::string description;
+    std::vector<std::string> itemIds;
+};
+
+/// How often a limited item may be bought: "Daily", "Weekly" (from Monday), "Monthly" or "Once", in UTC.
+struct PurchaseLimit {
+    std::string itemId;
+    std::string type;
+    std::int64_t maxLimit = 1;
+};
+
+/// The support heroes a player may publish (the index is the published id), the lender's thanks and the other
+/// players every new database starts with.
+struct SocialContent {
+    std::vector<std::string> supportCharacters;
+    std::map<std::string, std::int64_t> lenderReward;
+    std::vector<std::string> seededNames;
+    int friendsOfNewAccount = 0;
+    int requestsToNewAccount = 0;
+};
+
+/// One dungeon record as the game reads it, per difficulty.
+struct DungeonRecord {
+    std::string levelData;
+    std::string rewardId;
+};
+
+/// A day-of-week dungeon in four difficulties; `schedule` is a mask with bit 0 for Sunday.
+struct Dungeon {
+    std::string dungeonId;
+    std::string dungeonType; ///< "Affinity", "RuridozoRush" or "Exp"
+    std::string dungeonName;
+    std::string keyObject; ///< the pass currency's name
+    std::string description;
+    std::string scheduleText;
+    int schedule = 0;
+    bool showSchedule = true;
+    bool showEnemyIntel = true;
+    std::string lootShowType;
+    std::map<std::string, DungeonRecord> difficulties; ///< "Easy", "Normal", "Hard", "Extreme"
+};
+
+/// A dungeon pass: the currency of that name and what one start costs, one value per pass.
+struct DungeonPass {
+    std::string keyObject;
+    std::string code;
+    std::int64_t keyCost = 1;
+};
+
 /// Everything the service reads from content/title/: catalog, currencies, levels, rewards, starter grant,
 /// settings and title data. Loaded once; a bad file throws ContentFault.
 struct TitleContent {
@@ -75,6 +131,11 @@ struct TitleContent {
     std::vector<RewardBundle> bundles;
     std::vector<ItemGrant> starterItems;
     Settings settings;
+    std::vector<Store> stores;
+    std::vector<PurchaseLimit> purchaseLimits;
+    SocialContent social;
+    std::vector<Dungeon> dungeons;
+    std::vector<DungeonPass> passes;
     std::vector<std::pair<std::string, std::string>> titleData; ///< key, JSON text
 
     /// Reads `folder`; `settingsOverride`, when it names an existing file, replaces settings.json.
@@ -83,6 +144,9 @@ struct TitleContent {
     const CatalogItem* Item(const std::string& itemId) const;
     const Currency* FindCurrency(const std::string& code) const;
     const RewardBundle* Bundle(const std::string& bundleId) const;
+    const Store* FindStore(const std::string& storeId) const;
+    const PurchaseLimit* Limit(const std::string& itemId) const;
+    const DungeonPass* Pass(const std::string& keyObject) const;
     /// Account level (from 1) for total experience.
     int AccountLevel(std::int64_t experience) const;
 };

@@ -42,16 +42,16 @@ const Currency& Ledger::Find(const std::string& code)
 
 std::int64_t Ledger::RechargeMax(const Currency& currency)
 {
-    auto xp = context.statistics.Find(context.playerId, "xpTotalKey");
+    auto xp = context.statistics.Find(playerId, "xpTotalKey");
     int level = context.content.AccountLevel(xp ? xp->value : 0);
     return currency.rechargeBase + currency.rechargePerLevel * (level - 1);
 }
 
 std::int64_t Ledger::Settle(const Currency& currency)
 {
-    auto stored = context.wallet.Find(context.playerId, currency.code);
+    auto stored = context.wallet.Find(playerId, currency.code);
     if (!stored) {
-        context.wallet.Set(context.playerId, currency.code, 0, context.now);
+        context.wallet.Set(playerId, currency.code, 0, context.now);
         stored = storage::Balance{currency.code, 0, context.now};
     }
     if (currency.rechargeBase == 0)
@@ -59,13 +59,13 @@ std::int64_t Ledger::Settle(const Currency& currency)
     std::int64_t cap = RechargeMax(currency);
     if (stored->amount >= cap) {
         // Time spent full does not count toward the next point.
-        context.wallet.Set(context.playerId, currency.code, stored->amount, context.now);
+        context.wallet.Set(playerId, currency.code, stored->amount, context.now);
         return stored->amount;
     }
     std::int64_t ticks = std::max<std::int64_t>(0, context.now - stored->updatedAt) / currency.rechargeSeconds;
     std::int64_t amount = std::min(cap, stored->amount + ticks);
     std::int64_t since = amount >= cap ? context.now : stored->updatedAt + ticks * currency.rechargeSeconds;
-    context.wallet.Set(context.playerId, currency.code, amount, since);
+    context.wallet.Set(playerId, currency.code, amount, since);
     return amount;
 }
 
@@ -82,8 +82,8 @@ std::int64_t Ledger::Change(const std::string& code, std::int64_t amount)
         Refuse(ErrorCode::InsufficientFunds, "Insufficient funds");
     if (balance + amount > maxBalance)
         Refuse(ErrorCode::InvalidArguments, fmt::format("balance of {} would overflow", code));
-    auto stored = context.wallet.Find(context.playerId, code);
-    context.wallet.Set(context.playerId, code, balance + amount, stored->updatedAt);
+    auto stored = context.wallet.Find(playerId, code);
+    context.wallet.Set(playerId, code, balance + amount, stored->updatedAt);
     return balance + amount;
 }
 
@@ -92,7 +92,7 @@ json::object Ledger::RechargeRecord(const std::string& code)
     const auto& currency = Find(code);
     std::int64_t balance = Settle(currency);
     std::int64_t cap = RechargeMax(currency);
-    auto stored = context.wallet.Find(context.playerId, code);
+    auto stored = context.wallet.Find(playerId, code);
     std::int64_t next = balance >= cap ? context.now : stored->updatedAt + currency.rechargeSeconds;
     return {{"RechargeMax", cap},
             {"RechargeTime", IsoTime(next)},
@@ -129,7 +129,7 @@ json::object Ledger::GrantItem(const std::string& itemId, std::int64_t count, co
         Refuse(ErrorCode::InvalidArguments, "item count out of range");
     bool counted = item->stackable || item->itemClass == "limit";
     if (counted) {
-        if (auto stack = context.inventory.Stack(context.playerId, itemId)) {
+        if (auto stack = context.inventory.Stack(playerId, itemId)) {
             std::int64_t uses = stack->remainingUses.value_or(0) + count;
             if (uses > maxBalance)
                 Refuse(ErrorCode::InvalidArguments, fmt::format("uses of {} would overflow", itemId));
@@ -144,7 +144,7 @@ json::object Ledger::GrantItem(const std::string& itemId, std::int64_t count, co
         Refuse(ErrorCode::InvalidArguments, fmt::format("item {} is granted one instance at a time", itemId));
     storage::ItemRow row;
     row.instanceId = NewId();
-    row.playerId = context.playerId;
+    row.playerId = playerId;
     row.itemId = itemId;
     row.itemClass = item->itemClass;
     row.customData = json::serialize(customData);

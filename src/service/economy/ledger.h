@@ -12,7 +12,9 @@ namespace tavorin::service {
 /// 2^31 - 1; recharging currencies are brought up to date before every read or change.
 class Ledger {
 public:
-    explicit Ledger(Context& context) : context(context) {}
+    explicit Ledger(Context& context) : context(context), playerId(context.playerId) {}
+    /// Works on another player's balances and items inside the same transaction (a lender's reward).
+    Ledger(Context& context, std::string playerId) : context(context), playerId(std::move(playerId)) {}
 
     /// The balance after recharge; unknown codes refuse the call.
     std::int64_t Balance(const std::string& code);
@@ -34,6 +36,7 @@ private:
     std::int64_t Settle(const Currency& currency);
 
     Context& context;
+    std::string playerId;
 };
 
 /// A random instance id of 16 hex digits.

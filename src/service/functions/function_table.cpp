@@ -17,6 +17,16 @@ const std::map<std::string, FunctionHandler, std::less<>>& Functions()
         {"AddCurrency", functions::AddCurrency},
         {"RemoveCurrency", functions::RemoveCurrency},
         {"AddItem", functions::AddItem},
+        {"SendFriendRequest", functions::SendFriendRequest},
+        {"AcceptFriendRequest", functions::AcceptFriendRequest},
+        {"RejectFriendRequest", functions::RejectFriendRequest},
+        {"RemoveFriend", functions::RemoveFriend},
+        {"AddFriend", functions::AddFriend},
+        {"UpdateSupportCharacter", functions::UpdateSupportCharacter},
+        {"RewardSupportCharacter", functions::RewardSupportCharacter},
+        {"GetPurchaseLimits", functions::GetPurchaseLimits},
+        {"RetrieveDungeonData", functions::RetrieveDungeonData},
+        {"ConsumeDungeonPasses", functions::ConsumeDungeonPasses},
     };
     return table;
 }

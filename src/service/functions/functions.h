@@ -20,5 +20,15 @@ Result GrantPreviewReward(Context& context, const boost::json::object& arguments
 Result AddCurrency(Context& context, const boost::json::object& arguments);
 Result RemoveCurrency(Context& context, const boost::json::object& arguments);
 Result AddItem(Context& context, const boost::json::object& arguments);
+Result SendFriendRequest(Context& context, const boost::json::object& arguments);
+Result AcceptFriendRequest(Context& context, const boost::json::object& arguments);
+Result RejectFriendRequest(Context& context, const boost::json::object& arguments);
+Result RemoveFriend(Context& context, const boost::json::object& arguments);
+Result AddFriend(Context& context, const boost::json::object& arguments);
+Result UpdateSupportCharacter(Context& context, const boost::json::object& arguments);
+Result RewardSupportCharacter(Context& context, const boost::json::object& arguments);
+Result GetPurchaseLimits(Context& context, const boost::json::object& arguments);
+Result RetrieveDungeonData(Context& context, const boost::json::object& arguments);
+Result ConsumeDungeonPasses(Context& context, const boost::json::object& arguments);
 
 } // namespace tavorin::service::functions

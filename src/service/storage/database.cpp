@@ -42,6 +42,11 @@ CREATE TABLE grants(player_id TEXT NOT NULL REFERENCES accounts, grant_key TEXT 
 CREATE TABLE previews(player_id TEXT PRIMARY KEY REFERENCES accounts, reward_type TEXT NOT NULL,
                       preview_id TEXT NOT NULL, body TEXT NOT NULL);
 )",
+    R"(
+CREATE TABLE purchase_tallies(player_id TEXT NOT NULL REFERENCES accounts, item_id TEXT NOT NULL,
+                              period_start INTEGER NOT NULL, tally INTEGER NOT NULL CHECK(tally >= 0),
+                              PRIMARY KEY(player_id, item_id));
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

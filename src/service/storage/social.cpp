@@ -14,6 +14,25 @@ std::vector<FriendRow> Friends::Of(const std::string& playerId)
     return found;
 }
 
+std::optional<FriendRow> Friends::Find(const std::string& playerId, const std::string& friendId)
+{
+    SQLite::Statement find(sql, "SELECT friend_id, tags FROM friends WHERE player_id = ? AND friend_id = ?");
+    find.bind(1, playerId);
+    find.bind(2, friendId);
+    if (!find.executeStep())
+        return std::nullopt;
+    return FriendRow{find.getColumn(0).getString(), find.getColumn(1).getString()};
+}
+
+void Friends::SetTags(const std::string& playerId, const std::string& friendId, const std::string& tags)
+{
+    SQLite::Statement update(sql, "UPDATE friends SET tags = ? WHERE player_id = ? AND friend_id = ?");
+    update.bind(1, tags);
+    update.bind(2, playerId);
+    update.bind(3, friendId);
+    update.exec();
+}
+
 bool Friends::Add(const std::string& playerId, const std::string& friendId, const std::string& tags)
 {
     SQLite::Statement insert(sql, "INSERT OR IGNORE INTO friends(player_id, friend_id, tags) VALUES(?, ?, ?)");

@@ -22,6 +22,8 @@ public:
     explicit Friends(SQLite::Database& sql) : sql(sql) {}
 
     std::vector<FriendRow> Of(const std::string& playerId);
+    std::optional<FriendRow> Find(const std::string& playerId, const std::string& friendId);
+    void SetTags(const std::string& playerId, const std::string& friendId, const std::string& tags);
     /// False when the link already exists; an existing link is left as it is.
     bool Add(const std::string& playerId, const std::string& friendId, const std::string& tags);
     bool Remove(const std::string& playerId, const std::string& friendId);

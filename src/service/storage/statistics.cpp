@@ -66,4 +66,9 @@ int Statistics::Position(const std::string& playerId, const std::string& name)
     return 0;
 }
 
+int Statistics::Ranked()
+{
+    return sql.execAndGet("SELECT COUNT(*) FROM accounts").getInt();
+}
+
 } // namespace tavorin::service::storage

@@ -30,6 +30,8 @@ public:
     std::vector<StatisticRow> Ranking(const std::string& name, int offset, int count);
     /// The 0-based position of the player in Ranking.
     int Position(const std::string& playerId, const std::string& name);
+    /// How many accounts a ranking holds.
+    int Ranked();
 
 private:
     SQLite::Database& sql;

@@ -223,6 +223,25 @@ TEST_F(WorldTest, ScenesLoadOnALaterFrameAndSingleModeKeepsPersistentObjects)
     EXPECT_NE(world.Find("Keeper"), nullptr);
 }
 
+TEST_F(WorldTest, UnloadingOneSceneOfTwoWithTheSameNameTakesThatOne)
+{
+    RegisterScene("Base", [](Scene& s) { s.AddRoot("Ground"); });
+    RegisterScene("Layer", [](Scene& s) { s.AddRoot("Sheet"); });
+    world.LoadScene("Base");
+    world.LoadScene("Layer", LoadMode::Additive);
+    world.LoadScene("Layer", LoadMode::Additive);
+    world.Tick(0.016f);
+    ASSERT_EQ(world.Scenes().size(), 4u);
+    Scene& older = *world.Scenes()[2];
+    Ref<Scene> newer = world.Scenes()[3].get();
+    auto op = world.UnloadScene(*newer);
+    world.Tick(0.016f);
+    EXPECT_TRUE(op->Succeeded());
+    EXPECT_FALSE(newer);
+    ASSERT_EQ(world.Scenes().size(), 3u);
+    EXPECT_EQ(world.Scenes()[2].get(), &older);
+}
+
 TEST_F(WorldTest, ReparentingKeepsWorldPosition)
 {
     Node& a = world.CreateNode("A");

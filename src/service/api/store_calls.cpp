@@ -1,0 +1,140 @@
+#include "service/api/store_calls.h"
+
+#include "service/economy/ledger.h"
+#include "service/economy/purchase_periods.h"
+
+#include <boost/json.hpp>
+
+namespace tavorin::service {
+
+namespace json = boost::json;
+using protocol::ErrorCode;
+
+namespace {
+
+constexpr const char* catalogVersion = "main";
+
+json::object Prices(const CatalogItem& item)
+{
+    json::object prices;
+    for (const auto& [code, amount] : item.prices)
+        prices[code] = amount;
+    return prices;
+}
+
+void CheckCatalogVersion(const json::object& arguments)
+{
+    auto version = args::OptionalText(arguments, "CatalogVersion", 64);
+    if (!version.empty() && version != catalogVersion)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("no catalog version {}", version));
+}
+
+/// What a new instance of a hero or a piece of gear starts with, as the game reads it.
+json::object StartingCustomData(const CatalogItem& item)
+{
+    if (item.itemClass == "character")
+        return {{"xpTotalKey", "0"}, {"awakenKey", "0"}, {"tierKey", "1"}, {"weaponId", " "}, {"accessoryId", " "}};
+    if (item.itemClass == "weapon" || item.itemClass == "accessory")
+        return {{"xpTotalKey", "0"}, {"awakenKey", "0"}};
+    return {};
+}
+
+const CatalogItem& ItemOnSale(Context& context, const std::string& storeId, const std::string& itemId)
+{
+    const auto* item = context.content.Item(itemId);
+    if (item == nullptr)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("item {} is not in the catalog", itemId));
+    if (!storeId.empty()) {
+        const auto* store = context.content.FindStore(storeId);
+        if (store == nullptr)
+            Refuse(ErrorCode::InvalidArguments, fmt::format("no store {}", storeId));
+        if (std::ranges::find(store->itemIds, itemId) == store->itemIds.end())
+            Refuse(ErrorCode::InvalidArguments, fmt::format("store {} does not sell {}", storeId, itemId));
+    }
+    return *item;
+}
+
+/// Counts one purchase against the item's limit, refusing when its period's purchases are used up.
+void CountPurchase(Context& context, const CatalogItem& item)
+{
+    const auto* limit = context.content.Limit(item.itemId);
+    if (limit == nullptr)
+        return;
+    auto since = PeriodStart(limit->type, context.now);
+    auto tally = context.tallies.Tally(context.playerId, item.itemId, since);
+    if (tally >= limit->maxLimit)
+        Refuse(ErrorCode::InvalidRequest, "You have reached the purchase limit for this item.");
+    context.tallies.Set(context.playerId, item.itemId, since, tally + 1);
+}
+
+/// Grants the item, or for a bundle its contents; the bundle itself is listed with its contents but not kept.
+json::array Deliver(Context& context, const CatalogItem& item)
+{
+    Ledger ledger(context);
+    json::array granted;
+    if (item.bundleItems.empty() && item.bundleCurrencies.empty()) {
+        granted.push_back(ledger.GrantItem(item.itemId, 1, StartingCustomData(item)));
+        return granted;
+    }
+    json::object bundle{{"ItemId", item.itemId},
+                        {"ItemInstanceId", NewId()},
+                        {"ItemClass", item.itemClass},
+                        {"DisplayName", item.displayName},
+                        {"PurchaseDate", IsoTime(context.now)},
+                        {"BundleContents", json::array(item.bundleItems.begin(), item.bundleItems.end())},
+                        {"CustomData", json::object{}}};
+    granted.push_back(std::move(bundle));
+    for (const auto& id : item.bundleItems) {
+        const auto* content = context.content.Item(id);
+        auto instance = ledger.GrantItem(id, 1, StartingCustomData(*content));
+        instance["BundleParent"] = item.itemId;
+        granted.push_back(std::move(instance));
+    }
+    for (const auto& [code, amount] : item.bundleCurrencies)
+        ledger.Change(code, amount);
+    return granted;
+}
+
+} // namespace
+
+json::value GetStoreItems(Context& context, const json::object& arguments)
+{
+    CheckCatalogVersion(arguments);
+    auto storeId = args::Text(arguments, "StoreId", 64);
+    const auto* store = context.content.FindStore(storeId);
+    if (store == nullptr)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("no store {}", storeId));
+    json::array items;
+    for (std::size_t position = 0; position < store->itemIds.size(); ++position) {
+        const auto& item = *context.content.Item(store->itemIds[position]);
+        items.push_back({{"ItemId", item.itemId},
+                         {"VirtualCurrencyPrices", Prices(item)},
+                         {"RealCurrencyPrices", json::object{}},
+                         {"DisplayPosition", position}});
+    }
+    return json::object{{"StoreId", store->storeId},
+                        {"CatalogVersion", catalogVersion},
+                        {"Store", items},
+                        {"MarketingData", {{"DisplayName", store->displayName}, {"Description", store->description}}},
+                        {"Source", "Store"}};
+}
+
+json::value PurchaseItem(Context& context, const json::object& arguments)
+{
+    CheckCatalogVersion(arguments);
+    auto itemId = args::Text(arguments, "ItemId", 64);
+    auto storeId = args::OptionalText(arguments, "StoreId", 64);
+    auto code = args::Text(arguments, "VirtualCurrency", 2);
+    auto price = args::Integer(arguments, "Price", 0, 2147483647);
+    const auto& item = ItemOnSale(context, storeId, itemId);
+    auto asked = item.prices.find(code);
+    if (asked == item.prices.end())
+        Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not sold for {}", itemId, code));
+    if (asked->second != price)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("{} costs {} {}, not {}", itemId, asked->second, code, price));
+    CountPurchase(context, item);
+    Ledger(context).Change(code, -price);
+    return json::object{{"Items", Deliver(context, item)}};
+}
+
+} // namespace tavorin::service

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "service/api/context.h"
+
+#include <string>
+
+namespace tavorin::service {
+
+/// The player id of the seeded player at `index` (from 0); the same in every database.
+std::string SeededPlayerId(int index);
+
+/// Creates the other players of a new database once: names, account experience, heroes, a saved party and the
+/// two support statistics of its leader, all derived from content/title/social.json so every database matches.
+/// Without them no campaign battle could start, since each needs a support ally.
+void SeedPlayers(Context& context);
+
+/// Makes the first seeded players friends of a new account, and the next ones ask to be.
+void BefriendSeededPlayers(Context& context, const std::string& playerId);
+
+} // namespace tavorin::service

@@ -1,0 +1,85 @@
+#include "engine/scene/fault.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/input/draggable_object.h"
+#include "game/core/input/draggable_object_manager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DraggableObjectTest : public ::testing::Test {
+protected:
+    static constexpr float frame = 1.0f / 60;
+
+    void SetUp() override { engine::ResetFaultCount(); }
+    void TearDown() override { EXPECT_EQ(engine::FaultCount(), 0); }
+
+    void Frame(glm::vec2 at, int edge)
+    {
+        auto& input = world.Input();
+        input.NewFrame();
+        input.MouseMoved(at);
+        if (edge != 0)
+            input.MouseButton(0, edge > 0, at);
+        world.Tick(frame);
+    }
+
+    engine::World world;
+};
+
+/// Remembers what was dropped on a container.
+struct Slot : engine::Component {
+    int drops = 0;
+    void Took(DraggableObject&) { ++drops; }
+};
+
+TEST_F(DraggableObjectTest, DragKeepsTheGrabPointAndDropsOnTheContainerBelow)
+{
+    auto& list = world.CreateNode("List");
+    auto& card = list.AddChild("Card");
+    card.SetPosition({100, 100, 0});
+    auto& draggable = card.Add<DraggableObject>();
+    draggable.targetObject = engine::Ref<engine::Node>(&card);
+
+    auto& target = world.CreateNode("Target");
+    target.Add<engine::ui::RectTransform>().SetSize({100, 100});
+    target.SetPosition({400, 400, 0});
+    auto& slot = target.Add<Slot>();
+    target.Add<DraggableDropContainer>().onDraggableObjectDrop.Add(&slot, &Slot::Took);
+
+    Frame({110, 90}, +1);
+    draggable.Register();
+    EXPECT_EQ(card.Parent(), &DraggableObjectManager::Instance().Node());
+    Frame({410, 390}, 0);
+    EXPECT_EQ(card.Position(), glm::vec3(400, 400, 0));
+    Frame({410, 390}, -1);
+    EXPECT_EQ(slot.drops, 1);
+    EXPECT_EQ(card.Parent(), &list);
+    EXPECT_EQ(draggable.CurrentStatus(), DraggableObject::Status::None);
+}
+
+TEST_F(DraggableObjectTest, ElementWhoseParentDiedGoesWithItAndASecondFingerEndsTheDrag)
+{
+    auto& list = world.CreateNode("List");
+    auto& card = list.AddChild("Card");
+    auto& draggable = card.Add<DraggableObject>();
+    draggable.targetObject = engine::Ref<engine::Node>(&card);
+    engine::Ref<engine::Node> held(&card);
+
+    Frame({0, 0}, +1);
+    draggable.Register();
+    list.Destroy();
+    Frame({50, 50}, 0);
+    world.Input().NewFrame();
+    world.Input().FingerChanged(0, {50, 50}, engine::TouchPhase::Began);
+    world.Input().FingerChanged(1, {80, 80}, engine::TouchPhase::Began);
+    world.Tick(frame);
+    // The fingers stay down: a second one ends the hold.
+    world.Input().NewFrame();
+    world.Tick(frame);
+    world.Tick(frame);
+    EXPECT_FALSE(held);
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "protocol/call.h"
+#include "service/service.h"
+
+#include <atomic>
+#include <boost/json.hpp>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+
+namespace tavorin::test {
+
+/// A fresh data folder and service with a clock the test moves.
+struct Backend {
+    std::filesystem::path dir;
+    std::atomic<std::int64_t> now{1'700'000'000}; // a Tuesday
+    std::unique_ptr<service::Service> service;
+
+    Backend()
+    {
+        dir = std::filesystem::temp_directory_path() / fmt::format("tavorin-test-{}", std::random_device{}());
+        std::filesystem::create_directories(dir);
+        Open();
+    }
+    ~Backend()
+    {
+        service.reset();
+        std::filesystem::remove_all(dir);
+    }
+    void Open()
+    {
+        service.reset();
+        service = std::make_unique<service::Service>(
+            service::Service::Options{dir, TAVORIN_CONTENT_DIR, [this] { return now.load(); }});
+    }
+    protocol::Answer Call(const std::string& name, boost::json::value arguments, const std::string& token = "")
+    {
+        return service->Call(protocol::Request{name, std::move(arguments), token});
+    }
+    std::string Login(const std::string& id)
+    {
+        auto answer = Call("LoginWithCustomId", {{"CustomId", id}, {"CreateAccount", true}});
+        EXPECT_TRUE(answer.Ok());
+        return std::string(answer.Value().at("SessionTicket").as_string());
+    }
+    std::string PlayerId(const std::string& token)
+    {
+        return std::string(
+            Call("GetAccountInfo", boost::json::object{}, token).Value().at("AccountInfo").at("PlayerId").as_string());
+    }
+    boost::json::value Function(const std::string& token, const std::string& name, boost::json::object parameter = {})
+    {
+        auto answer = Call("ExecuteFunction", {{"FunctionName", name}, {"FunctionParameter", parameter}}, token);
+        EXPECT_TRUE(answer.Ok()) << (answer.Ok() ? "" : answer.Error().message);
+        return answer.Ok() ? answer.Value() : boost::json::value{};
+    }
+    /// The message of a refusal that reaches the game as a script error with one "Error" log line.
+    std::string Refusal(const boost::json::value& answer)
+    {
+        const auto& object = answer.as_object();
+        EXPECT_FALSE(object.contains("Result"));
+        EXPECT_TRUE(object.contains("ScriptError"));
+        const auto& logs = object.at("Logs").as_array();
+        EXPECT_EQ(logs.size(), 1u);
+        if (logs.size() != 1)
+            return "";
+        EXPECT_EQ(logs[0].at("Level").as_string(), "Error");
+        EXPECT_FALSE(logs[0].as_object().contains("Data"));
+        return std::string(logs[0].at("Message").as_string());
+    }
+    std::int64_t Balance(const std::string& token, const std::string& code)
+    {
+        return Call("GetInventory", boost::json::object{}, token).Value().at("VirtualCurrency").at(code).as_int64();
+    }
+};
+
+} // namespace tavorin::test

@@ -1,0 +1,191 @@
+#include "backend_fixture.h"
+
+#include <set>
+
+namespace {
+
+namespace json = boost::json;
+using tavorin::test::Backend;
+
+std::map<std::string, json::array> LinksOf(Backend& backend, const std::string& token)
+{
+    std::map<std::string, json::array> links;
+    auto answer = backend.Call("GetFriends", json::object{}, token).Value();
+    for (const auto& entry : answer.at("Friends").as_array())
+        links[std::string(entry.at("FriendPlayerId").as_string())] = entry.at("Tags").as_array();
+    return links;
+}
+
+std::int64_t Statistic(const json::value& profile, std::string_view name)
+{
+    for (const auto& stat : profile.at("Statistics").as_array())
+        if (stat.at("Name").as_string() == name)
+            return stat.at("Value").as_int64();
+    return -1;
+}
+
+TEST(Social, NewAccountFindsSeededFriendsAndSupportAllies)
+{
+    Backend backend;
+    auto token = backend.Login("newcomer");
+    auto links = LinksOf(backend, token);
+    ASSERT_EQ(links.size(), 4u);
+    int accepted = 0;
+    for (const auto& [id, tags] : links)
+        accepted += tags.empty() ? 1 : 0;
+    EXPECT_EQ(accepted, 3);
+
+    // Every seeded friend lends a hero of the catalog through the two support statistics.
+    auto friends = backend.Call("GetFriends", json::object{}, token).Value().at("Friends").as_array();
+    for (const auto& entry : friends) {
+        const auto& profile = entry.at("Profile");
+        EXPECT_FALSE(profile.at("DisplayName").as_string().empty());
+        auto id = Statistic(profile, "SupportCharacterId");
+        EXPECT_GE(id, 0);
+        EXPECT_LT(id, 3);
+        EXPECT_LE(Statistic(profile, "SupportCharacterData") >> 28, 5);
+        EXPECT_GT(Statistic(profile, "xpTotalKey"), 0);
+        auto party = backend.Call("GetPlayerData",
+                                  {{"Keys", {"partyDataKey"}}, {"PlayerId", entry.at("FriendPlayerId")}}, token);
+        EXPECT_TRUE(party.Value().at("Data").as_object().contains("partyDataKey"));
+    }
+
+    // Strangers come from the leaderboard around the player, who has no experience yet.
+    auto board =
+        backend.Call("GetLeaderboardAroundPlayer", {{"StatisticName", "xpTotalKey"}, {"MaxResultsCount", 10}}, token);
+    ASSERT_TRUE(board.Ok());
+    auto rows = board.Value().at("Leaderboard").as_array();
+    ASSERT_EQ(rows.size(), 10u);
+    auto me = backend.PlayerId(token);
+    EXPECT_EQ(rows.back().at("PlayerId").as_string(), me);
+    std::set<std::string> strangers;
+    for (const auto& row : rows)
+        if (row.at("PlayerId").as_string() != me && !links.contains(std::string(row.at("PlayerId").as_string())))
+            strangers.insert(std::string(row.at("PlayerId").as_string()));
+    EXPECT_GE(strangers.size(), 5u);
+    EXPECT_TRUE(rows.front().at("Profile").as_object().contains("Statistics"));
+
+    // The seeded world is the same in every database, and reopening does not seed it twice.
+    Backend other;
+    auto otherLinks = LinksOf(other, other.Login("someone"));
+    for (const auto& [id, tags] : links)
+        EXPECT_TRUE(otherLinks.contains(id)) << id;
+    backend.Open();
+    EXPECT_EQ(backend.Call("GetLeaderboard", {{"StatisticName", "xpTotalKey"}, {"MaxResultsCount", 100}}, token)
+                  .Value()
+                  .at("Leaderboard")
+                  .as_array()
+                  .size(),
+              21u);
+}
+
+TEST(Social, FriendRequestsAcceptRejectAndRemove)
+{
+    Backend backend;
+    auto alice = backend.Login("alice");
+    auto bob = backend.Login("bob");
+    auto aliceId = backend.PlayerId(alice);
+    auto bobId = backend.PlayerId(bob);
+    json::object request{
+        {"FriendId", bobId}, {"RequesterTag", "Requester|Acquaintance"}, {"RequesteeTag", "Requestee|Acquaintance"}};
+    EXPECT_TRUE(backend.Function(alice, "SendFriendRequest", request).at("Result").at("Sent").as_bool());
+    EXPECT_EQ(LinksOf(backend, alice)[bobId], json::array{"Requestee|Acquaintance"});
+    EXPECT_EQ(LinksOf(backend, bob)[aliceId], json::array{"Requester|Acquaintance"});
+
+    // The sender cannot accept their own request; a second request leaves the links alone.
+    backend.Refusal(backend.Function(alice, "AcceptFriendRequest", {{"FriendId", bobId}}));
+    json::object back{
+        {"FriendId", aliceId}, {"RequesterTag", "Requester|Acquaintance"}, {"RequesteeTag", "Requestee|Acquaintance"}};
+    EXPECT_FALSE(backend.Function(bob, "SendFriendRequest", back).at("Result").at("Sent").as_bool());
+    EXPECT_EQ(LinksOf(backend, bob)[aliceId], json::array{"Requester|Acquaintance"});
+
+    backend.Function(bob, "AcceptFriendRequest", {{"FriendId", aliceId}});
+    EXPECT_EQ(LinksOf(backend, alice)[bobId], json::array{"Requestee"});
+    EXPECT_EQ(LinksOf(backend, bob)[aliceId], json::array{"Requester"});
+    backend.Refusal(backend.Function(bob, "RejectFriendRequest", {{"FriendId", aliceId}}));
+    // A request to an accepted friend must not turn the friendship back into a request.
+    EXPECT_FALSE(backend.Function(alice, "SendFriendRequest", request).at("Result").at("Sent").as_bool());
+    EXPECT_EQ(LinksOf(backend, alice)[bobId], json::array{"Requestee"});
+
+    backend.Function(alice, "RemoveFriend", {{"FriendId", bobId}});
+    EXPECT_FALSE(LinksOf(backend, alice).contains(bobId));
+    EXPECT_FALSE(LinksOf(backend, bob).contains(aliceId));
+    backend.Refusal(backend.Function(alice, "RemoveFriend", {{"FriendId", bobId}}));
+
+    backend.Function(alice, "SendFriendRequest", request);
+    backend.Function(alice, "RejectFriendRequest", {{"FriendId", bobId}});
+    EXPECT_FALSE(LinksOf(backend, bob).contains(aliceId));
+
+    std::vector<json::object> hostile = {
+        {{"FriendId", aliceId}, {"RequesterTag", "Requester"}, {"RequesteeTag", "Requestee"}},
+        {{"FriendId", "NOSUCHPLAYER"}, {"RequesterTag", "Requester"}, {"RequesteeTag", "Requestee"}},
+        {{"FriendId", bobId}, {"RequesterTag", "Requester|Boss"}, {"RequesteeTag", "Requestee"}},
+        {{"FriendId", bobId}, {"RequesterTag", 4}, {"RequesteeTag", "Requestee"}},
+        {{"FriendId", json::array{bobId}}},
+    };
+    for (const auto& parameter : hostile)
+        backend.Refusal(backend.Function(alice, "SendFriendRequest", parameter));
+    EXPECT_FALSE(LinksOf(backend, alice).contains(bobId));
+}
+
+TEST(Social, SupportHeroIsPublishedAndLendersAreThankedOncePerWindow)
+{
+    Backend backend;
+    auto token = backend.Login("borrower");
+    auto me = backend.PlayerId(token);
+    json::object publish{{"SupportCharacterId", {{"Key", "SupportCharacterId"}, {"Value", 2}}},
+                         {"SupportCharacterData", {{"Key", "SupportCharacterData"}, {"Value", 5 + (2 << 28)}}}};
+    backend.Function(token, "UpdateSupportCharacter", publish);
+    auto stats =
+        backend.Call("GetStatistics", {{"StatisticNames", {"SupportCharacterData", "SupportCharacterId"}}}, token);
+    auto list = stats.Value().at("Statistics").as_array();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].at("Value").as_int64(), 5 + (2 << 28));
+    EXPECT_EQ(list[1].at("Value").as_int64(), 2);
+
+    for (auto [field, key, value] :
+         {std::tuple{"SupportCharacterId", "SupportCharacterId", 3},
+          std::tuple{"SupportCharacterId", "SupportCharacterId", -1}, std::tuple{"SupportCharacterId", "xpTotalKey", 0},
+          std::tuple{"SupportCharacterData", "SupportCharacterData", 6 << 28}}) {
+        json::object bad = publish;
+        bad[field] = {{"Key", key}, {"Value", value}};
+        backend.Refusal(backend.Function(token, "UpdateSupportCharacter", bad));
+    }
+
+    // The lender is one of the seeded friends; the reward goes to them, once per 30 minutes.
+    auto friends = backend.Call("GetFriends", json::object{}, token).Value().at("Friends").as_array();
+    std::string lender(friends.front().at("FriendPlayerId").as_string());
+    EXPECT_TRUE(backend.Function(token, "RewardSupportCharacter", {{"RewardeeId", lender}})
+                    .at("Result")
+                    .at("Rewarded")
+                    .as_bool());
+    EXPECT_FALSE(backend.Function(token, "RewardSupportCharacter", {{"RewardeeId", lender}})
+                     .at("Result")
+                     .at("Rewarded")
+                     .as_bool());
+    backend.now += 31 * 60;
+    EXPECT_TRUE(backend.Function(token, "RewardSupportCharacter", {{"RewardeeId", lender}})
+                    .at("Result")
+                    .at("Rewarded")
+                    .as_bool());
+    backend.Refusal(backend.Function(token, "RewardSupportCharacter", {{"RewardeeId", me}}));
+    backend.Refusal(backend.Function(token, "RewardSupportCharacter", {{"RewardeeId", "NOSUCHPLAYER"}}));
+
+    // The borrowing record is plain player data that the game writes and empties.
+    auto saved = backend.Call("UpdatePlayerData", {{"Data", {{"supportCharactersUsed", "{}"}}}}, token);
+    EXPECT_TRUE(saved.Ok());
+}
+
+TEST(Social, AccountsAreFoundByName)
+{
+    Backend backend;
+    auto token = backend.Login("seeker");
+    auto found = backend.Call("GetAccountInfo", {{"TitleDisplayName", "Mirelle"}}, token);
+    ASSERT_TRUE(found.Ok());
+    EXPECT_EQ(found.Value().at("AccountInfo").at("TitleInfo").at("DisplayName").as_string(), "Mirelle");
+    EXPECT_TRUE(backend.Call("GetAccountInfo", {{"TitleDisplayName", "Nobody At All"}}, token)
+                    .Error()
+                    .Is(tavorin::protocol::ErrorCode::AccountNotFound));
+}
+
+} // namespace
