@@ -7,6 +7,7 @@
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/retry_action.h"
 #include "game/backend/server_time_utility.h"
+#include "game/backend/time_manager.h"
 
 using Brelvik::Social::ErrorAction;
 using Brelvik::Social::InventoryAPI;
@@ -195,6 +196,37 @@ TEST_F(Routed, RetriesUseUpTheirDelaysAndStop)
     for (int i = 0; i < 60 * 5; ++i)
         world->Tick(1.0f / 60);
     EXPECT_EQ(attempts, 3) << "one first attempt and one per delay";
+}
+
+} // namespace
+
+namespace {
+
+using HalvernCore::TimeManagement::IntervalType;
+using HalvernCore::TimeManagement::IntervalUtility;
+using HalvernCore::TimeManagement::TimeManager;
+
+TEST_F(Routed, ClockTicksOncePerSecondAndIntervalsRoundDown)
+{
+    auto& manager = world->CreateNode("Clock").Add<TimeManager>();
+    TimeManager::SyncTime(engine::DateTime(2026, 3, 2, 10, 0, 0));
+    std::vector<int> seconds;
+    engine::Trackable owner;
+    TimeManager::OnUpdate().Add(&owner, [&](const engine::DateTime& t) { seconds.push_back(t.Second()); });
+    manager.EnableTimer();
+    EXPECT_EQ(seconds, std::vector<int>{0}) << "raised at once";
+    for (int i = 0; i < 125; ++i)
+        world->Tick(1.0f / 60);
+    EXPECT_EQ(seconds, (std::vector<int>{0, 1, 2}));
+    manager.DisableTimer();
+
+    EXPECT_EQ(IntervalUtility::RoundedDateTime(engine::DateTime(2026, 3, 2, 10, 0, 0), IntervalType::Hour),
+              engine::DateTime(2026, 3, 2, 9, 0, 0));
+    EXPECT_EQ(IntervalUtility::RoundedDateTime(engine::DateTime(2026, 3, 2, 10, 30, 0), IntervalType::Hour),
+              engine::DateTime(2026, 3, 2, 10, 0, 0));
+    EXPECT_EQ(IntervalUtility::IntervalValue(engine::TimeSpan::FromSeconds(14 * 86400), IntervalType::Week), 2.0);
+    EXPECT_EQ(IntervalUtility::CacheValue("never"), engine::DateTime::MinValue());
+    EXPECT_TRUE(IntervalUtility::HasKey("never"));
 }
 
 } // namespace
