@@ -66,14 +66,8 @@ private:
 
 namespace {
 
-// The title content: the baked content when it carries it, else the source tree's.
-std::filesystem::path ContentDir()
-{
-    auto baked = engine::assets::ContentRoot();
-    if (std::filesystem::exists(baked / "title" / "catalog.json"))
-        return baked;
-    return TAVORIN_CONTENT_DIR;
-}
+// The title content the service reads is the game's own baked content.
+std::filesystem::path ContentDir() { return engine::assets::ContentRoot(); }
 
 } // namespace
 
