@@ -6,6 +6,9 @@
 #include "engine/assets/json.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/statics.h"
+#include "game/battle/skill_object.h"
+#include "game/battle/status_effect_object.h"
+#include "game/battle_view/drop_table.h"
 #include "game/data/definitions/card_rarity_data.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
@@ -81,6 +84,16 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<RankUpRequirementMasterList>("RankUpRequirementMasterList");
     loader.Register<AwakenCharacterRequirementMasterList>("AwakenCharacterRequirementMasterList");
     loader.Register<AwakenWeaponRequirementMasterList>("AwakenWeaponRequirementMasterList");
+    loader.Register<SkillObject>("SkillObject");
+    loader.Register<ActiveSkillObject>("ActiveSkillObject");
+    loader.Register<PassiveSkillObject>("PassiveSkillObject");
+    loader.Register<TribalPassiveSkillObject>("TribalPassiveSkillObject");
+    loader.Register<StatusEffectObject>("StatusEffectObject");
+    loader.Register<StatusEffect_BinaryObject>("StatusEffect_BinaryObject");
+    loader.Register<StatusEffect_TargetAttributeObject>("StatusEffect_TargetAttributeObject");
+    loader.Register<StatusEffect_RemoveOfTagObject>("StatusEffect_RemoveOfTagObject");
+    loader.Register<DroppableItemObject>("DroppableItemObject");
+    loader.Register<DropTable>("DropTable");
 }
 
 std::vector<std::string> GameDefinitions::Read(const std::filesystem::path& contentRoot,
