@@ -2,6 +2,7 @@
 #include "game/battle/skill_object.h"
 #include "game/battle/status_effect_object.h"
 #include "game/data/definitions/character_object.h"
+#include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/game_definitions.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,8 @@ constexpr std::string_view effectsAndSkills = R"([
   {"type": "CharacterObject", "id": "Hero", "character": {"skills": {
     "activeSkill": "Fireburst", "leveledLeaderSkills": ["Leader1", "Leader2"], "passiveSkill": "Leader2",
     "enemySkill": "Fireburst", "teamPassiveSkills": ["Pack"]}}},
-  {"type": "CharacterObject", "id": "Plain", "character": {}}
+  {"type": "CharacterObject", "id": "Plain", "character": {}},
+  {"type": "WeaponObject", "id": "Blade", "equipable": {"skills": {"leveledPassiveSkills": ["Leader1", "Leader2"]}}}
 ])";
 
 class SkillDefinitions : public ::testing::Test {
@@ -172,7 +174,7 @@ TEST(SkillRecords, CountersExpireExactlyAtZero)
     EXPECT_EQ(copy.CurrentValue(), 2);
 }
 
-TEST_F(SkillDefinitions, AHeroResolvesItsSkillsAndLoadoutBonuses)
+TEST_F(SkillDefinitions, HeroesAndGearResolveTheirSkillsAndLoadoutBonuses)
 {
     const auto* hero = set.Find<CharacterObject>("Hero");
     ASSERT_NE(hero, nullptr);
@@ -199,6 +201,13 @@ TEST_F(SkillDefinitions, AHeroResolvesItsSkillsAndLoadoutBonuses)
     EXPECT_EQ(skills.ApplyLeaderAdditionalHp(red, 1, 105), 52);
     EXPECT_EQ(skills.ApplyPassiveAdditionalAttack(CharacterElement::ElementType::Blue, 105, 2), 54);
     EXPECT_EQ(skills.ApplyPassiveAdditionalHp(red, 100, 1), 50);
+
+    const EquipableSkills& gear = set.Find<WeaponObject>("Blade")->equipable.skills;
+    EXPECT_EQ(gear.GetPassiveSkill(0), leader1);
+    EXPECT_EQ(gear.GetPassiveSkill(4), leader2);
+    EXPECT_EQ(gear.ApplyPassiveAdditionalAttack(red, 105, 0, 1), 10);
+    EXPECT_EQ(gear.ApplyPassiveAdditionalHp(red, 105, 3, 1), 52);
+    EXPECT_EQ(EquipableSkills().ApplyPassiveAdditionalAttack(red, 105, 0, 1), 0);
 
     const CharacterSkills& none = set.Find<CharacterObject>("Plain")->character.skills;
     EXPECT_EQ(none.ActiveSkillRequiredSkillCost(), 0);
