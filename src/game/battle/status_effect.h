@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class StatusConditionalObject;
+
 /// The authored part of a status effect, as a status effect definition holds it: its texts and
 /// icon, tags, hostility, counters and proc stage. The battle copies it into the live effect of
 /// each host; the kinds below add what they change.
@@ -25,6 +27,8 @@ public:
     engine::assets::PictureKey displaySprite;
     /// Visual-effect template shown on a hero's portrait when the effect reaches a hero.
     std::string portraitVfx;
+    /// Activation conditions; they gate the attack-damage proc stages.
+    engine::assets::DefinitionRef<StatusConditionalObject> statusConditionalObject;
     /// Activations left.
     StatusExpiryCondition _procExpiryCondition;
     /// Turns left.
@@ -42,8 +46,8 @@ public:
 
     BOOST_DESCRIBE_CLASS(StatusEffect, (),
                          (isEffectHostile, effectTags, globalEffectOrder, showEventMessageOnApply, displayName,
-                          displayString, displaySprite, portraitVfx, _procExpiryCondition, _durationExpiryCondition,
-                          _procEvent),
+                          displayString, displaySprite, portraitVfx, statusConditionalObject, _procExpiryCondition,
+                          _durationExpiryCondition, _procEvent),
                          (), ())
 };
 
@@ -61,12 +65,14 @@ public:
     StatusValues _values;
     StatusEnums::TargetCharacterAttribute _targetAttribute = StatusEnums::TargetCharacterAttribute::CurrentHP;
     StatusEnums::AttributeChangeType _intendedEffect = StatusEnums::AttributeChangeType::Increase;
+    /// When the effect counts towards a unit's stats.
+    engine::assets::DefinitionRef<StatusConditionalObject> attributeConditionalObject;
 
     StatusEnums::TargetCharacterAttribute targetAttribute() const { return _targetAttribute; }
     StatusEnums::AttributeChangeType intendedEffect() const { return _intendedEffect; }
 
     BOOST_DESCRIBE_CLASS(StatusEffect_TargetAttribute, (StatusEffect_Targeted),
-                         (_values, _targetAttribute, _intendedEffect), (), ())
+                         (_values, _targetAttribute, _intendedEffect, attributeConditionalObject), (), ())
 };
 
 /// Sets a permission flag of its targets to `_targetValue`.

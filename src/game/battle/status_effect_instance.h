@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+class StatusConditionalObject;
 class StatusEffectObject;
 
 /// Base of the value overrides an instruction carries; through the base, the value is 0.
@@ -24,6 +25,8 @@ struct StatusEffectInstance_AttributeModifiers : StatusEffectInstance_Modifiers 
     float modifierValue_FlatOverride = 1;
     bool ignoresDefense = false;
     bool ignoreAffinity = false;
+    /// When the built effect counts towards a unit's stats.
+    engine::assets::DefinitionRef<StatusConditionalObject> attributeConditionalObject;
 
     /// The flat value for FlatOverrideValue, the multiplier for every other type.
     float attributeModifierValue() const
@@ -37,7 +40,7 @@ struct StatusEffectInstance_AttributeModifiers : StatusEffectInstance_Modifiers 
 
     BOOST_DESCRIBE_CLASS(StatusEffectInstance_AttributeModifiers, (StatusEffectInstance_Modifiers),
                          (modifierType, modifierValue_PercentageMultiplier, modifierValue_FlatOverride, ignoresDefense,
-                          ignoreAffinity),
+                          ignoreAffinity, attributeConditionalObject),
                          (), ())
 };
 
@@ -68,6 +71,10 @@ struct StatusEffectInstance {
     /// Missing counters start at 0 and can expire.
     std::optional<StatusExpiryCondition> durationExpiry;
     std::optional<StatusExpiryCondition> activationExpiry;
+    /// What a unit must meet to receive the effect; without them every unit qualifies.
+    engine::assets::DefinitionRef<StatusConditionalObject> applicationConditions;
+    /// They become the built effect's activation conditions.
+    engine::assets::DefinitionRef<StatusConditionalObject> activationConditions;
     StatusEffectInstance_AttributeModifiers attributeModifiers;
     std::optional<StatusEffect_BoardModifiers> boardModifiers;
 
@@ -92,8 +99,8 @@ struct StatusEffectInstance {
 
     BOOST_DESCRIBE_CLASS(StatusEffectInstance, (),
                          (displayName, displaySprite, displayString, applicationTarget, activationTarget, isHostile,
-                          effectToApply, procStage, durationExpiry, activationExpiry, attributeModifiers,
-                          boardModifiers),
+                          effectToApply, procStage, durationExpiry, activationExpiry, applicationConditions,
+                          activationConditions, attributeModifiers, boardModifiers),
                          (), ())
 };
 

@@ -1,5 +1,6 @@
 #include "engine/assets/definition_loader.h"
 #include "game/battle/skill_object.h"
+#include "game/battle/status_conditional_object.h"
 #include "game/battle/status_effect_object.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/equipable_object.h"
@@ -35,12 +36,21 @@ constexpr std::string_view effectsAndSkills = R"([
   {"type": "StatusEffect_TargetAttributeObject", "id": "LifeBonus", "_statusData": {"_targetAttribute": "MaxHP"}},
   {"type": "StatusEffect_BinaryObject", "id": "Stun", "_statusData": {
     "_targetAttribute": "CanAttack", "_targetValue": false, "_durationExpiryCondition": {"baseStartValue": 1}}},
+  {"type": "StatusConditionalObject", "id": "Wounded", "playerConditionals": [
+    {"_playerValueA": {"attributeOrigin": "Target", "attributeToGet": "CurrentHP"}, "_evaluator": "LessThan",
+     "_playerValueB": {"attributeOrigin": "Target", "attributeToGet": "MaxHP", "_modifierValue": 0.5}}],
+   "partyConditionals": [{"_partyVaue_1": {"_alignment": "Enemy", "partyConditionalProperty": "LivingCharacters"},
+     "_partyVaue_2": {"partyConditionalProperty": "OverrideValue", "overrideValue": {"_numericalCondition": 2}},
+     "_evaluator": "GreaterThanOrEqualTo"}],
+   "lastAttackDamageEventConditional": [{"_value": {"_valueSource": "Damage", "_damageInEvent": "Nonlethal"}}],
+   "effectsWithTagConditional": [{"_conditionalValue": {"tagsToCheck": ["Burn"], "attributeOrigin": "Target"}}]},
   {"type": "StatusEffect_RemoveOfTagObject", "id": "Cleanse", "_statusEffect": {"tagsToRemove": ["Debuff"]}},
   {"type": "ActiveSkillObject", "id": "Fireburst", "skillID": "Fireburst", "activeSkillData": {
     "debugName": "Fireburst", "desription": "Burns.", "_requiredPoints": 8, "_worldVFX": "FireFX",
     "uiVFX": "FireUI", "shakeCam": false,
     "_effects": [
       {"effectToApply": "Burn", "applicationTarget": "LastEffectTarget", "isHostile": true, "procStage": "TurnStart",
+       "applicationConditions": "Wounded", "activationConditions": "Wounded",
        "durationExpiry": {"baseStartValue": 3},
        "attributeModifiers": {"modifierType": "PercentageMultiplier", "modifierValue_PercentageMultiplier": 1.5}},
       {"effectToApply": "Stun", "applicationTarget": "Party"}]}},
@@ -127,6 +137,23 @@ TEST_F(SkillDefinitions, SkillsLoadTheirInstructionsAndKinds)
     ASSERT_TRUE(burn.durationExpiry);
     EXPECT_EQ(burn.durationExpiry->baseStartValue, 3);
     EXPECT_FALSE(burn.activationExpiry); // a missing counter starts at 0
+
+    ASSERT_NE(burn.applicationConditions.Get(), nullptr);
+    EXPECT_EQ(burn.activationConditions.Get(), burn.applicationConditions.Get());
+    const StatusConditionalObject& wounded = *burn.applicationConditions;
+    ASSERT_EQ(wounded.playerConditionals.size(), 1u);
+    const auto& player = wounded.playerConditionals[0];
+    EXPECT_EQ(player._evaluator, ConditionalEvaluator::LessThan);
+    EXPECT_EQ(player._playerValueB.attributeToGet, StatusEnums::TargetCharacterAttribute::MaxHP);
+    EXPECT_FLOAT_EQ(player._playerValueB._modifierValue, 0.5f);
+    EXPECT_TRUE(player.areConditionsNumerical());
+    ASSERT_EQ(wounded.partyConditionals.size(), 1u);
+    EXPECT_TRUE(wounded.partyConditionals[0]._partyVaue_2.isUsingOverride());
+    EXPECT_EQ(wounded.partyConditionals[0]._partyVaue_2.overrideValue._numericalCondition, 2);
+    ASSERT_EQ(wounded.lastAttackDamageEventConditional.size(), 1u);
+    EXPECT_TRUE(wounded.lastAttackDamageEventConditional[0]._value.isValue_DamageBased());
+    EXPECT_EQ(wounded.effectsWithTagConditional[0]._conditionalValue.tagsToCheck, (std::vector<std::string>{"Burn"}));
+    EXPECT_TRUE(wounded.boardConditionals.empty());
 
     const auto& stun = skill.effects()[1];
     EXPECT_TRUE(stun.isBinaryEffect());
@@ -242,6 +269,12 @@ TEST(SkillDefinitionErrors, AWrongFieldIsNamedByItsKey)
         {R"([{"type": "StatusEffectObject", "id": "E"},
              {"type": "CharacterObject", "id": "X", "character": {"skills": {"passiveSkill": "E"}}}])",
          "X.character.skills.passiveSkill:"},
+        {R"({"type": "StatusConditionalObject", "id": "X", "partyConditionals": [{"_evaluator": "Around"}]})",
+         "X.partyConditionals[0]._evaluator: unknown value \"Around\""},
+        {R"({"type": "StatusConditionalObject", "id": "X", "playerConditionals": {"_evaluator": "EqualTo"}})",
+         "X.playerConditionals: expects an array"},
+        {R"({"type": "StatusEffect_TargetAttributeObject", "id": "X", "_statusData": {"attributeConditionalObject": 3}})",
+         "X._statusData.attributeConditionalObject: expects a master id"},
         {R"({"type": "TribalPassiveSkillObject", "id": "X", "tribalPassiveSkill": {"tagData": ["Brave"]}})",
          "X.tribalPassiveSkill.tagData[0]: unknown value \"Brave\""},
         {R"({"type": "DropTable", "id": "X", "entries_Random": [{"droppable": null, "dropChance": "high"}]})",

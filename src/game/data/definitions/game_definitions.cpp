@@ -7,6 +7,7 @@
 #include "engine/scene/fault.h"
 #include "engine/scene/statics.h"
 #include "game/battle/skill_object.h"
+#include "game/battle/status_conditional_object.h"
 #include "game/battle/status_effect_object.h"
 #include "game/battle_view/drop_table.h"
 #include "game/data/definitions/card_rarity_data.h"
@@ -92,6 +93,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<StatusEffect_BinaryObject>("StatusEffect_BinaryObject");
     loader.Register<StatusEffect_TargetAttributeObject>("StatusEffect_TargetAttributeObject");
     loader.Register<StatusEffect_RemoveOfTagObject>("StatusEffect_RemoveOfTagObject");
+    loader.Register<StatusConditionalObject>("StatusConditionalObject");
     loader.Register<DroppableItemObject>("DroppableItemObject");
     loader.Register<DropTable>("DropTable");
 }
