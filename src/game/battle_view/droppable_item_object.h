@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-/// An item that can drop or be shown as loot: a hero, a piece of gear, a currency or a material,
+/// An item that can drop or be shown as loot: a hero, gear, a currency or a material,
 /// and how many. Drop tables author these; opened rewards make them at run time.
 class DroppableItemObject : public engine::assets::DataAsset {
 public:
-    /// 1 for a hero or a piece of gear.
+    /// 1 for a hero or a gear item.
     std::int32_t amount = 1;
     /// The definition of the item.
     engine::assets::DefinitionRef<RPGObjectData> masterID;
