@@ -1,6 +1,8 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/flow/action_factory.h"
+#include "engine/flow/state_machine.h"
+#include "engine/flow/template_library.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -12,6 +14,7 @@
 #include "game/shell/addressable_asset_utility.h"
 #include "game/shell/asset_reference_tracker.h"
 #include "game/shell/asset_reference_unloader.h"
+#include "game/shell/load_asset_bundles.h"
 #include "game/shell/singleton.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +148,48 @@ TEST_F(ContentLoadingTest, ASecondSingletonOrTrackerDestroysItsOwnObject)
     EXPECT_TRUE(other.Node().Destroying());
     Frame();
     EXPECT_EQ(CDN::AssetReferenceTracker::Instance(), &tracker);
+}
+
+} // namespace
+
+namespace {
+
+/// A screen that needs two definitions before it shows.
+class DeckView : public engine::Component, public CDN::AddressableAssetHelper::IAddressableAssetMasterIDs {
+public:
+    std::vector<std::string> AddressableAssetMasterIDs() const override { return {"Gem", "sword"}; }
+};
+
+TEST_F(ContentLoadingTest, TheScreenLoadActionFinishesOnceItsContentIsLoaded)
+{
+    CDN::AddressableAssetHelper::FlowdeckActions::RegisterContentActions(engine::flow::Actions());
+    const auto errors = engine::flow::Templates().LoadText(R"({
+        "name": "DeckFlow",
+        "variables": {"screen": {"type": "object"}},
+        "states": {
+            "Load": {"actions": [{"action": "LoadAssetBundles", "behaviour": {"var": "screen"}}],
+                     "transitions": {"FINISHED": "Shown"}},
+            "Shown": {}
+        }
+    })",
+                                                           "deck.json");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    engine::Node& screen = world.CreateNode("Deck");
+    screen.Add<DeckView>();
+    engine::Node& flow = world.CreateNode("Flow");
+    engine::flow::StateMachine* machine = nullptr;
+    {
+        engine::World::BuildScope scope;
+        machine = &flow.Add<engine::flow::StateMachine>("DeckFlow");
+        machine->Variables().Set<engine::Ref<engine::Node>>("screen", &screen);
+    }
+    EXPECT_EQ(machine->ActiveStateName(), "Load") << "the content arrives on a later frame";
+    EXPECT_EQ(MasterIDManager::GetObject("sword"), nullptr);
+    Frame();
+    Frame();
+    EXPECT_EQ(machine->ActiveStateName(), "Shown");
+    EXPECT_NE(MasterIDManager::GetObject("sword"), nullptr);
+    EXPECT_EQ(engine::assets::Assets().HoldCount("Gem"), 1);
 }
 
 } // namespace
