@@ -15,7 +15,7 @@
 // and then acts as the plain widget would. A refused click does nothing at all, so the listeners
 // that route clicks by name never hear it. While a touch gate is on, an empty id never passes.
 
-/// A button that a tutorial can gate.
+/// A button that a tutorial can gate. Only pointer clicks are gated: Click() from code is not.
 class PickableButton : public engine::ui::Button, public IIdentifier, public IPickable<PickableButton> {
 public:
     inline static engine::Static<engine::Predicate<const std::string&>> OnAnyPicked;
