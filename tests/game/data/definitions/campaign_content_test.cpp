@@ -27,12 +27,22 @@ TEST(CampaignContent, RegionsLevelsAndWavesAreWhole)
     }();
     ASSERT_NE(prologue, nullptr);
     EXPECT_EQ(prologue->LevelDataCount(), 2);
+    EXPECT_EQ(prologue->MasterId(), "7060");
+
+    // The prologue is the first region of the campaign.
+    const auto regions = set.All<RegionDataMasterList>();
+    ASSERT_EQ(regions.size(), 1u);
+    ASSERT_FALSE(regions.front()->m_DataListRefs.empty());
+    EXPECT_EQ(regions.front()->m_DataListRefs.front().Get(), prologue);
+    EXPECT_EQ(regions.front()->m_DataListRefs.size(), set.All<RegionData>().size());
 
     std::set<const LevelData*> listed;
     for (const auto* region : set.All<RegionData>()) {
         EXPECT_GE(region->LevelDataCount(), 2) << region->MasterId();
-        for (const auto* level : region->LevelDataList())
+        for (const auto* level : region->LevelDataList()) {
             EXPECT_TRUE(listed.insert(level).second) << level->MasterId() << " is in two regions";
+            EXPECT_NE(level->GetNodeLayoutData(*region), nullptr) << level->MasterId() << " has no node";
+        }
     }
     for (const auto* level : set.All<LevelData>()) {
         const std::string& id = level->MasterId();
