@@ -57,22 +57,38 @@ std::vector<const CharacterObject*> LevelData::GetAllUniqueEnemyObjectList() con
     return heroes;
 }
 
-std::map<const CharacterObject*, int> LevelData::GetAllUniqueEnemyObjectWithCount() const
+namespace {
+
+/// The entry of `hero` in a list keyed by hero definition, added with `value` when missing.
+template <class V>
+std::pair<V*, bool> Entry(std::vector<std::pair<const CharacterObject*, V>>& list, const CharacterObject* hero, V value)
 {
-    std::map<const CharacterObject*, int> counts;
+    const auto it = std::ranges::find_if(list, [&](const auto& e) { return RPGObjectData::Equals(e.first, hero); });
+    if (it != list.end())
+        return {&it->second, false};
+    list.emplace_back(hero, value);
+    return {&list.back().second, true};
+}
+
+} // namespace
+
+std::vector<std::pair<const CharacterObject*, int>> LevelData::GetAllUniqueEnemyObjectWithCount() const
+{
+    std::vector<std::pair<const CharacterObject*, int>> counts;
     ForEachEnemy(m_LevelWaveList, [&](const PartyObject&, const PartySlotCharacter& record, std::size_t) {
-        ++counts[record.Character()];
+        ++*Entry(counts, record.Character(), 0).first;
     });
     return counts;
 }
 
-std::map<const CharacterObject*, const PartySlotCharacter*> LevelData::GetAllUniqueEnemySaveableData() const
+std::vector<std::pair<const CharacterObject*, const PartySlotCharacter*>>
+LevelData::GetAllUniqueEnemySaveableData() const
 {
-    std::map<const CharacterObject*, const PartySlotCharacter*> best;
+    std::vector<std::pair<const CharacterObject*, const PartySlotCharacter*>> best;
     ForEachEnemy(m_LevelWaveList, [&](const PartyObject&, const PartySlotCharacter& record, std::size_t) {
-        auto [it, added] = best.try_emplace(record.Character(), &record);
-        if (!added && record.Tier() > it->second->Tier())
-            it->second = &record;
+        auto [kept, added] = Entry(best, record.Character(), &record);
+        if (!added && record.Tier() > (*kept)->Tier())
+            *kept = &record;
     });
     return best;
 }

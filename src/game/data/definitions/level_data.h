@@ -8,9 +8,9 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class LevelSaveData;
@@ -89,10 +89,11 @@ public:
     std::vector<std::string> GetMasterIdList() const;
     /// Each enemy hero of all waves once, in wave and slot order.
     std::vector<const CharacterObject*> GetAllUniqueEnemyObjectList() const;
-    /// How many slots of all waves hold each enemy hero.
-    std::map<const CharacterObject*, int> GetAllUniqueEnemyObjectWithCount() const;
-    /// Per enemy hero, its slot of the highest tier; the first one of equal tiers.
-    std::map<const CharacterObject*, const PartySlotCharacter*> GetAllUniqueEnemySaveableData() const;
+    /// How many slots of all waves hold each enemy hero, in order of first appearance.
+    std::vector<std::pair<const CharacterObject*, int>> GetAllUniqueEnemyObjectWithCount() const;
+    /// Per enemy hero, in order of first appearance, its slot of the highest tier; the first one
+    /// of equal tiers. The level-select enemy panel shows one card per entry.
+    std::vector<std::pair<const CharacterObject*, const PartySlotCharacter*>> GetAllUniqueEnemySaveableData() const;
     /// The hero in slot `BossIdx` of wave `BossWaveIdx`; nullptr when either is out of range.
     const CharacterObject* GetBossCharacter() const;
     engine::assets::PictureKey GetBossPortrait() const;

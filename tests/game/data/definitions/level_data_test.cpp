@@ -60,13 +60,16 @@ TEST(LevelData, WavesGiveEnemiesBossAndLife)
     EXPECT_EQ(set->Find<LevelData>("Six")->GetBossCharacter(), nullptr);
 
     EXPECT_EQ(boss->GetAllUniqueEnemyObjectList(), (std::vector<const CharacterObject*>{h10, h20, h30}));
-    EXPECT_EQ(boss->GetAllUniqueEnemyObjectWithCount().at(h10), 3);
+    const auto counts = boss->GetAllUniqueEnemyObjectWithCount();
+    EXPECT_EQ(counts, (std::vector<std::pair<const CharacterObject*, int>>{{h10, 3}, {h20, 2}, {h30, 1}}));
     // Highest tier wins; of equal tiers the first stays: H10 tier 3 in wave 1 beats tier 3 later,
     // H20 tier 2 in wave 2 beats tier 1 in wave 1.
     const auto best = boss->GetAllUniqueEnemySaveableData();
-    EXPECT_EQ(best.at(h10)->level, 40);
-    EXPECT_EQ(best.at(h20)->level, 15);
-    EXPECT_EQ(best.at(h30)->level, 1);
+    ASSERT_EQ(best.size(), 3u);
+    EXPECT_EQ(best[0].first, h10);
+    EXPECT_EQ(best[0].second->level, 40);
+    EXPECT_EQ(best[1].second->level, 15);
+    EXPECT_EQ(best[2].first, h30);
 
     const int life =
         std::max(set->Find<PartyObject>("P1")->partyHpLevel(), set->Find<PartyObject>("P2")->partyHpLevel());
