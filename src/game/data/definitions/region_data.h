@@ -19,10 +19,6 @@ class RegionSaveData;
 /// Level lookups by id match `BaseData::Id`; lookups by level match the very definition.
 class RegionData : public NodeData {
 public:
-    /// Master id and object name of a region's environment: the region's master id without
-    /// blanks, and the preset number (environment index + 1) in at least two digits.
-    static constexpr const char* ENVIRONMENT_REFERENCE_FORMAT = "EnvironmentPrefab_{0}_Preset{1}";
-
     bool m_IsActive = false;
     std::vector<engine::assets::DefinitionRef<LevelData>> m_LevelDataList;
     MapBounds m_RegionBounds;
@@ -66,7 +62,9 @@ public:
     /// Whether the player's record of this region is complete; false without a record.
     bool IsCompleted(const CampaignData& campaign) const;
 
-    /// The environment master id for an environment index; empty for a negative index.
+    /// The master id of the battle environment for a level's environment index:
+    /// "EnvironmentPrefab_<region master id without blanks>_Preset<index + 1, two digits or more>";
+    /// empty for a negative index.
     std::string EnvironmentReferenceName(int envIdx) const;
 
     BOOST_DESCRIBE_CLASS(RegionData, (NodeData),

@@ -89,3 +89,12 @@ TEST(PartyObject, BehavioursAreCopiesAndTheMasterListFindsByIdentity)
     EXPECT_EQ(list->GetPartyObjectData(&Party(*set, "C")), nullptr);
     EXPECT_FALSE(list->IsPartyObjectDataExist(nullptr));
 }
+
+TEST(PartySlotCharacter, TierFollowsTheLevel)
+{
+    const struct {
+        int level, tier;
+    } cases[] = {{0, 1}, {1, 1}, {10, 1}, {11, 2}, {30, 2}, {31, 3}, {100, 4}, {101, 5}, {150, 5}, {151, 6}, {999, 6}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PartySlotCharacter::PeekTierInLevel(c.level), c.tier) << c.level;
+}
