@@ -51,9 +51,13 @@ TEST(CampaignContent, RegionsLevelsAndWavesAreWhole)
         for (const auto& wave : level->m_LevelWaveList) {
             ASSERT_NE(wave.Party(), nullptr) << id;
             EXPECT_GT(wave.Party()->ActiveHeroCount(), 0) << id;
-            for (const auto* hero : wave.Party()->characterObjects()) {
-                if (hero) {
-                    EXPECT_FALSE(hero->character.enemyBehaviour.enemyAttackPattern.empty()) << hero->MasterId();
+            // The battle drives each enemy by its slot's behaviour, authored as the hero's own.
+            const auto heroes = wave.Party()->characterObjects();
+            const auto behaviours = wave.Party()->characterEnemyBehaviours();
+            for (std::size_t i = 0; i < heroes.size(); ++i) {
+                if (heroes[i]) {
+                    EXPECT_EQ(behaviours[i].enemyAttackPattern, heroes[i]->character.enemyBehaviour.enemyAttackPattern)
+                        << id << " slot " << i + 1;
                 }
             }
         }
