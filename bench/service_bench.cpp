@@ -19,7 +19,10 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <stdexcept>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -158,25 +161,60 @@ private:
     std::unique_ptr<SQLite::Statement> update;
 };
 
-/// Prints the console table and keeps each benchmark's time per iteration for the summary.
+/// Real and processor time per iteration of one benchmark, in seconds.
+struct Timing {
+    double real = 0;
+    double cpu = 0;
+};
+
+/// Prints the console table and keeps each benchmark's times for the summary: the median of the repetitions
+/// when there are several, else the single run.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const auto& name = run.run_name.function_name;
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !medians.contains(name))) {
+                double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+                timings[name] = {run.GetAdjustedRealTime() / unit, run.GetAdjustedCPUTime() / unit};
+            }
+            if (median)
+                medians.insert(name);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> seconds;
+    std::map<std::string, Timing> timings;
+
+private:
+    std::set<std::string> medians;
 };
+
+/// The command line with this bench's defaults in front, so that a flag given by hand overrides them: the disk's
+/// commit time drifts while other programs write, so the runs are repeated and interleaved and the medians
+/// compared.
+std::vector<char*> WithDefaults(int argc, char** argv, std::vector<std::string>& defaults)
+{
+    defaults = {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true"};
+    std::vector<char*> arguments{argv[0]};
+    for (auto& flag : defaults)
+        arguments.push_back(flag.data());
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    arguments.push_back(nullptr);
+    return arguments;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    std::vector<std::string> defaults;
+    auto arguments = WithDefaults(argc, argv, defaults);
+    int count = static_cast<int>(arguments.size()) - 1;
+    benchmark::Initialize(&count, arguments.data());
     try {
         BareCommit bare;
         Store few(100);
@@ -202,18 +240,22 @@ int main(int argc, char** argv)
                 })
                 ->Unit(benchmark::kMicrosecond)
                 ->UseRealTime();
+        // Flushes what filling the players wrote, so that it does not slow the first commits measured.
+        ::sync();
         SummaryReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        const auto& s = reporter.seconds;
-        auto bareTime = s.find("BareSqliteCommit");
-        auto fewTime = s.find("PreviewAndGrant/players:100");
-        auto manyTime = s.find("PreviewAndGrant/players:100000");
-        if (bareTime != s.end() && fewTime != s.end())
-            std::printf("pair rate / bare commit rate: %.2f (a pair is two commits; 0.50 is the goal)\n",
-                        bareTime->second / fewTime->second);
-        if (fewTime != s.end() && manyTime != s.end())
-            std::printf("pair time with 100000 players / with 100: %.2f (goal at most 1.5)\n",
-                        manyTime->second / fewTime->second);
+        const auto& t = reporter.timings;
+        auto bareTime = t.find("BareSqliteCommit");
+        auto fewTime = t.find("PreviewAndGrant/players:100");
+        auto manyTime = t.find("PreviewAndGrant/players:100000");
+        if (bareTime != t.end() && fewTime != t.end())
+            std::printf("pair rate / bare commit rate: %.2f by wall time, %.2f by processor time "
+                        "(a pair is two commits; the goal is 0.50)\n",
+                        bareTime->second.real / fewTime->second.real, bareTime->second.cpu / fewTime->second.cpu);
+        if (fewTime != t.end() && manyTime != t.end())
+            std::printf("pair time with 100000 players / with 100: %.2f by wall time, %.2f by processor time "
+                        "(the goal is at most 1.5)\n",
+                        manyTime->second.real / fewTime->second.real, manyTime->second.cpu / fewTime->second.cpu);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "service_bench: %s\n", failure.what());
         return 1;
