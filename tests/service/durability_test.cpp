@@ -382,7 +382,7 @@ TEST(Durability, KilledServerKeepsAcknowledgedChangesWhole)
         run = Acknowledged{};
 
         // Kill at a random moment of the client's work, sometimes before its first call lands.
-        auto delay = std::chrono::microseconds(random() % 300'000);
+        auto delay = std::chrono::microseconds(random() % 500'000);
         std::atomic<bool> started = false;
         std::thread driver([&] {
             started = true;
