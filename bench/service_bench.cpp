@@ -1,0 +1,265 @@
+// A reward preview and its grant through the in-process service beside a bare SQLite commit with the same
+// durability, and the same pair with 100,000 players stored beside 100. Both calls commit one transaction each,
+// so the pair costs at least two bare commits; the summary at the end gives the ratios of this run.
+
+#include "protocol/call.h"
+#include "service/service.h"
+#include "service/storage/accounts.h"
+#include "service/storage/database.h"
+#include "service/storage/inventory.h"
+#include "service/storage/statistics.h"
+#include "service/storage/wallet.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <benchmark/benchmark.h>
+#include <boost/json.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <fmt/format.h>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace json = boost::json;
+using tavorin::protocol::Answer;
+using tavorin::protocol::Request;
+namespace service = tavorin::service;
+namespace storage = tavorin::service::storage;
+
+constexpr std::int64_t now = 1'700'000'000;
+
+std::filesystem::path FreshFolder(const std::string& name)
+{
+    auto dir =
+        std::filesystem::temp_directory_path() / fmt::format("tavorin-bench-{}-{}", name, std::random_device{}());
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+/// Adds stored players until the database holds `total`, in one transaction through the storage layer: each has
+/// an identity, the usual balances, a few items and an experience statistic, like an account that has played.
+void FillPlayers(const std::filesystem::path& file, int total)
+{
+    storage::Database database(file);
+    auto& sql = database.Sql();
+    int stored = sql.execAndGet("SELECT COUNT(*) FROM accounts").getInt();
+    SQLite::Transaction transaction(sql);
+    storage::Accounts accounts(sql);
+    storage::Wallet wallet(sql);
+    storage::Inventory inventory(sql);
+    storage::Statistics statistics(sql);
+    for (int i = stored; i < total; ++i) {
+        std::string id = fmt::format("F{:015X}", i);
+        accounts.Create(id, now);
+        accounts.AddIdentity("custom", fmt::format("filler-identity-{}", i), id);
+        for (const char* code : {"EM", "GO", "GM", "EN"})
+            wallet.Set(id, code, 100 + i % 1000, now);
+        inventory.Insert({id + "-chips", id, "Material_PowerUpChip_S", "consumable", "{}", 5 + i % 7, now, {}});
+        inventory.Insert({id + "-hero", id, "Hero_Aster", "character", R"({"xpTotalKey":"0"})", {}, now, {}});
+        inventory.Insert({id + "-blade", id, "Weapon_IronBlade", "weapon", R"({"xpTotalKey":"0"})", {}, now, {}});
+        statistics.Set(id, "xpTotalKey", i % 5000);
+    }
+    transaction.commit();
+}
+
+/// A service over its own data folder holding `players` players, with one logged-in player who claims rewards.
+class Store {
+public:
+    explicit Store(int players) : dir(FreshFolder(fmt::format("players{}", players)))
+    {
+        Open(); // creates the schema and the seeded players
+        backend.reset();
+        // The service keeps its database under this name in the data folder.
+        FillPlayers(dir / "tavorin.db", players - 1);
+        Open();
+        auto login = Call("LoginWithCustomId", {{"CustomId", "bench-player"}, {"CreateAccount", true}});
+        token = std::string(login.Value().at("SessionTicket").as_string());
+        Function("GrantInitialItems", {});
+    }
+    ~Store()
+    {
+        backend.reset();
+        std::filesystem::remove_all(dir);
+    }
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    /// One preview and its grant; throws when either does not answer as the game expects.
+    void PreviewAndGrant()
+    {
+        auto preview = Function("PreviewReward", {{"ItemIds", {"Reward_Campaign_101"}}, {"RewardType", "Campaign"}});
+        auto grant = Function("GrantPreviewReward", {{"ItemIds", json::array{}}, {"RewardType", "Campaign"}});
+        if (!grant.as_object().contains("Result"))
+            throw std::runtime_error("the preview was not granted");
+    }
+
+private:
+    void Open()
+    {
+        backend =
+            std::make_unique<service::Service>(service::Service::Options{dir, TAVORIN_CONTENT_DIR, [] { return now; }});
+    }
+    Answer Call(const std::string& name, json::value arguments)
+    {
+        auto answer = backend->Call(Request{name, std::move(arguments), token});
+        if (!answer.Ok())
+            throw std::runtime_error(fmt::format("{} failed: {}", name, answer.Error().message));
+        return answer;
+    }
+    json::value Function(const std::string& name, json::object parameter)
+    {
+        auto answer = Call("ExecuteFunction", {{"FunctionName", name}, {"FunctionParameter", std::move(parameter)}});
+        if (answer.Value().as_object().contains("ScriptError"))
+            throw std::runtime_error(fmt::format("{} refused: {}", name, json::serialize(answer.Value())));
+        return answer.Value();
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<service::Service> backend;
+    std::string token;
+};
+
+/// One row updated in its own transaction, with the service's durability settings.
+class BareCommit {
+public:
+    BareCommit() : dir(FreshFolder("bare"))
+    {
+        sql = std::make_unique<SQLite::Database>((dir / "bare.db").string(),
+                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        sql->exec("PRAGMA journal_mode=WAL");
+        sql->exec("PRAGMA synchronous=FULL");
+        sql->exec("CREATE TABLE balances(id INTEGER PRIMARY KEY, amount INTEGER NOT NULL)");
+        sql->exec("INSERT INTO balances VALUES(1, 0)");
+        update = std::make_unique<SQLite::Statement>(*sql, "UPDATE balances SET amount = amount + 1 WHERE id = 1");
+    }
+    ~BareCommit()
+    {
+        update.reset();
+        sql.reset();
+        std::filesystem::remove_all(dir);
+    }
+    BareCommit(const BareCommit&) = delete;
+    BareCommit& operator=(const BareCommit&) = delete;
+
+    void Commit()
+    {
+        SQLite::Transaction transaction(*sql);
+        update->exec();
+        update->reset();
+        transaction.commit();
+    }
+
+private:
+    std::filesystem::path dir;
+    std::unique_ptr<SQLite::Database> sql;
+    std::unique_ptr<SQLite::Statement> update;
+};
+
+/// Real and processor time per iteration of one benchmark, in seconds.
+struct Timing {
+    double real = 0;
+    double cpu = 0;
+};
+
+/// Prints the console table and keeps each benchmark's times for the summary: the median of the repetitions
+/// when there are several, else the single run.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const auto& name = run.run_name.function_name;
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !medians.contains(name))) {
+                double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+                timings[name] = {run.GetAdjustedRealTime() / unit, run.GetAdjustedCPUTime() / unit};
+            }
+            if (median)
+                medians.insert(name);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, Timing> timings;
+
+private:
+    std::set<std::string> medians;
+};
+
+/// The command line with this bench's defaults in front, so that a flag given by hand overrides them: the disk's
+/// commit time drifts while other programs write, so the runs are repeated and interleaved and the medians
+/// compared.
+std::vector<char*> WithDefaults(int argc, char** argv, std::vector<std::string>& defaults)
+{
+    defaults = {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true"};
+    std::vector<char*> arguments{argv[0]};
+    for (auto& flag : defaults)
+        arguments.push_back(flag.data());
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> defaults;
+    auto arguments = WithDefaults(argc, argv, defaults);
+    int count = static_cast<int>(arguments.size()) - 1;
+    benchmark::Initialize(&count, arguments.data());
+    try {
+        BareCommit bare;
+        Store few(100);
+        Store many(100'000);
+        benchmark::RegisterBenchmark("BareSqliteCommit",
+                                     [&](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             bare.Commit();
+                                         state.counters["commits/s"] = benchmark::Counter(
+                                             static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+        for (auto* store : {&few, &many})
+            benchmark::RegisterBenchmark(
+                store == &few ? "PreviewAndGrant/players:100" : "PreviewAndGrant/players:100000",
+                [store](benchmark::State& state) {
+                    for (auto _ : state)
+                        store->PreviewAndGrant();
+                    auto pairs = static_cast<double>(state.iterations());
+                    state.counters["pairs/s"] = benchmark::Counter(pairs, benchmark::Counter::kIsRate);
+                    state.counters["calls/s"] = benchmark::Counter(2 * pairs, benchmark::Counter::kIsRate);
+                })
+                ->Unit(benchmark::kMicrosecond)
+                ->UseRealTime();
+        // Flushes what filling the players wrote, so that it does not slow the first commits measured.
+        ::sync();
+        SummaryReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        const auto& t = reporter.timings;
+        auto bareTime = t.find("BareSqliteCommit");
+        auto fewTime = t.find("PreviewAndGrant/players:100");
+        auto manyTime = t.find("PreviewAndGrant/players:100000");
+        if (bareTime != t.end() && fewTime != t.end())
+            std::printf("pair rate / bare commit rate: %.2f by wall time, %.2f by processor time "
+                        "(a pair is two commits; the goal is 0.50)\n",
+                        bareTime->second.real / fewTime->second.real, bareTime->second.cpu / fewTime->second.cpu);
+        if (fewTime != t.end() && manyTime != t.end())
+            std::printf("pair time with 100000 players / with 100: %.2f by wall time, %.2f by processor time "
+                        "(the goal is at most 1.5)\n",
+                        manyTime->second.real / fewTime->second.real, manyTime->second.cpu / fewTime->second.cpu);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "service_bench: %s\n", failure.what());
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
