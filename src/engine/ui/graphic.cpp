@@ -1,10 +1,13 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/mesh_effect.h"
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::ui {
 
@@ -57,6 +60,34 @@ void MeshBuilder::AddTriangles(std::span<const render::Vertex> vs, std::span<con
     run.indexCount += static_cast<int>(is.size());
 }
 
+void MeshBuilder::AppendCopy(const MeshBuilder& source, glm::vec2 offset, std::optional<Color> color)
+{
+    std::vector<render::Vertex> part;
+    std::vector<int> partIndices;
+    for (const Run& run : source.runs) {
+        if (run.indexCount == 0)
+            continue;
+        const auto first = source.indices.begin() + run.firstIndex;
+        const auto last = first + run.indexCount;
+        const int lo = *std::min_element(first, last);
+        const int hi = *std::max_element(first, last);
+        part.assign(source.vertices.begin() + lo, source.vertices.begin() + hi + 1);
+        for (render::Vertex& v : part) {
+            v.position += offset;
+            if (color) {
+                Color32 c = ToColor32(*color);
+                c.a = static_cast<std::uint8_t>(c.a * v.color.a / 255);
+                v.color = c;
+            }
+        }
+        partIndices.clear();
+        for (auto it = first; it != last; ++it)
+            partIndices.push_back(*it - lo);
+        SetTexture(run.texture, run.blend);
+        AddTriangles(part, partIndices);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void Graphic::Awake()
@@ -89,10 +120,30 @@ void Graphic::SetBrightnessAmount(float value)
     screenValid = false;
 }
 
+void Graphic::SetMaterialFloat(std::string_view name, float value)
+{
+    if (name == "_EffectAmount")
+        SetEffectAmount(value);
+    else if (name == "_BrightnessAmount")
+        SetBrightnessAmount(value);
+}
+
+float Graphic::MaterialFloat(std::string_view name, float fallback) const
+{
+    if (name == "_EffectAmount")
+        return effectAmount;
+    if (name == "_BrightnessAmount")
+        return brightnessAmount;
+    return fallback;
+}
+
 void Graphic::Rebuild()
 {
     mesh.Clear();
     BuildMesh(mesh);
+    for (const MeshEffect* effect : Node().GetAll<MeshEffect>())
+        if (effect->IsActiveAndEnabled())
+            effect->Modify(mesh);
     builtVersion = Rect().Version();
     dirty = false;
     screenValid = false;
@@ -126,15 +177,29 @@ void Graphic::Draw(render::DrawList& list, float alpha)
                 v.color = Greyed(v.color);
             screenVertices[i] = v;
         }
+        fadedVertices.clear();
+        if (GreysTextures() && effectAmount > 0 && effectAmount < 1) {
+            fadedVertices = screenVertices;
+            for (render::Vertex& v : fadedVertices)
+                v.color.a = static_cast<std::uint8_t>(std::lround(v.color.a * (1 - effectAmount)));
+        }
         screenTransformVersion = tv;
         screenTint = tint32;
         screenValid = true;
     }
     const auto& indices = mesh.Indices();
-    for (const auto& run : mesh.Runs())
-        list.AddTriangles(run.texture, run.blend, screenVertices,
-                          std::span<const int>(indices).subspan(static_cast<std::size_t>(run.firstIndex),
-                                                                static_cast<std::size_t>(run.indexCount)));
+    const bool grey = GreysTextures() && effectAmount > 0;
+    for (const auto& run : mesh.Runs()) {
+        const auto runIndices = std::span<const int>(indices).subspan(static_cast<std::size_t>(run.firstIndex),
+                                                                      static_cast<std::size_t>(run.indexCount));
+        if (!grey || run.texture == render::whiteTexture) {
+            list.AddTriangles(run.texture, run.blend, screenVertices, runIndices);
+            continue;
+        }
+        list.AddTriangles(render::Textures::Greyscale(run.texture), run.blend, screenVertices, runIndices);
+        if (!fadedVertices.empty())
+            list.AddTriangles(run.texture, run.blend, fadedVertices, runIndices);
+    }
 }
 
 void Graphic::SetLayoutDirty()

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine::ui {
@@ -23,6 +25,9 @@ public:
     /// A quad with free corners: lower-left, lower-right, upper-right, upper-left.
     void AddQuad(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], Color color);
     void AddTriangles(std::span<const render::Vertex> vertices, std::span<const int> indices);
+    /// Appends all of `source`, moved by `offset`; with `color` every vertex takes that colour,
+    /// its alpha multiplied by the vertex's own (shadows and outlines).
+    void AppendCopy(const MeshBuilder& source, glm::vec2 offset, std::optional<Color> color = std::nullopt);
 
     /// Following geometry uses this texture and blend; a change starts a new run.
     void SetTexture(render::TextureId texture, render::Blend blend = render::Blend::Alpha);
@@ -65,12 +70,17 @@ public:
     Color CrossFadeColor() const { return crossFade; }
     void SetCrossFadeColor(Color value) { crossFade = value; }
 
-    /// "_EffectAmount": 0..1 blend of the vertex colours toward grey. "_BrightnessAmount": multiplies
-    /// them (1 = unchanged). Both act on vertex colours; a picture's own colours stay as drawn.
+    /// "_EffectAmount": 0..1 toward greyscale. It greys the vertex colours, and pictures (images,
+    /// raw images) draw their texture's greyscale copy, cross-faded in between. "_BrightnessAmount"
+    /// multiplies the vertex colours (1 = unchanged).
     float EffectAmount() const { return effectAmount; }
     void SetEffectAmount(float value);
     float BrightnessAmount() const { return brightnessAmount; }
     void SetBrightnessAmount(float value);
+    /// This graphic's own material values by name: "_EffectAmount" and "_BrightnessAmount" as above;
+    /// other names are not drawn by the UI and read as `fallback`.
+    void SetMaterialFloat(std::string_view name, float value);
+    float MaterialFloat(std::string_view name, float fallback = 0) const;
 
     /// Asks for a new mesh before the next draw.
     void SetDirty() { dirty = true; }
@@ -98,6 +108,9 @@ protected:
     /// Whether the mesh must be rebuilt for a reason the graphic tracks itself (a text whose
     /// on-screen scale changed).
     virtual bool MeshOutdated() const { return false; }
+    /// Whether greyscale swaps textures for their greyscale copies. Off for glyph atlases, whose
+    /// white glyphs the vertex colour already greys.
+    virtual bool GreysTextures() const { return false; }
 
 private:
     void Rebuild();
@@ -115,6 +128,8 @@ private:
 
     // The screen-space copy, redone only when the node moved or the mesh or fade changed.
     std::vector<render::Vertex> screenVertices;
+    // The same with alpha scaled by 1 - effect amount: the colour picture over its grey copy.
+    std::vector<render::Vertex> fadedVertices;
     std::uint64_t screenTransformVersion = 0;
     Color32 screenTint{};
     bool screenValid = false;

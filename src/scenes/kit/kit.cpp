@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "game/core/ui/ui_event_listener.h"
 #include "scenes/kit/theme.h"
 
 #include <algorithm>
@@ -28,6 +29,18 @@ using engine::text::HorizontalAlign;
 using engine::text::VerticalAlign;
 
 namespace {
+
+// Tutorials later gate these controls by replacing the component types made here; the listeners
+// find them through their base classes.
+void RouteClicks(Node& node, std::string_view events)
+{
+    node.Add<UIButtonListener>().eventID = std::string(events);
+}
+
+void RouteChanges(Node& node, std::string_view events)
+{
+    node.Add<UIToggleListner>().eventID = std::string(events);
+}
 
 ui::Image& Sliced(Node& node, std::string_view art)
 {
@@ -186,6 +199,12 @@ ui::Text& Label(Node& parent, std::string name, std::string text, TextStyle styl
 
 ui::Button& Button(Node& parent, std::string name, std::string text, ButtonStyle style, glm::vec2 size)
 {
+    return Button(parent, std::move(name), std::move(text), defaultEvents, style, size);
+}
+
+ui::Button& Button(Node& parent, std::string name, std::string text, std::string_view events, ButtonStyle style,
+                   glm::vec2 size)
+{
     Node& node = parent.AddChild(std::move(name));
     auto& image = Sliced(node, ButtonArt(style));
     auto& button = node.Add<ui::Button>();
@@ -198,15 +217,26 @@ ui::Button& Button(Node& parent, std::string name, std::string text, ButtonStyle
         size.x = std::clamp(label.PreferredSize().x + 110, 260.0f, 900.0f);
     ui::RectOf(node).Place({0.5f, 0.5f}, size);
     PreferSize(node, size);
+    RouteClicks(node, events);
     return button;
 }
 
 ui::Button& PrimaryButton(Node& parent, std::string name, std::string text, glm::vec2 size)
 {
-    return Button(parent, std::move(name), std::move(text), ButtonStyle::Primary, size);
+    return Button(parent, std::move(name), std::move(text), defaultEvents, ButtonStyle::Primary, size);
+}
+
+ui::Button& PrimaryButton(Node& parent, std::string name, std::string text, std::string_view events, glm::vec2 size)
+{
+    return Button(parent, std::move(name), std::move(text), events, ButtonStyle::Primary, size);
 }
 
 ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, float size)
+{
+    return IconButton(parent, std::move(name), icon, defaultEvents, size);
+}
+
+ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, std::string_view events, float size)
 {
     Node& node = parent.AddChild(std::move(name));
     ui::RectOf(node).Place({0.5f, 0.5f}, {size, size});
@@ -216,6 +246,7 @@ ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, fl
     auto& button = node.Add<ui::Button>();
     button.targetGraphic = &image;
     PreferSize(node, {size, size});
+    RouteClicks(node, events);
     return button;
 }
 
@@ -231,7 +262,7 @@ ui::Image& Icon(Node& parent, std::string name, std::string_view icon, float siz
     return image;
 }
 
-ui::Toggle& Switch(Node& parent, std::string name, std::string caption, bool on)
+ui::Toggle& Switch(Node& parent, std::string name, std::string caption, bool on, std::string_view events)
 {
     constexpr glm::vec2 size{760, 110};
     Node& node = parent.AddChild(std::move(name));
@@ -260,7 +291,13 @@ ui::Toggle& Switch(Node& parent, std::string name, std::string caption, bool on)
     toggle.graphic = &onImage;
     toggle.pressScale = 1;
     toggle.SetIsOn(on, false);
+    RouteChanges(node, events);
     return toggle;
+}
+
+ui::Toggle& Toggle(Node& parent, std::string name, std::string caption, std::string_view events, bool on)
+{
+    return Switch(parent, std::move(name), std::move(caption), on, events);
 }
 
 ui::Slider& Slider(Node& parent, std::string name, std::string caption, float value)
@@ -299,7 +336,7 @@ ui::Slider& Slider(Node& parent, std::string name, std::string caption, float va
     return slider;
 }
 
-Node& TabBar(Node& parent, std::string name, const std::vector<std::string>& tabs)
+Node& TabBar(Node& parent, std::string name, const std::vector<std::string>& tabs, std::string_view events)
 {
     Node& bar = Row(parent, std::move(name), theme::space::tight);
     auto& group = bar.Add<ui::ToggleGroup>();
@@ -323,6 +360,7 @@ Node& TabBar(Node& parent, std::string name, const std::vector<std::string>& tab
         toggle.graphic = &on;
         toggle.SetGroup(&group);
         toggle.SetIsOn(i == 0, false);
+        RouteChanges(tab, events);
     }
     return bar;
 }

@@ -47,20 +47,41 @@ Node& Row(Node& parent, std::string name, float spacing = 24, float padding = 0)
 /// A label in one of the theme's text styles; it stretches over its parent unless sized.
 engine::ui::Text& Label(Node& parent, std::string name, std::string text, TextStyle style = TextStyle::Body);
 
+/// The event id a control broadcasts with its name when no other is given.
+inline constexpr std::string_view defaultEvents = "default";
+
+// Every button, switch and tab broadcasts its object name and an event id to the enabled screens
+// that accept that id (UIListenerHandler); give each panel and stacked scene an id of its own,
+// since screens share button names.
+
 /// A button with a text. Width 0 sizes it to its text.
 engine::ui::Button& Button(Node& parent, std::string name, std::string text, ButtonStyle style = ButtonStyle::Plain,
                            glm::vec2 size = {0, 132});
+engine::ui::Button& Button(Node& parent, std::string name, std::string text, std::string_view events,
+                           ButtonStyle style = ButtonStyle::Plain, glm::vec2 size = {0, 132});
 engine::ui::Button& PrimaryButton(Node& parent, std::string name, std::string text, glm::vec2 size = {0, 132});
+engine::ui::Button& PrimaryButton(Node& parent, std::string name, std::string text, std::string_view events,
+                                  glm::vec2 size = {0, 132});
 /// A round button showing an icon (close, back, settings).
 engine::ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, float size = 112);
+engine::ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, std::string_view events,
+                               float size = 112);
 
 /// An on/off switch with a caption on its left.
-engine::ui::Toggle& Switch(Node& parent, std::string name, std::string caption, bool on = false);
+engine::ui::Toggle& Switch(Node& parent, std::string name, std::string caption, bool on = false,
+                           std::string_view events = defaultEvents);
+/// A text here would silently read as `on`: a switch with an event id is a Toggle.
+engine::ui::Toggle& Switch(Node& parent, std::string name, std::string caption, const char* events) = delete;
+/// A switch that broadcasts under `events`.
+engine::ui::Toggle& Toggle(Node& parent, std::string name, std::string caption, std::string_view events,
+                           bool on = false);
 /// A slider from 0 to 1 with a caption above it.
 engine::ui::Slider& Slider(Node& parent, std::string name, std::string caption, float value = 0.5f);
 
-/// A tab bar: one toggle per tab in a group, the first on. Returns the bar.
-Node& TabBar(Node& parent, std::string name, const std::vector<std::string>& tabs);
+/// A tab bar: one toggle per tab in a group, the first on; tab "Shop" is the object "ShopTab".
+/// Returns the bar.
+Node& TabBar(Node& parent, std::string name, const std::vector<std::string>& tabs,
+             std::string_view events = defaultEvents);
 
 /// A bar filled from the left by `value` (0..1) in `color`.
 Node& ProgressBar(Node& parent, std::string name, float value, engine::Color color, glm::vec2 size = {600, 44});

@@ -23,7 +23,7 @@
 #include "game/core/popups/popup_canvas.h"
 #include "game/core/popups/popup_screen.h"
 #include "game/core/popups/popup_subsection.h"
-#include "game/core/popups/spawn_pool.h"
+#include "engine/scene/pool.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -74,7 +74,7 @@ void BuildPopupCanvas(Node& root)
     ui::RectOf(root);
     root.Add<ui::Canvas>().SetSortingOrder(popupCanvasOrder);
     root.Add<ui::CanvasScaler>();
-    auto& pool = root.Add<SpawnPool>();
+    auto& pool = root.Add<engine::Pool>();
     root.Add<PopupCanvas>()._spawnPool = &pool;
 }
 
@@ -320,7 +320,7 @@ void BuildPopupScreen(engine::Scene& scene)
     Node& buttons = kit::Row(panel, "Buttons", theme::space::normal);
     kit::PreferSize(buttons, {780, 132});
     screen.panel = &panel;
-    screen.layout = &buttons;
+    screen.layout = buttons.Get<ui::LayoutGroup>();
     screen.layoutElementPrefab = popupButtonTemplate;
     screen.defaultSprites = {engine::render::Textures::Sprite("art/ui/button_primary"),
                              engine::render::Textures::Sprite("art/ui/button_secondary")};

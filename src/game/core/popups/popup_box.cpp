@@ -1,11 +1,11 @@
 #include "game/core/popups/popup_box.h"
 
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/popups/popup_canvas.h"
-#include "game/core/popups/spawn_pool.h"
 
-SpawnPool& PopupBox::GetSpawnPool()
+engine::Pool& PopupBox::GetSpawnPool()
 {
     return PopupCanvas::Instance().GetSpawnPool();
 }
@@ -13,6 +13,8 @@ SpawnPool& PopupBox::GetSpawnPool()
 engine::Node& PopupBox::TakeNode(std::string_view templateName)
 {
     engine::Node& node = GetSpawnPool().Spawn(templateName);
+    // The newest box draws above the others.
+    node.SetAsLastSibling();
     node.SetLocalPosition({0, 0, 0});
     return node;
 }
@@ -38,8 +40,8 @@ void PopupBox::Hide()
         return;
     onHide.Raise();
     // A listener may have hidden the box already.
-    if (Node().ActiveSelf())
-        GetSpawnPool().Despawn(Node());
+    if (Node().ActiveSelf() && !GetSpawnPool().Despawn(Node()))
+        Node().Destroy();
 }
 
 void PopupBox::ClearCallbacks()

@@ -8,7 +8,9 @@
 #include <functional>
 #include <string_view>
 
-class SpawnPool;
+namespace engine {
+class Pool;
+}
 
 /// A pooled popup: taken from the popup canvas's pool by a box class's new-instance operation,
 /// filled by the caller, shown, and given back to the pool when hidden.
@@ -21,7 +23,7 @@ public:
     engine::Event<> onHide;
 
     /// The pool of the popup canvas in use.
-    static SpawnPool& GetSpawnPool();
+    static engine::Pool& GetSpawnPool();
 
     /// Shows the box and raises onShow; nothing when it is already shown.
     virtual PopupBox& Show();

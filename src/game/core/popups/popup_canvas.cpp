@@ -2,7 +2,7 @@
 
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
-#include "game/core/popups/spawn_pool.h"
+#include "engine/scene/pool.h"
 
 namespace {
 engine::Static<engine::Ref<PopupCanvas>> instance;
@@ -23,7 +23,7 @@ PopupCanvas& PopupCanvas::Instance()
     return *found;
 }
 
-SpawnPool& PopupCanvas::GetSpawnPool() const
+engine::Pool& PopupCanvas::GetSpawnPool() const
 {
     return *_spawnPool;
 }

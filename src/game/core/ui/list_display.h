@@ -3,70 +3,72 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 
-#include <concepts>
 #include <functional>
 #include <ranges>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace HalvernCore::UI {
 
-/// A list screen filled from data: one element per datum, made from the template
-/// `layoutElementPrefab` under `layout` and filled by the caller's callback.
+/// Base of the list screens: one element per datum, built from the element template under the
+/// layout's object and filled by a callback. Elements are never reused; ClearDisplay removes
+/// every child of the layout, whoever made it.
 template <class T> class ListDisplay : public engine::Component {
 public:
-    /// The node whose layout group receives the elements as children.
-    engine::Ref<engine::Node> layout;
-    /// Name of the element template; its root carries a T.
+    engine::Ref<engine::ui::LayoutGroup> layout;
+    /// The registered template of one element; its root carries the T.
     std::string layoutElementPrefab;
 
-    /// The elements made since the last ClearDisplay, in data order.
     const std::vector<engine::Ref<T>>& ListDisplayElements() const { return listDisplayElements; }
 
-    /// Adds one element for `datum`.
-    template <class D>
-    T& UpdateDisplay(const D& datum, const std::function<void(T&, const D&)>& processElement,
-                     bool shouldClearDisplay = false)
+    /// Adds one element for `data` after those shown, and fills it.
+    template <class D, class F>
+    requires std::is_invocable_v<F&, T&, const D&> T& UpdateDisplay(const D& data, F&& processElement,
+                                                                    bool shouldClearDisplay = false)
     {
         if (shouldClearDisplay)
             ClearDisplay();
-        engine::Node& made = engine::World::Current().Instantiate(layoutElementPrefab, &*layout);
-        T& element = made.Require<T>();
-        processElement(element, datum);
-        listDisplayElements.emplace_back(&element);
+        engine::Node& node = engine::World::Current().Instantiate(layoutElementPrefab, &layout->Node());
+        T& element = node.Require<T>();
+        processElement(element, data);
+        listDisplayElements.push_back(&element);
         return element;
     }
 
-    /// Adds one element per datum, after any already shown; without a callback the elements are
-    /// left as the template made them.
-    template <std::ranges::input_range R>
-    requires(!std::convertible_to<const R&, std::string_view>) void UpdateDisplayAll(
-        const R& data, std::function<void(T&, const std::ranges::range_value_t<R>&)> processElement = {},
-        bool shouldClearDisplay = false)
+    /// Adds one element per datum, in the data's order.
+    template <std::ranges::input_range R, class F>
+    requires std::is_invocable_v < F&, T&, const std::ranges::range_value_t<R>
+    & > void UpdateDisplay(const R& data, F&& processElement, bool shouldClearDisplay = false)
     {
-        using D = std::ranges::range_value_t<R>;
         if (shouldClearDisplay)
             ClearDisplay();
-        if (!processElement)
-            processElement = [](T&, const D&) {};
-        for (const D& datum : data)
-            UpdateDisplay<D>(datum, processElement, false);
+        for (const auto& datum : data)
+            UpdateDisplay(datum, processElement, false);
     }
 
-    /// Destroys every child of the layout's node (not only the elements made here) at the end of
-    /// the frame, and forgets the elements.
+    /// Adds an element per datum without filling them.
+    template <std::ranges::input_range R> void UpdateDisplay(const R& data, bool shouldClearDisplay = false)
+    {
+        UpdateDisplay(
+            data, [](T&, const std::ranges::range_value_t<R>&) {}, shouldClearDisplay);
+    }
+
+    /// Destroys every child of the layout's object at the end of the frame.
     void ClearDisplay()
     {
-        if (engine::Node* parent = layout.Get())
-            for (const auto& child : parent->Children())
-                child->Destroy();
+        for (const auto& child : layout->Node().Children())
+            child->Destroy();
         listDisplayElements.clear();
     }
 
 private:
     std::vector<engine::Ref<T>> listDisplayElements;
 };
+
+/// A list display whose elements are plain rectangles.
+class ListDisplayOfRects : public ListDisplay<engine::ui::RectTransform> {};
 
 } // namespace HalvernCore::UI

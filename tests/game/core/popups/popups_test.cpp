@@ -15,7 +15,7 @@
 #include "game/core/popups/notification_text.h"
 #include "game/core/popups/popup_screen.h"
 #include "game/core/popups/popup_subsection.h"
-#include "game/core/popups/spawn_pool.h"
+#include "engine/scene/pool.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <cmath>
@@ -182,7 +182,7 @@ TEST_F(PopupsTest, ShowAndHideRaiseOncePerShowingAndTakenBoxesStayOutOfThePool)
     box.Hide();
     box.Hide();
     EXPECT_EQ(hides, 1);
-    EXPECT_EQ(PopupBox::GetSpawnPool().ParkedCount(MessageBoxPopup::templateName), 1);
+    EXPECT_EQ(PopupBox::GetSpawnPool().FreeCount(MessageBoxPopup::templateName), 1);
     // Callbacks are dropped when the box is taken again.
     MessageBoxPopup::CreateOk("T", "B", "Ok").Show();
     EXPECT_EQ(shows, 1);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/assets/data_asset.h"
+
+#include <cstdint>
+#include <string>
+
+/// Base of the campaign-style definitions (regions, levels, raids): found by a 16-bit id, which the
+/// player's campaign record stores as decimal text.
+class BaseData : public engine::assets::DataAsset {
+public:
+    std::uint16_t Id = 0;
+    std::string title;
+    std::string subtitle;
+    std::string description;
+
+    BOOST_DESCRIBE_CLASS(BaseData, (engine::assets::DataAsset), (Id, title, subtitle, description), (), ())
+};

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "game/data/definitions/character_element.h"
+#include "game/data/definitions/curve_min_max.h"
+#include "game/data/definitions/rpg_object_data.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CurrencyObject;
+class OriginData;
+class WeaponObject;
+
+/// A data asset holding one hero stat curve; hero stats refer to these.
+class CurveMinMaxByExpTemplate : public engine::assets::DataAsset {
+public:
+    CurveMinMaxByExp_Character data;
+
+    BOOST_DESCRIBE_CLASS(CurveMinMaxByExpTemplate, (engine::assets::DataAsset), (data), (), ())
+};
+
+/// How a hero looks at each rank, what it sounds like, its texts and its rarity.
+struct CharacterDisplayStats {
+    /// Battle model templates: the default and one per rank 1 to 6 (empty where none).
+    std::string worldAsset;
+    engine::assets::DefinitionRef<WeaponObject> defaultWeaponObject;
+    std::string worldAsset_Rank1, worldAsset_Rank2, worldAsset_Rank3, worldAsset_Rank4, worldAsset_Rank5,
+        worldAsset_Rank6;
+    engine::assets::SoundKey attackSFX;
+    engine::assets::SoundKey skillCutsceneSFX;
+    engine::assets::SoundKey skillCastSFX;
+    engine::assets::PictureKey portraitSprite;
+    engine::assets::PictureKey wholeBodySprite;
+    engine::assets::PictureKey illustrationSprite;
+    engine::assets::PictureKey illustrationBackground;
+    /// Entry r − 1 for rank r.
+    std::vector<engine::assets::PictureKey> portraitHeadShot;
+    std::vector<engine::assets::PictureKey> portraitHalfBody;
+    std::vector<engine::assets::PictureKey> portraitWholeBody;
+    engine::assets::DefinitionRef<OriginData> origin;
+    std::string displayName;
+    /// Illustration templates, indexed from the rank itself (see GetIllustrationSpineAsset).
+    std::vector<std::string> illustrationSpine;
+    std::string biography;
+    engine::assets::DefinitionRef<CardRarityData> cardRarityData;
+
+    /// The model of ranks 1 to 6, empty otherwise or when not authored (with a warning).
+    std::string GetWorldAssetAtRank(int rank) const;
+    /// The model of the highest rank from `rank` down to 1 that has one, else `worldAsset`.
+    std::string GetAvailableWorldAsset_AtRank(int rank) const;
+    engine::assets::PictureKey GetPortraitHeadshot(int rank) const;
+    engine::assets::PictureKey GetPortraitHalfBody(int rank) const;
+    engine::assets::PictureKey GetPortraitWholeBody(int rank) const;
+    std::string GetIllustrationSpineAsset(int rank) const;
+    engine::assets::PictureKey RarityBorder() const;
+    /// White without a rarity.
+    engine::Color RarityColor() const;
+
+    BOOST_DESCRIBE_CLASS(CharacterDisplayStats, (),
+                         (worldAsset, defaultWeaponObject, worldAsset_Rank1, worldAsset_Rank2, worldAsset_Rank3,
+                          worldAsset_Rank4, worldAsset_Rank5, worldAsset_Rank6, attackSFX, skillCutsceneSFX,
+                          skillCastSFX, portraitSprite, wholeBodySprite, illustrationSprite, illustrationBackground,
+                          portraitHeadShot, portraitHalfBody, portraitWholeBody, origin, displayName, illustrationSpine,
+                          biography, cardRarityData),
+                         (), ())
+};
+
+/// A hero stat that grows on a curve template, scaled by a modifier.
+struct CharacterStatCurve {
+    engine::assets::DefinitionRef<CurveMinMaxByExpTemplate> curveDataTemplate;
+    float valModifier = 1;
+
+    /// 0 without a template; otherwise the curve's value with the modifier × `modMultiplier`.
+    int PeekValue(int level, int tier, int awaken, float modMultiplier = 1) const;
+
+    BOOST_DESCRIBE_CLASS(CharacterStatCurve, (), (curveDataTemplate, valModifier), (), ())
+};
+
+struct CharacterBinaryCombatStats {
+    bool canAttack = true;
+    bool canUseSkill = true;
+    bool tauntingAttacks = false;
+    bool tauntingSkills = false;
+
+    BOOST_DESCRIBE_CLASS(CharacterBinaryCombatStats, (), (canAttack, canUseSkill, tauntingAttacks, tauntingSkills), (),
+                         ())
+};
+
+/// Curves and modifiers of a hero in battle.
+struct CharacterCombatStats {
+    CharacterStatCurve lifeTotal;
+    CharacterStatCurve offensePower;
+    float defenseModifier = 0;
+    float red_atk_modifier = 1, red_def_modifier = 0;
+    float blue_atk_modifier = 1, blue_def_modifier = 0;
+    float purple_atk_modifier = 1, purple_def_modifier = 0;
+    float yellow_atk_modifier = 1, yellow_def_modifier = 0;
+    float green_atk_modifier = 1, green_def_modifier = 0;
+    /// Added to the element's mana per match.
+    int manaContributionMod = 0;
+    CharacterBinaryCombatStats binaryCombatStats;
+
+    int GetManaContribution(const CharacterElement* characterElement) const;
+    /// (life + additional life + attack + additional attack) / 2, cut toward zero.
+    int PeekPowerLevel(int level, int tier, int awaken, int additionalAttack = 0, int additionalHp = 0) const;
+
+    BOOST_DESCRIBE_CLASS(CharacterCombatStats, (),
+                         (lifeTotal, offensePower, defenseModifier, red_atk_modifier, red_def_modifier,
+                          blue_atk_modifier, blue_def_modifier, purple_atk_modifier, purple_def_modifier,
+                          yellow_atk_modifier, yellow_def_modifier, green_atk_modifier, green_def_modifier,
+                          manaContributionMod, binaryCombatStats),
+                         (), ())
+};
+
+/// What a hero does on its turns when it fights as an enemy. The attack index advances with each
+/// action, so each enemy slot holds its own copy.
+struct CharacterEnemyBehaviour {
+    enum class AttackType { None, NormalAttack, EnemySkill };
+    BOOST_DESCRIBE_NESTED_ENUM(AttackType, None, NormalAttack, EnemySkill)
+
+    std::vector<AttackType> enemyAttackPattern{AttackType::NormalAttack, AttackType::EnemySkill};
+    int turnDelayUntilAttack = 2;
+    bool moveToNextAttackIfNotAvailable = true;
+    int _attackIndex = 0;
+
+    /// The index wrapped into the pattern (negative values wrap upward); 0 for an empty pattern.
+    int AttackIndex() const;
+    void SetAttackIndex(int value) { _attackIndex = value; }
+    /// None for an empty pattern.
+    AttackType CurrentAttack() const;
+    AttackType MoveToNextAttack();
+    void Reset() { _attackIndex = 0; }
+    /// Steps through the pattern until `canDoAttackPattern` accepts an entry, at most once round
+    /// it. With the flag off it only steps once and makes no attack. True when an attack was made.
+    bool TryAttack(const std::function<bool(AttackType)>& canDoAttackPattern);
+
+    BOOST_DESCRIBE_CLASS(CharacterEnemyBehaviour, (),
+                         (enemyAttackPattern, turnDelayUntilAttack, moveToNextAttackIfNotAvailable, _attackIndex), (),
+                         ())
+};
+
+struct CharacterTags {
+    enum class CharacterTag {
+        DPS,
+        Tank,
+        Support,
+        Good,
+        Neutral,
+        Evil,
+        Lawful,
+        Chaotic,
+        Liberal,
+        Hero,
+        Set_Default,
+        Set_SummerTime,
+        Set_BattleScholar,
+        Set_ShiningStar,
+        Set_RisingSun
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(CharacterTag, DPS, Tank, Support, Good, Neutral, Evil, Lawful, Chaotic, Liberal, Hero,
+                               Set_Default, Set_SummerTime, Set_BattleScholar, Set_ShiningStar, Set_RisingSun)
+
+    std::vector<CharacterTag> tagData;
+
+    BOOST_DESCRIBE_CLASS(CharacterTags, (), (tagData), (), ())
+};
+
+/// The hero record of a definition.
+struct Character {
+    engine::assets::DefinitionRef<CharacterElement> elementProperties;
+    RPGObjectData::ObjectClass _objectClass = RPGObjectData::ObjectClass::GenericClass;
+    CharacterDisplayStats displayStats;
+    CharacterCombatStats combatStats;
+    CharacterEnemyBehaviour enemyBehaviour;
+    CharacterTags tags;
+    /// The hero is offered only weapons with the same tag.
+    std::string characterTag;
+    std::string weaponType;
+    engine::assets::DefinitionRef<CurrencyObject> fragmentMaterial;
+    engine::assets::DefinitionRef<CurrencyObject> rankUpMaterial;
+
+    RPGObjectData::ObjectClass ObjectClass() const { return _objectClass; }
+    /// The defender's multiplier against an attacker's element; 1 without an element.
+    float elementModifierVS(CharacterElement::ElementType vsType) const;
+
+    BOOST_DESCRIBE_CLASS(Character, (),
+                         (elementProperties, _objectClass, displayStats, combatStats, enemyBehaviour, tags,
+                          characterTag, weaponType, fragmentMaterial, rankUpMaterial),
+                         (), ())
+};
+
+/// A hero or enemy definition.
+class CharacterObject : public RPGObjectData {
+public:
+    Character character;
+
+    const CharacterElement* Element() const { return character.elementProperties.Get(); }
+    RPGObjectData::ObjectClass Class() const { return character.ObjectClass(); }
+
+    const ::CardRarityData* CardRarityData() const override { return character.displayStats.cardRarityData.Get(); }
+    std::string displayName() const override { return character.displayStats.displayName; }
+    engine::assets::PictureKey displaySprite() const override { return character.displayStats.portraitSprite; }
+    std::string descriptionText() const override { return character.displayStats.biography; }
+
+    BOOST_DESCRIBE_CLASS(CharacterObject, (RPGObjectData), (character), (), ())
+};
+
+/// An element's attack effects.
+class AffinityAttackObject : public RPGObjectData {
+public:
+    engine::assets::DefinitionRef<CharacterElement> _affinityKey;
+    std::string _attackFX, _attackHitFX, _preAttackFX;
+
+    BOOST_DESCRIBE_CLASS(AffinityAttackObject, (RPGObjectData), (_affinityKey, _attackFX, _attackHitFX, _preAttackFX),
+                         (), ())
+};

@@ -1,0 +1,50 @@
+#include "game/data/definitions/equipable_object.h"
+
+#include "game/data/definitions/curve_min_max.h"
+
+engine::assets::PictureKey EquipableDisplayStats::RarityBorder() const
+{
+    return cardRarityData ? cardRarityData->borderSpriteGadget : engine::assets::PictureKey{};
+}
+
+engine::Color EquipableDisplayStats::RarityColor() const
+{
+    return cardRarityData ? cardRarityData->color.ToColor() : engine::Color::White();
+}
+
+int EquipableCombatStats::GetValueByLevelMod(int baseValue, int level, int tier, int awaken, float modifier)
+{
+    return GearGrowthValue(baseValue, level, tier, awaken, modifier);
+}
+
+int EquipableCombatStats::GetAttackValue(int level, int tier, int awaken, float modifier) const
+{
+    return GetValueByLevelMod(attackBaseValue, level, tier, awaken, modifier);
+}
+
+int EquipableCombatStats::GetHpValue(int level, int tier, int awaken, float modifier) const
+{
+    return GetValueByLevelMod(hpBaseValue, level, tier, awaken, modifier);
+}
+
+int EquipableData::ApplyPassiveAdditionalAttack(int currentValue, int level, int tier, int awaken, int modifier) const
+{
+    if (!elementalCombatPassive)
+        return 0;
+    const int value = elementalCombatPassive->GetAttackValue(level, tier, awaken, static_cast<float>(modifier));
+    return elementalCombatPassive->addType == EquipableCombatStats::AddType::Percentage ? value * currentValue : value;
+}
+
+int EquipableData::ApplyPassiveAdditionalHp(int currentValue, int level, int tier, int awaken, int modifier) const
+{
+    if (!elementalCombatPassive)
+        return 0;
+    const int value = elementalCombatPassive->GetHpValue(level, tier, awaken, static_cast<float>(modifier));
+    return elementalCombatPassive->addType == EquipableCombatStats::AddType::Percentage ? value * currentValue : value;
+}
+
+int EquipableObject::Tier() const
+{
+    const ::CardRarityData* rarity = CardRarityData();
+    return rarity ? static_cast<int>(rarity->rarity) + 1 : 0;
+}

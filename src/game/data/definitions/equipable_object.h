@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/data/definitions/character_element.h"
+#include "game/data/definitions/rpg_object_data.h"
+
+#include <optional>
+#include <string>
+
+class OriginData;
+
+struct EquipableDisplayStats {
+    /// The model template; a weapon's carries the weapon attachment.
+    std::string worldAsset;
+    std::string displayName;
+    engine::assets::PictureKey displaySprite;
+    engine::assets::PictureKey cardSprite;
+    engine::assets::DefinitionRef<OriginData> origin;
+    std::string description;
+    engine::assets::DefinitionRef<CardRarityData> cardRarityData;
+    EconomyValueData BuyData;
+    EconomyValueData SellData;
+
+    /// The gadget border of the rarity; none without a rarity.
+    engine::assets::PictureKey RarityBorder() const;
+    engine::Color RarityColor() const;
+
+    BOOST_DESCRIBE_CLASS(EquipableDisplayStats, (),
+                         (worldAsset, displayName, displaySprite, cardSprite, origin, description, cardRarityData,
+                          BuyData, SellData),
+                         (), ())
+};
+
+/// The elemental bonus of gear, growing with level, tier and awaken level.
+struct EquipableCombatStats {
+    enum class AddType { FixValue, Percentage };
+    BOOST_DESCRIBE_NESTED_ENUM(AddType, FixValue, Percentage)
+
+    AddType addType = AddType::FixValue;
+    int attackBaseValue = 0;
+    int hpBaseValue = 0;
+
+    static int GetValueByLevelMod(int baseValue, int level, int tier, int awaken, float modifier);
+    int GetAttackValue(int level, int tier, int awaken, float modifier) const;
+    int GetHpValue(int level, int tier, int awaken, float modifier) const;
+
+    BOOST_DESCRIBE_CLASS(EquipableCombatStats, (), (addType, attackBaseValue, hpBaseValue), (), ())
+};
+
+struct EquipableData {
+    engine::assets::DefinitionRef<CharacterElement> elementProperties;
+    EquipableDisplayStats displayStats;
+    std::optional<EquipableCombatStats> elementalCombatPassive;
+    RPGObjectData::ObjectClass _objectClass = RPGObjectData::ObjectClass::GenericClass;
+
+    RPGObjectData::ObjectClass ObjectClass() const { return _objectClass; }
+    /// 0 without a combat bonus. A Percentage bonus multiplies by `currentValue` as it stands
+    /// (1 means +100 %), a FixValue bonus ignores it.
+    int ApplyPassiveAdditionalAttack(int currentValue, int level, int tier, int awaken, int modifier) const;
+    int ApplyPassiveAdditionalHp(int currentValue, int level, int tier, int awaken, int modifier) const;
+
+    BOOST_DESCRIBE_CLASS(EquipableData, (), (elementProperties, displayStats, elementalCombatPassive, _objectClass), (),
+                         ())
+};
+
+/// A gear definition. Gadgets are authored as plain EquipableObject records.
+class EquipableObject : public RPGObjectData {
+public:
+    EquipableData equipable;
+
+    const CharacterElement* Element() const { return equipable.elementProperties.Get(); }
+    RPGObjectData::ObjectClass Class() const { return equipable.ObjectClass(); }
+    /// The rarity plus 1: tiers 1 (Common) to 5 (Legendary); 0 without a rarity.
+    int Tier() const;
+
+    const ::CardRarityData* CardRarityData() const override { return equipable.displayStats.cardRarityData.Get(); }
+    std::string displayName() const override { return equipable.displayStats.displayName; }
+    engine::assets::PictureKey displaySprite() const override { return equipable.displayStats.displaySprite; }
+    std::string descriptionText() const override { return equipable.displayStats.description; }
+
+    BOOST_DESCRIBE_CLASS(EquipableObject, (RPGObjectData), (equipable), (), ())
+};
+
+class WeaponObject : public EquipableObject {
+public:
+    /// The equipment window offers the weapon to heroes with the same tag.
+    std::string characterTag;
+    std::string weaponType;
+
+    BOOST_DESCRIBE_CLASS(WeaponObject, (EquipableObject), (characterTag, weaponType), (), ())
+};
+
+class AccessoryObject : public EquipableObject {
+public:
+    std::string accessoryType;
+
+    BOOST_DESCRIBE_CLASS(AccessoryObject, (EquipableObject), (accessoryType), (), ())
+};
+
+class GadgetObject : public EquipableObject {
+public:
+    BOOST_DESCRIBE_CLASS(GadgetObject, (EquipableObject), (), (), ())
+};

@@ -1,0 +1,121 @@
+#include "game/data/definitions/requirement_data.h"
+
+#include "engine/math/mathf.h"
+#include "game/data/definitions/character_element.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/master_id_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+float BaseRequirementCurvePattern::GetLerpValeCurrentTierToMaxTier(int tierNumber)
+{
+    return static_cast<float>(std::clamp(tierNumber, 1, 6) - 1) / 5.0f;
+}
+
+const CurveMinMaxByTierRequirement& BaseRequirementCurvePattern::GetCurveRequiredAtIndex(int index) const
+{
+    if (index >= 0 && index < static_cast<int>(_itemListCurves.size()))
+        return _itemListCurves[static_cast<std::size_t>(index)];
+    return _defaultCurve;
+}
+
+int BaseRequirementCurvePattern::GetValueRequiredAtIndex(int index, int tierNumber) const
+{
+    return GetCurveRequiredAtIndex(index).GetLerpValue(GetLerpValeCurrentTierToMaxTier(tierNumber));
+}
+
+const RPGObjectData* RequirementData::RawData::requiredObject() const
+{
+    return MasterIDManager::GetObject(requiredObjectID);
+}
+
+int RequirementData::RawData::GetValueRequiredByTier(int tierNumber) const
+{
+    return _curveData.GetLerpValue(static_cast<float>(tierNumber - 1) / 5.0f);
+}
+
+const ::CharacterElement* RequirementData::CharacterElement() const
+{
+    return _characterElement.Get();
+}
+
+const RequirementData::RawData* RequirementData::GetRequirementAtIndex(int itemIndex, int rarity) const
+{
+    if (itemIndex < 0 || itemIndex >= GetRequirementCount())
+        return nullptr;
+    if (chosen.size() != _requirements.size())
+        chosen = _requirements;
+    RawData& entry = chosen[static_cast<std::size_t>(itemIndex)];
+    if (entry.IsNotOverrideCurve() && !_curvePatterns.empty()) {
+        const auto last = static_cast<int>(_curvePatterns.size()) - 1;
+        const auto& pattern = _curvePatterns[static_cast<std::size_t>(std::clamp(rarity, 0, last))];
+        entry.SetCurve(pattern.GetCurveRequiredAtIndex(itemIndex));
+    }
+    return &entry;
+}
+
+const RequirementData* BaseRequirementMasterList::GetRequirement(RPGObjectData::ObjectClass objectClass,
+                                                                 int elementType, int) const
+{
+    for (const auto& data : _AllRequirementData)
+        if (data && data->ObjectClass() == objectClass && data->CharacterElement() &&
+            static_cast<int>(data->CharacterElement()->element) == elementType)
+            return data.Get();
+    return defaultRequirement.Get();
+}
+
+int RankUpRequirementMasterList::GetGoldRequirement(int rarity, int level) const
+{
+    const int row = rarity == 3 ? 2 : rarity == 5 ? 3 : rarity;
+    return goldCostPattern.GetValueRequiredAtIndex(row, level);
+}
+
+const CurrencyObject* AwakenCharacterRequirementMasterList::AwakeningModule() const
+{
+    return awakeningModule.Get();
+}
+
+float PowerUpLevelInterpreter::GetHigerTierMultiplier(int tier) const
+{
+    return tier >= 0 && tier < static_cast<int>(higerTierMultiplier.size())
+               ? higerTierMultiplier[static_cast<std::size_t>(tier)]
+               : 1.0f;
+}
+
+float PowerUpLevelInterpreter::GetLowerTierMultiplier(int tier) const
+{
+    return tier >= 0 && tier < static_cast<int>(lowerTierMultiplier.size())
+               ? lowerTierMultiplier[static_cast<std::size_t>(tier)]
+               : 1.0f;
+}
+
+int PowerUpLevelInterpreter::GetScrapXpValue(int baseTier, int sacrificeTier) const
+{
+    if (baseTier == sacrificeTier)
+        return baseXP;
+    const int gap = std::abs(baseTier - sacrificeTier);
+    const float m = sacrificeTier > baseTier ? GetHigerTierMultiplier(gap) : GetLowerTierMultiplier(gap);
+    return engine::mathf::RoundToInt(m * static_cast<float>(baseXP));
+}
+
+int RequirementPowerUpData::ScapForXPValue(int receiverTier) const
+{
+    return engine::mathf::RoundToInt(std::exp2(static_cast<float>(1 - receiverTier)) *
+                                     static_cast<float>(ScrapForXPBaseValue));
+}
+
+const RequirementPowerUpData* RequirementPowerUpManager::Find(const CurrencyObject* currencyObject) const
+{
+    if (!currencyObject)
+        return nullptr;
+    const auto it = std::ranges::find_if(consumablePowerUpDataList, [&](const RequirementPowerUpData& entry) {
+        return entry.currencyObject.MasterId() == currencyObject->MasterId();
+    });
+    return it == consumablePowerUpDataList.end() ? nullptr : &*it;
+}
+
+const RequirementPowerUpData* RequirementPowerUpManager::Find(std::string_view currencyID) const
+{
+    return Find(dynamic_cast<const CurrencyObject*>(MasterIDManager::GetObject(currencyID)));
+}

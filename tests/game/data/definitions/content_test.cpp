@@ -1,0 +1,82 @@
+#include "engine/assets/definition_loader.h"
+#include "game/data/definitions/character_object.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/equipable_object.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "service/content/title_content.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::filesystem::path content = TAVORIN_CONTENT_DIR;
+
+std::string Join(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST(GameContent, EveryDefinitionLoadsAndAgreesWithTheCatalog)
+{
+    engine::assets::DefinitionSet set;
+    const auto problems = GameDefinitions::Read(content, set);
+    EXPECT_TRUE(problems.empty()) << Join(problems);
+
+    const auto title = tavorin::service::TitleContent::Load(content / "title");
+    for (const auto& item : title.catalog) {
+        const auto* definition = set.Find<RPGObjectData>(item.itemId);
+        if (!definition)
+            continue;
+        EXPECT_EQ(definition->displayName(), item.displayName) << item.itemId;
+        const bool kindAgrees = (item.itemClass == "character") == definition->Is<CharacterObject>() &&
+                                (item.itemClass == "weapon") == definition->Is<WeaponObject>() &&
+                                (item.itemClass == "accessory") == definition->Is<AccessoryObject>() &&
+                                (item.itemClass == "consumable") == definition->Is<CurrencyObject>();
+        EXPECT_TRUE(kindAgrees) << item.itemId << " is a " << definition->TypeName();
+    }
+    // Each backend currency is a currency definition under its name, listed as virtual.
+    const auto* registry = set.All<MasterIDManager>().front();
+    for (const auto& currency : title.currencies) {
+        const auto* definition = set.Find<CurrencyObject>(currency.name);
+        ASSERT_NE(definition, nullptr) << currency.code;
+        EXPECT_TRUE(definition->IsVc()) << currency.code;
+        EXPECT_NE(std::ranges::find(registry->virtualCurrencyMasterIDs, currency.name),
+                  registry->virtualCurrencyMasterIDs.end())
+            << currency.code;
+    }
+    // The starting heroes exist.
+    for (const auto& grant : title.starterItems) {
+        if (grant.itemId.starts_with("Hero_")) {
+            EXPECT_NE(set.Find<CharacterObject>(grant.itemId), nullptr) << grant.itemId;
+        }
+    }
+}
+
+TEST(GameContent, TheLoaderNamesUnknownFieldsBrokenReferencesAndMissingAssets)
+{
+    const auto root = std::filesystem::temp_directory_path() / "tavorin_content_check";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "definitions");
+    std::filesystem::create_directories(root / "audio");
+    std::ofstream(root / "audio" / "sounds.json") << R"({"groups": [{"name": "hit", "clips": []}]})";
+    std::ofstream(root / "definitions" / "heroes.json") << R"([
+      {"type": "CharacterObject", "id": "A", "character": {"elementProperties": "Nowhere", "powr": 3,
+        "displayStats": {"portraitSprite": "art/heroes/none", "attackSFX": "boom", "skillCastSFX": "hit"}}}
+    ])";
+    engine::assets::DefinitionSet set;
+    const std::string report = Join(GameDefinitions::Read(root, set));
+    std::filesystem::remove_all(root);
+    EXPECT_NE(report.find("heroes.json: A.character.powr: unknown field"), std::string::npos) << report;
+    EXPECT_NE(report.find("A.character.elementProperties: no definition \"Nowhere\""), std::string::npos) << report;
+    EXPECT_NE(report.find("missing picture \"art/heroes/none\""), std::string::npos) << report;
+    EXPECT_NE(report.find("missing sound \"boom\""), std::string::npos) << report;
+    EXPECT_EQ(report.find("\"hit\""), std::string::npos) << report; // a group name is a sound
+}
