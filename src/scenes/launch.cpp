@@ -8,6 +8,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <cstdlib>
@@ -37,6 +38,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     world.AddSystem<engine::device::DeviceServices>(engine::device::PreferencesStore());
     world.AddSystem<engine::audio::SoundSystem>();
     RegisterPopupTemplates();
+    RegisterMenuTemplates();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {

@@ -1,24 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/core/ui/navigation_menu_state.h"
 
-#include <cstdint>
 #include <memory>
 
 class AccountData;
-
-/// The main menu's sections, in the order of the navigation bar's states.
-enum class NavigationMenuState : std::int32_t {
-    LevelSelect = 0,
-    Base = 1,
-    Deck = 2,
-    Shop = 3,
-    Arena = 4,
-    Lobby = 5,
-    Battle = 6,
-    Events = 7,
-    None = 8
-};
 
 /// The one hub every scene reaches: the player's account and the hand-over values between menus.
 /// It lives on a node of the persistent scene, so it survives scene loads.
