@@ -1,4 +1,9 @@
+#include "engine/assets/asset_store.h"
+#include "engine/assets/definition_loader.h"
 #include "engine/scene/world.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/master_id_manager.h"
 #include "game/data/save/currency_effect_save_data.h"
 #include "game/data/save/owned_resources_save_data.h"
 #include "game/data/save/saveable_currency_data.h"
@@ -179,4 +184,72 @@ TEST(OwnedResourcesSaveData, ActsOnTheStackOfItsTypeAndSkipsMissingOnes)
     back.energy = SaveableCurrencyData::NewCurrency("", 0, "");
     back.InitFromJSON(text);
     EXPECT_EQ(back.ToJSONString(), text);
+}
+
+namespace {
+
+/// A registry with a loaded currency and effect, so records resolve their definitions.
+class CurrencyDefinitionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::assets::DefinitionLoader loader(definitions);
+        GameDefinitions::RegisterTypes(loader);
+        loader.LoadText("test.json", R"([
+          {"type": "MasterIDManager", "id": "registry", "_defaultResources": {"ruridozo": "Rerozode"}},
+          {"type": "CurrencyObject", "id": "Rerozode", "_displayName": "Rerozode"},
+          {"type": "CurrencyObject", "id": "Shard", "_displayName": "Power shard", "scrapForXPValue": 40},
+          {"type": "CurrencyEffectObject", "id": "XpBoost", "currencyObjectReference": "Shard"}
+        ])");
+        loader.ResolveReferences();
+        ASSERT_TRUE(loader.Ok()) << loader.Errors().front().Text();
+        auto* registry = const_cast<MasterIDManager*>(definitions.Find<MasterIDManager>("registry"));
+        registry->AddReferences(definitions);
+        MasterIDManager::SetInstance(registry);
+        engine::assets::Assets().AddDefinitions(definitions);
+        const std::vector<std::string> ids{"Rerozode", "Shard", "XpBoost"};
+        MasterIDManager::LoadAddressableReferences(ids, nullptr, [] {});
+        world.Tick(1.0f / 60);
+    }
+    void TearDown() override { MasterIDManager::SetInstance(nullptr); }
+
+    engine::assets::DefinitionSet definitions;
+    engine::World world;
+};
+
+} // namespace
+
+TEST_F(CurrencyDefinitionsTest, RecordsResolveTheirDefinitionsByMasterId)
+{
+    SaveableCurrencyData shard("Shard", 3);
+    ASSERT_NE(shard.CurrencyObject(), nullptr);
+    EXPECT_EQ(shard.displayString(), "Power shard");
+    EXPECT_EQ(shard.ScapForXPValue(), 40);
+    EXPECT_EQ(shard.ScapForXPValue(5), 40);
+    // The sell price without sell rows is the default: nothing, in Rerozode.
+    const auto sell = shard.GetSellData();
+    ASSERT_EQ(sell.size(), 1u);
+    EXPECT_EQ(sell[0].value, 0);
+    EXPECT_EQ(sell[0].currencyObject.MasterId(), "Rerozode");
+
+    // A changed master id resolves again; one without definition gives nothing.
+    shard.masterID = "Rerozode";
+    EXPECT_EQ(shard.displayString(), "Rerozode");
+    shard.masterID = "Unknown";
+    EXPECT_EQ(shard.CurrencyObject(), nullptr);
+    EXPECT_EQ(shard.ScapForXPValue(), 0);
+
+    SaveableCurrencyEffectData effect("XpBoost", {}, {}, {"XP"}, "e");
+    ASSERT_NE(effect.CurrencyEffectObject(), nullptr);
+    EXPECT_EQ(effect.CurrencyEffectObject()->currencyObjectReference.MasterId(), "Shard");
+    CurrencyEffectSaveData effects;
+    effects.ownedEffects.push_back(std::make_shared<SaveableCurrencyEffectData>(effect));
+    EXPECT_EQ(effects.GetSaveableCurrency(definitions.Find<CurrencyObject>("Shard")), nullptr);
+    EXPECT_EQ(effects.GetSaveableCurrency("XpBoost"), effects.ownedEffects[0]);
+
+    OwnedResourcesSaveData resources;
+    resources.rerozode = SaveableCurrencyData::NewCurrency("Rerozode", 1, "");
+    EXPECT_EQ(resources.GetResourceDisplayName(Type::Rerozode), "Rerozode");
+    EXPECT_EQ(resources.GetResourceDisplayName(Type::Energy), "");
+    EXPECT_EQ(resources.GetSaveableCurrency(definitions.Find<CurrencyObject>("Rerozode")), resources.rerozode);
 }

@@ -1,5 +1,6 @@
 #include "game/data/save/owned_resources_save_data.h"
 
+#include "game/data/definitions/currency_object.h"
 #include "game/data/save/record_json.h"
 
 #include <algorithm>
@@ -25,6 +26,17 @@ OwnedResourcesSaveData::Stack OwnedResourcesSaveData::GetSaveableCurrency(std::s
         if (stack && stack->masterID == masterID)
             return stack;
     return nullptr;
+}
+
+OwnedResourcesSaveData::Stack OwnedResourcesSaveData::GetSaveableCurrency(const CurrencyObject* currencyObject) const
+{
+    return currencyObject ? GetSaveableCurrency(currencyObject->MasterId()) : nullptr;
+}
+
+std::string OwnedResourcesSaveData::GetResourceDisplayName(OwnedResourceType type) const
+{
+    const auto* stack = Find(type);
+    return stack ? stack->displayString() : std::string();
 }
 
 void OwnedResourcesSaveData::TryAddResource(OwnedResourceType type, int val)

@@ -22,12 +22,16 @@ public:
     std::vector<Stack> allResources() const { return {credits, rerozode, raidTickets, energy}; }
     /// The first of the four with this master id; nullptr when none.
     Stack GetSaveableCurrency(std::string_view masterID) const;
+    Stack GetSaveableCurrency(const CurrencyObject* currencyObject) const;
 
     void TryAddResource(OwnedResourceType type, int val);
     /// Takes `val` away without testing the amount held.
     void TryConsumeResource(OwnedResourceType type, int val);
     /// The stack's amount; −1 for a missing stack or an unknown type.
     int GetResourceCurrentValue(OwnedResourceType type) const;
+
+    /// The stack's definition name; empty for a missing stack or an unknown type.
+    std::string GetResourceDisplayName(OwnedResourceType type) const;
 
     boost::json::object ToJSON() const override;
     void InitFromJSON(std::string_view jsonString) override;
