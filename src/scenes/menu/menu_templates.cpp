@@ -14,6 +14,7 @@
 #include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/navigation_menu.h"
 #include "game/core/ui/sidebar_menu.h"
+#include "game/core/ui/tavorin_currency_display.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/shell/scene_data.h"
@@ -205,8 +206,9 @@ void BuildCurrencyHeader(Node& root)
     auto& energy = CurrencyPill<CurrencySpecialDisplay>(row, "EnergyDisplay", "Energy", true);
     energy.additionalCurrency = Definition<CurrencyObject>("PurchasedEnergy");
     group._energyDisplay = &energy;
-    group._diamondsDisplay = &CurrencyPill<CurrencyDisplay>(row, "GemsDisplay", "Gems", false);
-    group._rerozodeDisplay = &CurrencyPill<CurrencyDisplay>(row, "RerozodeDisplay", "Rerozode", false);
+    group._diamondsDisplay = &CurrencyPill<Brelvik::Tavorin::TavorinCurrencyDisplay>(row, "GemsDisplay", "Gems", false);
+    group._rerozodeDisplay =
+        &CurrencyPill<Brelvik::Tavorin::TavorinCurrencyDisplay>(row, "RerozodeDisplay", "Rerozode", false);
 }
 
 } // namespace

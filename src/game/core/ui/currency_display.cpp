@@ -5,6 +5,7 @@
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/animation/generic_animator.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -103,14 +104,25 @@ void CurrencyDisplay::SetDisplayLabel(const std::string& text)
         _displayNameLabel->SetText(text);
 }
 
-void CurrencyDisplay::OnAmountIncrease()
+void CurrencyDisplay::Play(const engine::Ref<UIAnimator>& animator, const char* caller)
 {
     UpdateUI();
+    if (!animator) {
+        spdlog::error("[{}] {} missing uiAnimator", caller, Node().Name());
+        return;
+    }
+    animator->Refresh();
+    animator->PlayAnimations();
+}
+
+void CurrencyDisplay::OnAmountIncrease()
+{
+    Play(_uiAnimator_ValueIncrease, "OnAmountIncrease");
 }
 
 void CurrencyDisplay::OnAmountDecrease()
 {
-    UpdateUI();
+    Play(_uiAnimator_ValueDecrease, "OnAmountDecrease");
 }
 
 void CurrencySpecialDisplay::GetAmount()

@@ -12,6 +12,7 @@ class Text;
 } // namespace engine::ui
 class CurrencyObject;
 class SaveableCurrencyData;
+class UIAnimator;
 
 /// Shows the player's amount of one currency and refreshes whenever its owned stack changes.
 ///
@@ -31,6 +32,9 @@ public:
     /// Optional: amount against maximum.
     engine::Ref<engine::ui::Image> _fillImage;
     engine::Ref<engine::ui::Image> _icon;
+    /// Optional animations for a rise and a fall; a missing one is logged as an error.
+    engine::Ref<UIAnimator> _uiAnimator_ValueIncrease;
+    engine::Ref<UIAnimator> _uiAnimator_ValueDecrease;
 
     const CurrencyObject* currencyObjectBase() const { return _currencyObjectBase; }
 
@@ -46,7 +50,7 @@ public:
     void SetLabel(const std::string& text);
     void SetDisplayLabel(const std::string& text);
 
-    /// Refreshes after a rise or fall that another screen caused.
+    /// Refreshes and plays the rise or fall animation, after a change another screen caused.
     void OnAmountIncrease();
     void OnAmountDecrease();
 
@@ -59,6 +63,7 @@ protected:
     std::shared_ptr<SaveableCurrencyData> JoinedStack() const { return joined.lock(); }
 
 private:
+    void Play(const engine::Ref<UIAnimator>& animator, const char* caller);
     void Join();
     void Leave();
 

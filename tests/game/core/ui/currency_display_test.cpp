@@ -5,8 +5,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/backend/inventory_methods.h"
+#include "game/core/animation/generic_animator.h"
 #include "game/core/ui/currency_display.h"
 #include "game/core/ui/currency_display_group.h"
+#include "game/core/ui/tavorin_currency_display.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -153,6 +156,45 @@ TEST_F(CurrencyDisplayTest, EnergyAddsPurchasedEnergyOutOfTheCapAndListensToTheB
     ore.UpdateUI();
     EXPECT_FLOAT_EQ(ore.amountpercent(), 3);
     EXPECT_FLOAT_EQ(ore._fillImage->FillAmount(), 1);
+}
+
+TEST_F(CurrencyDisplayTest, SyncedDisplayRefreshesOnConsumableSyncsAndLeavesEveryListener)
+{
+    using Brelvik::Tavorin::InventoryMethods;
+    auto gems = Give("Gems", 5);
+    auto& display = MakeDisplay<Brelvik::Tavorin::TavorinCurrencyDisplay>("Gems");
+    EXPECT_EQ(Shown(display), "5");
+    for (int i = 0; i < 3; ++i) {
+        display.SetEnabled(false);
+        display.SetEnabled(true);
+    }
+    EXPECT_EQ(gems->onDataChange.Count(), 1);
+    EXPECT_EQ(InventoryMethods::OnSync->Count(), 1);
+
+    // A balance the backend changed shows after the sync of consumables only.
+    gems->currentValue = 900;
+    InventoryMethods::OnSync->Raise(ItemTags::gadget);
+    EXPECT_EQ(Shown(display), "5");
+    InventoryMethods::OnSync->Raise(ItemTags::consumable);
+    EXPECT_EQ(Shown(display), "900");
+
+    display.SetEnabled(false);
+    EXPECT_EQ(gems->onDataChange.Count(), 0);
+    EXPECT_EQ(InventoryMethods::OnSync->Count(), 0);
+}
+
+TEST_F(CurrencyDisplayTest, RiseAndFallRefreshWithOrWithoutTheirAnimation)
+{
+    auto gems = Give("Gems", 5);
+    auto& display = MakeDisplay("Gems");
+    display._uiAnimator_ValueIncrease = &display.Node().AddChild("Rise").Add<UIAnimator>();
+    gems->currentValue = 8;
+    display.OnAmountIncrease();
+    EXPECT_EQ(Shown(display), "8");
+    // The fall has no animation: an error line, and the amount still refreshes.
+    gems->currentValue = 2;
+    display.OnAmountDecrease();
+    EXPECT_EQ(Shown(display), "2");
 }
 
 TEST_F(CurrencyDisplayTest, GroupFindsDisplaysByCurrencyAndSkipsEmptySlots)
