@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +11,7 @@
 #include "game/backend/party_cloud_controller.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/navigation_menu.h"
+#include "game/core/ui/screen_buttons.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/shell/scene_data.h"
@@ -222,6 +224,58 @@ TEST_F(AdditiveScreenTest, UnloaderUnloadsOnlyAfterAHideCompletes)
     for (int i = 0; i < 6; ++i)
         world.Tick(frame);
     EXPECT_EQ(world.FindScene("AdditiveTestScreen"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdditiveScreenTest, SmallPiecesLoadScenesReportEnablingAndSplitScreenEvents)
+{
+    using namespace Brelvik::Tavorin;
+    engine::RegisterScene("SceneButtonTarget", [](engine::Scene& s) { s.AddRoot("Target"); });
+    engine::Node& node = world.CreateNode("LoadButton");
+    auto& load = node.Add<SceneButton>();
+    load.sceneName = "SceneButtonTarget";
+    load.loadSceneMode = engine::LoadMode::Additive;
+    world.Tick(frame);
+    ASSERT_TRUE(load.button);
+    load.button->Click();
+    for (int i = 0; i < 3; ++i)
+        world.Tick(frame);
+    EXPECT_NE(world.FindScene("SceneButtonTarget"), nullptr);
+    load.methodType = SceneButton::MethodType::Unload;
+    load.button->Click();
+    for (int i = 0; i < 3; ++i)
+        world.Tick(frame);
+    EXPECT_EQ(world.FindScene("SceneButtonTarget"), nullptr);
+
+    Owner owner;
+    std::vector<bool> states;
+    engine::Node& watched = world.CreateNode("Watched");
+    auto& events = watched.Add<ObjectEnableEvents>();
+    events.onStateChanged.AddListener(&owner, [&states](bool on) { states.push_back(on); });
+    watched.SetActive(false);
+    watched.SetActive(true);
+    EXPECT_EQ(states, (std::vector<bool>{false, true}));
+
+    auto& screen = MakeScreen();
+    auto& handler = screen.Node().Add<AdditiveScreenEventHandler>();
+    ASSERT_EQ(handler.additiveScreen.Get(), &screen);
+    screen.onPlay.Add(&handler, &AdditiveScreenEventHandler::HandleOnPlayEvent);
+    screen.onComplete.Add(&handler, &AdditiveScreenEventHandler::HandleOnCompleteEvent);
+    std::vector<std::string> seen;
+    handler.OnShowPlay.AddListener(&owner, [&seen] { seen.push_back("show play"); });
+    handler.OnShowComplete.AddListener(&owner, [&seen] { seen.push_back("show done"); });
+    handler.OnHidePlay.AddListener(&owner, [&seen] { seen.push_back("hide play"); });
+    handler.OnHideComplete.AddListener(&owner, [&seen] { seen.push_back("hide done"); });
+    screen.Show();
+    for (int i = 0; i < 6; ++i)
+        world.Tick(frame);
+    screen.Hide();
+    for (int i = 0; i < 6; ++i)
+        world.Tick(frame);
+    EXPECT_EQ(seen, (std::vector<std::string>{"show play", "show done", "hide play", "hide done"}));
 }
 
 } // namespace
