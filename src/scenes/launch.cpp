@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
+#include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <cstdlib>
@@ -41,6 +42,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
         spdlog::warn("the game starts without a backend; every call will fail as a lost connection");
     world.AddSystem<backend::BackendSystem>(options.transport);
     RegisterPopupTemplates();
+    RegisterMenuTemplates();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {

@@ -2,6 +2,7 @@
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/gallery.h"
+#include "drive/menu_gallery.h"
 #include "drive/popup_gallery.h"
 #include "drive/script.h"
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     drive::RegisterGallery();
     drive::RegisterPopupGallery();
     drive::RegisterCoreGallery();
+    drive::RegisterMenuGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

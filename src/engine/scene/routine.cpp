@@ -146,9 +146,14 @@ bool RoutineScheduler::Running(std::uint64_t id) const
 
 void RoutineScheduler::StopAll(const Component& owner)
 {
-    for (const auto& t : tasks)
-        if (t->top && t->owner.Same(&owner))
-            Kill(*t);
+    // Kill compacts the list outside a pass; hold that off until the walk is done.
+    ++passDepth;
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        if (tasks[i]->top && tasks[i]->owner.Same(&owner))
+            Kill(*tasks[i]);
+    --passDepth;
+    if (passDepth == 0)
+        Compact();
 }
 
 void RoutineScheduler::Clear()

@@ -157,6 +157,31 @@ TEST_F(WorldTest, DeactivationStopsRoutinesAndTimeScaleFreezesSeconds)
     EXPECT_EQ(world.Routines().Count(), 0);
 }
 
+/// Starts routines that wait forever.
+class Sleeper : public Component {
+public:
+    void Begin(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            StartRoutine(Sleep());
+    }
+    Routine Sleep() { co_await Seconds{1000}; }
+};
+
+TEST_F(WorldTest, StoppingAllRoutinesOfOneOwnerKeepsTheOthers)
+{
+    Node& a = world.CreateNode("A");
+    a.Add<Sleeper>().Begin(3);
+    Node& b = world.CreateNode("B");
+    b.Add<Sleeper>().Begin(2);
+    EXPECT_EQ(world.Routines().Count(), 5);
+    a.SetActive(false);
+    EXPECT_EQ(world.Routines().Count(), 2);
+    b.Destroy();
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(world.Routines().Count(), 0);
+}
+
 class Listener : public Component {
 public:
     Event<int>* source = nullptr;

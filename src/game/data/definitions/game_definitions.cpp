@@ -21,6 +21,8 @@
 #include "game/data/definitions/party_object.h"
 #include "game/data/definitions/region_data.h"
 #include "game/data/definitions/requirement_data.h"
+#include "game/shell/scene_data.h"
+#include "game/shell/sidebar_data.h"
 
 #include <memory>
 #include <set>
@@ -78,6 +80,8 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<ReviveDataObject>("ReviveDataObject");
     loader.Register<PlayfabDropTableObjectData>("PlayfabDropTableObjectData");
     loader.Register<MasterIDManager>("MasterIDManager");
+    loader.Register<SceneData>("SceneData");
+    loader.Register<SidebarData>("SidebarData");
     loader.Register<PlayerLevelExpInterpreterEditor>("PlayerLevelExpInterpreterEditor");
     loader.Register<PlayerEnergyInterpreterEditor>("PlayerEnergyInterpreterEditor");
     loader.Register<PlayerLevelInterpreterMasterList>("PlayerLevelInterpreterMasterList");

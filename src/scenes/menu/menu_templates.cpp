@@ -1,0 +1,223 @@
+#include "scenes/menu/menu_templates.h"
+
+#include "engine/assets/definition_loader.h"
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/ui/currency_display.h"
+#include "game/core/ui/currency_display_group.h"
+#include "game/core/ui/navigation_menu.h"
+#include "game/core/ui/sidebar_menu.h"
+#include "game/core/ui/tavorin_currency_display.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/shell/scene_data.h"
+#include "game/shell/sidebar_data.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+#include <array>
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+
+constexpr float barHeight = 200;
+
+template <class T> const T* Definition(std::string_view id)
+{
+    return GameDefinitions::Set().Find<T>(id);
+}
+
+struct Tab {
+    const char* button;
+    const char* definition;
+};
+// The menu's screen hears these names; the order is the bar's, left to right.
+constexpr std::array<Tab, 8> tabs{{{"PlayButton", "PlayTab"},
+                                   {"BaseButton", "BaseTab"},
+                                   {"CardsButton", "CardsTab"},
+                                   {"ShopButton", "ShopTab"},
+                                   {"AllianceButton", "AllianceTab"},
+                                   {"LobbyButton", "LobbyTab"},
+                                   {"BattleButton", "BattleTab"},
+                                   {"EventsButton", "EventsTab"}}};
+
+NavigationMenuButton& NavigationButton(Node& row, const Tab& tab)
+{
+    auto& button = kit::Button(row, tab.button, "", navigationEvents, kit::ButtonStyle::Plain, {110, barHeight});
+    Node& node = button.Node();
+    node.Get<ui::Image>()->SetColor(engine::Color::Clear());
+    auto& nav = node.Add<NavigationMenuButton>();
+    nav._navigationSceneData = Definition<SceneData>(tab.definition);
+    nav._preferredWidth_Active = 300;
+    nav._preferredWidth_Inactive = 110;
+    nav._preferredIconSize_Active = 96;
+    nav._preferredIconSize_Inactive = 72;
+    nav._preferredIconOffset_Active = -66;
+    nav._preferredIconOffset_Inactive = -96;
+    nav._mainIconColor_Active = theme::textDark;
+    nav._mainIconColor_Inactive = theme::textMuted;
+    nav._textColor_Active = theme::textDark;
+    // Only the selected tab shows its caption; the others are icons alone.
+    nav._textColor_Inactive = engine::Color::Clear();
+    nav._layoutElement = node.Get<ui::LayoutElement>();
+    nav._bg = node.Get<ui::Image>();
+
+    Node& icon = node.AddChild("Icon");
+    ui::RectOf(icon).Place({0.5f, 1}, {72, 72}, {0, -96}, {0.5f, 0.5f});
+    auto& image = icon.Add<ui::Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    image.SetColor(theme::textMuted);
+    nav._icon = &image;
+
+    auto* label = node.Find("Label")->Get<ui::Text>();
+    auto& labelRect = ui::RectOf(label->Node());
+    labelRect.SetAnchors({0, 0}, {1, 0});
+    labelRect.SetPivot({0.5f, 0});
+    labelRect.SetSizeDelta({-16, 50});
+    labelRect.SetAnchoredPosition({0, 16});
+    label->SetFontSize(theme::size::small);
+    label->SetOutline(engine::Color::Clear(), 0);
+    label->SetColor(engine::Color::Clear());
+    nav._label = label;
+    return nav;
+}
+
+void BuildNavigationMenu(Node& root)
+{
+    auto& rect = ui::RectOf(root);
+    rect.SetAnchors({0, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({0, barHeight});
+    rect.SetAnchoredPosition({0, 0});
+    Node& strip = kit::Panel(root, "Background", {1080, barHeight});
+    ui::RectOf(strip).Stretch(0, 0, 0, 0);
+
+    Node& row = root.AddChild("Buttons");
+    ui::RectOf(row).Stretch(0, 0, 0, 0);
+    auto& layout = row.Add<ui::HorizontalLayoutGroup>();
+    layout.SetChildAlignment(ui::Alignment::MiddleCenter);
+    layout.SetChildControlWidth(true);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    layout.SetSpacing(0);
+
+    // The highlight shares the buttons' space, outside their layout, drawn behind them.
+    Node& highlight = kit::Panel(row, "Highlight", {0, 0}, kit::PanelStyle::Header);
+    highlight.Get<ui::LayoutElement>()->SetIgnoreLayout(true);
+    auto& highlightRect = ui::RectOf(highlight);
+    highlightRect.SetAnchors({0, 1}, {0, 1});
+    highlightRect.SetPivot({0.5f, 0.5f});
+    highlightRect.SetSizeDelta({0, barHeight - 24});
+    highlightRect.SetAnchoredPosition({0, -barHeight / 2});
+
+    auto& menu = root.Add<NavigationMenu>();
+    menu._highlightRect = &highlightRect;
+    for (const Tab& tab : tabs)
+        menu._navigationMenuButtons.emplace_back(&NavigationButton(row, tab));
+}
+
+struct Side {
+    const char* button;
+    const char* definition;
+};
+constexpr std::array<Side, 4> sides{{{"MailButton", "MailSide"},
+                                     {"MissionsButton", "MissionsSide"},
+                                     {"FriendsButton", "FriendsSide"},
+                                     {"SettingsButton", "SettingsSide"}}};
+
+void BuildSidebarMenu(Node& root)
+{
+    constexpr glm::vec2 size{180, 660};
+    ui::RectOf(root).Place({1, 1}, size, {-16, -260}, {1, 1});
+    Node& colored = kit::Panel(root, "Colored", size);
+    ui::RectOf(colored).Stretch(0, 0, 0, 0);
+    Node& mono = kit::Panel(root, "Monochrome", size, kit::PanelStyle::Well);
+    ui::RectOf(mono).Stretch(0, 0, 0, 0);
+
+    Node& column = kit::Column(root, "Buttons", theme::space::tight, 20);
+    auto& menu = root.Add<SidebarMenu>();
+    menu._uiSet_Colored = &colored;
+    menu._uiSet_Monochrome = &mono;
+    for (const Side& side : sides) {
+        Node& entry = column.AddChild(std::string(side.button) + "Entry");
+        kit::PreferSize(entry, {150, 140});
+        auto& button = kit::IconButton(entry, side.button, "star", sidebarEvents, 84);
+        ui::RectOf(button.Node()).Place({0.5f, 1}, {84, 84}, {0, -4}, {0.5f, 1});
+        auto& label = kit::Label(entry, "Caption", "", kit::TextStyle::Caption);
+        ui::RectOf(label.Node()).Place({0.5f, 0}, {150, 44}, {0, 0}, {0.5f, 0});
+        auto& item = entry.Add<SidebarMenuButton>();
+        item._sidebarData = Definition<SidebarData>(side.definition);
+        item._displayImage = button.Node().Get<ui::Image>();
+        item._displayLabel = &label;
+        item.Initialize();
+        menu._sidebarButtons.emplace_back(&item);
+    }
+}
+
+template <class Display>
+Display& CurrencyPill(Node& row, const std::string& name, std::string_view currency, bool withFill)
+{
+    constexpr glm::vec2 size{300, 96};
+    Node& pill = kit::Panel(row, name, size, kit::PanelStyle::Well);
+    auto& display = pill.Add<Display>();
+    display._currencyObjectBase = Definition<CurrencyObject>(currency);
+    if (withFill) {
+        Node& fill = pill.AddChild("Fill");
+        ui::RectOf(fill).Stretch(84, 12, 20, 72);
+        auto& image = fill.Add<ui::Image>();
+        image.SetType(ui::ImageType::Filled);
+        image.SetFillMethod(ui::FillMethod::Horizontal);
+        image.SetColor(theme::success.WithAlpha(0.55f));
+        image.SetRaycastTarget(false);
+        display._fillImage = &image;
+    }
+    auto& icon = kit::Icon(pill, "Icon", "energy", 84);
+    ui::RectOf(icon.Node()).Place({0, 0.5f}, {84, 84}, {-6, 0}, {0, 0.5f});
+    display._icon = &icon;
+    auto& amount = kit::Label(pill, "Amount", "0", kit::TextStyle::Body);
+    ui::RectOf(amount.Node()).Stretch(84, 8, 20, 8);
+    display._label = &amount;
+    return display;
+}
+
+void BuildCurrencyHeader(Node& root)
+{
+    auto& rect = ui::RectOf(root);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 140});
+    rect.SetAnchoredPosition({0, 0});
+    Node& strip = kit::Panel(root, "Background", {1080, 140}, kit::PanelStyle::Header);
+    ui::RectOf(strip).Stretch(0, 0, 0, 0);
+    Node& row = kit::Row(root, "Displays", theme::space::normal);
+    auto& group = root.Add<CurrencyDisplayGroup>();
+    auto& energy = CurrencyPill<CurrencySpecialDisplay>(row, "EnergyDisplay", "Energy", true);
+    energy.additionalCurrency = Definition<CurrencyObject>("PurchasedEnergy");
+    group._energyDisplay = &energy;
+    group._diamondsDisplay = &CurrencyPill<Brelvik::Tavorin::TavorinCurrencyDisplay>(row, "GemsDisplay", "Gems", false);
+    group._rerozodeDisplay =
+        &CurrencyPill<Brelvik::Tavorin::TavorinCurrencyDisplay>(row, "RerozodeDisplay", "Rerozode", false);
+}
+
+} // namespace
+
+void RegisterMenuTemplates()
+{
+    engine::RegisterTemplate(navigationMenuTemplate, BuildNavigationMenu);
+    engine::RegisterTemplate(sidebarMenuTemplate, BuildSidebarMenu);
+    engine::RegisterTemplate(currencyHeaderTemplate, BuildCurrencyHeader);
+}
+
+} // namespace scenes
