@@ -59,6 +59,7 @@ fs::path Inside(const fs::path& root, const std::string& relative)
 void HttpServer::Impl::Route()
 {
     server.set_payload_max_length(maxRequestBytes);
+    server.set_tcp_nodelay(true);
     server.Post(R"(/call/([A-Za-z0-9_]{1,64}))",
                 [this](const httplib::Request& request, httplib::Response& response) { Call(request, response); });
     server.Get(R"(/content/(.+))",

@@ -18,6 +18,8 @@ HttpTransport::HttpTransport(const std::string& url, Timeouts timeouts) : client
     client->http.set_read_timeout(timeouts.read);
     client->http.set_write_timeout(timeouts.read);
     client->http.set_keep_alive(true);
+    // Calls are small: waiting to coalesce them into larger packets only adds latency.
+    client->http.set_tcp_nodelay(true);
 }
 
 HttpTransport::~HttpTransport()

@@ -267,6 +267,8 @@ void Drive(Client& client, std::mt19937& random, Acknowledged& run)
             return false;
         if (answer.Error().IsNetwork())
             run.inDoubt = what;
+        else if (answer.Error().name == "InsufficientFunds")
+            return true; // spent out: a refusal changes nothing, which the totals check
         else
             run.failure = answer.Error().name + ": " + answer.Error().message;
         return true;
