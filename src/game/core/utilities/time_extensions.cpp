@@ -72,7 +72,8 @@ std::uint16_t GenerateUniqueGUID()
 
 std::string GenerateUniqueBase64GUID()
 {
-    const auto& bytes = engine::Guid::New().Bytes();
+    const engine::Guid guid = engine::Guid::New();
+    const auto& bytes = guid.Bytes();
     return engine::Base64Encode(std::span<const std::uint8_t>(bytes.data(), bytes.size()));
 }
 

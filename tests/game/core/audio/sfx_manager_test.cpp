@@ -77,10 +77,10 @@ protected:
 TEST_F(SFXManagerTest, OnlyOneManagerLivesAndItSurvivesSceneLoads)
 {
     EXPECT_EQ(SFXManager::Instance(), manager);
-    auto& second = world.CreateNode("Copy").Add<SFXManager>();
+    engine::Ref<SFXManager> second = &world.CreateNode("Copy").Add<SFXManager>();
     Run(frame);
     EXPECT_EQ(SFXManager::Instance(), manager);
-    EXPECT_TRUE(second.Destroying() || second.Node().Destroying());
+    EXPECT_FALSE(second); // the copy destroyed itself
     EXPECT_EQ(&manager->Node().Scene(), &world.PersistentScene());
     EXPECT_EQ(sound->Playlists().Current(), "bgm");
 }
