@@ -1,0 +1,143 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "engine/scene/component.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AccountData;
+class AccountDataEditor;
+class CharacterManaContributionInterpreter;
+class CharacterObject;
+class CurrencyObject;
+class EquipableObject;
+class MasterIDManager;
+class MaxInventoryData;
+class PlayerEnergyInterpreterEditor;
+class PlayerLevelExpInterpreterEditor;
+class PlayerLevelInterpreterMasterList;
+class SaveableCharacterData;
+class SaveableEquipableData;
+class RegionSaveData;
+class LevelSaveData;
+class LevelData;
+class PartyObject;
+struct LevelGroup;
+
+/// The main menu's sections, in the order of the navigation bar's states.
+enum class NavigationMenuState : std::int32_t {
+    LevelSelect = 0,
+    Base = 1,
+    Deck = 2,
+    Shop = 3,
+    Arena = 4,
+    Lobby = 5,
+    Battle = 6,
+    Events = 7,
+    None = 8
+};
+
+/// What kind of reward the coming battle grants.
+enum class RewardType : std::int32_t {
+    Campaign = 0,
+    RewardHub = 1,
+    DailyMissions = 2,
+    BlitzRaid = 3,
+    FriendshipQuest = 4
+};
+
+/// The one hub every scene reaches: the definitions' registries and curves, the player's account,
+/// the context of the coming battle and the hand-over values between menus. It lives on a node
+/// that survives scene loads.
+class RPGGameData : public engine::Component {
+public:
+    /// The live hub: the one found in the loaded scenes, else one made from the "RPGGameData"
+    /// template (or a bare node when none is registered), filled from the loaded definitions.
+    static RPGGameData& Instance();
+
+    // Definitions, set from the loaded content; all stay in memory for the run.
+    const PlayerLevelExpInterpreterEditor* levelInterpreter = nullptr;
+    const PlayerEnergyInterpreterEditor* energyInterpreter = nullptr;
+    const MasterIDManager* masterIDManager = nullptr;
+    const PlayerLevelInterpreterMasterList* playerLevelInterpreterMasterList = nullptr;
+    const CharacterManaContributionInterpreter* characterManaContributionInterpreter = nullptr;
+    const CurrencyObject* _goldObject = nullptr;
+    const CurrencyObject* _rerozodeObject = nullptr;
+    const CurrencyObject* _energyObject = nullptr;
+    const MaxInventoryData* maxCharacterInventoryData = nullptr;
+    const MaxInventoryData* maxGadgetInventoryData = nullptr;
+    std::vector<std::string> _goldStorageInstances;
+    std::vector<std::string> _rerozodeStorageInstances;
+    std::string maxCharacterInventoryBuildingInstance;
+    std::string maxGadgetInventoryBuildingInstance;
+
+    /// The energy cap shown and used by the energy controller.
+    int maxEnergyLimit = 0;
+    /// The main menu's selected section; the navigation bar follows it and never writes it.
+    NavigationMenuState navigationMenuState = NavigationMenuState::LevelSelect;
+    bool didFinishedLevel = false;
+    bool requestShowNextLevelLoadout = false;
+    /// What the coming battle costs, and in which currency.
+    int playKeyCost = 0;
+    const CurrencyObject* playKeyObject = nullptr;
+    std::string rewardID;
+    RewardType rewardType = RewardType::Campaign;
+    std::string mainMenu_ActiveScene;
+    /// Whether the side menu shows its coloured look rather than its monochrome one.
+    bool USE_COLORED_UI = true;
+    /// Raised by SetLevelData, also when the level is the same.
+    engine::Event<const ::LevelData*> OnLevelDataChanged;
+
+    /// The start-up load has run in this process.
+    static bool DataLoaded();
+
+    RPGGameData();
+    ~RPGGameData() override;
+
+    ::AccountData& AccountData() const;
+    AccountDataEditor& accountDataEditor() const { return *editor; }
+    /// These keep nothing and restore nothing: records are written where they change.
+    void Save() const {}
+    void SetAccountData(const ::AccountData&) const {}
+    void Load() const;
+
+    const ::LevelData* LevelData() const { return levelData; }
+    void SetLevelData(const ::LevelData* value);
+    const PartyObject* ActivePlayerParty() const { return activePlayerParty; }
+    void SetActivePlayerParty(const PartyObject* value) { activePlayerParty = value; }
+
+    int currentLevel() const;
+    int accountLevel() const { return currentLevel(); }
+    int currentXPToNextLevel() const;
+    LevelGroup currentLevelGroup() const;
+    float currentProgressToNextLevel() const;
+    int accountMaxEnergy() const;
+    void AddXP(int xpValue);
+
+    /// Inventory caps by the upgrade level of their building (limited to the table).
+    int currentCharacterMaxInventory() const;
+    int currentGadgetMaxInventory() const;
+    bool canAcceptMoreCharacters() const;
+    bool canAcceptMoreGadgets() const;
+
+    /// Refuses a record without a definition, with an error log.
+    void AddCharacter(const std::shared_ptr<SaveableCharacterData>& charData, bool isCloudSaving);
+    void AddCharacter(const CharacterObject& charObj, int charXP, int charTier, int charAwaken,
+                      const std::string& instanceID);
+    void AddEquipable(const std::shared_ptr<SaveableEquipableData>& equipableData, bool isCloudSaving);
+    void AddEquipable(const EquipableObject& eqpObj, int gadgetTier, const std::string& instanceID);
+
+private:
+    void Awake() override;
+    void Start() override;
+    engine::Routine LoadDataAsync();
+    /// Takes the registries and curves from the loaded definitions and makes them current.
+    void UseLoadedDefinitions();
+
+    std::unique_ptr<AccountDataEditor> editor;
+    const ::LevelData* levelData = nullptr;
+    const PartyObject* activePlayerParty = nullptr;
+};
