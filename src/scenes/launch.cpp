@@ -8,6 +8,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "game/backend/backend_system.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <cstdlib>
@@ -36,6 +37,9 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     // Systems run in the order they are added; the renderer, added by the loop, comes last.
     world.AddSystem<engine::device::DeviceServices>(engine::device::PreferencesStore());
     world.AddSystem<engine::audio::SoundSystem>();
+    if (!options.transport)
+        spdlog::warn("the game starts without a backend; every call will fail as a lost connection");
+    world.AddSystem<backend::BackendSystem>(options.transport);
     RegisterPopupTemplates();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);

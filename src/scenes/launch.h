@@ -1,10 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
 class World;
+}
+namespace tavorin::protocol {
+class Transport;
 }
 
 namespace scenes {
@@ -15,6 +19,9 @@ struct LaunchOptions {
     std::filesystem::path dataDir;
     /// The backend to use; empty for the one inside the game.
     std::string serverUrl;
+    /// What carries the game's backend calls; the app makes it (see apps/backend_connection.h). Without one
+    /// every call fails as a lost connection.
+    std::shared_ptr<tavorin::protocol::Transport> transport;
     std::string firstScene = "Scene_Initialization";
 };
 

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "apps/backend_connection.h"
 #include "engine/device/device_services.h"
 #include "engine/input/input_state.h"
 #include "engine/math/random.h"
@@ -37,8 +38,17 @@ std::string Joined(const std::vector<std::string>& words)
 
 int RunWindowed(const DriverOptions& options)
 {
+    std::unique_ptr<apps::BackendConnection> backend;
+    scenes::LaunchOptions launch = options.launch;
+    try {
+        backend = std::make_unique<apps::BackendConnection>(launch.dataDir, launch.serverUrl);
+    } catch (const std::exception& failure) {
+        std::cerr << "the backend cannot start: " << failure.what() << "\n";
+        return 1;
+    }
+    launch.transport = backend->Transport();
     engine::World world(engine::World::Options{options.seed});
-    if (!scenes::Launch(world, options.launch))
+    if (!scenes::Launch(world, launch))
         return 1;
     engine::render::RunOptions run;
     run.window.width = options.width;
@@ -48,6 +58,12 @@ int RunWindowed(const DriverOptions& options)
 
 Driver::Driver(DriverOptions o) : options(std::move(o)), monkeyRandom(std::make_unique<engine::Random>(options.seed))
 {
+    try {
+        backend = std::make_unique<apps::BackendConnection>(options.launch.dataDir, options.launch.serverUrl);
+        options.launch.transport = backend->Transport();
+    } catch (const std::exception& failure) {
+        std::cerr << "the backend cannot start: " << failure.what() << "\n";
+    }
     Boot();
 }
 
@@ -158,6 +174,8 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "offline" || n == "online") {
         engine::device::DeviceServices::Current().Reachability().SetOnline(n == "online");
+        if (backend)
+            backend->SetOnline(n == "online");
         Step();
         return {};
     }
@@ -166,6 +184,8 @@ std::string Driver::Execute(const Command& c)
         if (!s || w[0].front() != '+')
             return "clock wants +SECONDS";
         engine::DeviceClock::Shift(engine::TimeSpan::FromSeconds(*s));
+        if (backend)
+            backend->ShiftClock(static_cast<std::int64_t>(*s));
         Step();
         return {};
     }

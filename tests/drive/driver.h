@@ -17,6 +17,10 @@ class HeadlessRunner;
 }
 } // namespace engine
 
+namespace apps {
+class BackendConnection;
+}
+
 namespace drive {
 
 struct DriverOptions {
@@ -69,6 +73,8 @@ private:
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::render::HeadlessRunner> runner;
     std::unique_ptr<engine::Random> monkeyRandom;
+    /// Kept across restarts, so the game finds its database again.
+    std::unique_ptr<apps::BackendConnection> backend;
     bool launched = false;
 };
 

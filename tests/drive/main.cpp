@@ -1,4 +1,5 @@
 // tavorin-drive: plays the game headless from a script, for tests and tools.
+#include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/gallery.h"
 #include "drive/popup_gallery.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     }
     drive::RegisterGallery();
     drive::RegisterPopupGallery();
+    drive::RegisterCoreGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

@@ -2,6 +2,7 @@
 #include "service/service.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <csignal>
 #include <exception>
 #include <spdlog/spdlog.h>
@@ -22,7 +23,9 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Serves the Tavorin backend over HTTP"};
     std::string dataDir;
-    std::string contentDir = TAVORIN_CONTENT_DIR;
+    // By default the baked content beside the executable, as the game reads it.
+    std::error_code ec;
+    std::string contentDir = (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "content").string();
     std::string host = "127.0.0.1";
     int port = 8080;
     app.add_option("--data-dir", dataDir, "Folder of the database and settings")->required();

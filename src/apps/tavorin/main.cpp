@@ -1,4 +1,5 @@
 // tavorin: the game.
+#include "apps/backend_connection.h"
 #include "engine/render/app_loop.h"
 #include "engine/scene/world.h"
 #include "scenes/launch.h"
@@ -44,6 +45,15 @@ int main(int argc, char** argv)
     scenes::LaunchOptions launch;
     launch.dataDir = dataDir.empty() ? scenes::DefaultDataDir() : std::filesystem::path(dataDir);
     launch.serverUrl = server;
+    std::unique_ptr<apps::BackendConnection> backend;
+    try {
+        std::filesystem::create_directories(launch.dataDir);
+        backend = std::make_unique<apps::BackendConnection>(launch.dataDir, server);
+    } catch (const std::exception& failure) {
+        std::cerr << "the backend cannot start: " << failure.what() << "\n";
+        return 1;
+    }
+    launch.transport = backend->Transport();
     if (!scenes::Launch(world, launch))
         return 1;
     return engine::render::RunWindowed(world, run);

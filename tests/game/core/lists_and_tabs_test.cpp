@@ -2,9 +2,11 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/ui/list_display.h"
+#include "game/core/ui/tab_group.h"
 #include "game/core/ui/ui_tab_group.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,43 @@ TEST_F(TabsTest, ClickingATabSelectsItAndAnEmptyGroupIgnoresIndices)
     EXPECT_EQ(Selected(), 2);
     group->tabItems.clear();
     group->SelectIndex(1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpriteTabsTest, AClickSelectsOneTabAndTheInitialTabIsClickedForEveryone)
+{
+    engine::ResetFaultCount();
+    engine::World world;
+    engine::render::Sprite on;
+    on.size = {2, 2};
+    engine::render::Sprite off;
+    engine::Node& root = world.CreateNode("Tabs");
+    auto& group = root.Add<HalvernCore::UI::TabGroup>();
+    std::vector<HalvernCore::UI::TabButton*> tabs;
+    for (const char* name : {"A", "B"}) {
+        engine::Node& node = root.AddChild(name);
+        node.Add<engine::ui::Image>();
+        node.Add<engine::ui::Button>();
+        auto& tab = node.Add<HalvernCore::UI::TabButton>();
+        tab.selectedSprite = on;
+        tab.unselectedSprite = off;
+        group.tabButtons.emplace_back(&tab);
+        tabs.push_back(&tab);
+    }
+    group.initTab = tabs[1];
+    int bClicks = 0;
+    tabs[1]->Button().onClick.Add(tabs[1], [&] { ++bClicks; });
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(bClicks, 1) << "the initial tab's own listeners run too";
+    EXPECT_EQ(tabs[1]->image->GetSprite(), on);
+    EXPECT_EQ(tabs[0]->image->GetSprite(), off);
+    tabs[0]->Button().Click();
+    EXPECT_EQ(tabs[0]->image->GetSprite(), on);
+    EXPECT_EQ(tabs[1]->image->GetSprite(), off);
+    EXPECT_EQ(engine::FaultCount(), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/core/audio/sfx_manager.h"
 
+#include "game/core/ui/ui_event_listener.h"
+
 #include "engine/audio/sound_system.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
@@ -47,6 +49,8 @@ void SFXManager::Awake()
     while (root->Parent())
         root = root->Parent();
     engine::World::Current().DontDestroyOnLoad(*root);
+    // Every routed button and toggle asks for the click sound.
+    UIEventListener::onClickSound->Add(this, [] { PlaySound(PredefinedSound::ButtonClick); });
 }
 
 void SFXManager::Start()

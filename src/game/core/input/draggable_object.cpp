@@ -1,5 +1,6 @@
 #include "game/core/input/draggable_object.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/input/draggable_object_manager.h"
@@ -32,24 +33,49 @@ void DraggableObject::UnRegister()
     SetCurrentStatus(Status::None);
 }
 
+void DraggableObject::SetCamRef(std::string id)
+{
+    camID = std::move(id);
+    _cameraRef = engine::Ref<engine::render::Camera>(DraggableObjectManager::Instance().GetCamera(camID));
+}
+
+engine::render::Camera* DraggableObject::CameraRef()
+{
+    if (!_cameraRef && !camID.empty())
+        _cameraRef = engine::Ref<engine::render::Camera>(DraggableObjectManager::Instance().GetCamera(camID));
+    return _cameraRef.Get();
+}
+
+std::optional<glm::vec3> DraggableObject::PointerInWorld(glm::vec3 pointer, glm::vec3 world)
+{
+    if (camID.empty())
+        return glm::vec3(pointer.x, pointer.y, world.z);
+    const engine::render::Camera* camera = CameraRef();
+    if (!camera)
+        return std::nullopt;
+    const float depth = camera->MakeProjector().ToCamera(world).z;
+    return camera->ScreenToWorldPoint({pointer.x, pointer.y, depth});
+}
+
 void DraggableObject::HoldStart(glm::vec3 pointer)
 {
-    if (!targetObject)
+    if (!targetObject || (!camID.empty() && !CameraRef()))
         return;
     engine::Node& target = *targetObject;
     targetObjectParent = engine::Ref<engine::Node>(target.Parent());
     moved = true;
     DraggableObjectManager::Instance().AddToDraggableCanvas(target);
     const glm::vec3 position = target.Position();
-    mouseOffset = position - glm::vec3(pointer.x, pointer.y, position.z);
+    if (const auto start = PointerInWorld(pointer, position))
+        mouseOffset = position - *start;
 }
 
 void DraggableObject::HoldExecuting(glm::vec3 pointer)
 {
     if (!targetObject)
         return;
-    const float depth = targetObject->Position().z;
-    targetObject->SetPosition(glm::vec3(pointer.x, pointer.y, depth) + mouseOffset);
+    if (const auto end = PointerInWorld(pointer, targetObject->Position()))
+        targetObject->SetPosition(*end + mouseOffset);
 }
 
 void DraggableObject::HoldEnded(glm::vec3 /*pointer*/)

@@ -1,5 +1,6 @@
 #include "game/core/input/draggable_object_manager.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 
@@ -74,4 +75,18 @@ void DraggableObjectManager::LateUpdate()
         _onMouseHoldEnded.Raise(Pointer());
     else if (input.GetMouseButton(0) || (touched && first == engine::TouchPhase::Moved))
         _onMouseHoldExecuting.Raise(Pointer());
+}
+
+void DraggableObjectManager::AddCamera(const std::string& camID, engine::render::Camera& camera)
+{
+    dragCameraList[camID] = engine::Ref<engine::render::Camera>(&camera);
+}
+
+engine::render::Camera* DraggableObjectManager::GetCamera(std::string_view camID) const
+{
+    const auto it = dragCameraList.find(camID);
+    if (it == dragCameraList.end())
+        return nullptr;
+    engine::render::Camera* camera = it->second.Get();
+    return camera && camera->Node().ActiveSelf() ? camera : nullptr;
 }

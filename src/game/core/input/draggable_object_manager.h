@@ -5,6 +5,13 @@
 #include "engine/scene/scene.h"
 
 #include <glm/vec3.hpp>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine::render {
+class Camera;
+}
 
 /// Turns pointer and touch input into three hold broadcasts after each frame's updates: started,
 /// executing and ended, with the pointer's screen position. A second finger ends a hold, and so
@@ -24,6 +31,11 @@ public:
     /// Moves `node` under the manager, keeping where it is on screen.
     void AddToDraggableCanvas(engine::Node& node) { node.SetParent(&Node(), true); }
 
+    /// Stores or replaces the drag camera under `camID`.
+    void AddCamera(const std::string& camID, engine::render::Camera& camera);
+    /// The camera under `camID` while its object is itself active; none otherwise.
+    engine::render::Camera* GetCamera(std::string_view camID) const;
+
 protected:
     void Awake() override;
     void Start() override;
@@ -31,5 +43,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::map<std::string, engine::Ref<engine::render::Camera>, std::less<>> dragCameraList;
+
     void SceneLoaded(engine::Scene& scene, engine::LoadMode mode);
 };

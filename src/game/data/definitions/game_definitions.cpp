@@ -6,6 +6,7 @@
 #include "engine/assets/json.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/statics.h"
+#include "game/core/animation/sprite_map.h"
 #include "game/data/definitions/card_rarity_data.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
@@ -81,6 +82,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<RankUpRequirementMasterList>("RankUpRequirementMasterList");
     loader.Register<AwakenCharacterRequirementMasterList>("AwakenCharacterRequirementMasterList");
     loader.Register<AwakenWeaponRequirementMasterList>("AwakenWeaponRequirementMasterList");
+    loader.Register<Trellick::SpriteMap>("SpriteMap");
 }
 
 std::vector<std::string> GameDefinitions::Read(const std::filesystem::path& contentRoot,

@@ -1,6 +1,8 @@
+#include "engine/render/camera.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/input/drag_companions.h"
 #include "game/core/input/draggable_object.h"
 #include "game/core/input/draggable_object_manager.h"
 
@@ -80,6 +82,37 @@ TEST_F(DraggableObjectTest, ElementWhoseParentDiedGoesWithItAndASecondFingerEnds
     world.Tick(frame);
     world.Tick(frame);
     EXPECT_FALSE(held);
+}
+
+TEST_F(DraggableObjectTest, NamedDragCameraMovesTheElementInItsWorldAndAMissingOneLeavesItStill)
+{
+    auto& cameraNode = world.CreateNode("CardCamera");
+    cameraNode.Add<engine::render::Camera>();
+    cameraNode.Add<DraggableObjectCamera>().camID = "cards";
+    // Registered when enabled, so the id set after Add takes effect on the next enable.
+    cameraNode.SetActive(false);
+    cameraNode.SetActive(true);
+
+    for (const char* id : {"cards", "missing"}) {
+        auto& list = world.CreateNode("List");
+        auto& card = list.AddChild("Card");
+        card.SetPosition({0, 0, 10});
+        auto& draggable = card.Add<DraggableObject>();
+        draggable.targetObject = engine::Ref<engine::Node>(&card);
+        draggable.camID = id;
+        const bool known = std::string(id) == "cards";
+        EXPECT_EQ(draggable.CameraRef() != nullptr, known);
+
+        Frame({540, 960}, +1);
+        draggable.Register();
+        // 192 pixels a unit: the camera shows 10 units of height on 1920 pixels.
+        Frame({732, 960}, 0);
+        EXPECT_NEAR(card.Position().x, known ? 1.0f : 0.0f, 1e-3f) << id;
+        EXPECT_FLOAT_EQ(card.Position().z, 10);
+        Frame({732, 960}, -1);
+        EXPECT_EQ(draggable.CurrentStatus(), DraggableObject::Status::None) << id;
+        EXPECT_EQ(card.Parent(), &list);
+    }
 }
 
 } // namespace

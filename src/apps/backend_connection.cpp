@@ -1,0 +1,112 @@
+#include "apps/backend_connection.h"
+
+#include "engine/assets/content.h"
+#include "protocol/http_transport.h"
+#include "protocol/in_process_transport.h"
+#include "service/service.h"
+
+#include <chrono>
+#include <deque>
+#include <optional>
+
+namespace apps {
+
+using tavorin::protocol::Answer;
+using tavorin::protocol::Error;
+using tavorin::protocol::ErrorCode;
+using tavorin::protocol::Request;
+using tavorin::protocol::Transport;
+
+/// Passes calls on while online; offline it answers them with a lost connection. Answers keep request order
+/// across the switch.
+class SwitchableTransport final : public Transport {
+public:
+    explicit SwitchableTransport(std::unique_ptr<Transport> inner) : inner(std::move(inner)) {}
+
+    void SetOnline(bool value) { online = value; }
+
+    void Send(Request request, Callback done) override
+    {
+        auto entry = std::make_shared<Entry>();
+        entry->done = std::move(done);
+        entries.push_back(entry);
+        if (!online) {
+            entry->answer = Error::Make(ErrorCode::ConnectionError, "the device has no network connection");
+            return;
+        }
+        inner->Send(std::move(request), [entry](Answer answer) { entry->answer = std::move(answer); });
+    }
+
+    int Deliver() override
+    {
+        inner->Deliver();
+        int ran = 0;
+        while (!entries.empty() && entries.front()->answer) {
+            auto entry = entries.front();
+            entries.pop_front();
+            ++ran;
+            if (entry->done)
+                entry->done(std::move(*entry->answer));
+        }
+        return ran;
+    }
+
+    int Pending() const override { return static_cast<int>(entries.size()); }
+
+private:
+    struct Entry {
+        std::optional<Answer> answer;
+        Callback done;
+    };
+
+    std::unique_ptr<Transport> inner;
+    std::deque<std::shared_ptr<Entry>> entries;
+    bool online = true;
+};
+
+namespace {
+
+// The title content the service reads is the game's own baked content.
+std::filesystem::path ContentDir() { return engine::assets::ContentRoot(); }
+
+} // namespace
+
+BackendConnection::BackendConnection(const std::filesystem::path& dataDir, const std::string& serverUrl)
+    : clockOffset(std::make_shared<std::atomic<std::int64_t>>(0))
+{
+    std::unique_ptr<tavorin::protocol::Transport> inner;
+    if (!serverUrl.empty()) {
+        inner = std::make_unique<tavorin::protocol::HttpTransport>(serverUrl);
+    } else {
+        std::filesystem::create_directories(dataDir);
+        auto offset = clockOffset;
+        auto service = std::make_shared<tavorin::service::Service>(tavorin::service::Service::Options{
+            dataDir, ContentDir(), [offset] {
+                auto now = std::chrono::system_clock::now().time_since_epoch();
+                return std::chrono::duration_cast<std::chrono::seconds>(now).count() + offset->load();
+            }});
+        // The transport holds the service, so its worker never calls a service that is gone.
+        inner = std::make_unique<tavorin::protocol::InProcessTransport>(
+            [service](const Request& request) { return service->Call(request); });
+    }
+    transport = std::make_shared<SwitchableTransport>(std::move(inner));
+}
+
+BackendConnection::~BackendConnection() = default;
+
+std::shared_ptr<tavorin::protocol::Transport> BackendConnection::Transport() const
+{
+    return transport;
+}
+
+void BackendConnection::SetOnline(bool online)
+{
+    transport->SetOnline(online);
+}
+
+void BackendConnection::ShiftClock(std::int64_t seconds)
+{
+    *clockOffset += seconds;
+}
+
+} // namespace apps

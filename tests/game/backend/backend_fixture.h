@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/world.h"
+#include "game/backend/backend_client.h"
+#include "protocol/in_process_transport.h"
+#include "service/service.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <thread>
+
+/// A world and the real service on a fresh database, reached through the in-process transport.
+struct BackendFixture : ::testing::Test {
+    std::filesystem::path dir;
+    std::shared_ptr<std::atomic<std::int64_t>> now = std::make_shared<std::atomic<std::int64_t>>(1'700'000'000);
+    std::unique_ptr<engine::World> world;
+
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() / fmt::format("tavorin-client-{}", std::random_device{}());
+        std::filesystem::create_directories(dir);
+        world = std::make_unique<engine::World>();
+    }
+    void TearDown() override
+    {
+        world.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    /// Starts the service; `maintenance` closes it as the settings can.
+    void Connect(bool maintenance = false)
+    {
+        if (maintenance)
+            std::ofstream(dir / "settings.json")
+                << R"({"AcceptedVersions":["0.1.0"],"Maintenance":true,"SessionSeconds":86400,"ReadableByOthers":[]})";
+        auto clock = now;
+        auto service = std::make_shared<tavorin::service::Service>(
+            tavorin::service::Service::Options{dir, TAVORIN_CONTENT_DIR, [clock] { return clock->load(); }});
+        backend::BackendClient::SetTransport(std::make_shared<tavorin::protocol::InProcessTransport>(
+            [service](const tavorin::protocol::Request& request) { return service->Call(request); }));
+    }
+
+    /// Delivers answers, a frame at a time, until `done` holds or every call has been answered.
+    bool Pump(const std::function<bool()>& done = {})
+    {
+        for (int i = 0; i < 5000; ++i) {
+            backend::BackendClient::Deliver();
+            if (done ? done() : backend::BackendClient::Pending() == 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+};
