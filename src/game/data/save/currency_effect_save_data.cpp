@@ -1,5 +1,6 @@
 #include "game/data/save/currency_effect_save_data.h"
 
+#include "game/data/definitions/currency_object.h"
 #include "game/data/save/record_json.h"
 
 #include <algorithm>
@@ -12,6 +13,11 @@ CurrencyEffectSaveData::Effect CurrencyEffectSaveData::GetSaveableCurrency(std::
     const auto found =
         std::ranges::find_if(ownedEffects, [masterID](const Effect& e) { return e->masterID == masterID; });
     return found == ownedEffects.end() ? nullptr : *found;
+}
+
+CurrencyEffectSaveData::Effect CurrencyEffectSaveData::GetSaveableCurrency(const CurrencyObject* currencyObject) const
+{
+    return currencyObject ? GetSaveableCurrency(currencyObject->MasterId()) : nullptr;
 }
 
 CurrencyEffectSaveData::Effect CurrencyEffectSaveData::GetByTag(std::string_view tag) const

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class CurrencyObject;
+
 /// The timed effects the player holds, stored under the account. A new effect is refused while an
 /// owned effect has a tag that one of its tags contains; nothing here ends an effect when it expires.
 class CurrencyEffectSaveData : public JSONableData {
@@ -27,6 +29,7 @@ public:
 
     /// The first effect with this master id; nullptr when none.
     Effect GetSaveableCurrency(std::string_view masterID) const;
+    Effect GetSaveableCurrency(const CurrencyObject* currencyObject) const;
     /// The first effect, in list order, with a tag that contains `tag`; nullptr when none.
     Effect GetByTag(std::string_view tag) const;
     /// Appends `effect` unless it is null or one of its tags contains a tag of an owned effect.

@@ -4,7 +4,6 @@
 #include "engine/scene/statics.h"
 #include "game/data/definitions/economy_value_data.h"
 #include "game/data/definitions/owned_level_tables.h"
-#include "game/data/save/cached_definition.h"
 #include "game/data/save/saveable_instanced_data.h"
 
 #include <memory>
@@ -12,7 +11,6 @@
 #include <vector>
 
 class CharacterObject;
-class RPGObjectData;
 class SaveableWeaponData;
 class SaveableAccessoryData;
 
@@ -49,7 +47,6 @@ public:
     /// A display-only hero with random experience (0 to 9,999,999) and awaken (0 to 5).
     static std::shared_ptr<SaveableCharacterData> CreateDummy(std::string masterID);
 
-    const ::RPGObjectData* RPGObjectData() const { return definition.Resolve(masterID); }
     const ::CharacterObject* CharacterObject() const;
 
     int GetLevel() const;
@@ -79,7 +76,7 @@ public:
 
     int ScapForXPValue(int receiverTier) const override;
     /// The definition's sell row for the tier (row tier − 1), or the default economy.
-    std::vector<EconomyValueData> GetSellData() const;
+    std::vector<EconomyValueData> GetSellData() const override;
 
     /// Empty id, or one that matches no owned weapon of the current account, empties the slot.
     void EquipWeapon(std::string_view weaponInstanceID);
@@ -105,7 +102,6 @@ public:
 private:
     int Rarity() const;
 
-    CachedDefinition definition;
     std::shared_ptr<SaveableWeaponData> equipedWeapon;
     std::shared_ptr<SaveableAccessoryData> equipedAccessory;
 };

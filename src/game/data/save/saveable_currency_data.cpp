@@ -1,9 +1,27 @@
 #include "game/data/save/saveable_currency_data.h"
 
 #include "engine/scene/world.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/save/record_json.h"
 
 #include <algorithm>
+
+const ::CurrencyObject* SaveableResource::CurrencyObject() const
+{
+    return dynamic_cast<const ::CurrencyObject*>(RPGObjectData());
+}
+
+std::string SaveableResource::displayString() const
+{
+    const auto* definition = RPGObjectData();
+    return definition ? definition->displayName() : std::string();
+}
+
+int SaveableResource::ScapForXPValue(int) const
+{
+    const auto* definition = CurrencyObject();
+    return definition ? definition->scrapForXPValue : 0;
+}
 
 void SaveableResource::AdjustCurrentVal(int diff)
 {

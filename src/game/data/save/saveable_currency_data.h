@@ -4,6 +4,8 @@
 #include "game/data/save/universal_date_time.h"
 
 #include <memory>
+
+class CurrencyObject;
 #include <string>
 
 /// An owned amount of one resource, with the local time it last changed.
@@ -12,6 +14,14 @@ public:
     int currentValue = 0;
     /// The device's local time of the last change; the time of construction until then.
     UniversalDateTime lastKnownUpdate = UniversalDateTime::Now();
+
+    /// The definition as a currency; nullptr when it is none or not loaded.
+    const ::CurrencyObject* CurrencyObject() const;
+    /// The definition's name; empty without one.
+    std::string displayString() const;
+    /// Experience per unit as power-up material, whatever the receiver's tier; 0 without definition.
+    int ScapForXPValue(int receiverTier) const override;
+    int ScapForXPValue() const { return ScapForXPValue(0); }
 
     /// Adds `diff` (no clamping at 0 or at the cap), stamps the time and raises onDataChange.
     /// A diff of 0 changes nothing and raises nothing.

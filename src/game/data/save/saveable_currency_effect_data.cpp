@@ -1,5 +1,6 @@
 #include "game/data/save/saveable_currency_effect_data.h"
 
+#include "game/data/definitions/currency_object.h"
 #include "game/data/save/record_json.h"
 
 #include <algorithm>
@@ -21,6 +22,11 @@ SaveableCurrencyEffectData::SaveableCurrencyEffectData(std::string masterID, std
 {
     this->masterID = std::move(masterID);
     this->instanceID = std::move(instanceID);
+}
+
+const ::CurrencyEffectObject* SaveableCurrencyEffectData::CurrencyEffectObject() const
+{
+    return dynamic_cast<const ::CurrencyEffectObject*>(RPGObjectData());
 }
 
 bool SaveableCurrencyEffectData::HasTagContaining(std::string_view text) const

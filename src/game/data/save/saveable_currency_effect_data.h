@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class CurrencyEffectObject;
+
 /// A timed effect (a boost) that the player holds: started by using an item, kept by the backend as
 /// an item with a purchase and an expiration date. Its definition is a currency effect.
 class SaveableCurrencyEffectData : public SaveableInstancedData {
@@ -22,6 +24,8 @@ public:
                                std::optional<std::string> expirationDate, std::vector<std::string> tags,
                                std::string instanceID);
 
+    /// The definition as a currency effect; nullptr when it is none or not loaded.
+    const ::CurrencyEffectObject* CurrencyEffectObject() const;
     /// Whether any tag contains `text` (case-sensitive).
     bool HasTagContaining(std::string_view text) const;
 

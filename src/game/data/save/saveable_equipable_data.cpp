@@ -142,14 +142,6 @@ int SaveableEquipableData::PowerLevel() const
     return (GetAttackLeveledValue() + GetHpLeveledValue()) / 2;
 }
 
-std::vector<EconomyValueData> SaveableEquipableData::GetSellData() const
-{
-    if (const auto* definition = RPGObjectData())
-        if (const auto* row = definition->sellData.GetData(0))
-            return *row;
-    return {EconomyValueData::DefaultEconomy()};
-}
-
 void SaveableEquipableData::InitFromCustomData(const boost::json::object& customData)
 {
     xpTotal = RecordJson::Int(customData, xpTotalKey);

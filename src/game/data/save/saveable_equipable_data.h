@@ -2,7 +2,6 @@
 
 #include "game/data/definitions/economy_value_data.h"
 #include "game/data/definitions/owned_level_tables.h"
-#include "game/data/save/cached_definition.h"
 #include "game/data/save/saveable_instanced_data.h"
 
 #include <boost/json/fwd.hpp>
@@ -14,7 +13,6 @@
 class EquipableObject;
 class WeaponObject;
 class AccessoryObject;
-class RPGObjectData;
 class SaveableCharacterData;
 
 /// An owned piece of gear: its total experience, and its awaken count, which the stored form
@@ -47,7 +45,6 @@ public:
     /// A display-only record of kind T with experience 0 to 5.
     template <class T> static std::shared_ptr<SaveableEquipableData> CreateDummy(std::string masterID);
 
-    const ::RPGObjectData* RPGObjectData() const { return definition.Resolve(masterID); }
     const ::EquipableObject* EquipableObject() const;
 
     /// The definition's tier (1 to 5); 0 without a definition.
@@ -81,7 +78,6 @@ public:
 
     /// Gear gives no experience as fodder.
     int ScapForXPValue(int) const override { return 0; }
-    std::vector<EconomyValueData> GetSellData() const;
 
     /// Reads experience ("xpTotalKey") and awaken count ("awakenKey") from the backend item's
     /// custom data, whose values are texts; a missing or broken value reads as 0.
@@ -95,7 +91,6 @@ private:
     /// Experience of a dummy record: 0 to 5.
     static int DummyXP();
 
-    CachedDefinition definition;
     std::weak_ptr<SaveableCharacterData> wearer;
 };
 

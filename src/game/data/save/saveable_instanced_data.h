@@ -4,6 +4,10 @@
 #include "game/data/save/jsonable_data.h"
 
 #include <string>
+#include <vector>
+
+class RPGObjectData;
+struct EconomyValueData;
 
 /// Base of every owned record (hero, gear, material stack, building): which definition it is by
 /// master id and which owned instance by instance id. Records are shared (`std::shared_ptr`) and
@@ -24,10 +28,15 @@ public:
     /// listen while enabled. A copied record starts without listeners.
     engine::Event<> onDataChange;
 
+    /// The definition of masterID, resolved again whenever the master id changed; nullptr while the
+    /// registry has no loaded definition of that id.
+    const ::RPGObjectData* RPGObjectData() const;
     /// Experience this record gives as power-up material to a receiver of `receiverTier`.
     virtual int ScapForXPValue(int receiverTier) const;
     /// Marks the record as a display-only preview.
     virtual SaveableInstancedData& InitRandomValues();
+    /// What selling the record pays: the definition's first sell row, or the default economy.
+    virtual std::vector<EconomyValueData> GetSellData() const;
     /// Tells the listeners of onDataChange that fields changed.
     void SetDirty() const { onDataChange.Raise(); }
 
@@ -35,4 +44,7 @@ protected:
     static constexpr const char* instanceIDKey = "instanceIDKey";
     static constexpr const char* masterIDKey = "masterID";
     static constexpr const char* playfabInstanceIDKey = "playfabInstanceID";
+
+private:
+    mutable const ::RPGObjectData* _RPGObjectData = nullptr;
 };
