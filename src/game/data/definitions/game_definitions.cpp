@@ -14,6 +14,8 @@
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/party_object.h"
+#include "game/data/definitions/region_data.h"
 #include "game/data/definitions/requirement_data.h"
 
 #include <memory>
@@ -83,6 +85,17 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<AwakenCharacterRequirementMasterList>("AwakenCharacterRequirementMasterList");
     loader.Register<AwakenWeaponRequirementMasterList>("AwakenWeaponRequirementMasterList");
     loader.Register<Trellick::SpriteMap>("SpriteMap");
+    loader.Register<PartyObject>("PartyObject");
+    loader.Register<PartyObjectMasterList>("PartyObjectMasterList");
+    loader.Register<BaseData>("BaseData");
+    loader.Register<NodeData>("NodeData");
+    loader.Register<NodeLayoutData>("NodeLayoutData");
+    loader.Register<LevelData>("LevelData");
+    loader.Register<LevelDataMasterList>("LevelDataMasterList");
+    loader.Register<RegionData>("RegionData");
+    loader.Register<RegionDataMasterList>("RegionDataMasterList");
+    loader.Register<ChapterData>("ChapterData");
+    loader.Register<ChapterDataMasterList>("ChapterDataMasterList");
 }
 
 std::vector<std::string> GameDefinitions::Read(const std::filesystem::path& contentRoot,

@@ -1,0 +1,204 @@
+#include "game/data/definitions/party_object.h"
+
+#include "game/data/definitions/owned_level_tables.h"
+
+#include <algorithm>
+
+int PartySlotCharacter::PeekTierInLevel(int level)
+{
+    for (int tier = 1; tier < HeroLevelTable::MaxTier; ++tier)
+        if (level <= HeroLevelTable::PeekMaxLevelInTier(tier))
+            return tier;
+    return HeroLevelTable::MaxTier;
+}
+
+int PartySlotCharacter::GetAttackLeveledValue(float modMultiplier) const
+{
+    const CharacterObject* hero = Character();
+    return hero ? hero->character.combatStats.offensePower.PeekValue(level, Tier(), awaken, modMultiplier) : 0;
+}
+
+int PartySlotCharacter::GetHpLeveledValue(float modMultiplier) const
+{
+    const CharacterObject* hero = Character();
+    return hero ? hero->character.combatStats.lifeTotal.PeekValue(level, Tier(), awaken, modMultiplier) : 0;
+}
+
+std::vector<std::string> PartySlotCharacter::GetMasterIdList() const
+{
+    if (masterID.MasterId().empty())
+        return {};
+    return {masterID.MasterId()};
+}
+
+std::array<const PartySlotCharacter*, PartyObject::SlotCount> PartyObject::saveableCharacters() const
+{
+    const auto at = [](const std::optional<PartySlotCharacter>& slot) { return slot ? &*slot : nullptr; };
+    return {at(slot1Saveable), at(slot2Saveable), at(slot3Saveable), at(slot4Saveable), at(slot5Saveable)};
+}
+
+std::array<const PartySlotGadget*, PartyObject::SlotCount> PartyObject::saveableGadgets() const
+{
+    const auto at = [](const std::optional<PartySlotGadget>& slot) { return slot ? &*slot : nullptr; };
+    return {at(gadget1Saveable), at(gadget2Saveable), at(gadget3Saveable), at(gadget4Saveable), at(gadget5Saveable)};
+}
+
+std::array<const CharacterObject*, PartyObject::SlotCount> PartyObject::characterObjects() const
+{
+    std::array<const CharacterObject*, SlotCount> heroes{};
+    std::ranges::transform(saveableCharacters(), heroes.begin(),
+                           [](const PartySlotCharacter* slot) { return slot ? slot->Character() : nullptr; });
+    return heroes;
+}
+
+std::array<const EquipableObject*, PartyObject::SlotCount> PartyObject::gadgetObjects() const
+{
+    std::array<const EquipableObject*, SlotCount> gadgets{};
+    std::ranges::transform(saveableGadgets(), gadgets.begin(),
+                           [](const PartySlotGadget* slot) { return slot ? slot->Gadget() : nullptr; });
+    return gadgets;
+}
+
+std::array<PartyObjectCharacterCombatStatsModMultiplier, PartyObject::SlotCount>
+PartyObject::combatStatsModMultipliers() const
+{
+    return {_slot1CombatStatsModMultiplier, _slot2CombatStatsModMultiplier, _slot3CombatStatsModMultiplier,
+            _slot4CombatStatsModMultiplier, _slot5CombatStatsModMultiplier};
+}
+
+std::array<CharacterEnemyBehaviour, PartyObject::SlotCount> PartyObject::characterEnemyBehaviours() const
+{
+    return {_slot1CharacterEnemyBehaviour, _slot2CharacterEnemyBehaviour, _slot3CharacterEnemyBehaviour,
+            _slot4CharacterEnemyBehaviour, _slot5CharacterEnemyBehaviour};
+}
+
+const CharacterObject* PartyObject::SlotCharacter(int slot) const
+{
+    if (slot < 1 || slot > SlotCount)
+        return nullptr;
+    return characterObjects()[static_cast<std::size_t>(slot - 1)];
+}
+
+int PartyObject::SlotLevel(int slot) const
+{
+    if (slot < 1 || slot > SlotCount)
+        return 1;
+    const PartySlotCharacter* record = saveableCharacters()[static_cast<std::size_t>(slot - 1)];
+    if (!record || record->masterID.MasterId().find_first_not_of(" \t\r\n") == std::string::npos)
+        return 1;
+    return record->level;
+}
+
+int PartyObject::GadgetMaxLevel(int slot) const
+{
+    if (slot < 1 || slot > SlotCount)
+        return 1;
+    const PartySlotGadget* record = saveableGadgets()[static_cast<std::size_t>(slot - 1)];
+    if (!record || !record->Gadget())
+        return 1;
+    return GearLevelTable::PeekMaxLevelInTier(record->tier, 0);
+}
+
+int PartyObject::ActiveHeroCount() const
+{
+    return static_cast<int>(std::ranges::count_if(saveableCharacters(), [](const auto* s) { return s != nullptr; }));
+}
+
+int PartyObject::ActiveGadgetCount() const
+{
+    return static_cast<int>(std::ranges::count_if(saveableGadgets(), [](const auto* s) { return s != nullptr; }));
+}
+
+int PartyObject::GadgetBonus(int current, bool attack) const
+{
+    int sum = 0;
+    for (const PartySlotGadget* record : saveableGadgets()) {
+        const EquipableObject* gadget = record ? record->Gadget() : nullptr;
+        if (!gadget)
+            continue;
+        const auto& equipable = gadget->equipable;
+        sum += attack ? equipable.ApplyPassiveAdditionalAttack(current, record->level, record->tier, record->awaken, 1)
+                      : equipable.ApplyPassiveAdditionalHp(current, record->level, record->tier, record->awaken, 1);
+    }
+    return sum;
+}
+
+std::array<int, PartyObject::SlotCount> PartyObject::GetAdditionalAttackArray(bool) const
+{
+    std::array<int, SlotCount> values{};
+    const auto records = saveableCharacters();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (records[i] && records[i]->Character())
+            values[i] = GadgetBonus(records[i]->GetAttackLeveledValue(1), true);
+    return values;
+}
+
+std::array<int, PartyObject::SlotCount> PartyObject::GetAdditionalHpArray(bool) const
+{
+    std::array<int, SlotCount> values{};
+    const auto records = saveableCharacters();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (records[i] && records[i]->Character())
+            values[i] = GadgetBonus(records[i]->GetHpLeveledValue(1), false);
+    return values;
+}
+
+int PartyObject::partyAttackLevel() const
+{
+    int sum = 0;
+    const auto records = saveableCharacters();
+    const auto multipliers = combatStatsModMultipliers();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!records[i] || !records[i]->Character())
+            continue;
+        const int current = records[i]->GetAttackLeveledValue(multipliers[i].offensePowerModMultipler);
+        sum += current + GadgetBonus(current, true);
+    }
+    return sum;
+}
+
+int PartyObject::partyHpLevel() const
+{
+    int sum = 0;
+    const auto records = saveableCharacters();
+    const auto multipliers = combatStatsModMultipliers();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!records[i] || !records[i]->Character())
+            continue;
+        const int current = records[i]->GetHpLeveledValue(multipliers[i].lifeTotalModMultiplier);
+        sum += current + GadgetBonus(current, false);
+    }
+    return sum;
+}
+
+int PartyObject::partyPowerLevel() const
+{
+    return (partyAttackLevel() + partyHpLevel()) / 2;
+}
+
+int PartyObject::partyMana() const
+{
+    int sum = 0;
+    for (const CharacterObject* hero : characterObjects())
+        if (hero)
+            sum += hero->character.combatStats.GetManaContribution(hero->Element());
+    return sum;
+}
+
+std::vector<std::string> PartyObject::GetMasterIdList() const
+{
+    std::vector<std::string> ids;
+    for (const PartySlotCharacter* record : saveableCharacters())
+        if (record)
+            std::ranges::copy(record->GetMasterIdList(), std::back_inserter(ids));
+    return ids;
+}
+
+int PartyObjectMasterList::GetPartyObjectIndex(const PartyObject* partyObjectData) const
+{
+    if (!partyObjectData)
+        return -1;
+    const auto it =
+        std::ranges::find_if(m_PartyObjectDataList, [&](const auto& ref) { return ref.Get() == partyObjectData; });
+    return it == m_PartyObjectDataList.end() ? -1 : static_cast<int>(it - m_PartyObjectDataList.begin());
+}

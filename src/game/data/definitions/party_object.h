@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/assets/data_asset.h"
+#include "game/data/definitions/character_object.h"
+#include "game/data/definitions/equipable_object.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Per-slot scaling of a party member's stat curves; 1 leaves a curve as it is.
+struct PartyObjectCharacterCombatStatsModMultiplier {
+    float lifeTotalModMultiplier = 1;
+    float offensePowerModMultipler = 1;
+    /// Authored with the others; nothing reads it.
+    float healingPowerModMultiplier = 1;
+
+    BOOST_DESCRIBE_CLASS(PartyObjectCharacterCombatStatsModMultiplier, (),
+                         (lifeTotalModMultiplier, offensePowerModMultipler, healingPowerModMultiplier), (), ())
+};
+
+/// The hero in one slot of an authored party: which hero, at what level and awaken count. Its tier
+/// follows from the level as for an owned hero. Equipment is not authored for party slots.
+struct PartySlotCharacter {
+    engine::assets::DefinitionRef<CharacterObject> masterID;
+    int level = 1;
+    int awaken = 0;
+
+    const CharacterObject* Character() const { return masterID.Get(); }
+    int Tier() const { return PeekTierInLevel(level); }
+    /// The offence curve at this level, scaled by `modMultiplier`; 0 without a definition.
+    int GetAttackLeveledValue(float modMultiplier) const;
+    int GetHpLeveledValue(float modMultiplier) const;
+    /// The hero's master id, or none when the slot names no hero.
+    std::vector<std::string> GetMasterIdList() const;
+
+    /// Tier 1 for levels up to 10, then 2 to 30, 3 to 60, 4 to 100, 5 to 150 and 6 above.
+    static int PeekTierInLevel(int level);
+
+    BOOST_DESCRIBE_CLASS(PartySlotCharacter, (), (masterID, level, awaken), (), ())
+};
+
+/// The gadget in one gadget slot of an authored party.
+struct PartySlotGadget {
+    engine::assets::DefinitionRef<EquipableObject> masterID;
+    int level = 1;
+    int tier = 1;
+    int awaken = 0;
+
+    const EquipableObject* Gadget() const { return masterID.Get(); }
+
+    BOOST_DESCRIBE_CLASS(PartySlotGadget, (), (masterID, level, tier, awaken), (), ())
+};
+
+/// Up to five heroes and five gadgets that fight together: an enemy wave of a level. Every list
+/// has exactly five entries in slot order (entry 0 is slot 1), with nullptr for an empty slot.
+///
+/// Heroes carry no skill definitions yet, so neither a leader bonus from slot 1 nor a passive
+/// bonus of a hero's own enters the values below; gadget bonuses do.
+class PartyObject : public engine::assets::DataAsset {
+public:
+    static constexpr int SlotCount = 5;
+
+    CharacterEnemyBehaviour _slot1CharacterEnemyBehaviour;
+    PartyObjectCharacterCombatStatsModMultiplier _slot1CombatStatsModMultiplier;
+    CharacterEnemyBehaviour _slot2CharacterEnemyBehaviour;
+    PartyObjectCharacterCombatStatsModMultiplier _slot2CombatStatsModMultiplier;
+    CharacterEnemyBehaviour _slot3CharacterEnemyBehaviour;
+    PartyObjectCharacterCombatStatsModMultiplier _slot3CombatStatsModMultiplier;
+    CharacterEnemyBehaviour _slot4CharacterEnemyBehaviour;
+    PartyObjectCharacterCombatStatsModMultiplier _slot4CombatStatsModMultiplier;
+    CharacterEnemyBehaviour _slot5CharacterEnemyBehaviour;
+    PartyObjectCharacterCombatStatsModMultiplier _slot5CombatStatsModMultiplier;
+    std::optional<PartySlotCharacter> slot1Saveable, slot2Saveable, slot3Saveable, slot4Saveable, slot5Saveable;
+    std::optional<PartySlotGadget> gadget1Saveable, gadget2Saveable, gadget3Saveable, gadget4Saveable, gadget5Saveable;
+    /// Spawn index of the unit the battle camera shows first when the wave starts; negative for none.
+    int focusCharacterIndexAtStart = -1;
+
+    std::array<const CharacterObject*, SlotCount> characterObjects() const;
+    std::array<const EquipableObject*, SlotCount> gadgetObjects() const;
+    std::array<const PartySlotCharacter*, SlotCount> saveableCharacters() const;
+    std::array<const PartySlotGadget*, SlotCount> saveableGadgets() const;
+    std::array<PartyObjectCharacterCombatStatsModMultiplier, SlotCount> combatStatsModMultipliers() const;
+    /// Copies, since a battle advances each enemy's attack index.
+    std::array<CharacterEnemyBehaviour, SlotCount> characterEnemyBehaviours() const;
+
+    /// The hero definition of slot `slot` (1 to 5); nullptr when empty, unresolved or out of range.
+    const CharacterObject* SlotCharacter(int slot) const;
+    /// The level of slot `slot`; 1 when the slot is empty or names no hero.
+    int SlotLevel(int slot) const;
+    /// 1 without a gadget; otherwise the gear level cap of the slot's tier with awaken 0.
+    int GadgetMaxLevel(int slot) const;
+
+    /// Slots holding a record, whether or not it names a hero.
+    int ActiveHeroCount() const;
+    int ActiveGadgetCount() const;
+
+    /// Per slot, what the battle adds to the unit's attack curve: every gadget's attack bonus on
+    /// the hero's own attack. The flag does not change the result.
+    std::array<int, SlotCount> GetAdditionalAttackArray(bool applySupportHiddenSkill) const;
+    /// Per slot, every gadget's life bonus on the hero's own life.
+    std::array<int, SlotCount> GetAdditionalHpArray(bool applySupportHiddenSkill) const;
+
+    int partyAttackLevel() const;
+    int partyHpLevel() const;
+    /// (attack + life) / 2, cut toward zero.
+    int partyPowerLevel() const;
+    int partyMana() const;
+
+    /// Each present slot's master ids in slot order, duplicates kept; to preload before a battle.
+    std::vector<std::string> GetMasterIdList() const;
+
+    BOOST_DESCRIBE_CLASS(PartyObject, (engine::assets::DataAsset),
+                         (_slot1CharacterEnemyBehaviour, _slot1CombatStatsModMultiplier, _slot2CharacterEnemyBehaviour,
+                          _slot2CombatStatsModMultiplier, _slot3CharacterEnemyBehaviour, _slot3CombatStatsModMultiplier,
+                          _slot4CharacterEnemyBehaviour, _slot4CombatStatsModMultiplier, _slot5CharacterEnemyBehaviour,
+                          _slot5CombatStatsModMultiplier, slot1Saveable, slot2Saveable, slot3Saveable, slot4Saveable,
+                          slot5Saveable, gadget1Saveable, gadget2Saveable, gadget3Saveable, gadget4Saveable,
+                          gadget5Saveable, focusCharacterIndexAtStart),
+                         (), ())
+
+private:
+    /// Sum of every present gadget's bonus on `current` (attack or life).
+    int GadgetBonus(int current, bool attack) const;
+};
+
+/// A list of party definitions, looked up by identity.
+class PartyObjectMasterList : public engine::assets::DataAsset {
+public:
+    std::vector<engine::assets::DefinitionRef<PartyObject>> m_PartyObjectDataList;
+
+    int PartyObjectDataCount() const { return static_cast<int>(m_PartyObjectDataList.size()); }
+    bool IsPartyObjectDataExist(const PartyObject* partyObjectData) const
+    {
+        return GetPartyObjectIndex(partyObjectData) >= 0;
+    }
+    const PartyObject* GetPartyObjectData(const PartyObject* partyObjectData) const
+    {
+        return IsPartyObjectDataExist(partyObjectData) ? partyObjectData : nullptr;
+    }
+    int GetPartyObjectIndex(const PartyObject* partyObjectData) const;
+
+    BOOST_DESCRIBE_CLASS(PartyObjectMasterList, (engine::assets::DataAsset), (m_PartyObjectDataList), (), ())
+};

@@ -1,0 +1,91 @@
+#include "campaign_fixture.h"
+#include "game/data/definitions/party_object.h"
+
+#include <array>
+
+namespace {
+
+const PartyObject& Party(const engine::assets::DefinitionSet& set, const char* id)
+{
+    const auto* party = set.Find<PartyObject>(id);
+    if (!party)
+        throw std::runtime_error(std::string("no party ") + id);
+    return *party;
+}
+
+} // namespace
+
+TEST(PartyObject, AnEmptyPartyHasFiveEmptySlotsAndNoValues)
+{
+    const auto set = LoadDefinitions("[" + HeroFixture() + R"(, {"type": "PartyObject", "id": "P"}])");
+    const PartyObject& party = Party(*set, "P");
+    for (const auto* hero : party.characterObjects())
+        EXPECT_EQ(hero, nullptr);
+    for (const auto* record : party.saveableGadgets())
+        EXPECT_EQ(record, nullptr);
+    EXPECT_EQ(party.ActiveHeroCount(), 0);
+    EXPECT_EQ(party.GetAdditionalAttackArray(true), (std::array<int, 5>{}));
+    EXPECT_EQ(party.GetAdditionalHpArray(true), (std::array<int, 5>{}));
+    EXPECT_EQ(party.partyAttackLevel(), 0);
+    EXPECT_EQ(party.partyHpLevel(), 0);
+    EXPECT_EQ(party.partyPowerLevel(), 0);
+    EXPECT_EQ(party.partyMana(), 0);
+    EXPECT_TRUE(party.GetMasterIdList().empty());
+    EXPECT_EQ(party.focusCharacterIndexAtStart, -1);
+    EXPECT_EQ(party.SlotLevel(1), 1);
+    EXPECT_EQ(party.GadgetMaxLevel(1), 1);
+}
+
+TEST(PartyObject, SlotsMultipliersAndGadgetsMakeTheBattleValues)
+{
+    const auto set = LoadDefinitions("[" + HeroFixture() + R"(, {"type": "PartyObject", "id": "P",
+        "slot2Saveable": {"masterID": "H10"}, "slot3Saveable": {"masterID": "H20", "level": 4},
+        "slot5Saveable": {"masterID": ""},
+        "_slot3CombatStatsModMultiplier": {"offensePowerModMultipler": 2, "lifeTotalModMultiplier": 3},
+        "gadget1Saveable": {"masterID": "Gadget"}, "gadget4Saveable": {"masterID": "Gadget"}}])");
+    const PartyObject& party = Party(*set, "P");
+
+    // A record without a hero counts as active but adds nothing and reads level 1.
+    EXPECT_EQ(party.ActiveHeroCount(), 3);
+    EXPECT_EQ(party.ActiveGadgetCount(), 2);
+    EXPECT_EQ(party.SlotLevel(3), 4);
+    EXPECT_EQ(party.SlotLevel(5), 1);
+    EXPECT_EQ(party.characterObjects()[1], set->Find<CharacterObject>("H10"));
+    EXPECT_EQ(party.characterObjects()[4], nullptr);
+
+    // Every gadget applies to every hero; the flag changes nothing.
+    EXPECT_EQ(party.GetAdditionalAttackArray(false), (std::array<int, 5>{0, 10, 10, 0, 0}));
+    EXPECT_EQ(party.GetAdditionalAttackArray(true), party.GetAdditionalAttackArray(false));
+    EXPECT_EQ(party.GetAdditionalHpArray(true), (std::array<int, 5>{0, 14, 14, 0, 0}));
+
+    const int atk20AtLevel4 = party.saveableCharacters()[2]->GetAttackLeveledValue(2);
+    const int life20AtLevel4 = party.saveableCharacters()[2]->GetHpLeveledValue(3);
+    EXPECT_GT(atk20AtLevel4, 40);
+    EXPECT_EQ(party.partyAttackLevel(), 10 + 10 + atk20AtLevel4 + 10);
+    EXPECT_EQ(party.partyHpLevel(), 100 + 14 + life20AtLevel4 + 14);
+    EXPECT_EQ(party.partyPowerLevel(), (party.partyAttackLevel() + party.partyHpLevel()) / 2);
+    EXPECT_EQ(party.GetMasterIdList(), (std::vector<std::string>{"H10", "H20"}));
+    EXPECT_EQ(party.GadgetMaxLevel(1), 20);
+}
+
+TEST(PartyObject, BehavioursAreCopiesAndTheMasterListFindsByIdentity)
+{
+    const auto set = LoadDefinitions("[" + HeroFixture() + R"(,
+        {"type": "PartyObject", "id": "A", "_slot1CharacterEnemyBehaviour": {"enemyAttackPattern": ["EnemySkill"]}},
+        {"type": "PartyObject", "id": "B"}, {"type": "PartyObject", "id": "C"},
+        {"type": "PartyObjectMasterList", "id": "L", "m_PartyObjectDataList": ["A", "B"]}])");
+    const PartyObject& a = Party(*set, "A");
+    auto behaviours = a.characterEnemyBehaviours();
+    behaviours[0].MoveToNextAttack();
+    EXPECT_EQ(a._slot1CharacterEnemyBehaviour._attackIndex, 0);
+    EXPECT_EQ(behaviours[0].CurrentAttack(), CharacterEnemyBehaviour::AttackType::EnemySkill);
+    EXPECT_EQ(behaviours[1].enemyAttackPattern.size(), 2u);
+
+    const auto* list = set->Find<PartyObjectMasterList>("L");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->PartyObjectDataCount(), 2);
+    EXPECT_EQ(list->GetPartyObjectIndex(&Party(*set, "B")), 1);
+    EXPECT_EQ(list->GetPartyObjectIndex(&Party(*set, "C")), -1);
+    EXPECT_EQ(list->GetPartyObjectData(&Party(*set, "C")), nullptr);
+    EXPECT_FALSE(list->IsPartyObjectDataExist(nullptr));
+}
