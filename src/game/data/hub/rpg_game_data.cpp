@@ -9,8 +9,11 @@
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_interpreter.h"
+#include "game/data/definitions/level_star_requirement.h"
 #include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/region_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/account_data_editor.h"
 #include "game/data/save/max_inventory_data.h"
@@ -97,6 +100,168 @@ void RPGGameData::UseLoadedDefinitions()
     _goldObject = defaults.gold.Get();
     _rerozodeObject = defaults.ruridozo.Get();
     _energyObject = defaults.energy.Get();
+    SetRegionDataMasterList(GameDefinitions::First<RegionDataMasterList>());
+}
+
+void RPGGameData::SetRegionDataMasterList(const RegionDataMasterList* list)
+{
+    regionDataMasterList = list;
+    regionLevelIds.clear();
+    if (list != nullptr)
+        for (const auto& regionRef : list->m_DataListRefs)
+            if (const RegionData* region = regionRef.Get()) {
+                auto& ids = regionLevelIds[region->Id];
+                for (const auto& levelRef : region->m_LevelDataList)
+                    if (const ::LevelData* level = levelRef.Get())
+                        ids.push_back(level->Id);
+            }
+    *RegionSaveData::regionLevelIds = [](std::uint16_t regionId) {
+        return RPGGameData::Instance().RegionLevelIds(regionId);
+    };
+}
+
+const std::vector<std::uint16_t>* RPGGameData::RegionLevelIds(std::uint16_t regionId) const
+{
+    const auto it = regionLevelIds.find(regionId);
+    return it == regionLevelIds.end() ? nullptr : &it->second;
+}
+
+void RPGGameData::MoveToNextLevel()
+{
+    levelData = NextCampaignLevelData();
+}
+
+void RPGGameData::SetCurrentLevelScore(int turnsTaken)
+{
+    AccountData().TrySet_LevelScore(levelData, turnsTaken);
+}
+
+namespace {
+
+const RegionDataMasterList* Regions()
+{
+    return RPGGameData::Instance().regionDataMasterList;
+}
+
+bool IsCleared(const LevelData* level)
+{
+    const auto record = RPGGameData::GetLevelSaveData(level);
+    return record && record->IsLevelComplete();
+}
+
+} // namespace
+
+std::shared_ptr<LevelSaveData> RPGGameData::GetLevelSaveData(const ::LevelData* levelData)
+{
+    return levelData == nullptr ? nullptr : Instance().AccountData().campaignData.GetLevelSaveData(levelData->Id);
+}
+
+bool RPGGameData::IsLevelCompleted(const ::LevelData* levelData)
+{
+    return IsCleared(levelData);
+}
+
+int RPGGameData::GetLevelTotalStarCount(const ::LevelData* levelData)
+{
+    const auto record = GetLevelSaveData(levelData);
+    return record ? LevelStarRequirement::GetStarCount(record->lowestTurnCount) : 0;
+}
+
+std::shared_ptr<RegionSaveData> RPGGameData::GetRegionSaveData(const RegionData* regionData)
+{
+    return regionData == nullptr ? nullptr : Instance().AccountData().campaignData.GetRegionSaveData(regionData->Id);
+}
+
+bool RPGGameData::IsRegionCompleted(const RegionData* regionData)
+{
+    const auto record = GetRegionSaveData(regionData);
+    return record && record->IsRegionComplete();
+}
+
+int RPGGameData::GetRegionTotalStarCount(const RegionData* regionData)
+{
+    const auto record = GetRegionSaveData(regionData);
+    return record ? record->MaxStarsAcquired() : 0;
+}
+
+const RegionData* RPGGameData::GetRegionData(const RegionSaveData* regionSaveData)
+{
+    return regionSaveData == nullptr || Regions() == nullptr ? nullptr : Regions()->GetData(*regionSaveData);
+}
+
+const RegionData* RPGGameData::GetRegionData(const ::LevelData* levelData)
+{
+    return levelData == nullptr || Regions() == nullptr ? nullptr : Regions()->GetData(levelData);
+}
+
+int RPGGameData::ActiveRegionIndex()
+{
+    const auto* level = Instance().levelData;
+    return level == nullptr || Regions() == nullptr ? -1 : Regions()->GetDataIndex(level);
+}
+
+const RegionData* RPGGameData::ActiveRegionData()
+{
+    return GetRegionData(Instance().levelData);
+}
+
+int RPGGameData::ActiveLevelIndex()
+{
+    const RegionData* region = ActiveRegionData();
+    return region == nullptr ? -1 : region->GetLevelIndex(Instance().levelData);
+}
+
+const LevelData* RPGGameData::ActiveLevelData()
+{
+    const RegionData* region = ActiveRegionData();
+    return region == nullptr ? Instance().levelData : region->GetLevelData(Instance().levelData);
+}
+
+const LevelData* RPGGameData::CurrentCampaignLevelData()
+{
+    const auto& campaign = Instance().AccountData().campaignData;
+    const auto regionRecord = campaign.HighestRegionSaveData();
+    const auto levelRecord = campaign.HighestLevelSaveData();
+    const RegionData* region = GetRegionData(regionRecord.get());
+    const auto levelId = levelRecord ? levelRecord->LevelID() : std::nullopt;
+    const ::LevelData* current = region != nullptr && levelId ? region->GetLevelData(*levelId) : nullptr;
+    if (!regionRecord || !regionRecord->IsRegionComplete() || !levelRecord || !levelRecord->IsLevelComplete() ||
+        region == nullptr)
+        return current;
+    const RegionData* next = Regions()->GetNextData(*region);
+    const ::LevelData* ahead = next == nullptr ? nullptr : next->GetCurrentLevelData(0, campaign);
+    return IsCleared(ahead) ? ahead : current;
+}
+
+const LevelData* RPGGameData::NextCampaignLevelData()
+{
+    const ::LevelData* current = CurrentCampaignLevelData();
+    const RegionData* region = GetRegionData(current);
+    if (region == nullptr)
+        return current;
+    const ::LevelData* next = region->GetNextLevelData(current);
+    if (IsCleared(next) && region->IsLastLevelData(next)) {
+        const RegionData* nextRegion = Regions()->GetNextData(*region);
+        return nextRegion == nullptr ? next : nextRegion->GetFirstLevelData();
+    }
+    return next;
+}
+
+const LevelData* RPGGameData::LastCampaignLevelData()
+{
+    const ::LevelData* current = CurrentCampaignLevelData();
+    const RegionData* region = GetRegionData(current);
+    if (region == nullptr)
+        return current;
+    const ::LevelData* previous = region->GetLastLevelData(current);
+    if (previous != nullptr && previous->Id != current->Id)
+        return previous;
+    const RegionData* before = Regions()->GetLastData(*region);
+    if (before == nullptr)
+        return previous;
+    if (before->IsLevelDataExist(previous))
+        return before->GetLastLevelData(previous);
+    return before->GetLastLevelData();
 }
 
 AccountData& RPGGameData::AccountData() const

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ class RegionSaveData;
 class LevelSaveData;
 class LevelData;
 class PartyObject;
+class RegionData;
+class RegionDataMasterList;
 struct LevelGroup;
 
 /// The main menu's sections, in the order of the navigation bar's states.
@@ -69,6 +72,8 @@ public:
     const CurrencyObject* _energyObject = nullptr;
     const MaxInventoryData* maxCharacterInventoryData = nullptr;
     const MaxInventoryData* maxGadgetInventoryData = nullptr;
+    /// All campaign regions in campaign order.
+    const RegionDataMasterList* regionDataMasterList = nullptr;
     std::vector<std::string> _goldStorageInstances;
     std::vector<std::string> _rerozodeStorageInstances;
     std::string maxCharacterInventoryBuildingInstance;
@@ -123,6 +128,38 @@ public:
     bool canAcceptMoreCharacters() const;
     bool canAcceptMoreGadgets() const;
 
+    void MoveToNextLevel();
+    /// Keeps the turn count of the current level when it beats the stored one.
+    void SetCurrentLevelScore(int turnsTaken);
+
+    /// The level ids of an authored region, in level order; nullptr for an unknown region. The
+    /// campaign records count stars only of levels listed here.
+    const std::vector<std::uint16_t>* RegionLevelIds(std::uint16_t regionId) const;
+    /// Uses `list` for the campaign queries and the records' level lists.
+    void SetRegionDataMasterList(const RegionDataMasterList* list);
+
+    static std::shared_ptr<LevelSaveData> GetLevelSaveData(const ::LevelData* levelData);
+    static bool IsLevelCompleted(const ::LevelData* levelData);
+    /// 0 without a record; −1 for a level never cleared; else the stars of its best turn count.
+    static int GetLevelTotalStarCount(const ::LevelData* levelData);
+    static std::shared_ptr<RegionSaveData> GetRegionSaveData(const RegionData* regionData);
+    static bool IsRegionCompleted(const RegionData* regionData);
+    static int GetRegionTotalStarCount(const RegionData* regionData);
+    static const RegionData* GetRegionData(const RegionSaveData* regionSaveData);
+    static const RegionData* GetRegionData(const ::LevelData* levelData);
+    static int ActiveRegionIndex();
+    static const RegionData* ActiveRegionData();
+    static int ActiveLevelIndex();
+    static const ::LevelData* ActiveLevelData();
+    /// The furthest level cleared, where the world map opens.
+    static const ::LevelData* CurrentCampaignLevelData();
+    /// The level to play next: the next one of the current region, or the next region's first.
+    static const ::LevelData* NextCampaignLevelData();
+    static const ::LevelData* LastCampaignLevelData();
+    static const RegionData* CurrentCampaignRegionData() { return GetRegionData(CurrentCampaignLevelData()); }
+    static const RegionData* NextCampaignRegionData() { return GetRegionData(NextCampaignLevelData()); }
+    static const RegionData* LastCampaignRegionData() { return GetRegionData(LastCampaignLevelData()); }
+
     /// Refuses a record without a definition, with an error log.
     void AddCharacter(const std::shared_ptr<SaveableCharacterData>& charData, bool isCloudSaving);
     void AddCharacter(const CharacterObject& charObj, int charXP, int charTier, int charAwaken,
@@ -140,4 +177,5 @@ private:
     std::unique_ptr<AccountDataEditor> editor;
     const ::LevelData* levelData = nullptr;
     const PartyObject* activePlayerParty = nullptr;
+    std::map<std::uint16_t, std::vector<std::uint16_t>> regionLevelIds;
 };

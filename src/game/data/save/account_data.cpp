@@ -2,6 +2,7 @@
 
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/equipable_object.h"
+#include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/player_data_cloud.h"
 #include "game/data/save/record_json.h"
@@ -34,6 +35,12 @@ void AccountData::TrySet_LevelScore(std::uint16_t levelId, bool isStoryLevel, in
         spdlog::error("Saved Score {} Is Lower than {}", level->lowestTurnCount, turnsTaken);
     }
     spdlog::info("SAVING .. {}", level->levelName);
+}
+
+void AccountData::TrySet_LevelScore(const LevelData* levelData, int turnsTaken)
+{
+    if (levelData != nullptr)
+        TrySet_LevelScore(levelData->Id, levelData->LevelGameMode() == GameMode::Story, turnsTaken);
 }
 
 void AccountData::SetBlitzRaidScores(int attempt, std::shared_ptr<std::vector<double>> points, bool cloudSync,

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CharacterObject;
+class LevelData;
 class EquipableObject;
 
 /// The backend player-data keys of the account's records: a key is the value's name.
@@ -85,6 +86,8 @@ public:
     /// Keeps the better (lower) turn count of a story level and writes the campaign record to the
     /// backend when it improved. A level without a record is logged and changes nothing.
     void TrySet_LevelScore(std::uint16_t levelId, bool isStoryLevel, int turnsTaken);
+    /// The same for a level definition; none does nothing.
+    void TrySet_LevelScore(const LevelData* levelData, int turnsTaken);
     /// Stores the raid's attempts and points (shared, not copied), raises OnSetBlitzRaidScores
     /// and with cloudSync writes the raid record; OnCompleted tells how the write went.
     void SetBlitzRaidScores(int attempt, std::shared_ptr<std::vector<double>> points, bool cloudSync,
