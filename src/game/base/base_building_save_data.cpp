@@ -4,6 +4,29 @@
 
 #include <algorithm>
 #include <boost/json/object.hpp>
+#include <spdlog/spdlog.h>
+
+int BaseBuildingSaveData::occupiedBuilders() const
+{
+    const auto busy =
+        static_cast<int>(std::ranges::count_if(ownedBuildings, [](const auto& b) { return b->isUpgrading; }));
+    spdlog::info("[OccupiedBuilders] {}", busy);
+    return busy;
+}
+
+std::shared_ptr<SaveableBuilding> BaseBuildingSaveData::GetSaveableBuilding(std::string instanceID) const
+{
+    spdlog::info("EVAL getSaveableBuilding {} Out of {} buildings", instanceID, ownedBuildings.size());
+    if (instanceID.find('.') == std::string::npos)
+        instanceID += ".0";
+    for (const auto& building : ownedBuildings) {
+        spdlog::info("EVAL getSaveableBuilding {} : {}", instanceID, building->instanceID);
+        if (building->instanceID == instanceID)
+            return building;
+    }
+    spdlog::error("Could not find building {}", instanceID);
+    return nullptr;
+}
 
 int BaseBuildingSaveData::GetUpgradeLevel(std::string_view instanceID) const
 {

@@ -20,6 +20,12 @@ public:
     int totalAccountInstances() const override { return static_cast<int>(ownedBuildings.size()); }
     std::string newUniqueID() const override { return StringIDComponent + std::to_string(ownedBuildings.size()); }
 
+    /// Builders busy with an upgrade.
+    int occupiedBuilders() const;
+    bool canUpgradeNewBuilding() const { return occupiedBuilders() < maxBuilders; }
+    /// The building with this instance id; an id without "." means its first instance (".0").
+    /// None, with an error log, when there is no such building.
+    std::shared_ptr<SaveableBuilding> GetSaveableBuilding(std::string instanceID) const;
     /// The level of the first building with exactly this instance id; 0 when none.
     int GetUpgradeLevel(std::string_view instanceID) const;
     std::shared_ptr<SaveableBuilding> GetSaveableBuildingByMasterID(std::string_view masterID) const;

@@ -193,6 +193,13 @@ TEST(BaseRecords, BuildingsTrainingSlotsAndSequencesKeepTheirStoredForms)
     ASSERT_EQ(buildings.totalAccountInstances(), 2);
     EXPECT_FALSE(buildings.ownedBuildings[0]->isUpgrading); // the flag is not stored
     EXPECT_EQ(buildings.ToJSONString(), text);
+    EXPECT_EQ(buildings.GetSaveableBuilding("storage"), buildings.ownedBuildings[0]);
+    EXPECT_EQ(buildings.GetSaveableBuilding("storage.1"), buildings.ownedBuildings[1]);
+    EXPECT_EQ(buildings.GetSaveableBuilding("storage.2"), nullptr);
+    buildings.ownedBuildings[0]->isUpgrading = buildings.ownedBuildings[1]->isUpgrading = true;
+    EXPECT_FALSE(buildings.canUpgradeNewBuilding());
+    buildings.maxBuilders = 3;
+    EXPECT_TRUE(buildings.canUpgradeNewBuilding());
 
     TrainingSlotSaveData slots;
     auto slot = std::make_shared<SaveableTrainingSlot>();

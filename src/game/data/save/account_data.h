@@ -109,6 +109,13 @@ public:
                                  const std::string& instanceID);
     void AddEquipableToInventory(const std::shared_ptr<SaveableEquipableData>& equipableData, bool isCloudSaving);
     void AddEquipableToInventory(const EquipableObject& equipableObject, int xp, const std::string& instanceID);
+    int occupiedBuilders() const { return baseBuildingSaveData.occupiedBuilders(); }
+    bool canUpgradeNewBuilding() const { return baseBuildingSaveData.canUpgradeNewBuilding(); }
+    std::shared_ptr<SaveableBuilding> GetSaveableBuilding(const std::string& instanceID) const
+    {
+        return baseBuildingSaveData.GetSaveableBuilding(instanceID);
+    }
+
     /// Does nothing: parties are made by the party screens.
     void AddNewSaveableParty() {}
     int GadgetUnlockCount() const { return 0; }
