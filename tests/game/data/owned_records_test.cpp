@@ -173,3 +173,20 @@ TEST_F(OwnedRecords, SellRowsByTierAndTheDefaultWithoutADefinition)
     ASSERT_EQ(fallback.size(), 1u);
     EXPECT_EQ(fallback.front().value, 0);
 }
+
+TEST_F(OwnedRecords, DummiesAreDisplayOnlyWithinTheirRanges)
+{
+    for (int i = 0; i < 20; ++i) {
+        const auto hero = SaveableCharacterData::CreateDummy("t_hero");
+        EXPECT_EQ(hero->instanceID, "dummy");
+        EXPECT_GE(hero->xpTotal, 0);
+        EXPECT_LT(hero->xpTotal, 10000000);
+        EXPECT_LE(hero->awaken, SaveableCharacterData::MaxAwaken);
+        EXPECT_GE(hero->ScapForXPValue(1), 0);
+        const auto weapon = SaveableEquipableData::CreateDummy<SaveableWeaponData>("t_sword");
+        EXPECT_TRUE(SaveableEquipableDataExtention::IsTypeOf<SaveableWeaponData>(weapon.get()));
+        EXPECT_LE(weapon->xpTotal, 5);
+    }
+    EXPECT_FALSE(SaveableEquipableDataExtention::IsTypeOf<SaveableGadgetData>(
+        SaveableEquipableData::CreateDummy<SaveableEquipableData>("t_gadget").get()));
+}

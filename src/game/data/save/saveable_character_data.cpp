@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <boost/json/object.hpp>
+#include <spdlog/spdlog.h>
 
 engine::Static<engine::Event<>> SaveableCharacterData::OnWeaponEquipped;
 engine::Static<engine::Event<>> SaveableCharacterData::OnAccessoryEquipped;
@@ -215,6 +216,14 @@ void SaveableCharacterData::EquipAccessory(std::string_view accessoryInstanceID)
 void SaveableCharacterData::EquipAccessory(std::shared_ptr<SaveableAccessoryData> saveableAccesorryData)
 {
     Equip(equipedAccessory, std::move(saveableAccesorryData), weak_from_this().lock(), *OnAccessoryEquipped);
+}
+
+std::string SaveableCharacterData::worldAssetAtCurrentRank() const
+{
+    const int rank = tier();
+    spdlog::info("[GetWorldAssetAtRank] {} {}", masterID, rank);
+    const auto* character = CharacterObject();
+    return character == nullptr ? std::string() : character->character.displayStats.GetAvailableWorldAsset_AtRank(rank);
 }
 
 std::vector<std::string> SaveableCharacterData::GetMasterIdList() const

@@ -92,6 +92,9 @@ public:
         equipedAccessory = std::move(value);
     }
 
+    /// The world model for the current tier; empty without a definition.
+    std::string worldAssetAtCurrentRank() const;
+
     /// The hero's master id, then its weapon's and accessory's when equipped.
     std::vector<std::string> GetMasterIdList() const;
 
