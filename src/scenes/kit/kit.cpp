@@ -19,6 +19,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "game/core/ui/ui_event_listener.h"
+#include "game/tutorials/pickable_widgets.h"
 #include "scenes/kit/theme.h"
 
 #include <algorithm>
@@ -30,8 +31,8 @@ using engine::text::VerticalAlign;
 
 namespace {
 
-// Tutorials later gate these controls by replacing the component types made here; the listeners
-// find them through their base classes.
+// Every button, switch, tab, text field and scroll list is the pickable kind, so a tutorial can
+// gate it by id; the listeners find the controls through their engine base classes.
 void RouteClicks(Node& node, std::string_view events)
 {
     node.Add<UIButtonListener>().eventID = std::string(events);
@@ -207,7 +208,7 @@ ui::Button& Button(Node& parent, std::string name, std::string text, std::string
 {
     Node& node = parent.AddChild(std::move(name));
     auto& image = Sliced(node, ButtonArt(style));
-    auto& button = node.Add<ui::Button>();
+    auto& button = node.Add<PickableButton>();
     button.targetGraphic = &image;
     auto& label = Label(node, "Label", std::move(text), TextStyle::Button);
     ui::RectOf(label.Node()).Stretch(36, 18, 36, 24);
@@ -243,7 +244,7 @@ ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, st
     auto& image = node.Add<ui::Image>();
     image.SetSprite(engine::render::Textures::Sprite("art/icons/" + std::string(icon)));
     image.SetPreserveAspect(true);
-    auto& button = node.Add<ui::Button>();
+    auto& button = node.Add<PickableButton>();
     button.targetGraphic = &image;
     PreferSize(node, {size, size});
     RouteClicks(node, events);
@@ -286,7 +287,7 @@ ui::Toggle& Switch(Node& parent, std::string name, std::string caption, bool on,
     onImage.SetSprite(engine::render::Textures::Sprite("art/ui/toggle_on"));
     onImage.SetRaycastTarget(false);
 
-    auto& toggle = node.Add<ui::Toggle>();
+    auto& toggle = node.Add<PickableToggle>();
     toggle.targetGraphic = &hit;
     toggle.graphic = &onImage;
     toggle.pressScale = 1;
@@ -355,7 +356,7 @@ Node& TabBar(Node& parent, std::string name, const std::vector<std::string>& tab
         auto& label = Label(tab, "Label", tabs[i], TextStyle::Button);
         label.SetFontSize(theme::size::small + 6);
         ui::RectOf(label.Node()).Stretch(16, 10, 16, 14);
-        auto& toggle = tab.Add<ui::Toggle>();
+        auto& toggle = tab.Add<PickableToggle>();
         toggle.targetGraphic = &off;
         toggle.graphic = &on;
         toggle.SetGroup(&group);
@@ -436,7 +437,7 @@ Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing)
     column.SetChildForceExpandHeight(false);
     content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
 
-    auto& scroll = well.Add<ui::ScrollRect>();
+    auto& scroll = well.Add<PickableScrollRect>();
     scroll.horizontal = false;
     scroll.SetViewport(&ui::RectOf(viewport));
     scroll.SetContent(&rt);
@@ -470,7 +471,7 @@ ui::InputField& TextField(Node& parent, std::string name, std::string placeholde
     caret.SetColor(theme::highlight);
     caret.SetRaycastTarget(false);
 
-    auto& field = node.Add<ui::InputField>();
+    auto& field = node.Add<PickableInputField>();
     field.targetGraphic = &back;
     field.textComponent = &text;
     field.placeholder = &hint;

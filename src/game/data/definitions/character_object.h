@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+class ActiveSkillObject;
 class CurrencyObject;
 class OriginData;
+class PassiveSkillObject;
+class TribalPassiveSkillObject;
 class WeaponObject;
 
 /// A data asset holding one hero stat curve; hero stats refer to these.
@@ -166,6 +169,36 @@ struct CharacterTags {
     BOOST_DESCRIBE_CLASS(CharacterTags, (), (tagData), (), ())
 };
 
+/// A hero's skills. The leader skill depends on the awaken level of the party leader; the
+/// passive and leader skills also add to the hero's loadout attack and life.
+struct CharacterSkills {
+    engine::assets::DefinitionRef<ActiveSkillObject> activeSkill;
+    /// Entry a for awaken level a; the last entry serves every higher level.
+    std::vector<engine::assets::DefinitionRef<PassiveSkillObject>> leveledLeaderSkills;
+    engine::assets::DefinitionRef<PassiveSkillObject> passiveSkill;
+    /// Fired when the hero fights as an enemy.
+    engine::assets::DefinitionRef<ActiveSkillObject> enemySkill;
+    std::vector<engine::assets::DefinitionRef<TribalPassiveSkillObject>> teamPassiveSkills;
+
+    /// The mana the active skill needs; 0 without one.
+    int ActiveSkillRequiredSkillCost() const;
+    /// The leader skill at `awaken` (a negative level reads entry 0); nullptr without one.
+    const PassiveSkillObject* GetLeaderSkill(int awaken) const;
+    void InitLeaderSkills(std::vector<engine::assets::DefinitionRef<PassiveSkillObject>> skills)
+    {
+        leveledLeaderSkills = std::move(skills);
+    }
+    /// `modifier` × the passive skill's loadout bonus on `currentValue`; 0 without a skill.
+    int ApplyPassiveAdditionalAttack(CharacterElement::ElementType elementType, int currentValue, int modifier) const;
+    int ApplyPassiveAdditionalHp(CharacterElement::ElementType elementType, int currentValue, int modifier) const;
+    /// The loadout bonus of the leader skill at `awaken` on `currentValue`; 0 without a skill.
+    int ApplyLeaderAdditionalAttack(CharacterElement::ElementType element, int awaken, int currentValue) const;
+    int ApplyLeaderAdditionalHp(CharacterElement::ElementType element, int awaken, int currentValue) const;
+
+    BOOST_DESCRIBE_CLASS(CharacterSkills, (),
+                         (activeSkill, leveledLeaderSkills, passiveSkill, enemySkill, teamPassiveSkills), (), ())
+};
+
 /// The hero record of a definition.
 struct Character {
     engine::assets::DefinitionRef<CharacterElement> elementProperties;
@@ -173,6 +206,7 @@ struct Character {
     CharacterDisplayStats displayStats;
     CharacterCombatStats combatStats;
     CharacterEnemyBehaviour enemyBehaviour;
+    CharacterSkills skills;
     CharacterTags tags;
     /// The hero is offered only weapons with the same tag.
     std::string characterTag;
@@ -185,7 +219,7 @@ struct Character {
     float elementModifierVS(CharacterElement::ElementType vsType) const;
 
     BOOST_DESCRIBE_CLASS(Character, (),
-                         (elementProperties, _objectClass, displayStats, combatStats, enemyBehaviour, tags,
+                         (elementProperties, _objectClass, displayStats, combatStats, enemyBehaviour, skills, tags,
                           characterTag, weaponType, fragmentMaterial, rankUpMaterial),
                          (), ())
 };

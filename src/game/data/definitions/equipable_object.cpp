@@ -1,6 +1,8 @@
 #include "game/data/definitions/equipable_object.h"
 
+#include "game/battle/skill_object.h"
 #include "game/data/definitions/curve_min_max.h"
+#include "game/data/definitions/leveled_data.h"
 
 engine::assets::PictureKey EquipableDisplayStats::RarityBorder() const
 {
@@ -47,4 +49,24 @@ int EquipableObject::Tier() const
 {
     const ::CardRarityData* rarity = CardRarityData();
     return rarity ? static_cast<int>(rarity->rarity) + 1 : 0;
+}
+
+const PassiveSkillObject* EquipableSkills::GetPassiveSkill(int level) const
+{
+    const auto* entry = GetLeveledData(leveledPassiveSkills, level);
+    return entry ? entry->Get() : nullptr;
+}
+
+int EquipableSkills::ApplyPassiveAdditionalAttack(CharacterElement::ElementType elementType, int currentValue,
+                                                  int level, int modifier) const
+{
+    return modifier * PassiveSkillObject::ApplyAdditionalLoadoutStats(GetPassiveSkill(level), currentValue, elementType,
+                                                                      StatusEnums::TargetCharacterAttribute::Attack);
+}
+
+int EquipableSkills::ApplyPassiveAdditionalHp(CharacterElement::ElementType elementType, int currentValue, int level,
+                                              int modifier) const
+{
+    return modifier * PassiveSkillObject::ApplyAdditionalLoadoutStats(GetPassiveSkill(level), currentValue, elementType,
+                                                                      StatusEnums::TargetCharacterAttribute::MaxHP);
 }

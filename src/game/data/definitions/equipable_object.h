@@ -5,8 +5,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class OriginData;
+class PassiveSkillObject;
 
 struct EquipableDisplayStats {
     /// The model template; a weapon's carries the weapon attachment.
@@ -46,9 +48,30 @@ struct EquipableCombatStats {
     BOOST_DESCRIBE_CLASS(EquipableCombatStats, (), (addType, attackBaseValue, hpBaseValue), (), ())
 };
 
+/// Gear's passive skills, one per level.
+struct EquipableSkills {
+    /// Entry l for level l; the last entry serves every higher level.
+    std::vector<engine::assets::DefinitionRef<PassiveSkillObject>> leveledPassiveSkills;
+
+    /// The skill at `level` (a negative level reads entry 0); nullptr without one.
+    const PassiveSkillObject* GetPassiveSkill(int level) const;
+    void InitPassiveSkills(std::vector<engine::assets::DefinitionRef<PassiveSkillObject>> skills)
+    {
+        leveledPassiveSkills = std::move(skills);
+    }
+    /// `modifier` × the loadout bonus of the skill at `level` on `currentValue`; 0 without one.
+    int ApplyPassiveAdditionalAttack(CharacterElement::ElementType elementType, int currentValue, int level,
+                                     int modifier) const;
+    int ApplyPassiveAdditionalHp(CharacterElement::ElementType elementType, int currentValue, int level,
+                                 int modifier) const;
+
+    BOOST_DESCRIBE_CLASS(EquipableSkills, (), (leveledPassiveSkills), (), ())
+};
+
 struct EquipableData {
     engine::assets::DefinitionRef<CharacterElement> elementProperties;
     EquipableDisplayStats displayStats;
+    EquipableSkills skills;
     std::optional<EquipableCombatStats> elementalCombatPassive;
     RPGObjectData::ObjectClass _objectClass = RPGObjectData::ObjectClass::GenericClass;
 
@@ -58,8 +81,8 @@ struct EquipableData {
     int ApplyPassiveAdditionalAttack(int currentValue, int level, int tier, int awaken, int modifier) const;
     int ApplyPassiveAdditionalHp(int currentValue, int level, int tier, int awaken, int modifier) const;
 
-    BOOST_DESCRIBE_CLASS(EquipableData, (), (elementProperties, displayStats, elementalCombatPassive, _objectClass), (),
-                         ())
+    BOOST_DESCRIBE_CLASS(EquipableData, (),
+                         (elementProperties, displayStats, skills, elementalCombatPassive, _objectClass), (), ())
 };
 
 /// A gear definition. Gadgets are authored as plain EquipableObject records.

@@ -6,6 +6,10 @@
 #include "engine/assets/json.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/statics.h"
+#include "game/battle/skill_object.h"
+#include "game/battle/status_conditional_object.h"
+#include "game/battle/status_effect_object.h"
+#include "game/battle_view/drop_table.h"
 #include "game/core/animation/sprite_map.h"
 #include "game/data/definitions/card_rarity_data.h"
 #include "game/data/definitions/character_element.h"
@@ -96,6 +100,17 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<RegionDataMasterList>("RegionDataMasterList");
     loader.Register<ChapterData>("ChapterData");
     loader.Register<ChapterDataMasterList>("ChapterDataMasterList");
+    loader.Register<SkillObject>("SkillObject");
+    loader.Register<ActiveSkillObject>("ActiveSkillObject");
+    loader.Register<PassiveSkillObject>("PassiveSkillObject");
+    loader.Register<TribalPassiveSkillObject>("TribalPassiveSkillObject");
+    loader.Register<StatusEffectObject>("StatusEffectObject");
+    loader.Register<StatusEffect_BinaryObject>("StatusEffect_BinaryObject");
+    loader.Register<StatusEffect_TargetAttributeObject>("StatusEffect_TargetAttributeObject");
+    loader.Register<StatusEffect_RemoveOfTagObject>("StatusEffect_RemoveOfTagObject");
+    loader.Register<StatusConditionalObject>("StatusConditionalObject");
+    loader.Register<DroppableItemObject>("DroppableItemObject");
+    loader.Register<DropTable>("DropTable");
 }
 
 std::vector<std::string> GameDefinitions::Read(const std::filesystem::path& contentRoot,

@@ -1,4 +1,5 @@
 #include "engine/assets/definition_loader.h"
+#include "game/battle/skill_object.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/equipable_object.h"
@@ -52,6 +53,13 @@ TEST(GameContent, EveryDefinitionLoadsAndAgreesWithTheCatalog)
                   registry->virtualCurrencyMasterIDs.end())
             << currency.code;
     }
+    // Every skill can be fired or applied: it has instructions and each names an effect.
+    for (const auto* skill : set.All<ActiveSkillObject>())
+        EXPECT_TRUE(skill->activeSkillData.isSkillEffectsValid()) << skill->MasterId();
+    for (const auto* skill : set.All<PassiveSkillObject>())
+        EXPECT_TRUE(skill->passiveSkillData.isSkillEffectsValid()) << skill->MasterId();
+    for (const auto* hero : set.All<CharacterObject>())
+        EXPECT_NE(hero->character.skills.activeSkill.Get(), nullptr) << hero->MasterId();
     // The starting heroes exist.
     for (const auto& grant : title.starterItems) {
         if (grant.itemId.starts_with("Hero_")) {

@@ -1,0 +1,20 @@
+#include "game/battle/status_effect_instance.h"
+
+#include "game/battle/status_effect_object.h"
+
+#include <fmt/format.h>
+
+std::string StatusEffectInstance_AttributeModifiers::percentModifierString() const
+{
+    return fmt::format("{:.1f} %", static_cast<double>(modifierValue_PercentageMultiplier) * 100.0);
+}
+
+bool StatusEffectInstance::isAttributeEffect() const
+{
+    return effectToApply && effectToApply->Is<StatusEffect_TargetAttributeObject>();
+}
+
+bool StatusEffectInstance::isBinaryEffect() const
+{
+    return effectToApply && effectToApply->Is<StatusEffect_BinaryObject>();
+}
