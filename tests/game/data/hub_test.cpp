@@ -2,6 +2,8 @@
 #include "engine/scene/fault.h"
 #include "engine/scene/trackable.h"
 #include "engine/scene/world.h"
+#include "game/data/definitions/character_element.h"
+#include "game/data/definitions/character_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -166,4 +168,31 @@ TEST_F(HubTest, InventoryCapsFollowTheGoverningBuildingsLevel)
     // Records without a definition are refused.
     hub->AddCharacter(std::make_shared<SaveableCharacterData>("nobody", 0, 0, 0, "x"), false);
     EXPECT_EQ(account.inventorySaveData.totalAccount_Characters(), 50);
+}
+
+TEST_F(HubTest, HeroPowerCountsItsPassiveAndItsGear)
+{
+    const std::vector<std::string> ids{"Hero_Aster", "Weapon_IronBlade"};
+    MasterIDManager::LoadAddressableReferences(ids, nullptr, {});
+    world.Tick(1.0f / 60);
+    auto hero = std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 0, 0, "h");
+    ASSERT_NE(hero->CharacterObject(), nullptr);
+    const auto& data = hero->CharacterObject()->character;
+    const int attack = hero->GetAttackLeveledValue(false);
+    const int life = hero->GetHpLeveledValue(false);
+    const auto element = data.elementProperties->element;
+    const int plain = data.combatStats.PeekPowerLevel(hero->GetLevel(), hero->tier(), 0,
+                                                      data.skills.ApplyPassiveAdditionalAttack(element, attack, 1),
+                                                      data.skills.ApplyPassiveAdditionalHp(element, life, 1));
+    EXPECT_EQ(hero->PowerLevel(), plain);
+    EXPECT_GT(data.skills.ApplyPassiveAdditionalHp(element, life, 1) +
+                  data.skills.ApplyPassiveAdditionalAttack(element, attack, 1),
+              0);
+
+    auto blade =
+        std::dynamic_pointer_cast<SaveableWeaponData>(SaveableEquipableData::NewEquipable("Weapon_IronBlade", 0, "w"));
+    ASSERT_NE(blade, nullptr);
+    hero->EquipWeapon(blade);
+    EXPECT_EQ(hero->PowerLevel(), plain + blade->PowerLevel());
+    EXPECT_GT(blade->PowerLevel(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "game/data/definitions/card_rarity_data.h"
+#include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -153,7 +154,14 @@ int SaveableCharacterData::PowerLevel() const
         return 0;
     const int gear =
         (equipedWeapon ? equipedWeapon->PowerLevel() : 0) + (equipedAccessory ? equipedAccessory->PowerLevel() : 0);
-    return gear + character->character.combatStats.PeekPowerLevel(GetLevel(), tier(), awaken);
+    const auto& data = character->character;
+    const auto* element = data.elementProperties.Get();
+    const auto elementType = element == nullptr ? CharacterElement::ElementType::Red : element->element;
+    const int attack = data.combatStats.offensePower.PeekValue(GetLevel(), tier(), awaken);
+    const int life = data.combatStats.lifeTotal.PeekValue(GetLevel(), tier(), awaken);
+    return gear + data.combatStats.PeekPowerLevel(GetLevel(), tier(), awaken,
+                                                  data.skills.ApplyPassiveAdditionalAttack(elementType, attack, 1),
+                                                  data.skills.ApplyPassiveAdditionalHp(elementType, life, 1));
 }
 
 int SaveableCharacterData::ScapForXPValue(int receiverTier) const
