@@ -93,6 +93,17 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<AwakenCharacterRequirementMasterList>("AwakenCharacterRequirementMasterList");
     loader.Register<AwakenWeaponRequirementMasterList>("AwakenWeaponRequirementMasterList");
     loader.Register<Trellick::SpriteMap>("SpriteMap");
+    loader.Register<PartyObject>("PartyObject");
+    loader.Register<PartyObjectMasterList>("PartyObjectMasterList");
+    loader.Register<BaseData>("BaseData");
+    loader.Register<NodeData>("NodeData");
+    loader.Register<NodeLayoutData>("NodeLayoutData");
+    loader.Register<LevelData>("LevelData");
+    loader.Register<LevelDataMasterList>("LevelDataMasterList");
+    loader.Register<RegionData>("RegionData");
+    loader.Register<RegionDataMasterList>("RegionDataMasterList");
+    loader.Register<ChapterData>("ChapterData");
+    loader.Register<ChapterDataMasterList>("ChapterDataMasterList");
     loader.Register<SkillObject>("SkillObject");
     loader.Register<ActiveSkillObject>("ActiveSkillObject");
     loader.Register<PassiveSkillObject>("PassiveSkillObject");

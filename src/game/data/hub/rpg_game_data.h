@@ -1,31 +1,169 @@
 #pragma once
 
+#include "engine/events/multicast.h"
 #include "engine/scene/component.h"
 #include "game/core/ui/navigation_menu_state.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 class AccountData;
+class AccountDataEditor;
+class CharacterManaContributionInterpreter;
+class CharacterObject;
+class CurrencyObject;
+class EquipableObject;
+class MasterIDManager;
+class MaxInventoryData;
+class PlayerEnergyInterpreterEditor;
+class PlayerLevelExpInterpreterEditor;
+class PlayerLevelInterpreterMasterList;
+class SaveableCharacterData;
+class SaveableEquipableData;
+class RegionSaveData;
+class LevelSaveData;
+class LevelData;
+class PartyObject;
+class RegionData;
+class RegionDataMasterList;
+struct LevelGroup;
 
-/// The one hub every scene reaches: the player's account and the hand-over values between menus.
-/// It lives on a node of the persistent scene, so it survives scene loads.
+/// What kind of reward the coming battle grants.
+enum class RewardType : std::int32_t {
+    Campaign = 0,
+    RewardHub = 1,
+    DailyMissions = 2,
+    BlitzRaid = 3,
+    FriendshipQuest = 4
+};
+
+/// The one hub every scene reaches: the definitions' registries and curves, the player's account,
+/// the context of the coming battle and the hand-over values between menus. It lives on a node
+/// that survives scene loads.
 class RPGGameData : public engine::Component {
 public:
-    /// The live hub; found in the loaded scenes or made on first use.
+    /// The live hub: the one found in the loaded scenes, else one made from the "RPGGameData"
+    /// template (or a bare node when none is registered), filled from the loaded definitions.
     static RPGGameData& Instance();
+
+    // Definitions, set from the loaded content; all stay in memory for the run.
+    const PlayerLevelExpInterpreterEditor* levelInterpreter = nullptr;
+    const PlayerEnergyInterpreterEditor* energyInterpreter = nullptr;
+    const MasterIDManager* masterIDManager = nullptr;
+    const PlayerLevelInterpreterMasterList* playerLevelInterpreterMasterList = nullptr;
+    const CharacterManaContributionInterpreter* characterManaContributionInterpreter = nullptr;
+    const CurrencyObject* _goldObject = nullptr;
+    const CurrencyObject* _rerozodeObject = nullptr;
+    const CurrencyObject* _energyObject = nullptr;
+    const MaxInventoryData* maxCharacterInventoryData = nullptr;
+    const MaxInventoryData* maxGadgetInventoryData = nullptr;
+    /// All campaign regions in campaign order.
+    const RegionDataMasterList* regionDataMasterList = nullptr;
+    std::vector<std::string> _goldStorageInstances;
+    std::vector<std::string> _rerozodeStorageInstances;
+    std::string maxCharacterInventoryBuildingInstance;
+    std::string maxGadgetInventoryBuildingInstance;
 
     /// The energy cap shown and used by the energy controller.
     int maxEnergyLimit = 0;
     /// The main menu's selected section; the navigation bar follows it and never writes it.
     NavigationMenuState navigationMenuState = NavigationMenuState::LevelSelect;
+    bool didFinishedLevel = false;
+    bool requestShowNextLevelLoadout = false;
+    /// What the coming battle costs, and in which currency.
+    int playKeyCost = 0;
+    const CurrencyObject* playKeyObject = nullptr;
+    std::string rewardID;
+    RewardType rewardType = RewardType::Campaign;
+    std::string mainMenu_ActiveScene;
     /// Whether the side menu shows its coloured look rather than its monochrome one.
     bool USE_COLORED_UI = true;
+    /// Raised by SetLevelData, also when the level is the same.
+    engine::Event<const ::LevelData*> OnLevelDataChanged;
 
-    ::AccountData& AccountData() const { return *accountData; }
+    /// The start-up load has run in this process.
+    static bool DataLoaded();
 
     RPGGameData();
     ~RPGGameData() override;
 
+    ::AccountData& AccountData() const;
+    AccountDataEditor& accountDataEditor() const { return *editor; }
+    /// These keep nothing and restore nothing: records are written where they change.
+    void Save() const {}
+    void SetAccountData(const ::AccountData&) const {}
+    void Load() const;
+
+    const ::LevelData* LevelData() const { return levelData; }
+    void SetLevelData(const ::LevelData* value);
+    const PartyObject* ActivePlayerParty() const { return activePlayerParty; }
+    void SetActivePlayerParty(const PartyObject* value) { activePlayerParty = value; }
+
+    int currentLevel() const;
+    int accountLevel() const { return currentLevel(); }
+    int currentXPToNextLevel() const;
+    LevelGroup currentLevelGroup() const;
+    float currentProgressToNextLevel() const;
+    int accountMaxEnergy() const;
+    void AddXP(int xpValue);
+
+    /// Inventory caps by the upgrade level of their building (limited to the table).
+    int currentCharacterMaxInventory() const;
+    int currentGadgetMaxInventory() const;
+    bool canAcceptMoreCharacters() const;
+    bool canAcceptMoreGadgets() const;
+
+    void MoveToNextLevel();
+    /// Keeps the turn count of the current level when it beats the stored one.
+    void SetCurrentLevelScore(int turnsTaken);
+
+    /// The level ids of an authored region, in level order; nullptr for an unknown region. The
+    /// campaign records count stars only of levels listed here.
+    const std::vector<std::uint16_t>* RegionLevelIds(std::uint16_t regionId) const;
+    /// Uses `list` for the campaign queries and the records' level lists.
+    void SetRegionDataMasterList(const RegionDataMasterList* list);
+
+    static std::shared_ptr<LevelSaveData> GetLevelSaveData(const ::LevelData* levelData);
+    static bool IsLevelCompleted(const ::LevelData* levelData);
+    /// 0 without a record; −1 for a level never cleared; else the stars of its best turn count.
+    static int GetLevelTotalStarCount(const ::LevelData* levelData);
+    static std::shared_ptr<RegionSaveData> GetRegionSaveData(const RegionData* regionData);
+    static bool IsRegionCompleted(const RegionData* regionData);
+    static int GetRegionTotalStarCount(const RegionData* regionData);
+    static const RegionData* GetRegionData(const RegionSaveData* regionSaveData);
+    static const RegionData* GetRegionData(const ::LevelData* levelData);
+    static int ActiveRegionIndex();
+    static const RegionData* ActiveRegionData();
+    static int ActiveLevelIndex();
+    static const ::LevelData* ActiveLevelData();
+    /// The furthest level cleared, where the world map opens.
+    static const ::LevelData* CurrentCampaignLevelData();
+    /// The level to play next: the next one of the current region, or the next region's first.
+    static const ::LevelData* NextCampaignLevelData();
+    static const ::LevelData* LastCampaignLevelData();
+    static const RegionData* CurrentCampaignRegionData() { return GetRegionData(CurrentCampaignLevelData()); }
+    static const RegionData* NextCampaignRegionData() { return GetRegionData(NextCampaignLevelData()); }
+    static const RegionData* LastCampaignRegionData() { return GetRegionData(LastCampaignLevelData()); }
+
+    /// Refuses a record without a definition, with an error log.
+    void AddCharacter(const std::shared_ptr<SaveableCharacterData>& charData, bool isCloudSaving);
+    void AddCharacter(const CharacterObject& charObj, int charXP, int charTier, int charAwaken,
+                      const std::string& instanceID);
+    void AddEquipable(const std::shared_ptr<SaveableEquipableData>& equipableData, bool isCloudSaving);
+    void AddEquipable(const EquipableObject& eqpObj, int gadgetTier, const std::string& instanceID);
+
 private:
-    std::shared_ptr<::AccountData> accountData;
+    void Awake() override;
+    void Start() override;
+    engine::Routine LoadDataAsync();
+    /// Takes the registries and curves from the loaded definitions and makes them current.
+    void UseLoadedDefinitions();
+
+    std::unique_ptr<AccountDataEditor> editor;
+    const ::LevelData* levelData = nullptr;
+    const PartyObject* activePlayerParty = nullptr;
+    std::map<std::uint16_t, std::vector<std::uint16_t>> regionLevelIds;
 };

@@ -1,26 +1,126 @@
 #pragma once
 
+#include "engine/events/multicast.h"
+#include "engine/scene/statics.h"
+#include "game/base/base_building_save_data.h"
+#include "game/base/training_slot_save_data.h"
+#include "game/data/save/account_stats.h"
+#include "game/data/save/blitz_raid_save_data.h"
+#include "game/data/save/campaign_data.h"
 #include "game/data/save/currency_effect_save_data.h"
 #include "game/data/save/inventory_save_data.h"
+#include "game/data/save/party_save_data.h"
+#include "game/tutorials/scripted_sequence_progress.h"
 
+#include <boost/describe/enum.hpp>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
-/// The root of the player's save records.
+class CharacterObject;
+class LevelData;
+class EquipableObject;
+
+/// The backend player-data keys of the account's records: a key is the value's name.
+enum class AccountDataKeys {
+    accountStatsKey,
+    campaignDataKey,
+    inventoryDataKey,
+    baseBuildingKey,
+    partyDataKey,
+    trainingSlotKey,
+    scriptedSequenceProgressKey,
+    blitzRaidKey
+};
+BOOST_DESCRIBE_ENUM(AccountDataKeys, accountStatsKey, campaignDataKey, inventoryDataKey, baseBuildingKey, partyDataKey,
+                    trainingSlotKey, scriptedSequenceProgressKey, blitzRaidKey)
+
+/// The name of a key's value ("campaignDataKey" for campaignDataKey).
+std::string_view KeyName(AccountDataKeys key);
+
+/// The root of the player's saved state: one record per area of play. Its stored form holds each
+/// child record's JSON text as a string under the child's key. The backend synchronisation fills
+/// the records one by one afterwards; changes go back record by record.
 class AccountData : public JSONableData {
 public:
+    static constexpr const char* accountStatsKey = "accountStatsKey";
+    static constexpr const char* campaignDataKey = "campaignDataKey";
+    /// Declared for old readers; no record uses it.
+    static constexpr const char* cardCollectionDataKey = "cardCollectionDataKey";
+    static constexpr const char* inventoryDataKey = "inventoryDataKey";
+    static constexpr const char* currencyEffectSaveDataKey = "currencyEffectSaveDataKey";
+    /// Declared for old readers; no record uses it.
+    static constexpr const char* deckDataKey = "deckDataKey";
+    static constexpr const char* baseBuildingKey = "baseBuildingKey";
+    static constexpr const char* partyDataKey = "partyDataKey";
+    static constexpr const char* trainingSlotKey = "trainingSlotKey";
+    static constexpr const char* scriptedSequenceProgressKey = "scriptedSequenceProgressKey";
+    static constexpr const char* blitzRaidKey = "blitzRaidKey";
+
+    /// Shared by every account: the new experience total after AddXP.
+    static engine::Static<engine::Event<int>> OnXpUpdated;
+    /// The raid points after SetBlitzRaidScores.
+    engine::Event<const std::shared_ptr<std::vector<double>>&> OnSetBlitzRaidScores;
+
+    CampaignData campaignData;
     InventorySaveData inventorySaveData;
     CurrencyEffectSaveData currencyEffectSaveData;
+    PartySaveData partySaveData;
+    AccountStats accountStats;
+    BaseBuildingSaveData baseBuildingSaveData;
+    TrainingSlotSaveData trainingSlotSaveData;
+    ScriptedSequenceProgress scriptedSequenceProgress;
+    BlitzRaidSaveData blitzRaidSaveData;
 
-    /// The owned stack of a currency or material; nullptr when the player holds none.
+    AccountData() = default;
+    AccountData(const AccountData&) = delete;
+    AccountData& operator=(const AccountData&) = delete;
+
+    int TotalRegionCount() const { return campaignData.RegionSaveDataCount(); }
+    int HighestRegionIndex() const { return campaignData.HighestRegionIndex(); }
+    std::shared_ptr<RegionSaveData> HighestRegionData() const { return campaignData.HighestRegionSaveData(); }
+    int HighestLevelIndex() const { return campaignData.HighestLevelIndex(); }
+    std::shared_ptr<LevelSaveData> HighestLevelData() const { return campaignData.HighestLevelSaveData(); }
+
+    /// Keeps the better (lower) turn count of a story level and writes the campaign record to the
+    /// backend when it improved. A level without a record is logged and changes nothing.
+    void TrySet_LevelScore(std::uint16_t levelId, bool isStoryLevel, int turnsTaken);
+    /// The same for a level definition; none does nothing.
+    void TrySet_LevelScore(const LevelData* levelData, int turnsTaken);
+    /// Stores the raid's attempts and points (shared, not copied), raises OnSetBlitzRaidScores
+    /// and with cloudSync writes the raid record; OnCompleted tells how the write went.
+    void SetBlitzRaidScores(int attempt, std::shared_ptr<std::vector<double>> points, bool cloudSync,
+                            std::function<void(bool)> OnCompleted = {});
+    /// Adds to the experience total, raises OnXpUpdated and sends the "xpTotalKey" statistic.
+    void AddXP(int xpValue);
+
+    int GetSaveableCurrencyCurrentValue(std::string_view masterID) const;
     std::shared_ptr<SaveableCurrencyData> GetSaveableCurrencyData(std::string_view masterID) const
     {
         return inventorySaveData.ownedMaterials.GetSaveableCurrency(masterID);
     }
-    /// The owned amount; 0 without a stack.
-    int GetSaveableCurrencyCurrentValue(std::string_view masterID) const
+    void AddVirtualCurrency(std::string_view masterID, int val, bool isCloudSaving);
+    void AddResource(std::string_view masterID, std::string_view instanceID, int val, bool isCloudSaving);
+    bool ConsumeResource(std::string_view masterID, int val, bool isCloudSaving);
+
+    void AddCharacterToInventory(const std::shared_ptr<SaveableCharacterData>& characterData, bool isCloudSaving);
+    void AddCharacterToInventory(const CharacterObject& characterObject, int xp, int rank, int awaken,
+                                 const std::string& instanceID);
+    void AddEquipableToInventory(const std::shared_ptr<SaveableEquipableData>& equipableData, bool isCloudSaving);
+    void AddEquipableToInventory(const EquipableObject& equipableObject, int xp, const std::string& instanceID);
+    int occupiedBuilders() const { return baseBuildingSaveData.occupiedBuilders(); }
+    bool canUpgradeNewBuilding() const { return baseBuildingSaveData.canUpgradeNewBuilding(); }
+    std::shared_ptr<SaveableBuilding> GetSaveableBuilding(const std::string& instanceID) const
     {
-        const auto stack = GetSaveableCurrencyData(masterID);
-        return stack ? stack->currentValue : 0;
+        return baseBuildingSaveData.GetSaveableBuilding(instanceID);
     }
+
+    /// Does nothing: parties are made by the party screens.
+    void AddNewSaveableParty() {}
+    int GadgetUnlockCount() const { return 0; }
+
+    boost::json::object ToJSON() const override;
+    /// Each child reads the text under its key (empty text when missing).
+    void InitFromJSON(std::string_view jsonString) override;
 };

@@ -1,32 +1,48 @@
 #pragma once
 
+#include "engine/scene/statics.h"
 #include "game/data/save/saveable_currency_data.h"
 
+#include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
-/// The player's stacks of materials and currencies, virtual currencies included: one stack per
-/// master id. The inventory rebuild replaces the stacks, so hold a stack only while listening to it.
+class CurrencyObject;
+
+/// The owned stacks of currencies and materials, one per master id, virtual currencies included.
 class OwnedMaterialSaveData : public JSONableData {
 public:
     using Stack = std::shared_ptr<SaveableCurrencyData>;
+    using StackListCallback = std::function<void(const std::vector<Stack>&)>;
+    using CurrencyAddedCallback = std::function<void(const CurrencyObject*, int amount)>;
 
     static constexpr const char* ownedKey = "ownedKey";
     static constexpr const char* totalMaterialsKey = "totalMaterials";
 
-    /// The material capacity the backend grants; nothing here enforces it.
+    static engine::Static<CurrencyAddedCallback> OnCurrencyAdded;
+    static engine::Static<StackListCallback> onCurrenciesAdded;
+
     int instanceLimit = 0;
     std::vector<Stack> ownedMaterials;
 
-    /// Stacks that are not virtual currencies.
+    /// The stacks that are not virtual currencies.
     int totalMaterials() const;
-    /// The first stack with this master id; nullptr when none.
     Stack GetSaveableCurrency(std::string_view masterID) const;
-    /// Appends the stack; tells no one.
-    void AddNewMaterial(Stack stack);
+    void AddNewMaterial(Stack scd) { ownedMaterials.push_back(std::move(scd)); }
 
-    /// "totalMaterials", then every stack as "ownedKey_i"; read back by rebuilding the list.
+    /// Adds to the stack of `masterID`, creating it when missing. With isCloudSaving the amount
+    /// is also sent to the backend, a new stack's too. A stack that reaches 0 is removed.
+    void TryAddResource(std::string_view masterID, std::string_view instanceID, int val, bool isVc, bool isCloudSaving);
+    /// False when there is no stack or it holds less than `val`. Without isCloudSaving the amount
+    /// drops at once; with it, only when the backend agrees, and then OnSuccess(true) runs.
+    bool TryConsumeResource(std::string_view masterID, int val, bool isCloudSaving);
+    bool TryConsumeResource(std::string_view masterID, int val, bool isCloudSaving, bool isVc,
+                            std::function<void(bool)> OnSuccess);
+
     boost::json::object ToJSON() const override;
+    /// Rebuilds the list from the stored entries.
     void InitFromJSON(std::string_view jsonString) override;
+
+private:
+    void RemoveIfEmpty(const Stack& stack);
 };
