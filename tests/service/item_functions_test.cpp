@@ -86,6 +86,17 @@ TEST_F(Items, ModifyItemDataMergesTextsIntoOwnItems)
     EXPECT_EQ(Refused("ModifyItemData", {{"ItemInstanceId", hero}}), "argument Data is missing");
     EXPECT_EQ(Refused("ModifyItemData", {{"ItemInstanceId", hero}, {"Data", {{"big", std::string(20000, 'x')}}}}),
               "argument Data must map short keys to texts");
+
+    // Many calls of few keys each still cannot grow an item's data without end: it holds 5 keys, 95 more fit.
+    for (int call = 0; call < 2; ++call) {
+        json::object keys;
+        for (int i = 0; i < (call == 0 ? 50 : 45); ++i)
+            keys[fmt::format("k{}_{}", call, i)] = "v";
+        backend.Function(token, "ModifyItemData", {{"ItemInstanceId", hero}, {"Data", keys}});
+    }
+    EXPECT_EQ(Item(token, "Hero_Aster").at("CustomData").as_object().size(), 100u);
+    EXPECT_EQ(Refused("ModifyItemData", {{"ItemInstanceId", hero}, {"Data", {{"one_more", "v"}}}}),
+              "the item's custom data would hold more than 100 keys");
 }
 
 TEST_F(Items, AddItemDataGrantsEachEntryWithItsDataOrNothing)

@@ -13,6 +13,7 @@ namespace {
 constexpr std::int64_t maxUses = 2147483647;
 constexpr std::size_t maxDataKeys = 50;
 constexpr std::size_t maxDataValue = 10000;
+constexpr std::size_t maxCustomKeys = 100;
 
 /// The "Data" argument: short keys to texts, as custom data holds them.
 json::object TextData(const json::object& arguments, bool required)
@@ -67,6 +68,9 @@ Result ModifyItemData(Context& context, const json::object& arguments)
         custom = std::move(parsed.get_object());
     for (const auto& entry : data)
         custom[entry.key()] = entry.value();
+    if (custom.size() > maxCustomKeys)
+        Refuse(ErrorCode::InvalidArguments,
+               fmt::format("the item's custom data would hold more than {} keys", maxCustomKeys));
     context.inventory.SetCustomData(item.instanceId, json::serialize(custom));
     return json::object{{"ItemInstanceId", item.instanceId}, {"CustomData", custom}};
 }
