@@ -1,6 +1,7 @@
 #include "service/service.h"
 
 #include "service/api/call_table.h"
+#include "service/api/identity_calls.h"
 #include "service/api/login.h"
 #include "service/social/seeded_players.h"
 #include "service/storage/database.h"
@@ -92,6 +93,8 @@ json::value Service::Impl::Dispatch(Context& context, const protocol::Request& r
     if (request.sessionToken.empty() || !player)
         Refuse(ErrorCode::NotAuthenticated, "this call needs a valid session; log in again");
     context.playerId = *player;
+    if (auto answer = IdentityCall(context, database.Pepper(), request.name, arguments))
+        return *answer;
     if (request.name == "ExecuteFunction") {
         auto name = args::Text(arguments, "FunctionName", 64);
         auto found = Functions().find(name);

@@ -20,6 +20,19 @@ std::string HashSecret(const std::string& pepper, const std::string& secret)
     return hash;
 }
 
+std::string DeviceKind(const json::object& arguments)
+{
+    auto platform = args::Text(arguments, "Platform", 16);
+    if (platform != "Android" && platform != "IOS")
+        Refuse(ErrorCode::InvalidArguments, "argument Platform must be Android or IOS");
+    return platform == "Android" ? "android" : "ios";
+}
+
+void RefuseSocialNetwork()
+{
+    Refuse(ErrorCode::InvalidRequest, "there is no outside social network here; use a device id or a custom id");
+}
+
 namespace {
 
 std::string NewToken()
@@ -50,11 +63,10 @@ std::optional<json::value> Login(Context& context, const std::string& pepper, co
         kind = "custom";
         identity = args::Text(arguments, "CustomId", 128);
     } else if (name == "LoginWithDeviceId") {
-        auto platform = args::Text(arguments, "Platform", 16);
-        if (platform != "Android" && platform != "IOS")
-            Refuse(ErrorCode::InvalidArguments, "argument Platform must be Android or IOS");
-        kind = platform == "Android" ? "android" : "ios";
+        kind = DeviceKind(arguments);
         identity = args::Text(arguments, "DeviceId", 128);
+    } else if (name == "LoginWithFacebook" || name == "LoginWithGoogleAccount" || name == "LoginWithGameCenter") {
+        RefuseSocialNetwork();
     } else {
         return std::nullopt;
     }

@@ -131,8 +131,8 @@ void LoadCatalog(TitleContent& content, const std::filesystem::path& folder)
         std::string at = fmt::format("Items[{}]", i);
         auto entry = reader.Object(items.get_array()[i], at);
         reader.Only(entry, at,
-                    {"ItemId", "ItemClass", "DisplayName", "Description", "Tags", "CustomData", "Prices", "Stackable",
-                     "Container", "Bundle"});
+                    {"ItemId", "ItemClass", "DisplayName", "Description", "Tags", "CustomData", "Prices", "SellPrices",
+                     "Stackable", "Container", "Bundle"});
         CatalogItem item;
         item.itemId = reader.Text(entry, at, "ItemId");
         item.itemClass = reader.Text(entry, at, "ItemClass");
@@ -145,6 +145,7 @@ void LoadCatalog(TitleContent& content, const std::filesystem::path& folder)
         if (const auto* custom = entry.if_contains("CustomData"))
             item.customData = reader.Object(*custom, at + ".CustomData");
         item.prices = reader.Amounts(entry, at, "Prices");
+        item.sellPrices = reader.Amounts(entry, at, "SellPrices");
         if (const auto* stackable = entry.if_contains("Stackable"))
             item.stackable = stackable->is_bool() && stackable->get_bool();
         if (const auto* container = entry.if_contains("Container")) {

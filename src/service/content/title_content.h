@@ -32,6 +32,8 @@ struct CatalogItem {
     std::vector<std::string> tags;
     boost::json::object customData;
     std::map<std::string, std::int64_t> prices;
+    /// What the server pays per unit when the player sells one; empty: the item cannot be sold.
+    std::map<std::string, std::int64_t> sellPrices;
     bool stackable = false;
     std::vector<std::string> containerItems;
     std::map<std::string, std::int64_t> containerCurrencies;

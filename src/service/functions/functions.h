@@ -13,6 +13,7 @@ Result CheckApplicationVersion(Context& context, const boost::json::object& argu
 Result CheckCodexUpdate(Context& context, const boost::json::object& arguments);
 Result CheckCampaignUpdates(Context& context, const boost::json::object& arguments);
 Result GetServerTime(Context& context, const boost::json::object& arguments);
+Result GetRandomIndex(Context& context, const boost::json::object& arguments);
 Result GrantInitialItems(Context& context, const boost::json::object& arguments);
 Result ConsumeEnergy(Context& context, const boost::json::object& arguments);
 Result PreviewReward(Context& context, const boost::json::object& arguments);
@@ -20,6 +21,11 @@ Result GrantPreviewReward(Context& context, const boost::json::object& arguments
 Result AddCurrency(Context& context, const boost::json::object& arguments);
 Result RemoveCurrency(Context& context, const boost::json::object& arguments);
 Result AddItem(Context& context, const boost::json::object& arguments);
+Result AddItemData(Context& context, const boost::json::object& arguments);
+Result ModifyItem(Context& context, const boost::json::object& arguments);
+Result ModifyItemData(Context& context, const boost::json::object& arguments);
+Result Sell(Context& context, const boost::json::object& arguments);
+Result MultiSell(Context& context, const boost::json::object& arguments);
 Result SendFriendRequest(Context& context, const boost::json::object& arguments);
 Result AcceptFriendRequest(Context& context, const boost::json::object& arguments);
 Result RejectFriendRequest(Context& context, const boost::json::object& arguments);

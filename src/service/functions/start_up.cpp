@@ -1,3 +1,4 @@
+#include "service/economy/ledger.h"
 #include "service/functions/functions.h"
 
 #include <algorithm>
@@ -40,6 +41,18 @@ Result CheckCampaignUpdates(Context& context, const json::object&)
 Result GetServerTime(Context& context, const json::object&)
 {
     return json::value(IsoTime(context.now));
+}
+
+// Draws `Quantity` indices, each uniform from `Min` up to but not including `Max`; indices may repeat.
+Result GetRandomIndex(Context&, const json::object& arguments)
+{
+    auto low = args::Integer(arguments, "Min", 0, 2147483646);
+    auto high = args::Integer(arguments, "Max", low + 1, 2147483647);
+    auto quantity = args::Integer(arguments, "Quantity", 1, 100);
+    json::array indices;
+    for (std::int64_t i = 0; i < quantity; ++i)
+        indices.emplace_back(low + Draw(static_cast<std::uint32_t>(high - low)));
+    return indices;
 }
 
 } // namespace tavorin::service::functions

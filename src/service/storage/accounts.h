@@ -19,6 +19,12 @@ public:
     std::optional<std::string> FindByName(const std::string& displayName);
     void Create(const std::string& playerId, std::int64_t now);
     void AddIdentity(const std::string& kind, const std::string& hash, const std::string& playerId);
+    /// Gives an identity that another account holds to `playerId`.
+    void MoveIdentity(const std::string& kind, const std::string& hash, const std::string& playerId);
+    /// Removes the player's identity of that kind; false when the player has none.
+    bool RemoveIdentity(const std::string& playerId, const std::string& kind);
+    bool HasIdentity(const std::string& playerId, const std::string& kind);
+    int IdentityCount(const std::string& playerId);
     bool Exists(const std::string& playerId);
 
     std::optional<std::string> DisplayName(const std::string& playerId);
