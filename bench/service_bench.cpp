@@ -50,10 +50,10 @@ void FillPlayers(const std::filesystem::path& file, int total)
     auto& sql = database.Sql();
     int stored = sql.execAndGet("SELECT COUNT(*) FROM accounts").getInt();
     SQLite::Transaction transaction(sql);
-    storage::Accounts accounts(sql);
-    storage::Wallet wallet(sql);
-    storage::Inventory inventory(sql);
-    storage::Statistics statistics(sql);
+    storage::Accounts accounts(database);
+    storage::Wallet wallet(database);
+    storage::Inventory inventory(database);
+    storage::Statistics statistics(database);
     for (int i = stored; i < total; ++i) {
         std::string id = fmt::format("F{:015X}", i);
         accounts.Create(id, now);

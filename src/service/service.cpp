@@ -36,8 +36,8 @@ struct Service::Impl {
         std::vector<storage::KeyValue> catalog;
         for (const auto& item : content.catalog)
             catalog.push_back({item.itemId, json::serialize(item.json), 0, ""});
-        storage::KeyValues(database.Sql()).ReplaceTitle(title, catalog);
-        Context context(database.Sql(), content, Now(), "");
+        storage::KeyValues(database).ReplaceTitle(title, catalog);
+        Context context(database, content, Now(), "");
         SeedPlayers(context);
         transaction.commit();
     }
@@ -132,7 +132,7 @@ Answer Service::Impl::Run(const protocol::Request& request)
     std::lock_guard lock(mutex);
     try {
         SQLite::Transaction transaction(database.Sql());
-        Context context(database.Sql(), content, Now(), "");
+        Context context(database, content, Now(), "");
         bool keep = true;
         json::value answer = Dispatch(context, request, arguments, keep);
         if (keep)

@@ -25,9 +25,10 @@ struct CallError {
 
 /// What one call may touch: the caller, the time, the content and the stores, all inside the call's transaction.
 struct Context {
-    Context(SQLite::Database& sql, const TitleContent& content, std::int64_t now, std::string playerId)
-        : content(content), now(now), playerId(std::move(playerId)), accounts(sql), data(sql), inventory(sql),
-          wallet(sql), statistics(sql), friends(sql), grants(sql), tallies(sql)
+    Context(storage::Database& database, const TitleContent& content, std::int64_t now, std::string playerId)
+        : content(content), now(now), playerId(std::move(playerId)), accounts(database), data(database),
+          inventory(database), wallet(database), statistics(database), friends(database), grants(database),
+          tallies(database)
     {
     }
 

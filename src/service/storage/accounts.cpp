@@ -1,5 +1,7 @@
 #include "service/storage/accounts.h"
 
+#include "service/storage/database.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 namespace tavorin::service::storage {
@@ -22,34 +24,34 @@ std::optional<std::string> FirstText(SQLite::Statement& statement)
 
 std::optional<std::string> Accounts::FindByIdentity(const std::string& kind, const std::string& hash)
 {
-    SQLite::Statement find(sql, "SELECT player_id FROM identities WHERE kind = ? AND hash = ?");
-    find.bind(1, kind);
-    BindBlob(find, 2, hash);
-    return FirstText(find);
+    auto find = database.Prepare("SELECT player_id FROM identities WHERE kind = ? AND hash = ?");
+    find->bind(1, kind);
+    BindBlob(*find, 2, hash);
+    return FirstText(*find);
 }
 
 std::optional<std::string> Accounts::FindByName(const std::string& displayName)
 {
-    SQLite::Statement find(sql, "SELECT player_id FROM accounts WHERE display_name = ?");
-    find.bind(1, displayName);
-    return FirstText(find);
+    auto find = database.Prepare("SELECT player_id FROM accounts WHERE display_name = ?");
+    find->bind(1, displayName);
+    return FirstText(*find);
 }
 
 void Accounts::Create(const std::string& playerId, std::int64_t now)
 {
-    SQLite::Statement insert(sql, "INSERT INTO accounts(player_id, created_at) VALUES(?, ?)");
-    insert.bind(1, playerId);
-    insert.bind(2, now);
-    insert.exec();
+    auto insert = database.Prepare("INSERT INTO accounts(player_id, created_at) VALUES(?, ?)");
+    insert->bind(1, playerId);
+    insert->bind(2, now);
+    insert->exec();
 }
 
 void Accounts::AddIdentity(const std::string& kind, const std::string& hash, const std::string& playerId)
 {
-    SQLite::Statement insert(sql, "INSERT INTO identities(kind, hash, player_id) VALUES(?, ?, ?)");
-    insert.bind(1, kind);
-    BindBlob(insert, 2, hash);
-    insert.bind(3, playerId);
-    insert.exec();
+    auto insert = database.Prepare("INSERT INTO identities(kind, hash, player_id) VALUES(?, ?, ?)");
+    insert->bind(1, kind);
+    BindBlob(*insert, 2, hash);
+    insert->bind(3, playerId);
+    insert->exec();
 }
 
 void Accounts::MoveIdentity(const std::string& kind, const std::string& hash, const std::string& playerId)
@@ -87,16 +89,16 @@ int Accounts::IdentityCount(const std::string& playerId)
 
 bool Accounts::Exists(const std::string& playerId)
 {
-    SQLite::Statement find(sql, "SELECT 1 FROM accounts WHERE player_id = ?");
-    find.bind(1, playerId);
-    return find.executeStep();
+    auto find = database.Prepare("SELECT 1 FROM accounts WHERE player_id = ?");
+    find->bind(1, playerId);
+    return find->executeStep();
 }
 
 std::optional<std::string> Accounts::DisplayName(const std::string& playerId)
 {
-    SQLite::Statement find(sql, "SELECT display_name FROM accounts WHERE player_id = ?");
-    find.bind(1, playerId);
-    return FirstText(find);
+    auto find = database.Prepare("SELECT display_name FROM accounts WHERE player_id = ?");
+    find->bind(1, playerId);
+    return FirstText(*find);
 }
 
 bool Accounts::SetDisplayName(const std::string& playerId, const std::string& name)
@@ -104,50 +106,50 @@ bool Accounts::SetDisplayName(const std::string& playerId, const std::string& na
     auto holder = FindByName(name);
     if (holder && *holder != playerId)
         return false;
-    SQLite::Statement update(sql, "UPDATE accounts SET display_name = ? WHERE player_id = ?");
-    update.bind(1, name);
-    update.bind(2, playerId);
-    update.exec();
+    auto update = database.Prepare("UPDATE accounts SET display_name = ? WHERE player_id = ?");
+    update->bind(1, name);
+    update->bind(2, playerId);
+    update->exec();
     return true;
 }
 
 std::string Accounts::AvatarUrl(const std::string& playerId)
 {
-    SQLite::Statement find(sql, "SELECT avatar_url FROM accounts WHERE player_id = ?");
-    find.bind(1, playerId);
-    return FirstText(find).value_or("");
+    auto find = database.Prepare("SELECT avatar_url FROM accounts WHERE player_id = ?");
+    find->bind(1, playerId);
+    return FirstText(*find).value_or("");
 }
 
 void Accounts::SetAvatarUrl(const std::string& playerId, const std::string& url)
 {
-    SQLite::Statement update(sql, "UPDATE accounts SET avatar_url = ? WHERE player_id = ?");
-    update.bind(1, url);
-    update.bind(2, playerId);
-    update.exec();
+    auto update = database.Prepare("UPDATE accounts SET avatar_url = ? WHERE player_id = ?");
+    update->bind(1, url);
+    update->bind(2, playerId);
+    update->exec();
 }
 
 void Accounts::CreateSession(const std::string& tokenHash, const std::string& playerId, std::int64_t expiresAt)
 {
-    SQLite::Statement insert(sql, "INSERT INTO sessions(token_hash, player_id, expires_at) VALUES(?, ?, ?)");
-    BindBlob(insert, 1, tokenHash);
-    insert.bind(2, playerId);
-    insert.bind(3, expiresAt);
-    insert.exec();
+    auto insert = database.Prepare("INSERT INTO sessions(token_hash, player_id, expires_at) VALUES(?, ?, ?)");
+    BindBlob(*insert, 1, tokenHash);
+    insert->bind(2, playerId);
+    insert->bind(3, expiresAt);
+    insert->exec();
 }
 
 std::optional<std::string> Accounts::SessionPlayer(const std::string& tokenHash, std::int64_t now)
 {
-    SQLite::Statement find(sql, "SELECT player_id FROM sessions WHERE token_hash = ? AND expires_at > ?");
-    BindBlob(find, 1, tokenHash);
-    find.bind(2, now);
-    return FirstText(find);
+    auto find = database.Prepare("SELECT player_id FROM sessions WHERE token_hash = ? AND expires_at > ?");
+    BindBlob(*find, 1, tokenHash);
+    find->bind(2, now);
+    return FirstText(*find);
 }
 
 void Accounts::DropExpiredSessions(std::int64_t now)
 {
-    SQLite::Statement remove(sql, "DELETE FROM sessions WHERE expires_at <= ?");
-    remove.bind(1, now);
-    remove.exec();
+    auto remove = database.Prepare("DELETE FROM sessions WHERE expires_at <= ?");
+    remove->bind(1, now);
+    remove->exec();
 }
 
 } // namespace tavorin::service::storage

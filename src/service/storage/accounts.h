@@ -4,16 +4,14 @@
 #include <optional>
 #include <string>
 
-namespace SQLite {
-class Database;
-}
-
 namespace tavorin::service::storage {
+
+class Database;
 
 /// Accounts, their login identities and their sessions. Identities and tokens arrive already hashed.
 class Accounts {
 public:
-    explicit Accounts(SQLite::Database& sql) : sql(sql) {}
+    explicit Accounts(Database& database) : database(database) {}
 
     std::optional<std::string> FindByIdentity(const std::string& kind, const std::string& hash);
     std::optional<std::string> FindByName(const std::string& displayName);
@@ -39,7 +37,7 @@ public:
     void DropExpiredSessions(std::int64_t now);
 
 private:
-    SQLite::Database& sql;
+    Database& database;
 };
 
 } // namespace tavorin::service::storage

@@ -82,6 +82,7 @@ Database::Database(const std::filesystem::path& file)
         sql->exec("PRAGMA journal_mode=WAL");
         sql->exec("PRAGMA synchronous=FULL");
         sql->exec("PRAGMA foreign_keys=ON");
+        statements = std::make_unique<StatementCache>(*sql);
         Migrate();
         LoadPepper();
     } catch (const SQLite::Exception& failure) {
@@ -99,22 +100,25 @@ void Database::Migrate()
         sql->exec(migrations[static_cast<std::size_t>(version)]);
         sql->exec(fmt::format("PRAGMA user_version={}", version + 1));
         transaction.commit();
+        // A statement prepared against the old schema would be parsed again by SQLite anyway; dropping them all
+        // keeps the cache from holding plans for tables that changed.
+        statements->Clear();
     }
 }
 
 void Database::LoadPepper()
 {
-    SQLite::Statement read(*sql, "SELECT value FROM meta WHERE key = 'pepper'");
-    if (read.executeStep()) {
-        auto column = read.getColumn(0);
+    auto read = Prepare("SELECT value FROM meta WHERE key = 'pepper'");
+    if (read->executeStep()) {
+        auto column = read->getColumn(0);
         pepper.assign(static_cast<const char*>(column.getBlob()), static_cast<std::size_t>(column.getBytes()));
         return;
     }
     pepper.resize(32);
     randombytes_buf(pepper.data(), pepper.size());
-    SQLite::Statement write(*sql, "INSERT INTO meta(key, value) VALUES('pepper', ?)");
-    write.bind(1, pepper.data(), static_cast<int>(pepper.size()));
-    write.exec();
+    auto write = Prepare("INSERT INTO meta(key, value) VALUES('pepper', ?)");
+    write->bind(1, pepper.data(), static_cast<int>(pepper.size()));
+    write->exec();
 }
 
 } // namespace tavorin::service::storage

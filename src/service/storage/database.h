@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/storage/statement_cache.h"
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -30,6 +32,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     SQLite::Database& Sql() { return *sql; }
+    /// The connection's prepared statement for `text`, parsed on its first use only.
+    CachedStatement Prepare(std::string_view text) { return statements->Prepare(text); }
     /// The random key of this database that login identities and tokens are hashed with.
     const std::string& Pepper() const { return pepper; }
 
@@ -38,6 +42,8 @@ private:
     void LoadPepper();
 
     std::unique_ptr<SQLite::Database> sql;
+    // Declared after the connection: its statements are finalized before the connection closes.
+    std::unique_ptr<StatementCache> statements;
     std::string pepper;
 };
 

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace SQLite {
-class Database;
-}
-
 namespace tavorin::service::storage {
+
+class Database;
 
 /// One owned item instance; custom data is a JSON object as text.
 struct ItemRow {
@@ -26,7 +24,7 @@ struct ItemRow {
 /// The item instances that players own.
 class Inventory {
 public:
-    explicit Inventory(SQLite::Database& sql) : sql(sql) {}
+    explicit Inventory(Database& database) : database(database) {}
 
     std::vector<ItemRow> Items(const std::string& playerId);
     /// The instance if `playerId` owns it.
@@ -40,7 +38,7 @@ public:
     int Count(const std::string& playerId);
 
 private:
-    SQLite::Database& sql;
+    Database& database;
 };
 
 } // namespace tavorin::service::storage

@@ -1,5 +1,7 @@
 #include "service/storage/key_values.h"
 
+#include "service/storage/database.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
 
@@ -19,21 +21,21 @@ std::vector<KeyValue> KeyValues::PlayerData(const std::string& playerId, const s
 {
     std::vector<KeyValue> found;
     if (keys.empty()) {
-        SQLite::Statement all(sql, "SELECT key, value, updated_at, permission FROM player_data WHERE player_id = ? "
-                                   "ORDER BY key");
-        all.bind(1, playerId);
-        while (all.executeStep())
-            found.push_back(ReadRow(all));
+        auto all = database.Prepare("SELECT key, value, updated_at, permission FROM player_data WHERE player_id = ? "
+                                    "ORDER BY key");
+        all->bind(1, playerId);
+        while (all->executeStep())
+            found.push_back(ReadRow(*all));
         return found;
     }
-    SQLite::Statement one(sql, "SELECT key, value, updated_at, permission FROM player_data WHERE player_id = ? AND "
-                               "key = ?");
+    auto one = database.Prepare("SELECT key, value, updated_at, permission FROM player_data WHERE player_id = ? AND "
+                                "key = ?");
     for (const auto& key : keys) {
-        one.reset();
-        one.bind(1, playerId);
-        one.bind(2, key);
-        if (one.executeStep())
-            found.push_back(ReadRow(one));
+        one->reset();
+        one->bind(1, playerId);
+        one->bind(2, key);
+        if (one->executeStep())
+            found.push_back(ReadRow(*one));
     }
     return found;
 }
@@ -41,31 +43,31 @@ std::vector<KeyValue> KeyValues::PlayerData(const std::string& playerId, const s
 void KeyValues::SetPlayerData(const std::string& playerId, const std::string& key, const std::string& value,
                               std::int64_t now, const std::string& permission)
 {
-    SQLite::Statement upsert(sql, "INSERT INTO player_data(player_id, key, value, updated_at, permission) "
-                                  "VALUES(?, ?, ?, ?, ?) ON CONFLICT(player_id, key) DO UPDATE SET "
-                                  "value = excluded.value, updated_at = excluded.updated_at");
-    upsert.bind(1, playerId);
-    upsert.bind(2, key);
-    upsert.bind(3, value);
-    upsert.bind(4, now);
-    upsert.bind(5, permission);
-    upsert.exec();
+    auto upsert = database.Prepare("INSERT INTO player_data(player_id, key, value, updated_at, permission) "
+                                   "VALUES(?, ?, ?, ?, ?) ON CONFLICT(player_id, key) DO UPDATE SET "
+                                   "value = excluded.value, updated_at = excluded.updated_at");
+    upsert->bind(1, playerId);
+    upsert->bind(2, key);
+    upsert->bind(3, value);
+    upsert->bind(4, now);
+    upsert->bind(5, permission);
+    upsert->exec();
 }
 
 void KeyValues::RemovePlayerData(const std::string& playerId, const std::string& key)
 {
-    SQLite::Statement remove(sql, "DELETE FROM player_data WHERE player_id = ? AND key = ?");
-    remove.bind(1, playerId);
-    remove.bind(2, key);
-    remove.exec();
+    auto remove = database.Prepare("DELETE FROM player_data WHERE player_id = ? AND key = ?");
+    remove->bind(1, playerId);
+    remove->bind(2, key);
+    remove->exec();
 }
 
 std::vector<KeyValue> KeyValues::TitleData(const std::vector<std::string>& keys)
 {
     std::vector<KeyValue> found;
-    SQLite::Statement all(sql, "SELECT key, value, 0, '' FROM title_data ORDER BY position");
-    while (all.executeStep()) {
-        auto row = ReadRow(all);
+    auto all = database.Prepare("SELECT key, value, 0, '' FROM title_data ORDER BY position");
+    while (all->executeStep()) {
+        auto row = ReadRow(*all);
         if (keys.empty() || std::ranges::find(keys, row.key) != keys.end())
             found.push_back(std::move(row));
     }
@@ -74,32 +76,32 @@ std::vector<KeyValue> KeyValues::TitleData(const std::vector<std::string>& keys)
 
 void KeyValues::ReplaceTitle(const std::vector<KeyValue>& titleData, const std::vector<KeyValue>& catalogItems)
 {
-    sql.exec("DELETE FROM title_data");
-    sql.exec("DELETE FROM catalog_items");
-    SQLite::Statement title(sql, "INSERT INTO title_data(key, value, position) VALUES(?, ?, ?)");
+    database.Prepare("DELETE FROM title_data")->exec();
+    database.Prepare("DELETE FROM catalog_items")->exec();
+    auto title = database.Prepare("INSERT INTO title_data(key, value, position) VALUES(?, ?, ?)");
     for (std::size_t i = 0; i < titleData.size(); ++i) {
-        title.reset();
-        title.bind(1, titleData[i].key);
-        title.bind(2, titleData[i].value);
-        title.bind(3, static_cast<std::int64_t>(i));
-        title.exec();
+        title->reset();
+        title->bind(1, titleData[i].key);
+        title->bind(2, titleData[i].value);
+        title->bind(3, static_cast<std::int64_t>(i));
+        title->exec();
     }
-    SQLite::Statement item(sql, "INSERT INTO catalog_items(item_id, body, position) VALUES(?, ?, ?)");
+    auto item = database.Prepare("INSERT INTO catalog_items(item_id, body, position) VALUES(?, ?, ?)");
     for (std::size_t i = 0; i < catalogItems.size(); ++i) {
-        item.reset();
-        item.bind(1, catalogItems[i].key);
-        item.bind(2, catalogItems[i].value);
-        item.bind(3, static_cast<std::int64_t>(i));
-        item.exec();
+        item->reset();
+        item->bind(1, catalogItems[i].key);
+        item->bind(2, catalogItems[i].value);
+        item->bind(3, static_cast<std::int64_t>(i));
+        item->exec();
     }
 }
 
 std::vector<KeyValue> KeyValues::CatalogItems()
 {
     std::vector<KeyValue> found;
-    SQLite::Statement all(sql, "SELECT item_id, body, 0, '' FROM catalog_items ORDER BY position");
-    while (all.executeStep())
-        found.push_back(ReadRow(all));
+    auto all = database.Prepare("SELECT item_id, body, 0, '' FROM catalog_items ORDER BY position");
+    while (all->executeStep())
+        found.push_back(ReadRow(*all));
     return found;
 }
 

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace SQLite {
-class Database;
-}
-
 namespace tavorin::service::storage {
+
+class Database;
 
 /// One stored entry of player or title data.
 struct KeyValue {
@@ -21,7 +19,7 @@ struct KeyValue {
 /// Player data (key to JSON text per player) and the read-only title data and catalog loaded from content.
 class KeyValues {
 public:
-    explicit KeyValues(SQLite::Database& sql) : sql(sql) {}
+    explicit KeyValues(Database& database) : database(database) {}
 
     /// The entries among `keys` that the player has, or all of them when `keys` is empty.
     std::vector<KeyValue> PlayerData(const std::string& playerId, const std::vector<std::string>& keys);
@@ -37,7 +35,7 @@ public:
     std::vector<KeyValue> CatalogItems();
 
 private:
-    SQLite::Database& sql;
+    Database& database;
 };
 
 } // namespace tavorin::service::storage

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace SQLite {
-class Database;
-}
-
 namespace tavorin::service::storage {
+
+class Database;
 
 struct FriendRow {
     std::string friendId;
@@ -19,7 +17,7 @@ struct FriendRow {
 /// Friend links, one row per direction.
 class Friends {
 public:
-    explicit Friends(SQLite::Database& sql) : sql(sql) {}
+    explicit Friends(Database& database) : database(database) {}
 
     std::vector<FriendRow> Of(const std::string& playerId);
     std::optional<FriendRow> Find(const std::string& playerId, const std::string& friendId);
@@ -29,13 +27,13 @@ public:
     bool Remove(const std::string& playerId, const std::string& friendId);
 
 private:
-    SQLite::Database& sql;
+    Database& database;
 };
 
 /// Rewards that may be paid only once per player, each under its own key ("starter", "preview:<id>").
 class Grants {
 public:
-    explicit Grants(SQLite::Database& sql) : sql(sql) {}
+    explicit Grants(Database& database) : database(database) {}
 
     /// Records the grant; false when it was paid before.
     bool Claim(const std::string& playerId, const std::string& key, std::int64_t now);
@@ -52,7 +50,7 @@ public:
     void ClearPreview(const std::string& playerId);
 
 private:
-    SQLite::Database& sql;
+    Database& database;
 };
 
 } // namespace tavorin::service::storage

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace SQLite {
-class Database;
-}
-
 namespace tavorin::service::storage {
+
+class Database;
 
 struct StatisticRow {
     std::string playerId;
@@ -21,7 +19,7 @@ struct StatisticRow {
 /// Player statistics and the leaderboards ranked on them. A write replaces the value.
 class Statistics {
 public:
-    explicit Statistics(SQLite::Database& sql) : sql(sql) {}
+    explicit Statistics(Database& database) : database(database) {}
 
     std::optional<StatisticRow> Find(const std::string& playerId, const std::string& name);
     std::vector<StatisticRow> All(const std::string& playerId);
@@ -34,7 +32,7 @@ public:
     int Ranked();
 
 private:
-    SQLite::Database& sql;
+    Database& database;
 };
 
 } // namespace tavorin::service::storage

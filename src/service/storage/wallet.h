@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace SQLite {
-class Database;
-}
-
 namespace tavorin::service::storage {
+
+class Database;
 
 struct Balance {
     std::string code;
@@ -20,7 +18,7 @@ struct Balance {
 /// Virtual-currency balances. The schema itself refuses a balance below 0 or above 2^31 - 1.
 class Wallet {
 public:
-    explicit Wallet(SQLite::Database& sql) : sql(sql) {}
+    explicit Wallet(Database& database) : database(database) {}
 
     std::vector<Balance> Balances(const std::string& playerId);
     std::optional<Balance> Find(const std::string& playerId, const std::string& code);
@@ -28,7 +26,7 @@ public:
     void Set(const std::string& playerId, const std::string& code, std::int64_t amount, std::int64_t updatedAt);
 
 private:
-    SQLite::Database& sql;
+    Database& database;
 };
 
 } // namespace tavorin::service::storage
