@@ -56,35 +56,35 @@ void Accounts::AddIdentity(const std::string& kind, const std::string& hash, con
 
 void Accounts::MoveIdentity(const std::string& kind, const std::string& hash, const std::string& playerId)
 {
-    SQLite::Statement update(sql, "UPDATE identities SET player_id = ? WHERE kind = ? AND hash = ?");
-    update.bind(1, playerId);
-    update.bind(2, kind);
-    BindBlob(update, 3, hash);
-    update.exec();
+    auto update = database.Prepare("UPDATE identities SET player_id = ? WHERE kind = ? AND hash = ?");
+    update->bind(1, playerId);
+    update->bind(2, kind);
+    BindBlob(*update, 3, hash);
+    update->exec();
 }
 
 bool Accounts::RemoveIdentity(const std::string& playerId, const std::string& kind)
 {
-    SQLite::Statement remove(sql, "DELETE FROM identities WHERE player_id = ? AND kind = ?");
-    remove.bind(1, playerId);
-    remove.bind(2, kind);
-    return remove.exec() > 0;
+    auto remove = database.Prepare("DELETE FROM identities WHERE player_id = ? AND kind = ?");
+    remove->bind(1, playerId);
+    remove->bind(2, kind);
+    return remove->exec() > 0;
 }
 
 bool Accounts::HasIdentity(const std::string& playerId, const std::string& kind)
 {
-    SQLite::Statement find(sql, "SELECT 1 FROM identities WHERE player_id = ? AND kind = ?");
-    find.bind(1, playerId);
-    find.bind(2, kind);
-    return find.executeStep();
+    auto find = database.Prepare("SELECT 1 FROM identities WHERE player_id = ? AND kind = ?");
+    find->bind(1, playerId);
+    find->bind(2, kind);
+    return find->executeStep();
 }
 
 int Accounts::IdentityCount(const std::string& playerId)
 {
-    SQLite::Statement count(sql, "SELECT COUNT(*) FROM identities WHERE player_id = ?");
-    count.bind(1, playerId);
-    count.executeStep();
-    return count.getColumn(0).getInt();
+    auto count = database.Prepare("SELECT COUNT(*) FROM identities WHERE player_id = ?");
+    count->bind(1, playerId);
+    count->executeStep();
+    return count->getColumn(0).getInt();
 }
 
 bool Accounts::Exists(const std::string& playerId)
