@@ -67,7 +67,10 @@ private:
 namespace {
 
 // The title content the service reads is the game's own baked content.
-std::filesystem::path ContentDir() { return engine::assets::ContentRoot(); }
+std::filesystem::path ContentDir()
+{
+    return engine::assets::ContentRoot();
+}
 
 } // namespace
 

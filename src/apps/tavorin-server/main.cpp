@@ -2,9 +2,9 @@
 #include "service/service.h"
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <csignal>
 #include <exception>
+#include <filesystem>
 #include <spdlog/spdlog.h>
 
 namespace {

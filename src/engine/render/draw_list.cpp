@@ -24,7 +24,10 @@ void DrawList::Clear()
     clips.clear();
 }
 
-void DrawList::PushClip(Rect r) { clips.push_back(clips.empty() ? r : Intersect(clips.back(), r)); }
+void DrawList::PushClip(Rect r)
+{
+    clips.push_back(clips.empty() ? r : Intersect(clips.back(), r));
+}
 
 void DrawList::PopClip()
 {

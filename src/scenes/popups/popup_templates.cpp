@@ -2,6 +2,7 @@
 
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -23,7 +24,6 @@
 #include "game/core/popups/popup_canvas.h"
 #include "game/core/popups/popup_screen.h"
 #include "game/core/popups/popup_subsection.h"
-#include "engine/scene/pool.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 

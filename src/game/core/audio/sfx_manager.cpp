@@ -1,11 +1,10 @@
 #include "game/core/audio/sfx_manager.h"
 
-#include "game/core/ui/ui_event_listener.h"
-
 #include "engine/audio/sound_system.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "game/core/audio/sfx_dynamic_group_manager.h"
+#include "game/core/ui/ui_event_listener.h"
 #include "game/shell/settings_api.h"
 
 #include <algorithm>

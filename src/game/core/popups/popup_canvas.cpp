@@ -1,8 +1,8 @@
 #include "game/core/popups/popup_canvas.h"
 
+#include "engine/scene/pool.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
-#include "engine/scene/pool.h"
 
 namespace {
 engine::Static<engine::Ref<PopupCanvas>> instance;

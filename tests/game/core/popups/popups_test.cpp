@@ -1,3 +1,4 @@
+#include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -15,7 +16,6 @@
 #include "game/core/popups/notification_text.h"
 #include "game/core/popups/popup_screen.h"
 #include "game/core/popups/popup_subsection.h"
-#include "engine/scene/pool.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <cmath>
