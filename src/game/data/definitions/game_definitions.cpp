@@ -115,17 +115,6 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<StatusConditionalObject>("StatusConditionalObject");
     loader.Register<DroppableItemObject>("DroppableItemObject");
     loader.Register<DropTable>("DropTable");
-    loader.Register<PartyObject>("PartyObject");
-    loader.Register<PartyObjectMasterList>("PartyObjectMasterList");
-    loader.Register<BaseData>("BaseData");
-    loader.Register<NodeData>("NodeData");
-    loader.Register<NodeLayoutData>("NodeLayoutData");
-    loader.Register<LevelData>("LevelData");
-    loader.Register<LevelDataMasterList>("LevelDataMasterList");
-    loader.Register<RegionData>("RegionData");
-    loader.Register<RegionDataMasterList>("RegionDataMasterList");
-    loader.Register<ChapterData>("ChapterData");
-    loader.Register<ChapterDataMasterList>("ChapterDataMasterList");
 }
 
 std::vector<std::string> GameDefinitions::Read(const std::filesystem::path& contentRoot,
