@@ -1,6 +1,7 @@
 #include "engine/time/time_span.h"
 
 #include "engine/text/format.h"
+#include "engine/time/format_literal.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -167,25 +168,8 @@ std::string TimeSpan::ToString(std::string_view format) const
         case 'F':
             out += Fraction(fraction, count > 7 ? 7 : count, true);
             break;
-        case '\\':
-            if (i + 1 < format.size())
-                out += format[i + 1];
-            i += 2;
-            continue;
-        case '\'':
-        case '"': {
-            std::size_t close = format.find(c, i + 1);
-            std::size_t end = close == std::string_view::npos ? format.size() : close;
-            out.append(format.substr(i + 1, end - i - 1));
-            i = end + 1;
-            continue;
-        }
-        case '%':
-            i += 1;
-            continue;
         default:
-            out += c;
-            i += 1;
+            i = detail::AppendFormatLiteral(format, i, out);
             continue;
         }
         i += run;
