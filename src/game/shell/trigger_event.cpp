@@ -5,7 +5,10 @@ std::optional<std::map<std::string, engine::device::AnalyticsValue>> TriggerEven
     if (Parameters.empty())
         return std::nullopt;
     std::map<std::string, engine::device::AnalyticsValue> map;
-    for (const auto& parameter : Parameters) {
+    for (const auto* entry : Parameters) {
+        if (entry == nullptr)
+            continue;
+        const EventParameter& parameter = *entry;
         switch (parameter.EventParameterType) {
         case EventParameter::EventBodyType::STRING:
             map[parameter.ParameterName] = parameter.stringValue;

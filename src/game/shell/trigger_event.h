@@ -25,7 +25,8 @@ public:
 class TriggerEvent : public engine::Component {
 public:
     std::string EventName;
-    std::vector<EventParameter> Parameters;
+    /// Parameter definitions; they stay in memory for the run.
+    std::vector<const EventParameter*> Parameters;
 
     /// None without parameters; else one entry per name (a later one of the same name wins).
     std::optional<std::map<std::string, engine::device::AnalyticsValue>> GetParameters() const;

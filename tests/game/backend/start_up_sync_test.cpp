@@ -3,11 +3,13 @@
 #include "engine/scene/node.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/cloud_inventory_controller.h"
+#include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/network_methods.h"
 #include "game/backend/player_data_controller.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/data/save/saveable_equipable_data.h"
 
 #include <boost/json.hpp>
 
@@ -135,6 +137,36 @@ TEST_F(StartUpSync, ANewAccountGetsTheStarterPartyAndKeepsItAfterARestart)
     EXPECT_EQ(PartyHeroes(), starterParty);
     EXPECT_EQ(Account().blitzRaidSaveData.ToJSON().at("attemptsKey").as_int64(), 3);
     EXPECT_EQ(networkErrors, 0);
+}
+
+TEST_F(StartUpSync, HeroesWearTheirGearAndGearKeepsItsAwakenCount)
+{
+    ASSERT_TRUE(SyncPlayerData());
+    ASSERT_TRUE(SyncInventory());
+    using HalvernCore::CloudInventoryUtility::CloudInventoryUtility;
+    HalvernCore::CloudInventoryUtility::CloudInventoryUtility::Items gear;
+    CloudInventoryUtility::AddItem({{"Weapon_IronBlade", {{"xpTotalKey", "40"}, {"awakenKey", "2"}}},
+                                    {"Accessory_OakCharm", {{"xpTotalKey", "0"}}}},
+                                   [&](const auto& items) { gear = items; });
+    ASSERT_TRUE(Pump());
+    ASSERT_EQ(gear.size(), 2u);
+    const auto hero = Account().inventorySaveData.ownedCharacters.ownedCharacters[1];
+    CloudInventoryUtility::ModifyItemData(
+        hero->instanceID, {{"weaponId", gear[0].ItemInstanceId}, {"accessoryId", gear[1].ItemInstanceId}},
+        [](const std::string&) {});
+    ASSERT_TRUE(Pump());
+
+    // The backend lists the gear after the heroes; the rebuild still finds it when the hero equips it.
+    ASSERT_TRUE(SyncInventory());
+    const auto rebuilt = Account().inventorySaveData.ownedCharacters.FindSavableCharacterData(hero->instanceID);
+    ASSERT_NE(rebuilt, nullptr);
+    ASSERT_NE(rebuilt->EquipedWeaponSaveableData(), nullptr);
+    EXPECT_EQ(rebuilt->EquipedWeaponSaveableData()->instanceID, gear[0].ItemInstanceId);
+    EXPECT_EQ(rebuilt->EquipedWeaponSaveableData()->awaken, 2);
+    EXPECT_EQ(rebuilt->EquipedWeaponSaveableData()->xpTotal, 40);
+    ASSERT_NE(rebuilt->EquipedAccessorySaveableData(), nullptr);
+    EXPECT_EQ(rebuilt->EquipedAccessorySaveableData()->instanceID, gear[1].ItemInstanceId);
+    EXPECT_EQ(Account().inventorySaveData.ownedEquipables.ownedEquipables.size(), 2u);
 }
 
 TEST_F(StartUpSync, ARefusedStepOffersTheRetryPopupInsteadOfWaitingForEver)
