@@ -306,6 +306,7 @@ const std::map<std::string, CallHandler, std::less<>>& Calls()
         {"GetAccountInfo", GetAccountInfo},
         {"GetStoreItems", GetStoreItems},
         {"PurchaseItem", PurchaseItem},
+        {"RedeemCoupon", RedeemCoupon},
     };
     return table;
 }
