@@ -333,6 +333,7 @@ const std::map<std::string, CallHandler, std::less<>>& Calls()
         {"GetAccountInfo", GetAccountInfo},
         {"GetStoreItems", GetStoreItems},
         {"PurchaseItem", PurchaseItem},
+        {"RedeemCoupon", RedeemCoupon},
         {"WritePlayerEvent", WritePlayerEvent},
         {"WriteTitleEvent", WriteTitleEvent},
     };

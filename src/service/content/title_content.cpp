@@ -518,6 +518,31 @@ void CheckReferences(const TitleContent& content)
 
 } // namespace
 
+void LoadCoupons(TitleContent& content, const std::filesystem::path& folder)
+{
+    Reader reader(folder / "coupons.json");
+    auto root = reader.Root();
+    reader.Only(root, "", {"Coupons"});
+    const auto& coupons = reader.Need(root, "", "Coupons");
+    if (!coupons.is_array())
+        reader.Fail("Coupons", "must be a list");
+    for (std::size_t i = 0; i < coupons.get_array().size(); ++i) {
+        std::string at = fmt::format("Coupons[{}]", i);
+        auto entry = reader.Object(coupons.get_array()[i], at);
+        reader.Only(entry, at, {"CouponCode", "Items"});
+        Coupon coupon{reader.Text(entry, at, "CouponCode"),
+                      reader.Grants(reader.Need(entry, at, "Items"), at + ".Items")};
+        if (coupon.code.empty())
+            reader.Fail(at + ".CouponCode", "must not be empty");
+        if (content.FindCoupon(coupon.code) != nullptr)
+            reader.Fail(at + ".CouponCode", "repeats " + coupon.code);
+        for (const auto& grant : coupon.items)
+            if (content.Item(grant.itemId) == nullptr)
+                reader.Fail(at + ".Items", "unknown item " + grant.itemId);
+        content.coupons.push_back(std::move(coupon));
+    }
+}
+
 TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::filesystem::path& settingsOverride)
 {
     TitleContent content;
@@ -531,7 +556,14 @@ TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::
     LoadStores(content, folder);
     LoadSocial(content, folder);
     LoadDungeons(content, folder);
+    LoadCoupons(content, folder);
     return content;
+}
+
+const Coupon* TitleContent::FindCoupon(const std::string& code) const
+{
+    auto found = std::ranges::find(coupons, code, &Coupon::code);
+    return found == coupons.end() ? nullptr : &*found;
 }
 
 const CatalogItem* TitleContent::Item(const std::string& itemId) const

@@ -115,6 +115,12 @@ struct Dungeon {
     std::map<std::string, DungeonRecord> difficulties; ///< "Easy", "Normal", "Hard", "Extreme"
 };
 
+/// A coupon code and the items one redemption grants; each player redeems a code once.
+struct Coupon {
+    std::string code;
+    std::vector<ItemGrant> items;
+};
+
 /// A dungeon pass: the currency of that name and what one start costs, one value per pass.
 struct DungeonPass {
     std::string keyObject;
@@ -141,6 +147,7 @@ struct TitleContent {
     SocialContent social;
     std::vector<Dungeon> dungeons;
     std::vector<DungeonPass> passes;
+    std::vector<Coupon> coupons;
     std::vector<std::pair<std::string, std::string>> titleData; ///< key, JSON text
 
     /// Reads `folder`; `settingsOverride`, when it names an existing file, replaces settings.json.
@@ -152,6 +159,7 @@ struct TitleContent {
     const Store* FindStore(const std::string& storeId) const;
     const PurchaseLimit* Limit(const std::string& itemId) const;
     const DungeonPass* Pass(const std::string& keyObject) const;
+    const Coupon* FindCoupon(const std::string& code) const;
     /// Account level (from 1) for total experience.
     int AccountLevel(std::int64_t experience) const;
 };

@@ -1,0 +1,11 @@
+#include "scenes/shell/shell_scenes.h"
+
+namespace scenes {
+
+void RegisterShellScenes()
+{
+    RegisterTransitionTemplate();
+    RegisterInitializationScene();
+}
+
+} // namespace scenes
