@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
+#include "scenes/input/drag_templates.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/shell/shell_scenes.h"
@@ -45,6 +46,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterPopupTemplates();
     RegisterMenuTemplates();
     RegisterShellScenes();
+    RegisterDragTemplates();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/animation/ui_transitionable.h"
+#include "game/core/popups/affinity_popup.h"
 #include "game/core/popups/button_mash_inhibitor.h"
 #include "game/core/popups/canvas_group_overlay.h"
 #include "game/core/popups/input_blocking.h"
@@ -14,6 +15,7 @@
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/popups/message_buy_item_popup.h"
 #include "game/core/popups/notification_text.h"
+#include "game/core/popups/popup_content_loader.h"
 #include "game/core/popups/popup_screen.h"
 #include "game/core/popups/popup_subsection.h"
 #include "scenes/popups/popup_templates.h"
@@ -373,6 +375,41 @@ TEST_F(PopupsTest, FadeCutShortByDeactivationDoesNotLockTheGroup)
     node.SetActive(true);
     fade.Hide();
     EXPECT_TRUE(fade.IsTransitioning());
+}
+
+TEST_F(PopupsTest, ContentLoaderBuildsItsTemplateOnStartOrOnRequest)
+{
+    engine::RegisterTemplate("PopupTestContent", [](Node& root) { root.AddChild("Chart"); });
+    Node& popup = world.CreateNode("Popup");
+    Node& slot = popup.AddChild("Slot");
+    auto& onStart = popup.Add<KTR::PopupContentLoader>();
+    onStart.contentPrefab = "PopupTestContent";
+    onStart.contentRoot = &slot;
+    onStart.loadOnStart = true;
+    Tick();
+    EXPECT_EQ(slot.ChildCount(), 1);
+
+    auto& onRequest = world.CreateNode("Other").Add<KTR::PopupContentLoader>();
+    onRequest.contentPrefab = "PopupTestContent";
+    Tick();
+    EXPECT_EQ(onRequest.Node().ChildCount(), 0);
+    ASSERT_NE(onRequest.LoadContent(), nullptr);
+    EXPECT_EQ(onRequest.Node().ChildCount(), 1); // without a root it fills its own object
+    onRequest.contentPrefab = "NoSuchTemplate";
+    EXPECT_EQ(onRequest.LoadContent(), nullptr);
+}
+
+TEST_F(PopupsTest, AffinityChartAnnouncesShowingAndHiding)
+{
+    std::vector<std::string> seen;
+    engine::Trackable listener; // ends before `seen`, so the world's teardown reaches neither
+    AffinityPopup::OnShow->Add(&listener, [&seen] { seen.push_back("show"); });
+    AffinityPopup::OnHide->Add(&listener, [&seen] { seen.push_back("hide"); });
+    Node& chart = world.CreateNode("AffinityPopup");
+    chart.Add<AffinityPopup>();
+    chart.SetActive(false);
+    chart.SetActive(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"show", "hide", "show"}));
 }
 
 } // namespace
