@@ -1,36 +1,21 @@
-#include "engine/audio/sound_system.h"
-#include "engine/device/preferences.h"
-#include "engine/scene/fault.h"
-#include "engine/scene/world.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/audio/sfx_object.h"
 #include "game/shell/settings_api.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "sound_world.h"
 
 using Brelvik::Tavorin::Settings::SettingsAPI;
 using engine::audio::SoundSource;
-using engine::audio::SoundSystem;
 
 namespace {
 
-/// A silent world with the baked sounds, a sound manager and one effect object whose source has a
-/// volume of its own (0.5).
-class SFXObjectTest : public ::testing::Test {
+/// A sound manager and one effect object whose source has a volume of its own (0.5).
+class SFXObjectTest : public SoundWorld {
 protected:
-    static constexpr float frame = 1.0f / 60;
+    SFXObjectTest() : SoundWorld("sfxobject") {}
 
     void SetUp() override
     {
-        engine::ResetFaultCount();
-        std::filesystem::remove_all(folder);
-        engine::SetDataPath(folder);
-        const char* root = std::getenv("TAVORIN_CONTENT");
-        sound = &world.AddSystem<SoundSystem>(SoundSystem::Options{
-            std::filesystem::path(root ? root : "content") / "audio", engine::audio::Output::Silent, {}});
+        SoundWorld::SetUp();
         engine::World::BuildScope scope;
         manager = &world.CreateNode("SFXManager").Add<SFXManager>();
         auto& node = world.CreateNode("Sfx");
@@ -39,23 +24,6 @@ protected:
         effect = &node.Add<SFXObject>();
     }
 
-    void TearDown() override
-    {
-        std::filesystem::remove_all(folder);
-        EXPECT_EQ(engine::FaultCount(), 0);
-    }
-
-    void Run(double seconds)
-    {
-        const double until = world.Clock().UnscaledTime() + seconds - 1e-9;
-        while (world.Clock().UnscaledTime() < until)
-            world.Tick(frame);
-    }
-
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tavorin-sfxobject-" + std::to_string(::getpid()));
-    engine::World world;
-    SoundSystem* sound = nullptr;
     SFXManager* manager = nullptr;
     SoundSource* source = nullptr;
     SFXObject* effect = nullptr;
