@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
+#include "scenes/board/board_templates.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
 
@@ -43,6 +44,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     world.AddSystem<backend::BackendSystem>(options.transport);
     RegisterPopupTemplates();
     RegisterMenuTemplates();
+    RegisterBoardTemplates();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {
