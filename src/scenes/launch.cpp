@@ -11,6 +11,7 @@
 #include "game/backend/backend_system.h"
 #include "scenes/menu/main_menu_scenes.h"
 #include "scenes/input/drag_templates.h"
+#include "scenes/board/board_templates.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/shell/shell_scenes.h"
@@ -49,6 +50,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterShellScenes();
     RegisterMainMenuScenes();
     RegisterDragTemplates();
+    RegisterBoardTemplates();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {
