@@ -525,6 +525,7 @@ TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::
     LoadStores(content, folder);
     LoadSocial(content, folder);
     LoadDungeons(content, folder);
+    content.downloads = Downloads::Load(folder);
     return content;
 }
 
