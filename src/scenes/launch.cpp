@@ -11,6 +11,7 @@
 #include "game/backend/backend_system.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
+#include "scenes/shell/account_scenes.h"
 
 #include <cstdlib>
 #include <spdlog/spdlog.h>
@@ -43,6 +44,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     world.AddSystem<backend::BackendSystem>(options.transport);
     RegisterPopupTemplates();
     RegisterMenuTemplates();
+    RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {
