@@ -11,6 +11,7 @@
 #include "game/backend/backend_system.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
+#include "scenes/shell/account_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
 #include <cstdlib>
@@ -45,6 +46,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterPopupTemplates();
     RegisterMenuTemplates();
     RegisterShellScenes();
+    RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {
