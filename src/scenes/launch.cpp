@@ -14,6 +14,7 @@
 #include "scenes/board/board_templates.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
+#include "scenes/shell/account_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
 #include <cstdlib>
@@ -51,6 +52,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterMainMenuScenes();
     RegisterDragTemplates();
     RegisterBoardTemplates();
+    RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {
