@@ -3,6 +3,7 @@
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/gallery.h"
+#include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
 #include "drive/popup_gallery.h"
 #include "drive/script.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     drive::RegisterCoreGallery();
     drive::RegisterMenuGallery();
     drive::RegisterAccountGallery();
+    drive::RegisterMainMenuEntry();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {
