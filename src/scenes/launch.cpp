@@ -53,6 +53,8 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterDragTemplates();
     RegisterBoardTemplates();
     RegisterAccountScenes(world);
+    RegisterAccountScenes(world);
+    RegisterMainMenuScenes();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {

@@ -12,6 +12,7 @@
 #include "engine/time/time_span.h"
 
 #include <fmt/format.h>
+#include <fstream>
 #include <iostream>
 
 namespace drive {
@@ -169,6 +170,20 @@ std::string Driver::Execute(const Command& c)
         return Shot(w[0]);
     if (n == "restart") {
         Shutdown();
+        Boot();
+        return launched ? std::string() : "the game did not start again";
+    }
+    if (n == "service-settings" && need(1)) {
+        // The service reads its settings when it starts: write them, start it again, then the game.
+        std::ofstream(options.launch.dataDir / "settings.json") << Joined(w);
+        Shutdown();
+        backend.reset();
+        try {
+            backend = std::make_unique<apps::BackendConnection>(options.launch.dataDir, options.launch.serverUrl);
+            options.launch.transport = backend->Transport();
+        } catch (const std::exception& failure) {
+            return std::string("the backend cannot start: ") + failure.what();
+        }
         Boot();
         return launched ? std::string() : "the game did not start again";
     }

@@ -81,6 +81,8 @@ int main(int argc, char** argv)
     drive::RegisterMainMenuEntry();
     drive::RegisterBoardGallery();
     drive::RegisterAccountGallery();
+    drive::RegisterAccountGallery();
+    drive::RegisterMainMenuEntry();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

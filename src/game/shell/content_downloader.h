@@ -45,7 +45,7 @@ public:
     /// Where a downloaded file is kept.
     static std::filesystem::path LocalPath(const std::string& path);
     /// Bytes asked for in one request.
-    static constexpr std::int64_t chunkBytes = 64 * 1024;
+    static constexpr std::int64_t chunkBytes = 16 * 1024;
 
 private:
     struct File {

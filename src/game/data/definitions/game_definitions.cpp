@@ -24,6 +24,7 @@
 #include "game/data/definitions/requirement_data.h"
 #include "game/shell/scene_data.h"
 #include "game/shell/sidebar_data.h"
+#include "game/store/catalog_config.h"
 
 #include <memory>
 #include <set>
@@ -117,6 +118,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<DroppableItemObject>("DroppableItemObject");
     loader.Register<DropTable>("DropTable");
     HalvernCore::Match::RegisterBoardDefinitions(loader);
+    loader.Register<HalvernCore::HVPlayFab::CatalogConfig>("CatalogConfig");
 }
 
 std::vector<std::string> GameDefinitions::Read(const std::filesystem::path& contentRoot,
