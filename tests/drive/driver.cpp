@@ -194,6 +194,19 @@ std::string Driver::Execute(const Command& c)
         Step();
         return {};
     }
+    if (n == "sign-in" && need(1)) {
+        // The next sign-in ends this way without its sheet: "fail", "cancel", or an account's user id.
+        using engine::device::SignInOutcome;
+        engine::device::SignInChoice choice;
+        if (w[0] == "fail")
+            choice.outcome = SignInOutcome::Failed;
+        else if (w[0] == "cancel")
+            choice.outcome = SignInOutcome::Cancelled;
+        else
+            choice.userId = w[0];
+        engine::device::DeviceServices::Current().SignInSheet().QueueChoice(choice);
+        return {};
+    }
     if (n == "clock" && need(1)) {
         const auto s = ParseSeconds(w[0]);
         if (!s || w[0].front() != '+')

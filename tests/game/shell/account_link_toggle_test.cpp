@@ -110,6 +110,7 @@ TEST_F(LinkScreen, AFirstLinkWaitsThenShowsTheRewardOnceAndAFailedUnlinkStaysLin
     EXPECT_EQ(State(*social), "Link Social off badge busy") << "busy for the refresh delay";
     AccountLinkRewardPopup* reward = nullptr;
     ASSERT_TRUE(Settle([&] { return (reward = Popup<AccountLinkRewardPopup>(*social)) != nullptr; }));
+    Settle([] { return false; }, 2); // the popup starts
     EXPECT_EQ(State(*social), "Social linked off");
     reward->button->onClick.Raise();
     ASSERT_TRUE(Settle([&] { return social->IsRewarded(); }));
