@@ -12,6 +12,8 @@
 #include "scenes/menu/main_menu_scenes.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
+#include "scenes/shell/account_scenes.h"
+#include "scenes/shell/shell_scenes.h"
 
 #include <cstdlib>
 #include <spdlog/spdlog.h>
@@ -45,6 +47,8 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterPopupTemplates();
     RegisterMenuTemplates();
     RegisterMainMenuScenes();
+    RegisterShellScenes();
+    RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {

@@ -1,4 +1,5 @@
 // tavorin-drive: plays the game headless from a script, for tests and tools.
+#include "drive/account_gallery.h"
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/gallery.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     drive::RegisterCoreGallery();
     drive::RegisterMenuGallery();
     drive::RegisterMainMenuEntry();
+    drive::RegisterAccountGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

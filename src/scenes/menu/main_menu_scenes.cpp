@@ -352,10 +352,10 @@ void BuildSettingsScreen(engine::Scene& scene)
     panel.collectCouponPopupLayout = couponEntryTemplate;
     panel.couponContentPopupLayout = couponRewardsTemplate;
 
-    Node& bar = kit::TabBar(content, "Tabs", {"General", "Support", "Credits"}, SettingsPanel::events);
+    Node& bar = kit::TabBar(content, "Tabs", {"General", "Account", "Support", "Credits"}, SettingsPanel::events);
     kit::PreferSize(bar, {780, 110});
     // The bar's tabs share the dialog's width, which is narrower than the bar's own.
-    const float tabWidth = (780 - 2 * theme::space::tight) / 3;
+    const float tabWidth = (780 - 3 * theme::space::tight) / 4;
     for (const auto& tab : bar.Children()) {
         ui::RectOf(*tab).SetSizeDelta({tabWidth, 110});
         kit::PreferSize(*tab, {tabWidth, 110});
@@ -364,11 +364,15 @@ void BuildSettingsScreen(engine::Scene& scene)
 
     Node& general = Page(content, "GeneralPage");
     BuildGeneralPage(general, panel);
+    // The account page is the linking panel of the account screen.
+    Node& account = Page(content, "AccountPage");
+    // The panel is laid out for a wider screen; it is shrunk to the page.
+    engine::World::Current().Instantiate("AccountLinkPanel", &account).SetLocalScale(780.0f / 880.0f);
     Node& support = Page(content, "SupportPage");
     BuildSupportPage(support, panel);
     Node& credits = Page(content, "CreditsPage");
     BuildCreditsPage(credits);
-    panel.pages = {&general, &support, &credits};
+    panel.pages = {&general, &account, &support, &credits};
 }
 
 void BuildCouponEntry(Node& root)

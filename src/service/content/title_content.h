@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/content/downloads.h"
+
 #include <boost/json/value.hpp>
 #include <cstdint>
 #include <filesystem>
@@ -146,6 +148,7 @@ struct TitleContent {
     std::vector<DungeonPass> passes;
     std::vector<Coupon> coupons;
     std::vector<std::pair<std::string, std::string>> titleData; ///< key, JSON text
+    Downloads downloads;
 
     /// Reads `folder`; `settingsOverride`, when it names an existing file, replaces settings.json.
     static TitleContent Load(const std::filesystem::path& folder, const std::filesystem::path& settingsOverride = {});
