@@ -80,7 +80,8 @@ engine::Routine CDNLoader::StartUp()
     // The catalogue comes from the backend; until it does the screen says "Connecting ..." and asks again.
     while (true) {
         auto operation = ContentDownloader::Initialize();
-        co_await engine::Until{[operation] { return operation->IsDone(); }};
+        while (!operation->IsDone())
+            co_await engine::NextFrame{};
         if (operation->Succeeded())
             break;
         co_await engine::Seconds{retrySeconds};
@@ -107,7 +108,8 @@ engine::Routine CDNLoader::SizeQuery()
             labels.push_back(key);
     while (true) {
         auto operation = ContentDownloader::GetDownloadSizeAsync(labels);
-        co_await engine::Until{[operation] { return operation->IsDone(); }};
+        while (!operation->IsDone())
+            co_await engine::NextFrame{};
         if (operation->Succeeded()) {
             m_AssetDownloadSize = operation->Result();
             break;
@@ -210,7 +212,8 @@ engine::Routine CDNLoader::Download()
         ShowProgress(std::clamp((operation->PercentComplete() - 0.5f) * 2, 0.0f, 1.0f));
         co_await engine::NextFrame{};
     }
-    co_await engine::Until{[operation] { return operation->IsDone(); }};
+    while (!operation->IsDone())
+        co_await engine::NextFrame{};
     ShowProgress(operation->PercentComplete());
     co_await engine::Seconds{0.5f};
     Log("DOWNLOAD DONE!");

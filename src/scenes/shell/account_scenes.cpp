@@ -54,8 +54,8 @@ void BuildConfirmPopup(Node& root)
     popup.message = &SizedLabel(content, "Message",
                                 "This identity already holds game data.\nDo you want to load it on this device?",
                                 kit::TextStyle::Body, {760, 220});
-    auto& warning = SizedLabel(content, "Warning", "This will replace your current progress.", kit::TextStyle::Small,
-                               {760, 100});
+    auto& warning =
+        SizedLabel(content, "Warning", "This will replace your current progress.", kit::TextStyle::Small, {760, 100});
     warning.SetColor(theme::danger);
     Node& buttons = kit::Row(content, "Buttons", theme::space::normal);
     kit::PreferSize(buttons, {780, 140});
@@ -81,8 +81,8 @@ void BuildRewardPopup(Node& root)
 
 /// One switch row: the network's icon, the switch with its label, the first-link badge and a spinner.
 template <class Toggle>
-Toggle& LinkRow(Node& parent, std::string name, std::string_view icon, std::string network,
-                UserOrigination origination, Node& popupTarget)
+Toggle& LinkRow(Node& parent, std::string name, std::string_view icon, std::string network, UserOrigination origination,
+                Node& popupTarget)
 {
     Node& row = kit::Row(parent, name + "Row", 16);
     kit::PreferSize(row, {900, 130});
@@ -164,8 +164,8 @@ void BuildAccountScene(engine::Scene& scene)
     Node& links = engine::World::Current().Instantiate("AccountLinkPanel", &body);
     // On the screen of its own the popups dim the whole screen, not only the panel.
     auto& controller = links.Require<AccountController>();
-    for (auto* toggle : {controller.facebookToggle.Get(), controller.googlePlayToggle.Get(),
-                         controller.gameCenterToggle.Get()})
+    for (auto* toggle :
+         {controller.facebookToggle.Get(), controller.googlePlayToggle.Get(), controller.gameCenterToggle.Get()})
         toggle->popupTarget = &canvas;
     auto& close = kit::IconButton(panel, "CloseButton", "close", "account");
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {30, 30}, {1, 1});
