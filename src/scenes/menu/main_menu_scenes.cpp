@@ -249,6 +249,7 @@ void BuildLobbyScene(engine::Scene& scene)
     leader.characterSpineContainer = &container;
     leader.characterInputButton = &button;
     leader.characterNameLabel = &name;
+    leader.characterNamePlate = &plate;
 }
 
 // --- settings ---
