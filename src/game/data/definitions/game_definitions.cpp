@@ -23,6 +23,7 @@
 #include "game/data/definitions/requirement_data.h"
 #include "game/shell/scene_data.h"
 #include "game/shell/sidebar_data.h"
+#include "game/store/catalog_config.h"
 
 #include <memory>
 #include <set>
@@ -115,6 +116,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<StatusConditionalObject>("StatusConditionalObject");
     loader.Register<DroppableItemObject>("DroppableItemObject");
     loader.Register<DropTable>("DropTable");
+    loader.Register<HalvernCore::HVPlayFab::CatalogConfig>("CatalogConfig");
 }
 
 std::vector<std::string> GameDefinitions::Read(const std::filesystem::path& contentRoot,
