@@ -48,6 +48,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     world.AddSystem<backend::BackendSystem>(options.transport);
     RegisterPopupTemplates();
     RegisterMenuTemplates();
+    RegisterMainMenuScenes();
     RegisterShellScenes();
     RegisterMainMenuScenes();
     RegisterDragTemplates();

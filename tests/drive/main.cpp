@@ -83,6 +83,7 @@ int main(int argc, char** argv)
     drive::RegisterAccountGallery();
     drive::RegisterAccountGallery();
     drive::RegisterMainMenuEntry();
+    drive::RegisterAccountGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {
