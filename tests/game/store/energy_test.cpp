@@ -171,3 +171,31 @@ TEST_F(Energy, ResumingBringsTheStoppedClockBackToTheServer)
 }
 
 } // namespace
+
+namespace {
+
+TEST(IntervalEvents, FireOncePerIntervalAndRememberTheRoundedTime)
+{
+    engine::World world;
+    using HalvernCore::TimeManagement::IntervalEvent;
+    using HalvernCore::TimeManagement::IntervalType;
+    auto& event = world.CreateNode("Hourly").Add<IntervalEvent>();
+    event.intervalType = IntervalType::Hour;
+    event.roundTo = IntervalType::Hour;
+    event.key = "hourly";
+    int fired = 0;
+    event.onInterval.AddListener(&event, [&] { ++fired; });
+    world.Tick(1.0f / 60);
+    auto start = engine::DateTime(2030, 1, 1, 10, 30, 0);
+    TimeManager::SyncTime(start);
+    event.CheckInterval(start);
+    EXPECT_EQ(fired, 1) << "a key never remembered fires at its first tick";
+    event.CheckInterval(start.AddMinutes(59));
+    EXPECT_EQ(fired, 1);
+    event.CheckInterval(start.AddMinutes(60));
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(HalvernCore::TimeManagement::IntervalUtility::CacheValue("hourly"),
+              engine::DateTime(2030, 1, 1, 10, 0, 0));
+}
+
+} // namespace
