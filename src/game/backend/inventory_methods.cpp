@@ -10,6 +10,7 @@
 #include "game/core/ui/navigation_menu.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/shell/scene_transition.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -82,9 +83,9 @@ void GoToTeam()
 {
     auto& world = engine::World::Current();
     if (world.FindScene("GachaScene") != nullptr)
-        world.UnloadScene("GachaScene");
+        SceneTransition::UnloadScene("GachaScene", 0.5f);
     else if (world.FindScene("CardModelViewer_Character") != nullptr)
-        world.UnloadScene("CardModelViewer_Character");
+        SceneTransition::UnloadScene("CardModelViewer_Character", 0.5f);
     engine::flow::Broadcast("OnTeamBtn");
     if (auto* menu = NavigationMenu::Instance())
         menu->Node().SetActive(true);

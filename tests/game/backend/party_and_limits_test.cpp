@@ -14,6 +14,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/shell/analytics_manager.h"
+#include "game/shell/scene_transition.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <boost/json.hpp>
@@ -223,6 +224,27 @@ TEST_F(InventoryCheck, RoomLeftFullAndAFailedFetchEachEndTheVerifyingBox)
     backend::BackendClient::SetTransport(nullptr);
     EXPECT_EQ(Check(), "neither");
     EXPECT_FALSE(Verifying()) << "a failed fetch leaves no box behind";
+}
+
+TEST_F(InventoryCheck, ConfirmingTheExpansionClosesOnlyTheRecruitmentScene)
+{
+    engine::RegisterTemplate(SceneTransition::RESOURCE_NAME, [](engine::Node& root) { root.Add<SceneTransition>(); });
+    for (const char* name : {"GachaScene", "CardModelViewer_Character"}) {
+        engine::RegisterScene(name, [](engine::Scene& scene) { scene.AddRoot("Root"); });
+        world->LoadScene(name, engine::LoadMode::Additive);
+    }
+    world->Tick(1.0f / 60);
+    for (int i = 0; i < 50; ++i)
+        Account().inventorySaveData.ownedCharacters.ownedCharacters.push_back(
+            std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 1, 0, "h" + std::to_string(i)));
+    ASSERT_EQ(Check(), "full");
+    auto* prompt = world->FindObjectOfType<MessageBoxPopup>();
+    ASSERT_NE(prompt, nullptr);
+    prompt->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+    for (int i = 0; i < 120; ++i)
+        world->Tick(1.0f / 60);
+    EXPECT_EQ(world->FindScene("GachaScene"), nullptr);
+    EXPECT_NE(world->FindScene("CardModelViewer_Character"), nullptr);
 }
 
 TEST_F(Online, PlayerEventsReachTheServiceAndAFailureIsReportedAsFalse)
