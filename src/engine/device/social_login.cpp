@@ -17,19 +17,43 @@ void SocialLogin::Init(const Trackable* owner, std::function<void()> onInitializ
 void SocialLogin::Login(std::vector<std::string> permissions, const Trackable* owner,
                         std::function<void(const LoginResult&)> onResult)
 {
-    answers.Post(owner, [this, permissions = std::move(permissions), onResult = std::move(onResult)] {
-        LoginResult result;
-        if (!initialized)
-            result.error = "not initialized";
-        else if (!enabled)
-            result.error = "not configured";
-        else {
-            token = AccessToken{userId + "." + RandomHex(Rng(), 32), userId, permissions};
-            result.loggedIn = true;
-        }
-        if (onResult)
+    Ref<Trackable> asker(const_cast<Trackable*>(owner));
+    bool owned = owner != nullptr;
+    auto deliver = [asker, owned, onResult = std::move(onResult)](const LoginResult& result) {
+        if (onResult && (!owned || asker))
             onResult(result);
-    });
+    };
+    if (!initialized || !enabled) {
+        LoginResult result;
+        result.error = initialized ? "not configured" : "not initialized";
+        answers.Post(owner, [deliver, result] { deliver(result); });
+        return;
+    }
+    sheet.Choose("Social network", "user-",
+                 [this, permissions = std::move(permissions), deliver](const SignInChoice& choice) {
+                     Finish(choice, permissions, deliver);
+                 });
+}
+
+void SocialLogin::Finish(const SignInChoice& choice, const std::vector<std::string>& permissions,
+                         const std::function<void(const LoginResult&)>& onResult)
+{
+    LoginResult result;
+    switch (choice.outcome) {
+    case SignInOutcome::SignedIn:
+        token =
+            AccessToken{SignCredential(choice.userId + "." + RandomHex(Rng(), 32), key), choice.userId, permissions};
+        result.loggedIn = true;
+        break;
+    case SignInOutcome::Cancelled:
+        result.cancelled = true;
+        result.error = "cancelled";
+        break;
+    case SignInOutcome::Failed:
+        result.error = "the sign-in failed";
+        break;
+    }
+    onResult(result);
 }
 
 void SocialLogin::Graph(std::string path, const Trackable* owner, std::function<void(const GraphResult&)> onResult)

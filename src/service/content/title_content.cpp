@@ -1,5 +1,7 @@
 #include "service/content/title_content.h"
 
+#include "rules/progression.h"
+
 #include <algorithm>
 #include <boost/json.hpp>
 #include <fstream>
@@ -203,7 +205,7 @@ void LoadEconomy(TitleContent& content, const std::filesystem::path& folder)
 {
     Reader reader(folder / "economy.json");
     auto root = reader.Root();
-    reader.Only(root, "", {"Currencies", "AccountLevelXp", "LevelUpReward"});
+    reader.Only(root, "", {"Currencies", "AccountLevelXp", "LevelUpReward", "InventoryHardLimits"});
     const auto& currencies = reader.Need(root, "", "Currencies");
     if (!currencies.is_array())
         reader.Fail("Currencies", "must be a list");
@@ -222,6 +224,10 @@ void LoadEconomy(TitleContent& content, const std::filesystem::path& folder)
         }
         content.currencies.push_back(std::move(currency));
     }
+    content.inventoryHardLimits = reader.Amounts(root, "", "InventoryHardLimits");
+    for (const char* slot : {"Material", "Gear", "Character"})
+        if (!content.inventoryHardLimits.contains(slot))
+            reader.Fail(std::string("InventoryHardLimits.") + slot, "is missing");
     const auto& levels = reader.Need(root, "", "AccountLevelXp");
     if (!levels.is_array() || levels.get_array().empty())
         reader.Fail("AccountLevelXp", "must be a list starting at 0");
@@ -512,6 +518,31 @@ void CheckReferences(const TitleContent& content)
 
 } // namespace
 
+void LoadCoupons(TitleContent& content, const std::filesystem::path& folder)
+{
+    Reader reader(folder / "coupons.json");
+    auto root = reader.Root();
+    reader.Only(root, "", {"Coupons"});
+    const auto& coupons = reader.Need(root, "", "Coupons");
+    if (!coupons.is_array())
+        reader.Fail("Coupons", "must be a list");
+    for (std::size_t i = 0; i < coupons.get_array().size(); ++i) {
+        std::string at = fmt::format("Coupons[{}]", i);
+        auto entry = reader.Object(coupons.get_array()[i], at);
+        reader.Only(entry, at, {"CouponCode", "Items"});
+        Coupon coupon{reader.Text(entry, at, "CouponCode"),
+                      reader.Grants(reader.Need(entry, at, "Items"), at + ".Items")};
+        if (coupon.code.empty())
+            reader.Fail(at + ".CouponCode", "must not be empty");
+        if (content.FindCoupon(coupon.code) != nullptr)
+            reader.Fail(at + ".CouponCode", "repeats " + coupon.code);
+        for (const auto& grant : coupon.items)
+            if (content.Item(grant.itemId) == nullptr)
+                reader.Fail(at + ".Items", "unknown item " + grant.itemId);
+        content.coupons.push_back(std::move(coupon));
+    }
+}
+
 TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::filesystem::path& settingsOverride)
 {
     TitleContent content;
@@ -525,7 +556,15 @@ TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::
     LoadStores(content, folder);
     LoadSocial(content, folder);
     LoadDungeons(content, folder);
+    LoadCoupons(content, folder);
+    content.downloads = Downloads::Load(folder);
     return content;
+}
+
+const Coupon* TitleContent::FindCoupon(const std::string& code) const
+{
+    auto found = std::ranges::find(coupons, code, &Coupon::code);
+    return found == coupons.end() ? nullptr : &*found;
 }
 
 const CatalogItem* TitleContent::Item(const std::string& itemId) const
@@ -566,8 +605,7 @@ const DungeonPass* TitleContent::Pass(const std::string& keyObject) const
 
 int TitleContent::AccountLevel(std::int64_t experience) const
 {
-    auto above = std::ranges::upper_bound(accountLevelXp, experience);
-    return static_cast<int>(std::distance(accountLevelXp.begin(), above));
+    return tavorin::rules::AccountLevel(accountLevelXp, experience);
 }
 
 } // namespace tavorin::service

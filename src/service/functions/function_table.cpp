@@ -33,6 +33,8 @@ const std::map<std::string, FunctionHandler, std::less<>>& Functions()
         {"GetPurchaseLimits", functions::GetPurchaseLimits},
         {"RetrieveDungeonData", functions::RetrieveDungeonData},
         {"ConsumeDungeonPasses", functions::ConsumeDungeonPasses},
+        {"FetchInventoryHardLimit", functions::FetchInventoryHardLimit},
+        {"RetrieveMatchPartyData", functions::RetrieveMatchPartyData},
     };
     return table;
 }

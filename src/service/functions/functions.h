@@ -36,5 +36,7 @@ Result RewardSupportCharacter(Context& context, const boost::json::object& argum
 Result GetPurchaseLimits(Context& context, const boost::json::object& arguments);
 Result RetrieveDungeonData(Context& context, const boost::json::object& arguments);
 Result ConsumeDungeonPasses(Context& context, const boost::json::object& arguments);
+Result FetchInventoryHardLimit(Context& context, const boost::json::object& arguments);
+Result RetrieveMatchPartyData(Context& context, const boost::json::object& arguments);
 
 } // namespace tavorin::service::functions

@@ -1,6 +1,8 @@
 #include "engine/scene/trackable.h"
+#include "game/data/definitions/character_object.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
+#include "game/social/support_ally.h"
 #include "owned_fixture.h"
 
 #include <boost/json/parse.hpp>
@@ -189,4 +191,15 @@ TEST_F(OwnedRecords, DummiesAreDisplayOnlyWithinTheirRanges)
     }
     EXPECT_FALSE(SaveableEquipableDataExtention::IsTypeOf<SaveableGadgetData>(
         SaveableEquipableData::CreateDummy<SaveableEquipableData>("t_gadget").get()));
+}
+
+TEST_F(OwnedRecords, SupportAllyLendsTheDefinitionOfItsHero)
+{
+    const SupportAlly lent("p1", "Ann", 1, true, false, std::make_shared<SaveableCharacterData>("t_hero", 0, 1, 1, ""));
+    ASSERT_NE(lent.characterObject(), nullptr);
+    EXPECT_EQ(lent.characterObject()->MasterId(), "t_hero");
+    EXPECT_EQ(SupportAlly("p2", "Bo", 1, false, false, nullptr).characterObject(), nullptr);
+    const SupportAlly unknown("p3", "Cy", 1, false, false,
+                              std::make_shared<SaveableCharacterData>("t_missing", 0, 1, 1, ""));
+    EXPECT_EQ(unknown.characterObject(), nullptr);
 }
