@@ -133,8 +133,8 @@ void LoadCatalog(TitleContent& content, const std::filesystem::path& folder)
         std::string at = fmt::format("Items[{}]", i);
         auto entry = reader.Object(items.get_array()[i], at);
         reader.Only(entry, at,
-                    {"ItemId", "ItemClass", "DisplayName", "Description", "Tags", "CustomData", "Prices", "SellPrices",
-                     "Stackable", "Container", "Bundle"});
+                    {"ItemId", "ItemClass", "DisplayName", "Description", "Tags", "CustomData", "Prices", "RealPrices",
+                     "SellPrices", "Stackable", "Container", "Bundle"});
         CatalogItem item;
         item.itemId = reader.Text(entry, at, "ItemId");
         item.itemClass = reader.Text(entry, at, "ItemClass");
@@ -147,6 +147,7 @@ void LoadCatalog(TitleContent& content, const std::filesystem::path& folder)
         if (const auto* custom = entry.if_contains("CustomData"))
             item.customData = reader.Object(*custom, at + ".CustomData");
         item.prices = reader.Amounts(entry, at, "Prices");
+        item.realPrices = reader.Amounts(entry, at, "RealPrices");
         item.sellPrices = reader.Amounts(entry, at, "SellPrices");
         if (const auto* stackable = entry.if_contains("Stackable"))
             item.stackable = stackable->is_bool() && stackable->get_bool();
@@ -174,6 +175,9 @@ void LoadCatalog(TitleContent& content, const std::filesystem::path& folder)
         json::object prices;
         for (const auto& [code, amount] : item.prices)
             prices[code] = amount;
+        json::object realPrices;
+        for (const auto& [code, amount] : item.realPrices)
+            realPrices[code] = amount;
         item.json = {{"ItemId", item.itemId},
                      {"ItemClass", item.itemClass},
                      {"DisplayName", item.displayName},
@@ -181,6 +185,7 @@ void LoadCatalog(TitleContent& content, const std::filesystem::path& folder)
                      {"Tags", tags},
                      {"CustomData", json::serialize(item.customData)},
                      {"VirtualCurrencyPrices", prices},
+                     {"RealCurrencyPrices", realPrices},
                      {"IsStackable", item.stackable}};
         if (!item.containerItems.empty() || !item.containerCurrencies.empty()) {
             json::object currencies;
@@ -322,7 +327,7 @@ void LoadStores(TitleContent& content, const std::filesystem::path& folder)
 {
     Reader reader(folder / "stores.json");
     auto root = reader.Root();
-    reader.Only(root, "", {"Stores", "PurchaseLimits"});
+    reader.Only(root, "", {"Stores", "PurchaseLimits", "GemBonusPacks"});
     const auto& stores = reader.Need(root, "", "Stores");
     if (!stores.is_array())
         reader.Fail("Stores", "must be a list");
@@ -343,8 +348,9 @@ void LoadStores(TitleContent& content, const std::filesystem::path& folder)
             const auto* item = content.Item(std::string(id.get_string()));
             if (item == nullptr)
                 reader.Fail(at + ".Items", fmt::format("item {} is not in the catalog", id.get_string()));
-            // The shop shows the store's price and debits the catalog's, so both are the one catalog price.
-            if (item->prices.size() != 1)
+            // The shop shows the store's price and debits the catalog's, so both are the one catalog price; a
+            // real-money product has its one price in money instead.
+            if (item->prices.size() + item->realPrices.size() != 1)
                 reader.Fail(at + ".Items", fmt::format("item {} must have exactly one price", item->itemId));
             store.itemIds.push_back(item->itemId);
         }
@@ -369,6 +375,16 @@ void LoadStores(TitleContent& content, const std::filesystem::path& folder)
             if (content.Limit(limit.itemId) != nullptr)
                 reader.Fail(at + ".ItemId", "repeats " + limit.itemId);
             content.purchaseLimits.push_back(std::move(limit));
+        }
+    }
+    if (const auto* packs = root.if_contains("GemBonusPacks")) {
+        if (!packs->is_array())
+            reader.Fail("GemBonusPacks", "must be a list of item ids");
+        for (const auto& id : packs->get_array()) {
+            const auto* item = id.is_string() ? content.Item(std::string(id.get_string())) : nullptr;
+            if (item == nullptr || item->realPrices.empty() || !item->bundleCurrencies.contains("GM"))
+                reader.Fail("GemBonusPacks", "must list real-money gem packs of the catalog");
+            content.gemBonusPacks.push_back(item->itemId);
         }
     }
 }
@@ -556,6 +572,7 @@ TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::
     LoadStores(content, folder);
     LoadSocial(content, folder);
     LoadDungeons(content, folder);
+    content.downloads = Downloads::Load(folder);
     LoadCoupons(content, folder);
     content.downloads = Downloads::Load(folder);
     return content;
