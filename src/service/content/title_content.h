@@ -1,5 +1,8 @@
 #pragma once
 
+#include "service/content/live_rewards.h"
+#include "service/content/upgrade_rules.h"
+
 #include <boost/json/value.hpp>
 #include <cstdint>
 #include <filesystem>
@@ -138,6 +141,8 @@ struct TitleContent {
     SocialContent social;
     std::vector<Dungeon> dungeons;
     std::vector<DungeonPass> passes;
+    LiveRewards live;
+    UpgradeRules upgrades;
     std::vector<std::pair<std::string, std::string>> titleData; ///< key, JSON text
 
     /// Reads `folder`; `settingsOverride`, when it names an existing file, replaces settings.json.
