@@ -5,6 +5,7 @@
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/reward_utility.h"
 #include "game/backend/upgrade_utilities.h"
+#include "game/data/save/account_data_editor.h"
 
 #include <boost/json.hpp>
 
@@ -178,6 +179,20 @@ TEST_F(Features, LevelRewardsAndDungeonPassesReportAsTheirCallersExpect)
     EXPECT_EQ(backend::BackendClient::Pending(), 0);
     Pump();
     EXPECT_FALSE(called);
+}
+
+TEST_F(Features, CampaignRewardIsGrantedByTheServerAndAddedLocally)
+{
+    AccountDataEditor editor;
+    const auto gold = editor.accountData->GetSaveableCurrencyCurrentValue("Gold");
+    const auto chips = editor.accountData->GetSaveableCurrencyCurrentValue("Material_PowerUpChip_S");
+    editor.AddCampaignReward("Reward_Campaign_101");
+    Pump();
+    EXPECT_EQ(editor.accountData->GetSaveableCurrencyCurrentValue("Gold"), gold + 120);
+    EXPECT_EQ(editor.accountData->GetSaveableCurrencyCurrentValue("Material_PowerUpChip_S"), chips + 2);
+    const auto stack = editor.accountData->GetSaveableCurrencyData("Material_PowerUpChip_S");
+    ASSERT_TRUE(stack);
+    EXPECT_FALSE(stack->instanceID.empty()) << "the stack keeps the server's instance id";
 }
 
 } // namespace
