@@ -1,5 +1,6 @@
 #include "backend_fixture.h"
 #include "game/backend/cloud_inventory_utility.h"
+#include "game/backend/data_caches.h"
 #include "game/backend/dungeon_cloud_utility.h"
 #include "game/backend/level_rewards_utility.h"
 #include "game/backend/playfab_session_core.h"
@@ -179,6 +180,21 @@ TEST_F(Features, LevelRewardsAndDungeonPassesReportAsTheirCallersExpect)
     EXPECT_EQ(backend::BackendClient::Pending(), 0);
     Pump();
     EXPECT_FALSE(called);
+}
+
+TEST_F(Features, SelectorItemsComeFromTheTicketsContainerOrAreEmpty)
+{
+    bool fetched = false;
+    Brelvik::Social::CatalogAPI::FetchCatalog([&] { fetched = true; });
+    ASSERT_TRUE(Pump([&] { return fetched; }));
+    std::vector<std::string> offered{"unset"};
+    Feature::Selector::SelectorUtility::FetchSelectorItems("Selector_Hero", [&](const auto& ids) { offered = ids; });
+    EXPECT_EQ(offered, (std::vector<std::string>{"Hero_Aster", "Hero_Bramble", "Hero_Cinder"}));
+    for (const char* notASelector : {"Hero_Aster", "Container_StarterChest", "No_Such_Item"}) {
+        offered = {"unset"};
+        Feature::Selector::SelectorUtility::FetchSelectorItems(notASelector, [&](const auto& ids) { offered = ids; });
+        EXPECT_TRUE(offered.empty()) << notASelector;
+    }
 }
 
 TEST_F(Features, CampaignRewardIsGrantedByTheServerAndAddedLocally)
