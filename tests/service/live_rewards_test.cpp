@@ -61,6 +61,21 @@ TEST_F(LiveRewards, GrantRewardPaysTheBundleAndAnswersEvenForAnUnknownOne)
     EXPECT_EQ(backend.Balance(token, "GO"), gold + 120);
 }
 
+TEST_F(LiveRewards, GrantRewardRefusesHostileArguments)
+{
+    const std::vector<json::object> hostile = {
+        {},
+        {{"ItemIds", {"Reward_Campaign_101"}}},
+        {{"ItemIds", {"Reward_Campaign_101"}}, {"RewardType", "Jackpot"}},
+        {{"ItemIds", {"Reward_Campaign_101"}}, {"RewardType", 0}},
+        {{"ItemIds", "Reward_Campaign_101"}, {"RewardType", "Campaign"}},
+        {{"ItemIds", {1}}, {"RewardType", "Campaign"}},
+        {{"ItemIds", {"Reward_Campaign_101", "Reward_Campaign_102"}}, {"RewardType", "Campaign"}},
+    };
+    for (const auto& arguments : hostile)
+        EXPECT_FALSE(Refused("GrantReward", arguments).empty()) << json::serialize(arguments);
+}
+
 TEST_F(LiveRewards, ReviveChargesTheGemPriceOrAnswersNothing)
 {
     auto gems = backend.Balance(token, "GM");
