@@ -280,6 +280,33 @@ json::value UpdateDisplayName(Context& context, const json::object& arguments)
     return json::object{{"DisplayName", name}};
 }
 
+// The event stream takes what the game reports; a body is any JSON object, kept as text.
+json::value WriteEvent(Context& context, const json::object& arguments, const std::string& playerId)
+{
+    auto name = args::Text(arguments, "EventName", 64);
+    if (name.empty())
+        Refuse(ErrorCode::InvalidArguments, "argument EventName must not be empty");
+    std::string body = "{}";
+    if (const auto* given = arguments.if_contains("Body"); given && !given->is_null()) {
+        if (!given->is_object())
+            Refuse(ErrorCode::InvalidArguments, "argument Body must be an object");
+        body = json::serialize(*given);
+        if (body.size() > 4096)
+            Refuse(ErrorCode::InvalidArguments, "argument Body is longer than 4096 characters");
+    }
+    return json::object{{"EventId", context.events.Write(playerId, name, body, context.now)}};
+}
+
+json::value WritePlayerEvent(Context& context, const json::object& arguments)
+{
+    return WriteEvent(context, arguments, context.playerId);
+}
+
+json::value WriteTitleEvent(Context& context, const json::object& arguments)
+{
+    return WriteEvent(context, arguments, "");
+}
+
 } // namespace
 
 const std::map<std::string, CallHandler, std::less<>>& Calls()
@@ -310,6 +337,8 @@ const std::map<std::string, CallHandler, std::less<>>& Calls()
         {"GetStoreItems", GetStoreItems},
         {"PurchaseItem", PurchaseItem},
         {"RedeemCoupon", RedeemCoupon},
+        {"WritePlayerEvent", WritePlayerEvent},
+        {"WriteTitleEvent", WriteTitleEvent},
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #include "service/content/title_content.h"
 
+#include "rules/progression.h"
+
 #include <algorithm>
 #include <boost/json.hpp>
 #include <fstream>
@@ -208,7 +210,7 @@ void LoadEconomy(TitleContent& content, const std::filesystem::path& folder)
 {
     Reader reader(folder / "economy.json");
     auto root = reader.Root();
-    reader.Only(root, "", {"Currencies", "AccountLevelXp", "LevelUpReward"});
+    reader.Only(root, "", {"Currencies", "AccountLevelXp", "LevelUpReward", "InventoryHardLimits"});
     const auto& currencies = reader.Need(root, "", "Currencies");
     if (!currencies.is_array())
         reader.Fail("Currencies", "must be a list");
@@ -227,6 +229,10 @@ void LoadEconomy(TitleContent& content, const std::filesystem::path& folder)
         }
         content.currencies.push_back(std::move(currency));
     }
+    content.inventoryHardLimits = reader.Amounts(root, "", "InventoryHardLimits");
+    for (const char* slot : {"Material", "Gear", "Character"})
+        if (!content.inventoryHardLimits.contains(slot))
+            reader.Fail(std::string("InventoryHardLimits.") + slot, "is missing");
     const auto& levels = reader.Need(root, "", "AccountLevelXp");
     if (!levels.is_array() || levels.get_array().empty())
         reader.Fail("AccountLevelXp", "must be a list starting at 0");
@@ -615,8 +621,7 @@ const DungeonPass* TitleContent::Pass(const std::string& keyObject) const
 
 int TitleContent::AccountLevel(std::int64_t experience) const
 {
-    auto above = std::ranges::upper_bound(accountLevelXp, experience);
-    return static_cast<int>(std::distance(accountLevelXp.begin(), above));
+    return tavorin::rules::AccountLevel(accountLevelXp, experience);
 }
 
 } // namespace tavorin::service

@@ -52,7 +52,8 @@ struct Currency {
     std::string code;
     std::string name;
     std::int64_t initial = 0;
-    std::int64_t rechargeBase = 0; ///< 0: the currency does not recharge.
+    /// The recharge cap is rechargeBase + level x rechargePerLevel; a base of 0: the currency does not recharge.
+    std::int64_t rechargeBase = 0;
     std::int64_t rechargePerLevel = 0;
     std::int64_t rechargeSeconds = 0;
 };
@@ -137,6 +138,8 @@ struct TitleContent {
     std::vector<CatalogItem> catalog;
     std::vector<Currency> currencies;
     std::vector<std::int64_t> accountLevelXp;
+    /// The most slots each inventory ("Material", "Gear", "Character") can ever be expanded to.
+    std::map<std::string, std::int64_t> inventoryHardLimits;
     std::map<std::string, std::int64_t> levelUpCurrencies;
     std::map<std::int64_t, std::int64_t> levelEnergyCost;
     std::map<std::int64_t, std::string> levelRewardBundle;

@@ -35,6 +35,8 @@ const std::map<std::string, FunctionHandler, std::less<>>& Functions()
         {"InitializeBonusGems", functions::InitializeBonusGems},
         {"RetrieveDungeonData", functions::RetrieveDungeonData},
         {"ConsumeDungeonPasses", functions::ConsumeDungeonPasses},
+        {"FetchInventoryHardLimit", functions::FetchInventoryHardLimit},
+        {"RetrieveMatchPartyData", functions::RetrieveMatchPartyData},
     };
     return table;
 }

@@ -38,5 +38,7 @@ Result GetCurrentRewards(Context& context, const boost::json::object& arguments)
 Result InitializeBonusGems(Context& context, const boost::json::object& arguments);
 Result RetrieveDungeonData(Context& context, const boost::json::object& arguments);
 Result ConsumeDungeonPasses(Context& context, const boost::json::object& arguments);
+Result FetchInventoryHardLimit(Context& context, const boost::json::object& arguments);
+Result RetrieveMatchPartyData(Context& context, const boost::json::object& arguments);
 
 } // namespace tavorin::service::functions
