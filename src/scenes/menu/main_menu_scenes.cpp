@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "game/backend/party_cloud_controller.h"
 #include "game/core/audio/audio_preferences_handler.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/currency_display_group.h"
@@ -179,6 +180,7 @@ void BuildMainMenu(engine::Scene& scene)
         hub.sceneList_NMS.push_back({tab.state, tab.button});
     }
     canvas.Add<Brelvik::Tavorin::Settings::LanguagePrefs>();
+    canvas.Add<PartyCloudController>();
 }
 
 /// Starts the menu on the stored tab once the hub and its bar are awake.
