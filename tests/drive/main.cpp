@@ -2,6 +2,7 @@
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/gallery.h"
+#include "drive/ads_gallery.h"
 #include "drive/menu_gallery.h"
 #include "drive/popup_gallery.h"
 #include "drive/script.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     drive::RegisterPopupGallery();
     drive::RegisterCoreGallery();
     drive::RegisterMenuGallery();
+    drive::RegisterAdsGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

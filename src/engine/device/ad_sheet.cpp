@@ -56,13 +56,15 @@ AdSheet& AdSheet::Open(float seconds, std::function<void(ShowResult)> onEnd)
     backdrop.Add<ui::Image>().SetColor(Color{0.02f, 0.02f, 0.05f, 0.94f});
 
     engine::Node& card = Box(root, "AdCard", {0.5f, 0.5f}, {860, 1180}, {0, 0}, Color{0.95f, 0.93f, 0.88f, 1});
-    engine::Node& banner = Box(card, "AdBanner", {0.5f, 1}, {860, 120}, {0, -60}, Color{0.85f, 0.35f, 0.2f, 1});
+    engine::Node& banner = Box(card, "AdBanner", {0.5f, 1}, {860, 120}, {0, 0}, Color{0.85f, 0.35f, 0.2f, 1});
+    ui::RectOf(banner).Place({0.5f, 1}, {860, 120}, {0, 0}, {0.5f, 1});
     Words(banner, "AdLabel", "Advertisement", 48, Color{1, 1, 1, 1});
-    engine::Node& art = Box(card, "AdArt", {0.5f, 0.5f}, {640, 520}, {0, 110}, Color{0.3f, 0.55f, 0.8f, 1});
+    engine::Node& art = Box(card, "AdArt", {0.5f, 0.5f}, {640, 480}, {0, 170}, Color{0.3f, 0.55f, 0.8f, 1});
     Box(art, "Sun", {0.75f, 0.75f}, {150, 150}, {0, 0}, Color{1, 0.85f, 0.3f, 1});
-    Box(art, "Hill", {0.5f, 0}, {640, 170}, {0, 85}, Color{0.3f, 0.65f, 0.35f, 1});
+    engine::Node& hill = Box(art, "Hill", {0.5f, 0}, {640, 170}, {0, 0}, Color{0.3f, 0.65f, 0.35f, 1});
+    ui::RectOf(hill).Place({0.5f, 0}, {640, 170}, {0, 0}, {0.5f, 0});
     engine::Node& pitch = card.AddChild("AdPitch");
-    ui::RectOf(pitch).Place({0.5f, 0}, {760, 220}, {0, 330});
+    ui::RectOf(pitch).Place({0.5f, 0}, {760, 200}, {0, 290});
     Words(pitch, "AdText", "A sample advertisement.\nWatch to the end to earn your reward.", 40,
           Color{0.15f, 0.12f, 0.1f, 1});
     engine::Node& timer = card.AddChild("AdCountdown");
