@@ -19,32 +19,34 @@ void VexaAdsHandler::InitializeVexaAds()
     spdlog::info("Initializing Vexa Ads");
 }
 
+// A placement is ready once the network is; whether it can show now (no other ad playing) is asked at the show.
 bool VexaAdsHandler::isRewardedVideoAdReady() const
 {
-    return Device().Ads().IsReady(REWARDED_VIDEO_AD);
+    return Device().Ads().Initialized();
 }
 
 bool VexaAdsHandler::isVideoAdReady() const
 {
-    return Device().Ads().IsReady(VIDEO_AD);
+    return Device().Ads().Initialized();
 }
 
 bool VexaAdsHandler::isBannerAdReady() const
 {
-    return Device().Ads().IsReady(BANNER_AD);
+    return Device().Ads().Initialized();
 }
 
 void VexaAdsHandler::Show(const char* placement, const char* notReady, std::function<void()> failedCallback)
 {
     auto& ads = Device().Ads();
-    if (!ads.IsReady(placement)) {
+    if (!ads.Initialized()) {
         spdlog::error("{}", notReady);
         if (failedCallback)
             failedCallback();
         return;
     }
     // A ready placement the network cannot show now still owes its caller an answer.
-    if (ads.Showing()) {
+    if (!ads.IsReady(placement)) {
+        spdlog::error("{} cannot be shown now", placement);
         EventAdsFailed.Raise();
         return;
     }

@@ -80,3 +80,19 @@ TEST_F(Ads, AFailedLoadWaitsForTheNextReadinessTest)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Ads, AReadyNetworkThatCannotShowStillAnswersOnce)
+{
+    Request();
+    ASSERT_NE(Sheet(), nullptr);
+    // A second request while the first ad plays replaces the first and fails: the network is busy.
+    ads->ShowRewardedVideoAd([this] { heard.push_back("second shown"); }, [this] { heard.push_back("second failed"); });
+    EXPECT_EQ(heard, std::vector<std::string>{"second failed"});
+    ASSERT_TRUE(Frames([&] { return Sheet() == nullptr; }));
+    ASSERT_TRUE(Heard(1));
+    EXPECT_EQ(heard, std::vector<std::string>{"second failed"}) << "the replaced request hears nothing";
+}
+
+} // namespace
