@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "drive/gallery.h"
 #include "drive/main_menu_entry.h"
+#include "drive/ads_gallery.h"
 #include "drive/menu_gallery.h"
 #include "drive/popup_gallery.h"
 #include "drive/script.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     drive::RegisterAccountGallery();
     drive::RegisterMainMenuEntry();
     drive::RegisterAccountGallery();
+    drive::RegisterAdsGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {
