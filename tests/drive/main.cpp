@@ -1,4 +1,6 @@
 // tavorin-drive: plays the game headless from a script, for tests and tools.
+#include "drive/board_gallery.h"
+#include "drive/account_gallery.h"
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/gallery.h"
@@ -77,6 +79,11 @@ int main(int argc, char** argv)
     drive::RegisterCoreGallery();
     drive::RegisterMenuGallery();
     drive::RegisterMainMenuEntry();
+    drive::RegisterBoardGallery();
+    drive::RegisterAccountGallery();
+    drive::RegisterAccountGallery();
+    drive::RegisterMainMenuEntry();
+    drive::RegisterAccountGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

@@ -44,6 +44,10 @@ void SocialLogin::Finish(const SignInChoice& choice, const std::vector<std::stri
         token =
             AccessToken{SignCredential(choice.userId + "." + RandomHex(Rng(), 32), key), choice.userId, permissions};
         result.loggedIn = true;
+        userName = "Local Player";
+        for (const auto& account : sheet.Accounts("user-"))
+            if (account.userId == choice.userId)
+                userName = account.name;
         break;
     case SignInOutcome::Cancelled:
         result.cancelled = true;
@@ -64,15 +68,15 @@ void SocialLogin::Graph(std::string path, const Trackable* owner, std::function<
 GraphResult SocialLogin::Answer(const std::string& path) const
 {
     if (!token)
-        return {{}, "not logged in"};
+        return {{}, "not logged in", false};
     if (path == "/me")
-        return {boost::json::serialize(boost::json::object{{"id", token->userId}, {"name", "Local Player"}}), {}};
-    if (path == "/me/picture") {
+        return {boost::json::serialize(boost::json::object{{"id", token->userId}, {"name", userName}}), {}, false};
+    if (path == "/me/picture" || path.starts_with("me/picture?") || path.starts_with("/me/picture?")) {
         // The desktop has no picture: the answer says so, as the network does for a blank profile.
         boost::json::object data{{"is_silhouette", true}, {"url", ""}, {"width", 50}, {"height", 50}};
-        return {boost::json::serialize(boost::json::object{{"data", data}}), {}};
+        return {boost::json::serialize(boost::json::object{{"data", data}}), {}, false};
     }
-    return {{}, "unknown path " + path};
+    return {{}, "unknown path " + path, false};
 }
 
 } // namespace engine::device

@@ -28,6 +28,8 @@ struct LoginResult {
 struct GraphResult {
     std::string json;
     std::string error;
+    /// The player or the network cancelled the request.
+    bool cancelled = false;
     bool Ok() const { return error.empty(); }
 };
 
@@ -53,7 +55,7 @@ public:
                std::function<void(const LoginResult&)> onResult);
     void Logout() { token.reset(); }
 
-    /// A graph request ("/me", "/me/picture") answered on a later frame.
+    /// A graph request ("/me", "/me/picture" or "me/picture?...") answered on a later frame.
     void Graph(std::string path, const Trackable* owner, std::function<void(const GraphResult&)> onResult);
 
 private:
@@ -68,6 +70,7 @@ private:
     const std::string& key;
     bool initialized = false;
     std::optional<AccessToken> token;
+    std::string userName;
 };
 
 } // namespace engine::device

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/time/date_time.h"
+#include "game/core/events/serializable_event.h"
 
 /// The server's time as last fetched, carried on by the frame time since. Lives in the persistent scene:
 /// the first instance to wake wins, later ones destroy themselves.
@@ -27,4 +28,20 @@ private:
     engine::DateTime _lastFetchedServerTime;
     float _realTimeSinceStartup_FromLastServerTime = 0;
     bool _didFetchServerTime = false;
+};
+
+/// Asks the backend for its time and hands it to what the scene wired to `onSync`; a failure is logged only.
+class PlayfabTimeSync : public engine::Component {
+public:
+    bool syncOnAwake = false;
+    VexaEvents::SerializableEvent<const engine::DateTime&> onSync;
+
+    void SyncServerTime();
+
+private:
+    void Awake() override
+    {
+        if (syncOnAwake)
+            SyncServerTime();
+    }
 };

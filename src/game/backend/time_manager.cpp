@@ -99,6 +99,41 @@ std::map<std::string, std::int64_t>& IntervalUtility::IntervalCache()
     return clock->intervalCache;
 }
 
+bool IntervalUtility::Matches(IntervalEventSettings a, IntervalEventSettings b)
+{
+    return (static_cast<int>(a) & static_cast<int>(b)) > 0;
+}
+
+void IntervalEvent::Init()
+{
+    lastEventTime = IntervalUtility::CacheValue(key);
+}
+
+void IntervalEvent::OnEnable()
+{
+    TimeManager::OnUpdate().Add(this, &IntervalEvent::CheckInterval);
+}
+
+void IntervalEvent::OnDisable()
+{
+    TimeManager::OnUpdate().Remove(this, &IntervalEvent::CheckInterval);
+}
+
+void IntervalEvent::CheckInterval(const engine::DateTime& current)
+{
+    if (IntervalUtility::IntervalValue(current - lastEventTime, intervalType) < intervalValue)
+        return;
+    onInterval.Invoke();
+    if (IntervalUtility::Matches(settings, IntervalEventSettings::UpdatePerInterval))
+        UpdateLastEventTime();
+}
+
+void IntervalEvent::UpdateLastEventTime()
+{
+    lastEventTime = TimeManager::Time().SpecifyKind(engine::DateTimeKind::Unspecified);
+    IntervalUtility::Cache(IntervalUtility::RoundedDateTime(lastEventTime, roundTo), key);
+}
+
 TimeManager* TimeManager::Instance()
 {
     return clock->instance.Get();

@@ -14,10 +14,14 @@ namespace Brelvik::Tavorin::Account {
 using Social::Account::AccountDetailsAPI;
 using Social::Account::UserAccountInfo;
 
+// The switches wait for the account's state: a flip before it is known would link or unlink blindly.
 void AccountController::OnEnable()
 {
     if (loadingIndicator)
         loadingIndicator->SetIsVisible(true);
+    for (auto* toggle : {facebookToggle.Get(), googlePlayToggle.Get(), gameCenterToggle.Get()})
+        if (toggle && toggle->toggle)
+            toggle->Toggle().SetInteractable(false);
     engine::Ref<AccountController> self(this);
     Social::PlayerDataAPI::FetchData({std::string(KEY)}, [self] {
         AccountDetailsAPI::GetAccountInfo([self](const UserAccountInfo& info) {
@@ -31,10 +35,14 @@ void AccountController::Show(const UserAccountInfo& info)
 {
     if (loadingIndicator)
         loadingIndicator->SetIsVisible(false);
-    if (facebookToggle)
+    if (facebookToggle) {
         facebookToggle->Init(info.FacebookInfo.has_value());
-    if (googlePlayToggle)
+        facebookToggle->Toggle().SetInteractable(true);
+    }
+    if (googlePlayToggle) {
         googlePlayToggle->Init(info.GoogleInfo.has_value());
+        googlePlayToggle->Toggle().SetInteractable(true);
+    }
     if (gameCenterToggle) {
         gameCenterToggle->Init(info.GameCenterInfo.has_value());
         // A linked Game Center cannot be unlinked here.

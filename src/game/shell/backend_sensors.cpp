@@ -23,6 +23,8 @@ struct Sensors {
     engine::Ref<VersionValidatorSensor> version;
     engine::Event<> invalidVersion;
     engine::Event<> checkDataValidation;
+    // Every popup's button restarts the game the same way, so a second popup over the first adds nothing.
+    bool popupUp = false;
 };
 
 engine::Static<Sensors> sensors;
@@ -45,13 +47,15 @@ constexpr double recheckSeconds = 30;
 
 void BackendSensor::ShowPopup(std::string header, std::string message, std::string button, std::function<void()> before)
 {
-    if (popupShown)
+    if (popupShown || sensors->popupUp)
         return;
     popupShown = true;
+    sensors->popupUp = true;
     engine::Ref<BackendSensor> self = this;
     Popup::PopupButton::Config reload{popupButtonSprite, std::move(button), [self, before] {
                                           if (before)
                                               before();
+                                          sensors->popupUp = false;
                                           if (!self)
                                               return;
                                           self->popupShown = false;

@@ -15,8 +15,8 @@ struct Error;
 
 namespace Brelvik::Tavorin {
 
-/// What the three sensors share: one living instance for the run, and one popup at a time whose single
-/// button restarts the game from the start scene.
+/// What the three sensors share: one living instance for the run, and one popup at a time (of all three)
+/// whose single button restarts the game from the start scene.
 class BackendSensor : public engine::Component {
 public:
     std::string sceneId = "Scene_Initialization";

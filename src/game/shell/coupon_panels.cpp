@@ -24,6 +24,26 @@ void CouponClaimPanel::Start()
 void CouponRewardPanel::Refresh(const std::vector<Settings::CouponGrantedItem>& items)
 {
     ClearDisplay();
+    Release();
+    for (const auto& item : items)
+        heldIds.push_back(item.ItemId);
+    MasterIDManager::LoadAddressableReferences(heldIds, this, [this, items] { Fill(items); });
+}
+
+void CouponRewardPanel::Release()
+{
+    if (!heldIds.empty())
+        MasterIDManager::UnloadAddressableReferences(heldIds);
+    heldIds.clear();
+}
+
+void CouponRewardPanel::OnDestroy()
+{
+    Release();
+}
+
+void CouponRewardPanel::Fill(const std::vector<Settings::CouponGrantedItem>& items)
+{
     UpdateDisplay(items, [this](CouponRewardElement& element, const Settings::CouponGrantedItem& item) {
         std::string picture = defaultIcon;
         std::string name = item.DisplayName.empty() ? item.ItemId : item.DisplayName;

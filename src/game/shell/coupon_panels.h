@@ -44,8 +44,18 @@ public:
     /// Shown for items whose definition has no picture.
     std::string defaultIcon = "art/icons/star";
 
-    /// One element per item: its picture, its name and its remaining uses (1 when it has none).
+    /// One element per item: its picture, its name and its remaining uses (1 when it has none). The
+    /// items' definitions are loaded first for their pictures and held while the list lives.
     void Refresh(const std::vector<Settings::CouponGrantedItem>& items);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Fill(const std::vector<Settings::CouponGrantedItem>& items);
+    void Release();
+
+    std::vector<std::string> heldIds;
 };
 
 } // namespace Brelvik::Tavorin::Coupons

@@ -33,6 +33,8 @@ std::shared_ptr<SaveableCharacterData> LobbyCharacterSpawner::FindLeader()
 
 void LobbyCharacterSpawner::Start()
 {
+    if (characterNamePlate)
+        characterNamePlate->SetActive(false);
     if (executeOnStart)
         SetLobbyCharacterSprite();
 }
@@ -70,6 +72,8 @@ void LobbyCharacterSpawner::Show(std::shared_ptr<SaveableCharacterData> leader)
     characterSpineObject = &figure;
     if (characterNameLabel)
         characterNameLabel->SetText(hero->character.displayStats.displayName);
+    if (characterNamePlate)
+        characterNamePlate->SetActive(true);
 }
 
 void LobbyCharacterSpawner::ReleaseLeader()
@@ -77,6 +81,8 @@ void LobbyCharacterSpawner::ReleaseLeader()
     if (characterSpineObject)
         characterSpineObject->Destroy();
     characterSpineObject = nullptr;
+    if (characterNamePlate)
+        characterNamePlate->SetActive(false);
     if (!characterId.empty())
         MasterIDManager::UnloadAdressableReference(characterId);
     characterId.clear();

@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::ui::Button> characterInputButton;
     /// Shows the leader's name; optional.
     engine::Ref<engine::ui::Text> characterNameLabel;
+    /// Shown only while a leader is; optional.
+    engine::Ref<engine::Node> characterNamePlate;
     engine::Ref<engine::Node> characterSpineObject;
     std::string characterId;
     bool executeOnStart = true;

@@ -18,6 +18,7 @@ using HalvernCore::Social::PlayfabSessionCore;
 namespace {
 
 engine::Static<std::optional<backend::LoginResult>> loginDetails;
+engine::Static<engine::Event<const backend::BackendError&>> loginFailed;
 
 backend::LoginResult ReadLogin(const json::value& value)
 {
@@ -163,6 +164,12 @@ void LoginAPI::OnResult(AccountType accountType, const backend::LoginResult& res
 void LoginAPI::OnPlayFabError(const backend::BackendError& error)
 {
     NetworkMethods::CheckNetworkError(error);
+    loginFailed->Raise(error);
+}
+
+engine::Event<const backend::BackendError&>& LoginAPI::OnLoginFailed()
+{
+    return *loginFailed;
 }
 
 } // namespace Brelvik::Social::Account

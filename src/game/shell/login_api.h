@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/multicast.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/shell/account_requests.h"
 #include "game/shell/account_type.h"
@@ -49,6 +50,8 @@ public:
 
     static void OnResult(AccountType accountType, const backend::LoginResult& result);
     static void OnPlayFabError(const backend::BackendError& error);
+    /// Raised after a failed login has been routed, so a caller that waits can offer another way on.
+    static engine::Event<const backend::BackendError&>& OnLoginFailed();
 
     /// The device's unique identifier; empty without device services.
     static std::string DeviceUniqueIdentifier();

@@ -8,6 +8,7 @@
 #include "game/backend/backend_client.h"
 #include "game/backend/network_methods.h"
 #include "game/shell/backend_sensors.h"
+#include "game/shell/login_actions.h"
 #include "game/shell/scene_change_components.h"
 #include "game/shell/startup_scene.h"
 #include "game/shell/version_validator.h"
@@ -188,6 +189,7 @@ void RegisterStartUpActions()
     actions.Add<ValidateVersion>("ValidateVersion");
     actions.Add<PromptPushNotifications>("PromptPushNotifications");
     actions.Add<TempFinish>("TempFinish");
+    RegisterLoginActions();
 }
 
 } // namespace Brelvik::Tavorin::Login::FlowdeckIntegration

@@ -249,6 +249,7 @@ void BuildLobbyScene(engine::Scene& scene)
     leader.characterSpineContainer = &container;
     leader.characterInputButton = &button;
     leader.characterNameLabel = &name;
+    leader.characterNamePlate = &plate;
 }
 
 // --- settings ---
@@ -274,7 +275,7 @@ constexpr std::array<const char*, 12> creditLines{"Tavorin",
 Node& Page(Node& content, std::string name)
 {
     Node& page = kit::Column(content, std::move(name), theme::space::normal, 0);
-    kit::PreferSize(page, {840, 1080});
+    kit::PreferSize(page, {780, 1000});
     return page;
 }
 
@@ -317,13 +318,13 @@ void BuildSupportPage(Node& page, SettingsPanel& panel)
 
 void BuildCreditsPage(Node& page)
 {
-    constexpr glm::vec2 size{800, 1000};
+    constexpr glm::vec2 size{760, 960};
     Node& list = kit::ScrollList(page, "CreditsList", size, theme::space::tight);
     kit::PreferSize(*list.Parent()->Parent(), size);
     for (std::size_t i = 0; i < creditLines.size(); ++i) {
         bool heading = i % 2 == 0;
         SizedLabel(list, "Line" + std::to_string(i), creditLines[i],
-                   heading ? kit::TextStyle::Header : kit::TextStyle::Body, {740, heading ? 90.0f : 70.0f});
+                   heading ? kit::TextStyle::Header : kit::TextStyle::Body, {700, heading ? 90.0f : 70.0f});
     }
     auto& scroller = page.Add<Brelvik::Tavorin::Credits::CreditsScreenAutoScroller>();
     auto& content = ui::RectOf(list);
@@ -341,10 +342,10 @@ void BuildSettingsScreen(engine::Scene& scene)
     auto& fade = canvas.Add<Brelvik::Tavorin::AdditiveScreen>();
     fade.canvasGroup = &group;
 
-    Node& content = kit::Dialog(canvas, "SettingsDialog", "Settings", {980, 1600});
+    Node& content = kit::Dialog(canvas, "SettingsDialog", "Settings", {900, 1400});
     Node& dialogPanel = *content.Parent();
     auto& close = kit::IconButton(dialogPanel, "CloseButton", "close", SettingsPanel::events, 112);
-    ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {20, 20}, {1, 1});
+    ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
 
     auto& panel = canvas.Add<SettingsPanel>();
     panel.listenEventIDList = {std::string(SettingsPanel::events)};
@@ -352,18 +353,27 @@ void BuildSettingsScreen(engine::Scene& scene)
     panel.collectCouponPopupLayout = couponEntryTemplate;
     panel.couponContentPopupLayout = couponRewardsTemplate;
 
-    Node& bar = kit::TabBar(content, "Tabs", {"General", "Support", "Credits"}, SettingsPanel::events);
-    kit::PreferSize(bar, {860, 110});
-    for (const auto& tab : bar.Children())
+    Node& bar = kit::TabBar(content, "Tabs", {"General", "Account", "Support", "Credits"}, SettingsPanel::events);
+    kit::PreferSize(bar, {780, 110});
+    // The bar's tabs share the dialog's width, which is narrower than the bar's own.
+    const float tabWidth = (780 - 3 * theme::space::tight) / 4;
+    for (const auto& tab : bar.Children()) {
+        ui::RectOf(*tab).SetSizeDelta({tabWidth, 110});
+        kit::PreferSize(*tab, {tabWidth, 110});
         panel.tabs.emplace_back(tab->Get<ui::Toggle>());
+    }
 
     Node& general = Page(content, "GeneralPage");
     BuildGeneralPage(general, panel);
+    // The account page is the linking panel of the account screen.
+    Node& account = Page(content, "AccountPage");
+    // The panel is laid out for a wider screen; it is shrunk to the page.
+    engine::World::Current().Instantiate("AccountLinkPanel", &account).SetLocalScale(780.0f / 880.0f);
     Node& support = Page(content, "SupportPage");
     BuildSupportPage(support, panel);
     Node& credits = Page(content, "CreditsPage");
     BuildCreditsPage(credits);
-    panel.pages = {&general, &support, &credits};
+    panel.pages = {&general, &account, &support, &credits};
 }
 
 void BuildCouponEntry(Node& root)

@@ -55,10 +55,10 @@ Node& TitleLayer(Node& canvas, FakeSplashScript& fake, FadingCanvasTransition& f
     name.SetFontSize(124);
     name.SetColor(theme::highlight);
     name.SetOutline(theme::outline, 4);
-    ui::RectOf(name.Node()).Place({0.5f, 1}, {860, 170}, {0, -410});
+    ui::RectOf(name.Node()).Place({0.5f, 1}, {860, 170}, {0, -540});
     auto& tagline = kit::Label(title, "Tagline", "Heroes of the Shattered Sky", kit::TextStyle::Header);
     tagline.SetOutline(theme::outline, 3);
-    ui::RectOf(tagline.Node()).Place({0.5f, 1}, {900, 80}, {0, -660});
+    ui::RectOf(tagline.Node()).Place({0.5f, 1}, {900, 80}, {0, -830});
     auto& status = kit::Label(title, "StatusText", "", kit::TextStyle::Body);
     status.SetOutline(theme::outline, 3);
     ui::RectOf(status.Node()).Place({0.5f, 0}, {900, 70}, {0, 220});

@@ -9,5 +9,7 @@ void RegisterShellScenes();
 void RegisterTransitionTemplate();
 /// "Scene_Initialization": splash, title, the policy question and the start-up state machine.
 void RegisterInitializationScene();
+/// "CDNLoader": the remote content download screen.
+void RegisterCdnLoaderScene();
 
 } // namespace scenes

@@ -1,5 +1,6 @@
 #include "service/api/call_table.h"
 #include "service/api/social_calls.h"
+#include "service/api/content_calls.h"
 #include "service/api/store_calls.h"
 #include "service/economy/ledger.h"
 #include "service/social/friend_tags.h"
@@ -311,6 +312,8 @@ json::value WriteTitleEvent(Context& context, const json::object& arguments)
 const std::map<std::string, CallHandler, std::less<>>& Calls()
 {
     static const std::map<std::string, CallHandler, std::less<>> table = {
+        {"GetContentManifest", GetContentManifest},
+        {"GetContentChunk", GetContentChunk},
         {"GetPlayerData", GetPlayerData},
         {"UpdatePlayerData", UpdatePlayerData},
         {"GetTitleData", GetTitleData},

@@ -14,10 +14,10 @@ namespace {
 
 constexpr const char* catalogVersion = "main";
 
-json::object Prices(const CatalogItem& item)
+json::object Prices(const std::map<std::string, std::int64_t>& amounts)
 {
     json::object prices;
-    for (const auto& [code, amount] : item.prices)
+    for (const auto& [code, amount] : amounts)
         prices[code] = amount;
     return prices;
 }
@@ -108,8 +108,8 @@ json::value GetStoreItems(Context& context, const json::object& arguments)
     for (std::size_t position = 0; position < store->itemIds.size(); ++position) {
         const auto& item = *context.content.Item(store->itemIds[position]);
         items.push_back({{"ItemId", item.itemId},
-                         {"VirtualCurrencyPrices", Prices(item)},
-                         {"RealCurrencyPrices", json::object{}},
+                         {"VirtualCurrencyPrices", Prices(item.prices)},
+                         {"RealCurrencyPrices", Prices(item.realPrices)},
                          {"DisplayPosition", position}});
     }
     return json::object{{"StoreId", store->storeId},

@@ -557,6 +557,7 @@ TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::
     LoadSocial(content, folder);
     LoadDungeons(content, folder);
     LoadCoupons(content, folder);
+    content.downloads = Downloads::Load(folder);
     return content;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/content/downloads.h"
+
 #include <boost/json/value.hpp>
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +34,8 @@ struct CatalogItem {
     std::vector<std::string> tags;
     boost::json::object customData;
     std::map<std::string, std::int64_t> prices;
+    /// A real-money product's price by ISO currency code, in hundredths; the product id is the item id.
+    std::map<std::string, std::int64_t> realPrices;
     /// What the server pays per unit when the player sells one; empty: the item cannot be sold.
     std::map<std::string, std::int64_t> sellPrices;
     bool stackable = false;
@@ -144,11 +148,14 @@ struct TitleContent {
     Settings settings;
     std::vector<Store> stores;
     std::vector<PurchaseLimit> purchaseLimits;
+    /// The real-money gem packs whose first purchase earns the pack once more.
+    std::vector<std::string> gemBonusPacks;
     SocialContent social;
     std::vector<Dungeon> dungeons;
     std::vector<DungeonPass> passes;
     std::vector<Coupon> coupons;
     std::vector<std::pair<std::string, std::string>> titleData; ///< key, JSON text
+    Downloads downloads;
 
     /// Reads `folder`; `settingsOverride`, when it names an existing file, replaces settings.json.
     static TitleContent Load(const std::filesystem::path& folder, const std::filesystem::path& settingsOverride = {});

@@ -31,6 +31,8 @@ const std::map<std::string, FunctionHandler, std::less<>>& Functions()
         {"UpdateSupportCharacter", functions::UpdateSupportCharacter},
         {"RewardSupportCharacter", functions::RewardSupportCharacter},
         {"GetPurchaseLimits", functions::GetPurchaseLimits},
+        {"GetCurrentRewards", functions::GetCurrentRewards},
+        {"InitializeBonusGems", functions::InitializeBonusGems},
         {"RetrieveDungeonData", functions::RetrieveDungeonData},
         {"ConsumeDungeonPasses", functions::ConsumeDungeonPasses},
         {"FetchInventoryHardLimit", functions::FetchInventoryHardLimit},

@@ -34,6 +34,8 @@ Result AddFriend(Context& context, const boost::json::object& arguments);
 Result UpdateSupportCharacter(Context& context, const boost::json::object& arguments);
 Result RewardSupportCharacter(Context& context, const boost::json::object& arguments);
 Result GetPurchaseLimits(Context& context, const boost::json::object& arguments);
+Result GetCurrentRewards(Context& context, const boost::json::object& arguments);
+Result InitializeBonusGems(Context& context, const boost::json::object& arguments);
 Result RetrieveDungeonData(Context& context, const boost::json::object& arguments);
 Result ConsumeDungeonPasses(Context& context, const boost::json::object& arguments);
 Result FetchInventoryHardLimit(Context& context, const boost::json::object& arguments);

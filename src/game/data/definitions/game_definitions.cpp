@@ -10,6 +10,7 @@
 #include "game/battle/status_conditional_object.h"
 #include "game/battle/status_effect_object.h"
 #include "game/battle_view/drop_table.h"
+#include "game/board/board_setup.h"
 #include "game/core/animation/sprite_map.h"
 #include "game/data/definitions/card_rarity_data.h"
 #include "game/data/definitions/character_element.h"
@@ -23,6 +24,7 @@
 #include "game/data/definitions/requirement_data.h"
 #include "game/shell/scene_data.h"
 #include "game/shell/sidebar_data.h"
+#include "game/store/catalog_config.h"
 
 #include <memory>
 #include <set>
@@ -115,6 +117,8 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<StatusConditionalObject>("StatusConditionalObject");
     loader.Register<DroppableItemObject>("DroppableItemObject");
     loader.Register<DropTable>("DropTable");
+    HalvernCore::Match::RegisterBoardDefinitions(loader);
+    loader.Register<HalvernCore::HVPlayFab::CatalogConfig>("CatalogConfig");
 }
 
 std::vector<std::string> GameDefinitions::Read(const std::filesystem::path& contentRoot,

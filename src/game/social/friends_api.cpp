@@ -1,0 +1,270 @@
+#include "game/social/friends_api.h"
+
+#include "engine/scene/statics.h"
+#include "engine/time/device_clock.h"
+#include "game/backend/network_methods.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/backend/preset_event.h"
+
+#include <boost/json.hpp>
+#include <memory>
+#include <spdlog/spdlog.h>
+
+namespace Brelvik::Social::Friends {
+
+namespace json = boost::json;
+using tavorin::protocol::Answer;
+
+namespace {
+
+struct FriendsCache {
+    std::optional<std::vector<FriendInfo>> friends;
+    engine::DateTime lastUpdateTime;
+    bool isFetching = false;
+    backend::PresetEvent<backend::Ignore<>> onFriendsUpdated;
+    /// Owners of the callers waiting for the running fetch; each is heard once, then removed.
+    std::vector<std::unique_ptr<engine::Trackable>> waiters;
+};
+
+engine::Static<FriendsCache> cache;
+
+const json::object profileParts{{"ShowDisplayName", true}, {"ShowStatistics", true}, {"ShowAvatarUrl", true}};
+
+void Relation(const char* function, const std::string& friendId, json::object arguments,
+              FriendsAPI::ResultCallback onSuccess, bool generateEvent)
+{
+    arguments["FriendId"] = friendId;
+    backend::BackendClient::ExecuteFunction(
+        function, std::move(arguments), generateEvent,
+        [onSuccess = std::move(onSuccess)](const backend::ExecuteFunctionResult& result) {
+            if (result.Error) {
+                PlayFabExtensions::LogError(result);
+                return;
+            }
+            if (onSuccess)
+                onSuccess(result);
+        },
+        [](const backend::BackendError& error) { NetworkMethods::CheckNetworkError(error); });
+}
+
+std::vector<FriendInfo> Filtered(FriendFetch fetchType)
+{
+    return FriendExtensions::Filter(cache->friends.value_or(std::vector<FriendInfo>{}), fetchType);
+}
+
+void Wait(FriendFetch fetchType, FriendsAPI::ListCallback onFetch)
+{
+    auto owner = std::make_unique<engine::Trackable>();
+    auto* key = owner.get();
+    cache->waiters.push_back(std::move(owner));
+    FriendsAPI::OnFriendsUpdated().Add(key, [key, fetchType, onFetch = std::move(onFetch)] {
+        FriendsAPI::OnFriendsUpdated().RemoveAll(key);
+        auto callback = onFetch;
+        std::erase_if(cache->waiters, [key](const auto& waiter) { return waiter.get() == key; });
+        if (callback)
+            callback(Filtered(fetchType));
+    });
+}
+
+void DropWaiters()
+{
+    for (const auto& waiter : cache->waiters)
+        FriendsAPI::OnFriendsUpdated().RemoveAll(waiter.get());
+    cache->waiters.clear();
+}
+
+} // namespace
+
+void FriendsAPI::SendFriendRequest(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,
+                                   bool generateEvent)
+{
+    json::object tags{{"RequesterTag", FriendExtensions::Tagline(FriendTags::Requester | FriendTags::Acquaintance)},
+                      {"RequesteeTag", FriendExtensions::Tagline(FriendTags::Requestee | FriendTags::Acquaintance)}};
+    Relation("SendFriendRequest", friendId, std::move(tags), std::move(onSuccess), generateEvent);
+}
+
+void FriendsAPI::AcceptFriendRequest(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,
+                                     bool generateEvent)
+{
+    Relation("AcceptFriendRequest", friendId, {}, std::move(onSuccess), generateEvent);
+}
+
+void FriendsAPI::RejectFriendRequest(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,
+                                     bool generateEvent)
+{
+    Relation("RejectFriendRequest", friendId, {}, std::move(onSuccess), generateEvent);
+}
+
+void FriendsAPI::AddFriend(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,
+                           bool generateEvent)
+{
+    Relation("AddFriend", friendId, {}, std::move(onSuccess), generateEvent);
+}
+
+void FriendsAPI::RemoveFriend(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,
+                              bool generateEvent)
+{
+    Relation("RemoveFriend", friendId, {}, std::move(onSuccess), generateEvent);
+}
+
+void FriendsAPI::GetFriends(FriendFetch fetchType, ListCallback onFetch)
+{
+    if (ShouldRefresh())
+        FetchFriends(fetchType, std::move(onFetch));
+    else if (IsFetching())
+        Wait(fetchType, std::move(onFetch));
+    else if (onFetch)
+        onFetch(Filtered(fetchType));
+}
+
+void FriendsAPI::FetchFriends(FriendFetch fetchType, ListCallback onFetch)
+{
+    if (IsFetching()) {
+        Wait(fetchType, std::move(onFetch));
+        return;
+    }
+    cache->isFetching = true;
+    backend::BackendClient::Send(
+        "GetFriends",
+        json::object{
+            {"IncludeFacebookFriends", false}, {"IncludeSteamFriends", false}, {"ProfileConstraints", profileParts}},
+        [fetchType, onFetch = std::move(onFetch)](Answer answer) {
+            if (!answer.Ok()) {
+                // Nobody may wait for ever on a fetch that failed: the next request starts a new one.
+                cache->isFetching = false;
+                DropWaiters();
+                NetworkMethods::CheckNetworkError(answer.Error());
+                return;
+            }
+            std::vector<FriendInfo> friends;
+            const auto* object = answer.Value().if_object();
+            if (const auto* list = object ? object->if_contains("Friends") : nullptr; list && list->is_array())
+                for (const auto& entry : list->get_array())
+                    friends.push_back(FriendInfo::FromJson(entry));
+            cache->friends = std::move(friends);
+            cache->lastUpdateTime = engine::DeviceClock::UtcNow();
+            cache->isFetching = false;
+            if (onFetch)
+                onFetch(Filtered(fetchType));
+            OnFriendsUpdated().Raise();
+        });
+}
+
+void FriendsAPI::GetSearchList(const std::vector<FriendInfo>& friends,
+                               std::function<bool(const PlayerLeaderboardEntry&)> onSimilar,
+                               std::function<void(std::vector<PlayerLeaderboardEntry>)> OnResult, int maxResultsCount,
+                               const std::string& statisticName)
+{
+    std::vector<std::string> exclude;
+    for (const auto& link : friends)
+        exclude.push_back(link.FriendPlayerId);
+    backend::BackendClient::Send(
+        "GetLeaderboardAroundPlayer",
+        json::object{{"StatisticName", statisticName},
+                     {"MaxResultsCount", maxResultsCount},
+                     {"ProfileConstraints", profileParts}},
+        [exclude = std::move(exclude), onSimilar = std::move(onSimilar),
+         OnResult = std::move(OnResult)](Answer answer) {
+            if (!answer.Ok()) {
+                NetworkMethods::CheckNetworkError(answer.Error());
+                return;
+            }
+            const auto& self = HalvernCore::Social::PlayfabSessionCore::PlayfabId();
+            std::vector<PlayerLeaderboardEntry> rows;
+            const auto* object = answer.Value().if_object();
+            if (const auto* list = object ? object->if_contains("Leaderboard") : nullptr; list && list->is_array())
+                for (const auto& entry : list->get_array()) {
+                    auto row = PlayerLeaderboardEntry::FromJson(entry);
+                    if (std::ranges::find(exclude, row.PlayFabId) != exclude.end() || row.PlayFabId == self)
+                        continue;
+                    if (onSimilar && !onSimilar(row))
+                        continue;
+                    rows.push_back(std::move(row));
+                }
+            if (OnResult)
+                OnResult(std::move(rows));
+        });
+}
+
+void FriendsAPI::FindProfileViaName(const std::string& name, ProfileCallback onSuccess,
+                                    std::function<void()> onAccountNotFound)
+{
+    backend::BackendClient::Send(
+        "GetAccountInfo", json::object{{"TitleDisplayName", name}},
+        [onSuccess = std::move(onSuccess), onAccountNotFound = std::move(onAccountNotFound)](Answer answer) {
+            if (!answer.Ok()) {
+                if (answer.Error().Is(tavorin::protocol::ErrorCode::AccountNotFound)) {
+                    if (onAccountNotFound)
+                        onAccountNotFound();
+                } else {
+                    NetworkMethods::CheckNetworkError(answer.Error());
+                }
+                return;
+            }
+            const auto* info = answer.Value().if_object();
+            const auto* account = info ? info->if_contains("AccountInfo") : nullptr;
+            const auto* id = account && account->is_object() ? account->get_object().if_contains("PlayerId") : nullptr;
+            if (id == nullptr || !id->is_string()) {
+                spdlog::error("the account answer names no player");
+                return;
+            }
+            FindProfile(std::string(id->get_string()), onSuccess);
+        });
+}
+
+void FriendsAPI::FindProfile(const std::string& playerId, ProfileCallback onSuccess)
+{
+    backend::BackendClient::Send("GetPlayerProfile",
+                                 json::object{{"PlayerId", playerId}, {"ProfileConstraints", profileParts}},
+                                 [onSuccess = std::move(onSuccess)](Answer answer) {
+                                     if (!answer.Ok()) {
+                                         NetworkMethods::CheckNetworkError(answer.Error());
+                                         return;
+                                     }
+                                     backend::GetPlayerProfileResult result;
+                                     const auto* object = answer.Value().if_object();
+                                     if (const auto* profile = object ? object->if_contains("PlayerProfile") : nullptr)
+                                         result.PlayerProfile = backend::PlayerProfileModel::FromJson(*profile);
+                                     if (onSuccess)
+                                         onSuccess(result);
+                                 });
+}
+
+void FriendsAPI::FindFriend(FriendFetch fetchType, const std::string& friendId,
+                            std::function<void(std::optional<FriendInfo>)> onMatch)
+{
+    FetchFriends(fetchType, [friendId, onMatch = std::move(onMatch)](std::vector<FriendInfo> links) {
+        auto found = std::ranges::find(links, friendId, &FriendInfo::FriendPlayerId);
+        if (onMatch)
+            onMatch(found == links.end() ? std::nullopt : std::optional<FriendInfo>(*found));
+    });
+}
+
+bool FriendsAPI::ExceedsCacheDuration(double seconds)
+{
+    return (engine::DeviceClock::UtcNow() - cache->lastUpdateTime).TotalSeconds() >= seconds;
+}
+
+bool FriendsAPI::IsInitialized()
+{
+    return cache->friends.has_value();
+}
+
+bool FriendsAPI::ShouldRefresh()
+{
+    if (IsFetching())
+        return false;
+    return !IsInitialized() || ExceedsCacheDuration(cacheSeconds);
+}
+
+bool FriendsAPI::IsFetching()
+{
+    return cache->isFetching;
+}
+
+engine::Event<>& FriendsAPI::OnFriendsUpdated()
+{
+    return cache->onFriendsUpdated.Event();
+}
+
+} // namespace Brelvik::Social::Friends

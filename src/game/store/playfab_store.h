@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/device/billing_types.h"
+#include "engine/events/multicast.h"
+#include "engine/scene/component.h"
+#include "game/backend/backend_client.h"
+#include "game/store/catalog_config.h"
+#include "game/store/store_records.h"
+
+#include <boost/json/object.hpp>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::device {
+class Billing;
+}
+
+namespace HalvernCore::HVPlayFab {
+
+/// The one store service: loads the catalog, the configured stores and the real-money products once a login
+/// has happened, sets up billing, and answers the shop's look-ups from what has loaded. Purchases and their
+/// outcome events run here too. Lives on an object that survives scene loads; a second store destroys itself.
+class PlayFabStore : public engine::Component {
+public:
+    /// One entry of a catalog item's custom data.
+    struct CatalogMetaData {
+        std::string keyName;
+        std::string metadataValue;
+    };
+
+    /// The store's configuration; the loaded "CatalogConfig" definition unless set before the store wakes.
+    const CatalogConfig* config = nullptr;
+
+    /// The store instance, or none before the first one woke.
+    static PlayFabStore* Instance();
+
+    /// Billing initialisation has finished, successfully or not; it does not wait for the configured stores.
+    bool IsShopReady() const { return shopReady; }
+    bool IsPurchasing() const { return isPurchasing; }
+    /// Whether billing initialised successfully.
+    bool HasStoreController() const { return m_StoreController != nullptr; }
+
+    /// Loads the catalog, then every configured store and the real-money store side by side, sets billing up and
+    /// loads the first-purchase gem bonus list. Logged out: nothing happens.
+    void LoadShop();
+
+    // --- look-ups on what has loaded; none of them fetches ---
+    const std::map<std::string, CatalogItem>& GetCatalogList() const { return catalogItems; }
+    /// The id must be in the catalog: callers take ids from loaded stores or the inventory.
+    const CatalogItem& GetCatalogItem(const std::string& itemId) const;
+    bool IsContainer(const std::string& itemId) const;
+    int GetContainterAmount(const std::string& itemId) const;
+    /// The items of a loaded store.
+    const std::vector<StoreItem>& GetStore(const std::string& storeId) const;
+    const std::string& GetStoreDisplayName(const std::string& storeId) const;
+    const std::string& GetStoreDiscription(const std::string& storeId) const;
+    /// The store's first item of that id, or none when the store lacks it.
+    const StoreItem* GetStoreItem(const std::string& storeId, const std::string& itemId) const;
+    const StoreItem& GetStoreItem(const std::string& storeId, int index) const;
+    /// The bundle's item ids when bundles are configured and the item is of the bundle class; otherwise none.
+    std::optional<std::vector<std::string>> GetStoreItemBundle(const std::string& itemId) const;
+    /// The value of `key` in the item's custom data as text; none for empty arguments, no data or no such key.
+    std::optional<CatalogMetaData> GetItemMetaData(const std::string& itemId, const std::string& key) const;
+    bool IsIAPItem(const std::string& productId) const;
+    /// "USD 1": the product's currency code and its price in whole units; "N/A" before billing is ready.
+    std::string GetItemPrice(const std::string& productId) const;
+
+    // --- billing answers ---
+    void OnInitialized(engine::device::Billing& controller);
+    void OnInitializeFailed(engine::device::InitializationFailureReason reason);
+
+    // --- outcome events; panels add themselves when enabled and remove themselves when disabled ---
+    static engine::Event<const GetCatalogItemsResult&>& OnCatalogRequestReceived();
+    static engine::Event<const backend::BackendError&>& OnCatalogRequestError();
+    static engine::Event<const GetStoreItemsResult&>& OnStoreRequestReceived();
+    static engine::Event<const backend::BackendError&>& OnStoreRequestError();
+    static engine::Event<bool>& OnInAppBillingReady();
+    static engine::Event<const std::string&>& OnIAPPurchaseSuccess();
+    static engine::Event<const backend::BackendError&>& OnIAPPurchaseValidationError();
+    static engine::Event<const engine::device::Product&, engine::device::PurchaseFailureReason>& OnIAPPurchaseFailed();
+    static engine::Event<const std::string&, const std::string&, int>& OnVCPurchaseSuccess();
+    static engine::Event<const boost::json::object&, const std::string&, const std::string&, int>& OnVCPurchaseBundle();
+    static engine::Event<const std::string&, const std::string&>& OnVCPurchaseFail();
+    static engine::Event<const std::map<std::string, int>&, const CatalogItem&>& OnEnergyPurchaseSuccess();
+    static engine::Event<const boost::json::object&>& OnBulkPurchaseSuccess();
+    static engine::Event<const std::string&>& OnGooglePlayAuthError();
+    /// Callers add and remove their handler directly (the rewards hub around its free purchase).
+    static engine::Event<>& OnRewardHub();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+private:
+    void OnCatalog(const tavorin::protocol::Answer& answer);
+    void LoadStores(const StoreNamesConfig& group);
+    void OnStore(const std::string& storeId, const tavorin::protocol::Answer& answer);
+    void SetupBilling();
+    void OnProducts(const tavorin::protocol::Answer& answer);
+    void LogError(const backend::BackendError& error) const;
+    const GetStoreItemsResult& LoadedStore(const std::string& storeId) const;
+
+    std::map<std::string, CatalogItem> catalogItems;
+    std::optional<std::map<std::string, GetStoreItemsResult>> storeMap;
+    std::optional<std::map<std::string, StoreItem>> iapItems;
+    /// The products handed to billing at the next initialisation.
+    std::vector<engine::device::ProductListing> builder;
+    bool shopReady = false;
+    bool isPurchasing = false;
+    engine::device::Billing* m_StoreController = nullptr;
+};
+
+} // namespace HalvernCore::HVPlayFab

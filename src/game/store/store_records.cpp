@@ -1,0 +1,116 @@
+#include "game/store/store_records.h"
+
+#include "engine/assets/json.h"
+
+#include <boost/json.hpp>
+
+namespace HalvernCore::HVPlayFab {
+
+namespace json = boost::json;
+
+namespace {
+
+std::string Text(const json::object& object, std::string_view key)
+{
+    const auto* value = object.if_contains(key);
+    return value && value->is_string() ? std::string(value->get_string()) : std::string();
+}
+
+std::vector<std::string> Texts(const json::object& object, std::string_view key)
+{
+    std::vector<std::string> texts;
+    if (const auto* list = object.if_contains(key); list && list->is_array())
+        for (const auto& entry : list->get_array())
+            if (entry.is_string())
+                texts.emplace_back(entry.get_string());
+    return texts;
+}
+
+std::map<std::string, std::uint32_t> Amounts(const json::object& object, std::string_view key)
+{
+    std::map<std::string, std::uint32_t> amounts;
+    if (const auto* map = object.if_contains(key); map && map->is_object())
+        for (const auto& entry : map->get_object())
+            if (entry.value().is_int64() && entry.value().get_int64() >= 0 &&
+                entry.value().get_int64() <= std::numeric_limits<std::uint32_t>::max())
+                amounts[std::string(entry.key())] = static_cast<std::uint32_t>(entry.value().get_int64());
+    return amounts;
+}
+
+const json::object* Object(const json::object& object, std::string_view key)
+{
+    const auto* value = object.if_contains(key);
+    return value ? value->if_object() : nullptr;
+}
+
+} // namespace
+
+CatalogItem CatalogItem::FromJson(const json::object& object)
+{
+    CatalogItem item;
+    item.ItemId = Text(object, "ItemId");
+    item.ItemClass = Text(object, "ItemClass");
+    item.DisplayName = Text(object, "DisplayName");
+    item.Description = Text(object, "Description");
+    if (const auto* custom = object.if_contains("CustomData"))
+        item.CustomData = custom->is_string()   ? std::string(custom->get_string())
+                          : custom->is_object() ? json::serialize(*custom)
+                                                : std::string();
+    item.Tags = Texts(object, "Tags");
+    item.VirtualCurrencyPrices = Amounts(object, "VirtualCurrencyPrices");
+    item.RealCurrencyPrices = Amounts(object, "RealCurrencyPrices");
+    if (const auto* bundle = Object(object, "Bundle"))
+        item.Bundle = CatalogItemBundleInfo{Texts(*bundle, "BundledItems"), Texts(*bundle, "BundledResultTables"),
+                                            Amounts(*bundle, "BundledVirtualCurrencies")};
+    if (const auto* box = Object(object, "Container"))
+        item.Container =
+            CatalogItemContainerInfo{Texts(*box, "ItemContents"), Text(*box, "KeyItemId"),
+                                     Texts(*box, "ResultTableContents"), Amounts(*box, "VirtualCurrencyContents")};
+    item.CatalogVersion = Text(object, "CatalogVersion");
+    return item;
+}
+
+StoreItem StoreItem::FromJson(const json::object& object)
+{
+    StoreItem item;
+    item.ItemId = Text(object, "ItemId");
+    item.VirtualCurrencyPrices = Amounts(object, "VirtualCurrencyPrices");
+    item.RealCurrencyPrices = Amounts(object, "RealCurrencyPrices");
+    if (const auto* custom = Object(object, "CustomData"))
+        item.CustomData = *custom;
+    if (const auto* position = object.if_contains("DisplayPosition");
+        position && position->is_int64() && position->get_int64() >= 0)
+        item.DisplayPosition = static_cast<std::uint32_t>(position->get_int64());
+    return item;
+}
+
+GetStoreItemsResult GetStoreItemsResult::FromJson(const json::object& object)
+{
+    GetStoreItemsResult result;
+    result.StoreId = Text(object, "StoreId");
+    result.CatalogVersion = Text(object, "CatalogVersion");
+    if (const auto* items = object.if_contains("Store"); items && items->is_array())
+        for (const auto& entry : items->get_array())
+            if (const auto* item = entry.if_object())
+                result.Store.push_back(StoreItem::FromJson(*item));
+    if (const auto* marketing = Object(object, "MarketingData")) {
+        result.MarketingData.DisplayName = Text(*marketing, "DisplayName");
+        result.MarketingData.Description = Text(*marketing, "Description");
+        if (const auto* metadata = marketing->if_contains("Metadata"))
+            result.MarketingData.Metadata = *metadata;
+    }
+    result.Source = Text(object, "Source");
+    return result;
+}
+
+GetCatalogItemsResult GetCatalogItemsResult::FromJson(const json::object& object)
+{
+    GetCatalogItemsResult result;
+    if (const auto* items = object.if_contains("Catalog"); items && items->is_array())
+        for (const auto& entry : items->get_array())
+            if (const auto* item = entry.if_object())
+                result.Catalog.push_back(CatalogItem::FromJson(*item));
+    return result;
+}
+
+} // namespace HalvernCore::HVPlayFab

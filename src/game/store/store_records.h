@@ -1,0 +1,81 @@
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace HalvernCore::HVPlayFab {
+
+/// What a catalog item's bundle grants.
+struct CatalogItemBundleInfo {
+    std::vector<std::string> BundledItems;
+    std::vector<std::string> BundledResultTables;
+    std::map<std::string, std::uint32_t> BundledVirtualCurrencies;
+};
+
+/// What opening a catalog container grants.
+struct CatalogItemContainerInfo {
+    std::vector<std::string> ItemContents;
+    std::string KeyItemId;
+    std::vector<std::string> ResultTableContents;
+    std::map<std::string, std::uint32_t> VirtualCurrencyContents;
+};
+
+/// One item of the backend catalog, as the shop reads it.
+struct CatalogItem {
+    std::string ItemId;
+    std::string ItemClass;
+    std::string DisplayName;
+    std::string Description;
+    /// A JSON object as text, or empty.
+    std::string CustomData;
+    std::vector<std::string> Tags;
+    std::map<std::string, std::uint32_t> VirtualCurrencyPrices;
+    std::map<std::string, std::uint32_t> RealCurrencyPrices;
+    std::optional<CatalogItemBundleInfo> Bundle;
+    std::optional<CatalogItemContainerInfo> Container;
+    std::string CatalogVersion;
+
+    /// Absent or ill-typed members keep their defaults.
+    static CatalogItem FromJson(const boost::json::object& json);
+};
+
+/// One item of a store listing, at the store's price.
+struct StoreItem {
+    std::string ItemId;
+    std::map<std::string, std::uint32_t> VirtualCurrencyPrices;
+    std::map<std::string, std::uint32_t> RealCurrencyPrices;
+    boost::json::object CustomData;
+    std::optional<std::uint32_t> DisplayPosition;
+
+    static StoreItem FromJson(const boost::json::object& json);
+};
+
+struct StoreMarketingModel {
+    std::string DisplayName;
+    std::string Description;
+    boost::json::value Metadata;
+};
+
+/// A loaded store: its items in listing order and its marketing texts.
+struct GetStoreItemsResult {
+    std::string StoreId;
+    std::string CatalogVersion;
+    std::vector<StoreItem> Store;
+    StoreMarketingModel MarketingData;
+    std::string Source;
+
+    static GetStoreItemsResult FromJson(const boost::json::object& json);
+};
+
+/// The catalog answer, in catalog order.
+struct GetCatalogItemsResult {
+    std::vector<CatalogItem> Catalog;
+
+    static GetCatalogItemsResult FromJson(const boost::json::object& json);
+};
+
+} // namespace HalvernCore::HVPlayFab
