@@ -36,6 +36,7 @@ ItemInstanceData ItemInstanceData::FromJson(const boost::json::value& value)
     item.ItemInstanceId = Text(*object, "ItemInstanceId");
     item.ItemClass = Text(*object, "ItemClass");
     item.RemainingUses = Int(*object, "RemainingUses");
+    item.UsesIncrementedBy = Int(*object, "UsesIncrementedBy");
     item.UnitPrice = Int(*object, "UnitPrice");
     if (const auto* list = object->if_contains("BundleContents"); list && list->is_array())
         for (const auto& entry : list->get_array())

@@ -17,6 +17,8 @@ struct ItemInstanceData {
     std::string ItemInstanceId;
     std::string ItemClass;
     int RemainingUses = 0;
+    /// What the call that answered added to the instance's uses (a grant's count).
+    int UsesIncrementedBy = 0;
     int UnitPrice = 0;
     std::vector<std::string> BundleContents;
     std::map<std::string, std::string> CustomData;

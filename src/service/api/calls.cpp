@@ -45,12 +45,17 @@ json::value UpdatePlayerData(Context& context, const json::object& arguments)
         for (const auto& entry : data->get_object()) {
             if (!entry.value().is_string() || entry.key().empty() || entry.key().size() > 64)
                 Refuse(ErrorCode::InvalidArguments, "argument Data must map short keys to texts");
+            if (entry.key().starts_with("_"))
+                Refuse(ErrorCode::InvalidArguments, "keys starting with _ belong to the server");
             context.data.SetPlayerData(context.playerId, entry.key(), std::string(entry.value().get_string()),
                                        context.now, "Private");
         }
     if (arguments.contains("KeysToRemove"))
-        for (const auto& key : args::TextList(arguments, "KeysToRemove"))
+        for (const auto& key : args::TextList(arguments, "KeysToRemove")) {
+            if (key.starts_with("_"))
+                Refuse(ErrorCode::InvalidArguments, "keys starting with _ belong to the server");
             context.data.RemovePlayerData(context.playerId, key);
+        }
     return json::object{};
 }
 

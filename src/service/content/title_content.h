@@ -1,6 +1,8 @@
 #pragma once
 
 #include "service/content/downloads.h"
+#include "service/content/live_rewards.h"
+#include "service/content/upgrade_rules.h"
 
 #include <boost/json/value.hpp>
 #include <cstdint>
@@ -154,6 +156,8 @@ struct TitleContent {
     std::vector<Dungeon> dungeons;
     std::vector<DungeonPass> passes;
     std::vector<Coupon> coupons;
+    LiveRewards live;
+    UpgradeRules upgrades;
     std::vector<std::pair<std::string, std::string>> titleData; ///< key, JSON text
     Downloads downloads;
 

@@ -37,6 +37,22 @@ const std::map<std::string, FunctionHandler, std::less<>>& Functions()
         {"ConsumeDungeonPasses", functions::ConsumeDungeonPasses},
         {"FetchInventoryHardLimit", functions::FetchInventoryHardLimit},
         {"RetrieveMatchPartyData", functions::RetrieveMatchPartyData},
+        {"GrantReward", functions::GrantReward},
+        {"CheckRevive", functions::CheckRevive},
+        {"ClaimCodexReward", functions::ClaimCodexReward},
+        {"CheckRegionReward", functions::CheckRegionReward},
+        {"CheckDailyRewardDataIndex", functions::CheckDailyRewardDataIndex},
+        {"Powerup", functions::Powerup},
+        {"RollBoost", functions::RollBoost},
+        {"ClaimBoost", functions::ClaimBoost},
+        {"RankUp", functions::RankUp},
+        {"Awaken", functions::Awaken},
+        {"ConvertToFragments", functions::ConvertToFragments},
+        {"ConvertToHeroes", functions::ConvertToHeroes},
+        {"ConsumeSelectorTicket", functions::ConsumeSelectorTicket},
+        {"FetchPlayerLevelRewards", functions::FetchPlayerLevelRewards},
+        {"PurchaseLevelRewards", functions::PurchaseLevelRewards},
+        {"ClaimLevelRewards", functions::ClaimLevelRewards},
     };
     return table;
 }
