@@ -102,8 +102,8 @@ public:
 private:
     void Open()
     {
-        backend =
-            std::make_unique<service::Service>(service::Service::Options{dir, TAVORIN_CONTENT_DIR, [] { return now; }});
+        backend = std::make_unique<service::Service>(
+            service::Service::Options{dir, TAVORIN_CONTENT_DIR, [] { return now; }, {}});
     }
     Answer Call(const std::string& name, json::value arguments)
     {

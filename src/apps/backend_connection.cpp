@@ -6,8 +6,11 @@
 #include "service/service.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <optional>
+#include <sodium.h>
+#include <stdexcept>
 
 namespace apps {
 
@@ -66,6 +69,28 @@ private:
 
 namespace {
 
+constexpr const char* signInKeyVariable = "TAVORIN_SIGN_IN_KEY";
+
+// The key that the device's sign-in stand-ins sign their credentials with and the service checks them by. A run
+// that names none makes one for itself, so the service inside the game and the stand-ins of this process agree; a
+// server and the games that use it must be given the same one.
+std::string SignInKey(bool inProcess)
+{
+    if (const char* key = std::getenv(signInKeyVariable); key && *key)
+        return key;
+    if (!inProcess)
+        return {};
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium could not start");
+    unsigned char bytes[16];
+    randombytes_buf(bytes, sizeof bytes);
+    char hex[sizeof bytes * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+    std::string key = hex;
+    setenv(signInKeyVariable, key.c_str(), 1);
+    return key;
+}
+
 // The title content the service reads is the game's own baked content.
 std::filesystem::path ContentDir()
 {
@@ -84,10 +109,12 @@ BackendConnection::BackendConnection(const std::filesystem::path& dataDir, const
         std::filesystem::create_directories(dataDir);
         auto offset = clockOffset;
         auto service = std::make_shared<tavorin::service::Service>(tavorin::service::Service::Options{
-            dataDir, ContentDir(), [offset] {
+            dataDir, ContentDir(),
+            [offset] {
                 auto now = std::chrono::system_clock::now().time_since_epoch();
                 return std::chrono::duration_cast<std::chrono::seconds>(now).count() + offset->load();
-            }});
+            },
+            SignInKey(true)});
         // The transport holds the service, so its worker never calls a service that is gone.
         inner = std::make_unique<tavorin::protocol::InProcessTransport>(
             [service](const Request& request) { return service->Call(request); });

@@ -9,8 +9,13 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
+#include "scenes/menu/main_menu_scenes.h"
+#include "scenes/input/drag_templates.h"
+#include "scenes/board/board_templates.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
+#include "scenes/shell/account_scenes.h"
+#include "scenes/shell/shell_scenes.h"
 
 #include <cstdlib>
 #include <spdlog/spdlog.h>
@@ -43,6 +48,14 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     world.AddSystem<backend::BackendSystem>(options.transport);
     RegisterPopupTemplates();
     RegisterMenuTemplates();
+    RegisterMainMenuScenes();
+    RegisterShellScenes();
+    RegisterMainMenuScenes();
+    RegisterDragTemplates();
+    RegisterBoardTemplates();
+    RegisterAccountScenes(world);
+    RegisterAccountScenes(world);
+    RegisterMainMenuScenes();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {

@@ -23,11 +23,12 @@ struct Service::Impl {
     TitleContent content;
     storage::Database database;
     std::function<std::int64_t()> clock;
+    std::string signInKey;
     std::mutex mutex;
 
     Impl(const Options& options)
         : content(TitleContent::Load(options.contentDir / "title", options.dataDir / "settings.json")),
-          database(options.dataDir / "tavorin.db"), clock(options.clock)
+          database(options.dataDir / "tavorin.db"), clock(options.clock), signInKey(options.signInKey)
     {
         SQLite::Transaction transaction(database.Sql());
         std::vector<storage::KeyValue> title;
@@ -87,13 +88,13 @@ bool OpenDuringMaintenance(const protocol::Request& request)
 json::value Service::Impl::Dispatch(Context& context, const protocol::Request& request, const json::object& arguments,
                                     bool& keep)
 {
-    if (auto login = Login(context, database.Pepper(), request.name, arguments))
+    if (auto login = Login(context, database.Pepper(), signInKey, request.name, arguments))
         return *login;
     auto player = context.accounts.SessionPlayer(HashSecret(database.Pepper(), request.sessionToken), context.now);
     if (request.sessionToken.empty() || !player)
         Refuse(ErrorCode::NotAuthenticated, "this call needs a valid session; log in again");
     context.playerId = *player;
-    if (auto answer = IdentityCall(context, database.Pepper(), request.name, arguments))
+    if (auto answer = IdentityCall(context, database.Pepper(), signInKey, request.name, arguments))
         return *answer;
     if (request.name == "ExecuteFunction") {
         auto name = args::Text(arguments, "FunctionName", 64);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace tavorin::service {
 
@@ -18,6 +19,8 @@ public:
         std::filesystem::path contentDir; ///< the folder holding title/.
         /// Server clock in Unix seconds; the system clock when empty.
         std::function<std::int64_t()> clock;
+        /// The key that the outside sign-in services sign their credentials with; empty refuses those logins.
+        std::string signInKey;
     };
 
     /// Throws storage::StorageFault or ContentFault when the database or the content cannot be used.

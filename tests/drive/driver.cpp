@@ -12,6 +12,7 @@
 #include "engine/time/time_span.h"
 
 #include <fmt/format.h>
+#include <fstream>
 #include <iostream>
 
 namespace drive {
@@ -172,11 +173,38 @@ std::string Driver::Execute(const Command& c)
         Boot();
         return launched ? std::string() : "the game did not start again";
     }
+    if (n == "service-settings" && need(1)) {
+        // The service reads its settings when it starts: write them, start it again, then the game.
+        std::ofstream(options.launch.dataDir / "settings.json") << Joined(w);
+        Shutdown();
+        backend.reset();
+        try {
+            backend = std::make_unique<apps::BackendConnection>(options.launch.dataDir, options.launch.serverUrl);
+            options.launch.transport = backend->Transport();
+        } catch (const std::exception& failure) {
+            return std::string("the backend cannot start: ") + failure.what();
+        }
+        Boot();
+        return launched ? std::string() : "the game did not start again";
+    }
     if (n == "offline" || n == "online") {
         engine::device::DeviceServices::Current().Reachability().SetOnline(n == "online");
         if (backend)
             backend->SetOnline(n == "online");
         Step();
+        return {};
+    }
+    if (n == "sign-in" && need(1)) {
+        // The next sign-in ends this way without its sheet: "fail", "cancel", or an account's user id.
+        using engine::device::SignInOutcome;
+        engine::device::SignInChoice choice;
+        if (w[0] == "fail")
+            choice.outcome = SignInOutcome::Failed;
+        else if (w[0] == "cancel")
+            choice.outcome = SignInOutcome::Cancelled;
+        else
+            choice.userId = w[0];
+        engine::device::DeviceServices::Current().SignInSheet().QueueChoice(choice);
         return {};
     }
     if (n == "clock" && need(1)) {

@@ -7,11 +7,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle_view/droppable_item.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/popups/message_buy_item_popup.h"
 #include "game/core/popups/message_tooltip_popup.h"
 #include "game/core/popups/notification_text.h"
 #include "game/core/popups/popup_screen.h"
+#include "game/data/definitions/game_definitions.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -56,6 +58,20 @@ public:
             .AddIcon(engine::render::Textures::Sprite("art/icons/gem"), "x300", false)
             .AddCallbacks(nullptr, Answer(), nullptr)
             .Show();
+    }
+    void OpenLoot()
+    {
+        if (!GameDefinitions::Loaded())
+            GameDefinitions::Load();
+        auto& box = MessageBoxPopup::CreateOk("Chest Opened", "The chest held:", "Ok");
+        for (const auto& [id, amount] : {std::pair{"Gold", 12500}, std::pair{"Gems", 40}}) {
+            Droppable_StackableItem item;
+            item.rpgObjectData = engine::assets::DefinitionRef<RPGObjectData>(id);
+            item.rpgObjectData.Resolve(GameDefinitions::Set());
+            item.currentStackableValue = amount;
+            box.AddStackableDropppedItem(item);
+        }
+        box.AddCallbacks(nullptr, Answer(), nullptr).Show();
     }
     void OpenYesNo()
     {
@@ -131,6 +147,7 @@ void BuildPopupGallery(engine::Scene& scene)
     using Open = void (PopupGalleryController::*)();
     const std::pair<const char*, Open> entries[] = {
         {"Ok Box", &PopupGalleryController::OpenOk},
+        {"Loot Box", &PopupGalleryController::OpenLoot},
         {"Yes No Box", &PopupGalleryController::OpenYesNo},
         {"Upgrade Box", &PopupGalleryController::OpenYesNoCancel},
         {"Loading Box", &PopupGalleryController::OpenLoading},

@@ -85,8 +85,9 @@ bool IsVisible(const Node& node)
         return false;
     if (engine::ui::GroupStateOf(node).alpha <= 0.01f)
         return false;
+    // A leaf that draws nothing, clear or switched off (a toggle's mark when off), is not seen.
     if (const auto* g = node.Get<engine::ui::Graphic>();
-        g && g->IsActiveAndEnabled() && g->Alpha() <= 0.01f && node.ChildCount() == 0)
+        g && node.ChildCount() == 0 && (!g->IsActiveAndEnabled() || g->Alpha() <= 0.01f))
         return false;
     return true;
 }

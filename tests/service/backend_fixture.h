@@ -17,8 +17,10 @@ struct Backend {
     std::filesystem::path dir;
     std::atomic<std::int64_t> now{1'700'000'000}; // a Tuesday
     std::unique_ptr<service::Service> service;
+    /// The key the outside sign-ins share with the service; empty refuses them.
+    std::string signInKey;
 
-    Backend()
+    explicit Backend(std::string key = "") : signInKey(std::move(key))
     {
         dir = std::filesystem::temp_directory_path() / fmt::format("tavorin-test-{}", std::random_device{}());
         std::filesystem::create_directories(dir);
@@ -33,7 +35,7 @@ struct Backend {
     {
         service.reset();
         service = std::make_unique<service::Service>(
-            service::Service::Options{dir, TAVORIN_CONTENT_DIR, [this] { return now.load(); }});
+            service::Service::Options{dir, TAVORIN_CONTENT_DIR, [this] { return now.load(); }, signInKey});
     }
     protocol::Answer Call(const std::string& name, boost::json::value arguments, const std::string& token = "")
     {

@@ -43,7 +43,7 @@ struct Backend {
     {
         service.reset();
         service = std::make_unique<tavorin::service::Service>(
-            tavorin::service::Service::Options{dir, TAVORIN_CONTENT_DIR, [this] { return now.load(); }});
+            tavorin::service::Service::Options{dir, TAVORIN_CONTENT_DIR, [this] { return now.load(); }, {}});
     }
     Answer Call(const std::string& name, json::value arguments, const std::string& token = "")
     {

@@ -130,3 +130,26 @@ TEST(Store, PurchaseLimitsCountPerPeriodAndReset)
 }
 
 } // namespace
+
+TEST(Store, CouponsGrantOncePerPlayerAndRefuseUnknownCodes)
+{
+    Backend backend;
+    auto first = backend.Login("coupon-first");
+    auto second = backend.Login("coupon-second");
+    auto chips = Owned(backend, first, "Material_PowerUpChip_S");
+
+    auto redeemed = backend.Call("RedeemCoupon", {{"CouponCode", "TAVORIN2027"}}, first);
+    ASSERT_TRUE(redeemed.Ok());
+    EXPECT_EQ(redeemed.Value().at("GrantedItems").as_array().size(), 2u);
+    EXPECT_EQ(Owned(backend, first, "Material_PowerUpChip_S"), chips + 3);
+
+    // A used code grants nothing more to the same player, but another player may still redeem it.
+    EXPECT_TRUE(
+        backend.Call("RedeemCoupon", {{"CouponCode", "TAVORIN2027"}}, first).Error().Is(ErrorCode::CouponAlreadyUsed));
+    EXPECT_EQ(Owned(backend, first, "Material_PowerUpChip_S"), chips + 3);
+    EXPECT_TRUE(backend.Call("RedeemCoupon", {{"CouponCode", "TAVORIN2027"}}, second).Ok());
+
+    for (const char* code : {"NO-SUCH-CODE", "tavorin2027", ""})
+        EXPECT_TRUE(backend.Call("RedeemCoupon", {{"CouponCode", code}}, first).Error().Is(ErrorCode::UnknownCoupon))
+            << code;
+}

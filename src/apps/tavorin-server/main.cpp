@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <spdlog/spdlog.h>
@@ -35,7 +36,9 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
     try {
         std::filesystem::create_directories(dataDir);
-        tavorin::service::Service service({dataDir, contentDir, {}});
+        // Outside sign-ins verify only against the key that the sign-in services share with this server.
+        const char* signInKey = std::getenv("TAVORIN_SIGN_IN_KEY");
+        tavorin::service::Service service({dataDir, contentDir, {}, signInKey ? signInKey : ""});
         tavorin::protocol::HttpServer server([&service](const auto& request) { return service.Call(request); },
                                              {host, port, contentDir});
         running = &server;

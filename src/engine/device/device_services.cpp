@@ -6,11 +6,12 @@ namespace engine::device {
 
 DeviceServices::DeviceServices(KeyValueStore& store, DeviceSettings value)
     : settings(std::move(value)), answers(World::Current().Clock()), deviceId(store),
-      gamesService(answers, "player-" + deviceId.Value()),
-      socialLogin(answers, settings.socialLogin, "user-" + deviceId.Value())
+      signInSheet(answers, deviceId.Value()),
+      gamesService(answers, signInSheet, "player-" + deviceId.Value(), settings.signInKey),
+      socialLogin(answers, signInSheet, settings.socialLogin, settings.signInKey)
 {
     gamesService.Init();
-    gamesService.SignIn(nullptr, {});
+    gamesService.SignInSilently();
 }
 
 DeviceServices& DeviceServices::Current()

@@ -12,6 +12,7 @@
 #include "engine/device/push_messaging.h"
 #include "engine/device/reachability.h"
 #include "engine/device/rewarded_ad.h"
+#include "engine/device/sign_in_sheet.h"
 #include "engine/device/social_login.h"
 #include "engine/scene/world.h"
 
@@ -34,6 +35,8 @@ public:
 
     device::Reachability& Reachability() { return reachability; }
     device::Application& Application() { return application; }
+    /// Where sign-ins get the player's choice: the game's sheet, or a choice a test or script queued.
+    device::SignInSheet& SignInSheet() { return signInSheet; }
     device::GamesService& GamesService() { return gamesService; }
     device::SocialLogin& SocialLogin() { return socialLogin; }
     device::PushMessaging& PushMessaging() { return push; }
@@ -51,6 +54,7 @@ private:
     DeviceSettings settings;
     AnswerQueue answers;
     DeviceId deviceId;
+    device::SignInSheet signInSheet;
     device::Reachability reachability{answers};
     device::Application application{settings};
     device::GamesService gamesService;

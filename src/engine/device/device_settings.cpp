@@ -25,7 +25,9 @@ DeviceSettings DeviceSettings::FromEnvironment()
     if (const char* v = Env("TAVORIN_OPEN_URLS"))
         s.openUrls = std::string_view(v) == "1";
     if (const char* v = Env("TAVORIN_SOCIAL_LOGIN"))
-        s.socialLogin = std::string_view(v) == "1";
+        s.socialLogin = std::string_view(v) != "0";
+    if (const char* v = Env("TAVORIN_SIGN_IN_KEY"))
+        s.signInKey = v;
     if (const char* v = Env("TAVORIN_BILLING"))
         s.billing = std::string_view(v) != "0";
     if (const char* v = Env("TAVORIN_STORE_KEY"))

@@ -14,7 +14,9 @@ struct DeviceSettings {
     /// Whether OpenUrl starts the desktop's browser (otherwise it only logs).
     bool openUrls = false;
     /// Whether the social-network login answers with a token (otherwise "not configured").
-    bool socialLogin = false;
+    bool socialLogin = true;
+    /// The key the sign-in stand-ins sign their credentials with, shared with the backend that checks them.
+    std::string signInKey;
     /// Whether the test store offers purchases at all.
     bool billing = true;
     /// The key the test store signs receipts with; without one every purchase fails its signature.
@@ -22,7 +24,8 @@ struct DeviceSettings {
     /// Real seconds a desktop ad "plays" before it reports its end.
     float adSeconds = 3.0f;
 
-    /// The defaults, overridden by TAVORIN_APP_VERSION, TAVORIN_OPEN_URLS (1), TAVORIN_SOCIAL_LOGIN (1),
+    /// The defaults, overridden by TAVORIN_APP_VERSION, TAVORIN_OPEN_URLS (1), TAVORIN_SOCIAL_LOGIN (0 turns it off),
+    /// TAVORIN_SIGN_IN_KEY,
     /// TAVORIN_BILLING (0 turns it off), TAVORIN_STORE_KEY and TAVORIN_AD_SECONDS.
     static DeviceSettings FromEnvironment();
 };

@@ -19,13 +19,29 @@ void GamesService::Init(GamesServiceConfig value)
 
 void GamesService::SignIn(const Trackable* owner, std::function<void(bool)> onResult)
 {
-    answers.Post(nullptr, [this] {
+    Ref<Trackable> asker(const_cast<Trackable*>(owner));
+    bool owned = owner != nullptr;
+    sheet.Choose("Games service", "player-",
+                 [this, asker, owned, onResult = std::move(onResult)](const SignInChoice& choice) {
+                     Finish(choice);
+                     if (onResult && (!owned || asker))
+                         onResult(signedIn);
+                 });
+}
+
+void GamesService::SignInSilently()
+{
+    answers.Post(nullptr, [this] { Finish(SignInChoice{SignInOutcome::SignedIn, deviceUserId}); });
+}
+
+void GamesService::Finish(const SignInChoice& choice)
+{
+    if (choice.outcome == SignInOutcome::SignedIn) {
         signedIn = true;
+        userId = choice.userId;
         authCode = FreshCode();
-        signInFinished.Raise(true);
-    });
-    if (onResult)
-        answers.Post(owner, [onResult = std::move(onResult)] { onResult(true); });
+    }
+    signInFinished.Raise(choice.outcome == SignInOutcome::SignedIn);
 }
 
 const std::string& GamesService::UserId() const
@@ -47,12 +63,13 @@ void GamesService::RequestServerAuthCode(bool reauthenticate, const Trackable* o
 void GamesService::SignOut()
 {
     signedIn = false;
+    userId.clear();
     authCode.clear();
 }
 
 std::string GamesService::FreshCode()
 {
-    return userId + "." + RandomHex(Rng(), 24);
+    return SignCredential(userId + "." + RandomHex(Rng(), 24), key);
 }
 
 } // namespace engine::device

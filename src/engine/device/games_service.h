@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/answer_queue.h"
+#include "engine/device/sign_in_sheet.h"
 #include "engine/events/multicast.h"
 
 #include <functional>
@@ -18,19 +19,25 @@ struct GamesServiceConfig {
     bool debugLog = true;
 };
 
-/// The platform's games-service sign-in. On the desktop every sign-in succeeds as a local player
-/// whose id follows the device; server auth codes are "<user id>.<nonce>", fresh for each request,
-/// so a local backend can tell whose they are.
+/// The platform's games-service sign-in. On the desktop a sign-in asks the sign-in sheet for a local player (the
+/// automatic one at start takes the device's own without asking); server auth codes are
+/// "<user id>.<nonce>.<signature>", fresh for each request and signed with the settings' sign-in key, so a
+/// backend can tell whose they are and that they are genuine.
 class GamesService {
 public:
-    GamesService(AnswerQueue& answers, std::string userId) : answers(answers), userId(std::move(userId)) {}
+    GamesService(AnswerQueue& answers, SignInSheet& sheet, std::string deviceUserId, const std::string& key)
+        : answers(answers), sheet(sheet), deviceUserId(std::move(deviceUserId)), key(key)
+    {
+    }
 
     /// Configures and activates the client; each call does it again.
     void Init(GamesServiceConfig value = {});
     const GamesServiceConfig& Config() const { return config; }
 
-    /// Starts a sign-in; `onResult` gets whether it worked, on a later frame.
+    /// Starts a sign-in through the sheet; `onResult` gets whether it worked, on a later frame.
     void SignIn(const Trackable* owner, std::function<void(bool)> onResult);
+    /// The platform's own sign-in at start: the device's player, without a sheet.
+    void SignInSilently();
     bool IsAuthenticated() const { return signedIn; }
     /// The signed-in player's id; empty while signed out.
     const std::string& UserId() const;
@@ -46,8 +53,12 @@ public:
 
 private:
     std::string FreshCode();
+    void Finish(const SignInChoice& choice);
 
     AnswerQueue& answers;
+    SignInSheet& sheet;
+    std::string deviceUserId;
+    const std::string& key;
     std::string userId;
     GamesServiceConfig config;
     bool signedIn = false;

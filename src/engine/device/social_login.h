@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/answer_queue.h"
+#include "engine/device/sign_in_sheet.h"
 
 #include <functional>
 #include <optional>
@@ -27,15 +28,19 @@ struct LoginResult {
 struct GraphResult {
     std::string json;
     std::string error;
+    /// The player or the network cancelled the request.
+    bool cancelled = false;
     bool Ok() const { return error.empty(); }
 };
 
-/// The social network's login. On the desktop it answers "not configured" unless the settings
-/// enable it; then a login gives a token "<user id>.<nonce>" for a local user that follows the device.
+/// The social network's login. On the desktop it answers "not configured" when the settings turn it off;
+/// otherwise a login asks the sign-in sheet for an account and gives a token "<user id>.<nonce>.<signature>",
+/// signed with the settings' sign-in key so a backend can check it. The player may also cancel, or the sign-in
+/// fail (a queued choice).
 class SocialLogin {
 public:
-    SocialLogin(AnswerQueue& answers, bool enabled, std::string userId)
-        : answers(answers), enabled(enabled), userId(std::move(userId))
+    SocialLogin(AnswerQueue& answers, SignInSheet& sheet, bool enabled, const std::string& key)
+        : answers(answers), sheet(sheet), enabled(enabled), key(key)
     {
     }
 
@@ -50,17 +55,22 @@ public:
                std::function<void(const LoginResult&)> onResult);
     void Logout() { token.reset(); }
 
-    /// A graph request ("/me", "/me/picture") answered on a later frame.
+    /// A graph request ("/me", "/me/picture" or "me/picture?...") answered on a later frame.
     void Graph(std::string path, const Trackable* owner, std::function<void(const GraphResult&)> onResult);
 
 private:
     GraphResult Answer(const std::string& path) const;
 
+    void Finish(const SignInChoice& choice, const std::vector<std::string>& permissions,
+                const std::function<void(const LoginResult&)>& onResult);
+
     AnswerQueue& answers;
+    SignInSheet& sheet;
     bool enabled;
-    std::string userId;
+    const std::string& key;
     bool initialized = false;
     std::optional<AccessToken> token;
+    std::string userName;
 };
 
 } // namespace engine::device

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -34,6 +35,43 @@ SDL_Rect ToSdl(const Rect& r, int outputHeight)
 
 } // namespace
 
+// SDL's software renderer maps a texture wrongly over one of the two triangles of a quad once the
+// triangle is a few hundred pixels large (full-screen pictures on a tall phone), so large textured
+// triangles are cut into smaller ones. The mapping is affine, so midpoints lose nothing.
+constexpr float largestTriangle = 256;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b)
+{
+    auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((static_cast<int>(x) + static_cast<int>(y) + 1) / 2); };
+    return {
+        {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+        {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+        {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+bool IsLarge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c)
+{
+    const float w =
+        std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
+    const float h =
+        std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
+    return w > largestTriangle || h > largestTriangle;
+}
+
+void Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out,
+               int depth = 0)
+{
+    if (depth >= 6 || !IsLarge(a, b, c)) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    Subdivide(a, ab, ca, out, depth + 1);
+    Subdivide(ab, b, bc, out, depth + 1);
+    Subdivide(ca, bc, c, out, depth + 1);
+    Subdivide(ab, bc, ca, out, depth + 1);
+}
+
 struct Renderer::Impl {
     World* world = nullptr;
     std::unique_ptr<render::Window> window;
@@ -41,6 +79,7 @@ struct Renderer::Impl {
     SDL_Surface* target = nullptr;
     std::vector<Uploaded> textures;
     std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_Vertex> split;
     int drawCalls = 0;
 
     ~Impl() { Release(); }
@@ -151,8 +190,20 @@ struct Renderer::Impl {
             } else {
                 SDL_RenderSetClipRect(renderer, nullptr);
             }
-            if (SDL_RenderGeometry(renderer, tex, vertices.data(), vertexCount, list.Indices().data() + b.firstIndex,
-                                   b.indexCount) != 0)
+            const int* indices = list.Indices().data() + b.firstIndex;
+            bool large = false;
+            for (int i = 0; i + 2 < b.indexCount && !large; i += 3)
+                large = IsLarge(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+            int failed = 0;
+            if (large) {
+                split.clear();
+                for (int i = 0; i + 2 < b.indexCount; i += 3)
+                    Subdivide(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], split);
+                failed = SDL_RenderGeometry(renderer, tex, split.data(), static_cast<int>(split.size()), nullptr, 0);
+            } else {
+                failed = SDL_RenderGeometry(renderer, tex, vertices.data(), vertexCount, indices, b.indexCount);
+            }
+            if (failed != 0)
                 ReportFault("renderer", fmt::format("drawing failed: {}", SDL_GetError()));
             ++drawCalls;
         }

@@ -73,7 +73,8 @@ void ReadPlayerData(const Answer& answer, const std::vector<std::string>& keys, 
 }
 
 void LoadPlayer(const std::string& playfabId, const std::vector<std::string>& keys,
-                std::function<void(const TextMap&)> onResult, CloudDataUtility::ErrorCallback onEmpty)
+                std::function<void(const TextMap&)> onResult, CloudDataUtility::ErrorCallback onEmpty,
+                CloudDataUtility::FailCallback onFail = {})
 {
     if (!LoggedIn())
         return;
@@ -81,9 +82,12 @@ void LoadPlayer(const std::string& playfabId, const std::vector<std::string>& ke
     if (!playfabId.empty())
         arguments["PlayerId"] = playfabId;
     BackendClient::Send("GetPlayerData", std::move(arguments),
-                        [keys, playfabId, onResult = std::move(onResult), onEmpty = std::move(onEmpty)](Answer answer) {
+                        [keys, playfabId, onResult = std::move(onResult), onEmpty = std::move(onEmpty),
+                         onFail = std::move(onFail)](Answer answer) {
                             if (!answer.Ok()) {
                                 CloudDataUtility::OnError(answer.Error());
+                                if (onFail)
+                                    onFail(answer.Error());
                                 return;
                             }
                             ReadPlayerData(answer, keys, playfabId, onResult, onEmpty);
@@ -107,6 +111,8 @@ void ReadTitle(const json::value* keys, std::function<void(const TextMap&)> onRe
                             const json::object* data = DataMap(answer);
                             if (!data) {
                                 spdlog::info("Internal Data is Empty");
+                                if (onFail)
+                                    onFail(BackendError::Make(ErrorCode::InternalError, "Internal Data is Empty"));
                                 return;
                             }
                             TextMap map;
@@ -188,9 +194,9 @@ void CloudDataUtility::LoadPlayerCloudData(const std::string& fileName, TextCall
 }
 
 void CloudDataUtility::LoadPlayerCloudData(const std::vector<std::string>& fileNames, MapCallback OnResult,
-                                           ErrorCallback errorCallbackMethod)
+                                           ErrorCallback errorCallbackMethod, FailCallback OnFail)
 {
-    LoadPlayer({}, fileNames, std::move(OnResult), std::move(errorCallbackMethod));
+    LoadPlayer({}, fileNames, std::move(OnResult), std::move(errorCallbackMethod), std::move(OnFail));
 }
 
 void CloudDataUtility::LoadPlayerCloudData(const std::string& playfabId, const std::string& fileName,

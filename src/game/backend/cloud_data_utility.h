@@ -49,14 +49,15 @@ public:
     // --- player data; a failed read reaches OnError only ---
     static void LoadPlayerCloudData(const std::string& fileName, TextCallback OnResult,
                                     ErrorCallback errorCallbackMethod = DefaultCallBack());
+    /// A failed read reaches OnError, then `OnFail` when given.
     static void LoadPlayerCloudData(const std::vector<std::string>& fileNames, MapCallback OnResult,
-                                    ErrorCallback errorCallbackMethod = DefaultCallBack());
+                                    ErrorCallback errorCallbackMethod = DefaultCallBack(), FailCallback OnFail = {});
     static void LoadPlayerCloudData(const std::string& playfabId, const std::string& fileName, TextCallback OnResult,
                                     ErrorCallback errorCallbackMethod = DefaultCallBack());
     static void LoadPlayerCloudData(const std::string& playfabId, const std::vector<std::string>& fileNames,
                                     MapCallback OnResult, ErrorCallback errorCallbackMethod = DefaultCallBack());
 
-    // --- title data ---
+    // --- title data; an answer without a data map reaches OnFail too ---
     /// A key the title data lacks reaches OnFail with an InvalidArguments error naming it.
     static void LoadInternalCloudData(const std::string& key, TextCallback OnResult, FailCallback OnFail);
     static void LoadInternalCloudData(const std::vector<std::string>& keys, MapCallback OnResult, FailCallback OnFail);

@@ -36,6 +36,7 @@ ItemInstanceData ItemInstanceData::FromJson(const boost::json::value& value)
     item.ItemInstanceId = Text(*object, "ItemInstanceId");
     item.ItemClass = Text(*object, "ItemClass");
     item.RemainingUses = Int(*object, "RemainingUses");
+    item.UsesIncrementedBy = Int(*object, "UsesIncrementedBy");
     item.UnitPrice = Int(*object, "UnitPrice");
     if (const auto* list = object->if_contains("BundleContents"); list && list->is_array())
         for (const auto& entry : list->get_array())
@@ -320,65 +321,88 @@ void CloudInventoryUtility::RemoveCurrency(const std::string& virtualCurrency, i
 }
 
 void CloudInventoryUtility::RetrieveCloudInventory(std::function<void(const json::object&)> cloudInventory,
-                                                   std::function<void(int)> inventoryEmpty)
+                                                   std::function<void(int)> inventoryEmpty, FailCallback onFail)
 {
     if (!LoggedIn())
         return;
-    BackendClient::Send(
-        "GetInventory", json::object{},
-        [cloudInventory = std::move(cloudInventory), inventoryEmpty = std::move(inventoryEmpty)](Answer answer) {
-            if (!answer.Ok()) {
-                OnError(answer.Error());
+    BackendClient::Send("GetInventory", json::object{},
+                        [cloudInventory = std::move(cloudInventory), inventoryEmpty = std::move(inventoryEmpty),
+                         onFail = std::move(onFail)](Answer answer) {
+                            if (!answer.Ok()) {
+                                OnError(answer.Error());
+                                if (onFail)
+                                    onFail(answer.Error());
+                                return;
+                            }
+                            static const json::object none;
+                            const auto* object = answer.Value().if_object();
+                            const auto* items = object ? object->if_contains("Inventory") : nullptr;
+                            bool any = items && items->is_array() && !items->get_array().empty();
+                            if (any && cloudInventory)
+                                cloudInventory(*object);
+                            else if (!any && inventoryEmpty)
+                                inventoryEmpty(0);
+                        });
+}
+
+void CloudInventoryUtility::RetrieveCatalog(std::function<void(const json::object&)> CatalogData, FailCallback onFail)
+{
+    if (!LoggedIn())
+        return;
+    BackendClient::Send("GetCatalog", json::object{},
+                        [CatalogData = std::move(CatalogData), onFail = std::move(onFail)](Answer answer) {
+                            if (!answer.Ok()) {
+                                OnError(answer.Error());
+                                if (onFail)
+                                    onFail(answer.Error());
+                                return;
+                            }
+                            json::object map;
+                            const auto* object = answer.Value().if_object();
+                            if (const auto* list = object ? object->if_contains("Catalog") : nullptr;
+                                list && list->is_array())
+                                for (const auto& item : list->get_array())
+                                    if (const auto* entry = item.if_object())
+                                        if (const auto* id = entry->if_contains("ItemId"); id && id->is_string())
+                                            map[id->get_string()] = *entry;
+                            if (CatalogData)
+                                CatalogData(map);
+                        });
+}
+
+void CloudInventoryUtility::GrantInitialItems(std::function<void(const std::vector<json::object>&)> itemResult,
+                                              FailCallback onFail)
+{
+    if (!LoggedIn())
+        return;
+    BackendClient::ExecuteFunction(
+        "GrantInitialItems", std::nullopt, true,
+        [itemResult = std::move(itemResult), onFail](const ExecuteFunctionResult& result) {
+            if (result.Error)
+                OnInternalError(result);
+            if (!result.FunctionResult) {
+                if (onFail)
+                    onFail(backend::BackendError::Make(tavorin::protocol::ErrorCode::InvalidRequest,
+                                                       result.Error ? result.Error->Message
+                                                                    : "GrantInitialItems returned nothing"));
                 return;
             }
-            static const json::object none;
-            const auto* object = answer.Value().if_object();
-            const auto* items = object ? object->if_contains("Inventory") : nullptr;
-            bool any = items && items->is_array() && !items->get_array().empty();
-            if (any && cloudInventory)
-                cloudInventory(*object);
-            else if (!any && inventoryEmpty)
-                inventoryEmpty(0);
+            std::vector<json::object> items;
+            if (const auto* list = result.FunctionResult->if_array())
+                for (const auto& entry : *list)
+                    if (entry.is_object())
+                        items.push_back(entry.get_object());
+            if (itemResult)
+                itemResult(items);
+            for (const auto& item : items)
+                if (const auto* id = item.if_contains("ItemId"); id && id->is_string())
+                    spdlog::info("Added to cloud Inventory: {}", id->get_string());
+        },
+        [onFail](const backend::BackendError& error) {
+            OnError(error);
+            if (onFail)
+                onFail(error);
         });
-}
-
-void CloudInventoryUtility::RetrieveCatalog(std::function<void(const json::object&)> CatalogData)
-{
-    if (!LoggedIn())
-        return;
-    BackendClient::Send("GetCatalog", json::object{}, [CatalogData = std::move(CatalogData)](Answer answer) {
-        if (!answer.Ok()) {
-            OnError(answer.Error());
-            return;
-        }
-        json::object map;
-        const auto* object = answer.Value().if_object();
-        if (const auto* list = object ? object->if_contains("Catalog") : nullptr; list && list->is_array())
-            for (const auto& item : list->get_array())
-                if (const auto* entry = item.if_object())
-                    if (const auto* id = entry->if_contains("ItemId"); id && id->is_string())
-                        map[id->get_string()] = *entry;
-        if (CatalogData)
-            CatalogData(map);
-    });
-}
-
-void CloudInventoryUtility::GrantInitialItems(std::function<void(const std::vector<json::object>&)> itemResult)
-{
-    if (!LoggedIn())
-        return;
-    Run("GrantInitialItems", std::nullopt, [itemResult = std::move(itemResult)](const json::value& v) {
-        std::vector<json::object> items;
-        if (const auto* list = v.if_array())
-            for (const auto& entry : *list)
-                if (entry.is_object())
-                    items.push_back(entry.get_object());
-        if (itemResult)
-            itemResult(items);
-        for (const auto& item : items)
-            if (const auto* id = item.if_contains("ItemId"); id && id->is_string())
-                spdlog::info("Added to cloud Inventory: {}", id->get_string());
-    });
 }
 
 } // namespace HalvernCore::CloudInventoryUtility

@@ -17,6 +17,8 @@ struct ItemInstanceData {
     std::string ItemInstanceId;
     std::string ItemClass;
     int RemainingUses = 0;
+    /// What the call that answered added to the instance's uses (a grant's count).
+    int UsesIncrementedBy = 0;
     int UnitPrice = 0;
     std::vector<std::string> BundleContents;
     std::map<std::string, std::string> CustomData;
@@ -74,12 +76,15 @@ public:
                             std::function<void(const Models::Response::Currency&)> currencyData);
     static void RemoveCurrency(const std::string& virtualCurrency, int amount,
                                std::function<void(const Models::Response::Currency&)> currencyData);
-    /// `inventoryEmpty` (with 0) when the inventory holds no item, whatever the balances.
+    /// `inventoryEmpty` (with 0) when the inventory holds no item, whatever the balances. A failed read
+    /// reaches OnError, then `onFail`.
     static void RetrieveCloudInventory(std::function<void(const boost::json::object&)> cloudInventory,
-                                       std::function<void(int)> inventoryEmpty);
+                                       std::function<void(int)> inventoryEmpty, FailCallback onFail = {});
     /// Item id -> catalog item in catalog order; a later item of the same id replaces the earlier.
-    static void RetrieveCatalog(std::function<void(const boost::json::object&)> CatalogData);
-    static void GrantInitialItems(std::function<void(const std::vector<boost::json::object>&)> itemResult);
+    static void RetrieveCatalog(std::function<void(const boost::json::object&)> CatalogData, FailCallback onFail = {});
+    /// A failed call, or an answer without a result (a refusal), reaches `onFail` after the usual logging.
+    static void GrantInitialItems(std::function<void(const std::vector<boost::json::object>&)> itemResult,
+                                  FailCallback onFail = {});
 };
 
 } // namespace HalvernCore::CloudInventoryUtility

@@ -307,6 +307,22 @@ bool TitleDataAPI::IsDataValid(const std::string& key)
 
 // --- inventory ---
 
+static engine::Static<engine::Event<const backend::BackendError&>>& FetchFailed()
+{
+    static engine::Static<engine::Event<const backend::BackendError&>> failed;
+    return failed;
+}
+
+engine::Event<const backend::BackendError&>& InventoryAPI::OnFetchFailed()
+{
+    return *FetchFailed();
+}
+
+engine::Event<const backend::BackendError&>& CatalogAPI::OnFetchFailed()
+{
+    return *FetchFailed();
+}
+
 engine::Event<>& InventoryAPI::OnInventoryUpdated()
 {
     return inventory->updated.Event();
@@ -339,6 +355,7 @@ void InventoryAPI::FetchInventory(std::function<void()> onSuccess)
         inventory->fetching = false;
         if (!answer.Ok()) {
             NetworkMethods::CheckNetworkError(answer.Error());
+            FetchFailed()->Raise(answer.Error());
             return;
         }
         const auto* object = answer.Value().if_object();
@@ -505,6 +522,7 @@ void CatalogAPI::FetchCatalog(std::function<void()> onSuccess)
         catalog->fetching = false;
         if (!answer.Ok()) {
             NetworkMethods::CheckNetworkError(answer.Error());
+            FetchFailed()->Raise(answer.Error());
             return;
         }
         Items items;

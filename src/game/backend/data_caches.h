@@ -2,6 +2,7 @@
 
 #include "engine/events/multicast.h"
 #include "engine/time/date_time.h"
+#include "game/backend/backend_client.h"
 
 #include <boost/json/value.hpp>
 #include <boost/json/value_to.hpp>
@@ -101,6 +102,9 @@ public:
 
     /// Raised after every fetch and local balance change; waiting readers are answered by it.
     static engine::Event<>& OnInventoryUpdated();
+    /// Raised when an inventory or catalog fetch failed (one event for both), after the error router; the
+    /// readers waiting on it are not answered, so a screen that waits listens here to stop waiting.
+    static engine::Event<const backend::BackendError&>& OnFetchFailed();
     static bool IsFetching();
 
     static void GetInventory(std::function<void(const Items&)> onFetch);
@@ -132,6 +136,8 @@ public:
 
     /// Raised after every fetch, after the starter's callback; waiting readers are answered by it.
     static engine::Event<>& OnCatalogUpdated();
+    /// The same event as InventoryAPI::OnFetchFailed.
+    static engine::Event<const backend::BackendError&>& OnFetchFailed();
     static bool IsFetching();
 
     static void GetCatalog(std::function<void(const Items&)> onFetch);

@@ -54,6 +54,13 @@ bool NetworkMethods::CheckNetworkError()
     return true;
 }
 
+void NetworkMethods::RaiseUnlessRouted(const backend::BackendError& error)
+{
+    if (error.IsNetwork() || error.Is(tavorin::protocol::ErrorCode::Maintenance))
+        return;
+    OnNetworkError().Raise(error);
+}
+
 void NetworkMethods::NotifyNetworkError()
 {
     OnNetworkError().Raise(BackendError::Make(ErrorCode::ServiceUnavailable, "Network error forced."));

@@ -32,6 +32,9 @@ public:
     static bool CheckNetworkError();
     /// Raises OnNetworkError with code 1123 and "Network error forced.".
     static void NotifyNetworkError();
+    /// For a step that cannot go on (the start-up syncs): raises OnNetworkError, whose popup offers a retry,
+    /// unless CheckNetworkError has already routed the error (network and maintenance codes).
+    static void RaiseUnlessRouted(const backend::BackendError& error);
 };
 
 /// One entry of a HandleError list: the code it takes and what runs for it.

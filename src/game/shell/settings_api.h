@@ -1,12 +1,25 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavorin::protocol {
 struct Error;
 }
 
 namespace Brelvik::Tavorin::Settings {
+
+/// One item a redeemed coupon granted, as the reward list shows it.
+struct CouponGrantedItem {
+    std::string ItemId;
+    std::string ItemInstanceId;
+    std::string DisplayName;
+    /// Absent for items that are not counted.
+    std::optional<int> RemainingUses;
+};
 
 /// The player's local switches. They live in the device's preferences only; none is sent to the
 /// backend. Reading never fails: an absent preference counts as on.
@@ -27,6 +40,14 @@ public:
 
     /// The push choice is stored by the settings screen itself; this hook changes nothing.
     static void TogglePushNotifications(bool isOn);
+
+    using CouponGranted = std::function<void(const std::vector<CouponGrantedItem>&)>;
+    /// Redeems `couponCode` on the backend. Exactly one of the callbacks runs for codes 1016 (unknown) and
+    /// 1226 (already redeemed) and for a success; any other error takes the network-error route, is logged,
+    /// and then reaches `onOtherError` when given.
+    static void CollectCoupon(const std::string& couponCode, CouponGranted onSuccess,
+                              std::function<void()> onCouponCodeNotFound, std::function<void()> onCouponAlreadyRedeemed,
+                              std::function<void()> onOtherError = {});
 
     /// Logs a backend error with its name, number and message.
     static void OnPlayFabError(const tavorin::protocol::Error& error);

@@ -5,7 +5,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
 #include "engine/scene/world.h"
-#include "game/core/utilities/type_name.h"
+#include "game/core/utilities/singleton_lookup.h"
 
 namespace CDN::Utility {
 
@@ -15,20 +15,7 @@ template <class T> class Singleton : public engine::Component {
 public:
     /// The registered component; otherwise the first loaded one (active or not, and activated),
     /// otherwise a new object named after the class.
-    static T& Instance()
-    {
-        if (T* registered = s_Instance->Get())
-            return *registered;
-        auto& world = engine::World::Current();
-        if (T* found = world.FindObjectOfType<T>(true)) {
-            *s_Instance = found;
-            found->Node().SetActive(true);
-            return *found;
-        }
-        T& created = world.CreateNode(HalvernCore::Utilities::ShortTypeName<T>()).template Add<T>();
-        *s_Instance = &created;
-        return created;
-    }
+    static T& Instance() { return HalvernCore::Utilities::FindOrCreateInstance(*s_Instance); }
 
     /// The derived component calls it when it wakes. False, with this object destroyed, when
     /// another component is registered; otherwise registers this one and keeps its object across

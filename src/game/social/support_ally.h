@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class CharacterObject;
 class SaveableCharacterData;
 
 /// A hero lent by another player for the coming battle. Allies built from the backend's profiles
@@ -23,6 +24,8 @@ public:
     bool isAlly() const { return _isAlly; }
     /// The lent hero as stored (shared, not copied); nullptr when the ally lends none.
     const std::shared_ptr<SaveableCharacterData>& saveableCharacterData() const { return _saveableCharacterData; }
+    /// The lent hero's definition; none when the ally lends no hero or the definition is not loaded.
+    const CharacterObject* characterObject() const;
 
 private:
     std::string _playerID;

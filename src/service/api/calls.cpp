@@ -1,5 +1,6 @@
 #include "service/api/call_table.h"
 #include "service/api/social_calls.h"
+#include "service/api/content_calls.h"
 #include "service/api/store_calls.h"
 #include "service/economy/ledger.h"
 #include "service/social/friend_tags.h"
@@ -44,12 +45,17 @@ json::value UpdatePlayerData(Context& context, const json::object& arguments)
         for (const auto& entry : data->get_object()) {
             if (!entry.value().is_string() || entry.key().empty() || entry.key().size() > 64)
                 Refuse(ErrorCode::InvalidArguments, "argument Data must map short keys to texts");
+            if (entry.key().starts_with("_"))
+                Refuse(ErrorCode::InvalidArguments, "keys starting with _ belong to the server");
             context.data.SetPlayerData(context.playerId, entry.key(), std::string(entry.value().get_string()),
                                        context.now, "Private");
         }
     if (arguments.contains("KeysToRemove"))
-        for (const auto& key : args::TextList(arguments, "KeysToRemove"))
+        for (const auto& key : args::TextList(arguments, "KeysToRemove")) {
+            if (key.starts_with("_"))
+                Refuse(ErrorCode::InvalidArguments, "keys starting with _ belong to the server");
             context.data.RemovePlayerData(context.playerId, key);
+        }
     return json::object{};
 }
 
@@ -279,11 +285,40 @@ json::value UpdateDisplayName(Context& context, const json::object& arguments)
     return json::object{{"DisplayName", name}};
 }
 
+// The event stream takes what the game reports; a body is any JSON object, kept as text.
+json::value WriteEvent(Context& context, const json::object& arguments, const std::string& playerId)
+{
+    auto name = args::Text(arguments, "EventName", 64);
+    if (name.empty())
+        Refuse(ErrorCode::InvalidArguments, "argument EventName must not be empty");
+    std::string body = "{}";
+    if (const auto* given = arguments.if_contains("Body"); given && !given->is_null()) {
+        if (!given->is_object())
+            Refuse(ErrorCode::InvalidArguments, "argument Body must be an object");
+        body = json::serialize(*given);
+        if (body.size() > 4096)
+            Refuse(ErrorCode::InvalidArguments, "argument Body is longer than 4096 characters");
+    }
+    return json::object{{"EventId", context.events.Write(playerId, name, body, context.now)}};
+}
+
+json::value WritePlayerEvent(Context& context, const json::object& arguments)
+{
+    return WriteEvent(context, arguments, context.playerId);
+}
+
+json::value WriteTitleEvent(Context& context, const json::object& arguments)
+{
+    return WriteEvent(context, arguments, "");
+}
+
 } // namespace
 
 const std::map<std::string, CallHandler, std::less<>>& Calls()
 {
     static const std::map<std::string, CallHandler, std::less<>> table = {
+        {"GetContentManifest", GetContentManifest},
+        {"GetContentChunk", GetContentChunk},
         {"GetPlayerData", GetPlayerData},
         {"UpdatePlayerData", UpdatePlayerData},
         {"GetTitleData", GetTitleData},
@@ -306,6 +341,9 @@ const std::map<std::string, CallHandler, std::less<>>& Calls()
         {"GetAccountInfo", GetAccountInfo},
         {"GetStoreItems", GetStoreItems},
         {"PurchaseItem", PurchaseItem},
+        {"RedeemCoupon", RedeemCoupon},
+        {"WritePlayerEvent", WritePlayerEvent},
+        {"WriteTitleEvent", WriteTitleEvent},
     };
     return table;
 }

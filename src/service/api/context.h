@@ -3,6 +3,7 @@
 #include "protocol/error.h"
 #include "service/content/title_content.h"
 #include "service/storage/accounts.h"
+#include "service/storage/events.h"
 #include "service/storage/inventory.h"
 #include "service/storage/key_values.h"
 #include "service/storage/purchases.h"
@@ -28,7 +29,7 @@ struct Context {
     Context(storage::Database& database, const TitleContent& content, std::int64_t now, std::string playerId)
         : content(content), now(now), playerId(std::move(playerId)), accounts(database), data(database),
           inventory(database), wallet(database), statistics(database), friends(database), grants(database),
-          tallies(database)
+          tallies(database), events(database)
     {
     }
 
@@ -43,6 +44,7 @@ struct Context {
     storage::Friends friends;
     storage::Grants grants;
     storage::PurchaseTallies tallies;
+    storage::Events events;
 };
 
 /// Argument readers: a missing or ill-typed argument refuses the call with InvalidArguments.

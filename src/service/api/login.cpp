@@ -30,7 +30,30 @@ std::string DeviceKind(const json::object& arguments)
 
 void RefuseSocialNetwork()
 {
-    Refuse(ErrorCode::InvalidRequest, "there is no outside social network here; use a device id or a custom id");
+    Refuse(ErrorCode::InvalidRequest, "this network's sign-in cannot be checked here; use another login");
+}
+
+std::string SignedInUser(const std::string& signInKey, const std::string& credential)
+{
+    if (signInKey.empty())
+        Refuse(ErrorCode::InvalidRequest, "sign-in through outside networks is not set up on this server");
+    auto last = credential.rfind('.');
+    auto first = credential.find('.');
+    if (first == std::string::npos || last == first || first == 0)
+        Refuse(ErrorCode::InvalidArguments, "the sign-in credential is malformed");
+    std::string signedPart = credential.substr(0, last);
+    unsigned char mac[crypto_auth_hmacsha256_BYTES];
+    crypto_auth_hmacsha256_state state;
+    crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(signInKey.data()), signInKey.size());
+    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(signedPart.data()), signedPart.size());
+    crypto_auth_hmacsha256_final(&state, mac);
+    char expected[sodium_base64_ENCODED_LEN(sizeof mac, sodium_base64_VARIANT_ORIGINAL)];
+    sodium_bin2base64(expected, sizeof expected, mac, sizeof mac, sodium_base64_VARIANT_ORIGINAL);
+    std::string_view given = std::string_view(credential).substr(last + 1);
+    std::string_view wanted(expected);
+    if (given.size() != wanted.size() || sodium_memcmp(given.data(), wanted.data(), wanted.size()) != 0)
+        Refuse(ErrorCode::InvalidArguments, "the sign-in credential does not verify");
+    return credential.substr(0, first);
 }
 
 namespace {
@@ -54,8 +77,8 @@ json::object Profile(Context& context, const std::string& playerId)
 
 } // namespace
 
-std::optional<json::value> Login(Context& context, const std::string& pepper, const std::string& name,
-                                 const json::object& arguments)
+std::optional<json::value> Login(Context& context, const std::string& pepper, const std::string& signInKey,
+                                 const std::string& name, const json::object& arguments)
 {
     std::string kind;
     std::string identity;
@@ -65,7 +88,13 @@ std::optional<json::value> Login(Context& context, const std::string& pepper, co
     } else if (name == "LoginWithDeviceId") {
         kind = DeviceKind(arguments);
         identity = args::Text(arguments, "DeviceId", 128);
-    } else if (name == "LoginWithFacebook" || name == "LoginWithGoogleAccount" || name == "LoginWithGameCenter") {
+    } else if (name == "LoginWithFacebook") {
+        kind = "facebook";
+        identity = SignedInUser(signInKey, args::Text(arguments, "AccessToken", 512));
+    } else if (name == "LoginWithGoogleAccount") {
+        kind = "google";
+        identity = SignedInUser(signInKey, args::Text(arguments, "ServerAuthCode", 512));
+    } else if (name == "LoginWithGameCenter") {
         RefuseSocialNetwork();
     } else {
         return std::nullopt;

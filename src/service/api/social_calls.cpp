@@ -21,9 +21,15 @@ json::value GetAccountInfo(Context& context, const json::object& arguments)
     } else if (!context.accounts.Exists(playerId)) {
         Refuse(ErrorCode::AccountNotFound, "There is no such player.");
     }
-    json::object title{{"DisplayName", context.accounts.DisplayName(playerId).value_or("")},
-                       {"AvatarUrl", context.accounts.AvatarUrl(playerId)}};
-    return json::object{{"AccountInfo", {{"PlayerId", playerId}, {"TitleInfo", title}}}};
+    auto displayName = context.accounts.DisplayName(playerId).value_or("");
+    json::object title{{"DisplayName", displayName}, {"AvatarUrl", context.accounts.AvatarUrl(playerId)}};
+    json::object info{{"PlayerId", playerId}, {"Username", displayName}, {"TitleInfo", title}};
+    // An entry tells that the network is linked; identities are kept hashed, so it carries no id.
+    if (context.accounts.HasIdentity(playerId, "facebook"))
+        info["FacebookInfo"] = json::object{};
+    if (context.accounts.HasIdentity(playerId, "google"))
+        info["GoogleInfo"] = json::object{};
+    return json::object{{"AccountInfo", info}};
 }
 
 } // namespace tavorin::service

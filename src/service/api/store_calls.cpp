@@ -137,4 +137,19 @@ json::value PurchaseItem(Context& context, const json::object& arguments)
     return json::object{{"Items", Deliver(context, item)}};
 }
 
+json::value RedeemCoupon(Context& context, const json::object& arguments)
+{
+    auto code = args::Text(arguments, "CouponCode", 64);
+    const auto* coupon = context.content.FindCoupon(code);
+    if (coupon == nullptr)
+        Refuse(ErrorCode::UnknownCoupon, "no such coupon code");
+    if (!context.grants.Claim(context.playerId, "coupon:" + code, context.now))
+        Refuse(ErrorCode::CouponAlreadyUsed, "the coupon was already redeemed");
+    Ledger ledger(context);
+    json::array granted;
+    for (const auto& grant : coupon->items)
+        granted.push_back(ledger.GrantItem(grant.itemId, grant.count, grant.customData));
+    return json::object{{"GrantedItems", granted}};
+}
+
 } // namespace tavorin::service

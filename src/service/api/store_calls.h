@@ -12,4 +12,8 @@ boost::json::value GetStoreItems(Context& context, const boost::json::object& ar
 /// purchase tally commit together, or the call is refused and nothing changes.
 boost::json::value PurchaseItem(Context& context, const boost::json::object& arguments);
 
+/// Redeems a coupon code once per player: the granted items and the mark of its use commit together. An unknown
+/// code is refused with UnknownCoupon, a second redemption with CouponAlreadyUsed.
+boost::json::value RedeemCoupon(Context& context, const boost::json::object& arguments);
+
 } // namespace tavorin::service

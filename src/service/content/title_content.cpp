@@ -1,7 +1,10 @@
 #include "service/content/title_content.h"
 
+#include "rules/progression.h"
+
 #include <algorithm>
 #include <boost/json.hpp>
+#include <cstdio>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -208,7 +211,7 @@ void LoadEconomy(TitleContent& content, const std::filesystem::path& folder)
 {
     Reader reader(folder / "economy.json");
     auto root = reader.Root();
-    reader.Only(root, "", {"Currencies", "AccountLevelXp", "LevelUpReward"});
+    reader.Only(root, "", {"Currencies", "AccountLevelXp", "LevelUpReward", "InventoryHardLimits"});
     const auto& currencies = reader.Need(root, "", "Currencies");
     if (!currencies.is_array())
         reader.Fail("Currencies", "must be a list");
@@ -227,6 +230,10 @@ void LoadEconomy(TitleContent& content, const std::filesystem::path& folder)
         }
         content.currencies.push_back(std::move(currency));
     }
+    content.inventoryHardLimits = reader.Amounts(root, "", "InventoryHardLimits");
+    for (const char* slot : {"Material", "Gear", "Character"})
+        if (!content.inventoryHardLimits.contains(slot))
+            reader.Fail(std::string("InventoryHardLimits.") + slot, "is missing");
     const auto& levels = reader.Need(root, "", "AccountLevelXp");
     if (!levels.is_array() || levels.get_array().empty())
         reader.Fail("AccountLevelXp", "must be a list starting at 0");
@@ -526,7 +533,224 @@ void CheckReferences(const TitleContent& content)
     }
 }
 
+CurrencyAmount Amount(const Reader& reader, const json::object& root, const std::string& key,
+                      std::string_view amountField)
+{
+    auto entry = reader.Object(reader.Need(root, "", key), key);
+    CurrencyAmount amount{reader.Text(entry, key, "Currency"), reader.Integer(entry, key, amountField, 0, 1)};
+    return amount;
+}
+
+std::int64_t ParseIsoTime(const Reader& reader, const std::string& key, const std::string& text)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ", &year, &month, &day, &hour, &minute, &second) != 6)
+        reader.Fail(key, "must be a UTC time like 2024-01-01T00:00:00Z");
+    // Days from the civil date (proleptic Gregorian calendar).
+    year -= month <= 2 ? 1 : 0;
+    const int era = (year >= 0 ? year : year - 399) / 400;
+    const int yearOfEra = year - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const std::int64_t days = static_cast<std::int64_t>(era) * 146097 + dayOfEra - 719468;
+    return days * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+void LoadLiveRewards(TitleContent& content, const std::filesystem::path& folder)
+{
+    Reader reader(folder / "live_rewards.json");
+    auto root = reader.Root();
+    reader.Only(root, "", {"Revive", "CodexReward", "RegionReward", "DailyCalendars", "LevelRewards"});
+    auto& live = content.live;
+    live.revive = Amount(reader, root, "Revive", "Cost");
+    live.codexReward = Amount(reader, root, "CodexReward", "Amount");
+    live.regionReward = Amount(reader, root, "RegionReward", "Amount");
+    auto region = reader.Object(reader.Need(root, "", "RegionReward"), "RegionReward");
+    live.maxTurnsForFullStars = reader.Integer(region, "RegionReward", "MaxTurnsForFullStars", 6, 1);
+    for (const auto* amount : {&live.revive, &live.codexReward, &live.regionReward})
+        if (content.FindCurrency(amount->code) == nullptr)
+            reader.Fail(amount->code, "is not a currency");
+    auto calendars = reader.Object(reader.Need(root, "", "DailyCalendars"), "DailyCalendars");
+    for (const auto& entry : calendars) {
+        std::string at = "DailyCalendars." + std::string(entry.key());
+        auto calendar = reader.Object(entry.value(), at);
+        reader.Only(calendar, at, {"StartTime", "EndTime", "Days"});
+        DailyCalendar read;
+        read.calendarId = std::string(entry.key());
+        read.startTime = ParseIsoTime(reader, at + ".StartTime", reader.Text(calendar, at, "StartTime"));
+        read.endTime = ParseIsoTime(reader, at + ".EndTime", reader.Text(calendar, at, "EndTime"));
+        const auto& days = reader.Need(calendar, at, "Days");
+        if (!days.is_array() || days.get_array().empty())
+            reader.Fail(at + ".Days", "must list at least one day");
+        for (std::size_t i = 0; i < days.get_array().size(); ++i) {
+            std::string dayAt = fmt::format("{}.Days[{}]", at, i);
+            auto day = reader.Object(days.get_array()[i], dayAt);
+            reader.Only(day, dayAt, {"Items", "Currencies"});
+            RewardBundle bundle;
+            bundle.bundleId = fmt::format("{}.{}", read.calendarId, i + 1);
+            if (const auto* items = day.if_contains("Items"))
+                bundle.items = reader.Grants(*items, dayAt + ".Items");
+            bundle.currencies = reader.Amounts(day, dayAt, "Currencies");
+            for (const auto& grant : bundle.items)
+                if (content.Item(grant.itemId) == nullptr)
+                    reader.Fail(dayAt, grant.itemId + " is not in the catalog");
+            for (const auto& [code, amount] : bundle.currencies)
+                if (content.FindCurrency(code) == nullptr)
+                    reader.Fail(dayAt, code + " is not a currency");
+            read.days.push_back(std::move(bundle));
+        }
+        live.calendars.push_back(std::move(read));
+    }
+    auto track = reader.Object(reader.Need(root, "", "LevelRewards"), "LevelRewards");
+    live.premiumItemId = reader.Text(track, "LevelRewards", "PremiumItemId");
+    const auto& entries = reader.Need(track, "LevelRewards", "Track");
+    if (!entries.is_array())
+        reader.Fail("LevelRewards.Track", "must be a list");
+    for (std::size_t i = 0; i < entries.get_array().size(); ++i) {
+        std::string at = fmt::format("LevelRewards.Track[{}]", i);
+        auto entry = reader.Object(entries.get_array()[i], at);
+        reader.Only(entry, at, {"Requirement", "NormalItem", "PremiumItem"});
+        LevelRewardEntry read{reader.Integer(entry, at, "Requirement", 1, 1), reader.Text(entry, at, "NormalItem"),
+                              reader.Text(entry, at, "PremiumItem")};
+        for (const auto& id : {read.normalItem, read.premiumItem}) {
+            const auto* item = content.Item(id);
+            if (item == nullptr || (item->containerItems.empty() && item->containerCurrencies.empty()))
+                reader.Fail(at, id + " is not a container of the catalog");
+        }
+        live.levelRewards.push_back(std::move(read));
+    }
+    if (content.Item(live.premiumItemId) == nullptr)
+        reader.Fail("LevelRewards.PremiumItemId", "is not in the catalog");
+}
+
+std::vector<CostCurve> Curves(const Reader& reader, const json::object& object, const std::string& key,
+                              std::string_view field)
+{
+    std::string at = key + "." + std::string(field);
+    const auto& list = reader.Need(object, key, field);
+    if (!list.is_array() || list.get_array().empty())
+        reader.Fail(at, "must list one [min, max] pair per rarity");
+    std::vector<CostCurve> curves;
+    for (const auto& pair : list.get_array()) {
+        if (!pair.is_array() || pair.get_array().size() != 2)
+            reader.Fail(at, "must list [min, max] pairs");
+        curves.push_back({reader.Integer(pair.get_array()[0], at), reader.Integer(pair.get_array()[1], at)});
+    }
+    return curves;
+}
+
+std::vector<std::int64_t> Integers(const Reader& reader, const json::object& object, std::string_view field,
+                                   std::int64_t low)
+{
+    const auto& list = reader.Need(object, "", field);
+    if (!list.is_array() || list.get_array().empty())
+        reader.Fail(std::string(field), "must be a list of integers");
+    std::vector<std::int64_t> values;
+    for (const auto& value : list.get_array())
+        values.push_back(reader.Integer(value, std::string(field), low));
+    return values;
+}
+
+void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder)
+{
+    Reader reader(folder / "upgrades.json");
+    auto root = reader.Root();
+    reader.Only(root, "",
+                {"CardCurve", "HeroTierCaps", "GearLevelCaps", "GearAwakenLevels", "MaxAwaken", "Rarities",
+                 "PowerUpChips", "Boost", "RankUp", "HeroAwaken", "GearAwaken", "Fragments", "FragmentsPerHero",
+                 "FragmentsFromHero"});
+    auto& rules = content.upgrades;
+    auto curve = reader.Object(reader.Need(root, "", "CardCurve"), "CardCurve");
+    rules.cardBaseXp = reader.Integer(curve, "CardCurve", "BaseXp", 100, 1);
+    const auto& mult = reader.Need(curve, "CardCurve", "XpMultPerLevel");
+    if (!mult.is_number() || mult.to_number<double>() <= 0)
+        reader.Fail("CardCurve.XpMultPerLevel", "must be a positive number");
+    rules.cardXpMultPerLevel = static_cast<float>(mult.to_number<double>());
+    for (auto cap : Integers(reader, root, "HeroTierCaps", 1))
+        rules.heroTierCaps.push_back(static_cast<int>(cap));
+    for (auto cap : Integers(reader, root, "GearLevelCaps", 1))
+        rules.gearLevelCaps.push_back(static_cast<int>(cap));
+    rules.gearAwakenLevels = static_cast<int>(reader.Integer(root, "", "GearAwakenLevels", 10));
+    rules.maxAwaken = static_cast<int>(reader.Integer(root, "", "MaxAwaken", 5));
+    for (const auto& entry : reader.Object(reader.Need(root, "", "Rarities"), "Rarities"))
+        rules.rarities[std::string(entry.key())] = static_cast<int>(reader.Integer(entry.value(), "Rarities"));
+    const auto& chips = reader.Need(root, "", "PowerUpChips");
+    if (!chips.is_array())
+        reader.Fail("PowerUpChips", "must be a list");
+    for (const auto& chip : chips.get_array()) {
+        auto entry = reader.Object(chip, "PowerUpChips");
+        rules.chips.push_back({reader.Text(entry, "PowerUpChips", "ItemId"),
+                               reader.Integer(entry, "PowerUpChips", "ScrapCost", 0),
+                               reader.Integer(entry, "PowerUpChips", "BaseXp", 0, 1)});
+    }
+    auto boost = reader.Object(reader.Need(root, "", "Boost"), "Boost");
+    for (auto percent : Integers(reader, boost, "Percentages", 0))
+        rules.boostPercentages.push_back(static_cast<int>(percent));
+    rules.boostWeights = Integers(reader, boost, "Weights", 1);
+    if (rules.boostWeights.size() != rules.boostPercentages.size())
+        reader.Fail("Boost.Weights", "must give one weight per percentage");
+    rules.boostGemCost = reader.Integer(boost, "Boost", "GemCost", 100);
+    auto rankUp = reader.Object(reader.Need(root, "", "RankUp"), "RankUp");
+    rules.rankUpCurrency = reader.Text(rankUp, "RankUp", "Currency");
+    rules.rankUpMaterial = reader.Text(rankUp, "RankUp", "Material");
+    rules.rankUpCurrencyCurves = Curves(reader, rankUp, "RankUp", "CurrencyCurves");
+    rules.rankUpMaterialCurves = Curves(reader, rankUp, "RankUp", "MaterialCurves");
+    rules.rankUpFragmentCurves = Curves(reader, rankUp, "RankUp", "FragmentCurves");
+    auto awaken = reader.Object(reader.Need(root, "", "HeroAwaken"), "HeroAwaken");
+    rules.awakenCurrency = reader.Text(awaken, "HeroAwaken", "Currency");
+    rules.awakenModule = reader.Text(awaken, "HeroAwaken", "Module");
+    rules.awakenCurrencyCurves = Curves(reader, awaken, "HeroAwaken", "CurrencyCurves");
+    rules.awakenModuleCurves = Curves(reader, awaken, "HeroAwaken", "ModuleCurves");
+    rules.awakenFragmentCurves = Curves(reader, awaken, "HeroAwaken", "FragmentCurves");
+    auto gear = reader.Object(reader.Need(root, "", "GearAwaken"), "GearAwaken");
+    rules.gearAwakenCurrency = reader.Text(gear, "GearAwaken", "Currency");
+    rules.gearAwakenCurrencyCurves = Curves(reader, gear, "GearAwaken", "CurrencyCurves");
+    for (const auto& entry : reader.Object(reader.Need(root, "", "Fragments"), "Fragments")) {
+        if (!entry.value().is_string())
+            reader.Fail("Fragments." + std::string(entry.key()), "must be text");
+        rules.fragments[std::string(entry.key())] = std::string(entry.value().get_string());
+    }
+    rules.fragmentsPerHero = reader.Integer(root, "", "FragmentsPerHero", 50, 1);
+    rules.fragmentsFromHero = Integers(reader, root, "FragmentsFromHero", 0);
+    for (const auto& code : {rules.rankUpCurrency, rules.awakenCurrency, rules.gearAwakenCurrency})
+        if (content.FindCurrency(code) == nullptr)
+            reader.Fail(code, "is not a currency");
+    std::vector<std::string> items{rules.rankUpMaterial, rules.awakenModule};
+    for (const auto& chip : rules.chips)
+        items.push_back(chip.itemId);
+    for (const auto& [hero, fragment] : rules.fragments)
+        items.push_back(fragment);
+    for (const auto& id : items)
+        if (content.Item(id) == nullptr)
+            reader.Fail(id, "is not in the catalog");
+}
+
 } // namespace
+
+void LoadCoupons(TitleContent& content, const std::filesystem::path& folder)
+{
+    Reader reader(folder / "coupons.json");
+    auto root = reader.Root();
+    reader.Only(root, "", {"Coupons"});
+    const auto& coupons = reader.Need(root, "", "Coupons");
+    if (!coupons.is_array())
+        reader.Fail("Coupons", "must be a list");
+    for (std::size_t i = 0; i < coupons.get_array().size(); ++i) {
+        std::string at = fmt::format("Coupons[{}]", i);
+        auto entry = reader.Object(coupons.get_array()[i], at);
+        reader.Only(entry, at, {"CouponCode", "Items"});
+        Coupon coupon{reader.Text(entry, at, "CouponCode"),
+                      reader.Grants(reader.Need(entry, at, "Items"), at + ".Items")};
+        if (coupon.code.empty())
+            reader.Fail(at + ".CouponCode", "must not be empty");
+        if (content.FindCoupon(coupon.code) != nullptr)
+            reader.Fail(at + ".CouponCode", "repeats " + coupon.code);
+        for (const auto& grant : coupon.items)
+            if (content.Item(grant.itemId) == nullptr)
+                reader.Fail(at + ".Items", "unknown item " + grant.itemId);
+        content.coupons.push_back(std::move(coupon));
+    }
+}
 
 TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::filesystem::path& settingsOverride)
 {
@@ -541,7 +765,17 @@ TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::
     LoadStores(content, folder);
     LoadSocial(content, folder);
     LoadDungeons(content, folder);
+    content.downloads = Downloads::Load(folder);
+    LoadCoupons(content, folder);
+    LoadLiveRewards(content, folder);
+    LoadUpgrades(content, folder);
     return content;
+}
+
+const Coupon* TitleContent::FindCoupon(const std::string& code) const
+{
+    auto found = std::ranges::find(coupons, code, &Coupon::code);
+    return found == coupons.end() ? nullptr : &*found;
 }
 
 const CatalogItem* TitleContent::Item(const std::string& itemId) const
@@ -582,8 +816,7 @@ const DungeonPass* TitleContent::Pass(const std::string& keyObject) const
 
 int TitleContent::AccountLevel(std::int64_t experience) const
 {
-    auto above = std::ranges::upper_bound(accountLevelXp, experience);
-    return static_cast<int>(std::distance(accountLevelXp.begin(), above));
+    return tavorin::rules::AccountLevel(accountLevelXp, experience);
 }
 
 } // namespace tavorin::service

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "service/content/downloads.h"
+#include "service/content/live_rewards.h"
+#include "service/content/upgrade_rules.h"
+
 #include <boost/json/value.hpp>
 #include <cstdint>
 #include <filesystem>
@@ -50,7 +54,8 @@ struct Currency {
     std::string code;
     std::string name;
     std::int64_t initial = 0;
-    std::int64_t rechargeBase = 0; ///< 0: the currency does not recharge.
+    /// The recharge cap is rechargeBase + level x rechargePerLevel; a base of 0: the currency does not recharge.
+    std::int64_t rechargeBase = 0;
     std::int64_t rechargePerLevel = 0;
     std::int64_t rechargeSeconds = 0;
 };
@@ -116,6 +121,12 @@ struct Dungeon {
     std::map<std::string, DungeonRecord> difficulties; ///< "Easy", "Normal", "Hard", "Extreme"
 };
 
+/// A coupon code and the items one redemption grants; each player redeems a code once.
+struct Coupon {
+    std::string code;
+    std::vector<ItemGrant> items;
+};
+
 /// A dungeon pass: the currency of that name and what one start costs, one value per pass.
 struct DungeonPass {
     std::string keyObject;
@@ -129,6 +140,8 @@ struct TitleContent {
     std::vector<CatalogItem> catalog;
     std::vector<Currency> currencies;
     std::vector<std::int64_t> accountLevelXp;
+    /// The most slots each inventory ("Material", "Gear", "Character") can ever be expanded to.
+    std::map<std::string, std::int64_t> inventoryHardLimits;
     std::map<std::string, std::int64_t> levelUpCurrencies;
     std::map<std::int64_t, std::int64_t> levelEnergyCost;
     std::map<std::int64_t, std::string> levelRewardBundle;
@@ -142,7 +155,11 @@ struct TitleContent {
     SocialContent social;
     std::vector<Dungeon> dungeons;
     std::vector<DungeonPass> passes;
+    std::vector<Coupon> coupons;
+    LiveRewards live;
+    UpgradeRules upgrades;
     std::vector<std::pair<std::string, std::string>> titleData; ///< key, JSON text
+    Downloads downloads;
 
     /// Reads `folder`; `settingsOverride`, when it names an existing file, replaces settings.json.
     static TitleContent Load(const std::filesystem::path& folder, const std::filesystem::path& settingsOverride = {});
@@ -153,6 +170,7 @@ struct TitleContent {
     const Store* FindStore(const std::string& storeId) const;
     const PurchaseLimit* Limit(const std::string& itemId) const;
     const DungeonPass* Pass(const std::string& keyObject) const;
+    const Coupon* FindCoupon(const std::string& code) const;
     /// Account level (from 1) for total experience.
     int AccountLevel(std::int64_t experience) const;
 };

@@ -1,5 +1,7 @@
 #include "service/economy/ledger.h"
 
+#include "rules/progression.h"
+
 #include <boost/json.hpp>
 #include <limits>
 #include <sodium.h>
@@ -44,7 +46,7 @@ std::int64_t Ledger::RechargeMax(const Currency& currency)
 {
     auto xp = context.statistics.Find(playerId, "xpTotalKey");
     int level = context.content.AccountLevel(xp ? xp->value : 0);
-    return currency.rechargeBase + currency.rechargePerLevel * (level - 1);
+    return tavorin::rules::MaxEnergy(currency.rechargeBase, currency.rechargePerLevel, level);
 }
 
 std::int64_t Ledger::Settle(const Currency& currency)

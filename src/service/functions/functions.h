@@ -38,5 +38,23 @@ Result GetCurrentRewards(Context& context, const boost::json::object& arguments)
 Result InitializeBonusGems(Context& context, const boost::json::object& arguments);
 Result RetrieveDungeonData(Context& context, const boost::json::object& arguments);
 Result ConsumeDungeonPasses(Context& context, const boost::json::object& arguments);
+Result FetchInventoryHardLimit(Context& context, const boost::json::object& arguments);
+Result RetrieveMatchPartyData(Context& context, const boost::json::object& arguments);
+Result GrantReward(Context& context, const boost::json::object& arguments);
+Result CheckRevive(Context& context, const boost::json::object& arguments);
+Result ClaimCodexReward(Context& context, const boost::json::object& arguments);
+Result CheckRegionReward(Context& context, const boost::json::object& arguments);
+Result CheckDailyRewardDataIndex(Context& context, const boost::json::object& arguments);
+Result Powerup(Context& context, const boost::json::object& arguments);
+Result RollBoost(Context& context, const boost::json::object& arguments);
+Result ClaimBoost(Context& context, const boost::json::object& arguments);
+Result RankUp(Context& context, const boost::json::object& arguments);
+Result Awaken(Context& context, const boost::json::object& arguments);
+Result ConvertToFragments(Context& context, const boost::json::object& arguments);
+Result ConvertToHeroes(Context& context, const boost::json::object& arguments);
+Result ConsumeSelectorTicket(Context& context, const boost::json::object& arguments);
+Result FetchPlayerLevelRewards(Context& context, const boost::json::object& arguments);
+Result PurchaseLevelRewards(Context& context, const boost::json::object& arguments);
+Result ClaimLevelRewards(Context& context, const boost::json::object& arguments);
 
 } // namespace tavorin::service::functions

@@ -44,3 +44,15 @@ Result AddItem(Context& context, const json::object& arguments)
 }
 
 } // namespace tavorin::service::functions
+
+namespace tavorin::service::functions {
+
+// The ceilings that no slot purchase passes.
+Result FetchInventoryHardLimit(Context& context, const boost::json::object&)
+{
+    const auto& limits = context.content.inventoryHardLimits;
+    return boost::json::object{
+        {"Material", limits.at("Material")}, {"Gear", limits.at("Gear")}, {"Character", limits.at("Character")}};
+}
+
+} // namespace tavorin::service::functions

@@ -1,5 +1,6 @@
 #include "service/economy/ledger.h"
 #include "service/functions/functions.h"
+#include "service/functions/reward_grant.h"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +23,9 @@ std::string RewardType(const json::object& arguments)
     return type;
 }
 
-/// Rolls a bundle into the concrete items to grant: {"Items": [{ItemId, Count, CustomData, RandomIndex}], ...}.
-json::object Roll(const RewardBundle& bundle)
+} // namespace
+
+json::object RollBundle(const RewardBundle& bundle)
 {
     json::array items;
     for (const auto& grant : bundle.items)
@@ -50,6 +52,8 @@ json::object Roll(const RewardBundle& bundle)
         currencies[code] = amount;
     return {{"Items", items}, {"Currencies", currencies}, {"Experience", bundle.experience}};
 }
+
+namespace {
 
 json::object PreviewInstance(const Context& context, const json::object& rolled)
 {
@@ -89,7 +93,7 @@ Result PreviewReward(Context& context, const json::object& arguments)
                             {"Experience", 0},
                             {"LevelRewards", json::array{}}};
     }
-    json::object rolled = Roll(*bundle);
+    json::object rolled = RollBundle(*bundle);
     context.grants.SetPreview(context.playerId, {type, NewId(), json::serialize(rolled)});
     json::array items;
     for (const auto& entry : rolled.at("Items").get_array())
@@ -111,7 +115,16 @@ Result GrantPreviewReward(Context& context, const json::object& arguments)
     context.grants.ClearPreview(context.playerId);
     if (!context.grants.Claim(context.playerId, "preview:" + preview->previewId, context.now))
         return std::nullopt;
-    json::object rolled = json::parse(preview->body).as_object();
+    return GrantRolled(context, json::parse(preview->body).as_object());
+}
+
+json::object EmptyBundle()
+{
+    return {{"Items", json::array{}}, {"Currencies", json::object{}}, {"Experience", 0}};
+}
+
+json::object GrantRolled(Context& context, const json::object& rolled)
+{
     Ledger ledger(context);
     json::array items;
     for (const auto& entry : rolled.at("Items").get_array()) {
@@ -128,15 +141,29 @@ Result GrantPreviewReward(Context& context, const json::object& arguments)
     for (const auto& entry : rolled.at("Currencies").get_object())
         ledger.Change(std::string(entry.key()), entry.value().to_number<std::int64_t>());
     std::int64_t experience = rolled.at("Experience").to_number<std::int64_t>();
+    json::object answer{{"Items", items}, {"Currencies", rolled.at("Currencies")}, {"Experience", experience}};
+    if (experience <= 0)
+        return answer;
     auto before = context.statistics.Find(context.playerId, "xpTotalKey");
     std::int64_t oldXp = before ? before->value : 0;
     std::int64_t newXp = std::min<std::int64_t>(oldXp + experience, 2147483647);
     context.statistics.Set(context.playerId, "xpTotalKey", newXp);
-    json::object answer{{"Items", items}, {"Currencies", rolled.at("Currencies")}, {"Experience", experience}};
     int gained = context.content.AccountLevel(newXp) - context.content.AccountLevel(oldXp);
     if (gained > 0)
         answer["LevelRewards"] = LevelRewards(context, ledger, gained);
     return answer;
+}
+
+// Rolls and grants the named bundle. The game asks for it from a developer action only; an unknown bundle
+// grants nothing and still answers, so the caller is never left waiting.
+Result GrantReward(Context& context, const json::object& arguments)
+{
+    RewardType(arguments);
+    auto ids = args::TextList(arguments, "ItemIds", 1);
+    const RewardBundle* bundle = ids.empty() ? nullptr : context.content.Bundle(ids.front());
+    if (bundle == nullptr)
+        return EmptyBundle();
+    return GrantRolled(context, RollBundle(*bundle));
 }
 
 } // namespace tavorin::service::functions

@@ -47,6 +47,11 @@ CREATE TABLE purchase_tallies(player_id TEXT NOT NULL REFERENCES accounts, item_
                               period_start INTEGER NOT NULL, tally INTEGER NOT NULL CHECK(tally >= 0),
                               PRIMARY KEY(player_id, item_id));
 )",
+    R"(
+CREATE TABLE events(event_id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, name TEXT NOT NULL,
+                    body TEXT NOT NULL, written_at INTEGER NOT NULL);
+CREATE INDEX events_by_player ON events(player_id, name);
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

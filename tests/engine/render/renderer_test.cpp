@@ -152,3 +152,58 @@ TEST_F(RendererTest, PicturesLoadWithSidecarBordersAndMadeTexturesUpdate)
 
 } // namespace
 } // namespace engine::render
+
+namespace engine::render {
+namespace {
+
+// A picture stretched over a tall phone screen: left half red, right half blue.
+struct StretchedPicture : System {
+    World* world;
+    TextureId texture;
+    int width, height;
+    StretchedPicture(World& w, TextureId t, int width, int height) : world(&w), texture(t), width(width), height(height)
+    {
+    }
+    void Render() override
+    {
+        const Color32 white{255, 255, 255, 255};
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        Frame::Of(*world)
+            .Add(Frame::overlayOrder)
+            .AddQuad(texture, Blend::Alpha,
+                     {Vertex{{0, 0}, white, {0, 1}}, Vertex{{w, 0}, white, {1, 1}}, Vertex{{w, h}, white, {1, 0}},
+                      Vertex{{0, h}, white, {0, 0}}});
+    }
+};
+
+TEST_F(RendererTest, APictureScaledOverALargeScreenKeepsItsPlaceInBothTriangles)
+{
+    constexpr int screenW = 1080, screenH = 2400;
+    {
+        World world;
+        std::vector<Color32> pixels(540 * 960);
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x)
+                pixels[static_cast<std::size_t>(y * 540 + x)] =
+                    x < 270 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+        world.AddSystem<StretchedPicture>(world, Textures::Create(540, 960, pixels), screenW, screenH);
+        HeadlessRunner runner(world, screenW, screenH);
+        runner.Step();
+        ASSERT_TRUE(runner.Screenshot(dir / "shot.png"));
+    }
+    World world;
+    Textures::SetContentRoot(dir);
+    const auto shot = Textures::PixelsOf(Textures::Load("shot"));
+    ASSERT_TRUE(shot);
+    for (int y = 40; y < screenH; y += 160)
+        for (int x = 20; x < screenW; x += 100) {
+            if (std::abs(x - screenW / 2) < 8)
+                continue;
+            const Color32 expected = x < screenW / 2 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+            ASSERT_EQ(PixelAt(*shot, x, y), expected) << x << ", " << y;
+        }
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+} // namespace
+} // namespace engine::render

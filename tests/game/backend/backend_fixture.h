@@ -21,6 +21,8 @@ struct BackendFixture : ::testing::Test {
     std::filesystem::path dir;
     std::shared_ptr<std::atomic<std::int64_t>> now = std::make_shared<std::atomic<std::int64_t>>(1'700'000'000);
     std::unique_ptr<engine::World> world;
+    /// The key the device's sign-in stand-ins and the service share, so outside sign-ins verify.
+    static constexpr const char* signInKey = "test-sign-in-key";
 
     void SetUp() override
     {
@@ -42,7 +44,7 @@ struct BackendFixture : ::testing::Test {
                 << R"({"AcceptedVersions":["0.1.0"],"Maintenance":true,"SessionSeconds":86400,"ReadableByOthers":[]})";
         auto clock = now;
         auto service = std::make_shared<tavorin::service::Service>(
-            tavorin::service::Service::Options{dir, TAVORIN_CONTENT_DIR, [clock] { return clock->load(); }});
+            tavorin::service::Service::Options{dir, TAVORIN_CONTENT_DIR, [clock] { return clock->load(); }, signInKey});
         backend::BackendClient::SetTransport(std::make_shared<tavorin::protocol::InProcessTransport>(
             [service](const tavorin::protocol::Request& request) { return service->Call(request); }));
     }

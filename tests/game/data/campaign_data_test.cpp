@@ -2,6 +2,7 @@
 #include "game/data/definitions/level_star_requirement.h"
 #include "game/data/save/blitz_raid_save_data.h"
 #include "game/data/save/campaign_data.h"
+#include "game/data/save/chapter_save_data.h"
 
 #include <gtest/gtest.h>
 
@@ -169,4 +170,67 @@ TEST(BlitzRaidSaveData, RoundTripsAndUpdatesPointsByIndex)
     (*points)[2] = 5; // shared, not copied
     EXPECT_EQ(raid.ToJSONString(),
               R"({"attemptsKey":1,"attemptPointsKey_0":1250.5,"attemptPointsKey_1":30,"attemptPointsKey_2":5})");
+}
+
+TEST(ChapterSaveData, RoundTripsItsLiteralTextAndReadsByPosition)
+{
+    ChapterSaveData chapter;
+    chapter.chapterID = "3";
+    chapter.levelData = {Level("700", "1-1", 4), Level("701", "1-2")};
+    const std::string text = R"({"chapterIDKey":"3","levelListKey_0":{"levelIDKey":"700","levelNameKey":"1-1",)"
+                             R"("turnCountKey":4},"levelListKey_1":{"levelIDKey":"701","levelNameKey":"1-2",)"
+                             R"("turnCountKey":-1}})";
+    EXPECT_EQ(chapter.ToJSONString(), text);
+
+    ChapterSaveData read;
+    read.levelData = {Level("", ""), Level("", "")};
+    read.InitFromJSON(text);
+    EXPECT_EQ(read.ToJSONString(), text);
+
+    // A number id reads as its text; a missing level entry leaves that record as it was; a
+    // level beyond the records has no place and is ignored.
+    read.InitFromJSON(R"({"chapterIDKey":7,"levelListKey_0":{"levelIDKey":"9","turnCountKey":2},)"
+                      R"("levelListKey_2":{"levelIDKey":"5"}})");
+    EXPECT_EQ(read.chapterID, "7");
+    EXPECT_EQ(read.levelData[0]->levelID, "9");
+    EXPECT_EQ(read.levelData[1]->levelID, "701");
+    EXPECT_EQ(read.totalLevels(), 2);
+
+    // Broken, wrongly typed or empty text reads as an object without entries.
+    for (const char* bad : {"", "{", "[1,2]", "\"x\"", "null"}) {
+        ChapterSaveData other;
+        other.chapterID = "keep";
+        other.levelData = {Level("1", "a", 3)};
+        other.InitFromJSON(bad);
+        EXPECT_EQ(other.chapterID, "") << bad;
+        EXPECT_EQ(other.levelData[0]->lowestTurnCount, 3) << bad;
+    }
+}
+
+TEST(ChapterSaveData, ProgressQueries)
+{
+    struct Case {
+        std::vector<int> turns;
+        int cleared, firstOpen;
+        bool complete;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, true},
+        {{-1, -1}, 0, 0, false},
+        {{3, -1, 5}, 2, 1, false},
+        {{3, 4}, 2, 0, true}, // every level cleared: the chapter is complete
+    };
+    for (const Case& c : cases) {
+        ChapterSaveData chapter;
+        for (int turns : c.turns)
+            chapter.levelData.push_back(Level("1", "a", turns));
+        EXPECT_EQ(chapter.totalLevelsCleared(), c.cleared);
+        EXPECT_EQ(chapter.highestLevelCleared(), c.firstOpen);
+        EXPECT_EQ(chapter.isChapterComplete(), c.complete);
+        EXPECT_EQ(chapter.highestLevelLevel(), chapter.GetLevelSaveDataByIndex(c.firstOpen));
+    }
+    ChapterSaveData chapter;
+    chapter.levelData = {Level("1", "a")};
+    EXPECT_EQ(chapter.GetLevelSaveDataByIndex(-1), nullptr);
+    EXPECT_EQ(chapter.GetLevelSaveDataByIndex(1), nullptr);
 }

@@ -14,7 +14,11 @@
 #include "game/data/save/max_inventory_data.h"
 #include "game/data/save/save_load_manager.h"
 
+#include <boost/json/parse.hpp>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -195,4 +199,69 @@ TEST_F(HubTest, HeroPowerCountsItsPassiveAndItsGear)
     hero->EquipWeapon(blade);
     EXPECT_EQ(hero->PowerLevel(), plain + blade->PowerLevel());
     EXPECT_GT(blade->PowerLevel(), 0);
+}
+
+TEST_F(HubTest, DeveloperDumpsWriteTheRecordsAndTheLevelCosts)
+{
+    auto& account = hub->AccountData();
+    const auto folder = std::filesystem::temp_directory_path() / ("tavorin-dumps-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    const auto campaign = account.PrintCampaignSaveData(folder);
+    ASSERT_TRUE(campaign);
+    EXPECT_EQ(campaign->filename(), "campaign_sav.json");
+    EXPECT_EQ(read(*campaign), account.campaignData.ToJSONString());
+    const auto raid = account.PrintBlitzRaidSaveData(folder);
+    ASSERT_TRUE(raid);
+    EXPECT_EQ(read(*raid), account.blitzRaidSaveData.ToJSONString());
+
+    // A level met twice counts once; a record without a level definition is left out.
+    auto& levels = account.campaignData.regionSaveDataList[0]->levelSaveDataList;
+    const auto first = levels[0];
+    levels.push_back(first);
+    auto stray = std::make_shared<LevelSaveData>();
+    stray->levelID = "65000";
+    levels.push_back(stray);
+    const auto costs = account.PrintStaminaCost(folder);
+    ASSERT_TRUE(costs);
+    const auto parsed = boost::json::parse(read(*costs)).as_object();
+    std::size_t expected = 0;
+    for (const auto& region : hub->regionDataMasterList->m_DataListRefs)
+        expected += region->m_LevelDataList.size();
+    EXPECT_EQ(parsed.size(), expected);
+    EXPECT_EQ(parsed.at(first->levelID).as_int64(), Level(0, 0)->StaminaCost());
+    EXPECT_FALSE(parsed.contains("65000"));
+
+    EXPECT_FALSE(account.PrintCampaignSaveData(folder / "missing" / "deeper"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(HubTest, RegionRecordsAreFoundByEveryKeyAndTheChapterGivesTheLayout)
+{
+    auto& account = hub->AccountData();
+    const RegionData* second = Region(1);
+    const auto record = account.GetRegionSaveData(second);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(RPGGameData::GetRegionSaveData(second->Id), record);
+    EXPECT_EQ(RPGGameData::GetRegionSaveData(Level(1, 1)), record);
+    EXPECT_EQ(account.GetLevelSaveData(Level(1, 1)), record->levelSaveDataList[1]);
+    EXPECT_TRUE(account.IsRegionDataExist(second));
+    EXPECT_FALSE(account.IsRegionDataExist(nullptr));
+    EXPECT_EQ(account.GetRegionSaveData(static_cast<const RegionData*>(nullptr)), nullptr);
+    EXPECT_EQ(account.GetRegionSaveData(static_cast<const LevelData*>(nullptr)), nullptr);
+
+    Clear(Level(1, 1), 4);
+    EXPECT_EQ(account.GetHighestLevelClearedIndex(second), 1);
+    EXPECT_EQ(account.GetRegionStarsAcquired(second), 3);
+    EXPECT_EQ(account.GetRegionStarsAcquired(nullptr), 0);
+
+    EXPECT_EQ(hub->activeLevelLayoutData(), nullptr);
+    ChapterData chapter;
+    hub->activeChapterData = &chapter;
+    EXPECT_EQ(hub->activeLevelLayoutData(), chapter.ChapterLayoutData());
+    hub->activeChapterData = nullptr;
 }

@@ -1,6 +1,10 @@
 #include "engine/scene/trackable.h"
+#include "game/data/definitions/character_object.h"
+#include "game/data/definitions/requirement_data.h"
 #include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_currency_data.h"
 #include "game/data/save/saveable_equipable_data.h"
+#include "game/social/support_ally.h"
 #include "owned_fixture.h"
 
 #include <boost/json/parse.hpp>
@@ -189,4 +193,51 @@ TEST_F(OwnedRecords, DummiesAreDisplayOnlyWithinTheirRanges)
     }
     EXPECT_FALSE(SaveableEquipableDataExtention::IsTypeOf<SaveableGadgetData>(
         SaveableEquipableData::CreateDummy<SaveableEquipableData>("t_gadget").get()));
+}
+
+TEST_F(OwnedRecords, SupportAllyLendsTheDefinitionOfItsHero)
+{
+    const SupportAlly lent("p1", "Ann", 1, true, false, std::make_shared<SaveableCharacterData>("t_hero", 0, 1, 1, ""));
+    ASSERT_NE(lent.characterObject(), nullptr);
+    EXPECT_EQ(lent.characterObject()->MasterId(), "t_hero");
+    EXPECT_EQ(SupportAlly("p2", "Bo", 1, false, false, nullptr).characterObject(), nullptr);
+    const SupportAlly unknown("p3", "Cy", 1, false, false,
+                              std::make_shared<SaveableCharacterData>("t_missing", 0, 1, 1, ""));
+    EXPECT_EQ(unknown.characterObject(), nullptr);
+}
+
+TEST_F(OwnedRecords, RequirementEntriesBecomeRecordsOfTheirKindWithTheOwnedInstance)
+{
+    Account().inventorySaveData.ownedCharacters.AddNewCharacter({Hero(3, "mine")});
+    const auto entry = [](const char* id, CurrencyEnum::ValueType field) {
+        RequirementData::RawData raw;
+        raw.requiredObjectID = id;
+        raw.overrideCurveValueTo = field;
+        raw.SetCurve(CurveMinMaxByTierRequirement(100, 600, ValueCurve::Linear()));
+        return raw;
+    };
+    using Field = CurrencyEnum::ValueType;
+
+    // Tier 3 is two fifths of the way: 300.
+    const auto hero =
+        std::dynamic_pointer_cast<SaveableCharacterData>(entry("t_hero", Field::Awaken).GetSaveableData(3));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->awaken, 300);
+    EXPECT_EQ(hero->masterID, "t_hero");
+    EXPECT_EQ(hero->instanceID, "mine");
+
+    const auto gear =
+        std::dynamic_pointer_cast<SaveableEquipableData>(entry("t_sword", Field::Experience).GetSaveableData(3));
+    ASSERT_NE(gear, nullptr);
+    EXPECT_EQ(gear->xpTotal, 300);
+    EXPECT_EQ(gear->instanceID, ""); // none owned
+
+    const auto gold = std::dynamic_pointer_cast<SaveableCurrencyData>(entry("t_gold", Field::Value).GetSaveableData(1));
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->currentValue, 100);
+    // The amount goes only where the entry says: a currency asked for experience keeps 0.
+    EXPECT_EQ(std::dynamic_pointer_cast<SaveableCurrencyData>(entry("t_gold", Field::Experience).GetSaveableData(1))
+                  ->currentValue,
+              0);
+    EXPECT_EQ(entry("t_missing", Field::Value).GetSaveableData(1), nullptr);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "game/core/input/draggable_object_manager.h"
+#include "game/shell/scene_transition.h"
 
 void DraggableObjectCamera::OnEnable()
 {
@@ -41,4 +42,28 @@ void DragEventHandler::OnDrag(engine::ui::PointerEventData& data)
 {
     if (Counts(data))
         OnDragEvent.Raise({data.position.x, data.position.y, 0});
+}
+
+void DragDisableOnTransition::Awake()
+{
+    _draggableObjectManager = Get<DraggableObjectManager>();
+}
+
+void DragDisableOnTransition::Start()
+{
+    auto& transition = SceneTransition::Instance();
+    transition.EventTransitionStart.Add(this, &DragDisableOnTransition::OnTransitionStart);
+    transition.EventTransitionEnd.Add(this, &DragDisableOnTransition::OnTransitionEnd);
+}
+
+void DragDisableOnTransition::OnTransitionStart()
+{
+    if (_draggableObjectManager)
+        _draggableObjectManager->SetEnabled(false);
+}
+
+void DragDisableOnTransition::OnTransitionEnd()
+{
+    if (_draggableObjectManager)
+        _draggableObjectManager->SetEnabled(true);
 }

@@ -7,6 +7,8 @@
 #include <glm/vec3.hpp>
 #include <string>
 
+class DraggableObjectManager;
+
 /// Registers the camera on its own object with the drag manager under `camID` when enabled.
 class DraggableObjectCamera : public engine::Component {
 public:
@@ -35,4 +37,20 @@ public:
 
     void OnBeginDrag(engine::ui::PointerEventData& data) override;
     void OnDrag(engine::ui::PointerEventData& data) override;
+};
+
+/// Keeps the drag manager on its own object quiet while the scene changes: the manager is disabled
+/// when a scene transition starts and enabled again when it ends, so no hold is broadcast to a
+/// scene that is going away.
+class DragDisableOnTransition : public engine::Component {
+public:
+    engine::Ref<DraggableObjectManager> _draggableObjectManager;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void OnTransitionStart();
+    void OnTransitionEnd();
 };

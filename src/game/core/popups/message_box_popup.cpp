@@ -263,3 +263,15 @@ void MessageBoxPopup::ClearRequirements()
     if (_rpgObjectManager)
         _rpgObjectManager->Clear();
 }
+
+void MessageBoxPopup::AddDroppableItem(const Droppable_Item& item)
+{
+    if (_rpgObjectManager)
+        _rpgObjectManager->AddDroppableItem(item);
+}
+
+void MessageBoxPopup::AddStackableDropppedItem(const Droppable_StackableItem& item)
+{
+    if (_rpgObjectManager)
+        _rpgObjectManager->AddDroppableItemStack(item);
+}

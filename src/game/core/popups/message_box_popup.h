@@ -16,6 +16,8 @@ class Text;
 } // namespace engine::ui
 
 class PopupRPGObjectManager;
+struct Droppable_Item;
+struct Droppable_StackableItem;
 class PopupSubsection_BodyText;
 class PopupSubsection_LevelProgression;
 
@@ -115,6 +117,9 @@ public:
     void SetLevelProgression(int currentLevel, int nextLevel);
     void SetImprovementsBody(std::string bodyText);
     void ClearRequirements();
+    /// Rows of the items a reward holds, under the requirement header.
+    void AddDroppableItem(const Droppable_Item& item);
+    void AddStackableDropppedItem(const Droppable_StackableItem& item);
 
 private:
     static MessageBoxPopup& InstantiateMessageBoxPopup(std::string title, std::string body, std::string yes,

@@ -1,8 +1,12 @@
 #include "game/core/popups/popup_subsection.h"
 
+#include "engine/render/textures.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/battle_view/droppable_item.h"
+#include "game/core/ui/number_formatter.h"
 
 #include <spdlog/spdlog.h>
 
@@ -62,4 +66,64 @@ void PopupRPGObjectManager::Clear()
             r->Node().Destroy();
     spdlog::info("[PopupRequirementManager] Destroyed {} Requirement Instances", _instances.size());
     _instances.clear();
+}
+
+void PopupRPGObject::ShowItem(const Droppable_Item& item, int amount)
+{
+    if (_displayLabelAmount) {
+        _displayLabelAmount->SetText(NumberFormatter::RPGNumber(amount, 0));
+        _displayLabelAmount->SetColor(_col_RequirementMet);
+    }
+    const RPGObjectData* definition = item.rpgObjectData.Get();
+    if (!definition) {
+        spdlog::warn("[PopupRPGObject] dropped item \"{}\" has no definition", item.masterID());
+        return;
+    }
+    if (_displayLabelName)
+        _displayLabelName->SetText(definition->displayName());
+    if (_displayIcon)
+        if (const auto picture = definition->displaySprite(); !picture.Empty())
+            _displayIcon->SetSprite(engine::render::Textures::Sprite(picture.key));
+}
+
+void PopupRPGObject::Initialize_AsDroppedItem(const Droppable_Item& item)
+{
+    ShowItem(item, 1);
+}
+
+void PopupRPGObject::Initialize_AsStackableDroppedItem(const Droppable_StackableItem& item)
+{
+    spdlog::info("Adding StackableInstance of amount {}", item.currentStackableValue);
+    ShowItem(item, item.currentStackableValue);
+}
+
+PopupRPGObject* PopupRPGObjectManager::NewRow()
+{
+    Show();
+    SetHeaderLabel("Requirememts");
+    if (!engine::World::HasTemplate(_requirementPrefab)) {
+        spdlog::error("[PopupRPGObjectManager] no row template \"{}\"", _requirementPrefab);
+        return nullptr;
+    }
+    engine::Node& node = engine::World::Current().Instantiate(_requirementPrefab, _parent ? _parent.Get() : &Node());
+    auto* row = node.Get<PopupRPGObject>();
+    if (!row) {
+        spdlog::error("[PopupRPGObjectManager] row template \"{}\" has no PopupRPGObject", _requirementPrefab);
+        node.Destroy();
+        return nullptr;
+    }
+    _instances.emplace_back(row);
+    return row;
+}
+
+void PopupRPGObjectManager::AddDroppableItem(const Droppable_Item& item)
+{
+    if (PopupRPGObject* row = NewRow())
+        row->Initialize_AsDroppedItem(item);
+}
+
+void PopupRPGObjectManager::AddDroppableItemStack(const Droppable_StackableItem& item)
+{
+    if (PopupRPGObject* row = NewRow())
+        row->Initialize_AsStackableDroppedItem(item);
 }

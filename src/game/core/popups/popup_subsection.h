@@ -11,6 +11,9 @@ class Image;
 class Text;
 } // namespace engine::ui
 
+struct Droppable_Item;
+struct Droppable_StackableItem;
+
 /// An optional part of a popup box with a header.
 class PopupSubsection : public engine::Component {
 public:
@@ -56,6 +59,14 @@ public:
     {
         return isRequirementMet ? _col_RequirementMet : _col_RequirementNotMet;
     }
+
+    /// One of the item: its definition's name and picture, amount 1.
+    void Initialize_AsDroppedItem(const Droppable_Item& item);
+    /// A stack: its definition's name and picture, and its current amount.
+    void Initialize_AsStackableDroppedItem(const Droppable_StackableItem& item);
+
+private:
+    void ShowItem(const Droppable_Item& item, int amount);
 };
 
 /// The requirement or item rows of a box, made from a row template under `_parent`.
@@ -71,11 +82,16 @@ public:
     void Initialize() {}
     /// Destroys every row.
     void Clear();
+    /// Shows the list and adds a row for a dropped item or stack.
+    void AddDroppableItem(const Droppable_Item& item);
+    void AddDroppableItemStack(const Droppable_StackableItem& item);
 
     const std::vector<engine::Ref<PopupRPGObject>>& Instances() const { return _instances; }
 
 private:
     void ShowHeaderHolder(bool visible);
+    /// Shows the list under its header and makes a row; none when the row template is missing.
+    PopupRPGObject* NewRow();
 
     std::vector<engine::Ref<PopupRPGObject>> _instances;
 };

@@ -60,11 +60,29 @@ void UrlRedirectButton::OpenUrl(const std::string& address)
     engine::device::DeviceServices::Current().Application().OpenUrl(address);
 }
 
-void PlatformObjectHandler::Awake()
+const std::vector<engine::Ref<engine::Node>>& PlatformObjectHandler::Targets(engine::device::Platform platform) const
 {
-    for (const auto& target : androidTargets)
+    switch (platform) {
+    case engine::device::Platform::Android:
+        return androidTargets;
+    case engine::device::Platform::IOS:
+        return iosTargets;
+    case engine::device::Platform::Desktop:
+        break;
+    }
+    return testTargets;
+}
+
+void PlatformObjectHandler::Apply(engine::device::Platform platform) const
+{
+    for (const auto& target : Targets(platform))
         if (target)
             target->SetActive(enable);
+}
+
+void PlatformObjectHandler::Awake()
+{
+    Apply(engine::device::CurrentPlatform());
 }
 
 void AdditiveScreenEventHandler::Awake()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/platform.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/trackable.h"
@@ -51,13 +52,19 @@ protected:
 };
 
 /// Sets active the objects of the running platform's list when created (or inactive when `enable`
-/// is off). The desktop build applies the Android list.
+/// is off): the phone builds apply their own list, the desktop build, where the game is developed
+/// and tested, applies `testTargets`. The other lists are left as they are.
 class PlatformObjectHandler : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Node>> iosTargets;
     std::vector<engine::Ref<engine::Node>> androidTargets;
     std::vector<engine::Ref<engine::Node>> testTargets;
     bool enable = true;
+
+    /// The list a platform applies.
+    const std::vector<engine::Ref<engine::Node>>& Targets(engine::device::Platform platform) const;
+    /// Applies the list of `platform`.
+    void Apply(engine::device::Platform platform) const;
 
 protected:
     void Awake() override;

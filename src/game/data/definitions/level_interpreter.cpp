@@ -3,6 +3,7 @@
 #include "engine/math/mathf.h"
 #include "engine/scene/statics.h"
 #include "game/data/definitions/game_definitions.h"
+#include "rules/progression.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -128,9 +129,7 @@ std::vector<const engine::assets::DataAsset*> PlayerLevelInterpreter::levelUpRew
 
 int LevelInterpreter_Cards::GetXPToLevel(int desiredLevel) const
 {
-    const std::int64_t steps = std::max(desiredLevel - 1, 0);
-    const auto product = static_cast<float>(Saturate(steps * baseXPReq));
-    return engine::mathf::RoundToInt(xpMultPerLevel * product);
+    return tavorin::rules::CardExperience(baseXPReq, xpMultPerLevel, desiredLevel);
 }
 
 int PlayerLevelExpInterpreter::GetXPToLevel(int desiredLevel) const
@@ -153,7 +152,7 @@ std::vector<const engine::assets::DataAsset*> PlayerLevelExpInterpreter::levelUp
 
 int PlayerEnergyInterpreter::getMaxEnergy(int level) const
 {
-    return Saturate(baseEnergy + static_cast<std::int64_t>(level) * energyPerLevel);
+    return tavorin::rules::MaxEnergy(baseEnergy, energyPerLevel, level);
 }
 
 const PlayerLevelInterpreterMasterList* PlayerLevelInterpreterMasterList::Instance()

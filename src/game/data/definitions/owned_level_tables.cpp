@@ -1,16 +1,14 @@
 #include "game/data/definitions/owned_level_tables.h"
 
 #include "engine/math/mathf.h"
+#include "rules/progression.h"
 
 #include <algorithm>
 #include <cmath>
 
 int HeroLevelTable::PeekMaxLevelInTier(int tier)
 {
-    int sum = 0;
-    for (int t = 0; t <= std::min(tier, static_cast<int>(maxLevelArray.size()) - 1); ++t)
-        sum += maxLevelArray[static_cast<std::size_t>(t)];
-    return sum;
+    return tavorin::rules::HeroTierCap(tier);
 }
 
 int HeroLevelTable::ScapForXPValue(int level, int receiverTier)
@@ -29,6 +27,5 @@ int HeroLevelTable::ScapForXPValue(int level, int receiverTier)
 
 int GearLevelTable::PeekMaxLevelInTier(int tier, int awaken)
 {
-    const int t = std::clamp(tier, 0, static_cast<int>(maxLevelArray.size()) - 1);
-    return maxLevelArray[static_cast<std::size_t>(t)] + awaken * AwakenLvlIncrease;
+    return tavorin::rules::GearCap(tier, awaken);
 }

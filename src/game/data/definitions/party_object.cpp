@@ -1,6 +1,9 @@
 #include "game/data/definitions/party_object.h"
 
+#include "game/data/definitions/character_element.h"
 #include "game/data/definitions/owned_level_tables.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/saveable_character_data.h"
 
 #include <algorithm>
 
@@ -123,13 +126,78 @@ int PartyObject::GadgetBonus(int current, bool attack) const
     return sum;
 }
 
+namespace {
+
+CharacterElement::ElementType TypeOf(const CharacterElement* element)
+{
+    return element ? element->element : CharacterElement::ElementType::Red;
+}
+
+int LeaderBonus(const CharacterObject* leader, int awaken, const CharacterElement* element, int current, bool attack)
+{
+    if (!leader)
+        return 0;
+    const auto& skills = leader->character.skills;
+    return attack ? skills.ApplyLeaderAdditionalAttack(TypeOf(element), awaken, current)
+                  : skills.ApplyLeaderAdditionalHp(TypeOf(element), awaken, current);
+}
+
+int SupportBonus(const CharacterElement* element, int current, bool attack)
+{
+    const auto& ally = RPGGameData::Instance().activeSupportAlly;
+    const auto* record = ally ? ally->saveableCharacterData().get() : nullptr;
+    return record ? LeaderBonus(ally->characterObject(), record->awaken, element, current, attack) : 0;
+}
+
+} // namespace
+
+int PartyObject::ApplyLeaderSkillElementalPassiveAttackValue(const CharacterElement* characterElement,
+                                                             int currentValue) const
+{
+    const PartySlotCharacter* leader = saveableCharacters()[0];
+    return leader ? LeaderBonus(leader->Character(), leader->awaken, characterElement, currentValue, true) : 0;
+}
+
+int PartyObject::ApplyLeaderSkillElementalPassiveHpValue(const CharacterElement* characterElement,
+                                                         int currentValue) const
+{
+    const PartySlotCharacter* leader = saveableCharacters()[0];
+    return leader ? LeaderBonus(leader->Character(), leader->awaken, characterElement, currentValue, false) : 0;
+}
+
+int PartyObject::ApplySupportLeaderSkillElementalPassiveAttackValue(const CharacterElement* characterElement,
+                                                                    int currentValue) const
+{
+    return SupportBonus(characterElement, currentValue, true);
+}
+
+int PartyObject::ApplySupportLeaderSkillElementalPassiveHpValue(const CharacterElement* characterElement,
+                                                                int currentValue) const
+{
+    return SupportBonus(characterElement, currentValue, false);
+}
+
+int PartyObject::SkillBonus(const CharacterObject& hero, int current, bool attack) const
+{
+    const CharacterElement* element = hero.Element();
+    const auto& skills = hero.character.skills;
+    return attack ? ApplyLeaderSkillElementalPassiveAttackValue(element, current) +
+                        skills.ApplyPassiveAdditionalAttack(TypeOf(element), current, 1)
+                  : ApplyLeaderSkillElementalPassiveHpValue(element, current) +
+                        skills.ApplyPassiveAdditionalHp(TypeOf(element), current, 1);
+}
+
 std::array<int, PartyObject::SlotCount> PartyObject::GetAdditionalAttackArray(bool) const
 {
     std::array<int, SlotCount> values{};
     const auto records = saveableCharacters();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (records[i] && records[i]->Character())
-            values[i] = GadgetBonus(records[i]->GetAttackLeveledValue(1), true);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const CharacterObject* hero = records[i] ? records[i]->Character() : nullptr;
+        if (!hero)
+            continue;
+        const int base = records[i]->GetAttackLeveledValue(1);
+        values[i] = SkillBonus(*hero, base, true) + GadgetBonus(base, true);
+    }
     return values;
 }
 
@@ -137,9 +205,14 @@ std::array<int, PartyObject::SlotCount> PartyObject::GetAdditionalHpArray(bool) 
 {
     std::array<int, SlotCount> values{};
     const auto records = saveableCharacters();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (records[i] && records[i]->Character())
-            values[i] = GadgetBonus(records[i]->GetHpLeveledValue(1), false);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const CharacterObject* hero = records[i] ? records[i]->Character() : nullptr;
+        if (!hero)
+            continue;
+        // Party slots carry no equipment, so the gadgets work on the hero's own life.
+        const int base = records[i]->GetHpLeveledValue(1);
+        values[i] = SkillBonus(*hero, base, false) + GadgetBonus(base, false);
+    }
     return values;
 }
 
@@ -149,10 +222,11 @@ int PartyObject::partyAttackLevel() const
     const auto records = saveableCharacters();
     const auto multipliers = combatStatsModMultipliers();
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!records[i] || !records[i]->Character())
+        const CharacterObject* hero = records[i] ? records[i]->Character() : nullptr;
+        if (!hero)
             continue;
         const int current = records[i]->GetAttackLeveledValue(multipliers[i].offensePowerModMultipler);
-        sum += current + GadgetBonus(current, true);
+        sum += current + SkillBonus(*hero, current, true) + GadgetBonus(current, true);
     }
     return sum;
 }
@@ -163,10 +237,11 @@ int PartyObject::partyHpLevel() const
     const auto records = saveableCharacters();
     const auto multipliers = combatStatsModMultipliers();
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!records[i] || !records[i]->Character())
+        const CharacterObject* hero = records[i] ? records[i]->Character() : nullptr;
+        if (!hero)
             continue;
         const int current = records[i]->GetHpLeveledValue(multipliers[i].lifeTotalModMultiplier);
-        sum += current + GadgetBonus(current, false);
+        sum += current + SkillBonus(*hero, current, false) + GadgetBonus(current, false);
     }
     return sum;
 }

@@ -56,8 +56,8 @@ struct PartySlotGadget {
 /// Up to five heroes and five gadgets that fight together: an enemy wave of a level. Every list
 /// has exactly five entries in slot order (entry 0 is slot 1), with nullptr for an empty slot.
 ///
-/// Heroes carry no skill definitions yet, so neither a leader bonus from slot 1 nor a passive
-/// bonus of a hero's own enters the values below; gadget bonuses do.
+/// Every hero, the leader included, gets the leader bonus of the slot-1 hero, its own passive
+/// bonus and the bonus of every gadget of the party.
 class PartyObject : public engine::assets::DataAsset {
 public:
     static constexpr int SlotCount = 5;
@@ -102,6 +102,17 @@ public:
     /// Per slot, every gadget's life bonus on the hero's own life.
     std::array<int, SlotCount> GetAdditionalHpArray(bool applySupportHiddenSkill) const;
 
+    /// The leader skill of the slot-1 hero, at that slot's awaken count, on `currentValue` of a
+    /// hero of `characterElement`; 0 when slot 1 names no hero.
+    int ApplyLeaderSkillElementalPassiveAttackValue(const CharacterElement* characterElement, int currentValue) const;
+    int ApplyLeaderSkillElementalPassiveHpValue(const CharacterElement* characterElement, int currentValue) const;
+    /// The same with the hero lent by the hub's active support ally as leader; 0 without an ally,
+    /// a lent hero or its definition.
+    int ApplySupportLeaderSkillElementalPassiveAttackValue(const CharacterElement* characterElement,
+                                                           int currentValue) const;
+    int ApplySupportLeaderSkillElementalPassiveHpValue(const CharacterElement* characterElement,
+                                                       int currentValue) const;
+
     int partyAttackLevel() const;
     int partyHpLevel() const;
     /// (attack + life) / 2, cut toward zero.
@@ -123,6 +134,8 @@ public:
 private:
     /// Sum of every present gadget's bonus on `current` (attack or life).
     int GadgetBonus(int current, bool attack) const;
+    /// The leader bonus and the hero's own passive bonus on `current` (attack or life).
+    int SkillBonus(const CharacterObject& hero, int current, bool attack) const;
 };
 
 /// A list of party definitions, looked up by identity.

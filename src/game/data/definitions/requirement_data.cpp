@@ -4,6 +4,9 @@
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/rpg_object_data_extension.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +36,51 @@ const RPGObjectData* RequirementData::RawData::requiredObject() const
 int RequirementData::RawData::GetValueRequiredByTier(int tierNumber) const
 {
     return _curveData.GetLerpValue(static_cast<float>(tierNumber - 1) / 5.0f);
+}
+
+std::shared_ptr<SaveableInstancedData> RequirementData::RawData::GetSaveableData(int tierNumber) const
+{
+    const RPGObjectData* required = requiredObject();
+    if (!required)
+        return nullptr;
+    using Field = CurrencyEnum::ValueType;
+    const int amount = GetValueRequiredByTier(tierNumber);
+    const InventorySaveData& inventory = RPGGameData::Instance().AccountData().inventorySaveData;
+    const std::string& masterID = required->MasterId();
+    std::shared_ptr<SaveableInstancedData> record;
+    std::string owned;
+    if (RPGObjectDataExtension::IsCharacter(required)) {
+        auto hero = std::make_shared<SaveableCharacterData>(masterID, 0, 1, 0, "");
+        if (overrideCurveValueTo == Field::Experience)
+            hero->xpTotal = amount;
+        if (overrideCurveValueTo == Field::Awaken)
+            hero->awaken = amount;
+        if (const auto mine = inventory.ownedCharacters.Find(masterID))
+            owned = mine->instanceID;
+        record = hero;
+    } else if (RPGObjectDataExtension::IsEquipable(required)) {
+        auto gear = std::make_shared<SaveableEquipableData>(masterID, 0, "");
+        if (overrideCurveValueTo == Field::Experience)
+            gear->xpTotal = amount;
+        for (const auto& item : inventory.ownedEquipables.ownedEquipables)
+            if (item && item->masterID == masterID) {
+                owned = item->instanceID;
+                break;
+            }
+        record = gear;
+    } else if (RPGObjectDataExtension::IsCurrency(required)) {
+        auto stack = SaveableCurrencyData::NewCurrency(masterID, 0, "");
+        if (overrideCurveValueTo == Field::Value)
+            stack->currentValue = amount;
+        if (const auto mine = inventory.ownedMaterials.GetSaveableCurrency(masterID))
+            owned = mine->instanceID;
+        record = stack;
+    } else {
+        return nullptr;
+    }
+    record->instanceID = owned;
+    record->masterID = masterID;
+    return record;
 }
 
 const ::CharacterElement* RequirementData::CharacterElement() const

@@ -4,11 +4,13 @@
 #include "game/data/definitions/curve_min_max.h"
 #include "game/data/definitions/rpg_object_data.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CharacterElement;
 class CurrencyObject;
+class SaveableInstancedData;
 
 /// Which quantity of an owned record a requirement amount fills.
 struct CurrencyEnum {
@@ -62,6 +64,11 @@ public:
         const RPGObjectData* requiredObject() const;
         /// The curve's value at a tier ((tier − 1) / 5; the curve limits the position).
         int GetValueRequiredByTier(int tierNumber) const;
+        /// The requirement at a tier as a record of its kind (hero, gear or currency, tested in that
+        /// order), with the amount in the field `overrideCurveValueTo` names, the required master id
+        /// and the instance id of a matching item the player owns ("" when none). A new record on
+        /// every call; none when the required definition is not loaded or is none of the three.
+        std::shared_ptr<SaveableInstancedData> GetSaveableData(int tierNumber) const;
 
         BOOST_DESCRIBE_CLASS(RawData, (), (requiredObjectID, overrideCurveValueTo, _OverrideCurve, _curveData), (), ())
     };

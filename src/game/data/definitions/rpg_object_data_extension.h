@@ -1,6 +1,6 @@
 #pragma once
 
-class RPGObjectData;
+#include "game/data/definitions/rpg_object_data.h"
 
 /// Type tests of definitions; each is false for none.
 namespace RPGObjectDataExtension {
@@ -17,4 +17,9 @@ namespace EquipableObjectExtension {
 bool IsGadget(const RPGObjectData* data);
 bool IsWeapon(const RPGObjectData* data);
 bool IsAccessory(const RPGObjectData* data);
+/// Exactly a T, not a kind derived from it.
+template <class T> bool IsTypeOfEquipable(const RPGObjectData* data)
+{
+    return data && data->template IsExactly<T>();
+}
 } // namespace EquipableObjectExtension

@@ -172,6 +172,21 @@ std::shared_ptr<RegionSaveData> RPGGameData::GetRegionSaveData(const RegionData*
     return regionData == nullptr ? nullptr : Instance().AccountData().campaignData.GetRegionSaveData(regionData->Id);
 }
 
+std::shared_ptr<RegionSaveData> RPGGameData::GetRegionSaveData(std::uint16_t regionId)
+{
+    return Instance().AccountData().GetRegionSaveData(regionId);
+}
+
+std::shared_ptr<RegionSaveData> RPGGameData::GetRegionSaveData(std::string_view regionName)
+{
+    return Instance().AccountData().GetRegionSaveData(regionName);
+}
+
+std::shared_ptr<RegionSaveData> RPGGameData::GetRegionSaveData(const ::LevelData* levelData)
+{
+    return Instance().AccountData().GetRegionSaveData(levelData);
+}
+
 bool RPGGameData::IsRegionCompleted(const RegionData* regionData)
 {
     const auto record = GetRegionSaveData(regionData);
@@ -313,6 +328,26 @@ float RPGGameData::currentProgressToNextLevel() const
 int RPGGameData::accountMaxEnergy() const
 {
     return energyInterpreter == nullptr ? 0 : energyInterpreter->GetEnergyAtLevel(accountLevel());
+}
+
+const NodeLayoutData* RPGGameData::activeLevelLayoutData() const
+{
+    return activeChapterData ? activeChapterData->ChapterLayoutData() : nullptr;
+}
+
+void RPGGameData::XPTest(int startLevel, int endLevel) const
+{
+    if (!levelInterpreter)
+        return;
+    const auto& curve = levelInterpreter->interpreter;
+    // Counted in 64 bits so that an end level at the top of the range still ends the walk.
+    for (std::int64_t step = startLevel; step <= endLevel; ++step) {
+        const int level = static_cast<int>(step);
+        const int xp = curve.GetXPToLevel(level);
+        const int reached = curve.ConvertXpToLevel(xp);
+        spdlog::info("currentXP:{}, currentLevel:{}, nextLevel_BaseXP:{}, currentLevel_BaseXP:{}", xp, reached,
+                     curve.XPToNextLevel(xp), curve.GetXPToLevel(reached));
+    }
 }
 
 void RPGGameData::AddXP(int xpValue)

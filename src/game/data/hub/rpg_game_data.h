@@ -3,21 +3,27 @@
 #include "engine/events/multicast.h"
 #include "engine/scene/component.h"
 #include "game/core/ui/navigation_menu_state.h"
+#include "game/social/support_ally.h"
+#include "game/store/shop_focus.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AccountData;
 class AccountDataEditor;
+class ChapterData;
 class CharacterManaContributionInterpreter;
 class CharacterObject;
 class CurrencyObject;
 class EquipableObject;
 class MasterIDManager;
 class MaxInventoryData;
+class NodeLayoutData;
 class PlayerEnergyInterpreterEditor;
 class PlayerLevelExpInterpreterEditor;
 class PlayerLevelInterpreterMasterList;
@@ -79,6 +85,13 @@ public:
     std::string rewardID;
     RewardType rewardType = RewardType::Campaign;
     std::string mainMenu_ActiveScene;
+    /// The chapter being browsed.
+    const ChapterData* activeChapterData = nullptr;
+    /// The ally lent for the coming battle; cleared when a battle is left.
+    std::optional<SupportAlly> activeSupportAlly;
+    /// The tab and section the shop opens on; every way into the shop sets them first.
+    ShopTab shopTabToFocus = ShopTab::Default;
+    ShopSection shopSectionToFocus = ShopSection::Default;
     /// Whether the side menu shows its coloured look rather than its monochrome one.
     bool USE_COLORED_UI = true;
     /// Raised by SetLevelData, also when the level is the same.
@@ -101,6 +114,8 @@ public:
     void SetLevelData(const ::LevelData* value);
     const PartyObject* ActivePlayerParty() const { return activePlayerParty; }
     void SetActivePlayerParty(const PartyObject* value) { activePlayerParty = value; }
+    /// The node layout of the active chapter; none without one.
+    const NodeLayoutData* activeLevelLayoutData() const;
 
     int currentLevel() const;
     int accountLevel() const { return currentLevel(); }
@@ -109,6 +124,10 @@ public:
     float currentProgressToNextLevel() const;
     int accountMaxEnergy() const;
     void AddXP(int xpValue);
+    /// Developer check of the experience curve: logs, for each level from `startLevel` to
+    /// `endLevel`, the experience it needs, the level that experience gives, the experience still
+    /// missing from there and the experience that level needs.
+    void XPTest(int startLevel, int endLevel) const;
 
     /// Inventory caps by the upgrade level of their building (limited to the table).
     int currentCharacterMaxInventory() const;
@@ -131,6 +150,10 @@ public:
     /// 0 without a record; −1 for a level never cleared; else the stars of its best turn count.
     static int GetLevelTotalStarCount(const ::LevelData* levelData);
     static std::shared_ptr<RegionSaveData> GetRegionSaveData(const RegionData* regionData);
+    static std::shared_ptr<RegionSaveData> GetRegionSaveData(std::uint16_t regionId);
+    static std::shared_ptr<RegionSaveData> GetRegionSaveData(std::string_view regionName);
+    /// The region record that holds the level.
+    static std::shared_ptr<RegionSaveData> GetRegionSaveData(const ::LevelData* levelData);
     static bool IsRegionCompleted(const RegionData* regionData);
     static int GetRegionTotalStarCount(const RegionData* regionData);
     static const RegionData* GetRegionData(const RegionSaveData* regionSaveData);

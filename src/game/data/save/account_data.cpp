@@ -3,12 +3,14 @@
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/level_data.h"
+#include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/player_data_cloud.h"
 #include "game/data/save/record_json.h"
 
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json/object.hpp>
+#include <fstream>
 #include <spdlog/spdlog.h>
 
 engine::Static<engine::Event<int>> AccountData::OnXpUpdated;
@@ -16,6 +18,94 @@ engine::Static<engine::Event<int>> AccountData::OnXpUpdated;
 std::string_view KeyName(AccountDataKeys key)
 {
     return boost::describe::enum_to_string(key, "");
+}
+
+namespace {
+
+std::optional<std::filesystem::path> WriteDump(const std::filesystem::path& folder, const char* fileName,
+                                               const std::string& text, const char* logLabel)
+{
+    const std::filesystem::path path = folder / fileName;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        spdlog::error("[AccountData] cannot write {}", path.string());
+        return std::nullopt;
+    }
+    spdlog::info("{}{}", logLabel, path.string());
+    return path;
+}
+
+} // namespace
+
+bool AccountData::IsRegionDataExist(const RegionData* regionData) const
+{
+    return regionData != nullptr && campaignData.IsRegionDataExist(regionData->Id);
+}
+
+std::shared_ptr<RegionSaveData> AccountData::GetRegionSaveData(const RegionData* regionData) const
+{
+    return regionData == nullptr ? nullptr : campaignData.GetRegionSaveData(regionData->Id);
+}
+
+std::shared_ptr<RegionSaveData> AccountData::GetRegionSaveData(const LevelData* levelData) const
+{
+    return levelData == nullptr ? nullptr : campaignData.GetRegionSaveDataOfLevel(levelData->Id);
+}
+
+std::shared_ptr<LevelSaveData> AccountData::GetLevelSaveData(const LevelData* levelData) const
+{
+    return levelData == nullptr ? nullptr : campaignData.GetLevelSaveData(levelData->Id);
+}
+
+int AccountData::GetHighestLevelClearedIndex(const RegionData* regionData) const
+{
+    const auto region = GetRegionSaveData(regionData);
+    return region ? region->HighestLevelIndex() : 0;
+}
+
+int AccountData::GetRegionStarsAcquired(const RegionData* regionData) const
+{
+    const auto region = GetRegionSaveData(regionData);
+    return region ? region->MaxStarsAcquired() : 0;
+}
+
+std::optional<std::filesystem::path> AccountData::PrintCampaignSaveData(const std::filesystem::path& folder) const
+{
+    return WriteDump(folder, "campaign_sav.json", campaignData.ToJSONString(), "Campaign Save Data Path: ");
+}
+
+std::optional<std::filesystem::path> AccountData::PrintBlitzRaidSaveData(const std::filesystem::path& folder) const
+{
+    return WriteDump(folder, "blitzraid_sav.json", blitzRaidSaveData.ToJSONString(), "Blitz Save Data Path: ");
+}
+
+std::optional<std::filesystem::path> AccountData::PrintStaminaCost(const std::filesystem::path& folder) const
+{
+    boost::json::object costs;
+    for (const auto& region : campaignData.regionSaveDataList) {
+        if (!region)
+            continue;
+        const RegionData* definition = RPGGameData::GetRegionData(region.get());
+        for (const auto& level : region->levelSaveDataList) {
+            if (!level)
+                continue;
+            if (costs.contains(level->levelID)) {
+                spdlog::info("Duplicate found: {}", level->levelID);
+                continue;
+            }
+            const auto id = level->LevelID();
+            const LevelData* levelData = definition && id ? definition->GetLevelData(*id) : nullptr;
+            if (!levelData) {
+                spdlog::warn("[AccountData] level {} of region {} has no definition; its cost is left out",
+                             level->levelID, region->regionID);
+                continue;
+            }
+            costs[level->levelID] = levelData->StaminaCost();
+        }
+    }
+    return WriteDump(folder, "stamina_cost.json", RecordJson::Write(costs), "Stamina Cost Save Data Path: ");
 }
 
 void AccountData::TrySet_LevelScore(std::uint16_t levelId, bool isStoryLevel, int turnsTaken)

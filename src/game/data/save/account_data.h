@@ -13,14 +13,17 @@
 #include "game/tutorials/scripted_sequence_progress.h"
 
 #include <boost/describe/enum.hpp>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 class CharacterObject;
 class LevelData;
 class EquipableObject;
+class RegionData;
 
 /// The backend player-data keys of the account's records: a key is the value's name.
 enum class AccountDataKeys {
@@ -82,6 +85,25 @@ public:
     std::shared_ptr<RegionSaveData> HighestRegionData() const { return campaignData.HighestRegionSaveData(); }
     int HighestLevelIndex() const { return campaignData.HighestLevelIndex(); }
     std::shared_ptr<LevelSaveData> HighestLevelData() const { return campaignData.HighestLevelSaveData(); }
+    /// Whether the campaign has a record of the region; false for none.
+    bool IsRegionDataExist(const RegionData* regionData) const;
+    std::shared_ptr<RegionSaveData> GetRegionSaveData(std::uint16_t regionId) const
+    {
+        return campaignData.GetRegionSaveData(regionId);
+    }
+    std::shared_ptr<RegionSaveData> GetRegionSaveData(std::string_view regionName) const
+    {
+        return campaignData.GetRegionSaveData(regionName);
+    }
+    /// None for a missing definition.
+    std::shared_ptr<RegionSaveData> GetRegionSaveData(const RegionData* regionData) const;
+    /// The region record that holds the level; none for a missing definition.
+    std::shared_ptr<RegionSaveData> GetRegionSaveData(const LevelData* levelData) const;
+    std::shared_ptr<LevelSaveData> GetLevelSaveData(const LevelData* levelData) const;
+    /// The region record's HighestLevelIndex; 0 without a region or record.
+    int GetHighestLevelClearedIndex(const RegionData* regionData) const;
+    /// The region record's MaxStarsAcquired; 0 without a region or record.
+    int GetRegionStarsAcquired(const RegionData* regionData) const;
 
     /// Keeps the better (lower) turn count of a story level and writes the campaign record to the
     /// backend when it improved. A level without a record is logged and changes nothing.
@@ -119,6 +141,20 @@ public:
     /// Does nothing: parties are made by the party screens.
     void AddNewSaveableParty() {}
     int GadgetUnlockCount() const { return 0; }
+
+    // Developer dumps: each writes a file into `folder` (the process's current folder unless
+    // given), logs its path and returns it; none, with an error logged, when it cannot be written.
+    /// The campaign record's JSON text, "campaign_sav.json".
+    std::optional<std::filesystem::path>
+    PrintCampaignSaveData(const std::filesystem::path& folder = std::filesystem::current_path()) const;
+    /// The raid record's JSON text, "blitzraid_sav.json".
+    std::optional<std::filesystem::path>
+    PrintBlitzRaidSaveData(const std::filesystem::path& folder = std::filesystem::current_path()) const;
+    /// Level id to energy cost over every level record of the campaign, "stamina_cost.json". A
+    /// level id met twice is logged and counted once; a record without a level definition is
+    /// logged and left out.
+    std::optional<std::filesystem::path>
+    PrintStaminaCost(const std::filesystem::path& folder = std::filesystem::current_path()) const;
 
     boost::json::object ToJSON() const override;
     /// Each child reads the text under its key (empty text when missing).

@@ -41,4 +41,7 @@ public:
     void AddXP(int xp) { accountData->AddXP(xp); }
     void AddNewBuilding(const std::string& masterID) { accountData->baseBuildingSaveData.AddBaseBuilding(masterID); }
     void AddNewSaveableParty() {}
+    /// Developer action: has the server grant the bundle as a campaign reward, then adds its materials, heroes,
+    /// gear and currencies to this account without cloud saving. The experience is logged, not added.
+    void AddCampaignReward(const std::string& bundleId);
 };

@@ -1,7 +1,7 @@
 #include "game/data/save/record_json.h"
 
-#include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
+#include "engine/assets/json.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -12,60 +12,6 @@ namespace {
 const boost::json::value* Find(const boost::json::object& node, std::string_view key)
 {
     return node.if_contains(key);
-}
-
-void WriteReal(double real, std::string& out)
-{
-    if (!std::isfinite(real)) {
-        out += "null";
-        return;
-    }
-    // Whole reals are stored without a fraction; 2^53 bounds the range where that is exact.
-    if (real == std::trunc(real) && std::fabs(real) < 9007199254740992.0) {
-        out += std::to_string(static_cast<long long>(real));
-        return;
-    }
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, real);
-    out.append(buffer, result.ptr);
-}
-
-void WriteNode(const boost::json::value& node, std::string& out)
-{
-    switch (node.kind()) {
-    case boost::json::kind::object: {
-        out += '{';
-        bool first = true;
-        for (const auto& member : node.get_object()) {
-            if (!first)
-                out += ',';
-            first = false;
-            out += boost::json::serialize(boost::json::string_view(member.key()));
-            out += ':';
-            WriteNode(member.value(), out);
-        }
-        out += '}';
-        break;
-    }
-    case boost::json::kind::array: {
-        out += '[';
-        bool first = true;
-        for (const auto& element : node.get_array()) {
-            if (!first)
-                out += ',';
-            first = false;
-            WriteNode(element, out);
-        }
-        out += ']';
-        break;
-    }
-    case boost::json::kind::double_:
-        WriteReal(node.get_double(), out);
-        break;
-    default:
-        out += boost::json::serialize(node);
-        break;
-    }
 }
 
 int Saturate(double real)
@@ -92,29 +38,20 @@ std::optional<std::string> NodeAsText(const boost::json::value& node)
 
 boost::json::object ParseObject(std::string_view text)
 {
-    if (text.empty() || text.size() > maxTextBytes)
+    auto parsed = engine::json::Parse(text, {.maxBytes = maxTextBytes, .maxDepth = maxDepth});
+    if (!parsed || !parsed.result.is_object())
         return {};
-    boost::json::parse_options options;
-    options.max_depth = maxDepth;
-    boost::system::error_code error;
-    auto parsed = boost::json::parse(boost::json::string_view(text.data(), text.size()), error, {}, options);
-    if (error || !parsed.is_object())
-        return {};
-    return std::move(parsed.get_object());
+    return std::move(parsed.result.get_object());
 }
 
 std::string Write(const boost::json::value& node)
 {
-    std::string out;
-    WriteNode(node, out);
-    return out;
+    return engine::json::Write(node);
 }
 
 std::string Write(const boost::json::object& node)
 {
-    std::string out;
-    WriteNode(boost::json::value(node), out);
-    return out;
+    return engine::json::Write(boost::json::value(node));
 }
 
 std::string Key(std::string_view prefix, std::size_t index)
@@ -155,16 +92,12 @@ int Int(const boost::json::object& node, std::string_view key)
 
 double Real(const boost::json::object& node, std::string_view key)
 {
-    const auto* found = Find(node, key);
-    if (!found || !found->is_number())
-        return 0;
-    return found->to_number<double>();
+    return engine::json::GetReal(Find(node, key)).value_or(0.0);
 }
 
 bool Bool(const boost::json::object& node, std::string_view key)
 {
-    const auto* found = Find(node, key);
-    return found && found->is_bool() && found->get_bool();
+    return engine::json::GetBool(Find(node, key)).value_or(false);
 }
 
 std::string Text(const boost::json::object& node, std::string_view key)
@@ -185,8 +118,7 @@ std::optional<std::string> ConvertText(const boost::json::object& node, std::str
 
 std::string NodeText(const boost::json::object& node, std::string_view key)
 {
-    const auto* found = Find(node, key);
-    return found ? Write(*found) : std::string("null");
+    return engine::json::Write(Find(node, key));
 }
 
 } // namespace RecordJson

@@ -10,6 +10,7 @@
 #include "game/data/save/inventory_save_data.h"
 #include "game/data/save/record_json.h"
 #include "game/data/save/saveable_equipable_data.h"
+#include "rules/progression.h"
 
 #include <algorithm>
 #include <boost/json/object.hpp>
@@ -68,10 +69,7 @@ std::string SaveableCharacterData::DisplayLevel() const
 
 int SaveableCharacterData::PeekTierInLevel(int level)
 {
-    for (int t = 0; t <= MaxTier; ++t)
-        if (PeekMaxLevelInTier(t) >= level)
-            return t;
-    return MaxTier + 1;
+    return tavorin::rules::HeroTier(level);
 }
 
 int SaveableCharacterData::PeekMinLevelInTier(int tier)

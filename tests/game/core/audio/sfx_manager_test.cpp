@@ -5,6 +5,7 @@
 #include "game/core/audio/sfx_dynamic_group_manager.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/shell/settings_api.h"
+#include "sound_world.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,24 +13,18 @@
 #include <unistd.h>
 
 using Brelvik::Tavorin::Settings::SettingsAPI;
-using engine::audio::SoundSystem;
 
 namespace {
 
-/// A silent world with the baked sounds, a voice group of two lines, one of one line, an empty
-/// one, and a manager configured as the game's template is.
-class SFXManagerTest : public ::testing::Test {
+/// A voice group of two lines, one of one line, an empty one, and a manager configured as the
+/// game's template is.
+class SFXManagerTest : public SoundWorld {
 protected:
-    static constexpr float frame = 1.0f / 60;
+    SFXManagerTest() : SoundWorld("sfx") {}
 
     void SetUp() override
     {
-        engine::ResetFaultCount();
-        std::filesystem::remove_all(folder);
-        engine::SetDataPath(folder);
-        const char* root = std::getenv("TAVORIN_CONTENT");
-        sound = &world.AddSystem<SoundSystem>(SoundSystem::Options{
-            std::filesystem::path(root ? root : "content") / "audio", engine::audio::Output::Silent, {}});
+        SoundWorld::SetUp();
         sound->AddGroup({"voice_two", {"level_up", "heal"}});
         sound->AddGroup({"voice_one", {"buff"}});
         sound->AddGroup({"voice_none", {}});
@@ -44,19 +39,6 @@ protected:
         manager->predefinedSoundDataArray = {{"misc", SoundType::MISC}, {"combo", SoundType::COMBO}};
     }
 
-    void TearDown() override
-    {
-        std::filesystem::remove_all(folder);
-        EXPECT_EQ(engine::FaultCount(), 0);
-    }
-
-    void Run(double seconds)
-    {
-        const double until = world.Clock().UnscaledTime() + seconds - 1e-9;
-        while (world.Clock().UnscaledTime() < until)
-            world.Tick(frame);
-    }
-
     /// Loads an object group and waits for it.
     void LoadVoices(const std::string& reference, const std::string& id)
     {
@@ -67,10 +49,6 @@ protected:
 
     int Playing(const char* clip) const { return sound->PlayingCount(clip); }
 
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tavorin-sfx-" + std::to_string(::getpid()));
-    engine::World world;
-    SoundSystem* sound = nullptr;
     SFXManager* manager = nullptr;
 };
 

@@ -1,10 +1,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/fault.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/input/drag_companions.h"
 #include "game/core/input/draggable_object.h"
 #include "game/core/input/draggable_object_manager.h"
+#include "game/shell/scene_transition.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,34 @@ TEST_F(DraggableObjectTest, NamedDragCameraMovesTheElementInItsWorldAndAMissingO
         EXPECT_EQ(draggable.CurrentStatus(), DraggableObject::Status::None) << id;
         EXPECT_EQ(card.Parent(), &list);
     }
+}
+
+TEST_F(DraggableObjectTest, NoHoldIsBroadcastWhileTheSceneChanges)
+{
+    engine::RegisterTemplate(SceneTransition::RESOURCE_NAME, [](engine::Node& root) { root.Add<SceneTransition>(); });
+    for (const char* name : {"DragFirst", "DragSecond"})
+        engine::RegisterScene(name, [](engine::Scene& scene) { scene.AddRoot("Root"); });
+    world.LoadScene("DragFirst");
+    Frame({0, 0}, 0);
+    auto& node = world.CreateNode("DraggableObjectManager");
+    world.DontDestroyOnLoad(node);
+    auto& manager = node.Add<DraggableObjectManager>();
+    node.Add<DragDisableOnTransition>();
+    int starts = 0;
+    manager._onMouseHoldStarted.Add(&manager, [&starts](glm::vec3) { ++starts; });
+    Frame({0, 0}, 0);
+
+    SceneTransition::LoadScene("DragSecond", false, ProgressType::None, engine::LoadMode::Single, 0.1f);
+    EXPECT_FALSE(manager.Enabled());
+    Frame({10, 10}, +1); // a press during the change is not a hold
+    Frame({10, 10}, -1);
+    EXPECT_EQ(starts, 0);
+    for (int i = 0; i < 60 && SceneTransition::Instance().currentStatus != SceneTransition::Status::Ready; ++i)
+        Frame({10, 10}, 0);
+    ASSERT_EQ(world.ActiveScene().Name(), "DragSecond");
+    EXPECT_TRUE(manager.Enabled());
+    Frame({10, 10}, +1);
+    EXPECT_EQ(starts, 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/assets/definition_loader.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -6,7 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle_view/droppable_item.h"
 #include "game/core/animation/ui_transitionable.h"
+#include "game/core/popups/affinity_popup.h"
 #include "game/core/popups/button_mash_inhibitor.h"
 #include "game/core/popups/canvas_group_overlay.h"
 #include "game/core/popups/input_blocking.h"
@@ -14,8 +17,12 @@
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/popups/message_buy_item_popup.h"
 #include "game/core/popups/notification_text.h"
+#include "game/core/popups/popup_content_loader.h"
 #include "game/core/popups/popup_screen.h"
 #include "game/core/popups/popup_subsection.h"
+#include "game/core/ui/number_formatter.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <cmath>
@@ -373,6 +380,70 @@ TEST_F(PopupsTest, FadeCutShortByDeactivationDoesNotLockTheGroup)
     node.SetActive(true);
     fade.Hide();
     EXPECT_TRUE(fade.IsTransitioning());
+}
+
+TEST_F(PopupsTest, ContentLoaderBuildsItsTemplateOnStartOrOnRequest)
+{
+    engine::RegisterTemplate("PopupTestContent", [](Node& root) { root.AddChild("Chart"); });
+    Node& popup = world.CreateNode("Popup");
+    Node& slot = popup.AddChild("Slot");
+    auto& onStart = popup.Add<KTR::PopupContentLoader>();
+    onStart.contentPrefab = "PopupTestContent";
+    onStart.contentRoot = &slot;
+    onStart.loadOnStart = true;
+    Tick();
+    EXPECT_EQ(slot.ChildCount(), 1);
+
+    auto& onRequest = world.CreateNode("Other").Add<KTR::PopupContentLoader>();
+    onRequest.contentPrefab = "PopupTestContent";
+    Tick();
+    EXPECT_EQ(onRequest.Node().ChildCount(), 0);
+    ASSERT_NE(onRequest.LoadContent(), nullptr);
+    EXPECT_EQ(onRequest.Node().ChildCount(), 1); // without a root it fills its own object
+    onRequest.contentPrefab = "NoSuchTemplate";
+    EXPECT_EQ(onRequest.LoadContent(), nullptr);
+}
+
+TEST_F(PopupsTest, AffinityChartAnnouncesShowingAndHiding)
+{
+    std::vector<std::string> seen;
+    engine::Trackable listener; // ends before `seen`, so the world's teardown reaches neither
+    AffinityPopup::OnShow->Add(&listener, [&seen] { seen.push_back("show"); });
+    AffinityPopup::OnHide->Add(&listener, [&seen] { seen.push_back("hide"); });
+    Node& chart = world.CreateNode("AffinityPopup");
+    chart.Add<AffinityPopup>();
+    chart.SetActive(false);
+    chart.SetActive(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"show", "hide", "show"}));
+}
+
+TEST_F(PopupsTest, RewardItemsBecomeRowsUnderTheRequirementHeader)
+{
+    engine::assets::DefinitionSet definitions;
+    engine::assets::DefinitionLoader loader(definitions);
+    GameDefinitions::RegisterTypes(loader);
+    loader.LoadText("popup_items.json", R"([{"type": "CurrencyObject", "id": "t_gold", "_displayName": "Gold",
+                                             "displayIcon": "art/icons/gem"}])");
+    loader.ResolveReferences();
+    Droppable_Item hero;
+    Droppable_StackableItem gold;
+    gold.rpgObjectData = engine::assets::DefinitionRef<RPGObjectData>("t_gold");
+    ASSERT_TRUE(gold.rpgObjectData.Resolve(definitions));
+    gold.currentStackableValue = 1500;
+
+    MessageBoxPopup& box = MessageBoxPopup::CreateOk("Reward", "You found", "Ok");
+    box.AddStackableDropppedItem(gold);
+    box.AddDroppableItem(hero); // an item without a definition still gets its row
+    const auto& rows = box._rpgObjectManager->Instances();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->_displayLabelName->GetText(), "Gold");
+    EXPECT_EQ(rows[0]->_displayLabelAmount->GetText(), NumberFormatter::RPGNumber(1500, 0));
+    EXPECT_EQ(rows[0]->_displayLabelAmount->GetColor(), rows[0]->_col_RequirementMet);
+    EXPECT_EQ(rows[1]->_displayLabelAmount->GetText(), "1");
+    EXPECT_TRUE(box._rpgObjectManager->Node().ActiveSelf());
+    box.Hide();
+    Tick();
+    EXPECT_TRUE(box._rpgObjectManager->Instances().empty());
 }
 
 } // namespace

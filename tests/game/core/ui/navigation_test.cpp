@@ -16,6 +16,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/shell/scene_data.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -276,6 +277,41 @@ TEST_F(AdditiveScreenTest, SmallPiecesLoadScenesReportEnablingAndSplitScreenEven
     for (int i = 0; i < 6; ++i)
         world.Tick(frame);
     EXPECT_EQ(seen, (std::vector<std::string>{"show play", "show done", "hide play", "hide done"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdditiveScreenTest, PlatformHandlerAppliesOnlyTheListOfItsPlatform)
+{
+    using Brelvik::Tavorin::PlatformObjectHandler;
+    using engine::device::Platform;
+    struct Case {
+        Platform platform;
+        bool enable;
+        std::array<bool, 3> active; // ios, android, test targets afterwards (all start active)
+    };
+    const Case cases[] = {
+        {Platform::IOS, false, {false, true, true}},
+        {Platform::Android, false, {true, false, true}},
+        {Platform::Desktop, false, {true, true, false}},
+        {Platform::Desktop, true, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        std::array<engine::Node*, 3> targets{&world.CreateNode("Ios"), &world.CreateNode("Android"),
+                                             &world.CreateNode("Test")};
+        auto& handler = world.CreateNode("Handler").Add<PlatformObjectHandler>();
+        handler.iosTargets = {targets[0]};
+        handler.androidTargets = {targets[1], {}}; // an empty entry is skipped
+        handler.testTargets = {targets[2]};
+        handler.enable = c.enable;
+        handler.Apply(c.platform);
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            EXPECT_EQ(targets[i]->ActiveSelf(), c.active[i]) << static_cast<int>(c.platform) << " target " << i;
+    }
+    // The build this runs in is the desktop one.
+    EXPECT_EQ(engine::device::CurrentPlatform(), Platform::Desktop);
 }
 
 } // namespace

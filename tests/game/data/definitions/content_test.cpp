@@ -4,7 +4,9 @@
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/level_interpreter.h"
 #include "game/data/definitions/master_id_manager.h"
+#include "rules/progression.h"
 #include "service/content/title_content.h"
 
 #include <filesystem>
@@ -64,6 +66,43 @@ TEST(GameContent, EveryDefinitionLoadsAndAgreesWithTheCatalog)
     for (const auto& grant : title.starterItems) {
         if (grant.itemId.starts_with("Hero_")) {
             EXPECT_NE(set.Find<CharacterObject>(grant.itemId), nullptr) << grant.itemId;
+        }
+    }
+}
+
+// The server caps energy and levels accounts by its own content files; the game shows both from its
+// definitions. Both go through the shared rules, so equal numbers mean equal answers.
+TEST(GameContent, TheServiceAndTheGameLevelAndCapEnergyAlike)
+{
+    engine::assets::DefinitionSet set;
+    ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
+    const auto title = tavorin::service::TitleContent::Load(content / "title");
+
+    const auto* account = set.Find<PlayerLevelExpInterpreterEditor>("AccountLevelCurve");
+    ASSERT_NE(account, nullptr);
+    const auto& table = account->interpreter.levelRequirementArray;
+    ASSERT_EQ(table.size(), title.accountLevelXp.size());
+    const tavorin::rules::AccountCurve curve;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i], title.accountLevelXp[i]) << "level " << i + 1;
+        EXPECT_EQ(table[i], curve.LevelStart(static_cast<int>(i) + 1)) << "level " << i + 1 << " off the curve";
+        for (int xp : {table[i] - 1, table[i], table[i] + 1}) {
+            if (xp >= 0) {
+                EXPECT_EQ(account->interpreter.GetLevelOfXP(xp), title.AccountLevel(xp)) << xp;
+            }
+        }
+    }
+
+    const auto* energy = set.Find<PlayerEnergyInterpreterEditor>("EnergyCurve");
+    const auto* recharging = title.FindCurrency("EN");
+    ASSERT_NE(energy, nullptr);
+    ASSERT_NE(recharging, nullptr);
+    EXPECT_EQ(energy->interpreter.baseEnergy, recharging->rechargeBase);
+    EXPECT_EQ(energy->interpreter.energyPerLevel, recharging->rechargePerLevel);
+    EXPECT_EQ(energy->GetEnergyAtLevel(1), 10) << "a new player starts with a full bar of 10";
+    for (const auto& grant : title.currencies) {
+        if (grant.code == "EN") {
+            EXPECT_EQ(grant.initial, energy->GetEnergyAtLevel(1)) << "the starting balance is the first cap";
         }
     }
 }

@@ -106,6 +106,11 @@ TEST_F(MasterIDManagerTest, TypeTestsAndEqualityByMasterId)
     EXPECT_FALSE(EquipableObjectExtension::IsGadget(definitions.Find<RPGObjectData>("gadgetClass")));
     EXPECT_TRUE(EquipableObjectExtension::IsWeapon(definitions.Find<RPGObjectData>("sword")));
     EXPECT_TRUE(RPGObjectDataExtension::IsEquipable(definitions.Find<RPGObjectData>("sword")));
+    EXPECT_TRUE(EquipableObjectExtension::IsTypeOfEquipable<WeaponObject>(definitions.Find<RPGObjectData>("sword")));
+    EXPECT_FALSE(
+        EquipableObjectExtension::IsTypeOfEquipable<EquipableObject>(definitions.Find<RPGObjectData>("sword")));
+    EXPECT_TRUE(EquipableObjectExtension::IsTypeOfEquipable<EquipableObject>(gadget));
+    EXPECT_FALSE(EquipableObjectExtension::IsTypeOfEquipable<EquipableObject>(nullptr));
     EXPECT_FALSE(RPGObjectDataExtension::IsCharacter(nullptr));
     EXPECT_TRUE(RPGObjectData::Equals(nullptr, nullptr));
     EXPECT_FALSE(RPGObjectData::Equals(gadget, nullptr));

@@ -1,5 +1,7 @@
 #include "campaign_fixture.h"
+#include "engine/scene/world.h"
 #include "game/data/definitions/party_object.h"
+#include "game/data/hub/rpg_game_data.h"
 
 #include <array>
 
@@ -97,4 +99,41 @@ TEST(PartySlotCharacter, TierFollowsTheLevel)
     } cases[] = {{0, 1}, {1, 1}, {10, 1}, {11, 2}, {30, 2}, {31, 3}, {100, 4}, {101, 5}, {150, 5}, {151, 6}, {999, 6}};
     for (const auto& c : cases)
         EXPECT_EQ(PartySlotCharacter::PeekTierInLevel(c.level), c.tier) << c.level;
+}
+
+TEST(PartyObject, TheSlotOneHeroLeadsEveryHeroIncludingItself)
+{
+    const auto set = LoadDefinitions("[" + HeroFixture() + R"(,
+        {"type": "StatusEffect_TargetAttributeObject", "id": "AtkBonus", "_statusData": {
+          "_targetAttribute": "Attack", "_procEvent": "ApplyOnLoadout"}},
+        {"type": "PassiveSkillObject", "id": "TenPercent", "passiveSkillData": {"_effects": [
+          {"effectToApply": "AtkBonus", "procStage": "ApplyOnLoadout",
+           "attributeModifiers": {"modifierValue_PercentageMultiplier": 0.1}}]}},
+        {"type": "CharacterObject", "id": "Leader", "character": {
+          "combatStats": {"offensePower": {"curveDataTemplate": "Atk", "valModifier": 10},
+                          "lifeTotal": {"curveDataTemplate": "Life", "valModifier": 1}},
+          "skills": {"leveledLeaderSkills": ["TenPercent"]}}},
+        {"type": "PartyObject", "id": "Led", "slot1Saveable": {"masterID": "Leader"},
+         "slot2Saveable": {"masterID": "H10"}},
+        {"type": "PartyObject", "id": "Follower", "slot1Saveable": {"masterID": "H10"},
+         "slot2Saveable": {"masterID": "Leader"}}])");
+
+    // Attack 100 and 10: a tenth of each comes from the leader; life has no leader bonus.
+    const PartyObject& led = Party(*set, "Led");
+    EXPECT_EQ(led.GetAdditionalAttackArray(true), (std::array<int, 5>{10, 1, 0, 0, 0}));
+    EXPECT_EQ(led.GetAdditionalHpArray(true), (std::array<int, 5>{}));
+    EXPECT_EQ(led.partyAttackLevel(), 100 + 10 + 10 + 1);
+    EXPECT_EQ(led.ApplyLeaderSkillElementalPassiveAttackValue(nullptr, 50), 5);
+
+    // Out of slot 1 the same hero leads no one.
+    const PartyObject& follower = Party(*set, "Follower");
+    EXPECT_EQ(follower.GetAdditionalAttackArray(true), (std::array<int, 5>{}));
+    EXPECT_EQ(follower.partyAttackLevel(), 110);
+
+    // Without a lent hero the support leader adds nothing.
+    engine::World world;
+    EXPECT_EQ(led.ApplySupportLeaderSkillElementalPassiveAttackValue(nullptr, 50), 0);
+    RPGGameData::Instance().activeSupportAlly = SupportAlly("p", "Ann", 1, true, false, nullptr);
+    EXPECT_EQ(led.ApplySupportLeaderSkillElementalPassiveHpValue(nullptr, 50), 0);
+    RPGGameData::Instance().activeSupportAlly.reset();
 }

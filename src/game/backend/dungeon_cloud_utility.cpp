@@ -1,0 +1,87 @@
+#include "game/backend/dungeon_cloud_utility.h"
+
+#include "engine/scene/statics.h"
+#include "game/backend/function_log_errors.h"
+#include "game/backend/network_methods.h"
+#include "game/core/network_utility.h"
+
+#include <boost/json.hpp>
+#include <spdlog/spdlog.h>
+
+namespace DungeonUtility {
+
+namespace json = boost::json;
+using backend::BackendClient;
+using backend::BackendError;
+using backend::ExecuteFunctionResult;
+
+namespace {
+
+struct Hooks {
+    DungeonCloudUtility::ErrorHook onError = [](const BackendError& error) {
+        Brelvik::Social::NetworkMethods::CheckNetworkError(error);
+        HalvernCore::Utilities::NetworkUtility::DefaultError().Raise(error);
+    };
+    DungeonCloudUtility::InternalErrorHook onInternalError = [](const ExecuteFunctionResult& result) {
+        Brelvik::Social::PlayFabExtensions::LogError(result);
+    };
+};
+
+engine::Static<Hooks> hooks;
+
+BackendClient::ErrorCallback Failed(std::function<void(const BackendError&)> OnFail)
+{
+    return [OnFail = std::move(OnFail)](const BackendError& error) {
+        DungeonCloudUtility::OnError()(error);
+        if (OnFail)
+            OnFail(error);
+    };
+}
+
+} // namespace
+
+DungeonCloudUtility::ErrorHook& DungeonCloudUtility::OnError()
+{
+    return hooks->onError;
+}
+
+DungeonCloudUtility::InternalErrorHook& DungeonCloudUtility::OnInternalError()
+{
+    return hooks->onInternalError;
+}
+
+void DungeonCloudUtility::RetrieveDungeonData(std::function<void(const std::string&)> OnResult,
+                                              std::function<void(const BackendError&)> OnFail)
+{
+    BackendClient::ExecuteFunction(
+        "RetrieveDungeonData", std::nullopt, true,
+        [OnResult = std::move(OnResult)](const ExecuteFunctionResult& result) {
+            if (result.FunctionResult) {
+                auto text = json::serialize(*result.FunctionResult);
+                spdlog::info("{}", text);
+                OnResult(text);
+            }
+            if (result.Error)
+                OnInternalError()(result);
+        },
+        Failed(std::move(OnFail)));
+}
+
+void DungeonCloudUtility::ConsumeDungeonPasses(const std::string& keyObject,
+                                               std::function<void(bool, const std::string&)> OnSuccess,
+                                               std::function<void(const BackendError&)> OnFail)
+{
+    BackendClient::ExecuteFunction(
+        "ConsumeDungeonPasses", json::object{{"Type", keyObject}}, true,
+        [OnSuccess = std::move(OnSuccess)](const ExecuteFunctionResult& result) {
+            if (!result.Error || result.FunctionResult)
+                OnSuccess(true, " ");
+            for (const auto& error : backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InsufficientFunds)) {
+                OnError()(error);
+                OnSuccess(false, error.message);
+            }
+        },
+        Failed(std::move(OnFail)));
+}
+
+} // namespace DungeonUtility

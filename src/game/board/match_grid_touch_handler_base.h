@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "engine/scene/component.h"
+#include "engine/scene/statics.h"
+#include "game/board/shared_lists.h"
+
+namespace engine::render {
+class Camera;
+}
+
+namespace HalvernCore::Match {
+
+class MatchGrid;
+
+/// Base of the board's touch handlers (swipe, trace, tap): they turn a finger into board points.
+/// The three events are shared by every handler, so listeners join them on the class.
+class MatchGridTouchHandlerBase : public engine::Component {
+public:
+    engine::Ref<HalvernCore::Match::MatchGrid> matchGrid;
+    /// Turns screen positions into world positions.
+    engine::Ref<engine::render::Camera> touchCamera;
+    /// The points of the current touch action.
+    PointList TouchList;
+
+    /// A touch action is complete; the first two points of a swipe are the picked tile and its
+    /// swap partner.
+    static engine::Event<const PointList&>& OnTouchActionFinished();
+    static engine::Event<const PointList&>& OnTouchListIncrease();
+    static engine::Event<const PointList&, engine::grid::Point>& OnTouchListDecrease();
+
+    static void TouchActionFinished(const PointList& points) { OnTouchActionFinished().Raise(points); }
+    static void TouchListIncreased(const PointList& points) { OnTouchListIncrease().Raise(points); }
+    static void TouchListDecreased(const PointList& points, engine::grid::Point removed)
+    {
+        OnTouchListDecrease().Raise(points, removed);
+    }
+
+    /// Starts listening for one touch action (the wait for the player's move calls it).
+    virtual void StartTouchListener() = 0;
+    /// Stops listening and puts a picked tile back.
+    virtual void StopTouchListener() = 0;
+};
+
+} // namespace HalvernCore::Match

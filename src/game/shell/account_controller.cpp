@@ -1,0 +1,64 @@
+#include "game/shell/account_controller.h"
+
+#include "engine/ui/toggle.h"
+#include "game/backend/data_caches.h"
+#include "game/core/popups/loading_indicator.h"
+#include "game/core/utilities/text_extensions.h"
+#include "game/shell/account_details_api.h"
+#include "game/shell/account_link_toggle.h"
+
+#include <fmt/format.h>
+
+namespace Brelvik::Tavorin::Account {
+
+using Social::Account::AccountDetailsAPI;
+using Social::Account::UserAccountInfo;
+
+// The switches wait for the account's state: a flip before it is known would link or unlink blindly.
+void AccountController::OnEnable()
+{
+    if (loadingIndicator)
+        loadingIndicator->SetIsVisible(true);
+    for (auto* toggle : {facebookToggle.Get(), googlePlayToggle.Get(), gameCenterToggle.Get()})
+        if (toggle && toggle->toggle)
+            toggle->Toggle().SetInteractable(false);
+    engine::Ref<AccountController> self(this);
+    Social::PlayerDataAPI::FetchData({std::string(KEY)}, [self] {
+        AccountDetailsAPI::GetAccountInfo([self](const UserAccountInfo& info) {
+            if (self)
+                self->Show(info);
+        });
+    });
+}
+
+void AccountController::Show(const UserAccountInfo& info)
+{
+    if (loadingIndicator)
+        loadingIndicator->SetIsVisible(false);
+    if (facebookToggle) {
+        facebookToggle->Init(info.FacebookInfo.has_value());
+        facebookToggle->Toggle().SetInteractable(true);
+    }
+    if (googlePlayToggle) {
+        googlePlayToggle->Init(info.GoogleInfo.has_value());
+        googlePlayToggle->Toggle().SetInteractable(true);
+    }
+    if (gameCenterToggle) {
+        gameCenterToggle->Init(info.GameCenterInfo.has_value());
+        // A linked Game Center cannot be unlinked here.
+        gameCenterToggle->Toggle().SetInteractable(!info.GameCenterInfo.has_value());
+    }
+}
+
+std::string AccountExtensions::GenerateLoadLinkMessage(const UserAccountInfo& info)
+{
+    namespace text = Extensions::Text;
+    const engine::Color teal{0.0f, 0.66f, 0.66f, 1.0f};
+    const engine::Color red{0.88f, 0.28f, 0.28f, 1.0f};
+    std::string pattern = "There is game data associated with this account." + text::Color("{0} Lv.{1}", teal) +
+                          "Do you want to load this data?" +
+                          text::Color("This will replace your current progress.", red);
+    return fmt::format(fmt::runtime(pattern), info.Username, 25);
+}
+
+} // namespace Brelvik::Tavorin::Account

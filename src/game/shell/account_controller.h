@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Brelvik {
+class LoadingIndicator;
+}
+
+namespace Brelvik::Social::Account {
+struct UserAccountInfo;
+}
+
+namespace Brelvik::Tavorin::Account {
+
+class AccountLinkToggle;
+
+/// The account screen: when it opens it refreshes "linkedAccounts" and the account info, then sets the three
+/// switches from the linked identities.
+class AccountController : public engine::Component {
+public:
+    static constexpr std::string_view KEY = "linkedAccounts";
+
+    engine::Ref<AccountLinkToggle> facebookToggle;
+    engine::Ref<AccountLinkToggle> googlePlayToggle;
+    engine::Ref<AccountLinkToggle> gameCenterToggle;
+    engine::Ref<Brelvik::LoadingIndicator> loadingIndicator;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Show(const Social::Account::UserAccountInfo& info);
+};
+
+/// Texts of the account screen.
+class AccountExtensions {
+public:
+    /// The load prompt's text for the account of `info`, naming its user and level 25.
+    static std::string GenerateLoadLinkMessage(const Social::Account::UserAccountInfo& info);
+};
+
+} // namespace Brelvik::Tavorin::Account

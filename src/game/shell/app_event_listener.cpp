@@ -1,0 +1,92 @@
+#include "game/shell/app_event_listener.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "game/core/popups/message_box_popup.h"
+#include "game/data/hub/rpg_game_data.h"
+
+#include <algorithm>
+
+AppEventListener& AppEventListener::Instance()
+{
+    auto& hub = RPGGameData::Instance().Node();
+    if (auto* listener = hub.Get<AppEventListener>())
+        return *listener;
+    return hub.Add<AppEventListener>();
+}
+
+void AppEventListener::Start()
+{
+    auto& world = engine::World::Current();
+    const auto& active = world.ActiveScene().Name();
+    if (std::ranges::find(excludeSceneList, active) == excludeSceneList.end())
+        sceneList.push_back(active);
+    world.sceneLoaded.Add(this, &AppEventListener::OnSceneLoaded);
+}
+
+void AppEventListener::OnDestroy()
+{
+    if (engine::World::Exists())
+        engine::World::Current().sceneLoaded.Remove(this, &AppEventListener::OnSceneLoaded);
+}
+
+void AppEventListener::OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode)
+{
+    if (mode == engine::LoadMode::Additive)
+        return;
+    const auto& active = engine::World::Current().ActiveScene().Name();
+    if (std::ranges::find(excludeSceneList, active) != excludeSceneList.end())
+        return;
+    if (auto at = std::ranges::find(sceneList, active); at != sceneList.end())
+        sceneList.erase(at, sceneList.end());
+    sceneList.push_back(scene.Name());
+    onPopUpBackBtnEvents.Clear();
+}
+
+void AppEventListener::Update()
+{
+    if (engine::World::Current().Input().GetKeyUp(engine::Key::Escape) && !messageBoxPopup)
+        AskToExit();
+}
+
+void AppEventListener::AskToExit()
+{
+    using ButtonType = MessageBoxPopup::ButtonType;
+    auto& box = MessageBoxPopup::CreateOkCancel("EXIT GAME", "Are you sure you want to exit?", "Yes", "No");
+    messageBoxPopup = &box;
+    engine::Ref<MessageBoxPopup> shown = &box;
+    AddPopupBackButtonEvent(&box, [shown] {
+        if (shown)
+            shown->OnButtonClick(MessageBoxPopup::ButtonType::Cancel);
+    });
+    // The box's own callbacks are cleared when it goes back to its pool, so a later box shows no exit.
+    engine::Ref<AppEventListener> self = this;
+    box.AddCallbacks({},
+                     [self, shown](ButtonType result) {
+                         if (!self)
+                             return;
+                         self->RemovePopupBackButtonEvent(shown.Get());
+                         self->messageBoxPopup = nullptr;
+                         if (result == ButtonType::Yes_Ok)
+                             engine::World::Current().RequestQuit();
+                     },
+                     {});
+}
+
+void AppEventListener::AddPopupBackButtonEvent(const engine::Trackable* owner, std::function<void()> action)
+{
+    if (action)
+        onPopUpBackBtnEvents.Add(owner, std::move(action));
+}
+
+void AppEventListener::RemovePopupBackButtonEvent(const engine::Trackable* owner)
+{
+    onPopUpBackBtnEvents.RemoveAll(owner);
+}
+
+void AppEventListener::ExceutePopupBackButtonEvent(const engine::Trackable* owner, const std::function<void()>& action)
+{
+    if (action)
+        action();
+    RemovePopupBackButtonEvent(owner);
+}

@@ -1,0 +1,187 @@
+#include "game/shell/backend_sensors.h"
+
+#include "engine/device/device_services.h"
+#include "engine/scene/node.h"
+#include "engine/scene/statics.h"
+#include "engine/scene/world.h"
+#include "engine/time/device_clock.h"
+#include "game/backend/backend_client.h"
+#include "game/backend/network_methods.h"
+#include "game/core/popups/popup_screen.h"
+#include "game/shell/version_validator.h"
+
+#include <spdlog/spdlog.h>
+
+namespace Brelvik::Tavorin {
+namespace {
+
+using Social::NetworkMethods;
+
+struct Sensors {
+    engine::Ref<NetworkSensor> network;
+    engine::Ref<MaintenanceSensor> maintenance;
+    engine::Ref<VersionValidatorSensor> version;
+    engine::Event<> invalidVersion;
+    engine::Event<> checkDataValidation;
+    // Every popup's button restarts the game the same way, so a second popup over the first adds nothing.
+    bool popupUp = false;
+};
+
+engine::Static<Sensors> sensors;
+
+// The first living sensor of a kind wins; a copy from a later load of the start scene removes itself.
+template <class T> bool Claim(engine::Ref<T>& slot, T& self)
+{
+    if (slot && slot.Get() != &self) {
+        self.Node().Destroy();
+        return false;
+    }
+    slot = &self;
+    engine::World::Current().DontDestroyOnLoad(self.Node());
+    return true;
+}
+
+constexpr double recheckSeconds = 30;
+
+} // namespace
+
+void BackendSensor::ShowPopup(std::string header, std::string message, std::string button, std::function<void()> before)
+{
+    if (popupShown || sensors->popupUp)
+        return;
+    popupShown = true;
+    sensors->popupUp = true;
+    engine::Ref<BackendSensor> self = this;
+    Popup::PopupButton::Config reload{popupButtonSprite, std::move(button), [self, before] {
+                                          if (before)
+                                              before();
+                                          sensors->popupUp = false;
+                                          if (!self)
+                                              return;
+                                          self->popupShown = false;
+                                          // Replaces every scene, the popup's own among them.
+                                          engine::World::Current().LoadScene(self->sceneId);
+                                      }};
+    Popup::PopupScreen::Display({std::move(header), std::move(message), {}, {}}, {std::move(reload)});
+}
+
+NetworkSensor* NetworkSensor::instance()
+{
+    return sensors->network.Get();
+}
+
+void NetworkSensor::Awake()
+{
+    if (!Claim(sensors->network, *this))
+        return;
+    registered = true;
+    NetworkMethods::OnNetworkError().Add(this, &NetworkSensor::OnNetworkError);
+}
+
+void NetworkSensor::OnDestroy()
+{
+    if (registered)
+        NetworkMethods::OnNetworkError().Remove(this, &NetworkSensor::OnNetworkError);
+}
+
+void NetworkSensor::OnNetworkError(const tavorin::protocol::Error&)
+{
+    ShowPopup("Network Connection Error", "Please connect to the internet and relaunch Tavorin", "Retry");
+}
+
+MaintenanceSensor* MaintenanceSensor::Instance()
+{
+    return sensors->maintenance.Get();
+}
+
+void MaintenanceSensor::Awake()
+{
+    if (!Claim(sensors->maintenance, *this))
+        return;
+    registered = true;
+    NetworkMethods::OnMaintenanceState().Add(this, &MaintenanceSensor::OnMaintenance);
+}
+
+void MaintenanceSensor::OnDestroy()
+{
+    if (registered)
+        NetworkMethods::OnMaintenanceState().Remove(this, &MaintenanceSensor::OnMaintenance);
+}
+
+void MaintenanceSensor::OnMaintenance(const tavorin::protocol::Error&)
+{
+    ShowPopup("Server Maintenance", "Please try again later", "Reconnect");
+}
+
+VersionValidatorSensor* VersionValidatorSensor::Instance()
+{
+    return sensors->version.Get();
+}
+
+engine::Event<>& VersionValidatorSensor::OnInvalidVersion()
+{
+    return sensors->invalidVersion;
+}
+
+engine::Event<>& VersionValidatorSensor::OnCheckDataValidation()
+{
+    return sensors->checkDataValidation;
+}
+
+void VersionValidatorSensor::Awake()
+{
+    if (!Claim(sensors->version, *this))
+        return;
+    registered = true;
+    OnCheckDataValidation().Add(this, &VersionValidatorSensor::CheckVersion);
+    OnInvalidVersion().Add(this, &VersionValidatorSensor::ShowInvalidVersion);
+}
+
+void VersionValidatorSensor::OnDestroy()
+{
+    if (!registered)
+        return;
+    OnCheckDataValidation().Remove(this, &VersionValidatorSensor::CheckVersion);
+    OnInvalidVersion().Remove(this, &VersionValidatorSensor::ShowInvalidVersion);
+}
+
+void VersionValidatorSensor::OnApplicationPause(bool paused)
+{
+    if (!paused)
+        return;
+    auto now = engine::DeviceClock::UtcNow();
+    if ((now - lastOnFocus).TotalSeconds() < recheckSeconds)
+        return;
+    CheckVersion();
+    lastOnFocus = now;
+}
+
+void VersionValidatorSensor::CheckVersion()
+{
+    if (!backend::BackendClient::IsClientLoggedIn())
+        return;
+    engine::Ref<VersionValidatorSensor> self = this;
+    VersionValidator::ValidateCurrentVersion(VersionValidator::ApplicationVersion(),
+                                             VersionValidator::VersionValidatorType::CMD, [self](bool accepted) {
+                                                 if (!self)
+                                                     return;
+                                                 if (accepted) {
+                                                     self->OnVersionMatch.Raise();
+                                                     return;
+                                                 }
+                                                 OnInvalidVersion().Raise();
+                                                 spdlog::info("Checking Validation");
+                                             });
+}
+
+void VersionValidatorSensor::ShowInvalidVersion()
+{
+    std::string link = storeLink;
+    ShowPopup("Game Update", "Please update to the latest version", "Update", [link] {
+        if (!link.empty())
+            if (auto* device = engine::World::Current().GetSystem<engine::device::DeviceServices>())
+                device->Application().OpenUrl(link);
+    });
+}
+
+} // namespace Brelvik::Tavorin

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/component.h"
+#include "engine/time/date_time.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tavorin::protocol {
+struct Error;
+}
+
+namespace Brelvik::Tavorin {
+
+/// What the three sensors share: one living instance for the run, and one popup at a time (of all three)
+/// whose single button restarts the game from the start scene.
+class BackendSensor : public engine::Component {
+public:
+    std::string sceneId = "Scene_Initialization";
+    std::optional<engine::render::Sprite> popupButtonSprite;
+
+    /// Whether this sensor's popup is up; a further notice then shows nothing more.
+    bool PopupShown() const { return popupShown; }
+
+protected:
+    void ShowPopup(std::string header, std::string message, std::string button, std::function<void()> before = {});
+
+private:
+    bool popupShown = false;
+};
+
+/// Shows "Network Connection Error" when the connection is lost.
+class NetworkSensor : public BackendSensor {
+public:
+    static NetworkSensor* instance();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnNetworkError(const tavorin::protocol::Error& error);
+    bool registered = false;
+};
+
+/// Shows "Server Maintenance" when the backend is closed.
+class MaintenanceSensor : public BackendSensor {
+public:
+    static MaintenanceSensor* Instance();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnMaintenance(const tavorin::protocol::Error& error);
+    bool registered = false;
+};
+
+/// Shows "Game Update" when this client's version is no longer accepted, and checks again when the
+/// application is paused, at most every 30 seconds.
+class VersionValidatorSensor : public BackendSensor {
+public:
+    static VersionValidatorSensor* Instance();
+    /// Raising it shows the "Game Update" popup.
+    static engine::Event<>& OnInvalidVersion();
+    /// Raising it runs the version check of the living sensor.
+    static engine::Event<>& OnCheckDataValidation();
+
+    /// The store page that "Update" opens.
+    std::string storeLink;
+    engine::Event<> OnVersionMatch;
+    engine::DateTime lastOnFocus = engine::DateTime::MinValue();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void CheckVersion();
+    void ShowInvalidVersion();
+    bool registered = false;
+};
+
+} // namespace Brelvik::Tavorin

@@ -1,0 +1,262 @@
+#include "game/shell/content_downloader.h"
+
+#include "engine/assets/json.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/statics.h"
+#include "engine/text/encoding.h"
+#include "game/backend/backend_client.h"
+#include "game/backend/network_methods.h"
+
+#include <boost/json.hpp>
+#include <fstream>
+#include <map>
+#include <set>
+#include <spdlog/spdlog.h>
+
+namespace CDN {
+namespace {
+
+namespace fs = std::filesystem;
+namespace json = boost::json;
+using Answer = tavorin::protocol::Answer;
+
+struct Catalogue {
+    bool ready = false;
+    std::map<std::string, std::vector<std::pair<std::string, std::int64_t>>> labels;
+};
+
+engine::Static<Catalogue> catalogue;
+
+std::int64_t FileSize(const fs::path& path)
+{
+    std::error_code failure;
+    auto size = fs::file_size(path, failure);
+    return failure ? -1 : static_cast<std::int64_t>(size);
+}
+
+fs::path PartPath(const fs::path& path)
+{
+    return fs::path(path.string() + ".part");
+}
+
+// A path from the backend is kept only when it stays inside the downloads folder.
+bool SafePath(const std::string& path)
+{
+    fs::path relative(path);
+    if (path.empty() || relative.is_absolute())
+        return false;
+    for (const auto& part : relative)
+        if (part == ".." || part == ".")
+            return false;
+    return true;
+}
+
+} // namespace
+
+struct ContentDownloader::Job {
+    std::shared_ptr<ContentOperation> operation;
+    std::vector<File> files;
+    std::size_t index = 0;
+    std::int64_t total = 0;
+    std::int64_t fetched = 0;
+};
+
+fs::path ContentDownloader::LocalPath(const std::string& path)
+{
+    return engine::DataPath() / "downloads" / fs::path(path);
+}
+
+bool ContentDownloader::Initialized()
+{
+    return catalogue->ready;
+}
+
+std::shared_ptr<ContentOperation> ContentDownloader::Initialize()
+{
+    auto operation = std::make_shared<ContentOperation>();
+    auto answered = [operation](Answer answer) {
+        operation->done = true;
+        if (!answer.Ok()) {
+            Brelvik::Social::NetworkMethods::CheckNetworkError(answer.Error());
+            return;
+        }
+        const auto* labels = answer.Value().is_object() ? answer.Value().get_object().if_contains("Labels") : nullptr;
+        if (!labels || !labels->is_object()) {
+            spdlog::error("the content catalogue has no labels");
+            return;
+        }
+        Catalogue read;
+        for (const auto& [label, files] : labels->get_object()) {
+            auto& list = read.labels[std::string(label)];
+            if (!files.is_array())
+                continue;
+            for (const auto& file : files.get_array()) {
+                auto path = engine::json::String(file, "Path");
+                auto size = engine::json::Int64(file, "Size");
+                if (SafePath(path) && size >= 0)
+                    list.emplace_back(path, size);
+                else
+                    spdlog::warn("the content catalogue names an unusable file \"{}\"", path);
+            }
+        }
+        read.ready = true;
+        *catalogue = std::move(read);
+        operation->succeeded = true;
+        operation->percent = 1;
+    };
+    if (catalogue->ready)
+        backend::BackendClient::AnswerLocally(Answer(json::value(json::object{{"Labels", json::object{}}})),
+                                              [operation](Answer) {
+                                                  operation->done = operation->succeeded = true;
+                                                  operation->percent = 1;
+                                              });
+    else
+        backend::BackendClient::Send("GetContentManifest", json::object{}, answered);
+    return operation;
+}
+
+std::vector<std::string> ContentDownloader::Keys()
+{
+    std::vector<std::string> keys;
+    for (const auto& [label, files] : catalogue->labels)
+        keys.push_back(label);
+    for (const auto& [label, files] : catalogue->labels)
+        for (const auto& [path, size] : files)
+            keys.push_back(path);
+    return keys;
+}
+
+std::vector<ContentDownloader::File> ContentDownloader::FilesOf(const std::vector<std::string>& keys)
+{
+    std::vector<File> files;
+    std::set<std::string> seen;
+    auto add = [&](const std::string& path, std::int64_t size) {
+        if (seen.insert(path).second)
+            files.push_back({path, size});
+    };
+    for (const auto& key : keys) {
+        if (auto label = catalogue->labels.find(key); label != catalogue->labels.end()) {
+            for (const auto& [path, size] : label->second)
+                add(path, size);
+            continue;
+        }
+        for (const auto& [label, list] : catalogue->labels)
+            for (const auto& [path, size] : list)
+                if (path == key)
+                    add(path, size);
+    }
+    return files;
+}
+
+std::int64_t ContentDownloader::MissingBytes(const File& file)
+{
+    auto local = LocalPath(file.path);
+    if (FileSize(local) == file.size)
+        return 0;
+    auto part = FileSize(PartPath(local));
+    return part >= 0 && part <= file.size ? file.size - part : file.size;
+}
+
+std::shared_ptr<ContentOperation> ContentDownloader::GetDownloadSizeAsync(const std::vector<std::string>& keys)
+{
+    auto operation = std::make_shared<ContentOperation>();
+    bool ready = catalogue->ready;
+    std::int64_t missing = 0;
+    for (const auto& file : FilesOf(keys))
+        missing += MissingBytes(file);
+    // Measured now, reported on a later frame like every answer.
+    backend::BackendClient::AnswerLocally(Answer(json::value(missing)), [operation, ready, missing](Answer) {
+        operation->done = true;
+        operation->succeeded = ready;
+        operation->result = missing;
+        operation->percent = 1;
+    });
+    return operation;
+}
+
+std::shared_ptr<ContentOperation> ContentDownloader::DownloadDependenciesAsync(const std::string& key)
+{
+    auto job = std::make_shared<Job>();
+    job->operation = std::make_shared<ContentOperation>();
+    job->operation->percent = 0.5f;
+    for (auto& file : FilesOf({key}))
+        if (auto missing = MissingBytes(file); missing > 0) {
+            job->total += missing;
+            job->files.push_back(std::move(file));
+        }
+    if (!catalogue->ready) {
+        Fail(job);
+        return job->operation;
+    }
+    Next(job);
+    return job->operation;
+}
+
+void ContentDownloader::Fail(const std::shared_ptr<Job>& job)
+{
+    backend::BackendClient::AnswerLocally(Answer(json::value(nullptr)), [job](Answer) { job->operation->done = true; });
+}
+
+void ContentDownloader::Next(std::shared_ptr<Job> job)
+{
+    while (job->index < job->files.size() && MissingBytes(job->files[job->index]) == 0)
+        ++job->index;
+    if (job->index >= job->files.size()) {
+        backend::BackendClient::AnswerLocally(Answer(json::value(nullptr)), [job](Answer) {
+            job->operation->done = job->operation->succeeded = true;
+            job->operation->percent = 1;
+        });
+        return;
+    }
+    const File& file = job->files[job->index];
+    auto local = LocalPath(file.path);
+    std::error_code failure;
+    fs::create_directories(local.parent_path(), failure);
+    auto offset = std::max<std::int64_t>(FileSize(PartPath(local)), 0);
+    if (offset > file.size) {
+        fs::remove(PartPath(local), failure);
+        offset = 0;
+    }
+    json::object request{{"Path", file.path}, {"Offset", offset}, {"Length", chunkBytes}};
+    backend::BackendClient::Send("GetContentChunk", std::move(request), [job, offset](Answer answer) {
+        if (!answer.Ok()) {
+            Brelvik::Social::NetworkMethods::CheckNetworkError(answer.Error());
+            job->operation->done = true;
+            return;
+        }
+        const File& current = job->files[job->index];
+        auto bytes = engine::Base64Decode(engine::json::String(answer.Value(), "Data"));
+        if (!bytes || engine::json::Int64(answer.Value(), "Size") != current.size ||
+            offset + static_cast<std::int64_t>(bytes->size()) > current.size) {
+            spdlog::error("the content server answered {} with a damaged chunk", current.path);
+            job->operation->done = true;
+            return;
+        }
+        auto local = LocalPath(current.path);
+        {
+            std::ofstream out(PartPath(local), std::ios::binary | std::ios::app);
+            out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+            if (!out) {
+                spdlog::error("cannot write {}", PartPath(local).string());
+                job->operation->done = true;
+                return;
+            }
+        }
+        if (FileSize(PartPath(local)) == current.size) {
+            std::error_code renamed;
+            fs::rename(PartPath(local), local, renamed);
+            if (renamed) {
+                spdlog::error("cannot keep {}: {}", local.string(), renamed.message());
+                job->operation->done = true;
+                return;
+            }
+        }
+        job->fetched += static_cast<std::int64_t>(bytes->size());
+        if (job->total > 0)
+            job->operation->percent =
+                0.5f + 0.5f * static_cast<float>(static_cast<double>(job->fetched) / static_cast<double>(job->total));
+        Next(job);
+    });
+}
+
+} // namespace CDN

@@ -1,0 +1,227 @@
+#include "game/shell/main_menu_canvas.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/statics.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/audio/sfx_manager.h"
+#include "game/core/audio/sound_type.h"
+#include "game/core/ui/navigation_menu.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/shell/header_prefab_canvas.h"
+
+#include <array>
+#include <boost/describe/enum_to_string.hpp>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+engine::Static<engine::Ref<MainMenuCanvas>> instance;
+
+struct ButtonState {
+    std::string_view button;
+    NavigationMenuState state;
+};
+constexpr std::array<ButtonState, 8> buttonStates{{{"PlayButton", NavigationMenuState::LevelSelect},
+                                                   {"BaseButton", NavigationMenuState::Base},
+                                                   {"CardsButton", NavigationMenuState::Deck},
+                                                   {"ShopButton", NavigationMenuState::Shop},
+                                                   {"AllianceButton", NavigationMenuState::Arena},
+                                                   {"LobbyButton", NavigationMenuState::Lobby},
+                                                   {"BattleButton", NavigationMenuState::Battle},
+                                                   {"EventsButton", NavigationMenuState::Events}}};
+
+const char* StateName(NavigationMenuState state)
+{
+    return boost::describe::enum_to_string(state, "None");
+}
+
+} // namespace
+
+void MainMenuCanvas::MenuSceneData::LoadScene()
+{
+    if (!isInitialized && !scenePrefab.empty() && !sceneObj)
+        sceneObj = &engine::World::Current().Instantiate(scenePrefab, Parent());
+    isLoaded = true;
+    OnLoad.Raise();
+}
+
+void MainMenuCanvas::MenuSceneData::UnloadScene()
+{
+    if (!isLoaded)
+        return;
+    isLoaded = false;
+    if (sceneObj)
+        sceneObj->Destroy();
+    sceneObj = nullptr;
+}
+
+MainMenuCanvas* MainMenuCanvas::Instance()
+{
+    return instance->Get();
+}
+
+std::string MainMenuCanvas::sceneOnStart() const
+{
+    const auto& stored = RPGGameData::Instance().mainMenu_ActiveScene;
+    return stored.empty() ? "BaseButton" : stored;
+}
+
+void MainMenuCanvas::Awake()
+{
+    *instance = this;
+    if (m_LevelSelectNavigationObj)
+        m_LevelSelectNavigationObj->SetActive(false);
+    if (m_LevelSelectMenuObj)
+        m_LevelSelectMenuObj->SetActive(false);
+}
+
+void MainMenuCanvas::Start()
+{
+    SFXManager::DisposeIngameSoundGroups();
+    SFXManager::TriggerPlaylistClip(SoundType::BGM_LOBBY, AudioNames::BGM_LOBBY, AudioPlaylists::INGAME_PLAYLIST_BGM);
+}
+
+void MainMenuCanvas::OnDestroy()
+{
+    // Tab roots that load scenes of their own unload them when they go; the menu's end is one.
+    for (auto& [key, tab] : sceneList)
+        tab.UnloadScene();
+}
+
+std::string MainMenuCanvas::KeyOf(NavigationMenuState state) const
+{
+    for (const auto& entry : sceneList_NMS)
+        if (entry._NMS_Key == state)
+            return entry._sceneList_Key;
+    return {};
+}
+
+MainMenuCanvas::MenuSceneData* MainMenuCanvas::GetMenuSceneData_NMS(NavigationMenuState nms)
+{
+    auto found = sceneList.find(KeyOf(nms));
+    return found == sceneList.end() ? nullptr : &found->second;
+}
+
+void MainMenuCanvas::InitNavigation()
+{
+    auto& hub = RPGGameData::Instance();
+    std::string key = KeyOf(hub.navigationMenuState);
+    if (!sceneList.contains(key))
+        key = sceneOnStart();
+    if (!sceneList.contains(key) && !sceneList_NMS.empty())
+        key = sceneList_NMS.front()._sceneList_Key;
+    if (!sceneList.contains(key))
+        return;
+    for (const auto& entry : sceneList_NMS)
+        if (entry._sceneList_Key == key)
+            hub.navigationMenuState = entry._NMS_Key;
+    loadSceneCoroutine.Stop();
+    loadSceneCoroutine.Restart(this, LoadTab(key, 0.5f));
+    spdlog::info("[INIT] LOAD SCENE {}", StateName(hub.navigationMenuState));
+    if (NavigationMenu* bar = NavigationMenu::Instance())
+        bar->UpdateNavigationButtons();
+}
+
+void MainMenuCanvas::OnButtonClick(const std::string& buttonName, const std::string& /*eventID*/)
+{
+    if (IsTabLoading())
+        return;
+    spdlog::info("[MainMenuCanvas] {}", buttonName);
+    if (buttonName.empty()) {
+        if (playHeaderPrefab)
+            playHeaderPrefab->Node().SetActive(true);
+    }
+    for (const auto& entry : buttonStates)
+        if (entry.button == buttonName)
+            RPGGameData::Instance().navigationMenuState = entry.state;
+    LoadScene(buttonName);
+}
+
+void MainMenuCanvas::LoadScene(const std::string& sceneName)
+{
+    if (!sceneList.contains(sceneName))
+        return;
+    loadSceneCoroutine.Stop();
+    if (OnLoadTabStarted.HasListeners())
+        OnLoadTabStarted.Raise();
+    loadSceneCoroutine.Restart(this, LoadTab(sceneName, 0.2f));
+    if (NavigationMenu* bar = NavigationMenu::Instance())
+        bar->UpdateNavigationButtons();
+}
+
+void MainMenuCanvas::SetSceneObjectActive(const std::string& sceneId, bool active)
+{
+    auto found = sceneList.find(sceneId);
+    if (found != sceneList.end() && found->second.sceneObj)
+        found->second.sceneObj->SetActive(active);
+}
+
+engine::Routine MainMenuCanvas::Hide(float fadeDuration)
+{
+    if (fadeGroup) {
+        fadeGroup->SetBlocksRaycasts(true);
+        float start = fadeGroup->Alpha();
+        for (float t = 0; t < fadeDuration && fadeGroup; t += engine::Time().DeltaTime()) {
+            fadeGroup->SetAlpha(start + (1 - start) * (t / fadeDuration));
+            co_await engine::NextFrame{};
+        }
+        if (fadeGroup)
+            fadeGroup->SetAlpha(1);
+    } else {
+        co_await engine::Seconds{fadeDuration};
+    }
+}
+
+engine::Routine MainMenuCanvas::LoadTab(std::string key, float fadeDuration)
+{
+    co_await Hide(fadeDuration);
+    co_await engine::Seconds{fadeDuration};
+
+    if (OnLoadScene.HasListeners())
+        OnLoadScene.Raise();
+    for (auto& [tabKey, tab] : sceneList)
+        if (tabKey != key)
+            tab.UnloadScene();
+    sceneList.at(key).LoadScene();
+    RPGGameData::Instance().mainMenu_ActiveScene = key;
+    AdjustHeader();
+    if (m_LevelSelectMenuObj)
+        m_LevelSelectMenuObj->SetActive(RPGGameData::Instance().navigationMenuState ==
+                                        NavigationMenuState::LevelSelect);
+
+    // The fade out.
+    for (float t = 0; t < fadeDuration && fadeGroup; t += engine::Time().DeltaTime()) {
+        fadeGroup->SetAlpha(1 - t / fadeDuration);
+        co_await engine::NextFrame{};
+    }
+    if (fadeGroup) {
+        fadeGroup->SetAlpha(0);
+        fadeGroup->SetBlocksRaycasts(false);
+    }
+    if (OnLoadTabFinished.HasListeners())
+        OnLoadTabFinished.Raise();
+}
+
+void MainMenuCanvas::AdjustHeader() const
+{
+    HeaderPrefabCanvas* header = HeaderPrefabCanvas::Instance();
+    if (header == nullptr)
+        return;
+    switch (RPGGameData::Instance().navigationMenuState) {
+    case NavigationMenuState::Deck:
+    case NavigationMenuState::Shop:
+    case NavigationMenuState::Battle:
+        header->ToggleVisible(true);
+        header->ToggleResources(true);
+        header->ToggleSidebar(false);
+        break;
+    case NavigationMenuState::Lobby:
+        header->ToggleVisible(true);
+        header->ToggleResources(true);
+        header->ToggleSidebar(true);
+        break;
+    default:
+        break;
+    }
+}

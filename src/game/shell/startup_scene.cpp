@@ -1,0 +1,85 @@
+#include "game/shell/startup_scene.h"
+
+#include "engine/assets/content.h"
+#include "engine/flow/state_machine.h"
+#include "engine/flow/template_library.h"
+#include "engine/scene/node.h"
+#include "engine/scene/statics.h"
+#include "engine/ui/text.h"
+#include "game/shell/policy_panel.h"
+#include "game/shell/splash_script.h"
+#include "game/shell/version_validator.h"
+
+#include <spdlog/spdlog.h>
+
+namespace {
+
+engine::Static<engine::Ref<StartUpScene>> current;
+
+} // namespace
+
+bool StartUpScene::LoadFlow()
+{
+    auto& library = engine::flow::Templates();
+    if (library.Find(FLOW_NAME))
+        return true;
+    auto path = engine::assets::ContentRoot() / "flows" / "startup.json";
+    auto errors = library.LoadFile(path.string());
+    for (const auto& error : errors)
+        spdlog::error("{}", error);
+    return errors.empty() && library.Find(FLOW_NAME);
+}
+
+StartUpScene* StartUpScene::Current()
+{
+    return current->Get();
+}
+
+void StartUpScene::Awake()
+{
+    *current = this;
+    if (versionText)
+        versionText->SetText("v" + Brelvik::Tavorin::VersionValidator::ApplicationVersion());
+    SetStatus("");
+}
+
+void StartUpScene::OnDestroy()
+{
+    if (current->Get() == this)
+        *current = nullptr;
+}
+
+void StartUpScene::SetStatus(const std::string& text)
+{
+    if (statusText)
+        statusText->SetText(text);
+}
+
+void StartUpScene::Wire(SplashScript& splashScript, FakeSplashScript& titleScript, FadingCanvasTransition& flashFade,
+                        Brelvik::Tavorin::PolicyPanel& policyPanel)
+{
+    splash = &splashScript;
+    title = &titleScript;
+    flash = &flashFade;
+    policy = &policyPanel;
+    splashScript.OnFinished.Add(this, [this] {
+        if (splash && splash->splashScreen)
+            splash->splashScreen->SetActive(false);
+        if (splash && splash->fakeTitleScreen)
+            splash->fakeTitleScreen->SetActive(true);
+        if (title)
+            title->Node().SetActive(true);
+        if (policy)
+            policy->Node().SetActive(true);
+    });
+    titleScript.OnSplashOver.Add(this, [this] {
+        if (title)
+            title->PlaySound();
+        if (flash)
+            flash->PlayTransition_FadeIn();
+    });
+    policyPanel.onAccept.Add(this, [this] {
+        if (auto* machine = Node().Get<engine::flow::StateMachine>())
+            machine->SendEvent(ACCEPTED_EVENT);
+    });
+}

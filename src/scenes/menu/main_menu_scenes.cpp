@@ -1,0 +1,438 @@
+#include "scenes/menu/main_menu_scenes.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
+#include "game/core/audio/audio_preferences_handler.h"
+#include "game/core/ui/additive_screen.h"
+#include "game/core/ui/currency_display_group.h"
+#include "game/core/ui/navigation_menu.h"
+#include "game/shell/coupon_panels.h"
+#include "game/shell/credits_screen_auto_scroller.h"
+#include "game/shell/header_prefab_canvas.h"
+#include "game/shell/lobby_character_spawner.h"
+#include "game/shell/lobby_environment_controller.h"
+#include "game/shell/main_menu_canvas.h"
+#include "game/shell/main_menu_scene_prefab.h"
+#include "game/shell/settings_localization_toggle.h"
+#include "game/shell/settings_panel.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+#include "scenes/menu/menu_templates.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using Brelvik::Tavorin::Settings::SettingsPanel;
+using engine::Node;
+
+constexpr const char* lobbyTabTemplate = "LobbyTabRoot";
+constexpr const char* battlePageTemplate = "BattlePageRoot";
+constexpr const char* couponEntryTemplate = "CouponEntryLayout";
+constexpr const char* couponRewardsTemplate = "CouponRewardList";
+constexpr const char* couponRewardElementTemplate = "CouponRewardElement";
+
+// Canvas orders: the lobby's world under the menu, the settings over it, the popups above all.
+constexpr int lobbyOrder = 0;
+constexpr int menuOrder = 10;
+constexpr int fadeOrder = 50;
+constexpr int settingsOrder = 60;
+
+// The tabs that open something today, left to right; the others join the bar as their screens come.
+struct TabEntry {
+    const char* button;
+    NavigationMenuState state;
+    const char* rootTemplate;
+};
+constexpr std::array<TabEntry, 2> builtTabs{{{"LobbyButton", NavigationMenuState::Lobby, lobbyTabTemplate},
+                                             {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};
+// Side entries whose screens exist.
+constexpr std::array<std::string_view, 1> builtSides{"SettingsButton"};
+
+ui::Text& SizedLabel(Node& parent, std::string name, std::string text, kit::TextStyle style, glm::vec2 size)
+{
+    auto& label = kit::Label(parent, std::move(name), std::move(text), style);
+    ui::RectOf(label.Node()).Place({0.5f, 0.5f}, size);
+    kit::PreferSize(label.Node(), size);
+    return label;
+}
+
+ui::Image& Picture(Node& parent, std::string name, std::string_view art)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Stretch();
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+void OpenSettings()
+{
+    auto& world = engine::World::Current();
+    if (world.FindScene(SettingsPanel::SCENE_NAME) == nullptr)
+        world.LoadScene(SettingsPanel::SCENE_NAME, engine::LoadMode::Additive);
+}
+
+/// Keeps only the bar's buttons whose tabs are built.
+void TrimNavigation(NavigationMenu& bar)
+{
+    std::erase_if(bar._navigationMenuButtons, [](const engine::Ref<NavigationMenuButton>& button) {
+        bool built = std::ranges::any_of(
+            builtTabs, [&](const TabEntry& tab) { return button && button->Node().Name() == tab.button; });
+        if (!built && button)
+            button->Node().SetActive(false);
+        return !built;
+    });
+}
+
+Node& BuildSidebar(Node& header)
+{
+    Node& side = engine::World::Current().Instantiate(sidebarMenuTemplate, &header);
+    Node* column = side.Find("Buttons");
+    int shown = 0;
+    if (column)
+        for (const auto& entry : column->Children()) {
+            std::string_view name = entry->Name();
+            bool built = std::ranges::any_of(builtSides, [&](std::string_view button) {
+                return name.starts_with(button) && name.substr(button.size()) == "Entry";
+            });
+            entry->SetActive(built);
+            shown += built ? 1 : 0;
+        }
+    // The panel fits the entries that are left.
+    ui::RectOf(side).SetSizeDelta({180, 40.0f + 160.0f * static_cast<float>(shown)});
+    if (Node* settings = side.FindDeep("SettingsButton"))
+        if (auto* button = settings->Get<ui::Button>())
+            button->onClick.Add(settings, [] { OpenSettings(); });
+    return side;
+}
+
+void BuildMainMenu(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "MainMenuCanvas", menuOrder);
+    Node& tabs = canvas.AddChild("Tabs");
+    ui::RectOf(tabs).Stretch();
+
+    Node& header = canvas.AddChild("HeaderPrefab");
+    ui::RectOf(header).Stretch();
+    auto& headerCanvas = header.Add<HeaderPrefabCanvas>();
+    headerCanvas.listenEventIDList = {std::string(sidebarEvents)};
+    Node& currencies = engine::World::Current().Instantiate(currencyHeaderTemplate, &header);
+    headerCanvas._currencyDisplayGroup = currencies.Get<CurrencyDisplayGroup>();
+    headerCanvas._rightSideBar = &BuildSidebar(header);
+
+    Node& nav = engine::World::Current().Instantiate(navigationMenuTemplate, &canvas);
+    TrimNavigation(*nav.Get<NavigationMenu>());
+
+    // The fade covers the menu when it opens and uncovers it with the first tab.
+    Node& fadeCanvas = kit::ScreenCanvas(scene, "FadeCanvas", fadeOrder);
+    Node& fade = fadeCanvas.AddChild("Fade");
+    ui::RectOf(fade).Stretch();
+    fade.Add<ui::Image>().SetColor(theme::background);
+    auto& fadeGroup = fade.Add<ui::CanvasGroup>();
+    fadeGroup.SetAlpha(1);
+
+    auto& hub = canvas.Add<MainMenuCanvas>();
+    hub.listenEventIDList = {std::string(navigationEvents)};
+    hub.fadeGroup = &fadeGroup;
+    hub.playHeaderPrefab = &headerCanvas;
+    for (const TabEntry& tab : builtTabs) {
+        auto& data = hub.sceneList[tab.button];
+        data._parent = &tabs;
+        data.scenePrefab = tab.rootTemplate;
+        hub.sceneList_NMS.push_back({tab.state, tab.button});
+    }
+    canvas.Add<Brelvik::Tavorin::Settings::LanguagePrefs>();
+}
+
+/// Starts the menu on the stored tab once the hub and its bar are awake.
+class MainMenuStarter : public engine::Component {
+protected:
+    void Start() override
+    {
+        if (MainMenuCanvas* hub = MainMenuCanvas::Instance())
+            hub->InitNavigation();
+    }
+};
+
+void BuildMainMenuScene(engine::Scene& scene)
+{
+    BuildMainMenu(scene);
+    Node& starter = scene.AddRoot("MainMenuStarter");
+    starter.Add<MainMenuStarter>();
+}
+
+void BuildLobbyTabRoot(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    root.Add<LobbyScenePrefab>();
+}
+
+void BuildBattlePageRoot(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    root.Add<MainMenuScenePrefab>();
+    kit::Backdrop(root, "art/backgrounds/battle_page").SetRaycastTarget(false);
+    auto& title = kit::Label(root, "Title", "Battle", kit::TextStyle::Title);
+    ui::RectOf(title.Node()).Place({0.5f, 1}, {900, 120}, {0, -200}, {0.5f, 1});
+}
+
+Node& CloudLayer(Node& parent, std::string name, std::string_view art, float y, float height, float speed,
+                 LobbyEnvironmentController& look)
+{
+    // Two screens wide and drawn to repeat after one, so the jump back is seamless.
+    Node& layer = parent.AddChild(std::move(name));
+    ui::RectOf(layer).Place({0, 0}, {2160, height}, {0, y}, {0, 0});
+    auto& image = layer.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetRaycastTarget(false);
+    auto& scroll = layer.Add<BackgroundParallax>();
+    scroll.startPosition = {0, y, 0};
+    scroll.endPosition = {-1080, y, 0};
+    scroll.direction = {-1, 0, 0};
+    scroll.speed = speed;
+    look.m_CloudImage.emplace_back(&image);
+    return layer;
+}
+
+void BuildLobbyScene(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "LobbyCanvas", lobbyOrder);
+    auto& look = canvas.Add<LobbyEnvironmentController>();
+    look.m_BackgroundImage = &Picture(canvas, "Background", "art/backgrounds/lobby_sky");
+    Node& stars = Picture(canvas, "Stars", "art/backgrounds/lobby_stars").Node();
+    look.m_StarsObject = &stars;
+    Node& flare = canvas.AddChild("Flare");
+    ui::RectOf(flare).Place({1, 1}, {720, 720}, {60, -120}, {1, 1});
+    auto& flareImage = flare.Add<ui::Image>();
+    flareImage.SetSprite(engine::render::Textures::Sprite("art/backgrounds/lobby_flare"));
+    flareImage.SetRaycastTarget(false);
+    look.m_FlareObject = &flare;
+    CloudLayer(canvas, "CloudsFar", "art/backgrounds/lobby_clouds_far", 900, 520, 14, look);
+    CloudLayer(canvas, "CloudsNear", "art/backgrounds/lobby_clouds_near", 560, 560, 32, look);
+    look.m_CockpitImage = &Picture(canvas, "Cockpit", "art/backgrounds/lobby_cockpit");
+
+    // The figure stands in the holo beam over the console; the whole figure takes the tap.
+    Node& tap = canvas.AddChild("CharacterButton");
+    ui::RectOf(tap).Place({0.5f, 0}, {680, 680}, {0, 640}, {0.5f, 0});
+    tap.Add<ui::Image>().SetColor(engine::Color::Clear());
+    auto& button = tap.Add<ui::Button>();
+    Node& container = tap.AddChild("CharacterContainer");
+    ui::RectOf(container).Stretch();
+
+    Node& plate = kit::Panel(canvas, "LeaderPlate", {520, 100}, kit::PanelStyle::Header);
+    ui::RectOf(plate).Place({0.5f, 0}, {520, 100}, {0, 250}, {0.5f, 0});
+    auto& name = kit::Label(plate, "LeaderName", "", kit::TextStyle::Header);
+    name.SetColor(theme::textDark);
+    name.SetOutline(engine::Color::Clear(), 0);
+
+    auto& leader = canvas.Add<LobbyCharacterSpawner>();
+    leader.characterSpineContainer = &container;
+    leader.characterInputButton = &button;
+    leader.characterNameLabel = &name;
+    leader.characterNamePlate = &plate;
+}
+
+// --- settings ---
+
+constexpr std::array<std::pair<const char*, const char*>, 3> supportLinks{
+    {{"HelpButton", "https://tavorin.example/help"},
+     {"TermsButton", "https://tavorin.example/terms"},
+     {"PrivacyButton", "https://tavorin.example/privacy"}}};
+
+constexpr std::array<const char*, 12> creditLines{"Tavorin",
+                                                  "",
+                                                  "Design and code",
+                                                  "The Tavorin team",
+                                                  "Art",
+                                                  "Drawn in the open, line by line",
+                                                  "Music",
+                                                  "Written as text, played by the soundfont",
+                                                  "Thanks",
+                                                  "Every player of the early builds",
+                                                  "",
+                                                  "Thank you for playing!"};
+
+Node& Page(Node& content, std::string name)
+{
+    Node& page = kit::Column(content, std::move(name), theme::space::normal, 0);
+    kit::PreferSize(page, {780, 1000});
+    return page;
+}
+
+void BuildGeneralPage(Node& page, SettingsPanel& panel)
+{
+    const auto events = SettingsPanel::events;
+    auto& audio = page.Add<Brelvik::Tavorin::AudioPreferencesHandler>();
+    audio.soundsToggle = &kit::Toggle(page, "SFXToggle", "Sound", events, true);
+    audio.musicToggle = &kit::Toggle(page, "BGMToggle", "Music", events, true);
+    panel.pushNotificationToggle = &kit::Toggle(page, "PushToggle", "Notifications", events);
+
+    SizedLabel(page, "LanguageCaption", "Language", kit::TextStyle::Small, {760, 60});
+    auto& group = page.Add<ui::ToggleGroup>();
+    struct Language {
+        const char* toggle;
+        const char* caption;
+        const char* code;
+    };
+    constexpr std::array<Language, 2> languages{{{"LanguageEn", "English", "en"}, {"LanguageDe", "Deutsch", "de"}}};
+    for (const Language& entry : languages) {
+        auto& toggle = kit::Toggle(page, entry.toggle, entry.caption, events);
+        toggle.SetGroup(&group);
+        auto& language = toggle.Node().Add<Brelvik::Tavorin::Settings::SettingsLocalizationToggle>();
+        language.toggle = &toggle;
+        language.languageCode = entry.code;
+    }
+    panel.versionText = &SizedLabel(page, "Version", "", kit::TextStyle::Caption, {760, 60});
+}
+
+void BuildSupportPage(Node& page, SettingsPanel& panel)
+{
+    const auto events = SettingsPanel::events;
+    kit::PrimaryButton(page, "CouponButton", "Redeem coupon", events, {640, 132});
+    kit::Button(page, "HelpButton", "Help and contact", events, kit::ButtonStyle::Secondary, {640, 132});
+    kit::Button(page, "TermsButton", "Terms of service", events, kit::ButtonStyle::Secondary, {640, 132});
+    kit::Button(page, "PrivacyButton", "Privacy policy", events, kit::ButtonStyle::Secondary, {640, 132});
+    for (auto [button, url] : supportLinks)
+        panel.links.emplace_back(button, url);
+}
+
+void BuildCreditsPage(Node& page)
+{
+    constexpr glm::vec2 size{760, 960};
+    Node& list = kit::ScrollList(page, "CreditsList", size, theme::space::tight);
+    kit::PreferSize(*list.Parent()->Parent(), size);
+    for (std::size_t i = 0; i < creditLines.size(); ++i) {
+        bool heading = i % 2 == 0;
+        SizedLabel(list, "Line" + std::to_string(i), creditLines[i],
+                   heading ? kit::TextStyle::Header : kit::TextStyle::Body, {700, heading ? 90.0f : 70.0f});
+    }
+    auto& scroller = page.Add<Brelvik::Tavorin::Credits::CreditsScreenAutoScroller>();
+    auto& content = ui::RectOf(list);
+    // The credits rise from the bottom of the view to their top.
+    content.SetAnchoredPosition({0, -size.y + 120});
+    scroller.content = &content;
+    scroller.scrollRect = list.Parent()->Parent()->Get<ui::ScrollRect>();
+    scroller.speed = 120;
+}
+
+void BuildSettingsScreen(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "SettingsCanvas", settingsOrder);
+    auto& group = canvas.Add<ui::CanvasGroup>();
+    auto& fade = canvas.Add<Brelvik::Tavorin::AdditiveScreen>();
+    fade.canvasGroup = &group;
+
+    Node& content = kit::Dialog(canvas, "SettingsDialog", "Settings", {900, 1400});
+    Node& dialogPanel = *content.Parent();
+    auto& close = kit::IconButton(dialogPanel, "CloseButton", "close", SettingsPanel::events, 112);
+    ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
+
+    auto& panel = canvas.Add<SettingsPanel>();
+    panel.listenEventIDList = {std::string(SettingsPanel::events)};
+    panel.additiveScreen = &fade;
+    panel.collectCouponPopupLayout = couponEntryTemplate;
+    panel.couponContentPopupLayout = couponRewardsTemplate;
+
+    Node& bar = kit::TabBar(content, "Tabs", {"General", "Account", "Support", "Credits"}, SettingsPanel::events);
+    kit::PreferSize(bar, {780, 110});
+    // The bar's tabs share the dialog's width, which is narrower than the bar's own.
+    const float tabWidth = (780 - 3 * theme::space::tight) / 4;
+    for (const auto& tab : bar.Children()) {
+        ui::RectOf(*tab).SetSizeDelta({tabWidth, 110});
+        kit::PreferSize(*tab, {tabWidth, 110});
+        panel.tabs.emplace_back(tab->Get<ui::Toggle>());
+    }
+
+    Node& general = Page(content, "GeneralPage");
+    BuildGeneralPage(general, panel);
+    // The account page is the linking panel of the account screen.
+    Node& account = Page(content, "AccountPage");
+    // The panel is laid out for a wider screen; it is shrunk to the page.
+    engine::World::Current().Instantiate("AccountLinkPanel", &account).SetLocalScale(780.0f / 880.0f);
+    Node& support = Page(content, "SupportPage");
+    BuildSupportPage(support, panel);
+    Node& credits = Page(content, "CreditsPage");
+    BuildCreditsPage(credits);
+    panel.pages = {&general, &account, &support, &credits};
+}
+
+void BuildCouponEntry(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {780, 240});
+    kit::PreferSize(root, {780, 240});
+    auto& entry = root.Add<Brelvik::Tavorin::Coupons::CouponClaimPanel>();
+    auto& field = kit::TextField(root, "CouponField", "Coupon code", {760, 120});
+    ui::RectOf(field.Node()).Place({0.5f, 1}, {760, 120}, {0, 0}, {0.5f, 1});
+    entry.input = &field;
+    auto& message = kit::Label(root, "CouponMessage", "", kit::TextStyle::Small);
+    message.SetColor(theme::danger);
+    ui::RectOf(message.Node()).Place({0.5f, 0}, {760, 100}, {0, 0}, {0.5f, 0});
+    entry.text = &message;
+}
+
+void BuildCouponRewards(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {780, 300});
+    kit::PreferSize(root, {780, 300});
+    Node& column = kit::Column(root, "Items", theme::space::tight, 0);
+    ui::RectOf(column).Stretch();
+    auto& rewards = root.Add<Brelvik::Tavorin::Coupons::CouponRewardPanel>();
+    rewards.layout = column.Get<ui::LayoutGroup>();
+    rewards.layoutElementPrefab = couponRewardElementTemplate;
+}
+
+void BuildCouponRewardElement(Node& root)
+{
+    constexpr glm::vec2 size{760, 120};
+    Node& well = kit::Panel(root, "Well", size, kit::PanelStyle::Well);
+    ui::RectOf(well).Stretch();
+    ui::RectOf(root).Place({0.5f, 0.5f}, size);
+    kit::PreferSize(root, size);
+    auto& element = root.Add<Brelvik::Tavorin::Coupons::CouponRewardElement>();
+    auto& icon = kit::Icon(root, "Icon", "star", 96);
+    ui::RectOf(icon.Node()).Place({0, 0.5f}, {96, 96}, {16, 0}, {0, 0.5f});
+    element.icon = &icon;
+    auto& name = kit::Label(root, "ItemName", "", kit::TextStyle::Body);
+    name.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    ui::RectOf(name.Node()).Stretch(132, 0, 170, 0);
+    element.itemName = &name;
+    auto& amount = kit::Label(root, "Amount", "", kit::TextStyle::Header);
+    ui::RectOf(amount.Node()).Place({1, 0.5f}, {150, 100}, {-16, 0}, {1, 0.5f});
+    element.amount = &amount;
+}
+
+} // namespace
+
+void RegisterMainMenuScenes()
+{
+    engine::RegisterScene("MainMenu", BuildMainMenuScene);
+    engine::RegisterScene(std::string(LobbyScenePrefab::sceneName), BuildLobbyScene);
+    engine::RegisterScene(SettingsPanel::SCENE_NAME, BuildSettingsScreen);
+    engine::RegisterTemplate(lobbyTabTemplate, BuildLobbyTabRoot);
+    engine::RegisterTemplate(battlePageTemplate, BuildBattlePageRoot);
+    engine::RegisterTemplate(couponEntryTemplate, BuildCouponEntry);
+    engine::RegisterTemplate(couponRewardsTemplate, BuildCouponRewards);
+    engine::RegisterTemplate(couponRewardElementTemplate, BuildCouponRewardElement);
+}
+
+} // namespace scenes

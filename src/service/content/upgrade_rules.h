@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tavorin::service {
+
+/// A linear cost curve from tier 1 (minimum) to tier 6 (maximum), one per rarity.
+struct CostCurve {
+    std::int64_t minValue = 0;
+    std::int64_t maxValue = 0;
+};
+
+/// What one power-up chip costs and gives.
+struct PowerUpChip {
+    std::string itemId;
+    std::int64_t scrapCost = 0; ///< Rerozode per chip
+    std::int64_t baseXp = 0;    ///< experience per chip for a tier 1 receiver
+};
+
+/// The numbers of hero and gear upgrades, from content/title/upgrades.json; the game's definitions hold the
+/// same values (a test compares them).
+struct UpgradeRules {
+    std::int64_t cardBaseXp = 100;
+    float cardXpMultPerLevel = 1.0f;
+    std::vector<int> heroTierCaps;  ///< top level of tiers 1 .. 6
+    std::vector<int> gearLevelCaps; ///< level cap by rarity before awakening
+    int gearAwakenLevels = 10;
+    int maxAwaken = 5;
+    std::map<std::string, int> rarities; ///< hero or gear item id to rarity (0 = common)
+    std::vector<PowerUpChip> chips;
+    std::vector<int> boostPercentages;
+    std::vector<std::int64_t> boostWeights;
+    std::int64_t boostGemCost = 100;
+
+    std::string rankUpCurrency;
+    std::string rankUpMaterial;
+    std::vector<CostCurve> rankUpCurrencyCurves, rankUpMaterialCurves, rankUpFragmentCurves;
+    std::string awakenCurrency;
+    std::string awakenModule;
+    std::vector<CostCurve> awakenCurrencyCurves, awakenModuleCurves, awakenFragmentCurves;
+    std::string gearAwakenCurrency;
+    std::vector<CostCurve> gearAwakenCurrencyCurves;
+
+    std::map<std::string, std::string> fragments; ///< hero item id to its fragment item id
+    std::int64_t fragmentsPerHero = 50;
+    std::vector<std::int64_t> fragmentsFromHero; ///< by hero tier - 1
+
+    int Rarity(const std::string& itemId) const
+    {
+        auto found = rarities.find(itemId);
+        return found == rarities.end() ? 0 : found->second;
+    }
+    const PowerUpChip* Chip(const std::string& itemId) const
+    {
+        for (const auto& chip : chips)
+            if (chip.itemId == itemId)
+                return &chip;
+        return nullptr;
+    }
+};
+
+} // namespace tavorin::service

@@ -1,0 +1,229 @@
+#include "engine/device/preferences.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
+#include "game/battle_view/expression_controller.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_party_data.h"
+#include "game/shell/header_prefab_canvas.h"
+#include "game/shell/lobby_character_spawner.h"
+#include "game/shell/lobby_environment_controller.h"
+#include "game/shell/main_menu_canvas.h"
+#include "game/shell/main_menu_scene_prefab.h"
+#include "game/shell/settings_panel.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace {
+
+class ShellScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::ResetFaultCount();
+        std::filesystem::remove_all(folder);
+        engine::SetDataPath(folder);
+        world.emplace();
+    }
+    void TearDown() override
+    {
+        world.reset();
+        std::filesystem::remove_all(folder);
+        EXPECT_EQ(engine::FaultCount(), 0);
+    }
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 60)
+            world->Tick(1.0f / 60);
+    }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavorin-shell-screens";
+    std::optional<engine::World> world;
+};
+
+struct Hub : ShellScreens {
+    MainMenuCanvas* hub = nullptr;
+    HeaderPrefabCanvas* header = nullptr;
+    engine::Node* tabs = nullptr;
+    engine::Node* sideBar = nullptr;
+
+    void SetUp() override
+    {
+        ShellScreens::SetUp();
+        engine::RegisterTemplate("TestTabRoot", [](engine::Node& root) { root.Add<MainMenuScenePrefab>(); });
+        engine::Node& headerNode = world->CreateNode("Header");
+        header = &headerNode.Add<HeaderPrefabCanvas>();
+        sideBar = &headerNode.AddChild("SideBar");
+        header->_rightSideBar = sideBar;
+
+        engine::Node& canvas = world->CreateNode("Menu");
+        tabs = &canvas.AddChild("Tabs");
+        hub = &canvas.Add<MainMenuCanvas>();
+        hub->fadeGroup = &canvas.AddChild("Fade").Add<engine::ui::CanvasGroup>();
+        for (auto [key, state] : {std::pair{"LobbyButton", NavigationMenuState::Lobby},
+                                  std::pair{"BattleButton", NavigationMenuState::Battle}}) {
+            hub->sceneList[key]._parent = tabs;
+            hub->sceneList[key].scenePrefab = "TestTabRoot";
+            hub->sceneList_NMS.push_back({state, key});
+        }
+        Run(0.1f);
+    }
+    int Roots() const { return tabs->ChildCount(); }
+};
+
+TEST_F(Hub, OpeningKeepsExactlyOneRootAndIgnoresClicksWhileLoading)
+{
+    // The stored state has no tab here, nor has "BaseButton": the menu opens the first tab it has.
+    RPGGameData::Instance().navigationMenuState = NavigationMenuState::LevelSelect;
+    hub->InitNavigation();
+    EXPECT_EQ(RPGGameData::Instance().navigationMenuState, NavigationMenuState::Lobby);
+    Run(2);
+    ASSERT_EQ(Roots(), 1);
+    EXPECT_TRUE(hub->sceneList["LobbyButton"].isLoaded);
+    EXPECT_TRUE(sideBar->ActiveSelf());
+    EXPECT_FLOAT_EQ(hub->fadeGroup->Alpha(), 0);
+
+    hub->OnNamedButtonClick("BattleButton");
+    EXPECT_TRUE(hub->IsTabLoading());
+    hub->OnNamedButtonClick("LobbyButton");
+    EXPECT_EQ(RPGGameData::Instance().navigationMenuState, NavigationMenuState::Battle) << "ignored while loading";
+    Run(1);
+    ASSERT_EQ(Roots(), 1);
+    EXPECT_FALSE(hub->sceneList["LobbyButton"].isLoaded);
+    EXPECT_FALSE(sideBar->ActiveSelf()) << "the battle page hides the side bars";
+    engine::Node* battleRoot = hub->sceneList["BattleButton"].sceneObj.Get();
+
+    // Reselecting the open tab keeps its root rather than orphaning it under a second one.
+    hub->OnNamedButtonClick("BattleButton");
+    Run(1);
+    EXPECT_EQ(Roots(), 1);
+    EXPECT_EQ(hub->sceneList["BattleButton"].sceneObj.Get(), battleRoot);
+
+    hub->OnNamedButtonClick("NotATab");
+    EXPECT_FALSE(hub->IsTabLoading());
+}
+
+struct Lobby : ShellScreens {
+    engine::Node* container = nullptr;
+    LobbyCharacterSpawner* spawner = nullptr;
+
+    void GiveParty(std::vector<std::string> slots)
+    {
+        auto& account = RPGGameData::Instance().AccountData();
+        account.inventorySaveData.ownedCharacters.AddNewCharacter(
+            {std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 1, 0, "leader")});
+        auto party = std::make_shared<SaveablePartyData>(0, "Party");
+        party->saveableCharacters.idList = std::move(slots);
+        account.partySaveData.savedParties = {party};
+        account.partySaveData.SetCurrentPartyIndex(0);
+    }
+    void Spawn()
+    {
+        engine::Node& root = world->CreateNode("Lobby");
+        engine::ui::RectOf(root);
+        container = &root.AddChild("Container");
+        engine::ui::RectOf(*container);
+        spawner = &root.Add<LobbyCharacterSpawner>();
+        spawner->characterSpineContainer = container;
+        Run(0.1f);
+    }
+};
+
+TEST_F(Lobby, TheLeaderIsTheFirstOwnedHeroAndACallReplacesIt)
+{
+    GiveParty({" ", "not-owned", "leader"});
+    Spawn();
+    ASSERT_EQ(container->ChildCount(), 1);
+    EXPECT_EQ(spawner->characterId, "Hero_Aster");
+    EXPECT_NE(container->Children().front()->Get<ExpressionController>(), nullptr);
+
+    spawner->SetLobbyCharacterSprite();
+    Run(0.1f);
+    EXPECT_EQ(container->ChildCount(), 1) << "the second figure replaced the first";
+}
+
+TEST_F(Lobby, NoPartyOrNoOwnedHeroShowsNoLeader)
+{
+    Spawn();
+    EXPECT_EQ(container->ChildCount(), 0);
+    GiveParty({" ", "not-owned"});
+    spawner->SetLobbyCharacterSprite();
+    Run(0.1f);
+    EXPECT_EQ(container->ChildCount(), 0);
+}
+
+TEST_F(ShellScreens, TheLobbyLookFollowsTheDarkModePreference)
+{
+    for (int dark : {-1, 1}) {
+        if (dark >= 0)
+            engine::Prefs().SetInt(LobbyEnvironmentController::DARK_MODE_ON, dark);
+        engine::Node& root = world->CreateNode("Environment");
+        auto& background = root.AddChild("Background").Add<engine::ui::Image>();
+        engine::Node& stars = root.AddChild("Stars");
+        engine::Node& flare = root.AddChild("Flare");
+        auto& look = root.Add<LobbyEnvironmentController>();
+        look.m_BackgroundImage = &background;
+        look.m_StarsObject = &stars;
+        look.m_FlareObject = &flare;
+        Run(0.05f);
+        EXPECT_EQ(stars.ActiveSelf(), dark == 1);
+        EXPECT_EQ(flare.ActiveSelf(), dark != 1);
+        EXPECT_EQ(background.GetColor(), dark == 1 ? engine::Color::Hex(0x11005B) : engine::Color::White());
+        root.Destroy();
+        Run(0.05f);
+    }
+    EXPECT_FALSE(LobbyEnvironmentController::ParseHtmlColor("#12345").has_value());
+    EXPECT_FALSE(LobbyEnvironmentController::ParseHtmlColor("#GG0000").has_value());
+}
+
+TEST_F(ShellScreens, SettingsOpenOnTheClampedTabAndResetIt)
+{
+    using Brelvik::Tavorin::Settings::SettingsPanel;
+    for (auto [asked, opened] : {std::pair{7, 2}, std::pair{-2, 0}, std::pair{1, 1}}) {
+        SettingsPanel::SetDefaultTabIndex(asked);
+        engine::Node& root = world->CreateNode("Settings");
+        std::vector<engine::Ref<engine::ui::Toggle>> tabs;
+        for (int i = 0; i < 3; ++i)
+            tabs.emplace_back(&root.AddChild("Tab" + std::to_string(i)).Add<engine::ui::Toggle>());
+        auto& panel = root.Add<SettingsPanel>();
+        panel.tabs = tabs;
+        Run(0.05f);
+        EXPECT_EQ(panel.CurrentTab(), opened) << asked;
+        EXPECT_EQ(SettingsPanel::DefaultTabIndex(), 0);
+        root.Destroy();
+        Run(0.05f);
+    }
+}
+
+TEST_F(ShellScreens, ExpressionsComeInShuffledRoundsWithoutTheMainOne)
+{
+    engine::Node& node = world->CreateNode("Figure");
+    engine::ui::RectOf(node);
+    auto& face = node.Add<ExpressionController>();
+    for (int round = 0; round < 3; ++round) {
+        std::multiset<int> seen;
+        for (std::size_t i = 1; i < face.m_ExpressionAnim.size(); ++i)
+            seen.insert(face.GetRandomIndex());
+        EXPECT_EQ(seen, (std::multiset<int>{1, 2, 3}));
+    }
+    // A tap locks the figure for the time-out.
+    Run(2.1f);
+    ASSERT_TRUE(face.IsInteractable());
+    face.OnButtonPressed();
+    EXPECT_FALSE(face.IsInteractable());
+    EXPECT_NE(face.CurrentExpression(), face.m_MainAnim);
+    Run(1);
+    EXPECT_EQ(face.CurrentExpression(), face.m_MainAnim);
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "../backend/backend_fixture.h"
+#include "engine/device/device_services.h"
+#include "engine/device/preferences.h"
+#include "engine/flow/machine.h"
+#include "engine/flow/state_machine.h"
+#include "engine/flow/template_library.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "game/backend/network_methods.h"
+#include "game/shell/backend_sensors.h"
+#include "game/shell/login_api.h"
+#include "game/shell/scene_change_components.h"
+#include "game/shell/scene_transition.h"
+#include "game/shell/startup_actions.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Brelvik::Social::NetworkMethods;
+using Brelvik::Social::Account::LoginAPI;
+using Brelvik::Tavorin::VersionValidatorSensor;
+
+class MemoryStore : public engine::device::KeyValueStore {
+public:
+    std::optional<std::string> GetString(std::string_view key) const override
+    {
+        auto it = values.find(std::string(key));
+        return it == values.end() ? std::nullopt : std::optional(it->second);
+    }
+    void SetString(std::string_view key, std::string value) override { values[std::string(key)] = std::move(value); }
+    void Save() override {}
+    std::map<std::string, std::string> values;
+};
+
+class Listener : public engine::Component {};
+
+/// The start-up template on a start scene's node, against the real service, from the policy's acceptance on.
+class StartUpFlow : public BackendFixture {
+protected:
+    void SetUp() override
+    {
+        BackendFixture::SetUp();
+        engine::ResetFaultCount();
+        engine::SetDataPath(dir);
+        engine::device::DeviceSettings settings;
+        settings.signInKey = signInKey;
+        settings.applicationVersion = "0.1.0";
+        world->AddSystem<engine::device::DeviceServices>(store, settings);
+        Brelvik::Tavorin::Login::FlowdeckIntegration::RegisterStartUpActions();
+        auto errors = engine::flow::Templates().LoadFile(TAVORIN_CONTENT_DIR "/flows/startup.json");
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        engine::RegisterTemplate(SceneTransition::RESOURCE_NAME,
+                                 [](engine::Node& root) { root.Add<SceneTransition>(); });
+        engine::RegisterScene("CDNLoader", [](engine::Scene& scene) { scene.AddRoot("Loader"); });
+        engine::RegisterScene("Start", [](engine::Scene& scene) { scene.AddRoot("Root"); });
+        listener = &world->CreateNode("Listener").Add<Listener>();
+        world->DontDestroyOnLoad(listener->Node());
+        NetworkMethods::OnNetworkError().Add(
+            listener, [this](const backend::BackendError& e) { heard.push_back("network " + std::to_string(e.code)); });
+        NetworkMethods::OnMaintenanceState().Add(listener, [this](const backend::BackendError& e) {
+            heard.push_back("maintenance " + std::to_string(e.code));
+        });
+        VersionValidatorSensor::OnInvalidVersion().Add(listener, [this] { heard.push_back("invalid version"); });
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(engine::FaultCount(), 0);
+        BackendFixture::TearDown();
+    }
+
+    void Settle(const std::function<bool()>& done, int frames = 1500)
+    {
+        for (int i = 0; i < frames && !done(); ++i) {
+            world->Tick(1.0f / 60);
+            backend::BackendClient::Deliver();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    }
+
+    /// Runs the start-up from the acceptance until the next scene is up or nothing moves for a while; returns
+    /// the states entered, in order.
+    std::vector<std::string> Run()
+    {
+        auto& node = world->CreateNode("StartUp");
+        node.Add<SceneInitializationMain>()._sceneToLoad = "CDNLoader";
+        auto& machine = node.Add<engine::flow::StateMachine>("StartUp");
+        engine::Ref<engine::flow::StateMachine> running = &machine;
+        machine.SendEvent("PolicyAccepted");
+        std::vector<std::string> entered;
+        Settle([&] {
+            if (running)
+                log.assign(running->Machine()->DebugLog().begin(), running->Machine()->DebugLog().end());
+            return world->ActiveScene().Name() == "CDNLoader";
+        });
+        for (const auto& line : log)
+            if (line.starts_with("enter "))
+                entered.push_back(line.substr(6));
+        return entered;
+    }
+
+    static bool Has(const std::vector<std::string>& states, const std::string& state)
+    {
+        return std::ranges::find(states, state) != states.end();
+    }
+
+    MemoryStore store;
+    Listener* listener = nullptr;
+    std::vector<std::string> heard;
+    std::vector<std::string> log;
+};
+
+TEST_F(StartUpFlow, AFirstStartLogsInWithTheGamesServiceChecksTheVersionAndLoadsTheNextScene)
+{
+    Connect();
+    auto entered = Run();
+    EXPECT_EQ(world->ActiveScene().Name(), "CDNLoader");
+    EXPECT_EQ(entered, (std::vector<std::string>{"WaitForConsent", "CheckConnectivity", "CheckLogin", "LoginGooglePlay",
+                                                 "ValidateVersion", "PromptPushNotifications", "TempFinish"}));
+    EXPECT_EQ(LoginAPI::LastOrigination(), Brelvik::Social::Account::UserOrigination::Google);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(StartUpFlow, TheStoredOriginPicksTheLoginAndAFailedSignInFallsBackToTheDevice)
+{
+    Connect();
+    struct Case {
+        int lastLogin;
+        std::vector<std::string> logins;
+    } cases[] = {{4, {"LoginFacebook"}}, {8, {"LoginDevice"}},
+                 {10, {"LoginDevice"}},  {12, {"LoginGameCenter", "LoginDevice"}},
+                 {13, {"LoginCustom"}},  {0, {"LoginGooglePlay"}}}; // an unknown code counts as none stored
+    for (const auto& c : cases) {
+        Settle([] { return SceneTransition::Instance().currentStatus == SceneTransition::Status::Ready; });
+        world->LoadScene("Start");
+        Settle([this] { return world->ActiveScene().Name() == "Start"; });
+        engine::Prefs().SetInt(LoginAPI::LAST_LOGIN_KEY, c.lastLogin);
+        auto entered = Run();
+        std::vector<std::string> logins;
+        std::ranges::copy_if(entered, std::back_inserter(logins),
+                             [](const std::string& s) { return s.starts_with("Login"); });
+        EXPECT_EQ(logins, c.logins) << c.lastLogin;
+        EXPECT_TRUE(Has(entered, "TempFinish")) << c.lastLogin;
+    }
+}
+
+TEST_F(StartUpFlow, MaintenanceAndARefusedVersionStopBeforeTheNextScene)
+{
+    Connect(true);
+    auto entered = Run();
+    EXPECT_FALSE(Has(entered, "TempFinish"));
+    EXPECT_NE(std::ranges::find(heard, "maintenance 1191"), heard.end());
+    EXPECT_EQ(std::ranges::count(heard, "invalid version"), 0);
+
+    std::ofstream(dir / "settings.json")
+        << R"({"AcceptedVersions":["9.9.9"],"Maintenance":false,"SessionSeconds":86400,"ReadableByOthers":[]})";
+    heard.clear();
+    auto clock = now;
+    auto service = std::make_shared<tavorin::service::Service>(
+        tavorin::service::Service::Options{dir, TAVORIN_CONTENT_DIR, [clock] { return clock->load(); }, signInKey});
+    backend::BackendClient::SetTransport(std::make_shared<tavorin::protocol::InProcessTransport>(
+        [service](const tavorin::protocol::Request& request) { return service->Call(request); }));
+    entered = Run();
+    EXPECT_EQ(entered.back(), "WaitForUpdate");
+    EXPECT_EQ(heard, (std::vector<std::string>{"invalid version"}));
+}
+
+TEST_F(StartUpFlow, OfflineTheConnectivityStepWaitsBehindTheNetworkPopup)
+{
+    Connect();
+    engine::device::DeviceServices::Current().Reachability().SetOnline(false);
+    auto entered = Run();
+    EXPECT_EQ(entered.back(), "WaitForRetry");
+    EXPECT_EQ(heard, (std::vector<std::string>{"network 1123"}));
+}
+
+} // namespace
