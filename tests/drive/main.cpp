@@ -1,10 +1,10 @@
 // tavorin-drive: plays the game headless from a script, for tests and tools.
-#include "drive/board_gallery.h"
 #include "drive/account_gallery.h"
+#include "drive/ads_gallery.h"
+#include "drive/board_gallery.h"
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/gallery.h"
-#include "drive/ads_gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
 #include "drive/popup_gallery.h"
@@ -81,9 +81,6 @@ int main(int argc, char** argv)
     drive::RegisterMenuGallery();
     drive::RegisterMainMenuEntry();
     drive::RegisterBoardGallery();
-    drive::RegisterAccountGallery();
-    drive::RegisterAccountGallery();
-    drive::RegisterMainMenuEntry();
     drive::RegisterAccountGallery();
     drive::RegisterAdsGallery();
     drive::DriverOptions options;
