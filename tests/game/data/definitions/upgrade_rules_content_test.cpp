@@ -6,6 +6,7 @@
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_interpreter.h"
+#include "game/data/definitions/level_star_requirement.h"
 #include "game/data/definitions/owned_level_tables.h"
 #include "game/data/definitions/requirement_data.h"
 #include "rules/progression.h"
@@ -227,4 +228,14 @@ TEST(UpgradeRulesContent, TheRevivePriceIsTheOneTheGameShows)
     ASSERT_NE(charged, nullptr);
     EXPECT_EQ(rules._reviveCost_CurrencyType.Get()->MasterId(), charged->name);
     EXPECT_GT(rules._reviveCost_Amount, 0);
+}
+
+// A region pays its reward once every level is fully starred; the server's bound must be the game's three-star
+// turn count, or the map shows three stars that the server does not pay for (or the reverse).
+TEST(UpgradeRulesContent, TheServiceCountsFullStarsAsTheGameDoes)
+{
+    const auto title = tavorin::service::TitleContent::Load(content / "title");
+    for (int turns = 1; turns <= LevelStarRequirement::TwoStarTurnCount() + 2; ++turns)
+        EXPECT_EQ(LevelStarRequirement::GetStarCount(turns) == 3, turns <= title.live.maxTurnsForFullStars)
+            << turns << " turns";
 }
