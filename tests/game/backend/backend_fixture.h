@@ -37,6 +37,8 @@ struct BackendFixture : ::testing::Test {
     }
     void TearDown() override
     {
+        if (server)
+            backend::BackendClient::SetTransport(nullptr); // lets go of the connection, so the server stops at once
         server.reset();
         world.reset();
         std::filesystem::remove_all(dir);
@@ -56,12 +58,14 @@ struct BackendFixture : ::testing::Test {
             backend::BackendClient::SetTransport(std::make_shared<tavorin::protocol::InProcessTransport>(handler));
             return;
         }
-        server.reset();
+        // The old server stops only once the client has let go of its connection, so it need not wait for it.
+        auto old = std::move(server);
         server = std::make_unique<tavorin::protocol::HttpServer>(
             handler, tavorin::protocol::HttpServer::Options{"127.0.0.1", 0, TAVORIN_CONTENT_DIR});
         ASSERT_TRUE(server->Start());
         backend::BackendClient::SetTransport(
             std::make_shared<tavorin::protocol::HttpTransport>(fmt::format("http://127.0.0.1:{}", server->Port())));
+        old.reset();
     }
 
     /// Delivers answers, a frame at a time, until `done` holds or every call has been answered.

@@ -6,6 +6,7 @@
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_interpreter.h"
+#include "game/data/definitions/level_star_requirement.h"
 #include "game/data/definitions/owned_level_tables.h"
 #include "game/data/definitions/requirement_data.h"
 #include "rules/progression.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -227,4 +229,49 @@ TEST(UpgradeRulesContent, TheRevivePriceIsTheOneTheGameShows)
     ASSERT_NE(charged, nullptr);
     EXPECT_EQ(rules._reviveCost_CurrencyType.Get()->MasterId(), charged->name);
     EXPECT_GT(rules._reviveCost_Amount, 0);
+}
+
+// A region pays its reward once every level is fully starred; the server's bound must be the game's three-star
+// turn count, or the map shows three stars that the server does not pay for (or the reverse).
+TEST(UpgradeRulesContent, TheServiceCountsFullStarsAsTheGameDoes)
+{
+    const auto title = tavorin::service::TitleContent::Load(content / "title");
+    for (int turns = 1; turns <= LevelStarRequirement::TwoStarTurnCount() + 2; ++turns)
+        EXPECT_EQ(LevelStarRequirement::GetStarCount(turns) == 3, turns <= title.live.maxTurnsForFullStars)
+            << turns << " turns";
+}
+
+// Selling a hero or gear item shows the row of its tier (the last row past the list); the server pays the
+// catalog's sell price, which does not change with the tier, so every row must be that price.
+TEST(UpgradeRulesContent, TheSellPriceShownIsTheOneThePlayerIsPaid)
+{
+    engine::assets::DefinitionSet set;
+    ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
+    const auto title = tavorin::service::TitleContent::Load(content / "title");
+    std::vector<const RPGObjectData*> sold;
+    for (const auto* hero : set.All<CharacterObject>())
+        sold.push_back(hero);
+    for (const auto* gear : set.All<EquipableObject>())
+        sold.push_back(gear);
+    int checked = 0;
+    for (const auto* definition : sold) {
+        const auto* item = title.Item(definition->MasterId());
+        if (item == nullptr)
+            continue;
+        std::map<std::string, std::int64_t> paid;
+        for (const auto& [code, amount] : item->sellPrices) {
+            const auto* currency = title.FindCurrency(code);
+            ASSERT_NE(currency, nullptr) << code;
+            paid[currency->name] = amount;
+        }
+        for (int tier = 1; tier <= tavorin::rules::heroMaxTier; ++tier) {
+            std::map<std::string, std::int64_t> shown;
+            if (const auto* row = definition->sellData.GetData(tier - 1))
+                for (const auto& value : *row)
+                    shown[value.currencyObject.Get() ? value.currencyObject.Get()->MasterId() : ""] += value.value;
+            EXPECT_EQ(shown, paid) << definition->MasterId() << " tier " << tier;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
 }
