@@ -379,7 +379,6 @@ void RPGGameManager::TryInit_Automation()
     GridManager* grid = GridManager::Instance();
     if (!grid)
         return;
-    grid->onMatchEnded.Add(this, &RPGGameManager::OnMatchEndedEvaluate);
     grid->onMatchEnded.Add(this, &RPGGameManager::OnMatchEnded);
 }
 
@@ -447,13 +446,10 @@ void RPGGameManager::UpdateDamageCalculationUI()
     }
 }
 
-void RPGGameManager::OnMatchEndedEvaluate(ComboData& /*comboData*/)
-{
-    Try_EvalNext();
-}
-
 void RPGGameManager::OnMatchEnded(ComboData& /*comboData*/)
 {
+    // The combo is over: the turn executes its latest actor, and the board dims until the next turn.
+    Try_EvalNext();
     board().ToggleOverlay(true);
 }
 

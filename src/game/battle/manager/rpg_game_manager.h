@@ -152,6 +152,7 @@ public:
     void OnChainsExecuted(int chainCount);
     /// One chain of the current step; `totalMatches` is not used.
     void Match_OfType(ElementType element, int tileCount, int totalMatches);
+    /// The combo has ended: the turn executes its actors.
     void OnMatchEnded(ComboData& comboData);
     void UpdateDamageCalculationUI();
 
@@ -228,7 +229,6 @@ private:
     void TryInit_UI();
     void OpenResultScreen(bool completed);
     void SubscribeToBoard();
-    void OnMatchEndedEvaluate(ComboData& comboData);
 
     State _currentState = State::None;
     bool boardSubscribed = false;
