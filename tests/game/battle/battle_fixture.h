@@ -253,7 +253,6 @@ protected:
     /// A move whose one clear holds `chains` chains of `element`, as the board reports it.
     void Swipe(Element element, int chains = 1, int tileCount = 3)
     {
-        manager->OnMatchStarted();
         manager->OnChainsExecuted(chains);
         board->SetHasTimerStartedThisTurn(true);
         for (int i = 0; i < chains; ++i)

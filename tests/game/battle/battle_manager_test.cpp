@@ -63,8 +63,6 @@ TEST_F(BattleFixture, ARefusedAttackClearsTheActorsAndLeavesNoAttackerBehind)
     StartBattle("TwoWaves");
     for (CharacterInstance* hero : Heroes())
         hero->stats()._canAttack = false;
-
-    manager->OnMatchStarted();
     manager->Match_OfType(Element::Red, 3, 2);
     manager->Match_OfType(Element::Blue, 3, 2);
     ASSERT_EQ(turns->playerTurn().actorCount(), 2);

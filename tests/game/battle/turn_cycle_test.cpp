@@ -79,7 +79,6 @@ TEST_F(BattleFixture, ActorsAreAddedOnceAndActFromTheEndOfTheList)
 TEST_F(BattleFixture, HeroesAttackLastAddedFirstAndEachEndsBeforeTheNext)
 {
     StartBattle("TwoWaves");
-    manager->OnMatchStarted();
     manager->OnChainsExecuted(2);
     manager->Match_OfType(Element::Red, 3, 2);
     manager->Match_OfType(Element::Blue, 3, 2);

@@ -23,7 +23,6 @@ TEST_F(BattleFixture, AWholeBattleRunsFromTheFirstSwipeToVictory)
             << "the battle stalled";
         if (!outcomes.empty())
             break;
-        manager->OnMatchStarted();
         manager->OnChainsExecuted(2);
         manager->Match_OfType(Element::Red, 3, 2);
         manager->Match_OfType(Element::Blue, 3, 2);

@@ -303,7 +303,6 @@ void RPGGameManager::SubscribeToBoard()
         return;
     boardSubscribed = true;
     grid->onMatchExecuted.Add(this, &RPGGameManager::OnMatchExecuted);
-    grid->onMatchStarted.Add(this, &RPGGameManager::OnMatchStarted);
 }
 
 void RPGGameManager::Initialize()
@@ -398,11 +397,6 @@ void RPGGameManager::OpenResultScreen(bool completed)
 }
 
 // Match intake ------------------------------------------------------------------------------------
-
-void RPGGameManager::OnMatchStarted()
-{
-    // The boss countdown and the timer area are presentation; the info overlay closes with portrait input.
-}
 
 void RPGGameManager::OnMatchExecuted(ComboData& comboData)
 {

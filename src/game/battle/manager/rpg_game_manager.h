@@ -145,7 +145,6 @@ public:
     void TryInit_PlayerPassiveSkills();
 
     // Match intake from the board.
-    void OnMatchStarted();
     /// An executed step of matched chains: mana for each chain.
     void OnMatchExecuted(ComboData& comboData);
     /// The same with the step's chain count summed over all tile types.
