@@ -109,3 +109,26 @@ TEST_F(BattleFixture, ALaterTurnEndRequestReplacesAPendingOne)
 
 } // namespace
 } // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(BattleFixture, WhileASideIsDeadTheSystemTurnHandsItsEndToTheRespawnHook)
+{
+    StartBattle("TwoWaves");
+    std::function<void()> kept;
+    SystemTurn::EvalPartyRespawnHook().Add(manager, [&kept](std::function<void()> end) { kept = std::move(end); });
+    Kill(Enemies());
+    turns->OnTurnEnd(TurnKind::PlayerTurn, TurnKind::SystemTurn);
+    Run(1.0f);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(turns->isCurrentTurn_System()) << "the turn waits for the hook";
+    EXPECT_FALSE(turns->isTurnEndPending());
+
+    kept();
+    Run(0.3f);
+    EXPECT_TRUE(turns->isCurrentTurn_Player());
+}
+
+} // namespace
+} // namespace battle_test
