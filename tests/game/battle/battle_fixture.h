@@ -129,7 +129,7 @@ public:
 };
 
 /// A battle scene with the rules' components wired as the scene does it, heroes and enemies from
-/// small definitions, and helpers that play swipes and presentation callbacks.
+/// small definitions, and functions that play swipes and presentation callbacks.
 class BattleFixture : public ::testing::Test {
 protected:
     static constexpr std::string_view content = R"([
