@@ -9,9 +9,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
-#include "scenes/menu/main_menu_scenes.h"
-#include "scenes/input/drag_templates.h"
 #include "scenes/board/board_templates.h"
+#include "scenes/input/drag_templates.h"
+#include "scenes/menu/main_menu_scenes.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/shell/account_scenes.h"
@@ -50,12 +50,9 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterMenuTemplates();
     RegisterMainMenuScenes();
     RegisterShellScenes();
-    RegisterMainMenuScenes();
     RegisterDragTemplates();
     RegisterBoardTemplates();
     RegisterAccountScenes(world);
-    RegisterAccountScenes(world);
-    RegisterMainMenuScenes();
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {

@@ -1,6 +1,7 @@
 // tavorin-drive: plays the game headless from a script, for tests and tools.
-#include "drive/board_gallery.h"
 #include "drive/account_gallery.h"
+#include "drive/ads_gallery.h"
+#include "drive/board_gallery.h"
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/gallery.h"
@@ -81,9 +82,7 @@ int main(int argc, char** argv)
     drive::RegisterMainMenuEntry();
     drive::RegisterBoardGallery();
     drive::RegisterAccountGallery();
-    drive::RegisterAccountGallery();
-    drive::RegisterMainMenuEntry();
-    drive::RegisterAccountGallery();
+    drive::RegisterAdsGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

@@ -49,7 +49,7 @@ private:
     engine::Routine Run()
     {
         PlayfabSessionCore::LoginCustom("drive-menu-player", true);
-        co_await engine::Until{[] { return PlayfabSessionCore::PlayerProfile().has_value(); }};
+        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
         GiveParty();
         engine::World::Current().LoadScene("MainMenu");
     }

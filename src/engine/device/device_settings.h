@@ -22,7 +22,7 @@ struct DeviceSettings {
     /// The key the test store signs receipts with; without one every purchase fails its signature.
     std::string storeKey;
     /// Real seconds a desktop ad "plays" before it reports its end.
-    float adSeconds = 1.0f;
+    float adSeconds = 3.0f;
 
     /// The defaults, overridden by TAVORIN_APP_VERSION, TAVORIN_OPEN_URLS (1), TAVORIN_SOCIAL_LOGIN (0 turns it off),
     /// TAVORIN_SIGN_IN_KEY,

@@ -1,5 +1,7 @@
 #include "engine/device/rewarded_ad.h"
 
+#include "engine/device/ad_sheet.h"
+
 namespace engine::device {
 
 void RewardedAd::Initialize(const Trackable* owner, std::function<void()> onComplete)
@@ -40,14 +42,14 @@ void RewardedAd::Show()
         return;
     }
     answers.Post(nullptr, [this] { opening.Raise(); });
-    answers.Post(
-        nullptr,
-        [this, result] {
-            if (result == ShowResult::Finished)
+    AdSheet::Open(adSeconds, [this, result](ShowResult ended) {
+        const bool earned = ended == ShowResult::Finished && result == ShowResult::Finished;
+        answers.Post(nullptr, [this, earned] {
+            if (earned)
                 rewarded.Raise(Reward{1, "reward"});
             closed.Raise();
-        },
-        adSeconds);
+        });
+    });
 }
 
 } // namespace engine::device

@@ -4,16 +4,54 @@
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine_scheduler.h"
+#include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 
 #include <algorithm>
+#include <map>
 #include <spdlog/spdlog.h>
 
 namespace engine {
 
 using detail::RoutineTask;
 using detail::WaitKind;
+
+namespace detail {
+namespace {
+
+struct KeptConditions {
+    std::uint64_t next = 1;
+    std::map<std::uint64_t, std::function<bool()>> waiting;
+};
+
+// Conditions made but never awaited go with the world's statics.
+Static<KeptConditions> keptConditions;
+
+} // namespace
+
+std::uint64_t KeepCondition(std::function<bool()> condition)
+{
+    auto& kept = keptConditions.Get();
+    const std::uint64_t key = kept.next++;
+    kept.waiting.emplace(key, std::move(condition));
+    return key;
+}
+
+std::function<bool()> TakeCondition(std::uint64_t key)
+{
+    auto& kept = keptConditions.Get();
+    auto found = kept.waiting.find(key);
+    if (found == kept.waiting.end())
+        return {};
+    auto condition = std::move(found->second);
+    kept.waiting.erase(found);
+    return condition;
+}
+
+} // namespace detail
+
+using detail::TakeCondition;
 
 std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept
 {
@@ -76,19 +114,21 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(RealSeconds s)
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(Until u)
 {
-    if (!u.condition || u.condition())
+    auto condition = TakeCondition(u.key);
+    if (!condition || condition())
         return {true};
     auto awaiter = Wait(task, WaitKind::Until);
-    task->condition = std::move(u.condition);
+    task->condition = std::move(condition);
     return awaiter;
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(While w)
 {
-    if (!w.condition || !w.condition())
+    auto condition = TakeCondition(w.key);
+    if (!condition || !condition())
         return {true};
     auto awaiter = Wait(task, WaitKind::While);
-    task->condition = std::move(w.condition);
+    task->condition = std::move(condition);
     return awaiter;
 }
 

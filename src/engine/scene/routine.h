@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -22,13 +23,29 @@ struct Seconds {
 struct RealSeconds {
     float seconds = 0;
 };
+namespace detail {
+/// Keeps a wait's condition until the routine that awaits it takes it, and returns its key.
+///
+/// The wait objects below hold only this key, so they stay trivially destructible: GCC 12 destroys the
+/// temporaries of a `co_await` expression twice, which an object owning a std::function turns into a double
+/// free. For the same reason a condition may capture only what needs no destruction (pointers, references,
+/// `this`, plain values): the closure itself is such a temporary.
+std::uint64_t KeepCondition(std::function<bool()> condition);
+std::function<bool()> TakeCondition(std::uint64_t key);
+
+template <class F>
+concept WaitCondition = std::is_invocable_r_v<bool, F&> && std::is_trivially_destructible_v<std::decay_t<F>>;
+} // namespace detail
+
 /// A wait until the condition holds; checked once a frame. No wait if it already holds.
 struct Until {
-    std::function<bool()> condition;
+    template <detail::WaitCondition F> explicit Until(F&& test) : key(detail::KeepCondition(std::forward<F>(test))) {}
+    std::uint64_t key;
 };
 /// A wait while the condition holds.
 struct While {
-    std::function<bool()> condition;
+    template <detail::WaitCondition F> explicit While(F&& test) : key(detail::KeepCondition(std::forward<F>(test))) {}
+    std::uint64_t key;
 };
 
 namespace detail {

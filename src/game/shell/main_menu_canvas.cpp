@@ -4,6 +4,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
+#include "game/backend/party_cloud_controller.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/audio/sound_type.h"
 #include "game/core/ui/navigation_menu.h"
@@ -132,9 +133,14 @@ void MainMenuCanvas::OnButtonClick(const std::string& buttonName, const std::str
         if (playHeaderPrefab)
             playHeaderPrefab->Node().SetActive(true);
     }
+    auto& state = RPGGameData::Instance().navigationMenuState;
+    const NavigationMenuState before = state;
     for (const auto& entry : buttonStates)
         if (entry.button == buttonName)
-            RPGGameData::Instance().navigationMenuState = entry.state;
+            state = entry.state;
+    // Parties are edited on the deck tab; leaving it lets the party upload compare and send them.
+    if (before == NavigationMenuState::Deck && state != NavigationMenuState::Deck)
+        PartyCloudController::OnCheckPartyData->Raise();
     LoadScene(buttonName);
 }
 

@@ -9,6 +9,7 @@
 #include "game/backend/network_methods.h"
 #include "game/shell/backend_sensors.h"
 #include "game/shell/login_actions.h"
+#include "game/shell/sync_actions.h"
 #include "game/shell/scene_change_components.h"
 #include "game/shell/startup_scene.h"
 #include "game/shell/version_validator.h"
@@ -190,6 +191,7 @@ void RegisterStartUpActions()
     actions.Add<PromptPushNotifications>("PromptPushNotifications");
     actions.Add<TempFinish>("TempFinish");
     RegisterLoginActions();
+    RegisterSyncActions();
 }
 
 } // namespace Brelvik::Tavorin::Login::FlowdeckIntegration

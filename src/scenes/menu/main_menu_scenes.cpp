@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "game/backend/party_cloud_controller.h"
 #include "game/core/audio/audio_preferences_handler.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/currency_display_group.h"
@@ -29,6 +30,8 @@
 #include "game/shell/main_menu_scene_prefab.h"
 #include "game/shell/settings_localization_toggle.h"
 #include "game/shell/settings_panel.h"
+#include "game/store/custom_interval_event.h"
+#include "game/store/energy_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
@@ -126,6 +129,20 @@ Node& BuildSidebar(Node& header)
     return side;
 }
 
+/// The time to the next recharged unit of energy, under the energy display while it recharges.
+void BuildEnergyCountdown(Node& header, Node& currencies)
+{
+    Node* energy = currencies.FindDeep("EnergyDisplay");
+    if (energy == nullptr)
+        return;
+    auto& timer = kit::Label(*energy, "EnergyTimer", "", kit::TextStyle::Caption);
+    ui::RectOf(timer.Node()).Place({0.5f, 0}, {240, 44}, {20, -42}, {0.5f, 0});
+    timer.SetEnabled(false);
+    Node& clock = header.AddChild("EnergyClock");
+    clock.Add<HalvernCore::TimeManagement::CustomIntervalEvent>();
+    clock.Add<EnergyController>().energyTimer = &timer;
+}
+
 void BuildMainMenu(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "MainMenuCanvas", menuOrder);
@@ -139,6 +156,7 @@ void BuildMainMenu(engine::Scene& scene)
     Node& currencies = engine::World::Current().Instantiate(currencyHeaderTemplate, &header);
     headerCanvas._currencyDisplayGroup = currencies.Get<CurrencyDisplayGroup>();
     headerCanvas._rightSideBar = &BuildSidebar(header);
+    BuildEnergyCountdown(header, currencies);
 
     Node& nav = engine::World::Current().Instantiate(navigationMenuTemplate, &canvas);
     TrimNavigation(*nav.Get<NavigationMenu>());
@@ -162,6 +180,7 @@ void BuildMainMenu(engine::Scene& scene)
         hub.sceneList_NMS.push_back({tab.state, tab.button});
     }
     canvas.Add<Brelvik::Tavorin::Settings::LanguagePrefs>();
+    canvas.Add<PartyCloudController>();
 }
 
 /// Starts the menu on the stored tab once the hub and its bar are awake.

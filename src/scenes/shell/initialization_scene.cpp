@@ -9,12 +9,18 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/backend/cloud_inventory_controller.h"
+#include "game/backend/player_data_controller.h"
+#include "game/base/base_building_save_data.h"
 #include "game/core/animation/ui_transitionable.h"
+#include "game/data/save/currency_effect_save_data.h"
+#include "game/data/save/inventory_save_data.h"
 #include "game/shell/backend_sensors.h"
 #include "game/shell/policy_panel.h"
 #include "game/shell/scene_change_components.h"
 #include "game/shell/splash_script.h"
 #include "game/shell/startup_scene.h"
+#include "game/store/playfab_store.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/shell/shell_scenes.h"
@@ -154,6 +160,10 @@ void BuildInitialization(engine::Scene& scene)
     auto& loader = startUp.Add<SceneInitializationMain>();
     loader._sceneToLoad = "CDNLoader";
     loader.loadOnStart = false;
+    startUp.Add<PlayerDataController>();
+    startUp.Add<CloudInventoryController>();
+    if (!HalvernCore::HVPlayFab::PlayFabStore::Instance())
+        scene.AddRoot("Store").Add<HalvernCore::HVPlayFab::PlayFabStore>();
     if (StartUpScene::LoadFlow())
         startUp.Add<engine::flow::StateMachine>(StartUpScene::FLOW_NAME);
     auto& director = startUp.Add<StartUpScene>();

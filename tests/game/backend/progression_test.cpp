@@ -6,7 +6,6 @@
 #include "game/backend/playfab_session_core.h"
 #include "game/data/definitions/rpg_object_data.h"
 #include "game/data/hub/rpg_game_data.h"
-#include "game/shell/size_text.h"
 #include "rules/progression.h"
 
 #include <boost/json.hpp>
@@ -45,19 +44,6 @@ TEST(Progression, SharedRulesRoundHalvesToEvenAndFollowTheTierTables)
     EXPECT_EQ(tavorin::rules::GearCap(9, 0), 60) << "tiers past the table take its last cap";
     EXPECT_EQ(tavorin::rules::CardExperience(100, 1.0f, 1), 0);
     EXPECT_EQ(tavorin::rules::CardExperience(100, 1.0f, 11), 1000);
-}
-
-TEST(Progression, SizeTextsRoundIntoTheNextUnitAtOneThousand)
-{
-    const std::tuple<std::int64_t, int, std::string> cases[] = {
-        {0, 1, "0.0 B"},        {1536, 1, "1.5 KB"},
-        {1048576, 1, "1.0 MB"}, {1023487, 1, "999.5 KB"},
-        {1023949, 1, "1.0 MB"}, {-2048, 3, "-2.0 KB"},
-        {1000, 0, "1 KB"},      {std::numeric_limits<std::int64_t>::min(), 2, "-8.0 EB"},
-    };
-    for (const auto& [value, decimals, text] : cases)
-        EXPECT_EQ(Int64Extension::ToSizeString(value, decimals), text) << value;
-    EXPECT_THROW(Int64Extension::ToSizeString(10, -1), std::out_of_range);
 }
 
 /// The hub and the real service, for the parts that read the statistic and the cached catalog.

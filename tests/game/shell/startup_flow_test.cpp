@@ -8,7 +8,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/network_methods.h"
+#include "game/backend/player_data_controller.h"
+#include "game/base/base_building_save_data.h"
+#include "game/data/save/currency_effect_save_data.h"
+#include "game/data/save/inventory_save_data.h"
 #include "game/shell/backend_sensors.h"
 #include "game/shell/login_api.h"
 #include "game/shell/scene_change_components.h"
@@ -90,6 +95,8 @@ protected:
     {
         auto& node = world->CreateNode("StartUp");
         node.Add<SceneInitializationMain>()._sceneToLoad = "CDNLoader";
+        node.Add<PlayerDataController>();
+        node.Add<CloudInventoryController>();
         auto& machine = node.Add<engine::flow::StateMachine>("StartUp");
         engine::Ref<engine::flow::StateMachine> running = &machine;
         machine.SendEvent("PolicyAccepted");
@@ -122,7 +129,8 @@ TEST_F(StartUpFlow, AFirstStartLogsInWithTheGamesServiceChecksTheVersionAndLoads
     auto entered = Run();
     EXPECT_EQ(world->ActiveScene().Name(), "CDNLoader");
     EXPECT_EQ(entered, (std::vector<std::string>{"WaitForConsent", "CheckConnectivity", "CheckLogin", "LoginGooglePlay",
-                                                 "ValidateVersion", "PromptPushNotifications", "TempFinish"}));
+                                                 "ValidateVersion", "PromptPushNotifications", "SyncAccountData",
+                                                 "FetchCloudInventory", "TempFinish"}));
     EXPECT_EQ(LoginAPI::LastOrigination(), Brelvik::Social::Account::UserOrigination::Google);
     EXPECT_TRUE(heard.empty());
 }

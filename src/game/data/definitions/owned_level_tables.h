@@ -1,19 +1,26 @@
 #pragma once
 
+#include "rules/progression.h"
+
 #include <array>
 
 /// The level tables of owned heroes: a hero's level is cumulative over its tiers (tier 1 is levels
 /// 1 to 10, tier 2 levels 11 to 30, … tier 6 levels 151 to 210).
 namespace HeroLevelTable {
 
-inline constexpr int ActualMaxLevel = 210;
-inline constexpr int MaxAwaken = 5;
-inline constexpr int MaxTier = 6;
+inline constexpr int ActualMaxLevel = tavorin::rules::heroMaxLevel;
+inline constexpr int MaxAwaken = tavorin::rules::maxAwaken;
+inline constexpr int MaxTier = tavorin::rules::heroMaxTier;
 inline constexpr int ScrapForXPBaseValue = 10;
 inline constexpr float TierMutiplierValue = 1.1f;
 inline constexpr float AwakenMutiplierValue = 1.2f;
-/// Entry t: the levels that tier t adds.
-inline constexpr std::array<int, 7> maxLevelArray{0, 10, 20, 30, 40, 50, 60};
+/// Entry t: the levels that tier t adds (0, 10, 20, … 60), from the shared tier caps.
+inline constexpr std::array<int, 7> maxLevelArray = [] {
+    std::array<int, 7> levels{};
+    for (std::size_t t = 1; t < levels.size(); ++t)
+        levels[t] = tavorin::rules::heroTierCaps[t] - tavorin::rules::heroTierCaps[t - 1];
+    return levels;
+}();
 /// Entry t: the per-level growth base of tier t + 1.
 inline constexpr std::array<float, 6> tierCombatMutiplierArray{1.016f, 1.015f, 1.014f, 1.013f, 1.012f, 1.011f};
 
@@ -29,9 +36,9 @@ int ScapForXPValue(int level, int receiverTier);
 /// The level caps of owned gear: gear tiers are 1 to 5, and each awaken level adds 10 levels.
 namespace GearLevelTable {
 
-inline constexpr int AwakenLvlIncrease = 10;
+inline constexpr int AwakenLvlIncrease = tavorin::rules::gearAwakenLevels;
 /// Entry t: the level cap of tier t before awakening.
-inline constexpr std::array<int, 6> maxLevelArray{1, 20, 30, 40, 50, 60};
+inline constexpr std::array<int, 6> maxLevelArray = tavorin::rules::gearCaps;
 
 /// The cap of a tier (limited to 0 … 5) with `awaken` awaken levels.
 int PeekMaxLevelInTier(int tier, int awaken);
