@@ -44,6 +44,20 @@ PlayerProfileModel PlayerProfileModel::FromJson(const boost::json::value& value)
     return profile;
 }
 
+LoginResult LoginResult::FromJson(const boost::json::value& value)
+{
+    LoginResult result;
+    if (const auto* object = value.if_object()) {
+        if (const auto* id = object->if_contains("PlayerId"); id && id->is_string())
+            result.PlayFabId = std::string(id->get_string());
+        if (const auto* created = object->if_contains("NewlyCreated"); created && created->is_bool())
+            result.NewlyCreated = created->get_bool();
+        if (const auto* ticket = object->if_contains("SessionTicket"); ticket && ticket->is_string())
+            result.SessionTicket = std::string(ticket->get_string());
+    }
+    return result;
+}
+
 } // namespace backend
 
 namespace HalvernCore::Social {
@@ -114,27 +128,13 @@ engine::Static<backend::PresetEvent<Authenticated, const GetEntityTokenResponse&
 engine::Static<backend::PresetEvent<LinkFailed, const BackendError&>> onError;
 engine::Static<backend::PresetEvent<RaiseDefaultResult, const std::string&>> genericResult;
 
-backend::LoginResult ReadLogin(const json::value& value)
-{
-    backend::LoginResult result;
-    if (const auto* object = value.if_object()) {
-        if (const auto* id = object->if_contains("PlayerId"); id && id->is_string())
-            result.PlayFabId = std::string(id->get_string());
-        if (const auto* created = object->if_contains("NewlyCreated"); created && created->is_bool())
-            result.NewlyCreated = created->get_bool();
-        if (const auto* ticket = object->if_contains("SessionTicket"); ticket && ticket->is_string())
-            result.SessionTicket = std::string(ticket->get_string());
-    }
-    return result;
-}
-
 void SendLogin(std::string name, json::object arguments, bool setsLoggingIn)
 {
     if (setsLoggingIn)
         session->loggingIn = true;
     BackendClient::Send(std::move(name), std::move(arguments), [](Answer answer) {
         if (answer.Ok())
-            PlayfabSessionCore::OnLoginSuccess().Raise(ReadLogin(answer.Value()));
+            PlayfabSessionCore::OnLoginSuccess().Raise(backend::LoginResult::FromJson(answer.Value()));
         else
             PlayfabSessionCore::OnLoginError().Raise(answer.Error());
     });

@@ -26,6 +26,9 @@ struct LoginResult {
     std::string PlayFabId;
     bool NewlyCreated = false;
     std::string SessionTicket;
+
+    /// Reads {"PlayerId", "NewlyCreated", "SessionTicket"}; a missing or wrongly typed member stays empty.
+    static LoginResult FromJson(const boost::json::value& value);
 };
 
 /// The answer of a profile request.

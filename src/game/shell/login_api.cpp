@@ -20,24 +20,11 @@ namespace {
 engine::Static<std::optional<backend::LoginResult>> loginDetails;
 engine::Static<engine::Event<const backend::BackendError&>> loginFailed;
 
-backend::LoginResult ReadLogin(const json::value& value)
-{
-    backend::LoginResult result;
-    if (const auto* object = value.if_object()) {
-        if (const auto* id = object->if_contains("PlayerId"); id && id->is_string())
-            result.PlayFabId = std::string(id->get_string());
-        if (const auto* created = object->if_contains("NewlyCreated"); created && created->is_bool())
-            result.NewlyCreated = created->get_bool();
-        if (const auto* ticket = object->if_contains("SessionTicket"); ticket && ticket->is_string())
-            result.SessionTicket = std::string(ticket->get_string());
-    }
-    return result;
-}
-
 void SendLogin(const BackendRequest& request, std::function<void(const backend::LoginResult&)> chain)
 {
     Send(
-        request, [chain = std::move(chain)](const json::value& answer) { chain(ReadLogin(answer)); },
+        request,
+        [chain = std::move(chain)](const json::value& answer) { chain(backend::LoginResult::FromJson(answer)); },
         &LoginAPI::OnPlayFabError);
 }
 
