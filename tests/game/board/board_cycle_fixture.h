@@ -57,7 +57,10 @@ protected:
           {"type": "MatchGridEditorSavedLevelData", "id": "Fixed", "tileBag": "Bag", "mainGrid": {"name": "Main",
            "rows": [["G", "Y", "P", "B"], ["B", "P", "G", "Y"], ["R", "R", "B", "R"], ["Y", "G", "Y", "P"]]}},
           {"type": "MatchGridEditorSavedLevelData", "id": "Open", "tileBag": "Bag", "mainGrid": {"name": "Main",
-           "rows": [["G", "", "AnyTile"], ["", "", ""]]}}
+           "rows": [["G", "", "AnyTile"], ["", "", ""]]}},
+          {"type": "MatchInterpreterData", "id": "Links", "_data": [{"tileType": "R", "element": "Red"},
+           {"tileType": "G", "element": "Green"}, {"tileType": "Y", "element": "Yellow"},
+           {"tileType": "P", "element": "Purple"}, {"tileType": "B", "element": "Blue"}]}
         ])");
         loader.ResolveReferences();
         ASSERT_TRUE(loader.Ok()) << loader.Errors().front().Text();
@@ -88,6 +91,7 @@ protected:
         timer = &root.Add<TimerBasedMovementManager>();
         interpreter = &root.Add<MatchInterpreter>();
         interpreter->_matchGrid = board;
+        interpreter->_data = definitions.Find<MatchInterpreterData>("Links");
         effects = &root.Add<BoardTileStatusEffectManager>();
         grids->boardTileStatusEffectManager = effects;
         grids->statusEffectSpawnPool = &root.AddChild("EffectPool").Add<engine::Pool>("TileEffectPool");
