@@ -104,12 +104,13 @@ void MatchGridTouchHandlerSwipe::ResetDestinationTile()
         SendHome(*destination, *grid);
     currentVelocity = glm::vec3(0);
     destinationTile = nullptr;
+    touchedTilePossibleMoves.clear();
 }
 
 void MatchGridTouchHandlerSwipe::ShowPossibleMoveHighlights(bool isShow, const MatchGridTile* selectedTile)
 {
-    for (const PossibleMove* move : touchedTilePossibleMoves)
-        for (const engine::Ref<MatchGridTile>& ref : move->tiles) {
+    for (const PossibleMove& move : touchedTilePossibleMoves)
+        for (const engine::Ref<MatchGridTile>& ref : move.tiles) {
             MatchGridTile* tile = ref.Get();
             if (tile && tile != selectedTile && tile->CurrentTileState() == MatchGridTile::TileState::Active)
                 tile->TilePulsiveGlow(isShow);
@@ -181,8 +182,10 @@ void MatchGridTouchHandlerSwipe::ChooseDestination(engine::grid::Point q, MatchG
     }
     MatchGridTile* picked = fistTouchedTile.Get();
     ShowPossibleMoveHighlights(false, picked);
-    touchedTilePossibleMoves =
-        possibleMoveList ? possibleMoveList->GetPossibleMove(picked, &tile) : std::vector<const PossibleMove*>{};
+    touchedTilePossibleMoves.clear();
+    if (possibleMoveList)
+        for (const PossibleMove* move : possibleMoveList->GetPossibleMove(picked, &tile))
+            touchedTilePossibleMoves.push_back(*move);
     ShowPossibleMoveHighlights(true, picked);
     if (MatchGridTile* previous = destinationTile.Get())
         SendHome(*previous, grid);

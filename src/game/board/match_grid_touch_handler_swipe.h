@@ -83,7 +83,8 @@ private:
     engine::Ref<MatchGridTile> destinationTile;
     engine::Ref<MatchGridTile> tryDestinationTile;
     glm::vec3 currentVelocity{0};
-    std::vector<const PossibleMove*> touchedTilePossibleMoves;
+    /// Copies: the list is rescanned (and its storage replaced) while a tile is held.
+    std::vector<PossibleMove> touchedTilePossibleMoves;
     std::vector<engine::Ref<::TileStatusEffectPrefab>> tileGenerationList;
     engine::grid::Point firstPoint{-1, -1};
     glm::vec3 touchOffsetPos{0};
