@@ -10,20 +10,29 @@
 #include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/board/board_layout.h"
 #include "game/board/board_setup.h"
+#include "game/board/board_tile_status_effect_manager.h"
 #include "game/board/board_variables.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
 #include "game/board/hint_manager.h"
+#include "game/board/match_canvas.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_loader.h"
+#include "game/board/match_grid_tile.h"
 #include "game/board/match_grid_tile_spawner.h"
-#include "game/board/match_grid_touch_handler_base.h"
+#include "game/board/match_grid_touch_handler_swipe.h"
+#include "game/board/match_interpreter.h"
+#include "game/board/omni_spawner_manager.h"
+#include "game/board/tile_status_effect_data.h"
+#include "game/board/tile_type.h"
+#include "game/board/timer_based_movement.h"
 #include "game/data/definitions/game_definitions.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/kit/kit.h"
@@ -41,51 +50,52 @@ using namespace HalvernCore::Match;
 constexpr float viewHalfHeight = 7.65f;
 constexpr glm::vec3 boardCentre{0, -2.6f, 0};
 
-/// The gallery's touch input: a drag from a tile towards a neighbour swaps the two. It stands in
-/// a transparent picture over the board so the driver's drag reaches it.
-class BoardDragPad : public MatchGridTouchHandlerBase,
-                     public engine::ui::BeginDragHandler,
-                     public engine::ui::DragHandler,
-                     public engine::ui::EndDragHandler {
-public:
-    void StartTouchListener() override { listening = true; }
-    void StopTouchListener() override { listening = false; }
+/// Starts each player turn a moment after the board holds, as the battle's turn manager would
+/// after the enemies' turn, so the gallery plays one move a turn.
+class TurnStarter : public engine::Component {
+private:
+    void Start() override
+    {
+        if (auto* timer = TimerBasedMovementManager::Instance())
+            timer->onTimerStateChange.Add(this, &TurnStarter::Changed);
+    }
+    void Changed(TimerBasedMovementManager::TimerType type)
+    {
+        if (type == TimerBasedMovementManager::TimerType::TimerHold)
+            starting.Restart(this, StartSoon());
+    }
+    engine::Routine StartSoon()
+    {
+        co_await engine::Seconds{0.3f};
+        if (auto* timer = TimerBasedMovementManager::Instance())
+            timer->StartTimer();
+    }
 
-    void OnBeginDrag(engine::ui::PointerEventData& data) override
-    {
-        picked = CellAt(data.pressPosition);
-        dragging = listening && matchGrid && matchGrid->Contains(picked);
-    }
-    void OnDrag(engine::ui::PointerEventData& /*data*/) override {}
-    void OnEndDrag(engine::ui::PointerEventData& data) override
-    {
-        if (!dragging || !listening)
-            return;
-        dragging = false;
-        const glm::vec2 delta = data.position - data.pressPosition;
-        const engine::grid::Point step = std::abs(delta.x) >= std::abs(delta.y)
-                                             ? engine::grid::Point{delta.x > 0 ? 1 : -1, 0}
-                                             : engine::grid::Point{0, delta.y > 0 ? 1 : -1};
-        const engine::grid::Point destination = picked + step;
-        if (!matchGrid->Contains(destination))
-            return;
-        listening = false;
-        TouchList = {picked, destination};
-        TouchActionFinished(TouchList);
-    }
+    engine::RoutineSlot starting;
+};
+
+/// Shows the move timer and the damage that board effects dealt to the heroes.
+class TimerReadout : public engine::Component {
+public:
+    engine::Ref<engine::ui::Text> label;
 
 private:
-    engine::grid::Point CellAt(glm::vec2 screen) const
+    void Start() override
     {
-        auto* camera = touchCamera.Get();
-        if (!camera || !matchGrid)
-            return {-1, -1};
-        return matchGrid->Map().ToCell(camera->ScreenToWorldPoint({screen.x, screen.y, 10}));
+        if (auto* effects = BoardTileStatusEffectManager::Instance())
+            effects->onDamageToPlayer.Add(this, &TimerReadout::Hurt);
     }
+    void Update() override
+    {
+        auto* timer = TimerBasedMovementManager::Instance();
+        auto* text = label.Get();
+        if (!timer || !text)
+            return;
+        text->SetText(fmt::format("Time {}   Hero damage {}", timer->timerRawRemaining_String(), damage));
+    }
+    void Hurt(CharacterElement::ElementType /*element*/, int value) { damage += value; }
 
-    engine::grid::Point picked{-1, -1};
-    bool dragging = false;
-    bool listening = false;
+    int damage = 0;
 };
 
 /// Counts moves and shows the latest combo above the board.
@@ -159,6 +169,14 @@ void BuildBoardGallery(engine::Scene& scene)
     auto& container = manager.Add<MatchGridLevelDataContainer>();
     auto& spawner = manager.Add<MatchGridTileSpawner>();
     auto& hints = manager.Add<HintManager>();
+    auto& timer = manager.Add<TimerBasedMovementManager>();
+    if (const auto* state = GameDefinitions::Set().Find<ComboTimerState>("ComboTimerState_Normal"))
+        timer._states.push_back(state);
+    manager.Add<TurnStarter>();
+    auto& interpreter = manager.Add<MatchInterpreter>();
+    interpreter._data = GameDefinitions::Set().Find<MatchInterpreterData>("MatchInterpreterData");
+    grids.boardTileStatusEffectManager = &manager.Add<BoardTileStatusEffectManager>();
+    manager.Add<SpawnedTileViewer>();
     hints.intervalDuration = 4;
     engine::Node& board = manager.AddChild("Board");
     board.SetLocalPosition(boardCentre);
@@ -169,8 +187,14 @@ void BuildBoardGallery(engine::Scene& scene)
     refill.Add<MatchGrid>();
     engine::Node& pools = manager.AddChild("Pools");
     pools.Add<engine::Pool>("TilePool");
+    auto& effectPool = pools.AddChild("Effects").Add<engine::Pool>("TileEffectPool");
     spawner.poolRoot = &board;
     grids.matchGrid = &boardGrid;
+    grids.statusEffectSpawnPool = &effectPool;
+    interpreter._matchGrid = &boardGrid;
+    auto& omni = manager.Add<OmniSpawnerManager>();
+    omni.omniTile = GameDefinitions::Set().Find<TileType>("Omni");
+    omni.spawnPool = &effectPool;
 
     engine::Node& hint = manager.AddChild("Hint");
     auto& receiver = hint.Add<HintReceiver>();
@@ -214,13 +238,61 @@ void BuildBoardGallery(engine::Scene& scene)
     engine::ui::RectOf(readout.Node()).SetAnchoredPosition({0, -250});
     canvas.Add<ComboReadout>().label = &readout;
 
-    engine::Node& pad = canvas.AddChild("BoardPad");
-    engine::ui::RectOf(pad).Stretch(0, 0, 0, 500);
-    pad.Add<engine::ui::Image>().SetColor(engine::Color::Clear());
-    auto& input = pad.Add<BoardDragPad>();
-    input.matchGrid = &boardGrid;
-    input.touchCamera = &camera;
-    grids.touchHandler = &input;
+    auto& timerText = kit::Label(canvas, "TimerReadout", "", kit::TextStyle::Body);
+    engine::ui::RectOf(timerText.Node()).SetAnchors({0, 1}, {1, 1});
+    engine::ui::RectOf(timerText.Node()).SetSizeDelta({0, 90});
+    engine::ui::RectOf(timerText.Node()).SetAnchoredPosition({0, -340});
+    canvas.Add<TimerReadout>().label = &timerText;
+
+    // Each button queues a skill's tile effect for the next turn's tile-effect step.
+    struct Effect {
+        const char* name;
+        const char* text;
+        const char* definition;
+    };
+    constexpr Effect effects[] = {{"BombButton", "Bomb", "TileEffect_CountdownBomb"},
+                                  {"BlinderButton", "Blinder", "TileEffect_BlinderBomb"},
+                                  {"BlindShuffleButton", "Blind+Mix", "TileEffect_BlinderBombShuffle"},
+                                  {"TrapButton", "Trap", "TileEffect_Trap"},
+                                  {"ParabombButton", "Parabomb", "TileEffect_Parabomb"},
+                                  {"ShuffleButton", "Shuffle", "TileEffect_Shuffle"},
+                                  {"GenerateButton", "Red surge", "TileEffect_GenerateRed"},
+                                  {"OmniButton", "Omni", ""}};
+    for (int rowIndex = 0; rowIndex < 2; ++rowIndex) {
+        engine::Node& row = kit::Row(canvas, fmt::format("EffectRow{}", rowIndex), 16);
+        engine::ui::RectOf(row).SetAnchors({0.5f, 1}, {0.5f, 1});
+        engine::ui::RectOf(row).SetSizeDelta({1040, 110});
+        engine::ui::RectOf(row).SetAnchoredPosition({0, -470.0f - 125.0f * static_cast<float>(rowIndex)});
+        for (int i = 0; i < 4; ++i) {
+            const Effect& effect = effects[rowIndex * 4 + i];
+            auto& button = kit::Button(row, effect.name, effect.text, kit::ButtonStyle::Secondary, {245, 110});
+            const std::string definition = effect.definition;
+            button.onClick.Add(&button, [definition] {
+                auto* grid = GridManager::Instance();
+                if (!grid)
+                    return;
+                if (definition.empty()) {
+                    if (auto* omni = OmniSpawnerManager::Instance())
+                        omni->requestOmniTileCount = OmniSpawnerManager::MaxRequestOmniCount;
+                    return;
+                }
+                const auto& set = GameDefinitions::Set();
+                if (const auto* tiles = set.Find<StatusEffect_TileObject>(definition))
+                    grid->AddTileStatusEffectRequest(*tiles);
+                else if (const auto* generation = set.Find<StatusEffect_TileGenerationObject>(definition))
+                    if (auto* manager = grid->BoardTileStatusEffectManager())
+                        manager->AddTileStatusEffectRequest(generation->_statusData);
+            });
+        }
+    }
+
+    engine::Node& input = manager.AddChild("TouchInput");
+    input.SetLocalPosition(boardCentre);
+    auto& swipe = input.Add<MatchGridTouchHandlerSwipe>();
+    swipe.matchGrid = &boardGrid;
+    swipe.touchCamera = &camera;
+    swipe.possibleMoveList = &manager.Get<BoardVariables>()->Moves("PossibleMoves");
+    grids.touchHandler = &swipe;
 }
 
 } // namespace

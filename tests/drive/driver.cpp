@@ -5,11 +5,15 @@
 #include "engine/input/input_state.h"
 #include "engine/math/random.h"
 #include "engine/render/app_loop.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/time_span.h"
+#include "game/board/grid_manager.h"
+#include "game/board/match_grid.h"
+#include "game/board/match_grid_touch_handler_base.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -139,6 +143,12 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "drag" && w.size() == 2)
         return Drag(w[0], w[1]);
+    if (n == "move") {
+        const auto cells = ParseMove(w);
+        if (!cells)
+            return "move wants four cell numbers: COLUMN ROW COLUMN ROW (rows from the bottom)";
+        return Move(cells->first, cells->second);
+    }
     if (n == "type" && need(1))
         return Type(Unquote(Joined(w)));
     if (n == "back")
@@ -283,6 +293,31 @@ std::string Driver::Drag(const std::string& from, const std::string& to)
     for (int i = 1; i <= steps; ++i)
         PointerMove(a.point + (b.point - a.point) * (static_cast<float>(i) / steps));
     PointerUp(b.point);
+    return {};
+}
+
+std::string Driver::Move(BoardCell from, BoardCell to)
+{
+    auto* manager = GridManager::Instance();
+    auto* grid = manager ? manager->matchGrid.Get() : nullptr;
+    auto* handler = manager ? manager->TouchHandler() : nullptr;
+    const engine::render::Camera* camera = handler ? handler->touchCamera.Get() : nullptr;
+    if (!grid || !camera)
+        return "no board with touch input is loaded";
+    const engine::grid::Point a{from.column, from.row};
+    const engine::grid::Point b{to.column, to.row};
+    if (!grid->Contains(a) || !grid->Contains(b))
+        return fmt::format("the board has {} columns and {} rows", grid->ColumnCount(), grid->RowCount());
+    const glm::vec3 pa = camera->WorldToScreenPoint(grid->WorldPosition(a));
+    const glm::vec3 pb = camera->WorldToScreenPoint(grid->WorldPosition(b));
+    const glm::vec2 start{pa.x, pa.y};
+    const glm::vec2 end{pb.x, pb.y};
+    // Slow enough for the neighbour to follow the finger, as a player's drag.
+    PointerDown(start);
+    constexpr int steps = 16;
+    for (int i = 1; i <= steps; ++i)
+        PointerMove(start + (end - start) * (static_cast<float>(i) / steps));
+    PointerUp(end);
     return {};
 }
 

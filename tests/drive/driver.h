@@ -58,6 +58,9 @@ private:
     std::string Tap(const std::string& target);
     std::string Hold(const std::string& target, float seconds);
     std::string Drag(const std::string& from, const std::string& to);
+    /// Drags the board tile in cell `from` onto cell `to` with the pointer (board cells: column
+    /// from the left, row from the bottom).
+    std::string Move(BoardCell from, BoardCell to);
     std::string Type(const std::string& text);
     std::string Back();
     std::string WaitFor(const std::string& target, float seconds, bool gone);

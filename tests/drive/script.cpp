@@ -52,6 +52,20 @@ std::vector<Command> ParseScript(std::string_view script, std::string& error)
     return commands;
 }
 
+std::optional<std::pair<BoardCell, BoardCell>> ParseMove(const std::vector<std::string>& words)
+{
+    if (words.size() != 4)
+        return std::nullopt;
+    int values[4]{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string& w = words[i];
+        const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), values[i]);
+        if (ec != std::errc() || p != w.data() + w.size() || values[i] < 0)
+            return std::nullopt;
+    }
+    return std::pair{BoardCell{values[0], values[1]}, BoardCell{values[2], values[3]}};
+}
+
 std::optional<float> ParseSeconds(std::string_view word)
 {
     if (!word.empty() && word.front() == '+')

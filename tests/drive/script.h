@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace drive {
@@ -19,6 +20,16 @@ struct Command {
 /// Splits a script into commands; blank lines and `#` comments are skipped. A line with an
 /// unclosed quote is an error naming the line.
 std::vector<Command> ParseScript(std::string_view script, std::string& error);
+
+/// A board cell of the `move` command: column from the left, row from the bottom, from 0.
+struct BoardCell {
+    int column = 0;
+    int row = 0;
+};
+
+/// `move C1 R1 C2 R2`: the two cells, or nullopt when the words are not four whole numbers of 0 or
+/// more.
+std::optional<std::pair<BoardCell, BoardCell>> ParseMove(const std::vector<std::string>& words);
 
 /// "12.5" as seconds; nullopt when the word is no number.
 std::optional<float> ParseSeconds(std::string_view word);

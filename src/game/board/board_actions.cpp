@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/board/board_layout.h"
+#include "game/board/board_tile_status_effect_action.h"
 #include "game/board/board_variables.h"
 #include "game/board/chain_methods.h"
 #include "game/board/combo_data.h"
@@ -15,8 +16,10 @@
 #include "game/board/match_grid_tile.h"
 #include "game/board/match_grid_tile_spawner.h"
 #include "game/board/match_grid_touch_handler_base.h"
+#include "game/board/match_interpreter.h"
 #include "game/board/refill_actions.h"
 #include "game/board/tile_type.h"
+#include "game/board/timer_based_movement_action.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/data/definitions/game_definitions.h"
 
@@ -172,6 +175,8 @@ void FindChains::OnEnter()
     }
     if (!all)
         SFXManager::PlaySound(SFXManager::PredefinedSound::MatchFound);
+    else if (auto* interpreter = MatchInterpreter::Instance())
+        interpreter->Try_InterpretMatch(Variables().Chains(*outChains).Value());
     SendEvent(*OnFoundChain);
     if (OnMatch().HasListeners())
         OnMatch().Raise();
@@ -313,6 +318,9 @@ void RegisterBoardActions(engine::flow::ActionFactory& factory)
     factory.Add<ScanPossibleMoves>("ScanPossibleMoves");
     factory.Add<StartHintCountdown>("StartHintCountdown");
     factory.Add<WaitForTouchedTiles>("WaitForTouchedTiles");
+    engine::flow::RegisterEnum<TimerBasedMovementManager::TimerType>("TimerBasedMovementManager.TimerType");
+    factory.Add<TimerBasedMovementAction>("TimerBasedMovementAction");
+    factory.Add<BoardTileStatusEffectAction>("BoardTileStatusEffectAction");
     RegisterRefillActions(factory);
 }
 

@@ -5,11 +5,15 @@
 #include "engine/flow/action_factory.h"
 #include "engine/flow/template_library.h"
 #include "engine/scene/fault.h"
+#include "game/battle/status_conditional_object.h"
 #include "game/board/board_actions.h"
 #include "game/board/board_layout.h"
 #include "game/board/chain_methods.h"
+#include "game/board/match_interpreter.h"
 #include "game/board/tile_bag.h"
+#include "game/board/tile_status_effect_data.h"
 #include "game/board/tile_type.h"
+#include "game/board/timer_based_movement.h"
 
 namespace HalvernCore::Match {
 
@@ -26,6 +30,10 @@ void RegisterBoardDefinitions(engine::assets::DefinitionLoader& loader)
     loader.Register<ChainMethodHorizontalAndVerticalFromPoint>("ChainMethodHorizontalAndVerticalFromPoint");
     loader.Register<ChainMethodAdjacentSet>("ChainMethodAdjacentSet");
     loader.Register<ChainMethodInputOutput>("ChainMethodInputOutput");
+    loader.Register<ComboTimerState>("ComboTimerState");
+    loader.Register<MatchInterpreterData>("MatchInterpreterData");
+    loader.Register<StatusEffect_TileObject>("StatusEffect_TileObject");
+    loader.Register<StatusEffect_TileGenerationObject>("StatusEffect_TileGenerationObject");
 }
 
 void PrepareBoard()

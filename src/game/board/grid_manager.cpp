@@ -1,13 +1,17 @@
 #include "game/board/grid_manager.h"
 
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
+#include "game/board/board_tile_status_effect_manager.h"
 #include "game/board/combo_data.h"
+#include "game/board/match_canvas.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_tile.h"
 #include "game/board/match_grid_touch_handler_base.h"
 #include "game/board/tile_motor.h"
+#include "game/board/tile_status_effect_data.h"
 #include "game/board/tile_type.h"
 #include "game/core/audio/sfx_manager.h"
 
@@ -31,6 +35,22 @@ GridManager* GridManager::Instance()
 HalvernCore::Match::MatchGridTouchHandlerBase* GridManager::TouchHandler() const
 {
     return touchHandler.Get();
+}
+
+::BoardTileStatusEffectManager* GridManager::BoardTileStatusEffectManager() const
+{
+    return boardTileStatusEffectManager.Get();
+}
+
+engine::Pool* GridManager::StatusEffectSpawnPool() const
+{
+    return statusEffectSpawnPool.Get();
+}
+
+void GridManager::AddTileStatusEffectRequest(const StatusEffect_TileObject& statusEffect_TileObject)
+{
+    if (auto* manager = boardTileStatusEffectManager.Get())
+        manager->AddTileStatusEffectRequest(statusEffect_TileObject._statusData);
 }
 
 void GridManager::Awake()
@@ -59,6 +79,11 @@ void GridManager::MatchStarted()
 void GridManager::OnMatchExecuted(ComboData& comboData)
 {
     currentState = State::MatchExecuted;
+    if (comboData.ComboCount() > 1)
+        if (auto* canvas = MatchCanvas::Instance())
+            canvas->ShowComboIndicator(comboData.ComboCount() - 2, comboData.TileChainsGroups().empty()
+                                                                       ? nullptr
+                                                                       : comboData.LastMatchedTileType());
     SFXManager::PlayStreakSound(comboData.GridClearCount());
 }
 

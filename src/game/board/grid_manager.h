@@ -3,6 +3,8 @@
 #include "engine/events/multicast.h"
 #include "engine/grid/point.h"
 #include "engine/scene/component.h"
+#include "engine/scene/pool.h"
+#include "game/board/board_tile_status_effect_manager.h"
 
 #include <boost/describe/enum.hpp>
 #include <deque>
@@ -10,6 +12,7 @@
 #include <vector>
 
 class ComboData;
+class StatusEffect_TileObject;
 
 namespace HalvernCore::Match {
 class MatchGrid;
@@ -46,6 +49,9 @@ public:
     /// The move is over.
     engine::Event<ComboData&> onMatchEnded;
     engine::Ref<HalvernCore::Match::MatchGridTouchHandlerBase> touchHandler;
+    engine::Ref<::BoardTileStatusEffectManager> boardTileStatusEffectManager;
+    /// Spawns the objects of board tile effects.
+    engine::Ref<engine::Pool> statusEffectSpawnPool;
     /// Set by tile effects that shuffle the board; the tile effect step reads and clears it.
     bool requestShuffle = false;
     /// Points that the next random tile requests take first (tutorials).
@@ -55,6 +61,10 @@ public:
     static GridManager* Instance();
 
     HalvernCore::Match::MatchGridTouchHandlerBase* TouchHandler() const;
+    ::BoardTileStatusEffectManager* BoardTileStatusEffectManager() const;
+    engine::Pool* StatusEffectSpawnPool() const;
+    /// Queues a skill's tile effect for the next tile-effect step.
+    void AddTileStatusEffectRequest(const StatusEffect_TileObject& statusEffect_TileObject);
     State CurrentState() const { return currentState; }
     void SetCurrentState(State state) { currentState = state; }
 

@@ -32,9 +32,20 @@ void TileMotor::Awake()
 
 void TileMotor::Move(glm::vec3 newPosition, float moveDurationOrSpeed, bool moveSpeedBased)
 {
-    if (glm::distance(Node().Position(), newPosition) < std::numeric_limits<float>::denorm_min())
-        return;
+    // The latest move wins: an earlier one still under way (a picked tile sent home just before its
+    // swap) must not carry the tile off the cell it was just sent to.
     engine::anim::Tween& tween = moveSpeedBased ? tweenerSpeedBase : tweenerDurationBased;
+    engine::anim::Tween& other = moveSpeedBased ? tweenerDurationBased : tweenerSpeedBase;
+    if (glm::distance(Target().Position(), newPosition) < std::numeric_limits<float>::denorm_min()) {
+        if (tween.IsPlaying() || other.IsPlaying()) {
+            tween.Pause();
+            other.Pause();
+            elasticPending = false;
+            OnMoveFinished.Raise();
+        }
+        return;
+    }
+    other.Pause();
     tween.ChangeValues<glm::vec3>(Target().Position(), newPosition, moveDurationOrSpeed).Restart();
     OnMoveStarted.Raise();
 }

@@ -3,11 +3,16 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/textures.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
+#include "game/board/board_tile_status_effect_manager.h"
 #include "game/board/match_grid_tile.h"
+#include "game/board/omni_spawner_manager.h"
 #include "game/board/tile_motor.h"
 #include "game/board/tile_parts.h"
+#include "game/board/tile_status_effect_handler.h"
+#include "game/board/tile_status_effect_prefab.h"
 
 namespace scenes {
 
@@ -76,6 +81,119 @@ void BuildBoardTile(engine::Node& root)
     tile.hintParticle = &HintSparks(root);
     death.target = &picture;
     health.target = &root;
+    root.Add<TileStatusEffectHandler>().matchGridTile = &tile;
+}
+
+// Effects draw above the tile and its highlight, their countdown above the effect.
+constexpr int effectOrder = tileOrder + 6;
+
+engine::render::ParticleSystem& Burst(engine::Node& parent, std::string name, std::string_view art,
+                                      engine::Color colour, float speed)
+{
+    engine::Node& node = parent.AddChild(std::move(name));
+    auto& burst = node.Add<engine::render::ParticleSystem>();
+    burst.loop = false;
+    burst.playOnAwake = false;
+    burst.duration = 0.25f;
+    burst.startLifetime = 0.55f;
+    burst.startSpeed = speed;
+    burst.startSize = 0.28f;
+    burst.rateOverTime = 60;
+    burst.shape = engine::render::ParticleSystem::Shape::Circle;
+    burst.radius = 0.2f;
+    burst.startColor = colour;
+    burst.sprite = engine::render::Textures::Sprite(art);
+    burst.blend = engine::render::Blend::Additive;
+    burst.orderInLayer = effectOrder + 2;
+    return burst;
+}
+
+engine::render::WorldText& Counter(engine::Node& display, glm::vec3 offset)
+{
+    engine::Node& node = display.AddChild("Counter");
+    node.SetLocalPosition(offset);
+    auto& label = node.Add<engine::render::WorldText>();
+    label.SetFontSize(0.36f);
+    label.SetAlignment(engine::text::HorizontalAlign::Center, engine::text::VerticalAlign::Middle);
+    label.SetColor(engine::Color{0.07f, 0.07f, 0.1f, 1});
+    label.orderInLayer = effectOrder + 1;
+    return label;
+}
+
+/// The common parts of a tile effect's object: its picture (the display), an optional countdown
+/// and the appear, tick and activation bursts.
+template <class Effect>
+Effect& BuildTileEffect(engine::Node& root, std::string_view art, bool counter,
+                        glm::vec3 counterOffset = {0, -0.05f, 0})
+{
+    auto& effect = root.Add<Effect>();
+    engine::Node& display = root.AddChild("Display");
+    auto& picture = display.Add<engine::render::SpriteRenderer>();
+    picture.sprite = engine::render::Textures::Sprite(art);
+    picture.size = tileSize;
+    picture.orderInLayer = effectOrder;
+    effect.displayInfo = &display;
+    if (counter)
+        effect.counterLabel = &Counter(display, counterOffset);
+    effect.spawnParticle = &Burst(root, "Appear", "art/board/hint_spark", engine::Color::White(), 1.6f);
+    effect.countdownParticle = &Burst(root, "Tick", "art/board/hint_spark", engine::Color{1, 0.85f, 0.4f, 1}, 0.9f);
+    effect.activateParticle = &Burst(root, "Blast", "art/board/hint_spark", engine::Color{1, 0.55f, 0.25f, 1}, 3.2f);
+    return effect;
+}
+
+void BuildCountdownBomb(engine::Node& root)
+{
+    BuildTileEffect<TileStatusEffectPrefab>(root, "art/board/effect_bomb", true, {-0.03f, -0.08f, 0});
+}
+
+void BuildBlinderBomb(engine::Node& root)
+{
+    BuildTileEffect<TileStatusEffectPrefab_BlinderBomb>(root, "art/board/effect_blinder", false);
+}
+
+void BuildBlinderBombShuffle(engine::Node& root)
+{
+    BuildTileEffect<TileStatusEffectPrefab_BlinderBombShuffle>(root, "art/board/effect_blinder_shuffle", false);
+}
+
+void BuildBoardTrap(engine::Node& root)
+{
+    auto& trap = BuildTileEffect<TileStatusEffectPrefab_BoardTrap>(root, "art/board/effect_trap", false);
+    trap.onMatchParticle = &Burst(root, "Snap", "art/board/hint_spark", engine::Color{0.85f, 0.9f, 1, 1}, 2.4f);
+}
+
+void BuildParabomb(engine::Node& root)
+{
+    BuildTileEffect<TileStatusEffectPrefab_Parabomb>(root, "art/board/effect_parabomb", true, {0, -0.04f, 0});
+}
+
+void BuildShuffleEffect(engine::Node& root)
+{
+    // Leaves no object on a tile; only its burst shows where it was cast.
+    auto& shuffle = root.Add<TileStatusEffectPrefab_Shuffle>();
+    shuffle.activateParticle = &Burst(root, "Swirl", "art/board/effect_shuffle", engine::Color::White(), 2.0f);
+}
+
+void BuildTileGeneration(engine::Node& root)
+{
+    auto& generation =
+        BuildTileEffect<TileStatusEffectPrefab_TileGeneration>(root, "art/board/effect_generation", false);
+    auto& particles = root.Add<TileDeathManager>();
+    generation.spawnEffectManager = &particles;
+}
+
+void BuildOmniEffect(engine::Node& root)
+{
+    auto& effect = root.Add<OmniTransformationEffect>();
+    effect.transformDelay = 0.45f;
+    effect.destroyDelay = 0.6f;
+    engine::Node& flash = root.AddChild("Flash");
+    auto& picture = flash.Add<engine::render::SpriteRenderer>();
+    picture.sprite = engine::render::Textures::Sprite("art/board/effect_omni");
+    picture.size = {1.3f, 1.3f};
+    picture.orderInLayer = effectOrder + 3;
+    picture.blend = engine::render::Blend::Additive;
+    effect.spawnParticle = &Burst(root, "Sparkle", "art/board/effect_omni", engine::Color{1, 0.95f, 0.7f, 1}, 2.0f);
 }
 
 } // namespace
@@ -83,6 +201,14 @@ void BuildBoardTile(engine::Node& root)
 void RegisterBoardTemplates()
 {
     engine::RegisterTemplate("BoardTile", BuildBoardTile);
+    engine::RegisterTemplate("TileEffect_CountdownBomb", BuildCountdownBomb);
+    engine::RegisterTemplate("TileEffect_BlinderBomb", BuildBlinderBomb);
+    engine::RegisterTemplate("TileEffect_BlinderBombShuffle", BuildBlinderBombShuffle);
+    engine::RegisterTemplate("TileEffect_Trap", BuildBoardTrap);
+    engine::RegisterTemplate("TileEffect_Parabomb", BuildParabomb);
+    engine::RegisterTemplate("TileEffect_Shuffle", BuildShuffleEffect);
+    engine::RegisterTemplate("TileEffect_TileGeneration", BuildTileGeneration);
+    engine::RegisterTemplate("OmniEffect", BuildOmniEffect);
 }
 
 } // namespace scenes
