@@ -8,10 +8,13 @@
 // Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/startup_bench
 
 #include "apps/backend_connection.h"
+#include "engine/flow/machine.h"
+#include "engine/flow/state_machine.h"
 #include "engine/render/app_loop.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/shell/cdn_loader.h"
 #include "game/shell/policy_panel.h"
 #include "game/shell/scene_transition.h"
@@ -25,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -37,6 +41,7 @@ constexpr int frameLimit = 60 * 120;
 
 struct StartResult {
     bool reached = false;
+    std::string lastScene;
     int frames = 0;
     double seconds = 0;     // wall time of every frame until the menu is settled
     double idleSeconds = 0; // the part of it spent in frames that took less than `idleFrame`
@@ -52,11 +57,11 @@ bool InMenu(engine::World& world)
 }
 
 /// One start from launch until the menu stands; a first start also answers the policy and the download.
-StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, bool firstStart)
+StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, bool firstStart, bool draw = false)
 {
     StartResult result;
     engine::World world(engine::World::Options{1});
-    engine::render::HeadlessRunner runner(world, width, height, false);
+    engine::render::HeadlessRunner runner(world, width, height, draw);
     scenes::LaunchOptions options;
     options.dataDir = dataDir;
     options.transport = backend.Transport();
@@ -87,6 +92,11 @@ StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, boo
             break;
         }
     }
+    result.lastScene = world.ActiveScene().Name();
+    if (auto* machine = world.FindObjectOfType<engine::flow::StateMachine>(); machine && machine->Machine())
+        result.lastScene += " in state " + machine->Machine()->ActiveStateName();
+    if (auto* loader = world.FindObjectOfType<CDN::CDNLoader>(); loader && loader->m_DownloadResourcesText)
+        result.lastScene += " showing \"" + loader->m_DownloadResourcesText->GetText() + "\"";
     world.NotifyQuit();
     return result;
 }
@@ -95,6 +105,7 @@ struct Prepared {
     fs::path dataDir;
     std::unique_ptr<apps::BackendConnection> backend;
     bool ready = false;
+    std::string stoppedIn;
 };
 
 Prepared& Folder()
@@ -104,24 +115,26 @@ Prepared& Folder()
         p.dataDir = fs::temp_directory_path() / fmt::format("tavorin-startup-bench-{}", std::random_device{}());
         fs::create_directories(p.dataDir);
         p.backend = std::make_unique<apps::BackendConnection>(p.dataDir, "");
-        p.ready = Start(*p.backend, p.dataDir, true).reached;
+        StartResult first = Start(*p.backend, p.dataDir, true);
+        p.ready = first.reached;
+        p.stoppedIn = first.lastScene;
         return p;
     }();
     return prepared;
 }
 
-void SecondStart(benchmark::State& state)
+void SecondStart(benchmark::State& state, bool draw)
 {
     Prepared& prepared = Folder();
     if (!prepared.ready) {
-        state.SkipWithError("the first start did not reach the main menu");
+        state.SkipWithError(("the first start stopped in " + prepared.stoppedIn).c_str());
         return;
     }
     StartResult last;
     for (auto _ : state) {
-        last = Start(*prepared.backend, prepared.dataDir, false);
+        last = Start(*prepared.backend, prepared.dataDir, false, draw);
         if (!last.reached) {
-            state.SkipWithError("the second start did not reach the main menu");
+            state.SkipWithError(("the second start stopped in " + last.lastScene).c_str());
             return;
         }
         state.SetIterationTime(last.seconds);
@@ -132,7 +145,10 @@ void SecondStart(benchmark::State& state)
     state.counters["idle_s"] = last.idleSeconds;
 }
 
-BENCHMARK(SecondStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// Drawing nothing: the game's own work. Drawing every frame with the software renderer adds the cost of the
+// idle frames of the authored waits too, which a phone spends at its display's pace anyway.
+BENCHMARK_CAPTURE(SecondStart, headless, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SecondStart, drawn, true)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
