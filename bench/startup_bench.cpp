@@ -37,7 +37,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int width = 540;
 constexpr int height = 960;
-constexpr int frameLimit = 60 * 120;
+// Idle frames take microseconds, so a frame count would give the service's worker thread almost no wall time on a
+// busy machine; the start gets this much wall time instead.
+constexpr double wallLimitSeconds = 60;
 
 struct StartResult {
     bool reached = false;
@@ -70,7 +72,8 @@ StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, boo
         return result;
     result.seconds += std::chrono::duration<double>(Clock::now() - launchBegin).count();
     constexpr float step = 1.0f / 60;
-    for (; result.frames < frameLimit; ++result.frames) {
+    const auto deadline = Clock::now() + std::chrono::duration<double>(wallLimitSeconds);
+    for (; Clock::now() < deadline; ++result.frames) {
         if (firstStart) {
             if (auto* policy = world.FindObjectOfType<Brelvik::Tavorin::PolicyPanel>();
                 policy && !Brelvik::Tavorin::PolicyPanel::HasAccepted())
@@ -93,6 +96,9 @@ StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, boo
         }
     }
     result.lastScene = world.ActiveScene().Name();
+    for (const auto& scene : world.Scenes())
+        if (scene.get() != &world.ActiveScene())
+            result.lastScene += " + " + scene->Name();
     if (auto* machine = world.FindObjectOfType<engine::flow::StateMachine>(); machine && machine->Machine())
         result.lastScene += " in state " + machine->Machine()->ActiveStateName();
     if (auto* loader = world.FindObjectOfType<CDN::CDNLoader>(); loader && loader->m_DownloadResourcesText)
