@@ -59,7 +59,7 @@ private:
     device::Application application{settings};
     device::GamesService gamesService;
     device::SocialLogin socialLogin;
-    device::PushMessaging push{answers};
+    device::PushMessaging push{answers, settings.push};
     AdNetwork ads{answers, settings.adSeconds};
     device::RewardedAd rewardedAd{answers, settings.adSeconds};
     device::DeepLinks deepLinks{answers};

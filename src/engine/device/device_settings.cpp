@@ -34,6 +34,10 @@ DeviceSettings DeviceSettings::FromEnvironment()
         s.storeKey = v;
     if (const char* v = Env("TAVORIN_AD_SECONDS"))
         s.adSeconds = std::strtof(v, nullptr);
+    if (const char* v = Env("TAVORIN_PUSH")) {
+        const std::string_view answer = v;
+        s.push = answer == "fail" ? PushAnswer::Fail : answer == "refuse" ? PushAnswer::Refuse : PushAnswer::Grant;
+    }
     return s;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/device/push_messaging.h"
+
 #include <string>
 
 namespace engine::device {
@@ -23,10 +25,12 @@ struct DeviceSettings {
     std::string storeKey;
     /// Real seconds a desktop ad "plays" before it reports its end.
     float adSeconds = 3.0f;
+    /// How the push service answers the permission request.
+    PushAnswer push = PushAnswer::Grant;
 
     /// The defaults, overridden by TAVORIN_APP_VERSION, TAVORIN_OPEN_URLS (1), TAVORIN_SOCIAL_LOGIN (0 turns it off),
     /// TAVORIN_SIGN_IN_KEY,
-    /// TAVORIN_BILLING (0 turns it off), TAVORIN_STORE_KEY and TAVORIN_AD_SECONDS.
+    /// TAVORIN_BILLING (0 turns it off), TAVORIN_STORE_KEY, TAVORIN_AD_SECONDS and TAVORIN_PUSH ("fail" or "refuse").
     static DeviceSettings FromEnvironment();
 };
 

@@ -6,6 +6,7 @@
 #include "game/core/utilities/text_extensions.h"
 #include "game/shell/account_details_api.h"
 #include "game/shell/account_link_toggle.h"
+#include "game/shell/constants.h"
 
 #include <fmt/format.h>
 
@@ -53,11 +54,9 @@ void AccountController::Show(const UserAccountInfo& info)
 std::string AccountExtensions::GenerateLoadLinkMessage(const UserAccountInfo& info)
 {
     namespace text = Extensions::Text;
-    const engine::Color teal{0.0f, 0.66f, 0.66f, 1.0f};
-    const engine::Color red{0.88f, 0.28f, 0.28f, 1.0f};
-    std::string pattern = "There is game data associated with this account." + text::Color("{0} Lv.{1}", teal) +
-                          "Do you want to load this data?" +
-                          text::Color("This will replace your current progress.", red);
+    std::string pattern = "There is game data associated with this account." +
+                          text::Color("{0} Lv.{1}", Constants::teal) + "Do you want to load this data?" +
+                          text::Color("This will replace your current progress.", Constants::red);
     return fmt::format(fmt::runtime(pattern), info.Username, 25);
 }
 

@@ -15,6 +15,7 @@
 #include "game/shell/account_details_api.h"
 #include "game/shell/account_link_popups.h"
 #include "game/shell/account_requests.h"
+#include "game/shell/constants.h"
 #include "game/shell/facebook_api.h"
 #include "game/shell/google_play_api.h"
 #include "game/shell/login_api.h"
@@ -35,7 +36,7 @@ using Social::Account::LoginAPI;
 
 namespace {
 
-constexpr const char* initSceneName = "Scene_Initialization";
+constexpr std::string_view initSceneName = Brelvik::Tavorin::Constants::INIT_SCENE_NAME;
 
 engine::device::DeviceServices& Device()
 {

@@ -13,6 +13,7 @@
 #include "game/core/popups/popup_screen.h"
 #include "game/shell/account_link_popups.h"
 #include "game/shell/account_requests.h"
+#include "game/shell/constants.h"
 #include "game/shell/facebook_api.h"
 #include "game/shell/google_play_api.h"
 #include "game/shell/linking_api.h"
@@ -32,7 +33,7 @@ using Social::Account::UnlinkRequest;
 
 namespace {
 
-constexpr const char* initSceneName = "Scene_Initialization";
+constexpr std::string_view initSceneName = Brelvik::Tavorin::Constants::INIT_SCENE_NAME;
 
 } // namespace
 

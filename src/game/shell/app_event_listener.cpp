@@ -45,8 +45,12 @@ void AppEventListener::OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode
 
 void AppEventListener::Update()
 {
-    if (engine::World::Current().Input().GetKeyUp(engine::Key::Escape) && !messageBoxPopup)
-        AskToExit();
+    if (!engine::World::Current().Input().GetKeyUp(engine::Key::Escape))
+        return;
+    // A box that went back to its pool without an answer (its canvas changed scenes) no longer counts.
+    if (messageBoxPopup && messageBoxPopup->IsShown())
+        return;
+    AskToExit();
 }
 
 void AppEventListener::AskToExit()
@@ -55,22 +59,27 @@ void AppEventListener::AskToExit()
     auto& box = MessageBoxPopup::CreateOkCancel("EXIT GAME", "Are you sure you want to exit?", "Yes", "No");
     messageBoxPopup = &box;
     engine::Ref<MessageBoxPopup> shown = &box;
-    AddPopupBackButtonEvent(&box, [shown] {
-        if (shown)
-            shown->OnButtonClick(MessageBoxPopup::ButtonType::Cancel);
-    });
-    // The box's own callbacks are cleared when it goes back to its pool, so a later box shows no exit.
     engine::Ref<AppEventListener> self = this;
-    box.AddCallbacks({},
-                     [self, shown](ButtonType result) {
-                         if (!self)
-                             return;
-                         self->RemovePopupBackButtonEvent(shown.Get());
-                         self->messageBoxPopup = nullptr;
-                         if (result == ButtonType::Yes_Ok)
-                             engine::World::Current().RequestQuit();
-                     },
-                     {});
+    // The box's own callbacks are cleared when it goes back to its pool, so a later box shows no exit.
+    box.AddCallbacks(
+        [self, shown] {
+            if (self)
+                self->AddPopupBackButtonEvent(shown.Get(), [shown] {
+                    if (shown)
+                        shown->OnButtonClick(ButtonType::Cancel);
+                });
+        },
+        [self, shown](ButtonType result) {
+            if (!self)
+                return;
+            self->RemovePopupBackButtonEvent(shown.Get());
+            self->messageBoxPopup = nullptr;
+            if (result == ButtonType::Yes_Ok)
+                engine::World::Current().RequestQuit();
+        },
+        {});
+    // A pooled box stays hidden until it is shown.
+    box.Show();
 }
 
 void AppEventListener::AddPopupBackButtonEvent(const engine::Trackable* owner, std::function<void()> action)

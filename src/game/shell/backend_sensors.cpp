@@ -23,8 +23,9 @@ struct Sensors {
     engine::Ref<VersionValidatorSensor> version;
     engine::Event<> invalidVersion;
     engine::Event<> checkDataValidation;
-    // Every popup's button restarts the game the same way, so a second popup over the first adds nothing.
-    bool popupUp = false;
+    // The header of the sensors' popup that is up; empty when none is. Every popup's button restarts the game
+    // the same way, so a second one over it (of the same sensor or another) would add nothing but hide the first.
+    std::string shownHeader;
 };
 
 engine::Static<Sensors> sensors;
@@ -47,22 +48,46 @@ constexpr double recheckSeconds = 30;
 
 void BackendSensor::ShowPopup(std::string header, std::string message, std::string button, std::function<void()> before)
 {
-    if (popupShown || sensors->popupUp)
+    if (!sensors->shownHeader.empty())
         return;
-    popupShown = true;
-    sensors->popupUp = true;
+    sensors->shownHeader = header;
+    auto& world = engine::World::Current();
+    if (!watchingUnloads) {
+        watchingUnloads = true;
+        world.sceneUnloaded.Add(this, &BackendSensor::OnSceneUnloaded);
+    }
     engine::Ref<BackendSensor> self = this;
     Popup::PopupButton::Config reload{popupButtonSprite, std::move(button), [self, before] {
                                           if (before)
                                               before();
-                                          sensors->popupUp = false;
                                           if (!self)
                                               return;
-                                          self->popupShown = false;
                                           // Replaces every scene, the popup's own among them.
                                           engine::World::Current().LoadScene(self->sceneId);
                                       }};
     Popup::PopupScreen::Display({std::move(header), std::move(message), {}, {}}, {std::move(reload)});
+}
+
+bool BackendSensor::PopupShown()
+{
+    return !sensors->shownHeader.empty();
+}
+
+void BackendSensor::OnSceneUnloaded(engine::Scene& scene)
+{
+    if (sensors->shownHeader.empty() || scene.Name() != Popup::PopupScreen::SCENE_NAME)
+        return;
+    // Whatever took the popup away (its button, or a scene load that replaced it), a later notice shows again.
+    for (const auto& root : scene.Roots())
+        if (auto* popup = root->GetInChildren<Popup::PopupScreen>(true);
+            popup && popup->Shown().header == sensors->shownHeader)
+            sensors->shownHeader.clear();
+}
+
+void BackendSensor::OnDestroy()
+{
+    if (watchingUnloads && engine::World::Exists())
+        engine::World::Current().sceneUnloaded.Remove(this, &BackendSensor::OnSceneUnloaded);
 }
 
 NetworkSensor* NetworkSensor::instance()
@@ -80,6 +105,7 @@ void NetworkSensor::Awake()
 
 void NetworkSensor::OnDestroy()
 {
+    BackendSensor::OnDestroy();
     if (registered)
         NetworkMethods::OnNetworkError().Remove(this, &NetworkSensor::OnNetworkError);
 }
@@ -104,6 +130,7 @@ void MaintenanceSensor::Awake()
 
 void MaintenanceSensor::OnDestroy()
 {
+    BackendSensor::OnDestroy();
     if (registered)
         NetworkMethods::OnMaintenanceState().Remove(this, &MaintenanceSensor::OnMaintenance);
 }
@@ -139,6 +166,7 @@ void VersionValidatorSensor::Awake()
 
 void VersionValidatorSensor::OnDestroy()
 {
+    BackendSensor::OnDestroy();
     if (!registered)
         return;
     OnCheckDataValidation().Remove(this, &VersionValidatorSensor::CheckVersion);

@@ -3,7 +3,9 @@
 #include "engine/events/multicast.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/time/date_time.h"
+#include "game/shell/constants.h"
 
 #include <functional>
 #include <optional>
@@ -15,21 +17,25 @@ struct Error;
 
 namespace Brelvik::Tavorin {
 
-/// What the three sensors share: one living instance for the run, and one popup at a time (of all three)
-/// whose single button restarts the game from the start scene.
+/// What the three sensors share: one living instance for the run, and one popup of theirs at a time, whose
+/// single button restarts the game from the start scene. Once that popup is gone (by its button or by a scene
+/// load that replaced it), the next notice shows a popup again.
 class BackendSensor : public engine::Component {
 public:
-    std::string sceneId = "Scene_Initialization";
+    std::string sceneId{Constants::INIT_SCENE_NAME};
     std::optional<engine::render::Sprite> popupButtonSprite;
 
-    /// Whether this sensor's popup is up; a further notice then shows nothing more.
-    bool PopupShown() const { return popupShown; }
+    /// Whether a sensor's popup is up; a further notice then shows nothing more.
+    static bool PopupShown();
 
 protected:
     void ShowPopup(std::string header, std::string message, std::string button, std::function<void()> before = {});
+    void OnDestroy() override;
 
 private:
-    bool popupShown = false;
+    void OnSceneUnloaded(engine::Scene& scene);
+
+    bool watchingUnloads = false;
 };
 
 /// Shows "Network Connection Error" when the connection is lost.

@@ -97,21 +97,24 @@ engine::Routine CDNLoader::StartUp()
         DownloadResources();
         co_return;
     }
-    query = StartRoutine(SizeQuery());
+    query = StartRoutine(GetAssetDownloadSizeAsync());
 }
 
-engine::Routine CDNLoader::SizeQuery()
+engine::Routine CDNLoader::GetAssetDownloadSizeAsync()
 {
     std::vector<std::string> labels;
     for (const auto& key : ContentDownloader::Keys())
         if (key.starts_with("lbl"))
             labels.push_back(key);
     while (true) {
-        auto operation = ContentDownloader::GetDownloadSizeAsync(labels);
-        while (!operation->IsDone())
+        m_AssetDownloadSizeOp = ContentDownloader::GetDownloadSizeAsync(labels);
+        while (!m_AssetDownloadSizeOp->IsDone())
             co_await engine::NextFrame{};
-        if (operation->Succeeded()) {
-            m_AssetDownloadSize = operation->Result();
+        const bool succeeded = m_AssetDownloadSizeOp->Succeeded();
+        const std::int64_t size = m_AssetDownloadSizeOp->Result();
+        m_AssetDownloadSizeOp.reset();
+        if (succeeded) {
+            m_AssetDownloadSize = size;
             break;
         }
         // A failed query would leave the screen waiting for ever; it is asked again.
@@ -217,7 +220,7 @@ engine::Routine CDNLoader::Download()
     ShowProgress(operation->PercentComplete());
     co_await engine::Seconds{0.5f};
     Log("DOWNLOAD DONE!");
-    query = StartRoutine(SizeQuery());
+    query = StartRoutine(GetAssetDownloadSizeAsync());
 }
 
 bool& CDNNetworkVerify::wasDownloadInterrupted()

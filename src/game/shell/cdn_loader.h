@@ -67,7 +67,8 @@ protected:
 
 private:
     engine::Routine StartUp();
-    engine::Routine SizeQuery();
+    /// Measures the missing labelled content, asking again after a failed query, then decides.
+    engine::Routine GetAssetDownloadSizeAsync();
     engine::Routine Download();
     void Decide();
     void ShowProgress(float progress);
@@ -79,6 +80,8 @@ private:
     bool resumeAfterInit = false;
     bool initialized = false;
     std::int64_t m_AssetDownloadSize = 0;
+    /// The running size query; empty once it has ended.
+    std::shared_ptr<ContentOperation> m_AssetDownloadSizeOp;
     engine::RoutineHandle startUp;
     engine::RoutineHandle query;
     engine::RoutineHandle download;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/shell/constants.h"
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace Brelvik::Tavorin::Settings {
 /// turning it on makes it the current language and stores it under "lang-code".
 class SettingsLocalizationToggle : public engine::Component {
 public:
-    static constexpr std::string_view LANGUAGE_CODE_PREFS_KEY = "lang-code";
+    static constexpr std::string_view LANGUAGE_CODE_PREFS_KEY = Constants::LANGUAGE_CODE_PREFS_KEY;
 
     engine::Ref<engine::ui::Toggle> toggle;
     std::string languageCode = "en";

@@ -9,9 +9,9 @@
 #include "game/backend/network_methods.h"
 #include "game/shell/backend_sensors.h"
 #include "game/shell/login_actions.h"
-#include "game/shell/sync_actions.h"
 #include "game/shell/scene_change_components.h"
 #include "game/shell/startup_scene.h"
+#include "game/shell/sync_actions.h"
 #include "game/shell/version_validator.h"
 
 #include <algorithm>
@@ -175,10 +175,12 @@ void PromptPushNotifications::LogCompletion(const std::string& label, const engi
 void TempFinish::OnEnter()
 {
     Status("");
-    if (auto* loader = Owner().Get<SceneInitializationMain>())
+    const std::string path = *sceneLoader;
+    engine::Node* node = path.empty() ? &Owner() : engine::World::Current().Find(path);
+    if (auto* loader = node ? node->Get<SceneInitializationMain>() : nullptr)
         loader->LoadScene();
     else
-        spdlog::error("TempFinish: the start scene has no SceneInitializationMain");
+        spdlog::error("TempFinish: no SceneInitializationMain at \"{}\"", path);
     Finish();
 }
 

@@ -60,6 +60,10 @@ private:
 
 /// Loads the start scene's next scene through its SceneInitializationMain, then finishes.
 class TempFinish final : public engine::flow::Action {
+public:
+    /// The node holding the start scene's SceneInitializationMain; empty for the machine's own node.
+    engine::flow::Field<std::string> sceneLoader{this, "sceneLoader"};
+
 private:
     void OnEnter() override;
 };

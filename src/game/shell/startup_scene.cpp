@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
 #include "engine/ui/text.h"
+#include "game/shell/app_event_listener.h"
 #include "game/shell/policy_panel.h"
 #include "game/shell/splash_script.h"
 #include "game/shell/version_validator.h"
@@ -38,6 +39,10 @@ StartUpScene* StartUpScene::Current()
 void StartUpScene::Awake()
 {
     *current = this;
+    // The back key asks to exit from every scene of the run; the hub's object lives that long.
+    auto& listener = AppEventListener::Instance();
+    if (listener.excludeSceneList.empty())
+        listener.excludeSceneList = {"Scene_Initialization", "CDNLoader"};
     if (versionText)
         versionText->SetText("v" + Brelvik::Tavorin::VersionValidator::ApplicationVersion());
     SetStatus("");

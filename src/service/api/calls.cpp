@@ -5,7 +5,9 @@
 #include "service/economy/ledger.h"
 #include "service/social/friend_tags.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
+#include <cctype>
 
 namespace tavorin::service {
 
@@ -298,6 +300,18 @@ json::value WriteTitleEvent(Context& context, const json::object& arguments)
     return WriteEvent(context, arguments, "");
 }
 
+// The device's push token, kept where only the server reads it; a confirmation push needs a push sender,
+// which this backend does not run, so the flag is checked and acknowledged only.
+json::value AndroidDevicePushNotificationRegistration(Context& context, const json::object& arguments)
+{
+    auto token = args::Text(arguments, "DeviceToken", 4096);
+    if (std::ranges::all_of(token, [](unsigned char c) { return std::isspace(c) != 0; }))
+        Refuse(ErrorCode::InvalidArguments, "argument DeviceToken is blank");
+    args::OptionalBool(arguments, "SendPushNotificationConfirmation", false);
+    context.data.SetPlayerData(context.playerId, "_pushToken", token, context.now, "Private");
+    return json::object{};
+}
+
 } // namespace
 
 const std::map<std::string, CallHandler, std::less<>>& Calls()
@@ -330,6 +344,7 @@ const std::map<std::string, CallHandler, std::less<>>& Calls()
         {"RedeemCoupon", RedeemCoupon},
         {"WritePlayerEvent", WritePlayerEvent},
         {"WriteTitleEvent", WriteTitleEvent},
+        {"AndroidDevicePushNotificationRegistration", AndroidDevicePushNotificationRegistration},
     };
     return table;
 }

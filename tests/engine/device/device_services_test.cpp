@@ -185,17 +185,44 @@ TEST_F(SocialTest, EnabledLoginGivesATokenAndAProfile)
     EXPECT_FALSE(social.IsLoggedIn());
 }
 
-TEST_F(DeviceTest, PushIsNotAvailableOnTheDesktop)
+TEST_F(DeviceTest, PushGrantsATokenOnALaterFrameOrFailsOrIsRefused)
 {
     DeviceServices& d = Services();
+    auto& push = d.PushMessaging();
     std::optional<DependencyStatus> status;
-    TaskResult topic;
-    d.PushMessaging().CheckDependencies(&asker, [&](DependencyStatus s) { status = s; });
-    d.PushMessaging().Subscribe("TestTopic", &asker, [&](const TaskResult& r) { topic = r; });
+    push.CheckDependencies(&asker, [&](DependencyStatus s) { status = s; });
     world.Tick(frame);
-    EXPECT_EQ(status, DependencyStatus::NotAvailable);
-    EXPECT_EQ(topic.status, TaskStatus::Faulted);
-    EXPECT_EQ(topic.errors, std::vector<std::string>{"push messaging is not available"});
+    EXPECT_EQ(status, DependencyStatus::Available);
+
+    std::vector<std::string> tokens;
+    push.tokenReceived.Add(&asker, [&](const std::string& token) { tokens.push_back(token); });
+    struct Case {
+        PushAnswer answer;
+        TaskStatus permission;
+        std::size_t tokens;
+    };
+    for (const Case& c :
+         {Case{PushAnswer::Grant, TaskStatus::Completed, 1}, Case{PushAnswer::Fail, TaskStatus::Faulted, 0},
+          Case{PushAnswer::Refuse, TaskStatus::Cancelled, 0}}) {
+        tokens.clear();
+        push.SetAnswer(c.answer);
+        std::optional<TaskResult> topic;
+        std::optional<TaskResult> permission;
+        push.Subscribe("TestTopic", &asker, [&](const TaskResult& r) { topic = r; });
+        push.RequestPermission(&asker, [&](const TaskResult& r) { permission = r; });
+        EXPECT_FALSE(permission.has_value());
+        EXPECT_TRUE(tokens.empty());
+        world.Tick(frame);
+        ASSERT_TRUE(permission && topic);
+        EXPECT_EQ(permission->status, c.permission);
+        EXPECT_EQ(topic->status, c.answer == PushAnswer::Fail ? TaskStatus::Faulted : TaskStatus::Completed);
+        ASSERT_EQ(tokens.size(), c.tokens);
+        if (c.tokens == 1) {
+            EXPECT_EQ(tokens[0].size(), 32u);
+            EXPECT_EQ(push.Token(), tokens[0]);
+        }
+    }
+    EXPECT_EQ(push.Topics(), std::vector<std::string>{"TestTopic"});
 }
 
 TEST_F(DeviceTest, AdsPlayAsAShortWaitAndReportTheirEnd)
