@@ -9,6 +9,7 @@
 #include "drive/menu_gallery.h"
 #include "drive/popup_gallery.h"
 #include "drive/script.h"
+#include "drive/stage_gallery.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
     drive::RegisterBoardGallery();
     drive::RegisterAccountGallery();
     drive::RegisterAdsGallery();
+    drive::RegisterStageGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {
