@@ -11,6 +11,7 @@
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -25,6 +26,7 @@
 #include "game/battle_view/stage/victory_sequence.h"
 #include "game/battle_view/stage/wave_transition_handler.h"
 #include "game/core/animation/world_animations.h"
+#include "game/core/popups/input_blocking.h"
 #include "game/data/definitions/game_definitions.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -286,7 +288,8 @@ void BuildWaveTransition(Node& root)
     ui::RectOf(top.Node()).SetPivot({0.5f, 0});
     handler.transitionTop = &ui::RectOf(top.Node());
     handler.transitionBottom = &ui::RectOf(bottom.Node());
-    handler.bgTopOpenPos = {0, 0};
+    // Open, the top band stays far enough out that the emblem on its hem is off screen too.
+    handler.bgTopOpenPos = {0, 140};
     handler.bgTopClosedPos = {0, -bandClosed};
     handler.bgBottomOpenPos = {0, 0};
     handler.bgBottomClosedPos = {0, bandClosed};
@@ -301,7 +304,7 @@ void BuildWaveTransition(Node& root)
     ui::RectOf(labels).SetSizeDelta({1000, 260});
     ui::RectOf(labels).SetAnchoredPosition({0, 0});
     ui::Image& emblem = Picture(labels, "WaveEmblem", "art/battle_view/wave_emblem", {240, 240});
-    ui::RectOf(emblem.Node()).SetAnchoredPosition({0, 170});
+    ui::RectOf(emblem.Node()).SetAnchoredPosition({0, -10});
     emblem.SetRaycastTarget(false);
 
     Node& waveLabel = labels.AddChild("WaveLabelContainer");
@@ -309,21 +312,21 @@ void BuildWaveTransition(Node& root)
     auto& word = kit::Label(waveLabel, "WaveWord", "WAVE", kit::TextStyle::Title);
     ui::RectOf(word.Node()).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     ui::RectOf(word.Node()).SetSizeDelta({420, 160});
-    ui::RectOf(word.Node()).SetAnchoredPosition({-160, -40});
+    ui::RectOf(word.Node()).SetAnchoredPosition({-170, 330});
     word.SetAlignment(engine::text::HorizontalAlign::Right, engine::text::VerticalAlign::Middle);
     word.SetColor(theme::gold);
     auto& number =
         kit::Label(waveLabel, "WaveNumberDisplay", WaveTransitionHandler::WaveNumberText(0), kit::TextStyle::Title);
     ui::RectOf(number.Node()).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     ui::RectOf(number.Node()).SetSizeDelta({520, 160});
-    ui::RectOf(number.Node()).SetAnchoredPosition({-20, -40});
+    ui::RectOf(number.Node()).SetAnchoredPosition({-100, 330});
     number.SetAlignment(engine::text::HorizontalAlign::Right, engine::text::VerticalAlign::Middle);
     number.SetColor(theme::text);
 
     Node& finalLabel = labels.AddChild("FinalWaveLabelContainer");
     ui::RectOf(finalLabel).Stretch();
     auto& finalWord = kit::Label(finalLabel, "FinalWaveText", "FINAL WAVE", kit::TextStyle::Title);
-    ui::RectOf(finalWord.Node()).SetAnchoredPosition({0, -40});
+    ui::RectOf(finalWord.Node()).SetAnchoredPosition({0, 330});
     finalWord.SetColor(theme::danger);
     finalLabel.SetActive(false);
 
@@ -417,6 +420,12 @@ void BuildVictorySequence(Node& root)
 
     Node& still = root.AddChild("StaticObjects");
     ui::RectOf(still).Stretch();
+    // While the splash shows, the board is dimmed and blocked, and a tap anywhere ends the splash.
+    Node& catcher = still.AddChild("VictoryTapCatcher");
+    ui::RectOf(catcher).Stretch();
+    catcher.Add<ui::Image>().SetColor(engine::Color::Hex(0x05060F, 0.35f));
+    catcher.Add<ui::Button>();
+    catcher.Add<InputBlocking>();
     ui::Image& rays = Picture(still, "Rays", "art/battle_view/victory_rays", {1000, 1000});
     rays.SetRaycastTarget(false);
     ui::RectOf(rays.Node()).SetAnchoredPosition({0, 380});

@@ -4,6 +4,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "game/backend/playfab_session_core.h"
+#include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle_view/stage/environment_prefab.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/region_data.h"
@@ -43,6 +44,24 @@ void EnvironmentManager::Initialize()
     if (const std::string chosen = LevelEnvironment(); !chosen.empty())
         SetPrefab(chosen);
     LoadPrefab();
+    if (RPGGameManager* battle = RPGGameManager::Instance()) {
+        battle->onInitEnemyWave.Add(this, &EnvironmentManager::SetActiveWaypoint_CurrentEnemyWave);
+        battle->onInitEnemyWave.Add(this, &EnvironmentManager::OnWaveStarted);
+        battle->onFinishSpawnEnemyWave.Add(this, &EnvironmentManager::OnEnemyWaveFinishedSpawning);
+    }
+    onWayPointChanged.Add(this, &EnvironmentManager::OnGoingToNextWave);
+}
+
+void EnvironmentManager::OnWaveStarted(int /*wave*/)
+{
+    if (RPGGameManager* battle = RPGGameManager::Instance())
+        battle->SetCurrentState(RPGGameManager::State::WaveStarted);
+}
+
+void EnvironmentManager::OnGoingToNextWave(engine::Node* /*waypoint*/)
+{
+    if (RPGGameManager* battle = RPGGameManager::Instance())
+        battle->SetCurrentState(RPGGameManager::State::GoingToNextWave);
 }
 
 void EnvironmentManager::SetPrefab(const std::string& prefab)

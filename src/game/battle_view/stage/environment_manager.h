@@ -26,7 +26,8 @@ public:
     /// The template of the environment to place: the scene's fallback until the level names one.
     std::string _envPrefab;
 
-    /// Chooses the level's environment, places it and prepares the waypoints.
+    /// Chooses the level's environment, places it and prepares the waypoints, then follows the
+    /// battle's waves. Called once by the battle's initialisation, before the heroes spawn.
     void Initialize();
     /// Makes `prefab` the environment to place; an unknown or empty name keeps the present one.
     void SetPrefab(const std::string& prefab);
@@ -57,6 +58,8 @@ protected:
     void Awake() override;
 
 private:
+    void OnWaveStarted(int wave);
+    void OnGoingToNextWave(engine::Node* waypoint);
     /// The environment the coming battle's level asks for through its region, or "".
     static std::string LevelEnvironment();
 

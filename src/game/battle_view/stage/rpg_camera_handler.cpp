@@ -3,6 +3,8 @@
 #include "engine/math/mathf.h"
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/manager/turn_manager.h"
 #include "game/battle_view/stage/entity_container.h"
 #include "game/battle_view/stage/rpg_camera.h"
 
@@ -65,7 +67,10 @@ RPGCameraHandler::ActiveTurn RPGCameraHandler::ActiveTurnOf(std::optional<int> t
 
 RPGCameraHandler::ActiveTurn RPGCameraHandler::activeTurn() const
 {
-    return ActiveTurnOf(std::nullopt);
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    if (!battle || !battle->_turnManager)
+        return ActiveTurn::Null;
+    return ActiveTurnOf(battle->currentTurnState());
 }
 
 EntityContainer* RPGCameraHandler::attackerEntityContainer() const
