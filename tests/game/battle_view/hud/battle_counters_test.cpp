@@ -1,8 +1,10 @@
+#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
+#include "game/battle_view/hud/combo_indicator_ui.h"
 #include "game/battle_view/hud/turn_indicator_ui.h"
 #include "game/battle_view/hud/wave_counter_ui.h"
 
@@ -100,6 +102,38 @@ TEST(WaveCounterUITest, NamesEachWaveAndTheLastOneByTheLevelsKind)
     counter.SetWave(0);
     node.SetActive(true);
     EXPECT_EQ(label.GetText(), "wave 2 of 3");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ComboIndicatorUITest, ACombosEntriesAreClampedIntoEachArrayWhileTheLabelKeepsTheTrueCount)
+{
+    engine::World world;
+    engine::Node& node = world.CreateNode("Combo");
+    auto& combo = node.Add<ComboIndicatorUI>();
+    auto& label = node.AddChild("Label").Add<engine::ui::Text>();
+    combo.multiplierLabel = &label;
+    for (int i = 0; i < 5; ++i) {
+        auto& vfx = node.AddChild("Vfx").Add<engine::render::ParticleSystem>();
+        vfx.playOnAwake = false;
+        combo.vfxList.emplace_back(&vfx);
+    }
+    combo.vfxColor = {engine::Color::Hex(0x111111), engine::Color::Hex(0x222222), engine::Color::Hex(0x333333)};
+    struct Case {
+        int index;
+        const char* text;
+        std::size_t vfx;
+        std::size_t color;
+    };
+    for (const Case& c : std::vector<Case>{{0, "2X COMBO", 0, 0}, {3, "5X COMBO", 3, 2}, {10, "12X COMBO", 4, 2}}) {
+        combo.Show(c.index);
+        EXPECT_EQ(label.GetText(), c.text);
+        for (std::size_t i = 0; i < combo.vfxList.size(); ++i)
+            EXPECT_EQ(combo.vfxList[i]->Node().ActiveSelf(), i == c.vfx) << c.text << " vfx " << i;
+        EXPECT_EQ(combo.vfxList[c.vfx]->startColor, combo.vfxColor[c.color]) << c.text;
+    }
 }
 
 } // namespace

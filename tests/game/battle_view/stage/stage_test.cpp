@@ -2,6 +2,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "game/battle_view/stage/animated_texture.h"
 #include "game/battle_view/stage/camera_event.h"
 #include "game/battle_view/stage/entity_container.h"
 #include "game/battle_view/stage/environment_locations.h"
@@ -241,6 +242,21 @@ TEST_F(StageTest, FociResolveToTheFieldsMiddleOrTheOriginAndCollectionsNeverFail
         const CameraEventObject* picked = both->CameraEventObject_ByIndex(2);
         EXPECT_TRUE(picked == Preset("Snap") || picked == Preset("Glide"));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(AnimatedTextureTest, RowsAdvanceByTheSheetsColumnsOnSheetsThatAreNotSquare)
+{
+    // Four columns, two rows: cells 0..3 on the top row, 4..7 below.
+    struct Case {
+        int index;
+        glm::vec2 offset;
+    };
+    for (const Case& c : std::vector<Case>{{0, {0, 0.5f}}, {3, {0.75f, 0.5f}}, {4, {0, 0}}, {7, {0.75f, 0}}})
+        EXPECT_EQ(animatedTexture::OffsetOf(c.index, 4, 2), c.offset) << c.index;
 }
 
 } // namespace
