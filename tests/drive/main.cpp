@@ -4,6 +4,7 @@
 #include "drive/board_gallery.h"
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
+#include "drive/figure_gallery.h"
 #include "drive/gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
     drive::RegisterAccountGallery();
     drive::RegisterAdsGallery();
     drive::RegisterStageGallery();
+    drive::RegisterFigureGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

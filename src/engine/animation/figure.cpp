@@ -84,10 +84,11 @@ void Figure::BuildParts()
             node = &parent->AddChild(p.name);
         parts.emplace_back(node);
         shownSprites.push_back(p.sprite);
-        bindings::SetVector2(pivotBinding, *node, p.pivot);
-        bindings::SetFloat(orderBinding, *node, static_cast<float>(p.drawOrder));
+        // The picture first: the default sprite binding makes the renderer that pivot and order set.
         if (!p.sprite.empty())
             bindings::SetSprite(spriteBinding, *node, p.sprite);
+        bindings::SetVector2(pivotBinding, *node, p.pivot);
+        bindings::SetFloat(orderBinding, *node, static_cast<float>(p.drawOrder));
     }
     ApplyPose();
 }

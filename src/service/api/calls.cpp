@@ -1,6 +1,6 @@
 #include "service/api/call_table.h"
-#include "service/api/social_calls.h"
 #include "service/api/content_calls.h"
+#include "service/api/social_calls.h"
 #include "service/api/store_calls.h"
 #include "service/economy/ledger.h"
 #include "service/social/friend_tags.h"
@@ -138,21 +138,7 @@ json::value UnlockContainer(Context& context, const json::object& arguments)
     const auto* item = box ? context.content.Item(box->itemId) : nullptr;
     if (!box || item == nullptr || (item->containerItems.empty() && item->containerCurrencies.empty()))
         Refuse(ErrorCode::ContainerNotOwned, "you do not own this container");
-    if (box->remainingUses && *box->remainingUses > 1)
-        context.inventory.SetUses(instanceId, *box->remainingUses - 1);
-    else
-        context.inventory.Remove(instanceId);
-    Ledger ledger(context);
-    json::array granted;
-    for (const auto& id : item->containerItems)
-        granted.push_back(ledger.GrantItem(id, 1, {}));
-    json::object currencies;
-    for (const auto& [code, amount] : item->containerCurrencies) {
-        ledger.Change(code, amount);
-        currencies[code] = amount;
-    }
-    return json::object{
-        {"UnlockedItemInstanceId", instanceId}, {"GrantedItems", granted}, {"VirtualCurrency", currencies}};
+    return Ledger(context).OpenContainer(*box, *item);
 }
 
 json::value GetStatistics(Context& context, const json::object& arguments)

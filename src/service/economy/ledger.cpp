@@ -122,6 +122,24 @@ json::object Ledger::Describe(const storage::ItemRow& row) const
     return instance;
 }
 
+json::object Ledger::OpenContainer(const storage::ItemRow& box, const CatalogItem& item)
+{
+    if (box.remainingUses && *box.remainingUses > 1)
+        context.inventory.SetUses(box.instanceId, *box.remainingUses - 1);
+    else
+        context.inventory.Remove(box.instanceId);
+    json::array granted;
+    for (const auto& id : item.containerItems)
+        granted.push_back(GrantItem(id, 1, {}));
+    json::object currencies;
+    for (const auto& [code, amount] : item.containerCurrencies) {
+        Change(code, amount);
+        currencies[code] = amount;
+    }
+    return json::object{
+        {"UnlockedItemInstanceId", box.instanceId}, {"GrantedItems", granted}, {"VirtualCurrency", currencies}};
+}
+
 json::object Ledger::GrantItem(const std::string& itemId, std::int64_t count, const json::object& customData)
 {
     const auto* item = context.content.Item(itemId);

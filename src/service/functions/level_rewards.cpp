@@ -100,21 +100,7 @@ Result ClaimLevelRewards(Context& context, const json::object& arguments)
     if (!context.grants.Claim(context.playerId, ClaimedKey(itemId), context.now))
         Refuse(ErrorCode::InvalidRequest, "This reward has already been claimed.");
     const auto* item = context.content.Item(itemId);
-    if (box->remainingUses && *box->remainingUses > 1)
-        context.inventory.SetUses(instanceId, *box->remainingUses - 1);
-    else
-        context.inventory.Remove(instanceId);
-    Ledger ledger(context);
-    json::array granted;
-    for (const auto& id : item->containerItems)
-        granted.push_back(ledger.GrantItem(id, 1, {}));
-    json::object currencies;
-    for (const auto& [code, amount] : item->containerCurrencies) {
-        ledger.Change(code, amount);
-        currencies[code] = amount;
-    }
-    return json::object{
-        {"UnlockedItemInstanceId", instanceId}, {"GrantedItems", granted}, {"VirtualCurrency", currencies}};
+    return Ledger(context).OpenContainer(*box, *item);
 }
 
 } // namespace tavorin::service::functions

@@ -1,4 +1,5 @@
 #include "engine/animation/figure.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/world.h"
 
@@ -257,6 +258,26 @@ TEST(FigureDefinitionTest, MistakesNameTheirKey)
             EXPECT_NE(message.find(expected), std::string::npos) << message;
         }
     }
+}
+
+// With the engine's own bindings the renderer is made by the picture, so a part's pivot and draw
+// order must still reach it: a limb hangs from its joint, not from its middle.
+TEST(FigureRenderTest, PartsDrawFromTheirJointsInTheirOrder)
+{
+    ResetFaultCount();
+    World world;
+    Node& unit = world.CreateNode("Unit");
+    auto& figure = unit.Add<Figure>();
+    figure.SetDefinition(std::make_shared<FigureDefinition>(FigureDefinition::FromJson(boost::json::parse(R"({
+        "name": "hanging",
+        "parts": [{"name": "body", "sprite": "art/ui/knob"},
+                  {"name": "arm", "parent": "body", "pivot": [0.5, 0.9], "order": 4, "sprite": "art/ui/knob"}]})"))));
+    const auto* arm = figure.Part("arm")->Get<render::SpriteRenderer>();
+    ASSERT_NE(arm, nullptr);
+    EXPECT_FLOAT_EQ(arm->pivot.y, 0.9f);
+    EXPECT_EQ(arm->orderInLayer, 4);
+    EXPECT_FLOAT_EQ(figure.Part("body")->Get<render::SpriteRenderer>()->pivot.y, 0.5f);
+    EXPECT_EQ(FaultCount(), 0);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/battle_view/stage/camera_event.h"
 #include "game/board/board_setup.h"
 #include "game/core/animation/sprite_map.h"
+#include "game/data/definitions/battle_environment_data.h"
 #include "game/data/definitions/card_rarity_data.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
@@ -105,6 +106,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<LevelDataMasterList>("LevelDataMasterList");
     loader.Register<RegionData>("RegionData");
     loader.Register<RegionDataMasterList>("RegionDataMasterList");
+    loader.Register<BattleEnvironmentData>("BattleEnvironmentData");
     loader.Register<ChapterData>("ChapterData");
     loader.Register<ChapterDataMasterList>("ChapterDataMasterList");
     loader.Register<SkillObject>("SkillObject");

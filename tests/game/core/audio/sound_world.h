@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/assets/content.h"
 #include "engine/audio/sound_system.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/world.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -26,9 +26,8 @@ protected:
         engine::ResetFaultCount();
         std::filesystem::remove_all(folder);
         engine::SetDataPath(folder);
-        const char* root = std::getenv("TAVORIN_CONTENT");
         sound = &world.AddSystem<engine::audio::SoundSystem>(engine::audio::SoundSystem::Options{
-            std::filesystem::path(root ? root : "content") / "audio", engine::audio::Output::Silent, {}});
+            engine::assets::ContentRoot() / "audio", engine::audio::Output::Silent, {}});
     }
 
     void TearDown() override

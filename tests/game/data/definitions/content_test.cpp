@@ -1,17 +1,21 @@
+#include "engine/animation/figure_definition.h"
 #include "engine/assets/definition_loader.h"
 #include "game/battle/skill_object.h"
+#include "game/data/definitions/battle_environment_data.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/region_data.h"
 #include "rules/progression.h"
 #include "service/content/title_content.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -126,4 +130,63 @@ TEST(GameContent, TheLoaderNamesUnknownFieldsBrokenReferencesAndMissingAssets)
     EXPECT_NE(report.find("missing picture \"art/heroes/none\""), std::string::npos) << report;
     EXPECT_NE(report.find("missing sound \"boom\""), std::string::npos) << report;
     EXPECT_EQ(report.find("\"hit\""), std::string::npos) << report; // a group name is a sound
+}
+
+// A unit's battle figure is the content file its worldAsset names. The battle plays these clips by
+// name and resolves an enemy's blow on the attack clip's events, so each must be there, in order.
+TEST(GameContent, EveryHeroAndEnemyHasAFigureWithItsClipsAndPictures)
+{
+    engine::assets::DefinitionSet set;
+    ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
+    std::set<std::string> figures;
+    for (const auto* unit : set.All<CharacterObject>()) {
+        const std::string& key = unit->character.displayStats.worldAsset;
+        ASSERT_FALSE(key.empty()) << unit->MasterId() << " has no figure";
+        figures.insert(key);
+        engine::anim::FigureDefinition figure;
+        ASSERT_NO_THROW(figure = engine::anim::FigureDefinition::Load(content / (key + ".json"))) << key;
+        for (const char* clip : {"Idle", "Move", "Attack", "Hurt", "Death"})
+            EXPECT_NE(figure.FindAnimation(clip), nullptr) << key << " lacks " << clip;
+        for (const auto& part : figure.parts) {
+            if (!part.sprite.empty()) {
+                EXPECT_TRUE(std::filesystem::exists(content / (part.sprite + ".svg"))) << key << ": " << part.sprite;
+            }
+        }
+        const auto* attack = figure.FindAnimation("Attack");
+        if (!attack)
+            continue;
+        std::vector<std::string> events;
+        for (const auto& event : attack->events)
+            events.push_back(event.function);
+        const auto connect = std::ranges::find(events, "Event_OnAttackConnect");
+        EXPECT_EQ(std::ranges::count(events, "Event_OnAttackConnect"), 1) << key;
+        ASSERT_FALSE(events.empty()) << key;
+        EXPECT_EQ(events.back(), "Event_OnAttackFinished") << key << ": the attack ends last";
+        EXPECT_NE(connect, events.end()) << key;
+        if (unit->MasterId().starts_with("Enemy_")) {
+            const std::vector<std::string> order{"Event_AnimateNewActors", "Event_AnimateTowardTarget",
+                                                 "Event_OnAttackConnect", "Event_AnimateTowardOrigin",
+                                                 "Event_OnAttackFinished"};
+            EXPECT_EQ(events, order) << key;
+        }
+    }
+    EXPECT_EQ(figures.size(), set.All<CharacterObject>().size()) << "two units share one figure";
+}
+
+// The stage finds a level's layers by the name its region gives the level's environment index.
+TEST(GameContent, EveryCampaignLevelHasALayeredBattleStage)
+{
+    engine::assets::DefinitionSet set;
+    ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
+    for (const auto* region : set.All<RegionData>()) {
+        for (const auto* level : region->LevelDataList()) {
+            ASSERT_NE(level, nullptr) << region->MasterId();
+            const std::string name = region->EnvironmentReferenceName(level->EnvironmentIdx());
+            const auto* stage = set.Find<BattleEnvironmentData>(name);
+            ASSERT_NE(stage, nullptr) << level->MasterId() << " has no stage " << name;
+            EXPECT_FALSE(stage->farLayer.Empty() || stage->middleLayer.Empty() || stage->nearLayer.Empty()) << name;
+            EXPECT_GT(stage->groundHeight, 0) << name;
+            EXPECT_LT(stage->groundHeight, 1) << name;
+        }
+    }
 }
