@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
+#include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/input/drag_templates.h"
 #include "scenes/menu/main_menu_scenes.h"
@@ -52,6 +53,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterShellScenes();
     RegisterDragTemplates();
     RegisterBoardTemplates();
+    RegisterStageTemplates();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);

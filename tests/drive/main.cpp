@@ -10,6 +10,7 @@
 #include "drive/menu_gallery.h"
 #include "drive/popup_gallery.h"
 #include "drive/script.h"
+#include "drive/stage_gallery.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     drive::RegisterBoardGallery();
     drive::RegisterAccountGallery();
     drive::RegisterAdsGallery();
+    drive::RegisterStageGallery();
     drive::RegisterFigureGallery();
     drive::DriverOptions options;
     options.seed = seed;

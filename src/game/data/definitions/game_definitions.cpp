@@ -10,6 +10,7 @@
 #include "game/battle/status_conditional_object.h"
 #include "game/battle/status_effect_object.h"
 #include "game/battle_view/drop_table.h"
+#include "game/battle_view/stage/camera_event.h"
 #include "game/board/board_setup.h"
 #include "game/core/animation/sprite_map.h"
 #include "game/data/definitions/battle_environment_data.h"
@@ -120,6 +121,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<DroppableItemObject>("DroppableItemObject");
     loader.Register<DropTable>("DropTable");
     HalvernCore::Match::RegisterBoardDefinitions(loader);
+    RegisterStageDefinitions(loader);
     loader.Register<HalvernCore::HVPlayFab::CatalogConfig>("CatalogConfig");
 }
 

@@ -1,0 +1,174 @@
+#include "game/battle_view/stage/rpg_camera_handler.h"
+
+#include "engine/math/mathf.h"
+#include "engine/scene/node.h"
+#include "engine/scene/statics.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/manager/turn_manager.h"
+#include "game/battle_view/stage/entity_container.h"
+#include "game/battle_view/stage/rpg_camera.h"
+
+#include <glm/geometric.hpp>
+#include <spdlog/spdlog.h>
+
+namespace {
+engine::Static<engine::Ref<RPGCameraHandler>> instance;
+
+glm::vec3 Direction(glm::vec3 from, glm::vec3 to)
+{
+    const glm::vec3 d = to - from;
+    const float length = glm::length(d);
+    return length > 1e-6f ? d / length : glm::vec3(0, 0, 1);
+}
+} // namespace
+
+RPGCameraHandler* RPGCameraHandler::Instance()
+{
+    return instance->Get();
+}
+
+void RPGCameraHandler::Awake()
+{
+    *instance = this;
+}
+
+void RPGCameraHandler::Apply(const CameraEventObject* preset)
+{
+    if (!preset) {
+        spdlog::warn("[RPGCameraHandler] camera preset not set");
+        return;
+    }
+    SetCameraEvent(*preset);
+}
+
+void RPGCameraHandler::SetCameraEvent(const CameraEvent& ce)
+{
+    RPGCamera* camera = RPGCamera::Instance();
+    if (camera)
+        camera->StopShake();
+    _activeCameraEvent.InitializeAs(ce);
+    if (_allCharContainer)
+        _allCharContainer->SetOffset(_activeCameraEvent.relativeLookPosition().focusOffset());
+    if (!camera)
+        return;
+    const float duration = _activeCameraEvent.camMoveType() == CameraMoveType::Gradual ? 1.0f : 0.01f;
+    camera->MoveLerp_Environment(desiredCameraPos(), duration);
+    camera->LookLerp(lookDirection(), duration);
+}
+
+RPGCameraHandler::ActiveTurn RPGCameraHandler::ActiveTurnOf(std::optional<int> turnManagerState)
+{
+    if (turnManagerState == 0)
+        return ActiveTurn::Player;
+    if (turnManagerState == 1)
+        return ActiveTurn::Enemy;
+    return ActiveTurn::Null;
+}
+
+RPGCameraHandler::ActiveTurn RPGCameraHandler::activeTurn() const
+{
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    if (!battle || !battle->_turnManager)
+        return ActiveTurn::Null;
+    return ActiveTurnOf(battle->currentTurnState());
+}
+
+EntityContainer* RPGCameraHandler::attackerEntityContainer() const
+{
+    switch (activeTurn()) {
+    case ActiveTurn::Player:
+        return _playerCharacterContainer.Get();
+    case ActiveTurn::Enemy:
+        return _enemyCharacterContainer.Get();
+    default:
+        return nullptr;
+    }
+}
+
+EntityContainer* RPGCameraHandler::defenderEntityContainer() const
+{
+    switch (activeTurn()) {
+    case ActiveTurn::Player:
+        return _enemyCharacterContainer.Get();
+    case ActiveTurn::Enemy:
+        return _playerCharacterContainer.Get();
+    default:
+        return nullptr;
+    }
+}
+
+RPGCameraHandler::Base RPGCameraHandler::NullBase() const
+{
+    if (!_allCharContainer)
+        return {};
+    return {&_allCharContainer->Node(), _allCharContainer->midPoint()};
+}
+
+std::optional<RPGCameraHandler::Base> RPGCameraHandler::BaseOf(CameraFocus focus) const
+{
+    switch (focus) {
+    case CameraFocus::AttackerParty:
+        if (const EntityContainer* side = attackerEntityContainer())
+            return Base{&side->Node(), side->groupMidpoint()};
+        return std::nullopt;
+    case CameraFocus::DefenderParty:
+        if (const EntityContainer* side = defenderEntityContainer())
+            return Base{&side->Node(), side->groupMidpoint()};
+        return std::nullopt;
+    // The attacking unit's world model and the melee defender's place come with the attack; with
+    // no attack running they have nothing to stand on.
+    case CameraFocus::Attacker:
+    case CameraFocus::Defender:
+        return std::nullopt;
+    case CameraFocus::Null:
+        return NullBase();
+    }
+    return Base{};
+}
+
+glm::vec3 RPGCameraHandler::DesiredPoint(const CameraRelativePosition& point) const
+{
+    const CameraFocus focus = point.entityToFocus();
+    const bool known = focus >= CameraFocus::Attacker && focus <= CameraFocus::Null;
+    if (!known)
+        return glm::vec3(0);
+    // A focus with nothing to stand on (a party in the system turn, an attacker with no attack)
+    // falls back to the middle of the battlefield rather than the world origin.
+    const Base base = BaseOf(focus).value_or(NullBase());
+    return point.offsetPosition(base.transform, base.position);
+}
+
+glm::vec3 RPGCameraHandler::GetDesiredCameraPos(const CameraEvent& ce) const
+{
+    return DesiredPoint(ce.relativeFollowPosition());
+}
+
+glm::vec3 RPGCameraHandler::GetDesiredLookPosition(const CameraEvent& ce) const
+{
+    return DesiredPoint(ce.relativeLookPosition());
+}
+
+glm::vec3 RPGCameraHandler::lookDirection() const
+{
+    return Direction(desiredCameraPos(), desiredLookPosition());
+}
+
+glm::quat RPGCameraHandler::lookRotation() const
+{
+    return engine::mathf::LookRotation(lookDirection());
+}
+
+glm::vec3 RPGCameraHandler::defaultCameraPos() const
+{
+    return _preset_Default ? GetDesiredCameraPos(_preset_Default->data()) : glm::vec3(0);
+}
+
+glm::vec3 RPGCameraHandler::defaultLookPosition() const
+{
+    return _preset_Default ? GetDesiredLookPosition(_preset_Default->data()) : glm::vec3(0, 0, 1);
+}
+
+glm::quat RPGCameraHandler::defaultCameraRotation() const
+{
+    return engine::mathf::LookRotation(Direction(defaultCameraPos(), defaultLookPosition()));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+namespace scenes {
+
+/// Registers the battle stage's templates: "BattleStage" (camera rig, side containers and the
+/// environment manager), "WaveTransitionCanvas", "VictorySequence" and the layered environments
+/// "EnvironmentPrefab_<region>_PresetNN" with the fallback "EnvironmentPrefab_Fallback".
+void RegisterStageTemplates();
+
+/// Hands the victory splash the dimmer and burst that stand in front of the stage camera. The two
+/// templates are placed side by side in the battle scene, so the scene wires them.
+void WireVictoryToStage(engine::Node& victory, engine::Node& stage);
+
+} // namespace scenes
