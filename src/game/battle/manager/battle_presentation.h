@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <functional>
+
+class CharacterInstance;
+class EntityGroup_RPG;
+
+/// What the wave curtain reports while it plays, in the order it reports them.
+enum class WaveTransitionEvent { CloseStart, CloseDone, OpenStart, OpenDone, Idle };
+
+/// The part of the battle's presentation that the rules drive or wait on: the stage, the camera,
+/// the wave curtain, the turn banner, the unit animations and the end screens. The presentation
+/// implements it on one component of the battle scene; the rules call it and continue only when
+/// it reports back through the callbacks named below.
+class BattlePresentation : public engine::Component {
+public:
+    /// The stage is set up for the level.
+    virtual void InitializeStage() = 0;
+    /// The stage learns how many enemy waves it has to show.
+    virtual void SetActiveWaypoint_EnemyWaves(int waveCount) = 0;
+    /// The stage starts moving toward the waypoint of an enemy wave.
+    virtual void AnimateEnvironment(int waveIndex) = 0;
+    /// The camera takes its default view at once.
+    virtual void SetCam_Default_Snap() = 0;
+
+    /// Plays the wave curtain; `listener` hears each event. Without the closing half CloseDone is
+    /// reported at once, inside this call.
+    virtual void PlayWaveTransition(int waveIndex, int waveCount, bool playClose, float closeDelay, float openDelay,
+                                    std::function<void(WaveTransitionEvent)> listener) = 0;
+    /// Shows the turn banner; `whenFinished`, when given, runs once the banner has played.
+    virtual void ShowTurnIndicator(bool isPlayerTurn, std::function<void()> whenFinished) = 0;
+
+    /// Plays a unit's attack. A hero's attack runs as its group's queued Attack entry: the
+    /// presentation calls RPGGameManager::CharacterAttack_DealDamage at the hit and then
+    /// EntityGroup_RPG::OnAnimationFinish(Attack) at its end. An enemy's clip calls
+    /// CharacterAttack_DealDamage on its connect event and CharacterAttack_Finished at its end.
+    /// The attack's end comes on a later frame, never inside this call.
+    virtual void AnimateCharacterAttack(EntityGroup_RPG& attacker, EntityGroup_RPG* target, bool isPlayer) = 0;
+
+    /// The board-side move timer under the board is reset.
+    virtual void ResetMatchTimer() = 0;
+    /// Victory: the victory sequence plays and then opens the complete screen.
+    virtual void ShowVictorySplash() = 0;
+    /// Defeat: the result screen opens with its failed canvas.
+    virtual void ShowMissionFailed() = 0;
+};

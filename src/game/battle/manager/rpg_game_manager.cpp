@@ -1,0 +1,777 @@
+#include "game/battle/manager/rpg_game_manager.h"
+
+#include "engine/scene/statics.h"
+#include "engine/scene/world.h"
+#include "game/battle/manager/battle_board.h"
+#include "game/battle/manager/battle_presentation.h"
+#include "game/battle/manager/game_state_handler.h"
+#include "game/battle/manager/turn_manager.h"
+#include "game/battle/manager/wave_handler.h"
+#include "game/battle/sides/entity_group_rpg.h"
+#include "game/battle/sides/entity_manager_rpg.h"
+#include "game/battle/sides/party_display.h"
+#include "game/battle/sides/party_manager.h"
+#include "game/battle/status/status_handler.h"
+#include "game/battle/units/attack_manager.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle/units/damage_handler.h"
+#include "game/battle/units/skill_manager.h"
+#include "game/battle/units/targeting_handler.h"
+#include "game/board/combo_data.h"
+#include "game/board/grid_manager.h"
+#include "game/data/hub/rpg_game_data.h"
+
+#include <cmath>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+engine::Static<engine::Ref<RPGGameManager>> instance;
+engine::Static<engine::Event<bool>> gameOver;
+engine::Static<engine::Event<GameMode>> missionSucceeded;
+engine::Static<engine::Event<GameMode>> missionFailed;
+engine::Static<engine::Event<int>> enemyWaveDied;
+engine::Static<engine::Event<std::function<void()>>> cameraWaypointReached;
+
+GameMode ActiveGameMode()
+{
+    const LevelData* level = RPGGameData::Instance().LevelData();
+    return level ? level->LevelGameMode() : GameMode::None;
+}
+
+} // namespace
+
+RPGGameManager* RPGGameManager::Instance()
+{
+    return instance->Get();
+}
+
+engine::Event<bool>& RPGGameManager::onGameOver()
+{
+    return *gameOver;
+}
+
+engine::Event<GameMode>& RPGGameManager::OnMissionTypeFinishedSuccessfully()
+{
+    return *missionSucceeded;
+}
+
+engine::Event<GameMode>& RPGGameManager::OnMissionTypeFinishedUnsuccessfully()
+{
+    return *missionFailed;
+}
+
+engine::Event<int>& RPGGameManager::OnEnemyWaveDiedEvent()
+{
+    return *enemyWaveDied;
+}
+
+engine::Event<std::function<void()>>& RPGGameManager::onCameraWaypointMovementFinished()
+{
+    return *cameraWaypointReached;
+}
+
+void RPGGameManager::SetCurrentState(State state)
+{
+    if (state == _currentState)
+        return;
+    _currentState = state;
+    onStateChange.Raise(state);
+}
+
+// Accessors ---------------------------------------------------------------------------------------
+
+PartyManager& RPGGameManager::playerParty() const
+{
+    return *_playerParty;
+}
+PartyManager& RPGGameManager::enemyParty() const
+{
+    return *_enemyParty;
+}
+EntityManager_RPG& RPGGameManager::playerEntityManager() const
+{
+    return *_playerEntityManager;
+}
+EntityManager_RPG& RPGGameManager::enemyEntityManager() const
+{
+    return *_enemyEntityManager;
+}
+StatusHandler& RPGGameManager::statusHandler() const
+{
+    return *_statusHandler;
+}
+SkillManager& RPGGameManager::skillManager() const
+{
+    return *_skillManager;
+}
+TurnManager& RPGGameManager::TurnManager() const
+{
+    return *_turnManager;
+}
+WaveHandler& RPGGameManager::waveHandler() const
+{
+    return *_waveHandler;
+}
+DamageHandler& RPGGameManager::DamageHandler() const
+{
+    return *_damageHandler;
+}
+TargetingHandler& RPGGameManager::TargetingHandler() const
+{
+    return *_targetingHandler;
+}
+AttackManager& RPGGameManager::AttackManager() const
+{
+    return *_attackManager;
+}
+GameStateHandler& RPGGameManager::gameStateHandler() const
+{
+    return *_gameStateHandler;
+}
+BattleBoard& RPGGameManager::board() const
+{
+    return *_board;
+}
+BattlePresentation& RPGGameManager::presentation() const
+{
+    return *_presentation;
+}
+
+// Forwarders --------------------------------------------------------------------------------------
+
+bool RPGGameManager::canGameProceed() const
+{
+    return gameStateHandler().canGameProceed();
+}
+bool RPGGameManager::isPlayerDead() const
+{
+    return gameStateHandler().isPlayerDead();
+}
+bool RPGGameManager::isEnemyDead() const
+{
+    return gameStateHandler().isEnemyDead();
+}
+int RPGGameManager::currentTurnState() const
+{
+    return static_cast<int>(TurnManager().turnManagerState);
+}
+bool RPGGameManager::isCharacterInTurn(const CharacterInstance* ci) const
+{
+    return TurnManager().DoesCurrentTurnContainActor(ci);
+}
+
+PartyManager* RPGGameManager::activeParty() const
+{
+    switch (TurnManager().turnManagerState) {
+    case TurnManager::TurnManagerState::PlayerTurn:
+        return &playerParty();
+    case TurnManager::TurnManagerState::EnemyTurn:
+        return &enemyParty();
+    case TurnManager::TurnManagerState::SystemTurn:
+        break;
+    }
+    return nullptr;
+}
+
+CharacterInstance* RPGGameManager::randomPlayerCharacter() const
+{
+    return playerParty().partyDisplay->randomLivingInstance();
+}
+CharacterInstance* RPGGameManager::randomEnemyCharacter() const
+{
+    return enemyParty().partyDisplay->randomLivingInstance();
+}
+void RPGGameManager::CheckTargetCondition()
+{
+    TargetingHandler().CheckTargetCondition();
+}
+void RPGGameManager::SetTargetParty_EnemyParty()
+{
+    TargetingHandler().SetTargetParty_EnemyParty();
+}
+void RPGGameManager::SetTargetParty_PlayerParty()
+{
+    TargetingHandler().SetTargetParty_PlayerParty();
+}
+void RPGGameManager::SetTarget_RandomOpponent(CharacterInstance* ci)
+{
+    TargetingHandler().SetTarget_Random_OpposingCharacter(ci);
+}
+
+bool RPGGameManager::canPauseOnAppResume() const
+{
+    return !isGameOverCalled;
+}
+
+// Lookups -----------------------------------------------------------------------------------------
+
+PartyManager& RPGGameManager::GetAlliedParty(const CharacterInstance* character) const
+{
+    return enemyParty().partyDisplay->Contains(character) ? enemyParty() : playerParty();
+}
+
+PartyManager& RPGGameManager::GetOpposingParty(const CharacterInstance* character) const
+{
+    return playerParty().partyDisplay->Contains(character) ? enemyParty() : playerParty();
+}
+
+bool RPGGameManager::AreTwoCharacterAllies(const CharacterInstance* a, const CharacterInstance* b) const
+{
+    return &GetAlliedParty(a) == &GetAlliedParty(b);
+}
+
+CharacterInstance* RPGGameManager::GetCharacterInstance(const std::string& masterID) const
+{
+    if (CharacterInstance* ci = GetCharacterInstanceFromAllies(masterID))
+        return ci;
+    return GetCharacterInstanceFromEnemies(masterID);
+}
+
+namespace {
+CharacterInstance* FindByMasterID(const PartyManager& party, const std::string& masterID)
+{
+    for (const auto& unit : party.partyDisplay->allInstances()) {
+        CharacterInstance* ci = unit.Get();
+        if (ci && ci->CharacterData() && ci->CharacterData()->masterID.MasterId() == masterID)
+            return ci;
+    }
+    return nullptr;
+}
+} // namespace
+
+CharacterInstance* RPGGameManager::GetCharacterInstanceFromAllies(const std::string& masterID) const
+{
+    return FindByMasterID(playerParty(), masterID);
+}
+
+CharacterInstance* RPGGameManager::GetCharacterInstanceFromEnemies(const std::string& masterID) const
+{
+    return FindByMasterID(enemyParty(), masterID);
+}
+
+EntityGroup_RPG* RPGGameManager::GetEntityGroup_OfCharacterInstance(const CharacterInstance* ci) const
+{
+    if (!ci)
+        return nullptr;
+    for (const EntityManager_RPG* manager : {_playerEntityManager.Get(), _enemyEntityManager.Get()}) {
+        if (!manager)
+            continue;
+        for (const auto& group : manager->entityGroupInstances())
+            if (group->characterInstance() == ci)
+                return group.get();
+    }
+    return nullptr;
+}
+
+void RPGGameManager::UntargetAlliesOf(CharacterInstance* ci)
+{
+    for (const auto& unit : GetAlliedParty(ci).partyDisplay->allInstances())
+        if (unit)
+            unit->OnCharacterUnatargeted();
+}
+
+// Start-up ----------------------------------------------------------------------------------------
+
+void RPGGameManager::Awake()
+{
+    *instance = this;
+}
+
+void RPGGameManager::Start()
+{
+    SubscribeToBoard();
+    Initialize();
+}
+
+void RPGGameManager::OnDestroy()
+{
+    onGameOver().RemoveAll(this);
+    if (GridManager* grid = GridManager::Instance()) {
+        grid->onMatchStarted.RemoveAll(this);
+        grid->onMatchExecuted.RemoveAll(this);
+        grid->onMatchEnded.RemoveAll(this);
+    }
+    if (instance->Same(this))
+        instance->Reset();
+}
+
+void RPGGameManager::SubscribeToBoard()
+{
+    GridManager* grid = GridManager::Instance();
+    if (!grid)
+        return;
+    boardSubscribed = true;
+    grid->onMatchExecuted.Add(this, &RPGGameManager::OnMatchExecuted);
+    grid->onMatchStarted.Add(this, &RPGGameManager::OnMatchStarted);
+}
+
+void RPGGameManager::Initialize()
+{
+    SetCurrentState(State::Initializing);
+    // The result screen's opener comes first: a level without waves is won inside the first
+    // wave transition, which would otherwise end the battle before anything opens its screen.
+    TryInit_UI();
+    InitializeSubcomponents();
+    presentation().InitializeStage();
+    TryInit_PlayerParty();
+    PlayFirstWaveTransition();
+    TryInit_Automation();
+    presentation().SetActiveWaypoint_EnemyWaves(waveHandler().maxEnemyWaves());
+    presentation().SetCam_Default_Snap();
+}
+
+void RPGGameManager::InitializeSubcomponents()
+{
+    statusHandler().Initialize();
+    skillManager().Initialize();
+    enemyEntityManager().Initialize();
+    playerEntityManager().Initialize();
+    TurnManager().Initialize();
+    TurnManager().SetPartyManagers(&playerParty(), &enemyParty());
+    waveHandler().Initialize();
+    DamageHandler().Initialize();
+    TargetingHandler().Initialize();
+    gameStateHandler().Initialize();
+}
+
+void RPGGameManager::TryInit_PlayerParty()
+{
+    WaveHandler& waves = waveHandler();
+    if (!waves.canPlayerSpawn()) {
+        OnPlayerWavesCleared();
+        return;
+    }
+    const WaveHandler::PlayerWaveData& player = waves.playerWaves();
+    playerEntityManager().SpawnArrayOfEntities(
+        player.activeCharacterDataList(), player.GetActiveAdditionalAttackArray(true),
+        player.GetActiveAdditionalHpArray(true), player.activeCombatStatsModifiers(), {});
+    playerParty().Initialize(playerEntityManager());
+}
+
+void RPGGameManager::PlayFirstWaveTransition()
+{
+    const engine::Ref<RPGGameManager> self(this);
+    presentation().PlayWaveTransition(waveHandler().currentEnemyWaveIndex(), waveHandler().maxEnemyWaves(), false, 0, 1,
+                                      [self](WaveTransitionEvent event) {
+                                          if (self)
+                                              self->OnFirstWaveTransition(event);
+                                      });
+}
+
+void RPGGameManager::OnFirstWaveTransition(WaveTransitionEvent event)
+{
+    if (event == WaveTransitionEvent::CloseDone) {
+        TrySpawnNextEnemyWave();
+    } else if (event == WaveTransitionEvent::OpenDone) {
+        presentation().ShowTurnIndicator(true, nullptr);
+        TryInit_PlayerPassiveSkills();
+    }
+}
+
+void RPGGameManager::TryInit_PlayerPassiveSkills()
+{
+    playerEntityManager().Try_ApplyPassiveSkills();
+}
+
+void RPGGameManager::TryInit_Automation()
+{
+    GridManager* grid = GridManager::Instance();
+    if (!grid)
+        return;
+    grid->onMatchEnded.Add(this, &RPGGameManager::OnMatchEndedEvaluate);
+    grid->onMatchEnded.Add(this, &RPGGameManager::OnMatchEnded);
+}
+
+void RPGGameManager::TryInit_UI()
+{
+    onGameOver().Add(this, &RPGGameManager::OpenResultScreen);
+    presentation().ResetMatchTimer();
+}
+
+void RPGGameManager::OpenResultScreen(bool completed)
+{
+    SetCurrentState(State::GameDone);
+    if (completed)
+        presentation().ShowVictorySplash();
+    else
+        presentation().ShowMissionFailed();
+}
+
+// Match intake ------------------------------------------------------------------------------------
+
+void RPGGameManager::OnMatchStarted()
+{
+    // The boss countdown and the timer area are presentation; the info overlay closes with portrait input.
+}
+
+void RPGGameManager::OnMatchExecuted(ComboData& comboData)
+{
+    int chainCount = 0;
+    for (const TileChainData& group : comboData.TileChainsGroups())
+        chainCount += static_cast<int>(group.CurrentChains.size());
+    OnChainsExecuted(chainCount);
+    presentation().ResetMatchTimer();
+    board().SetHasTimerStartedThisTurn(true);
+}
+
+void RPGGameManager::OnChainsExecuted(int chainCount)
+{
+    isMatchInputAllowed = false;
+    playerParty().IncrementMana(chainCount);
+}
+
+void RPGGameManager::Match_OfType(ElementType element, int tileCount, int /*totalMatches*/)
+{
+    board().ComputeDamage();
+    OnCurrentTurn_Eval();
+    playerParty().OnMatchOfType(element, tileCount);
+    const auto living = playerParty().partyDisplay->livingInstances_OfType(element);
+    TurnManager().AddActors(living);
+    UpdateDamageCalculationUI();
+}
+
+void RPGGameManager::UpdateDamageCalculationUI()
+{
+    const ActorList* actors = TurnManager().currentActors();
+    if (!actors)
+        return;
+    const float multiplier = board().DamageMultiplier();
+    for (const auto& actor : *actors) {
+        if (!actor)
+            break;
+        EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(actor.Get());
+        if (group)
+            group->Show_CalculatedDamage(
+                static_cast<int>(std::trunc(multiplier * static_cast<float>(actor->stats().offenseVal()))));
+    }
+}
+
+void RPGGameManager::OnMatchEndedEvaluate(ComboData& /*comboData*/)
+{
+    Try_EvalNext();
+}
+
+void RPGGameManager::OnMatchEnded(ComboData& /*comboData*/)
+{
+    board().ToggleOverlay(true);
+}
+
+// Turn hooks --------------------------------------------------------------------------------------
+
+void RPGGameManager::OnCurrentTurn_Start()
+{
+    spdlog::info("[RPGGameManager] [CurrentTurn_Start]");
+    TargetingHandler().Clear();
+    if (TurnManager().isCurrentTurn_Enemy())
+        enemyEntityManager().OnTurnStart();
+    else if (TurnManager().isCurrentTurn_Player())
+        playerEntityManager().OnTurnStart();
+}
+
+void RPGGameManager::OnCurrentTurn_Eval()
+{
+    if (!isGameOverCalled)
+        TurnManager().OnTurnEval();
+}
+
+void RPGGameManager::OnCurrentTurn_Execute()
+{
+    if (!isGameOverCalled)
+        TurnManager().OnTurnExecute();
+}
+
+void RPGGameManager::Try_EvalNext()
+{
+    TurnManager().OnTurnExecute();
+}
+
+void RPGGameManager::OnCurrentTurn_End()
+{
+    board().ClearDamage();
+    gameStateHandler().CheckGameState();
+    if (TurnManager().isCurrentTurn_Enemy())
+        enemyEntityManager().OnTurnEnd();
+    else if (TurnManager().isCurrentTurn_Player())
+        playerEntityManager().OnTurnEnd();
+    presentation().ResetMatchTimer();
+}
+
+void RPGGameManager::OnPlayerTurnStart()
+{
+    if (CurrentState() == State::GameDone)
+        return;
+    isMatchInputAllowed = true;
+    playerEntityManager().ResetDamageCalc();
+    board().StartTimer();
+    board().SetHasTimerStartedThisTurn(false);
+    board().ToggleOverlay(false);
+}
+
+void RPGGameManager::AddEnemyToEval(CharacterInstance* ci)
+{
+    TurnManager().TryAddActor(ci);
+}
+
+// Attacks -----------------------------------------------------------------------------------------
+
+void RPGGameManager::CharacterAttack(CharacterInstance* cid, bool isPlayer)
+{
+    board().ComputeDamage();
+    ::AttackManager& attacks = AttackManager();
+    attacks.SetActiveCharacter(cid);
+    attacks.TryOptimizeTarget();
+    if (attacks.CanAttackResolve()) {
+        if (isPlayer)
+            attacks.Try_Animate_Character2DAttack();
+        else
+            attacks.Try_Animate_Character3DAttack();
+        return;
+    }
+    spdlog::error("[CharacterAttack ] {}", ToString(attacks.attackManagerState()));
+    if (PartyTurn* turn = TurnManager().currentPartyTurn())
+        turn->ClearActors();
+    // A refused attack leaves no attacker behind: a later hit on this unit must not read as the
+    // end of its attack.
+    attacks.SetActiveCharacter(nullptr);
+    OnCharacterAttackEnd(cid);
+}
+
+void RPGGameManager::CharacterAttack_DealDamage(CharacterInstance* /*cid*/)
+{
+    AttackManager().Try_Damage_CharacterAttack();
+    gameStateHandler().CheckGameState();
+}
+
+void RPGGameManager::CharacterAttack_Connected(CharacterInstance* /*cid*/)
+{
+    AttackManager().Try_ShowVisuals_CharacterAttack();
+}
+
+void RPGGameManager::CharacterAttack_FX(CharacterInstance* cid)
+{
+    ::AttackManager& attacks = AttackManager();
+    if (attacks.CanAttackResolve()) {
+        attacks.Try_ShowVisuals_CharacterAttack();
+        return;
+    }
+    spdlog::error("[CharacterAttack_FX ] {}", ToString(attacks.attackManagerState()));
+    attacks.SetActiveCharacter(nullptr);
+    OnCharacterAttackEnd(cid);
+}
+
+void RPGGameManager::CharacterAttack_Finished(CharacterInstance* cid)
+{
+    ::AttackManager& attacks = AttackManager();
+    if (attacks.CanAttackResolve()) {
+        spdlog::debug("[CharacterAttack_Finished] total damage {}", attacks.totalDamage());
+        attacks.FinishCharacterAttack();
+        gameStateHandler().CheckGameState();
+        OnCharacterAttackEnd(cid);
+        return;
+    }
+    const EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(cid);
+    spdlog::error("[CharacterAttack_Finished ] {} From Entity {}", ToString(attacks.attackManagerState()),
+                  group ? group->rpgInstanceID : std::string());
+    attacks.SetActiveCharacter(nullptr);
+    OnCharacterAttackEnd(cid);
+}
+
+void RPGGameManager::OnCharacterAttackEnd(CharacterInstance* cid)
+{
+    if (!cid) {
+        spdlog::error("[OnCharacterAttackEnd] Passed Attacker entity was null.");
+        return;
+    }
+    if (PartyTurn* turn = TurnManager().currentPartyTurn())
+        turn->OnActorFinished(cid);
+}
+
+// Skills ------------------------------------------------------------------------------------------
+
+void RPGGameManager::CharacterSkill_Finished(CharacterInstance* cid)
+{
+    if (!cid) {
+        spdlog::error("[OnCharacterAttackEnd] Passed Skill User entity was null.");
+        return;
+    }
+    if (PartyTurn* turn = TurnManager().currentPartyTurn())
+        turn->OnActorFinished(cid);
+}
+
+// Countdowns --------------------------------------------------------------------------------------
+
+void RPGGameManager::CharacterCountdown_Finished(CharacterInstance* cid)
+{
+    if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(cid))
+        group->OnEntity_CountdownFinished();
+}
+
+void RPGGameManager::OnCharacterCountdownFinished(CharacterInstance* cid)
+{
+    if (!cid) {
+        spdlog::error("[OnCharacterAttackEnd] Passed Attacker entity was null.");
+        return;
+    }
+    if (PartyTurn* turn = TurnManager().currentPartyTurn())
+        turn->OnActorFinished(cid);
+}
+
+// Damage and healing ------------------------------------------------------------------------------
+
+void RPGGameManager::Try_DirectDamage(CharacterInstance* cid, int val)
+{
+    if (cid)
+        cid->OnCharacterDamaged(val, cid->element());
+}
+
+void RPGGameManager::Try_DirectHeal(CharacterInstance* cid, int val)
+{
+    spdlog::info("[Try Direct Heal ] {}", val);
+    if (cid)
+        cid->OnCharacterHealed(val);
+}
+
+void RPGGameManager::OnDamageDealt(CharacterInstance* victim, int val, DamageType damageType)
+{
+    if (!victim)
+        return;
+    if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(victim))
+        group->Show_DamageNumbers(val, damageType);
+    if (victim->isAlive())
+        return;
+    // Hits on a unit that is already dead (a party-wide skill, damage over time) must not count
+    // its death again.
+    if (victim->deathHandled)
+        return;
+    victim->deathHandled = true;
+    statusHandler().OnDeath(victim);
+    TargetingHandler().ValidateTargets();
+}
+
+// Battle end --------------------------------------------------------------------------------------
+
+void RPGGameManager::OnEnemyWavesCleared()
+{
+    if (isGameOverCalled)
+        return;
+    const GameMode mode = ActiveGameMode();
+    if (mode == GameMode::Arena) {
+        SetCurrentState(State::GameDone);
+    } else if (onGameOver().HasListeners()) {
+        isMatchInputAllowed = false;
+        onGameOver().Raise(true);
+    }
+    spdlog::info("[Enemy Waves Depleted. Player victory");
+    isGameOverCalled = true;
+    OnMissionTypeFinishedSuccessfully().Raise(mode);
+    enemyEntityManager().OnGameOver();
+    playerEntityManager().OnGameOver();
+}
+
+void RPGGameManager::OnPlayerWavesCleared()
+{
+    if (isGameOverCalled)
+        return;
+    const GameMode mode = ActiveGameMode();
+    if (mode != GameMode::Arena && onGameOver().HasListeners())
+        onGameOver().Raise(false);
+    spdlog::info("[Player Depleted. Player Loss");
+    isGameOverCalled = true;
+    OnMissionTypeFinishedUnsuccessfully().Raise(mode);
+}
+
+void RPGGameManager::OnRevive()
+{
+    SetCurrentState(State::WaitingForPlayerInput);
+    TurnManager().ClearActors();
+    TurnManager().SetTurn(TurnManager::TurnManagerState::PlayerTurn);
+    board().ToggleOverlay(false);
+    isGameOverCalled = false;
+}
+
+// Waves -------------------------------------------------------------------------------------------
+
+void RPGGameManager::TrySpawnNextEnemyWave()
+{
+    WaveHandler& waves = waveHandler();
+    if (!waves.canEnemySpawn()) {
+        OnEnemyWavesCleared();
+        return;
+    }
+    const WaveHandler::EnemyWaveData& enemy = waves.enemyWaves();
+    enemyEntityManager().SpawnArrayOfEntities(
+        enemy.activeCharacterDataList(), enemy.GetActiveAdditionalAttackArray(true),
+        enemy.GetActiveAdditionalHpArray(true), enemy.activeCombatStatsModifiers(), enemy.characterEnemyBehaviours());
+    enemyParty().Initialize(enemyEntityManager());
+    waves.TryFocusBoss();
+    onFinishSpawnEnemyWave.Raise(waves.currentEnemyWaveIndex());
+}
+
+void RPGGameManager::OnEnemyWaveDied()
+{
+    playerEntityManager().Hide_DamageCalc();
+    TurnManager().ClearActors();
+    const int died = waveHandler().currentEnemyWaveIndex();
+    OnEnemyWaveDiedEvent().Raise(died);
+    waveHandler().IncrementEnemyWave();
+    spdlog::info("[OnEnemyWaveDied], Shift Turn to Player->System->Player");
+    TurnManager().OnTurnEnd(TurnManager::TurnManagerState::PlayerTurn, TurnManager::TurnManagerState::SystemTurn);
+}
+
+void RPGGameManager::OnPlayerWaveDied()
+{
+    spdlog::info("[PlayerWaveDied]");
+    waveHandler().IncrementPlayerWave();
+}
+
+void RPGGameManager::OnCameraMoveFinished()
+{
+    const engine::Ref<RPGGameManager> self(this);
+    onCameraWaypointMovementFinished().Raise([self] {
+        if (self)
+            self->TrySpawnNextEnemyWave();
+    });
+}
+
+void RPGGameManager::EvalPartyRespawn()
+{
+    if (isPlayerDead() || isEnemyDead())
+        TryRespawn();
+}
+
+void RPGGameManager::TryRespawn()
+{
+    if (isPlayerDead())
+        TryInit_PlayerParty();
+    else if (isEnemyDead())
+        OnEnemyWaveDied();
+}
+
+// Animation delays --------------------------------------------------------------------------------
+
+void RPGGameManager::OnAnimationDelayFinished_Enemy()
+{
+    if (!TurnManager().isCurrentTurn_Player())
+        Try_EvalNext();
+}
+
+void RPGGameManager::OnAnimationDelayFinished_Player()
+{
+    if (board().HasTimerStartedThisTurn() || isEnemyDead())
+        Try_EvalNext();
+    else
+        spdlog::error("Cannot proceed to excute phase, player has not started matching");
+}
+
+void RPGGameManager::OnAnimationDelayFinished_UI()
+{
+    spdlog::info("[OnFinsh UI Delay]");
+    Try_EvalNext();
+}
+
+void RPGGameManager::OnAnimationDelayFinished_Match()
+{
+    spdlog::info("[OnFinsh Match Delay]");
+    Try_EvalNext();
+}

@@ -1,0 +1,121 @@
+#include "game/battle/sides/entity_group_rpg.h"
+
+#include "game/battle/manager/battle_presentation.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/units/attack_manager.h"
+#include "game/battle/units/character_instance.h"
+
+namespace {
+
+RPGGameManager& Manager()
+{
+    RPGGameManager* manager = RPGGameManager::Instance();
+    if (!manager)
+        throw engine::MissingObject("RPGGameManager");
+    return *manager;
+}
+
+} // namespace
+
+void EntityGroup_RPG::Initialize(const PartySlotCharacter* characterData, int attack, int hp,
+                                 const PartyObjectCharacterCombatStatsModMultiplier& modifier,
+                                 const CharacterEnemyBehaviour& behaviour)
+{
+    _characterData = characterData;
+    additionalAttack = attack;
+    additionalHp = hp;
+    combatStatsModifier = modifier;
+    _characterEnemyBehaviour = behaviour;
+}
+
+CharacterInstance* EntityGroup_RPG::characterInstance() const
+{
+    return _characterInstance.Get();
+}
+
+void EntityGroup_RPG::Register_CharacterInstance(CharacterInstance* unit)
+{
+    _characterInstance = unit;
+}
+
+const CharacterObject* EntityGroup_RPG::characterObject() const
+{
+    return _characterData ? _characterData->Character() : nullptr;
+}
+
+std::string EntityGroup_RPG::masterID() const
+{
+    return _characterData ? _characterData->masterID.MasterId() : std::string();
+}
+
+void EntityGroup_RPG::OnAnimationFinish(QueueGroup queueGroup)
+{
+    const auto it = gameQueueDataDict.find(queueGroup);
+    if (it == gameQueueDataDict.end() || !it->second)
+        return;
+    const RPGGameQueueManager::Entry entry = it->second;
+    gameQueueDataDict.erase(it);
+    entry->Finish();
+}
+
+void EntityGroup_RPG::InitializeSubcomponents()
+{
+    if (CharacterInstance* unit = characterInstance())
+        unit->Initialize(_characterData, additionalAttack, additionalHp, combatStatsModifier);
+}
+
+void EntityGroup_RPG::Clear()
+{
+    if (CharacterInstance* unit = characterInstance())
+        unit->Node().Destroy();
+    _characterInstance.Reset();
+}
+
+void EntityGroup_RPG::Try_Animate_CharacterAttack()
+{
+    UpdateCountdown();
+    RPGGameManager& manager = Manager();
+    manager.presentation().AnimateCharacterAttack(*this, manager.AttackManager().targetEntityGroup(), isPlayerGroup());
+}
+
+void EntityGroup_RPG::CheckActiveEffects()
+{
+    if (CharacterInstance* unit = characterInstance())
+        unit->CheckActiveEffects();
+}
+
+void EntityGroup_RPG::Try_UpdateEffects()
+{
+    CheckActiveEffects();
+}
+
+void EntityGroup_Player::Try_Animate_CharacterAttack()
+{
+    const engine::Ref<EntityGroup_RPG> self(this);
+    const engine::Ref<CharacterInstance> unit = _characterInstance;
+    auto execute = [self] {
+        if (!self)
+            return;
+        RPGGameManager& manager = Manager();
+        manager.presentation().AnimateCharacterAttack(*self, manager.AttackManager().targetEntityGroup(), true);
+    };
+    auto finish = [unit] {
+        if (RPGGameManager* manager = RPGGameManager::Instance())
+            manager->CharacterAttack_Finished(unit.Get());
+    };
+    auto& queue = RPGGameQueueManager::Instance();
+    gameQueueDataDict[QueueGroup::Attack] = queue.TryAddToQueue(QueueGroup::Attack, execute, finish, nullptr, false);
+}
+
+void EntityGroup_Enemy::OnEntity_CountdownFinished()
+{
+    UpdateCountdown();
+    Manager().OnCharacterCountdownFinished(characterInstance());
+}
+
+void EntityGroup_Enemy::ResetEntityCountdowns()
+{
+    if (auto* enemy = dynamic_cast<EnemyCharacterInstance*>(characterInstance()))
+        enemy->SetTurnsUntilAction_Max(false);
+    UpdateCountdown();
+}

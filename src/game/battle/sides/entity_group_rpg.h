@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/scene/trackable.h"
+#include "game/battle/manager/rpg_game_queue_manager.h"
+#include "game/battle/units/damage_type.h"
+#include "game/data/definitions/character_object.h"
+#include "game/data/definitions/party_object.h"
+
+#include <map>
+#include <string>
+
+class CharacterInstance;
+
+/// Everything that belongs to one unit on the battlefield: the slot it was spawned from, the
+/// battle unit and (once the presentation adds them) its figure, portrait and widgets. The entity
+/// manager of its side owns it. Hero and enemy kinds override the hooks they need.
+class EntityGroup_RPG : public engine::Trackable {
+public:
+    using QueueGroup = RPGGameQueueManager::QueueGroup;
+
+    EntityGroup_RPG() = default;
+    ~EntityGroup_RPG() override = default;
+
+    std::string rpgInstanceID;
+    PartyObjectCharacterCombatStatsModMultiplier combatStatsModifier;
+    int additionalAttack = 0;
+    int additionalHp = 0;
+
+    void Initialize(const PartySlotCharacter* characterData, int additionalAttack, int additionalHp,
+                    const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier,
+                    const CharacterEnemyBehaviour& characterEnemyBehaviour);
+
+    const PartySlotCharacter* characterData() const { return _characterData; }
+    const CharacterEnemyBehaviour& characterEnemyBehaviour() const { return _characterEnemyBehaviour; }
+    const CharacterObject* characterObject() const;
+    std::string masterID() const;
+    CharacterInstance* characterInstance() const;
+    void Register_CharacterInstance(CharacterInstance* unit);
+
+    /// The action-queue entry last added per queue group.
+    std::map<QueueGroup, RPGGameQueueManager::Entry> gameQueueDataDict;
+    /// Finishes the entry stored under `queueGroup`; its finishing steps run.
+    void OnAnimationFinish(QueueGroup queueGroup);
+
+    virtual bool isPlayerGroup() const { return false; }
+
+    // Life cycle.
+    virtual void InitializeSubcomponents();
+    virtual void Clear();
+
+    // Attack and countdown flow.
+    virtual void Try_Animate_CharacterAttack();
+    virtual void OnEntity_FinishedAttack() {}
+    virtual void OnEntity_CountdownFinished() {}
+    virtual void UpdateCountdown() {}
+    virtual void ResetEntityCountdowns() {}
+
+    // Notifications from the unit.
+    virtual void OnEntity_Killed() {}
+    virtual void OnEntity_Damaged() {}
+    virtual void OnEntity_Healed(int /*healAmount*/) {}
+    virtual void OnEntity_Matched() {}
+    virtual void OnEntity_SkillReady() {}
+    virtual void OnEntity_SkillNotReady() {}
+    virtual void OnEntity_SkillFailed() {}
+    virtual void OnEntity_FinishedSkill() {}
+    virtual void OnEntity_Targeted() {}
+    virtual void OnEnemyEntitiesKilled() {}
+    virtual void OnGameOver() {}
+
+    // Presentation steps; the presentation fills them in.
+    virtual void Show_DamageNumbers(int /*val*/, DamageType /*damageType*/) {}
+    virtual void Show_CalculatedDamage(int /*newValue*/) {}
+    virtual void Hide_CalculatedDamage() {}
+    virtual void ResetDamageCalc() {}
+    virtual void Show_HeroInfo() {}
+    virtual void Hide_HeroInfo() {}
+    virtual void Show_Loot() {}
+    virtual void TryToggle_EntityUI(bool /*val*/) {}
+
+    // Effects.
+    virtual void CheckActiveEffects();
+    virtual void Try_UpdateEffects();
+
+protected:
+    const PartySlotCharacter* _characterData = nullptr;
+    CharacterEnemyBehaviour _characterEnemyBehaviour;
+    engine::Ref<CharacterInstance> _characterInstance;
+};
+
+/// A hero's group: attacks and skills play as entries of the action queue.
+class EntityGroup_Player : public EntityGroup_RPG {
+public:
+    bool isPlayerGroup() const override { return true; }
+    void Try_Animate_CharacterAttack() override;
+};
+
+/// An enemy's group: its slot in the wave and its countdown.
+class EntityGroup_Enemy : public EntityGroup_RPG {
+public:
+    int spawnedPositionIndex = 0;
+
+    void OnEntity_FinishedAttack() override { ResetEntityCountdowns(); }
+    void OnEntity_CountdownFinished() override;
+    void ResetEntityCountdowns() override;
+};

@@ -1,0 +1,169 @@
+#include "game/battle/sides/entity_manager_rpg.h"
+
+#include "engine/scene/node.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/sides/entity_group_rpg.h"
+#include "game/battle/units/character_instance.h"
+
+#include <spdlog/spdlog.h>
+
+EntityManager_RPG::~EntityManager_RPG() = default;
+
+std::vector<CharacterInstance*> EntityManager_RPG::allCharacterInstances() const
+{
+    std::vector<CharacterInstance*> out;
+    out.reserve(groups.size());
+    for (const auto& group : groups)
+        out.push_back(group->characterInstance());
+    return out;
+}
+
+std::vector<const CharacterObject*> EntityManager_RPG::allCharacterObjects() const
+{
+    std::vector<const CharacterObject*> out;
+    out.reserve(groups.size());
+    for (const auto& group : groups)
+        out.push_back(group->characterObject());
+    return out;
+}
+
+std::vector<const PartySlotCharacter*> EntityManager_RPG::allCharacterData() const
+{
+    std::vector<const PartySlotCharacter*> out;
+    out.reserve(groups.size());
+    for (const auto& group : groups)
+        out.push_back(group->characterData());
+    return out;
+}
+
+EntityGroup_Enemy* EntityManager_RPG::GetEntityGroup_BySpawnedIndex(int spawnedIndex) const
+{
+    for (const auto& group : groups)
+        if (auto* enemy = dynamic_cast<EntityGroup_Enemy*>(group.get());
+            enemy && enemy->spawnedPositionIndex == spawnedIndex)
+            return enemy;
+    return nullptr;
+}
+
+EntityGroup_RPG* EntityManager_RPG::GetEntityGroup_ByMasterID(const std::string& masterID) const
+{
+    for (const auto& group : groups)
+        if (group->masterID() == masterID)
+            return group.get();
+    return nullptr;
+}
+
+void EntityManager_RPG::Initialize()
+{
+    groups.clear();
+}
+
+void EntityManager_RPG::ClearEntities()
+{
+    for (const auto& group : groups)
+        group->Clear();
+    groups.clear();
+}
+
+void EntityManager_RPG::SpawnArrayOfEntities(
+    const std::array<const PartySlotCharacter*, SlotCount>& cdArray,
+    const std::array<int, SlotCount>& additionalAttackArray, const std::array<int, SlotCount>& additionalHpArray,
+    const std::array<PartyObjectCharacterCombatStatsModMultiplier, SlotCount>& csmArray,
+    const std::array<CharacterEnemyBehaviour, SlotCount>& characterEnemyBehaviours)
+{
+    ClearEntities();
+    int spawned = 0;
+    for (std::size_t i = 0; i < cdArray.size(); ++i) {
+        const PartySlotCharacter* slot = cdArray[i];
+        if (!slot || !slot->Character())
+            continue;
+        SpawnNewEntity(*slot, additionalAttackArray[i], additionalHpArray[i], csmArray[i], characterEnemyBehaviours[i],
+                       spawned);
+        ++spawned;
+    }
+}
+
+EntityGroup_RPG*
+EntityManager_RPG::SpawnNewEntity(const PartySlotCharacter& characterData, int additionalAttack, int additionalHp,
+                                  const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier,
+                                  const CharacterEnemyBehaviour& characterEnemyBehaviour, int slotIndex)
+{
+    engine::Node& node = Node().AddChild(characterData.masterID.MasterId());
+    std::unique_ptr<EntityGroup_RPG> group;
+    CharacterInstance* unit = nullptr;
+    if (spawnsPlayers) {
+        group = std::make_unique<EntityGroup_Player>();
+        unit = &node.Add<PlayerCharacterInstance>();
+    } else {
+        auto enemyGroup = std::make_unique<EntityGroup_Enemy>();
+        enemyGroup->spawnedPositionIndex = slotIndex;
+        auto& enemy = node.Add<EnemyCharacterInstance>();
+        // The countdown is set before the group is listed, so its first report reaches no turn.
+        enemy.Initialize_TurnsUntilAction(characterEnemyBehaviour);
+        unit = &enemy;
+        group = std::move(enemyGroup);
+    }
+    group->rpgInstanceID = _baseEntityInstanceID + std::to_string(groups.size());
+    group->Initialize(&characterData, additionalAttack, additionalHp, combatStatsModifier, characterEnemyBehaviour);
+    group->Register_CharacterInstance(unit);
+    group->InitializeSubcomponents();
+    EntityGroup_RPG* raw = group.get();
+    groups.push_back(std::move(group));
+    return raw;
+}
+
+void EntityManager_RPG::OnTurnStart()
+{
+    for (const auto& group : groups)
+        if (CharacterInstance* unit = group->characterInstance())
+            unit->OnTurnStarted();
+}
+
+void EntityManager_RPG::OnTurnEnd()
+{
+    for (const auto& group : groups)
+        group->CheckActiveEffects();
+}
+
+void EntityManager_RPG::ResetEntityCountdowns()
+{
+    for (const auto& group : groups)
+        group->ResetEntityCountdowns();
+}
+
+void EntityManager_RPG::Hide_DamageCalc()
+{
+    for (const auto& group : groups)
+        group->Hide_CalculatedDamage();
+}
+
+void EntityManager_RPG::ResetDamageCalc()
+{
+    for (const auto& group : groups)
+        group->ResetDamageCalc();
+}
+
+void EntityManager_RPG::Try_HideHeroInfo()
+{
+    for (const auto& group : groups)
+        group->Hide_HeroInfo();
+}
+
+void EntityManager_RPG::Check_IsSkillReady(int manaCount)
+{
+    for (const auto& group : groups)
+        if (CharacterInstance* unit = group->characterInstance())
+            unit->OnManaUpdate(manaCount);
+}
+
+void EntityManager_RPG::CheckActiveEffects()
+{
+    for (const auto& group : groups)
+        group->CheckActiveEffects();
+}
+
+void EntityManager_RPG::OnGameOver()
+{
+    for (const auto& group : groups)
+        group->OnGameOver();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/data/definitions/party_object.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CharacterInstance;
+class EntityGroup_RPG;
+class EntityGroup_Enemy;
+
+/// One side's spawner and registry of units: it spawns a wave's units under its node, keeps an
+/// entity group for each in spawn order, and fans battle notifications out to them.
+class EntityManager_RPG : public engine::Component {
+public:
+    static constexpr int SlotCount = PartyObject::SlotCount;
+
+    /// Prefix of the groups' instance ids; the group's index in the list follows it.
+    std::string _baseEntityInstanceID = "id.changeMe.";
+    /// Whether this manager spawns heroes (otherwise enemies).
+    bool spawnsPlayers = false;
+
+    ~EntityManager_RPG() override;
+
+    const std::vector<std::unique_ptr<EntityGroup_RPG>>& entityGroupInstances() const { return groups; }
+    std::vector<CharacterInstance*> allCharacterInstances() const;
+    std::vector<const CharacterObject*> allCharacterObjects() const;
+    std::vector<const PartySlotCharacter*> allCharacterData() const;
+    EntityGroup_Enemy* GetEntityGroup_BySpawnedIndex(int spawnedIndex) const;
+    EntityGroup_RPG* GetEntityGroup_ByMasterID(const std::string& masterID) const;
+    bool isCharacterInfoActive() const;
+
+    /// Creates the empty group list.
+    void Initialize();
+    /// Removes the side: every unit's node is destroyed and the groups are dropped.
+    void ClearEntities();
+    /// Spawns a whole side from index-aligned slot arrays; the side spawned before is cleared.
+    void SpawnArrayOfEntities(const std::array<const PartySlotCharacter*, SlotCount>& cdArray,
+                              const std::array<int, SlotCount>& additionalAttackArray,
+                              const std::array<int, SlotCount>& additionalHpArray,
+                              const std::array<PartyObjectCharacterCombatStatsModMultiplier, SlotCount>& csmArray,
+                              const std::array<CharacterEnemyBehaviour, SlotCount>& characterEnemyBehaviours);
+    /// Spawns one unit and its group.
+    EntityGroup_RPG* SpawnNewEntity(const PartySlotCharacter& characterData, int additionalAttack, int additionalHp,
+                                    const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier,
+                                    const CharacterEnemyBehaviour& characterEnemyBehaviour, int slotIndex);
+
+    // Fan-outs, over the groups in list order.
+    void OnTurnStart();
+    void OnTurnEnd();
+    void ResetEntityCountdowns();
+    void Hide_DamageCalc();
+    void ResetDamageCalc();
+    void Try_HideHeroInfo();
+    void Check_IsSkillReady(int manaCount);
+    void CheckActiveEffects();
+    void OnGameOver();
+    void TryShow_EffectEvents();
+    void Try_ReviveEntities(float reviveValue);
+    void Try_ApplyPassiveSkills() {}
+    void Try_ApplyLeaderSkill();
+    void Try_ApplyAllyLeaderSkill();
+
+private:
+    std::vector<std::unique_ptr<EntityGroup_RPG>> groups;
+};

@@ -1,0 +1,41 @@
+#include "game/battle/units/damage_handler.h"
+
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/units/character_instance.h"
+
+namespace {
+void CheckTargets()
+{
+    if (RPGGameManager* manager = RPGGameManager::Instance())
+        manager->CheckTargetCondition();
+}
+} // namespace
+
+void DamageHandler::ApplyDamage(int damageVal, const std::vector<CharacterInstance*>& toDamage, ElementType element)
+{
+    for (CharacterInstance* unit : toDamage)
+        ApplyDamage(damageVal, unit, element);
+    CheckTargets();
+}
+
+void DamageHandler::ApplyDamage(int damageVal, CharacterInstance* toDamage, ElementType element)
+{
+    if (toDamage)
+        toDamage->OnCharacterDamaged(damageVal, element);
+    CheckTargets();
+}
+
+void DamageHandler::Apply_AttackDamage(CharacterInstance* damageSource, CharacterInstance* toDamage)
+{
+    TryUpdate_LastKnownAttackDamageInstance(damageSource, toDamage);
+    _lastAttack->ApplyDamage();
+    CheckTargets();
+}
+
+void DamageHandler::TryUpdate_LastKnownAttackDamageInstance(CharacterInstance* damageSource,
+                                                            CharacterInstance* toDamage)
+{
+    if (!_lastAttack)
+        _lastAttack.emplace();
+    _lastAttack->UpdateValues(damageSource, toDamage);
+}
