@@ -55,6 +55,8 @@ constexpr float fieldOfView = 45;
 // How far the scenery pans between two waves; far layers seem to move least.
 constexpr float panPerWave = 2.5f;
 constexpr float panSeconds = 1.2f;
+// The stage the scene shows when the level names none it knows.
+constexpr const char* fallbackEnvironment = "EnvironmentPrefab_Region_Greenvale_Preset01";
 
 struct Layer {
     const char* name;
@@ -147,44 +149,21 @@ void BuildSide(Node& root, EnvironmentPrefab& environment, bool enemies)
     }
 }
 
-struct EnvironmentArt {
-    const char* templateName;
-    const char* art;
-    engine::Color sky;
-    float fog;
-    engine::Color fogColor;
-};
-
-// The environments by the names levels ask for through their region, and the fallback.
-const std::array<EnvironmentArt, 5> environments{{
-    {"EnvironmentPrefab_Fallback", "greenvale_meadow", engine::Color::Hex(0x8FC7E8), 0, engine::Color::White()},
-    {"EnvironmentPrefab_Prologue_Region_Preset01", "prologue", engine::Color::Hex(0x241A45), 0.25f,
-     engine::Color::Hex(0x5B2A4E)},
-    {"EnvironmentPrefab_Greenvale_Region_Preset01", "greenvale_meadow", engine::Color::Hex(0x8FC7E8), 0,
-     engine::Color::White()},
-    {"EnvironmentPrefab_Greenvale_Region_Preset02", "greenvale_forest", engine::Color::Hex(0x5E8F6A), 0.2f,
-     engine::Color::Hex(0xCFE8D0)},
-    {"EnvironmentPrefab_Greenvale_Region_Preset03", "greenvale_river", engine::Color::Hex(0x9FD0EE), 0,
-     engine::Color::White()},
-}};
-
-void BuildEnvironment(Node& root, const EnvironmentArt& art)
+void BuildLayeredEnvironment(Node& root)
 {
     auto& environment = root.Add<EnvironmentPrefab>();
-    environment._skyColor = art.sky;
-    environment._fogStrength = art.fog;
-    environment._fogColor = art.fogColor;
 
     Node& scenery = root.AddChild("Scenery");
     for (const Layer& layer : layers) {
         Node& node = scenery.AddChild(layer.name);
         node.SetLocalPosition({PanFor(0), cameraHome.y, layer.z});
         auto& sprite = node.Add<engine::render::SpriteRenderer>();
-        sprite.sprite =
-            engine::render::Textures::Sprite(fmt::format("art/backgrounds/battle/{}_{}", art.art, layer.suffix));
         sprite.size = LayerSize(layer.z);
         sprite.orderInLayer = layer.order;
     }
+    environment._farLayer = scenery.Find("Far");
+    environment._middleLayer = scenery.Find("Middle");
+    environment._nearLayer = scenery.Find("Near");
     // Haze between the far hills and the rest of the scenery.
     Node& haze = scenery.AddChild("Haze");
     haze.SetLocalPosition({0, cameraHome.y, 38});
@@ -251,7 +230,7 @@ void BuildBattleStage(Node& root)
     handler._preset_Aerial = set.Find<CameraEventObject>("Camera_Aerial");
     handler._preset_Aerial_Snap = set.Find<CameraEventObject>("Camera_Aerial_Snap");
 
-    root.AddChild("Environment").Add<EnvironmentManager>()._envPrefab = "EnvironmentPrefab_Fallback";
+    root.AddChild("Environment").Add<EnvironmentManager>()._envPrefab = fallbackEnvironment;
 }
 
 Node& CanvasRoot(Node& root, int sortingOrder)
@@ -458,8 +437,7 @@ void RegisterStageTemplates()
     engine::RegisterTemplate("BattleStage", BuildBattleStage);
     engine::RegisterTemplate("WaveTransitionCanvas", BuildWaveTransition);
     engine::RegisterTemplate("VictorySequence", BuildVictorySequence);
-    for (const EnvironmentArt& art : environments)
-        engine::RegisterTemplate(art.templateName, [&art](Node& root) { BuildEnvironment(root, art); });
+    engine::RegisterTemplate(EnvironmentManager::layeredTemplate, BuildLayeredEnvironment);
 }
 
 } // namespace scenes

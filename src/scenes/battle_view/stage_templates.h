@@ -7,8 +7,8 @@ class Node;
 namespace scenes {
 
 /// Registers the battle stage's templates: "BattleStage" (camera rig, side containers and the
-/// environment manager), "WaveTransitionCanvas", "VictorySequence" and the layered environments
-/// "EnvironmentPrefab_<region>_PresetNN" with the fallback "EnvironmentPrefab_Fallback".
+/// environment manager), "WaveTransitionCanvas", "VictorySequence" and "LayeredEnvironment", which
+/// shows the layered stage definitions.
 void RegisterStageTemplates();
 
 /// Hands the victory splash the dimmer and burst that stand in front of the stage camera. The two

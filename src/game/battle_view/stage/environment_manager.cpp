@@ -1,11 +1,14 @@
 #include "game/battle_view/stage/environment_manager.h"
 
+#include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle_view/stage/environment_prefab.h"
+#include "game/data/definitions/battle_environment_data.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -15,7 +18,20 @@
 
 namespace {
 engine::Static<engine::Ref<EnvironmentManager>> instance;
+
+const BattleEnvironmentData* LayeredStage(std::string_view name)
+{
+    return GameDefinitions::Set().Find<BattleEnvironmentData>(name);
 }
+
+// An environment is a template of its own, or a layered stage definition shown on the
+// layered environment template.
+bool Exists(const std::string& name)
+{
+    return !name.empty() && (engine::World::HasTemplate(name) ||
+                             (engine::World::HasTemplate(EnvironmentManager::layeredTemplate) && LayeredStage(name)));
+}
+} // namespace
 
 EnvironmentManager* EnvironmentManager::Instance()
 {
@@ -36,7 +52,7 @@ std::string EnvironmentManager::LevelEnvironment()
     if (!region)
         return {};
     std::string name = region->EnvironmentReferenceName(level->EnvironmentIdx());
-    return engine::World::HasTemplate(name) ? name : std::string();
+    return Exists(name) ? name : std::string();
 }
 
 void EnvironmentManager::Initialize()
@@ -66,7 +82,7 @@ void EnvironmentManager::OnGoingToNextWave(engine::Node* /*waypoint*/)
 
 void EnvironmentManager::SetPrefab(const std::string& prefab)
 {
-    if (prefab.empty() || !engine::World::HasTemplate(prefab)) {
+    if (!Exists(prefab)) {
         spdlog::error("[Could not Set valid prefab, current enviornment prefab is null]");
         return;
     }
@@ -76,16 +92,20 @@ void EnvironmentManager::SetPrefab(const std::string& prefab)
 
 void EnvironmentManager::LoadPrefab()
 {
-    if (_envPrefab.empty() || !engine::World::HasTemplate(_envPrefab)) {
+    if (!Exists(_envPrefab)) {
         spdlog::error("[EnvironmentManager] no environment to place: '{}'", _envPrefab);
         return;
     }
     if (_envInstance)
         _envInstance->Destroy();
-    engine::Node& placed = engine::World::Current().Instantiate(_envPrefab, &Node());
+    const bool ownTemplate = engine::World::HasTemplate(_envPrefab);
+    engine::Node& placed =
+        engine::World::Current().Instantiate(ownTemplate ? std::string_view(_envPrefab) : layeredTemplate, &Node());
     placed.SetLocalPosition({0, 0, 0});
     _envInstance = &placed;
     if (EnvironmentPrefab* data = _envInstanceData()) {
+        if (!ownTemplate)
+            data->ApplyLayers(*LayeredStage(_envPrefab));
         data->Initialize();
         _waypoints = data->enemyWaypoints();
     } else {

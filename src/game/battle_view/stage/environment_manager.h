@@ -15,6 +15,8 @@ class EnvironmentPrefab;
 class EnvironmentManager : public engine::Component {
 public:
     static constexpr int MAX_ENEMY_WAVES = 5;
+    /// The template that shows a layered stage definition (BattleEnvironmentData).
+    static constexpr const char* layeredTemplate = "LayeredEnvironment";
 
     static EnvironmentManager* Instance();
 
@@ -23,7 +25,8 @@ public:
     /// Raised with the new environment once it has been placed and prepared.
     engine::Event<engine::Node&> onEnvironmentSpawned;
 
-    /// The template of the environment to place: the scene's fallback until the level names one.
+    /// The environment to place, a template or a layered stage definition: the scene's fallback
+    /// until the level names one.
     std::string _envPrefab;
 
     /// Chooses the level's environment, places it and prepares the waypoints, then follows the

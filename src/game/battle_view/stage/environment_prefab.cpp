@@ -4,9 +4,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "game/battle_view/stage/environment_locations.h"
 #include "game/battle_view/stage/rpg_camera.h"
+#include "game/data/definitions/battle_environment_data.h"
 
 #include <array>
 #include <glm/gtc/quaternion.hpp>
@@ -90,6 +92,17 @@ void EnvironmentPrefab::ApplyAtmosphere()
         lens->clearFlags = engine::render::ClearFlags::SolidColor;
         lens->backgroundColor = *_skyColor;
     }
+}
+
+void EnvironmentPrefab::ApplyLayers(const BattleEnvironmentData& layers)
+{
+    const auto show = [](const engine::Ref<engine::Node>& layer, const engine::assets::PictureKey& picture) {
+        if (auto* sprite = layer ? layer->Get<engine::render::SpriteRenderer>() : nullptr)
+            sprite->sprite = engine::render::Textures::Sprite(picture.key);
+    };
+    show(_farLayer, layers.farLayer);
+    show(_middleLayer, layers.middleLayer);
+    show(_nearLayer, layers.nearLayer);
 }
 
 void EnvironmentPrefab::SetWaveIndex(int waveIdx)

@@ -11,6 +11,7 @@
 namespace engine::anim {
 class Animator;
 }
+class BattleEnvironmentData;
 class EnvironmentLocations;
 
 /// The root of every battle environment: its mood, its scenery animator and both sides' places.
@@ -32,6 +33,10 @@ public:
     glm::vec3 _playerSpawnPointOffset{0};
     /// Layers tinted by the fog colour, their alpha the fog strength.
     std::vector<engine::Ref<engine::Node>> _fogLayers;
+    /// The far, middle and near picture layers of a layered stage.
+    engine::Ref<engine::Node> _farLayer;
+    engine::Ref<engine::Node> _middleLayer;
+    engine::Ref<engine::Node> _nearLayer;
 
     std::vector<engine::Ref<engine::Node>> playerSpawnpoints() const;
     std::vector<engine::Ref<engine::Node>> enemySpawnpoints() const;
@@ -44,6 +49,8 @@ public:
     /// Prepares a freshly placed environment: frees the waypoints and spawn groups from its tree,
     /// turns the two sides to face each other and applies sky and fog.
     void Initialize();
+    /// Shows the pictures of a layered stage definition on the three layers.
+    void ApplyLayers(const BattleEnvironmentData& layers);
     void SetWaveIndex(int waveIdx);
     /// Lays out the enemies at the end of this frame, once every unit of the wave is in place.
     void OnEntitiesSpawned();
