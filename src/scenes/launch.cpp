@@ -14,6 +14,7 @@
 #include "scenes/menu/main_menu_scenes.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
+#include "scenes/results/result_templates.h"
 #include "scenes/shell/account_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
@@ -52,6 +53,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterShellScenes();
     RegisterDragTemplates();
     RegisterBoardTemplates();
+    RegisterResultTemplates();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);

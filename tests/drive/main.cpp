@@ -8,6 +8,7 @@
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
 #include "drive/popup_gallery.h"
+#include "drive/result_gallery.h"
 #include "drive/script.h"
 
 #include <CLI/CLI.hpp>
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
     drive::RegisterBoardGallery();
     drive::RegisterAccountGallery();
     drive::RegisterAdsGallery();
+    drive::RegisterResultGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {
