@@ -94,7 +94,7 @@ void BuildCompleteCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
 {
     Node& panel = kit::Panel(canvas, "CompletePanel", {980, 1480});
     ui::RectOf(panel).Place({0.5f, 0.5f}, {980, 1480}, {0, -20});
-    Banner(panel, "VICTORY", theme::gold);
+    Banner(panel, "VICTORY", engine::Color::Hex(0xFFFFFF));
     auto& manager = canvas.Add<MissionResultCanvasManager>();
     screen.completeCanvas = &manager;
 
@@ -143,7 +143,11 @@ void BuildCompleteCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
     auto& levelUp = panel.Add<MissionResultLevelUp>();
     manager.levelUp = &levelUp;
     Node& popup = kit::Dialog(canvas, "LevelUpPopup", "LEVEL UP!", {940, 900});
-    levelUp.popup = &popup;
+    // The dialog's content lies inside its dimmed root; the step shows and hides the whole.
+    Node* popupRoot = &popup;
+    while (popupRoot->Parent() && popupRoot->Parent() != &canvas)
+        popupRoot = popupRoot->Parent();
+    levelUp.popup = popupRoot;
     levelUp.fromLevelText = &Placed(popup, "FromLevel", "", kit::TextStyle::Title, {300, 110}, {-230, 210});
     Picture(popup, "LevelToArrow", "art/icons/back", {110, 110}, {0, 210}).Node().SetLocalScale({-1, 1, 1});
     auto& to = Placed(popup, "ToLevel", "", kit::TextStyle::Title, {300, 110}, {230, 210});
@@ -155,14 +159,14 @@ void BuildCompleteCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
     LootList(popup, "LevelUpLoot", {0, -90}, levelLoot);
     auto& confirm = kit::PrimaryButton(popup, "LevelUpConfirmButton", "OK", events, {360, 132});
     ui::RectOf(confirm.Node()).Place({0.5f, 0}, {360, 132}, {0, 60}, {0.5f, 0});
-    popup.SetActive(false);
+    levelUp.popup->SetActive(false);
 }
 
 void BuildFailedCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
 {
     Node& panel = kit::Panel(canvas, "FailedPanel", {940, 900});
     ui::RectOf(panel).Place({0.5f, 0.5f}, {940, 900}, {0, 0});
-    Banner(panel, "DEFEAT", theme::danger);
+    Banner(panel, "DEFEAT", engine::Color::Hex(0x8A8FB8));
     auto& manager = canvas.Add<MissionResultCanvasManager>();
     screen.failedCanvas = &manager;
     Picture(panel, "FallenStar", "art/results/star_socket", {260, 260}, {0, 170});
