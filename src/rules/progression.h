@@ -92,35 +92,102 @@ inline int CardExperience(int base, float mult, int level)
     return RoundHalfEven(mult * product);
 }
 
+/// The card level of an experience total: the highest level whose start is at most the total, from 1, and
+/// no higher than `topLevel`.
+inline int CardLevel(int base, float mult, std::int64_t experience, int topLevel = std::numeric_limits<int>::max())
+{
+    int level = 1;
+    while (level < topLevel && CardExperience(base, mult, level + 1) <= experience &&
+           CardExperience(base, mult, level + 1) > CardExperience(base, mult, level))
+        ++level;
+    return level;
+}
+
 /// Hero tiers follow from the level alone: tier t ends at its cap level.
 inline constexpr std::array<int, 7> heroTierCaps{0, 10, 30, 60, 100, 150, 210};
 inline constexpr int heroMaxTier = 6;
 inline constexpr int heroMaxLevel = 210;
 inline constexpr int maxAwaken = 5;
 
+/// The tier of a hero level by the top levels of tiers 1, 2, …: 0 for level 0 and below, t for a level up
+/// to the cap of tier t, one past the last tier beyond its cap.
+inline int HeroTier(std::span<const int> tierCaps, int level)
+{
+    if (level <= 0)
+        return 0;
+    const auto tier = std::ranges::find_if(tierCaps, [level](int cap) { return level <= cap; });
+    return static_cast<int>(tier - tierCaps.begin()) + 1;
+}
+
+/// The top level of a hero tier by the same caps: 0 below tier 1, the last cap past the last tier.
+inline int HeroTierCap(std::span<const int> tierCaps, int tier)
+{
+    if (tier < 1 || tierCaps.empty())
+        return 0;
+    return tierCaps[static_cast<std::size_t>(std::min<std::size_t>(static_cast<std::size_t>(tier), tierCaps.size()) -
+                                             1)];
+}
+
 /// The top level of a hero tier: 0, 10, 30, 60, 100, 150, and 210 from tier 6 up.
 inline int HeroTierCap(int tier)
 {
-    return heroTierCaps[static_cast<std::size_t>(std::clamp(tier, 0, heroMaxTier))];
+    return HeroTierCap(std::span(heroTierCaps).subspan(1), tier);
 }
 
 /// The tier of a hero level: 0 for level 0 and below, 1 up to 10, 2 up to 30, … 6 up to 210, 7 past it.
 inline int HeroTier(int level)
 {
-    for (int tier = 0; tier <= heroMaxTier; ++tier)
-        if (level <= heroTierCaps[static_cast<std::size_t>(tier)])
-            return tier;
-    return heroMaxTier + 1;
+    return HeroTier(std::span(heroTierCaps).subspan(1), level);
 }
 
 /// Gear caps by rarity tier 1 to 5 before awakening; each awaken level adds ten levels.
 inline constexpr std::array<int, 6> gearCaps{1, 20, 30, 40, 50, 60};
 inline constexpr int gearAwakenLevels = 10;
 
+/// The level cap of gear by the caps of rarity tiers 1, 2, … before awakening: the cap of `tier` (the last
+/// one past the list, 1 below tier 1) plus `awakenLevels` for each awaken level, held to 0 … maxAwaken.
+inline int GearCap(std::span<const int> capsByTier, int awakenLevels, int tier, int awaken)
+{
+    const int base = tier < 1 || capsByTier.empty()
+                         ? 1
+                         : capsByTier[std::min(static_cast<std::size_t>(tier), capsByTier.size()) - 1];
+    return base + std::clamp(awaken, 0, maxAwaken) * awakenLevels;
+}
+
 /// The level cap of gear of a rarity tier (limited to 0 … 5) with `awaken` awaken levels.
 inline int GearCap(int tier, int awaken)
 {
-    return gearCaps[static_cast<std::size_t>(std::clamp(tier, 0, 5))] + awaken * gearAwakenLevels;
+    return GearCap(std::span(gearCaps).subspan(1), gearAwakenLevels, tier, awaken);
+}
+
+/// Where a tier stands on a cost curve that runs from tier 1 to tier 6: (tier − 1) / 5, the tier held to 1 … 6.
+inline float TierPosition(int tier)
+{
+    return static_cast<float>(std::clamp(tier, 1, heroMaxTier) - 1) / 5.0f;
+}
+
+/// A cost between a minimum and a maximum at a blend factor: the integer part of min + (max − min) × blend,
+/// in 32-bit floats, saturated. The blend is the curve's value (the position itself on a straight curve).
+inline int CurveAmount(std::int64_t minValue, std::int64_t maxValue, float blend)
+{
+    const float value = static_cast<float>(minValue) + static_cast<float>(maxValue - minValue) * blend;
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::clamp(static_cast<double>(value), static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+/// The row of the rank-up gold curves that a rarity pays: Epic (3) pays the Rare row and rarity 5 the Epic one.
+inline int RankUpGoldRow(int rarity)
+{
+    return rarity == 3 ? 2 : rarity == 5 ? 3 : rarity;
+}
+
+/// The experience a power-up material of `baseValue` gives a card of `receiverTier`: the base halved for
+/// each tier above 1, rounded half to even.
+inline int FodderExperience(int baseValue, int receiverTier)
+{
+    return RoundHalfEven(std::exp2(static_cast<float>(1 - receiverTier)) * static_cast<float>(baseValue));
 }
 
 } // namespace tavorin::rules

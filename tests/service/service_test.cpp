@@ -5,6 +5,7 @@
 #include "service/storage/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <array>
 #include <atomic>
 #include <boost/json.hpp>
 #include <chrono>
@@ -172,6 +173,58 @@ TEST(Service, RefusedCallChangesNothingAndRacesHaveOneWinner)
         racer.join();
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(backend.Balance(token, "GM"), 0);
+}
+
+// Two devices of one player, each with its own session and connection to the server, spend a balance that
+// pays once, both through the store and through a server function: one wins each round and the balance and
+// the goods agree with the wins.
+TEST(Service, TwoClientsOverHttpCannotBothSpendOneBalance)
+{
+    Backend backend;
+    tavorin::protocol::HttpServer server([&](const Request& r) { return backend.service->Call(r); },
+                                         {"127.0.0.1", 0, TAVORIN_CONTENT_DIR});
+    ASSERT_TRUE(server.Start());
+    const std::string url = fmt::format("http://127.0.0.1:{}", server.Port());
+    const std::array tokens{backend.Login("two-devices"), backend.Login("two-devices")};
+    backend.Function(tokens[0], "GrantInitialItems");
+    const auto Gold = [&] { return backend.Balance(tokens[0], "GO"); };
+
+    const json::object purchase{
+        {"ItemId", "Currency_Gold_1000"}, {"StoreId", "gold_shop"}, {"VirtualCurrency", "GM"}, {"Price", 50}};
+    const json::object spend{{"FunctionName", "RemoveCurrency"},
+                             {"FunctionParameter", {{"VirtualCurrency", "GM"}, {"Amount", 50}}}};
+    for (int round = 0; round < 6; ++round) {
+        // Exactly one price in the purse.
+        const auto gems = backend.Balance(tokens[0], "GM");
+        if (gems > 50)
+            backend.Function(tokens[0], "RemoveCurrency", {{"VirtualCurrency", "GM"}, {"Amount", gems - 50}});
+        else if (gems < 50)
+            backend.Function(tokens[0], "AddCurrency", {{"VirtualCurrency", "GM"}, {"Amount", 50 - gems}});
+        ASSERT_EQ(backend.Balance(tokens[0], "GM"), 50);
+        const bool store = round % 2 == 0;
+        const auto goldBefore = Gold();
+
+        std::atomic<int> ready = 0;
+        std::atomic<int> wins = 0;
+        std::vector<std::thread> devices;
+        for (const auto& token : tokens)
+            devices.emplace_back([&, token] {
+                tavorin::protocol::HttpTransport transport(url);
+                ++ready;
+                while (ready < 2)
+                    std::this_thread::yield();
+                auto answer = store ? Through(transport, {"PurchaseItem", purchase, token})
+                                    : Through(transport, {"ExecuteFunction", spend, token});
+                if (answer.Ok() && answer.Value().as_object().contains(store ? "Items" : "Result"))
+                    ++wins;
+            });
+        for (auto& device : devices)
+            device.join();
+        EXPECT_EQ(wins, 1) << (store ? "purchase" : "function") << " round " << round;
+        EXPECT_EQ(backend.Balance(tokens[0], "GM"), 0);
+        EXPECT_EQ(Gold(), goldBefore + (store ? 1000 : 0));
+    }
+    server.Stop();
 }
 
 TEST(Service, HostileArgumentsAreRefused)

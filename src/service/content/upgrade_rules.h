@@ -1,5 +1,8 @@
 #pragma once
 
+#include "rules/progression.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -48,6 +51,44 @@ struct UpgradeRules {
     std::map<std::string, std::string> fragments; ///< hero item id to its fragment item id
     std::int64_t fragmentsPerHero = 50;
     std::vector<std::int64_t> fragmentsFromHero; ///< by hero tier - 1
+
+    // The formulas are the shared rules; these feed them this file's numbers.
+
+    /// Total experience that reaches card level `level`.
+    std::int64_t CardXp(int level) const
+    {
+        return rules::CardExperience(static_cast<int>(cardBaseXp), cardXpMultPerLevel, level);
+    }
+    /// The top level a hero can reach: the last tier's cap.
+    int TopLevel() const { return heroTierCaps.empty() ? 1 : heroTierCaps.back(); }
+    /// The card level of a total experience (from 1), capped at the top level.
+    int CardLevel(std::int64_t experience) const
+    {
+        return rules::CardLevel(static_cast<int>(cardBaseXp), cardXpMultPerLevel, experience, TopLevel());
+    }
+    /// A hero's tier (1 .. the last tier) follows from its experience alone.
+    int HeroTier(std::int64_t experience) const { return rules::HeroTier(heroTierCaps, CardLevel(experience)); }
+    /// The top level of a hero tier.
+    int HeroTierCap(int tier) const { return rules::HeroTierCap(heroTierCaps, tier); }
+    /// The gear level cap: the rarity's cap plus the awaken levels.
+    int GearLevelCap(int rarity, int awaken) const
+    {
+        return rules::GearCap(gearLevelCaps, gearAwakenLevels, rarity + 1, awaken);
+    }
+    /// A cost curve of a rarity (the last one past the list) at a tier, or 0 without curves.
+    static std::int64_t CostAt(const std::vector<CostCurve>& curves, int rarity, int tier)
+    {
+        if (curves.empty())
+            return 0;
+        const auto& curve =
+            curves[static_cast<std::size_t>(std::clamp<int>(rarity, 0, static_cast<int>(curves.size()) - 1))];
+        return rules::CurveAmount(curve.minValue, curve.maxValue, rules::TierPosition(tier));
+    }
+    /// The experience a power-up chip gives an item of a tier.
+    static std::int64_t ChipExperience(const PowerUpChip& chip, int receiverTier)
+    {
+        return rules::FodderExperience(static_cast<int>(chip.baseXp), receiverTier);
+    }
 
     int Rarity(const std::string& itemId) const
     {

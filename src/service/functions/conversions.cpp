@@ -1,5 +1,4 @@
 #include "service/economy/ledger.h"
-#include "service/economy/progression.h"
 #include "service/functions/functions.h"
 #include "service/functions/upgrade_support.h"
 
@@ -39,9 +38,9 @@ Result ConvertToFragments(Context& context, const json::object& arguments)
     if (fragment == upgrades.fragments.end())
         Refuse(ErrorCode::InvalidRequest, "This hero has no fragments.");
     const auto xp = hero.Number("xpTotalKey");
-    const int tier = progression::HeroTier(upgrades, xp);
-    const int level = progression::CardLevel(upgrades, xp);
-    const int levelInTier = level - (tier > 1 ? progression::HeroTierCap(upgrades, tier - 1) : 0);
+    const int tier = upgrades.HeroTier(xp);
+    const int level = upgrades.CardLevel(xp);
+    const int levelInTier = level - (tier > 1 ? upgrades.HeroTierCap(tier - 1) : 0);
     const auto row =
         static_cast<std::size_t>(std::min<int>(tier - 1, static_cast<int>(upgrades.fragmentsFromHero.size()) - 1));
     const std::int64_t count = upgrades.fragmentsFromHero[row] + levelInTier;

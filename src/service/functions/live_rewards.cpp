@@ -1,5 +1,4 @@
 #include "service/economy/ledger.h"
-#include "service/economy/progression.h"
 #include "service/functions/functions.h"
 #include "service/functions/reward_grant.h"
 
@@ -162,7 +161,7 @@ Result ClaimCodexReward(Context& context, const json::object& arguments)
         std::int64_t experience = 0;
         if (xp && xp->is_string())
             std::from_chars(xp->get_string().data(), xp->get_string().data() + xp->get_string().size(), experience);
-        reached = std::max(reached, progression::HeroTier(context.content.upgrades, experience));
+        reached = std::max(reached, context.content.upgrades.HeroTier(experience));
     }
     if (reached < tier)
         Refuse(ErrorCode::InvalidRequest, "This rank has not been reached yet.");

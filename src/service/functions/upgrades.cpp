@@ -1,5 +1,4 @@
 #include "service/economy/ledger.h"
-#include "service/economy/progression.h"
 #include "service/functions/functions.h"
 #include "service/functions/upgrade_support.h"
 
@@ -10,7 +9,6 @@ namespace tavorin::service::functions {
 
 namespace json = boost::json;
 using protocol::ErrorCode;
-namespace rules = progression;
 
 namespace {
 
@@ -69,16 +67,15 @@ std::int64_t RollIndex(const UpgradeRules& upgrades)
 /// A hero's tier follows from its experience; gear keeps the tier of its rarity.
 int Tier(const UpgradeRules& upgrades, const Upgradable& item)
 {
-    return item.hero ? rules::HeroTier(upgrades, item.Number("xpTotalKey")) : item.rarity + 1;
+    return item.hero ? upgrades.HeroTier(item.Number("xpTotalKey")) : item.rarity + 1;
 }
 
 /// The experience at which the item stops growing: the end of a hero's tier, or the gear's level cap.
 std::int64_t CapXp(const UpgradeRules& upgrades, const Upgradable& item)
 {
     if (item.hero)
-        return rules::CardXp(upgrades, rules::HeroTierCap(upgrades, Tier(upgrades, item)));
-    return rules::CardXp(upgrades,
-                         rules::GearLevelCap(upgrades, item.rarity, static_cast<int>(item.Number("awakenKey"))));
+        return upgrades.CardXp(upgrades.HeroTierCap(Tier(upgrades, item)));
+    return upgrades.CardXp(upgrades.GearLevelCap(item.rarity, static_cast<int>(item.Number("awakenKey"))));
 }
 
 std::string FragmentOf(const UpgradeRules& upgrades, const std::string& heroId)
@@ -87,12 +84,6 @@ std::string FragmentOf(const UpgradeRules& upgrades, const std::string& heroId)
     if (found == upgrades.fragments.end())
         Refuse(ErrorCode::InvalidRequest, "This hero has no fragments.");
     return found->second;
-}
-
-/// Rank-up pays the rare currency curve for epic heroes and the epic one for rarity 5, as the game shows it.
-int RankUpCurrencyRow(int rarity)
-{
-    return rarity == 3 ? 2 : rarity == 5 ? 3 : rarity;
 }
 
 } // namespace
@@ -110,14 +101,13 @@ Result Powerup(Context& context, const json::object& arguments)
     const std::int64_t cap = CapXp(upgrades, item);
     if (xp >= cap)
         Refuse(ErrorCode::InvalidRequest, "This item is already at its maximum level.");
-    const float factor = std::exp2(static_cast<float>(1 - Tier(upgrades, item)));
     std::int64_t gain = 0;
     std::int64_t cost = 0;
     for (const auto& [itemId, count] : spent) {
         const auto* chip = upgrades.Chip(itemId);
         if (chip == nullptr)
             Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not a power-up chip.", itemId));
-        gain += static_cast<std::int64_t>(std::nearbyint(factor * static_cast<float>(chip->baseXp))) * count;
+        gain += UpgradeRules::ChipExperience(*chip, Tier(upgrades, item)) * count;
         cost += chip->scrapCost * count;
         TakeFromStack(context, itemId, count);
     }
@@ -197,14 +187,13 @@ Result RankUp(Context& context, const json::object& arguments)
         Refuse(ErrorCode::InvalidRequest, "This hero is at the highest rank.");
     if (item.Number("xpTotalKey") < CapXp(upgrades, item))
         Refuse(ErrorCode::InvalidRequest, "The hero must reach the top level of its rank first.");
-    Ledger(context).Change(
-        upgrades.rankUpCurrency,
-        -rules::CurveAt(rules::CurveOf(upgrades.rankUpCurrencyCurves, RankUpCurrencyRow(item.rarity)), tier));
+    Ledger(context).Change(upgrades.rankUpCurrency, -UpgradeRules::CostAt(upgrades.rankUpCurrencyCurves,
+                                                                          rules::RankUpGoldRow(item.rarity), tier));
     TakeFromStack(context, upgrades.rankUpMaterial,
-                  rules::CurveAt(rules::CurveOf(upgrades.rankUpMaterialCurves, item.rarity), tier));
+                  UpgradeRules::CostAt(upgrades.rankUpMaterialCurves, item.rarity, tier));
     TakeFromStack(context, FragmentOf(upgrades, item.row.itemId),
-                  rules::CurveAt(rules::CurveOf(upgrades.rankUpFragmentCurves, item.rarity), tier));
-    const std::int64_t total = rules::CardXp(upgrades, rules::HeroTierCap(upgrades, tier) + 1);
+                  UpgradeRules::CostAt(upgrades.rankUpFragmentCurves, item.rarity, tier));
+    const std::int64_t total = upgrades.CardXp(upgrades.HeroTierCap(tier) + 1);
     item.SetNumber("xpTotalKey", total);
     item.SetNumber("tierKey", tier + 1);
     Store(context, item);
@@ -223,17 +212,17 @@ Result Awaken(Context& context, const json::object& arguments)
     const int next = static_cast<int>(awaken) + 1;
     if (item.hero) {
         const int top = upgrades.heroTierCaps.back();
-        if (item.Number("xpTotalKey") < rules::CardXp(upgrades, top))
+        if (item.Number("xpTotalKey") < upgrades.CardXp(top))
             Refuse(ErrorCode::InvalidRequest, fmt::format("The hero must reach level {} first.", top));
         Ledger(context).Change(upgrades.awakenCurrency,
-                               -rules::CurveAt(rules::CurveOf(upgrades.awakenCurrencyCurves, item.rarity), next));
+                               -UpgradeRules::CostAt(upgrades.awakenCurrencyCurves, item.rarity, next));
         TakeFromStack(context, upgrades.awakenModule,
-                      rules::CurveAt(rules::CurveOf(upgrades.awakenModuleCurves, item.rarity), next));
+                      UpgradeRules::CostAt(upgrades.awakenModuleCurves, item.rarity, next));
         TakeFromStack(context, FragmentOf(upgrades, item.row.itemId),
-                      rules::CurveAt(rules::CurveOf(upgrades.awakenFragmentCurves, item.rarity), next));
+                      UpgradeRules::CostAt(upgrades.awakenFragmentCurves, item.rarity, next));
     } else {
         Ledger(context).Change(upgrades.gearAwakenCurrency,
-                               -rules::CurveAt(rules::CurveOf(upgrades.gearAwakenCurrencyCurves, item.rarity), next));
+                               -UpgradeRules::CostAt(upgrades.gearAwakenCurrencyCurves, item.rarity, next));
     }
     item.SetNumber("awakenKey", next);
     Store(context, item);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/world.h"
 #include "game/backend/backend_client.h"
+#include "protocol/http_server.h"
+#include "protocol/http_transport.h"
 #include "protocol/in_process_transport.h"
 #include "service/service.h"
 
@@ -16,9 +18,12 @@
 #include <random>
 #include <thread>
 
-/// A world and the real service on a fresh database, reached through the in-process transport.
+/// A world and the real service on a fresh database, reached through the in-process transport, or over
+/// HTTP on a loopback port when `overHttp` is set before Connect.
 struct BackendFixture : ::testing::Test {
     std::filesystem::path dir;
+    bool overHttp = false;
+    std::unique_ptr<tavorin::protocol::HttpServer> server;
     std::shared_ptr<std::atomic<std::int64_t>> now = std::make_shared<std::atomic<std::int64_t>>(1'700'000'000);
     std::unique_ptr<engine::World> world;
     /// The key the device's sign-in stand-ins and the service share, so outside sign-ins verify.
@@ -32,6 +37,7 @@ struct BackendFixture : ::testing::Test {
     }
     void TearDown() override
     {
+        server.reset();
         world.reset();
         std::filesystem::remove_all(dir);
     }
@@ -45,8 +51,17 @@ struct BackendFixture : ::testing::Test {
         auto clock = now;
         auto service = std::make_shared<tavorin::service::Service>(
             tavorin::service::Service::Options{dir, TAVORIN_CONTENT_DIR, [clock] { return clock->load(); }, signInKey});
-        backend::BackendClient::SetTransport(std::make_shared<tavorin::protocol::InProcessTransport>(
-            [service](const tavorin::protocol::Request& request) { return service->Call(request); }));
+        auto handler = [service](const tavorin::protocol::Request& request) { return service->Call(request); };
+        if (!overHttp) {
+            backend::BackendClient::SetTransport(std::make_shared<tavorin::protocol::InProcessTransport>(handler));
+            return;
+        }
+        server.reset();
+        server = std::make_unique<tavorin::protocol::HttpServer>(
+            handler, tavorin::protocol::HttpServer::Options{"127.0.0.1", 0, TAVORIN_CONTENT_DIR});
+        ASSERT_TRUE(server->Start());
+        backend::BackendClient::SetTransport(
+            std::make_shared<tavorin::protocol::HttpTransport>(fmt::format("http://127.0.0.1:{}", server->Port())));
     }
 
     /// Delivers answers, a frame at a time, until `done` holds or every call has been answered.

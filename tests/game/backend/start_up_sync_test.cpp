@@ -4,6 +4,7 @@
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
+#include "game/backend/data_caches.h"
 #include "game/backend/network_methods.h"
 #include "game/backend/player_data_controller.h"
 #include "game/backend/playfab_session_core.h"
@@ -89,9 +90,32 @@ struct StartUpSync : BackendFixture {
         Account().inventorySaveData.ownedCharacters.ownedCharacters.clear();
         Account().blitzRaidSaveData.InitFromJSON("{}");
     }
+
+    /// A restart of both ends: the game forgets the account and its caches, the service is started again on
+    /// its folder, and the game logs in again as the same player.
+    void Restart()
+    {
+        ForgetAccount();
+        Brelvik::Social::PlayerDataAPI::ClearData();
+        Brelvik::Social::TitleDataAPI::ClearData();
+        Brelvik::Social::InventoryAPI::Clear();
+        Connect();
+        PlayfabSessionCore::LoginCustom("start-up-sync-player", true);
+        ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
+        ASSERT_TRUE(Pump());
+    }
 };
 
-TEST_F(StartUpSync, ANewAccountGetsTheStarterPartyAndKeepsItAfterARestart)
+/// The start-up journey in-process (false) and over HTTP (true).
+struct StartUpSyncTransports : StartUpSync, ::testing::WithParamInterface<bool> {
+    void SetUp() override
+    {
+        overHttp = GetParam();
+        StartUpSync::SetUp();
+    }
+};
+
+TEST_P(StartUpSyncTransports, ANewAccountGetsTheStarterPartyAndKeepsItAfterARestart)
 {
     ASSERT_TRUE(SyncPlayerData());
     // Every record came from the title defaults, and the defaults were stored for the player.
@@ -127,7 +151,9 @@ TEST_F(StartUpSync, ANewAccountGetsTheStarterPartyAndKeepsItAfterARestart)
     const auto starterParty = PartyHeroes();
 
     // A restart before any party edit finds the same party and the same heroes, and grants nothing twice.
-    ForgetAccount();
+    const auto player = PlayfabSessionCore::PlayfabId();
+    Restart();
+    EXPECT_EQ(PlayfabSessionCore::PlayfabId(), player);
     ASSERT_TRUE(SyncPlayerData());
     EXPECT_EQ(PartyHeroes(), starterParty);
     failed = 0;
@@ -138,6 +164,9 @@ TEST_F(StartUpSync, ANewAccountGetsTheStarterPartyAndKeepsItAfterARestart)
     EXPECT_EQ(Account().blitzRaidSaveData.ToJSON().at("attemptsKey").as_int64(), 3);
     EXPECT_EQ(networkErrors, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, StartUpSyncTransports, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Http" : "InProcess"; });
 
 TEST_F(StartUpSync, HeroesWearTheirGearAndGearKeepsItsAwakenCount)
 {

@@ -304,7 +304,6 @@ void RPGGameManager::SubscribeToBoard()
         return;
     boardSubscribed = true;
     grid->onMatchExecuted.Add(this, &RPGGameManager::OnMatchExecuted);
-    grid->onMatchStarted.Add(this, &RPGGameManager::OnMatchStarted);
 }
 
 void RPGGameManager::Initialize()
@@ -382,7 +381,6 @@ void RPGGameManager::TryInit_Automation()
     GridManager* grid = GridManager::Instance();
     if (!grid)
         return;
-    grid->onMatchEnded.Add(this, &RPGGameManager::OnMatchEndedEvaluate);
     grid->onMatchEnded.Add(this, &RPGGameManager::OnMatchEnded);
 }
 
@@ -404,11 +402,6 @@ void RPGGameManager::OpenResultScreen(bool completed)
 }
 
 // Match intake ------------------------------------------------------------------------------------
-
-void RPGGameManager::OnMatchStarted()
-{
-    // The boss countdown and the timer area are presentation; the info overlay closes with portrait input.
-}
 
 void RPGGameManager::OnMatchExecuted(ComboData& comboData)
 {
@@ -452,13 +445,10 @@ void RPGGameManager::UpdateDamageCalculationUI()
     }
 }
 
-void RPGGameManager::OnMatchEndedEvaluate(ComboData& /*comboData*/)
-{
-    Try_EvalNext();
-}
-
 void RPGGameManager::OnMatchEnded(ComboData& /*comboData*/)
 {
+    // The combo is over: the turn executes its latest actor, and the board dims until the next turn.
+    Try_EvalNext();
     board().ToggleOverlay(true);
 }
 

@@ -145,13 +145,13 @@ public:
     void TryInit_PlayerPassiveSkills();
 
     // Match intake from the board.
-    void OnMatchStarted();
     /// An executed step of matched chains: mana for each chain.
     void OnMatchExecuted(ComboData& comboData);
     /// The same with the step's chain count summed over all tile types.
     void OnChainsExecuted(int chainCount);
     /// One chain of the current step; `totalMatches` is not used.
     void Match_OfType(ElementType element, int tileCount, int totalMatches);
+    /// The combo has ended: the turn executes its actors.
     void OnMatchEnded(ComboData& comboData);
     void UpdateDamageCalculationUI();
 
@@ -228,7 +228,6 @@ private:
     void TryInit_UI();
     void OpenResultScreen(bool completed);
     void SubscribeToBoard();
-    void OnMatchEndedEvaluate(ComboData& comboData);
 
     State _currentState = State::None;
     bool boardSubscribed = false;

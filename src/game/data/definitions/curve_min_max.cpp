@@ -3,6 +3,7 @@
 #include "engine/animation/curve.h"
 #include "engine/math/mathf.h"
 #include "game/data/definitions/owned_level_tables.h"
+#include "rules/progression.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,15 @@ float ValueCurve::Evaluate(float t) const
 
 ValueCurve ValueCurve::Linear()
 {
-    return {{{0, 0, 1, 1}, {1, 1, 1, 1}}};
+    // A key at each tier's position, so tiers read the position itself: the service, which has no curves,
+    // charges at exactly that blend, and a cubic segment in floats lands a hair below it (0.2 gives
+    // 0.19999999), which truncation turns into one less.
+    ValueCurve line;
+    for (int tier = 1; tier <= tavorin::rules::heroMaxTier; ++tier) {
+        const float t = tavorin::rules::TierPosition(tier);
+        line.keys.push_back({t, t, 1, 1});
+    }
+    return line;
 }
 
 CurveMinMax::CurveMinMax(int minValue, int maxValue, std::optional<ValueCurve> valueCurve)
@@ -30,9 +39,7 @@ int CurveMinMax::GetLerpValue(float lerpVal) const
 {
     if (!_valueCurve)
         return 0;
-    const float f = _valueCurve->Evaluate(std::clamp(lerpVal, 0.0f, 1.0f));
-    const float value = static_cast<float>(_minValue) + static_cast<float>(_maxValue - _minValue) * f;
-    return engine::mathf::TruncateToInt(value);
+    return tavorin::rules::CurveAmount(_minValue, _maxValue, _valueCurve->Evaluate(std::clamp(lerpVal, 0.0f, 1.0f)));
 }
 
 namespace {

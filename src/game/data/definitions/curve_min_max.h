@@ -19,7 +19,7 @@ struct ValueCurve {
     std::vector<CurveKey> keys;
 
     float Evaluate(float t) const;
-    /// The straight line from (0, 0) to (1, 1).
+    /// The straight line from (0, 0) to (1, 1), keyed at every tier position so tiers read exact values.
     static ValueCurve Linear();
 
     BOOST_DESCRIBE_CLASS(ValueCurve, (), (keys), (), ())

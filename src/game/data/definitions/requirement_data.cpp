@@ -7,13 +7,14 @@
 #include "game/data/definitions/rpg_object_data_extension.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "rules/progression.h"
 
 #include <algorithm>
 #include <cmath>
 
 float BaseRequirementCurvePattern::GetLerpValeCurrentTierToMaxTier(int tierNumber)
 {
-    return static_cast<float>(std::clamp(tierNumber, 1, 6) - 1) / 5.0f;
+    return tavorin::rules::TierPosition(tierNumber);
 }
 
 const CurveMinMaxByTierRequirement& BaseRequirementCurvePattern::GetCurveRequiredAtIndex(int index) const
@@ -115,8 +116,7 @@ const RequirementData* BaseRequirementMasterList::GetRequirement(RPGObjectData::
 
 int RankUpRequirementMasterList::GetGoldRequirement(int rarity, int level) const
 {
-    const int row = rarity == 3 ? 2 : rarity == 5 ? 3 : rarity;
-    return goldCostPattern.GetValueRequiredAtIndex(row, level);
+    return goldCostPattern.GetValueRequiredAtIndex(tavorin::rules::RankUpGoldRow(rarity), level);
 }
 
 const CurrencyObject* AwakenCharacterRequirementMasterList::AwakeningModule() const
@@ -149,8 +149,7 @@ int PowerUpLevelInterpreter::GetScrapXpValue(int baseTier, int sacrificeTier) co
 
 int RequirementPowerUpData::ScapForXPValue(int receiverTier) const
 {
-    return engine::mathf::RoundToInt(std::exp2(static_cast<float>(1 - receiverTier)) *
-                                     static_cast<float>(ScrapForXPBaseValue));
+    return tavorin::rules::FodderExperience(ScrapForXPBaseValue, receiverTier);
 }
 
 const RequirementPowerUpData* RequirementPowerUpManager::Find(const CurrencyObject* currencyObject) const

@@ -1,5 +1,6 @@
 #include "engine/assets/definition_loader.h"
 #include "game/data/definitions/card_rarity_data.h"
+#include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/equipable_object.h"
@@ -7,10 +8,13 @@
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/definitions/owned_level_tables.h"
 #include "game/data/definitions/requirement_data.h"
+#include "rules/progression.h"
 #include "service/content/title_content.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -21,24 +25,31 @@ template <class T> const T* Only(const engine::assets::DefinitionSet& set, std::
     return set.Find<T>(std::string(id));
 }
 
-void ExpectSameCurves(const std::vector<tavorin::service::CostCurve>& service,
-                      const std::vector<CurveMinMaxByTierRequirement>& game, const std::string& what)
+/// A requirement built the way a hero or gear definition builds its own: the patterns of `source` and one
+/// entry per required id, each taking its curve from the pattern of the rarity asked for.
+std::unique_ptr<RequirementData> Built(const RequirementData& source, std::vector<std::string> required)
 {
-    ASSERT_EQ(service.size(), game.size()) << what;
-    for (std::size_t i = 0; i < game.size(); ++i) {
-        EXPECT_EQ(service[i].minValue, game[i].MinValue()) << what << " rarity " << i;
-        EXPECT_EQ(service[i].maxValue, game[i].MaxValue()) << what << " rarity " << i;
+    auto data = std::make_unique<RequirementData>();
+    data->_curvePatterns = source._curvePatterns;
+    for (auto& id : required) {
+        RequirementData::RawData entry;
+        entry.requiredObjectID = std::move(id);
+        data->_requirements.push_back(std::move(entry));
     }
+    return data;
 }
 
-/// The curve of requirement entry `entry` in each rarity's pattern.
-std::vector<CurveMinMaxByTierRequirement> EntryCurves(const RequirementData& data, int entry)
+/// The game's amount of entry `entry` at a tier for a rarity.
+int Amount(const RequirementData& data, int entry, int rarity, int tier)
 {
-    std::vector<CurveMinMaxByTierRequirement> curves;
-    for (const auto& pattern : data._curvePatterns)
-        curves.push_back(pattern.GetCurveRequiredAtIndex(entry));
-    return curves;
+    const auto* raw = data.GetRequirementAtIndex(entry, rarity);
+    return raw ? raw->GetValueRequiredByTier(tier) : -1;
 }
+
+using tavorin::service::UpgradeRules;
+
+/// Every rarity a hero or gear item can have (the test above holds the service's rarities to the game's).
+constexpr int maxRarity = static_cast<int>(CardRarityData::Rarity::Legendary);
 
 } // namespace
 
@@ -93,19 +104,127 @@ TEST(UpgradeRulesContent, TheServiceAndTheDefinitionsHoldTheSameNumbers)
         }
     }
 
+    // Every amount either side computes, at every tier and awaken level of every rarity: the hero's entries
+    // are its fragment first and then the shared material, as the hero definition builds them.
     const auto* rankUp = Only<RankUpRequirementMasterList>(set, "RankUpRequirementMasterList");
-    ASSERT_NE(rankUp, nullptr);
-    ExpectSameCurves(rules.rankUpCurrencyCurves, rankUp->goldCostPattern._itemListCurves, "rank-up currency");
-    ExpectSameCurves(rules.rankUpMaterialCurves, EntryCurves(*rankUp->defaultRequirement.Get(), 0), "rank-up chips");
-    ExpectSameCurves(rules.rankUpFragmentCurves, EntryCurves(*rankUp->defaultRequirement.Get(), 1),
-                     "rank-up fragments");
     const auto* awaken = Only<AwakenCharacterRequirementMasterList>(set, "AwakenCharacterRequirementMasterList");
-    ASSERT_NE(awaken, nullptr);
-    EXPECT_EQ(rules.awakenModule, awaken->AwakeningModule()->MasterId());
-    ExpectSameCurves(rules.awakenCurrencyCurves, awaken->goldCostPattern._itemListCurves, "awaken currency");
-    ExpectSameCurves(rules.awakenModuleCurves, EntryCurves(*awaken->defaultRequirement.Get(), 0), "awaken modules");
-    ExpectSameCurves(rules.awakenFragmentCurves, EntryCurves(*awaken->defaultRequirement.Get(), 1), "awaken fragments");
     const auto* gearAwaken = Only<AwakenWeaponRequirementMasterList>(set, "AwakenWeaponRequirementMasterList");
+    ASSERT_NE(rankUp, nullptr);
+    ASSERT_NE(awaken, nullptr);
     ASSERT_NE(gearAwaken, nullptr);
-    ExpectSameCurves(rules.gearAwakenCurrencyCurves, gearAwaken->goldCostPattern._itemListCurves, "gear awaken");
+    ASSERT_NE(rankUp->defaultRequirement.Get(), nullptr);
+    EXPECT_EQ(rules.awakenModule, awaken->AwakeningModule()->MasterId());
+    for (const auto* hero : set.All<CharacterObject>()) {
+        if (!rules.fragments.contains(hero->MasterId()) || hero->Element() == nullptr)
+            continue;
+        const auto fragment = rules.fragments.at(hero->MasterId());
+        ASSERT_EQ(hero->character.rankUpMaterial.Get()->MasterId(), rules.rankUpMaterial) << hero->MasterId();
+        const auto heroRankUp = Built(*rankUp->defaultRequirement.Get(), {fragment, rules.rankUpMaterial});
+        const auto* awakenSource = awaken->GetRequirement(hero->Class(), static_cast<int>(hero->Element()->element), 0);
+        ASSERT_NE(awakenSource, nullptr);
+        const auto heroAwaken = Built(*awakenSource, {fragment, rules.awakenModule});
+        for (int rarity = 0; rarity <= maxRarity; ++rarity) {
+            for (int tier = 1; tier <= tavorin::rules::heroMaxTier; ++tier) {
+                const auto at = ::testing::Message() << hero->MasterId() << " rarity " << rarity << " tier " << tier;
+                EXPECT_EQ(Amount(*heroRankUp, 0, rarity, tier),
+                          UpgradeRules::CostAt(rules.rankUpFragmentCurves, rarity, tier))
+                    << at << " rank-up fragments";
+                EXPECT_EQ(Amount(*heroRankUp, 1, rarity, tier),
+                          UpgradeRules::CostAt(rules.rankUpMaterialCurves, rarity, tier))
+                    << at << " rank-up chips";
+                EXPECT_EQ(rankUp->GetGoldRequirement(rarity, tier),
+                          UpgradeRules::CostAt(rules.rankUpCurrencyCurves, tavorin::rules::RankUpGoldRow(rarity), tier))
+                    << at << " rank-up currency";
+            }
+            for (int next = 1; next <= tavorin::rules::maxAwaken; ++next) {
+                const auto at = ::testing::Message() << hero->MasterId() << " rarity " << rarity << " awaken " << next;
+                EXPECT_EQ(Amount(*heroAwaken, 0, rarity, next),
+                          UpgradeRules::CostAt(rules.awakenFragmentCurves, rarity, next))
+                    << at << " awaken fragments";
+                EXPECT_EQ(Amount(*heroAwaken, 1, rarity, next),
+                          UpgradeRules::CostAt(rules.awakenModuleCurves, rarity, next))
+                    << at << " awaken modules";
+                EXPECT_EQ(awaken->GetGoldRequirement(rarity, next),
+                          UpgradeRules::CostAt(rules.awakenCurrencyCurves, rarity, next))
+                    << at << " awaken currency";
+            }
+        }
+    }
+    for (const auto* gear : set.All<EquipableObject>()) {
+        if (title.Item(gear->MasterId()) == nullptr || gear->Element() == nullptr)
+            continue;
+        const auto* source = gearAwaken->GetRequirement(gear->Class(), static_cast<int>(gear->Element()->element), 0);
+        ASSERT_NE(source, nullptr);
+        const auto copies = Built(*source, {gear->MasterId()});
+        for (int rarity = 0; rarity <= maxRarity; ++rarity) {
+            for (int next = 1; next <= tavorin::rules::maxAwaken; ++next) {
+                const auto at = ::testing::Message() << gear->MasterId() << " rarity " << rarity << " awaken " << next;
+                EXPECT_EQ(Amount(*copies, 0, rarity, next), 0) << at << ": the service takes no copies";
+                EXPECT_EQ(gearAwaken->GetGoldRequirement(rarity, next),
+                          UpgradeRules::CostAt(rules.gearAwakenCurrencyCurves, rarity, next))
+                    << at << " gear awaken";
+            }
+        }
+    }
+}
+
+// Levels, tiers, caps and chip experience at every level and tier: the game's definitions and tables against
+// the service's upgrade file, both through the shared rules.
+TEST(UpgradeRulesContent, TheServiceAndTheGameLevelCardsAlike)
+{
+    engine::assets::DefinitionSet set;
+    ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
+    const auto title = tavorin::service::TitleContent::Load(content / "title");
+    const auto& rules = title.upgrades;
+    const auto* cards = Only<PlayerLevelInterpreterMasterList>(set, "PlayerLevelInterpreterMasterList");
+    ASSERT_NE(cards, nullptr);
+    const auto& curve = cards->levelInterpreter_Cards;
+
+    for (int level = 1; level <= HeroLevelTable::ActualMaxLevel + 1; ++level) {
+        const int start = curve.GetXPToLevel(level);
+        ASSERT_EQ(start, rules.CardXp(level)) << "level " << level;
+        for (int xp : {start - 1, start, start + 1}) {
+            if (xp < 0)
+                continue;
+            const int shown = std::min(curve.GetLevelOfXP(xp), HeroLevelTable::ActualMaxLevel);
+            EXPECT_EQ(shown, rules.CardLevel(xp)) << "experience " << xp;
+            EXPECT_EQ(tavorin::rules::HeroTier(shown), rules.HeroTier(xp)) << "experience " << xp;
+        }
+    }
+    for (int tier = 0; tier <= HeroLevelTable::MaxTier + 1; ++tier)
+        EXPECT_EQ(HeroLevelTable::PeekMaxLevelInTier(tier), rules.HeroTierCap(tier)) << "tier " << tier;
+    for (int rarity = 0; rarity <= maxRarity; ++rarity)
+        for (int awakenLevel = 0; awakenLevel <= HeroLevelTable::MaxAwaken; ++awakenLevel)
+            EXPECT_EQ(GearLevelTable::PeekMaxLevelInTier(rarity + 1, awakenLevel),
+                      rules.GearLevelCap(rarity, awakenLevel))
+                << "rarity " << rarity << " awaken " << awakenLevel;
+
+    for (const char* list : {"PowerUp_Heroes", "PowerUp_Weapons", "PowerUp_Accessories"}) {
+        const auto* manager = Only<RequirementPowerUpManager>(set, list);
+        ASSERT_NE(manager, nullptr) << list;
+        for (const auto& data : manager->consumablePowerUpDataList) {
+            const auto* chip = rules.Chip(data.currencyObject.Get()->MasterId());
+            ASSERT_NE(chip, nullptr) << list;
+            for (int tier = 1; tier <= HeroLevelTable::MaxTier + 1; ++tier)
+                EXPECT_EQ(data.ScapForXPValue(tier), UpgradeRules::ChipExperience(*chip, tier))
+                    << list << " tier " << tier;
+        }
+    }
+}
+
+// The failure screen shows the gem revive's price from the game's revive rules; the server charges its own.
+TEST(UpgradeRulesContent, TheRevivePriceIsTheOneTheGameShows)
+{
+    engine::assets::DefinitionSet set;
+    ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
+    const auto title = tavorin::service::TitleContent::Load(content / "title");
+    const auto* gems = Only<ReviveDataObject>(set, "Revive_Gems");
+    ASSERT_NE(gems, nullptr);
+    const auto& rules = gems->reviveData();
+    EXPECT_EQ(rules._reviveCost_Amount, title.live.revive.amount);
+    ASSERT_NE(rules._reviveCost_CurrencyType.Get(), nullptr);
+    const auto* charged = title.FindCurrency(title.live.revive.code);
+    ASSERT_NE(charged, nullptr);
+    EXPECT_EQ(rules._reviveCost_CurrencyType.Get()->MasterId(), charged->name);
+    EXPECT_GT(rules._reviveCost_Amount, 0);
 }
