@@ -15,6 +15,7 @@
 #include "scenes/menu/main_menu_scenes.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/popups/popup_templates.h"
+#include "scenes/results/result_templates.h"
 #include "scenes/shell/account_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
@@ -54,6 +55,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterDragTemplates();
     RegisterBoardTemplates();
     RegisterStageTemplates();
+    RegisterResultTemplates();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);

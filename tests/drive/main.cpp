@@ -9,6 +9,7 @@
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
 #include "drive/popup_gallery.h"
+#include "drive/result_gallery.h"
 #include "drive/script.h"
 #include "drive/stage_gallery.h"
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
     drive::RegisterAdsGallery();
     drive::RegisterStageGallery();
     drive::RegisterFigureGallery();
+    drive::RegisterResultGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

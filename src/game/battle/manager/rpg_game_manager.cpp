@@ -5,6 +5,7 @@
 #include "game/battle/manager/battle_board.h"
 #include "game/battle/manager/battle_presentation.h"
 #include "game/battle/manager/game_state_handler.h"
+#include "game/battle/manager/mission_rewards.h"
 #include "game/battle/manager/turn_manager.h"
 #include "game/battle/manager/wave_handler.h"
 #include "game/battle/sides/entity_group_rpg.h"
@@ -308,6 +309,8 @@ void RPGGameManager::SubscribeToBoard()
 void RPGGameManager::Initialize()
 {
     SetCurrentState(State::Initializing);
+    MissionRewards::TryInit_MissionResult(RPGGameData::Instance().ActivePlayerParty());
+    MissionRewards::TryInitRewards();
     // The result screen's opener comes first: a level without waves is won inside the first
     // wave transition, which would otherwise end the battle before anything opens its screen.
     TryInit_UI();
@@ -390,6 +393,8 @@ void RPGGameManager::TryInit_UI()
 void RPGGameManager::OpenResultScreen(bool completed)
 {
     SetCurrentState(State::GameDone);
+    MissionRewards::FillOnGameOver(completed, TurnManager().totalTurnCycles, waveHandler().SupportAlly(),
+                                   Node().Scene().Name());
     if (completed)
         presentation().ShowVictorySplash();
     else
@@ -650,7 +655,10 @@ void RPGGameManager::OnEnemyWavesCleared()
         SetCurrentState(State::GameDone);
     } else if (onGameOver().HasListeners()) {
         isMatchInputAllowed = false;
-        onGameOver().Raise(true);
+        if (RPGGameData::Instance().rewardID.empty())
+            onGameOver().Raise(true);
+        else
+            MissionRewards::GrantPreviewReward(true, [](bool completed) { onGameOver().Raise(completed); });
     }
     spdlog::info("[Enemy Waves Depleted. Player victory");
     isGameOverCalled = true;
@@ -664,7 +672,10 @@ void RPGGameManager::OnPlayerWavesCleared()
     if (isGameOverCalled)
         return;
     const GameMode mode = ActiveGameMode();
-    if (mode != GameMode::Arena && onGameOver().HasListeners())
+    // A blitz raid pays for every attempt, won or not.
+    if (mode == GameMode::BlitzRaid)
+        MissionRewards::GrantPreviewReward(false, [](bool completed) { onGameOver().Raise(completed); });
+    else if (mode != GameMode::Arena && onGameOver().HasListeners())
         onGameOver().Raise(false);
     spdlog::info("[Player Depleted. Player Loss");
     isGameOverCalled = true;

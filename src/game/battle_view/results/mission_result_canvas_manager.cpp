@@ -1,0 +1,67 @@
+#include "game/battle_view/results/mission_result_canvas_manager.h"
+
+#include "engine/input/input_state.h"
+#include "engine/scene/world.h"
+
+std::vector<MissionResultSubcomponent*> MissionResultCanvasManager::Steps() const
+{
+    std::vector<MissionResultSubcomponent*> steps;
+    for (MissionResultSubcomponent* step : std::initializer_list<MissionResultSubcomponent*>{
+             stars.Get(), experience.Get(), levelUp.Get(), loot.Get(), footer.Get()})
+        if (step)
+            steps.push_back(step);
+    return steps;
+}
+
+MissionResultSubcomponent* MissionResultCanvasManager::RunningStep() const
+{
+    auto steps = Steps();
+    return _subcomponentIndex < steps.size() ? steps[_subcomponentIndex] : nullptr;
+}
+
+void MissionResultCanvasManager::InitData(std::shared_ptr<RPGMissionResultData> data)
+{
+    record = std::move(data);
+    if (!record)
+        record = std::make_shared<RPGMissionResultData>();
+    // Subscribed once: a second showing must not move the sequence on twice per step.
+    if (!subscribed) {
+        for (auto* step : Steps())
+            step->onSubcomponentFinished.Add(this, &MissionResultCanvasManager::OnStepFinished);
+        subscribed = true;
+    }
+    _subcomponentIndex = 0;
+    for (auto* step : Steps())
+        step->Initialize(*record);
+    sequence.Restart(this, Begin());
+}
+
+engine::Routine MissionResultCanvasManager::Begin()
+{
+    co_await engine::Seconds{DELAY_BEFORE_DETAILS};
+    StartRunningStep();
+}
+
+void MissionResultCanvasManager::StartRunningStep()
+{
+    if (auto* step = RunningStep(); step && step->state() == MissionResultSubcomponent::State::Inactive)
+        step->Execute();
+}
+
+void MissionResultCanvasManager::OnStepFinished()
+{
+    auto steps = Steps();
+    if (steps.empty())
+        return;
+    _subcomponentIndex = std::min(_subcomponentIndex + 1, steps.size() - 1);
+    StartRunningStep();
+}
+
+void MissionResultCanvasManager::Update()
+{
+    if (!record)
+        return;
+    if (engine::World::Current().Input().AnyDown())
+        if (auto* step = RunningStep())
+            step->Interrupt();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "game/battle_view/results/mission_result_steps.h"
+
+#include <memory>
+#include <vector>
+
+/// One result canvas (complete or failed): plays its steps one after the other from one record.
+/// A tap ends the running step at once.
+class MissionResultCanvasManager : public engine::Component {
+public:
+    engine::Ref<MissionResultStars> stars;
+    engine::Ref<MissionResultXP> experience;
+    engine::Ref<MissionResultLevelUp> levelUp;
+    engine::Ref<MissionResultLoot> loot;
+    engine::Ref<MissionResultFooter> footer;
+    float DELAY_BEFORE_DETAILS = 0.4f;
+
+    /// Starts the presentation of `data`; a second call (after a revive) starts it anew.
+    void InitData(std::shared_ptr<RPGMissionResultData> data);
+    /// The steps that are set, in order.
+    std::vector<MissionResultSubcomponent*> Steps() const;
+    MissionResultSubcomponent* RunningStep() const;
+
+private:
+    void Update() override;
+    engine::Routine Begin();
+    void StartRunningStep();
+    void OnStepFinished();
+
+    std::shared_ptr<RPGMissionResultData> record;
+    std::size_t _subcomponentIndex = 0;
+    bool subscribed = false;
+    engine::RoutineSlot sequence;
+};

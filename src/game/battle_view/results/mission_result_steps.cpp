@@ -1,0 +1,342 @@
+#include "game/battle_view/results/mission_result_steps.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/time/clock.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/battle_view/results/rpg_game_manager_utility.h"
+#include "game/data/definitions/level_data.h"
+#include "game/data/definitions/level_interpreter.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+int CurrentXP()
+{
+    return RPGGameData::Instance().AccountData().accountStats.currentXP;
+}
+
+const LevelInterpreter* Curve()
+{
+    const auto* editor = RPGGameData::Instance().levelInterpreter;
+    return editor ? &editor->interpreter : nullptr;
+}
+
+/// How far `xp` fills the band from `start` to `end`; a band of no width counts as full.
+float Fill(int xp, int start, int end)
+{
+    if (end <= start)
+        return 1;
+    return std::clamp(static_cast<float>(xp - start) / static_cast<float>(end - start), 0.0f, 1.0f);
+}
+
+void SetBar(engine::ui::Slider* bar, float fill)
+{
+    if (bar)
+        bar->SetNormalizedValue(std::clamp(fill, 0.0f, 1.0f), false);
+}
+
+} // namespace
+
+void MissionResultSubcomponent::Finish()
+{
+    _state = State::Finished;
+    if (onSubcomponentFinished.HasListeners())
+        onSubcomponentFinished.Raise();
+}
+
+// Stars.
+
+void MissionResultStars::Initialize(const RPGMissionResultData& data)
+{
+    _state = State::Inactive;
+    _turnsTaken = data.turnCount;
+    _starRating = LevelStarRequirement::GetStarCount(_turnsTaken);
+    for (auto& star : stars)
+        if (star)
+            star->SetLocalScale({0, 0, 0});
+}
+
+bool MissionResultStars::Earned(std::size_t star) const
+{
+    const auto& list = LevelStarRequirement::StarTurnCountList();
+    return star < list.size() && list[star] >= _turnsTaken;
+}
+
+void MissionResultStars::Execute()
+{
+    _state = State::Playing;
+    if (resultDescription)
+        resultDescription->SetText(
+            fmt::format("You finished the mission in {} turn{}", _turnsTaken, _turnsTaken < 2 ? "" : "s"));
+    for (auto& star : stars)
+        if (star)
+            star->SetLocalScale({0, 0, 0});
+    routine.Restart(this, Animate());
+}
+
+engine::Routine MissionResultStars::Animate()
+{
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        if (Earned(i) && stars[i]) {
+            // An ease-out with a small overshoot, so each star lands with a bounce.
+            for (float t = 0; t < 1; t += engine::Time().DeltaTime() / _starAnimDuration) {
+                float s = 1 + 2.2f * std::pow(t - 1, 3.0f) + 1.2f * std::pow(t - 1, 2.0f);
+                stars[i]->SetLocalScale({s, s, 1});
+                co_await engine::NextFrame{};
+            }
+            stars[i]->SetLocalScale({1, 1, 1});
+        } else {
+            co_await engine::Seconds{_starAnimDuration};
+        }
+    }
+    Finish();
+}
+
+void MissionResultStars::Interrupt()
+{
+    routine.Stop();
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        if (stars[i])
+            stars[i]->SetLocalScale(Earned(i) ? glm::vec3{1, 1, 1} : glm::vec3{0, 0, 0});
+    Finish();
+}
+
+// Experience.
+
+void MissionResultXP::Initialize(const RPGMissionResultData& data)
+{
+    _state = State::Inactive;
+    _xpGained = data.experienceGained;
+    _oldXP = std::max(0, CurrentXP() - _xpGained);
+    ranges.clear();
+    const auto* curve = Curve();
+    if (!curve)
+        return;
+    int oldLevel = curve->GetLevelOfXP(_oldXP);
+    int start = curve->GetXPToLevel(oldLevel), end = curve->GetXPToLevel(oldLevel + 1);
+    finalLevel = oldLevel;
+    finalFill = Fill(_oldXP, start, end);
+    Show({oldLevel, 0, 0, end - start}, finalFill);
+    if (_currentLevelLabel)
+        _currentLevelLabel->SetText(fmt::format("Lv {}", oldLevel));
+    if (_xpGainedLabel)
+        _xpGainedLabel->SetText(fmt::format("+ {} XP", _xpGained));
+}
+
+void MissionResultXP::Show(const LevelRange& range, float fill)
+{
+    SetBar(_xpSlider.Get(), fill);
+    if (_xpToNextLevel)
+        _xpToNextLevel->SetText(
+            fmt::format("{}/{} xp", static_cast<int>(std::lround(fill * range.bandXP)), range.bandXP));
+}
+
+void MissionResultXP::Execute()
+{
+    _state = State::Playing;
+    ranges.clear();
+    const auto* curve = Curve();
+    if (curve) {
+        auto bands = curve->GainedLevels(_oldXP, CurrentXP());
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            const auto& band = bands[i];
+            LevelRange range{band.level, i == 0 ? Fill(_oldXP, band.start, band.end) : 0.0f,
+                             Fill(band.current, band.start, band.end), band.end - band.start};
+            ranges.push_back(range);
+        }
+    }
+    if (!ranges.empty()) {
+        finalFill = ranges.back().endFill;
+        finalLevel = ranges.back().endFill >= 1 ? ranges.back().level : ranges.back().level - 1;
+    }
+    routine.Restart(this, Animate());
+}
+
+engine::Routine MissionResultXP::Animate()
+{
+    for (const auto& range : ranges) {
+        for (float elapsed = 0;; co_await engine::NextFrame{}) {
+            elapsed += engine::Time().DeltaTime();
+            float t = std::min(1.0f, elapsed / _xpBarAnimDuration);
+            Show(range, range.startFill + (range.endFill - range.startFill) * t);
+            if (t >= 1)
+                break;
+        }
+        if (range.endFill >= 1 && _currentLevelLabel)
+            _currentLevelLabel->SetText(fmt::format("Lv {}", range.level));
+    }
+    Finish();
+}
+
+void MissionResultXP::Interrupt()
+{
+    routine.Stop();
+    if (_xpGainedLabel)
+        _xpGainedLabel->SetText(fmt::format("+ {} XP", 0));
+    // The final fill is known even when the animation never ran or has already ended.
+    SetBar(_xpSlider.Get(), finalFill);
+    if (_currentLevelLabel && !ranges.empty())
+        _currentLevelLabel->SetText(fmt::format("Lv {}", finalLevel));
+    Finish();
+}
+
+// Level-up.
+
+void MissionResultLevelUp::Initialize(const RPGMissionResultData& data)
+{
+    _state = State::Inactive;
+    if (popup)
+        popup->SetActive(false);
+    const auto* curve = Curve();
+    int now = CurrentXP();
+    fromLevel = curve ? curve->GetLevelOfXP(std::max(0, now - data.experienceGained)) : 1;
+    toLevel = curve ? curve->GetLevelOfXP(now) : 1;
+    levelUpReward = data.levelUpReward;
+}
+
+void MissionResultLevelUp::Execute()
+{
+    _state = State::Playing;
+    if (fromLevel >= toLevel) {
+        Finish();
+        return;
+    }
+    routine.Restart(this, Animate());
+}
+
+engine::Routine MissionResultLevelUp::Animate()
+{
+    co_await engine::Seconds{0.5f};
+    if (popup)
+        popup->SetActive(true);
+    if (fromLevelText)
+        fromLevelText->SetText(fmt::format("Lv {}", fromLevel));
+    if (toLevelText)
+        toLevelText->SetText(fmt::format("Lv {}", toLevel));
+    co_await engine::Seconds{0.3f};
+    if (missionResultLoot && levelUpReward) {
+        missionResultLoot->Initialize(RPGGameManagerUtility::OpenLoots(*levelUpReward, false));
+        missionResultLoot->Execute();
+    }
+}
+
+void MissionResultLevelUp::OnClickConfirmButton()
+{
+    if (popup)
+        popup->SetActive(false);
+    Finish();
+}
+
+// Loot.
+
+void LootItemRow::InitValues(const DroppableItemObject& item)
+{
+    const auto sprite = item.displaySprite();
+    if (icon && !sprite.Empty())
+        icon->SetSprite(engine::render::Textures::Sprite(sprite.key));
+    if (nameLabel) {
+        const auto* definition = item.masterID.Get();
+        nameLabel->SetText(definition ? definition->displayName() : item.masterID.MasterId());
+    }
+    if (amountLabel)
+        amountLabel->SetText(item.amount > 1 ? fmt::format("x{}", item.amount) : std::string{});
+}
+
+void MissionResultLoot::Initialize(const RPGMissionResultData& data)
+{
+    _state = State::Inactive;
+    Initialize(data.nonstackingLoot.value_or(std::vector<std::shared_ptr<DroppableItemObject>>{}));
+}
+
+void MissionResultLoot::Initialize(std::vector<std::shared_ptr<DroppableItemObject>> items)
+{
+    loot = std::move(items);
+    // A second showing (after a revive) starts from no rows.
+    for (auto& row : rows)
+        if (row)
+            row->Destroy();
+    rows.clear();
+    if (emptyLabel)
+        emptyLabel->SetActive(false);
+}
+
+void MissionResultLoot::Execute()
+{
+    _state = State::Playing;
+    spdlog::info("[Execute] MissionResultLoot hasLoot {}", loot.empty() ? "False" : "True");
+    if (emptyLabel)
+        emptyLabel->SetActive(loot.empty());
+    MakeRows();
+    if (rows.empty()) {
+        Finish();
+        return;
+    }
+    routine.Restart(this, Reveal());
+}
+
+void MissionResultLoot::MakeRows()
+{
+    if (!rows.empty() || !lootsContent)
+        return;
+    for (const auto& item : loot) {
+        if (!item || item->masterID.Empty())
+            continue;
+        auto& row = engine::World::Current().Instantiate(lootItemTemplate, lootsContent.Get());
+        if (auto* filler = row.Get<LootItemRow>())
+            filler->InitValues(*item);
+        row.SetActive(false);
+        rows.emplace_back(&row);
+    }
+}
+
+engine::Routine MissionResultLoot::Reveal()
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i])
+            rows[i]->SetActive(true);
+        co_await engine::Seconds{_baseAnimDelay};
+    }
+    spdlog::info("{} : {} Finish ", rows.size(), loot.size());
+    Finish();
+}
+
+void MissionResultLoot::Interrupt()
+{
+    routine.Stop();
+    for (auto& row : rows)
+        if (row)
+            row->SetActive(true);
+    Finish();
+}
+
+// Footer.
+
+void MissionResultFooter::Initialize(const RPGMissionResultData& /*data*/)
+{
+    _state = State::Inactive;
+    if (homeButton)
+        homeButton->SetActive(false);
+    if (nextLevelButton)
+        nextLevelButton->SetActive(false);
+}
+
+void MissionResultFooter::Execute()
+{
+    _state = State::Playing;
+    if (homeButton)
+        homeButton->SetActive(true);
+    const auto* level = RPGGameData::Instance().LevelData();
+    if (nextLevelButton)
+        nextLevelButton->SetActive(level && level->LevelGameMode() == GameMode::Story);
+    Finish();
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "game/battle_view/results/rpg_mission_result_data.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Image;
+class Slider;
+class Text;
+} // namespace engine::ui
+
+/// One step of a result canvas. It goes Inactive (Initialize), Playing (Execute), Finished
+/// (Finish); every step calls Finish when done, at once when it has nothing to show. Finish may
+/// run twice (an interrupt, then the step's own end), and each call moves the canvas on.
+class MissionResultSubcomponent : public engine::Component {
+public:
+    enum class State { Inactive, Playing, Finished };
+
+    engine::Event<> onSubcomponentFinished;
+
+    State state() const { return _state; }
+    virtual void Initialize(const RPGMissionResultData& /*data*/) { _state = State::Inactive; }
+    virtual void Execute() { _state = State::Playing; }
+    /// A tap: the step jumps to its end.
+    virtual void Interrupt() {}
+    void Finish();
+
+protected:
+    State _state = State::Inactive;
+    engine::RoutineSlot routine;
+};
+
+/// The stars the turn count earned, one after the other.
+class MissionResultStars : public MissionResultSubcomponent {
+public:
+    engine::Ref<engine::ui::Text> resultDescription;
+    /// The filled picture of each star, in star order.
+    std::vector<engine::Ref<engine::Node>> stars;
+    float _starAnimDuration = 0.35f;
+
+    void Initialize(const RPGMissionResultData& data) override;
+    void Execute() override;
+    void Interrupt() override;
+    int starRating() const { return _starRating; }
+
+private:
+    bool Earned(std::size_t star) const;
+    engine::Routine Animate();
+    int _turnsTaken = 0;
+    int _starRating = 0;
+};
+
+/// The account's experience bar filling from before the grant to now, band by band.
+class MissionResultXP : public MissionResultSubcomponent {
+public:
+    engine::Ref<engine::ui::Text> _xpToNextLevel, _currentLevelLabel, _xpGainedLabel;
+    engine::Ref<engine::ui::Slider> _xpSlider;
+    float _xpBarAnimDuration = 0.8f;
+
+    void Initialize(const RPGMissionResultData& data) override;
+    void Execute() override;
+    void Interrupt() override;
+
+private:
+    struct LevelRange {
+        int level = 0;
+        float startFill = 0, endFill = 0;
+        int bandXP = 0;
+    };
+    engine::Routine Animate();
+    void Show(const LevelRange& range, float fill);
+    int _xpGained = 0, _oldXP = 0;
+    std::vector<LevelRange> ranges;
+    float finalFill = 0;
+    int finalLevel = 1;
+};
+
+class MissionResultLoot;
+
+/// The level-up popup with what the new level paid; its confirm button ends the step.
+class MissionResultLevelUp : public MissionResultSubcomponent {
+public:
+    engine::Ref<engine::Node> popup;
+    engine::Ref<engine::ui::Text> fromLevelText, toLevelText;
+    engine::Ref<MissionResultLoot> missionResultLoot;
+
+    void Initialize(const RPGMissionResultData& data) override;
+    void Execute() override;
+    void Interrupt() override { Finish(); }
+    void OnClickConfirmButton();
+
+private:
+    engine::Routine Animate();
+    int fromLevel = 1, toLevel = 1;
+    std::shared_ptr<RewardUtility::Models::Response::AddBundle> levelUpReward;
+};
+
+/// One row of a loot list: the item's picture, name and amount.
+class LootItemRow : public engine::Component {
+public:
+    engine::Ref<engine::ui::Image> icon;
+    engine::Ref<engine::ui::Text> nameLabel, amountLabel;
+
+    void InitValues(const DroppableItemObject& item);
+};
+
+/// The loot of the mission, revealed one card at a time.
+class MissionResultLoot : public MissionResultSubcomponent {
+public:
+    engine::Ref<engine::Node> lootsContent;
+    /// The row template.
+    std::string lootItemTemplate;
+    /// Shown when there is nothing to list.
+    engine::Ref<engine::Node> emptyLabel;
+    float _baseAnimDelay = 0.15f;
+
+    void Initialize(const RPGMissionResultData& data) override;
+    /// Fills the list from any loot, without touching the step's state.
+    void Initialize(std::vector<std::shared_ptr<DroppableItemObject>> loot);
+    void Execute() override;
+    void Interrupt() override;
+    /// The rows made, for inspection.
+    std::size_t rowCount() const { return rows.size(); }
+
+private:
+    void MakeRows();
+    engine::Routine Reveal();
+    std::vector<std::shared_ptr<DroppableItemObject>> loot;
+    std::vector<engine::Ref<engine::Node>> rows;
+};
+
+/// The exit buttons, popped in; the next-level button only for story levels.
+class MissionResultFooter : public MissionResultSubcomponent {
+public:
+    engine::Ref<engine::Node> homeButton, nextLevelButton;
+
+    void Initialize(const RPGMissionResultData& data) override;
+    void Execute() override;
+    void Interrupt() override { Finish(); }
+};

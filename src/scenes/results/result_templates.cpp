@@ -1,0 +1,203 @@
+#include "scenes/results/result_templates.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/battle_view/results/mission_result_canvas_manager.h"
+#include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+
+constexpr const char* lootRowTemplate = "LootItemRow";
+constexpr std::string_view events = RPGMissionResultCanvasManager::events;
+
+ui::Image& Picture(Node& parent, std::string name, std::string_view art, glm::vec2 size, glm::vec2 position)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place({0.5f, 0.5f}, size, position);
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(std::string(art)));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+ui::Text& Placed(Node& parent, std::string name, std::string text, kit::TextStyle style, glm::vec2 size,
+                 glm::vec2 position)
+{
+    auto& label = kit::Label(parent, std::move(name), std::move(text), style);
+    ui::RectOf(label.Node()).Place({0.5f, 0.5f}, size, position);
+    return label;
+}
+
+/// The ribbon with the canvas's title across the top of its panel.
+void Banner(Node& panel, std::string title, engine::Color color)
+{
+    Node& ribbon = panel.AddChild("Banner");
+    ui::RectOf(ribbon).Place({0.5f, 1}, {900, 180}, {0, 40});
+    auto& art = ribbon.Add<ui::Image>();
+    art.SetSprite(engine::render::Textures::Sprite("art/results/ribbon"));
+    art.SetColor(color);
+    art.SetRaycastTarget(false);
+    auto& label = kit::Label(ribbon, "Title", std::move(title), kit::TextStyle::Title);
+    label.SetColor(theme::text);
+    label.SetOutline(theme::outline, 4);
+    ui::RectOf(label.Node()).Place({0.5f, 0.5f}, {700, 110}, {0, 0});
+}
+
+/// A row that lists loot cards, with a caption for an empty list.
+Node& LootList(Node& parent, std::string name, glm::vec2 position, MissionResultLoot& loot)
+{
+    Node& area = parent.AddChild(std::move(name));
+    ui::RectOf(area).Place({0.5f, 0.5f}, {920, 260}, position);
+    Node& row = kit::Row(area, "LootsContent", 12);
+    ui::RectOf(row).Stretch();
+    loot.lootsContent = &row;
+    loot.lootItemTemplate = lootRowTemplate;
+    auto& empty = kit::Label(area, "EmptyLoot", "No loot this time", kit::TextStyle::Body);
+    empty.SetColor(theme::textMuted);
+    ui::RectOf(empty.Node()).Stretch();
+    loot.emptyLabel = &empty.Node();
+    empty.Node().SetActive(false);
+    return area;
+}
+
+void BuildLootRow(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {170, 230});
+    kit::PreferSize(root, {170, 230});
+    auto& back = root.Add<ui::Image>();
+    back.SetSprite(engine::render::Textures::Sprite("art/results/loot_card"));
+    back.SetRaycastTarget(false);
+    auto& row = root.Add<LootItemRow>();
+    row.icon = &Picture(root, "Icon", "art/icons/chip", {120, 120}, {0, 26});
+    auto& amount = Placed(root, "Amount", "", kit::TextStyle::Body, {150, 44}, {0, -20});
+    amount.SetColor(theme::highlight);
+    amount.SetOutline(theme::outline, 3);
+    row.amountLabel = &amount;
+    auto& name = Placed(root, "Name", "", kit::TextStyle::Caption, {150, 44}, {0, -84});
+    name.SetFontSize(22);
+    row.nameLabel = &name;
+}
+
+void BuildCompleteCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
+{
+    Node& panel = kit::Panel(canvas, "CompletePanel", {980, 1480});
+    ui::RectOf(panel).Place({0.5f, 0.5f}, {980, 1480}, {0, -20});
+    Banner(panel, "VICTORY", engine::Color::Hex(0xFFFFFF));
+    auto& manager = canvas.Add<MissionResultCanvasManager>();
+    screen.completeCanvas = &manager;
+
+    auto& stars = panel.Add<MissionResultStars>();
+    manager.stars = &stars;
+    const glm::vec2 starPositions[] = {{-250, 470}, {0, 510}, {250, 470}};
+    const float starSizes[] = {200, 240, 200};
+    for (int i = 0; i < 3; ++i) {
+        glm::vec2 size{starSizes[i], starSizes[i]};
+        Picture(panel, "StarSocket" + std::to_string(i), "art/results/star_socket", size, starPositions[i]);
+        stars.stars.emplace_back(
+            &Picture(panel, "Star" + std::to_string(i), "art/results/star_badge", size, starPositions[i]).Node());
+    }
+    auto& description = Placed(panel, "ResultDescription", "", kit::TextStyle::Body, {880, 60}, {0, 330});
+    stars.resultDescription = &description;
+
+    Node& xpWell = kit::Panel(panel, "ExperiencePanel", {880, 220}, kit::PanelStyle::Well);
+    ui::RectOf(xpWell).Place({0.5f, 0.5f}, {880, 220}, {0, 150});
+    auto& xp = panel.Add<MissionResultXP>();
+    manager.experience = &xp;
+    auto& level = Placed(xpWell, "CurrentLevel", "Lv 1", kit::TextStyle::Header, {220, 70}, {-310, 50});
+    level.SetColor(theme::highlight);
+    xp._currentLevelLabel = &level;
+    xp._xpGainedLabel = &Placed(xpWell, "XPGained", "", kit::TextStyle::Header, {400, 70}, {200, 50});
+    Node& bar = kit::ProgressBar(xpWell, "XPBar", 0, theme::highlight, {800, 44});
+    ui::RectOf(bar).Place({0.5f, 0.5f}, {800, 44}, {0, -20});
+    auto& slider = bar.Add<ui::Slider>();
+    slider.SetInteractable(false);
+    slider.SetFillRect(&ui::RectOf(*bar.Find("Fill")));
+    xp._xpSlider = &slider;
+    xp._xpToNextLevel = &Placed(xpWell, "XPToNextLevel", "", kit::TextStyle::Small, {800, 50}, {0, -76});
+
+    Placed(panel, "LootHeader", "Rewards", kit::TextStyle::Header, {880, 70}, {0, -20});
+    auto& loot = panel.Add<MissionResultLoot>();
+    manager.loot = &loot;
+    LootList(panel, "LootArea", {0, -190}, loot);
+
+    auto& footer = panel.Add<MissionResultFooter>();
+    manager.footer = &footer;
+    Node& buttons = kit::Row(panel, "Footer", 40);
+    ui::RectOf(buttons).Place({0.5f, 0}, {880, 140}, {0, 90}, {0.5f, 0});
+    footer.homeButton = &kit::Button(buttons, "HomeButton", "Home", events).Node();
+    footer.nextLevelButton = &kit::PrimaryButton(buttons, "NextLevelButton", "Next Level", events, {380, 132}).Node();
+
+    // The level-up popup lies over the panel and keeps its own loot list.
+    auto& levelUp = panel.Add<MissionResultLevelUp>();
+    manager.levelUp = &levelUp;
+    Node& popup = kit::Dialog(canvas, "LevelUpPopup", "LEVEL UP!", {940, 900});
+    // The dialog's content lies inside its dimmed root; the step shows and hides the whole.
+    Node* popupRoot = &popup;
+    while (popupRoot->Parent() && popupRoot->Parent() != &canvas)
+        popupRoot = popupRoot->Parent();
+    levelUp.popup = popupRoot;
+    levelUp.fromLevelText = &Placed(popup, "FromLevel", "", kit::TextStyle::Title, {300, 110}, {-230, 210});
+    Picture(popup, "LevelToArrow", "art/icons/back", {110, 110}, {0, 210}).Node().SetLocalScale({-1, 1, 1});
+    auto& to = Placed(popup, "ToLevel", "", kit::TextStyle::Title, {300, 110}, {230, 210});
+    to.SetColor(theme::highlight);
+    levelUp.toLevelText = &to;
+    Placed(popup, "LevelUpRewardsHeader", "Level rewards", kit::TextStyle::Header, {800, 70}, {0, 80});
+    auto& levelLoot = popup.Add<MissionResultLoot>();
+    levelUp.missionResultLoot = &levelLoot;
+    LootList(popup, "LevelUpLoot", {0, -90}, levelLoot);
+    auto& confirm = kit::PrimaryButton(popup, "LevelUpConfirmButton", "OK", events, {360, 132});
+    ui::RectOf(confirm.Node()).Place({0.5f, 0}, {360, 132}, {0, 60}, {0.5f, 0});
+    levelUp.popup->SetActive(false);
+}
+
+void BuildFailedCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
+{
+    Node& panel = kit::Panel(canvas, "FailedPanel", {940, 900});
+    ui::RectOf(panel).Place({0.5f, 0.5f}, {940, 900}, {0, 0});
+    Banner(panel, "DEFEAT", engine::Color::Hex(0x8A8FB8));
+    auto& manager = canvas.Add<MissionResultCanvasManager>();
+    screen.failedCanvas = &manager;
+    Picture(panel, "FallenStar", "art/results/star_socket", {260, 260}, {0, 170});
+    auto& text = Placed(panel, "FailedText", "Your party has fallen.", kit::TextStyle::Header, {820, 80}, {0, -30});
+    text.SetColor(theme::textMuted);
+    auto& quit = kit::Button(panel, "QuitBattleButton", "Return to Menu", events);
+    ui::RectOf(quit.Node()).Place({0.5f, 0}, {520, 132}, {0, 90}, {0.5f, 0});
+}
+
+void BuildResultScreen(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    auto& dim = root.Add<ui::Image>();
+    dim.SetColor(theme::dim);
+    auto& screen = root.Add<RPGMissionResultCanvasManager>();
+    Node& complete = root.AddChild("CompleteCanvas");
+    ui::RectOf(complete).Stretch();
+    BuildCompleteCanvas(complete, screen);
+    Node& failed = root.AddChild("FailedCanvas");
+    ui::RectOf(failed).Stretch();
+    BuildFailedCanvas(failed, screen);
+    complete.SetActive(false);
+    failed.SetActive(false);
+}
+
+} // namespace
+
+void RegisterResultTemplates()
+{
+    engine::RegisterTemplate(lootRowTemplate, BuildLootRow);
+    engine::RegisterTemplate(RPGMissionResultCanvasManager::templateName, BuildResultScreen);
+}
+
+} // namespace scenes
