@@ -9,6 +9,7 @@
 #include "game/battle/skill_object.h"
 #include "game/battle/status_conditional_object.h"
 #include "game/battle/status_effect_object.h"
+#include "game/battle/units/match_damage_formula.h"
 #include "game/battle_view/drop_table.h"
 #include "game/board/board_setup.h"
 #include "game/core/animation/sprite_map.h"
@@ -110,6 +111,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<ActiveSkillObject>("ActiveSkillObject");
     loader.Register<PassiveSkillObject>("PassiveSkillObject");
     loader.Register<TribalPassiveSkillObject>("TribalPassiveSkillObject");
+    loader.Register<MatchDamageFormula>("MatchDamageFormula");
     loader.Register<StatusEffectObject>("StatusEffectObject");
     loader.Register<StatusEffect_BinaryObject>("StatusEffect_BinaryObject");
     loader.Register<StatusEffect_TargetAttributeObject>("StatusEffect_TargetAttributeObject");
