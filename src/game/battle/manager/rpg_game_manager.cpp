@@ -558,6 +558,11 @@ void RPGGameManager::CharacterAttack_FX(CharacterInstance* cid)
 void RPGGameManager::CharacterAttack_Finished(CharacterInstance* cid)
 {
     ::AttackManager& attacks = AttackManager();
+    // An attack ends once: an enemy killed during its own attack has already ended it.
+    if (cid && attacks.attacker() != cid) {
+        spdlog::warn("[CharacterAttack_Finished] the attack of this unit has already ended");
+        return;
+    }
     if (attacks.CanAttackResolve()) {
         spdlog::debug("[CharacterAttack_Finished] total damage {}", attacks.totalDamage());
         attacks.FinishCharacterAttack();
@@ -642,6 +647,11 @@ void RPGGameManager::OnDamageDealt(CharacterInstance* victim, int val, DamageTyp
     victim->deathHandled = true;
     statusHandler().OnDeath(victim);
     TargetingHandler().ValidateTargets();
+}
+
+void RPGGameManager::OnHPRestored(CharacterInstance* /*healed*/, int /*val*/)
+{
+    // The life bar reads the unit's life itself, and no status effect reacts to heals yet.
 }
 
 // Battle end --------------------------------------------------------------------------------------

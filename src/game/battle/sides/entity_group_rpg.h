@@ -63,6 +63,8 @@ public:
     virtual void OnEntity_SkillReady() {}
     virtual void OnEntity_SkillNotReady() {}
     virtual void OnEntity_SkillFailed() {}
+    /// The unit fires its skill: the group plays it and then has the skill manager apply it.
+    virtual void OnEntity_TryUseSkill(bool /*shakeCam*/) {}
     virtual void OnEntity_FinishedSkill() {}
     virtual void OnEntity_Targeted() {}
     virtual void OnEnemyEntitiesKilled() {}

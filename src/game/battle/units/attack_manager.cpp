@@ -87,6 +87,16 @@ bool AttackEvaluator::isTotalDamageLethal()
     return _damageInstance.isTotalDamageLethal();
 }
 
+std::optional<AttackValue> AttackEvaluator::GetAttackValue()
+{
+    if (!canEvaluate()) {
+        spdlog::error("Cannot Evaluate Attack,Attacker or Target undefined.");
+        return std::nullopt;
+    }
+    const int damage = totalDamage();
+    return AttackValue(_target.Get(), damage, isTotalDamageLethal());
+}
+
 bool AttackManager::hasLivingEnemies() const
 {
     // The party opposing the target: the attacker's own, as the attack has always read it.

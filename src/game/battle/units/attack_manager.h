@@ -3,9 +3,26 @@
 #include "game/battle/manager/manager_subcomponent.h"
 #include "game/battle/units/damage_instance.h"
 
+#include <optional>
+
 class CharacterInstance;
 class EntityGroup_RPG;
 class PartyManager;
+
+/// A preview of one attack on one target. A kill is worth the largest int, so it outranks any
+/// amount of damage.
+struct AttackValue {
+    static constexpr int LethalValue = 2147483647;
+
+    engine::Ref<CharacterInstance> _target;
+    int _value = 0;
+
+    AttackValue(CharacterInstance* target, int value) : _target(target), _value(value) {}
+    AttackValue(CharacterInstance* target, int value, bool isLethal)
+        : _target(target), _value(isLethal ? LethalValue : value)
+    {
+    }
+};
 
 /// The current attacker and target of an attack and the preview of its damage.
 class AttackEvaluator {
@@ -24,6 +41,8 @@ public:
     void EvaluateDamageInstance();
     int totalDamage();
     bool isTotalDamageLethal();
+    /// The preview of the current attacker on the current target; none (logged) without either.
+    std::optional<AttackValue> GetAttackValue();
 
 private:
     engine::Ref<CharacterInstance> _attacker;

@@ -3,9 +3,11 @@
 #include "engine/scene/statics.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/sides/entity_group_rpg.h"
+#include "game/battle/sides/party_mana.h"
 #include "game/battle/sides/party_manager.h"
 #include "game/battle/skill.h"
 #include "game/battle/skill_object.h"
+#include "game/battle/units/attack_manager.h"
 #include "game/battle/units/damage_instance.h"
 
 #include <algorithm>
@@ -14,48 +16,6 @@
 
 namespace {
 engine::Static<engine::Event<CharacterInstance*, int>> onDamaged;
-}
-
-float CharacterInstanceStats::GetAffinityAttackMod(CharacterElement::ElementType element) const
-{
-    if (!combatStats)
-        return 1;
-    using E = CharacterElement::ElementType;
-    switch (element) {
-    case E::Red:
-        return combatStats->red_atk_modifier;
-    case E::Blue:
-        return combatStats->blue_atk_modifier;
-    case E::Green:
-        return combatStats->green_atk_modifier;
-    case E::Yellow:
-        return combatStats->yellow_atk_modifier;
-    case E::Purple:
-        return combatStats->purple_atk_modifier;
-    default:
-        return 1;
-    }
-}
-
-float CharacterInstanceStats::GetAffinityDefenseMod(CharacterElement::ElementType element) const
-{
-    if (!combatStats)
-        return 0;
-    using E = CharacterElement::ElementType;
-    switch (element) {
-    case E::Red:
-        return combatStats->red_def_modifier;
-    case E::Blue:
-        return combatStats->blue_def_modifier;
-    case E::Green:
-        return combatStats->green_def_modifier;
-    case E::Yellow:
-        return combatStats->yellow_def_modifier;
-    case E::Purple:
-        return combatStats->purple_def_modifier;
-    default:
-        return 0;
-    }
 }
 
 engine::Event<CharacterInstance*, int>& CharacterInstance::OnDamaged()
@@ -88,33 +48,24 @@ EntityGroup_RPG* CharacterInstance::entityGroup() const
     return manager ? manager->GetEntityGroup_OfCharacterInstance(this) : nullptr;
 }
 
-const ActiveSkill* CharacterInstance::activeSkill() const
-{
-    const CharacterObject* object = characterObject();
-    if (!object)
-        return nullptr;
-    const ActiveSkillObject* skill = object->character.skills.activeSkill.Get();
-    return skill ? &skill->activeSkillData : nullptr;
-}
-
 void CharacterInstance::Initialize(const PartySlotCharacter* characterData, int additionalAttack, int additionalHp,
                                    const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier)
 {
     _characterData = characterData;
     _instanceStats = {};
-    if (!characterData)
-        return;
-    characterInstanceRank = characterData->Tier();
-    const int life = characterData->GetHpLeveledValue(combatStatsModifier.lifeTotalModMultiplier) + additionalHp;
-    _instanceStats.lifeBase = _instanceStats.lifeCurrent = _instanceStats.lifeMax = life;
-    _instanceStats.offenseCurrent =
-        characterData->GetAttackLeveledValue(combatStatsModifier.offensePowerModMultipler) + additionalAttack;
-    if (const CharacterObject* object = characterData->Character()) {
-        _instanceStats.combatStats = &object->character.combatStats;
-        _instanceStats._canAttack = object->character.combatStats.binaryCombatStats.canAttack;
-        _instanceStats._canUseSkill = object->character.combatStats.binaryCombatStats.canUseSkill;
-    }
+    _instanceSkills = {};
     deathHandled = false;
+    const CharacterObject* object = characterObject();
+    if (!object)
+        return;
+    Node().SetName(object->character.displayStats.displayName);
+    characterInstanceRank = characterData->Tier();
+    _instanceStats.Initialize(object->character.combatStats, characterData, additionalAttack, additionalHp,
+                              &combatStatsModifier);
+    RPGGameManager* manager = RPGGameManager::Instance();
+    const bool sidesExist = manager && manager->_playerParty && manager->_enemyParty;
+    _instanceSkills.Initialize(object->character.skills, characterData->awaken,
+                               sidesExist ? &manager->GetAlliedParty(this) : nullptr);
 }
 
 void CharacterInstance::Try_Attack(bool isPlayer)
@@ -173,25 +124,54 @@ void CharacterInstance::OnCharacterMatched(int /*matchCount*/)
 
 void CharacterInstance::OnCharacterDamaged(DamageInstance& damageInstance)
 {
-    TakeDamage(damageInstance.totalDamage(), DamageType::Normal);
+    const int amount = damageInstance.totalDamage();
+    const ElementType damageElement = damageInstance.damageElement;
+    const DamageType type = damageInstance.ignoreAffinity ? DamageType::Normal : DamageTypeAgainst(damageElement);
+    TakeDamage(amount, type);
 }
 
-void CharacterInstance::OnCharacterDamaged(int rawVal, ElementType /*element*/)
+void CharacterInstance::OnCharacterDamaged(int rawVal, ElementType element)
 {
-    TakeDamage(rawVal, DamageType::Normal);
+    TakeDamage(rawVal, DamageTypeAgainst(element));
+}
+
+void CharacterInstance::OnCharacterDamaged(int rawVal, ElementType element, bool /*ignoreAffinity*/,
+                                           bool /*ignoreDamageModifier*/)
+{
+    TakeDamage(rawVal, DamageTypeAgainst(element));
+}
+
+DamageType CharacterInstance::DamageTypeAgainst(ElementType damageElement) const
+{
+    const CharacterObject* object = characterObject();
+    const float m = object ? object->character.elementModifierVS(damageElement) : 1.0f;
+    if (m > 1)
+        return DamageType::Effective;
+    if (m < 1)
+        return DamageType::Weak;
+    return DamageType::Normal;
 }
 
 void CharacterInstance::TakeDamage(int amount, DamageType damageType)
 {
-    _instanceStats.lifeCurrent -= amount;
-    OnDamaged().Raise(this, amount);
-    if (EntityGroup_RPG* group = entityGroup()) {
+    TryUpdateHP(_instanceStats.currentHP() - amount);
+    OnDamageApplied(amount, damageType);
+    EntityGroup_RPG* group = entityGroup();
+    if (group) {
         if (_instanceStats.currentHP() < 1)
             group->OnEntity_Killed();
         else
             group->OnEntity_Damaged();
     }
-    OnDamageApplied(amount, damageType);
+    if (OnDamaged().HasListeners())
+        OnDamaged().Raise(this, amount);
+    // An enemy killed during its own attack (a counter effect) plays its death instead of the rest
+    // of its attack clip, so the clip's end never comes: its attack ends here. A hero's attack ends
+    // on its portrait's animation either way.
+    RPGGameManager* manager = RPGGameManager::Instance();
+    if (!isAlive() && group && !group->isPlayerGroup() && manager && manager->_attackManager &&
+        manager->AttackManager().attacker() == this)
+        manager->CharacterAttack_Finished(this);
 }
 
 void CharacterInstance::OnDamageApplied(int value, DamageType damageType)
@@ -202,18 +182,92 @@ void CharacterInstance::OnDamageApplied(int value, DamageType damageType)
 
 void CharacterInstance::ForceSetHPPercentage(float percent)
 {
-    _instanceStats.lifeCurrent = static_cast<int>(std::trunc(static_cast<float>(_instanceStats.maxHP()) * percent));
+    const int life = static_cast<int>(std::trunc(static_cast<float>(_instanceStats.maxHP()) * percent));
+    TryUpdateHP(life);
     if (isAlive())
         deathHandled = false;
+    if (RPGGameManager* manager = RPGGameManager::Instance())
+        manager->OnHPRestored(this, life);
 }
 
 void CharacterInstance::OnCharacterHealed(int healVal)
 {
-    _instanceStats.lifeCurrent = std::min(_instanceStats.lifeCurrent + healVal, _instanceStats.maxHP());
-    if (isAlive())
-        deathHandled = false;
+    if (!isAlive()) {
+        spdlog::info("[Cannot heal dead character]");
+        return;
+    }
+    TryUpdateHP(std::min(_instanceStats.currentHP() + healVal, _instanceStats.maxHP()));
+    // The restored amount reported is the heal as cast, not what fitted under the maximum.
+    if (RPGGameManager* manager = RPGGameManager::Instance())
+        manager->OnHPRestored(this, healVal);
     if (EntityGroup_RPG* group = entityGroup())
         group->OnEntity_Healed(healVal);
+}
+
+// Skills ------------------------------------------------------------------------------------------
+
+bool CharacterInstance::isSkillUsable() const
+{
+    const ActiveSkill* skill = activeSkill();
+    if (!skill)
+        return false;
+    if (hasUsedSkillThisTurn) {
+        spdlog::info("[Skill] Cannot Use Skill. Already activated this turn.");
+        return false;
+    }
+    if (!_instanceStats.canUseSkill()) {
+        spdlog::error("[Skill] Cannot Use skill, Binary Status");
+        return false;
+    }
+    RPGGameManager* manager = RPGGameManager::Instance();
+    PartyMana* mana = manager && manager->_playerParty && manager->_enemyParty
+                          ? manager->GetAlliedParty(this).partyMana.Get()
+                          : nullptr;
+    if (!mana || !mana->HasEnoughMana(skill->requiredPoints())) {
+        spdlog::error("[Skill] Cannot Use skill, Need more points");
+        return false;
+    }
+    return true;
+}
+
+bool CharacterInstance::isEnemySkillUsable() const
+{
+    if (!_instanceSkills.enemySkill())
+        return false;
+    spdlog::info("IsSkillUsable {}", displayName());
+    if (hasUsedSkillThisTurn) {
+        spdlog::info("[Skill] Cannot Use Skill. Already activated this turn.");
+        return false;
+    }
+    if (!_instanceStats.canUseSkill()) {
+        spdlog::error("[Skill] Cannot Use skill, Binary Status");
+        return false;
+    }
+    return true;
+}
+
+void CharacterInstance::Try_UseSkill(bool shakeCam)
+{
+    EntityGroup_RPG* group = entityGroup();
+    if (!isSkillUsable()) {
+        if (group)
+            group->OnEntity_SkillFailed();
+        return;
+    }
+    ActiveSkill::OnSkillUsed();
+    hasUsedSkillThisTurn = true;
+    if (group)
+        group->OnEntity_TryUseSkill(shakeCam);
+}
+
+void CharacterInstance::Try_UseEnemySkill(bool shakeCam)
+{
+    if (!isEnemySkillUsable())
+        return;
+    ActiveSkill::OnSkillUsed();
+    hasUsedSkillThisTurn = true;
+    if (EntityGroup_RPG* group = entityGroup())
+        group->OnEntity_TryUseSkill(shakeCam);
 }
 
 void PlayerCharacterInstance::OnTurnExecute()

@@ -2,45 +2,116 @@
 
 #include "engine/events/multicast.h"
 #include "engine/scene/component.h"
+#include "game/battle/skill.h"
+#include "game/battle/status_enums.h"
+#include "game/battle/units/character_stat.h"
 #include "game/battle/units/damage_type.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/party_object.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 class DamageInstance;
 class EntityGroup_RPG;
 class PartyManager;
-struct ActiveSkill;
-struct PassiveSkill;
 
-/// The runtime combat values of a unit: life and offence from its curves, defence, and the two
-/// binary states the status effects switch.
+/// The runtime combat values of a unit: life and offence on the definition's curves, defence and
+/// the ten element modifiers as fractions, and the permissions the binary effects switch. Status
+/// effects write their sums into the stats' effect values; which reads count them is part of the
+/// game's balance: the definition's defence, the life effects and the attack-bonus effects are
+/// stored but change no hit.
 struct CharacterInstanceStats {
-    /// Life: the curve's value, the current value and the current maximum.
-    int lifeBase = 0, lifeCurrent = 0, lifeMax = 0;
-    int offenseCurrent = 0, offenseEffect = 0;
-    int defenseEffect = 0;
+    using ElementType = CharacterElement::ElementType;
+    using Attribute = StatusEnums::TargetCharacterAttribute;
+
+    CharacterStat_Curve _instanceLifeTotal;
+    CharacterStat_Curve _instanceOffense;
+    CharacterStat_Modifier _instanceDefense;
+    CharacterStat_Modifier _red_atk_modifier{1}, _red_def_modifier;
+    CharacterStat_Modifier _blue_atk_modifier{1}, _blue_def_modifier;
+    CharacterStat_Modifier _purple_atk_modifier{1}, _purple_def_modifier;
+    CharacterStat_Modifier _yellow_atk_modifier{1}, _yellow_def_modifier;
+    CharacterStat_Modifier _green_atk_modifier{1}, _green_def_modifier;
     bool _canAttack = true;
     bool _canUseSkill = true;
-    /// The definition's element modifiers; none for a unit without one.
-    const CharacterCombatStats* combatStats = nullptr;
+    bool _ignoringHostileEffects = false;
 
-    int currentHP() const { return lifeCurrent; }
-    int maxHP() const { return lifeMax; }
-    float currentHPPercent() const { return lifeMax == 0 ? 0.0f : static_cast<float>(lifeCurrent) / lifeMax; }
-    int offenseVal() const { return offenseCurrent + offenseEffect; }
-    float defenseMod() const { return static_cast<float>(defenseEffect) / 100.0f; }
+    /// Life and offence start at their curve values plus the additional amounts; the multipliers
+    /// scale the curves (an absent set counts as 1).
+    void Initialize(const CharacterCombatStats& combatStats, const PartySlotCharacter* characterData,
+                    int additionalAttack, int additionalHp,
+                    const PartyObjectCharacterCombatStatsModMultiplier* combatStatsModifier);
+
+    int currentHP() const { return _instanceLifeTotal.currentVal; }
+    int maxHP() const { return _instanceLifeTotal.currentMaxVal; }
+    /// Negative below 0 life; 0 for a unit without maximum life.
+    float currentHPPercent() const
+    {
+        return maxHP() == 0 ? 0.0f : static_cast<float>(currentHP()) / static_cast<float>(maxHP());
+    }
+    float characterHPPercentage() const { return currentHPPercent(); }
+    int offenseVal() const { return _instanceOffense.currentVal + _instanceOffense.currentEffectValue; }
+    /// The defence effects only, as a fraction.
+    float defenseMod() const { return static_cast<float>(_instanceDefense.currentVal_WithEffects()) / 100.0f; }
     bool canAttack() const { return _canAttack; }
-    bool canUseSkill() const { return _canUseSkill && lifeCurrent > 0; }
-    bool isAlive() const { return lifeCurrent > 0; }
-    bool isInjured() const { return lifeCurrent >= 1 && lifeCurrent < lifeBase; }
-    void SetCurrentLife(int value) { lifeCurrent = value; }
-    /// The attack modifier of that colour; 1 for the other elements.
-    float GetAffinityAttackMod(CharacterElement::ElementType element) const;
-    /// The defence modifier of that colour; 0 for the other elements.
-    float GetAffinityDefenseMod(CharacterElement::ElementType element) const;
+    bool canUseSkill() const { return _canUseSkill && currentHP() > 0; }
+    bool isAlive() const { return currentHP() > 0; }
+    /// Alive and below the curve's life.
+    bool isInjured() const { return currentHP() >= 1 && currentHP() < _instanceLifeTotal.CurveBase(); }
+    void SetCurrentLife(int value) { _instanceLifeTotal.currentVal = value; }
+    /// The definition's attack modifier of that colour (effects not added); 1 for the other elements.
+    float GetAffinityAttackMod(ElementType element) const;
+    /// The defence modifier of that colour with its effects; 0 for the other elements.
+    float GetAffinityDefenseMod(ElementType element) const;
+    /// A stat as the status system reads it; -1 (logged) for an attribute that is no stat.
+    float GetStatValue(Attribute attribute) const;
+    /// Writes an effect sum into the stat it belongs to; attributes without one are ignored.
+    void SetActiveEffectValue(Attribute attribute, int value);
+    void SetActiveBinaryEffectValue(StatusEnums::TargetBinary binary, bool value);
+
+    /// The modifiers of a colour; nullptr for Orange, Rainbow and Generic.
+    const CharacterStat_Modifier* AttackModifier(ElementType element) const;
+    const CharacterStat_Modifier* DefenseModifier(ElementType element) const;
+    CharacterStat_Modifier* AttackModifier(ElementType element);
+    CharacterStat_Modifier* DefenseModifier(ElementType element);
+};
+
+/// A named combat state lasting some turns. Nothing in the battle adds states yet.
+struct CharacterCombatState {
+    std::string _stateTag;
+    int _stateDuration = 0;
+
+    bool isStateActive() const { return _stateDuration > 0; }
+    void UpdateState() { --_stateDuration; }
+};
+
+struct CharacterCombatStates {
+    std::vector<CharacterCombatState> _activeCombatStates;
+
+    void UpdateStates();
+    void ClearInactiveStates();
+};
+
+/// The skills of a unit in this battle: its own copy of the active skill, the definitions' passive,
+/// leader, tribal and enemy skills, and the side whose mana pays for them.
+struct CharacterInstanceSkills {
+    std::optional<ActiveSkill> _activeSkill;
+    const PassiveSkill* _passiveSkill = nullptr;
+    const PassiveSkill* _leaderSkill = nullptr;
+    std::vector<const TribalPassiveSkill*> _tribalSkills;
+    const ActiveSkill* _enemySkill = nullptr;
+    engine::Ref<PartyManager> _partyManager;
+
+    const ActiveSkill* activeSkill() const { return _activeSkill ? &*_activeSkill : nullptr; }
+    const PassiveSkill* passiveSkill() const { return _passiveSkill; }
+    const PassiveSkill* leaderSkill() const { return _leaderSkill; }
+    const std::vector<const TribalPassiveSkill*>& tribalSkills() const { return _tribalSkills; }
+    const ActiveSkill* enemySkill() const { return _enemySkill; }
+
+    /// Missing skill objects leave their entries empty; the leader skill follows the awaken count.
+    void Initialize(const CharacterSkills& skills, int awaken, PartyManager* partyManager);
 };
 
 /// A battle unit: a hero or an enemy with its stats, built from a party slot. Its group and its
@@ -58,6 +129,8 @@ public:
 
     CharacterInstanceStats& stats() { return _instanceStats; }
     const CharacterInstanceStats& stats() const { return _instanceStats; }
+    CharacterCombatStates& states() { return _instanceStates; }
+    const CharacterInstanceSkills& skills() const { return _instanceSkills; }
     const PartySlotCharacter* CharacterData() const { return _characterData; }
     /// The definition; nullptr without a slot.
     const CharacterObject* characterObject() const;
@@ -88,20 +161,34 @@ public:
     virtual void OnDamageApplied(int value, DamageType damageType);
     virtual void ForceSetHPPercentage(float percent);
     virtual void OnCharacterHealed(int healVal);
-    virtual void TryUpdateHP(int val) { _instanceStats.lifeCurrent = val; }
+    /// Sets life as given, unclamped.
+    virtual void TryUpdateHP(int val) { _instanceStats.SetCurrentLife(val); }
     virtual void OnTargetedSkillResolve() {}
     virtual void OnCharacterUnatargeted() {}
+
+    virtual void OnCharacterDamaged(int rawVal, ElementType element, bool ignoreAffinity, bool ignoreDamageModifier);
 
     /// Skill readiness for a mana value: not ready without an active skill.
     void OnCharacterSkillUpdate(int manaVal);
     void CheckActiveEffects();
-    const ActiveSkill* activeSkill() const;
+    /// This unit's own copy of its active skill; nullptr without one.
+    const ActiveSkill* activeSkill() const { return _instanceSkills.activeSkill(); }
+    /// Whether the portrait tap may fire the active skill now (each refusal is logged).
+    bool isSkillUsable() const;
+    bool isEnemySkillUsable() const;
+    /// How a hit of that element shows on this unit's numbers: by this unit's element matchup.
+    DamageType DamageTypeAgainst(ElementType damageElement) const;
+    /// Fires the active skill through the unit's group; the mana is spent by the skill's caller.
+    void Try_UseSkill(bool shakeCam);
+    void Try_UseEnemySkill(bool shakeCam);
 
 protected:
     /// Applies `amount` of damage and runs the damage steps.
     void TakeDamage(int amount, DamageType damageType);
 
     CharacterInstanceStats _instanceStats;
+    CharacterCombatStates _instanceStates;
+    CharacterInstanceSkills _instanceSkills;
     const PartySlotCharacter* _characterData = nullptr;
 };
 

@@ -39,3 +39,17 @@ void DamageHandler::TryUpdate_LastKnownAttackDamageInstance(CharacterInstance* d
         _lastAttack.emplace();
     _lastAttack->UpdateValues(damageSource, toDamage);
 }
+
+void DamageHandler::Apply_SkillDamage(DamageInstance damageInstance)
+{
+    TryUpdate_LastKnownSkillDamageInstance(damageInstance);
+    _lastSkill->ApplyDamage();
+    CheckTargets();
+}
+
+void DamageHandler::TryUpdate_LastKnownSkillDamageInstance(const DamageInstance& damageInstance)
+{
+    // The instance is kept as given, with its override and flags, also before the battle's first
+    // attack: a damage skill deals what it computed, never a plain attack in its place.
+    _lastSkill = damageInstance;
+}

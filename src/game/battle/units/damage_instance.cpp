@@ -89,6 +89,25 @@ DamageInstance::Get_DamageContext_OfAttacker_RelativeTo(const CharacterInstance*
     return DamageContext::EnemyOf;
 }
 
+DamageInstance::DamageContext DamageInstance::Get_DamageContext_OfTarget_RelativeTo(const CharacterInstance* unit,
+                                                                                    bool isAttacker) const
+{
+    const CharacterInstance* other = isAttacker ? attacker.Get() : defender.Get();
+    if (other == unit)
+        return DamageContext::Self;
+    RPGGameManager* manager = RPGGameManager::Instance();
+    if (manager && manager->AreTwoCharacterAllies(unit, other))
+        return DamageContext::FriendOfButIsNot;
+    return DamageContext::EnemyOf;
+}
+
+void DamageInstance::Debug_IsTotalDamageLethal() const
+{
+    const int life = defender ? defender->stats().currentHP() : 0;
+    spdlog::debug("[DEBUG IsTotalDamageLethal] {} - {} = 0? {}", life, totalDamage(),
+                  isTotalDamageLethal() ? "True" : "False");
+}
+
 void DamageInstance::ApplyDamage()
 {
     spdlog::debug("[Damage Instance] ApplyDamage {} Is Lethal? {}", totalDamage(),

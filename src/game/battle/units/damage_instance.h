@@ -33,7 +33,11 @@ public:
     int totalDamage() const;
     bool isTotalDamageLethal() const;
     static bool isItPlayersTurn();
+    /// How `unit` stands to the attacker: itself, an ally of it, or an enemy.
     DamageContext Get_DamageContext_OfAttacker_RelativeTo(const CharacterInstance* unit) const;
+    /// The same against the attacker when `isAttacker`, else against the defender.
+    DamageContext Get_DamageContext_OfTarget_RelativeTo(const CharacterInstance* unit, bool isAttacker) const;
+    void Debug_IsTotalDamageLethal() const;
     /// Applies the hit to the defender.
     void ApplyDamage();
 };

@@ -8,6 +8,7 @@
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
 
+#include <algorithm>
 #include <climits>
 #include <spdlog/spdlog.h>
 
@@ -25,6 +26,8 @@ RPGGameManager& Manager()
 
 CharacterInstance* TargetingHandler::playerTarget() const
 {
+    if (_friendlyChoice)
+        return _friendlyChoice.Get();
     if (_explicitTarget)
         return _explicitTarget.Get();
     return enemyTarget();
@@ -38,6 +41,7 @@ CharacterInstance* TargetingHandler::enemyTarget() const
 void TargetingHandler::Clear()
 {
     _targetCharacters.clear();
+    _friendlyChoice.Reset();
 }
 
 void TargetingHandler::SetTargetCharacter(CharacterInstance* unit, bool showFX)
@@ -124,24 +128,26 @@ void TargetingHandler::ForceOptimalTarget(CharacterInstance* caster, bool isHost
 void TargetingHandler::SetTarget_Optimized_Contextual_AsPlayer(CharacterInstance* unit, bool isHostile)
 {
     RPGGameManager& manager = Manager();
-    // The tapped enemy wins for a hostile choice only; a friendly one takes the caster below and
-    // keeps the lock.
     CharacterInstance* locked = _explicitTarget.Get();
     const bool lockOnEnemy = locked && locked->isAlive() && manager.enemyParty().partyDisplay->Contains(locked);
+    // The enemy the player tapped wins for hostile choices only.
     if (isHostile && lockOnEnemy)
         return;
     if (!isHostile) {
-        for (CharacterInstance* candidate : manager.GetAlliedParty(unit).partyDisplay->livingInstances()) {
-            if (candidate == unit) {
-                spdlog::warn("SetOptimalTarget Unecessary, an explicit target is already defined");
-                Clear();
-                _targetCharacters.emplace_back(unit);
-                return;
-            }
+        // A friendly choice lands on the acting unit itself. The tapped enemy stays the explicit
+        // target for the next hostile choice, but the player-side target is the acting unit until
+        // the list is next cleared.
+        const auto own = manager.GetAlliedParty(unit).partyDisplay->livingInstances();
+        if (std::ranges::find(own, unit) != own.end()) {
+            spdlog::warn("SetOptimalTarget Unecessary, an explicit target is already defined");
+            Clear();
+            _targetCharacters.emplace_back(unit);
+            _friendlyChoice = unit;
+            return;
         }
-    } else {
-        _explicitTarget.Reset();
     }
+    if (!lockOnEnemy)
+        _explicitTarget.Reset();
     SetTarget_Optimized_Contextual_AsEnemy(unit, isHostile);
 }
 
@@ -159,7 +165,7 @@ void TargetingHandler::SetTarget_Optimized_Contextual_AsEnemy(CharacterInstance*
     long long bestValue = LLONG_MIN;
     for (CharacterInstance* candidate : manager.GetOpposingParty(unit).partyDisplay->livingInstances()) {
         evaluator.SetTarget(candidate);
-        const long long value = evaluator.isTotalDamageLethal() ? INT_MAX : evaluator.totalDamage();
+        const long long value = evaluator.GetAttackValue()->_value;
         if (value > bestValue) {
             best.clear();
             bestValue = value;
@@ -191,6 +197,7 @@ void TargetingHandler::ValidateTargets()
 {
     if (_explicitTarget && !_explicitTarget->isAlive())
         _explicitTarget.Reset();
+
     std::erase_if(_targetCharacters, [](const auto& unit) { return unit && !unit->isAlive(); });
 }
 

@@ -13,7 +13,7 @@ public:
     const std::vector<engine::Ref<CharacterInstance>>& targetingCharacters() const { return _targetCharacters; }
     CharacterInstance* explicitTarget() const { return _explicitTarget.Get(); }
     bool hasTargets() const { return !_targetCharacters.empty(); }
-    /// The explicit target, else the first listed one.
+    /// The acting unit after a friendly choice, else the explicit target, else the first listed one.
     CharacterInstance* playerTarget() const;
     /// The first listed target.
     CharacterInstance* enemyTarget() const;
@@ -43,4 +43,7 @@ public:
 private:
     std::vector<engine::Ref<CharacterInstance>> _targetCharacters;
     engine::Ref<CharacterInstance> _explicitTarget;
+    /// The acting unit after a friendly choice on the player's turn; it outranks the lock until the
+    /// next Clear, so a heal never lands on the tapped enemy.
+    engine::Ref<CharacterInstance> _friendlyChoice;
 };

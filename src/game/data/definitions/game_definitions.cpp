@@ -9,6 +9,7 @@
 #include "game/battle/skill_object.h"
 #include "game/battle/status_conditional_object.h"
 #include "game/battle/status_effect_object.h"
+#include "game/battle/units/match_damage_formula.h"
 #include "game/battle_view/drop_table.h"
 #include "game/battle_view/stage/camera_event.h"
 #include "game/board/board_setup.h"
@@ -113,6 +114,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<ActiveSkillObject>("ActiveSkillObject");
     loader.Register<PassiveSkillObject>("PassiveSkillObject");
     loader.Register<TribalPassiveSkillObject>("TribalPassiveSkillObject");
+    loader.Register<MatchDamageFormula>("MatchDamageFormula");
     loader.Register<StatusEffectObject>("StatusEffectObject");
     loader.Register<StatusEffect_BinaryObject>("StatusEffect_BinaryObject");
     loader.Register<StatusEffect_TargetAttributeObject>("StatusEffect_TargetAttributeObject");
