@@ -187,7 +187,7 @@ int PartyObject::SkillBonus(const CharacterObject& hero, int current, bool attac
                         skills.ApplyPassiveAdditionalHp(TypeOf(element), current, 1);
 }
 
-std::array<int, PartyObject::SlotCount> PartyObject::GetAdditionalAttackArray(bool) const
+std::array<int, PartyObject::SlotCount> PartyObject::AdditionalArray(bool attack) const
 {
     std::array<int, SlotCount> values{};
     const auto records = saveableCharacters();
@@ -195,55 +195,47 @@ std::array<int, PartyObject::SlotCount> PartyObject::GetAdditionalAttackArray(bo
         const CharacterObject* hero = records[i] ? records[i]->Character() : nullptr;
         if (!hero)
             continue;
-        const int base = records[i]->GetAttackLeveledValue(1);
-        values[i] = SkillBonus(*hero, base, true) + GadgetBonus(base, true);
+        // Party slots carry no equipment, so the gadgets work on the hero's own values.
+        const int base = attack ? records[i]->GetAttackLeveledValue(1) : records[i]->GetHpLeveledValue(1);
+        values[i] = SkillBonus(*hero, base, attack) + GadgetBonus(base, attack);
     }
     return values;
+}
+
+std::array<int, PartyObject::SlotCount> PartyObject::GetAdditionalAttackArray(bool) const
+{
+    return AdditionalArray(true);
 }
 
 std::array<int, PartyObject::SlotCount> PartyObject::GetAdditionalHpArray(bool) const
 {
-    std::array<int, SlotCount> values{};
+    return AdditionalArray(false);
+}
+
+int PartyObject::PartyLevel(bool attack) const
+{
+    int sum = 0;
     const auto records = saveableCharacters();
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto multipliers = combatStatsModMultipliers();
+    for (std::size_t i = 0; i < records.size(); ++i) {
         const CharacterObject* hero = records[i] ? records[i]->Character() : nullptr;
         if (!hero)
             continue;
-        // Party slots carry no equipment, so the gadgets work on the hero's own life.
-        const int base = records[i]->GetHpLeveledValue(1);
-        values[i] = SkillBonus(*hero, base, false) + GadgetBonus(base, false);
+        const int current = attack ? records[i]->GetAttackLeveledValue(multipliers[i].offensePowerModMultipler)
+                                   : records[i]->GetHpLeveledValue(multipliers[i].lifeTotalModMultiplier);
+        sum += current + SkillBonus(*hero, current, attack) + GadgetBonus(current, attack);
     }
-    return values;
+    return sum;
 }
 
 int PartyObject::partyAttackLevel() const
 {
-    int sum = 0;
-    const auto records = saveableCharacters();
-    const auto multipliers = combatStatsModMultipliers();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const CharacterObject* hero = records[i] ? records[i]->Character() : nullptr;
-        if (!hero)
-            continue;
-        const int current = records[i]->GetAttackLeveledValue(multipliers[i].offensePowerModMultipler);
-        sum += current + SkillBonus(*hero, current, true) + GadgetBonus(current, true);
-    }
-    return sum;
+    return PartyLevel(true);
 }
 
 int PartyObject::partyHpLevel() const
 {
-    int sum = 0;
-    const auto records = saveableCharacters();
-    const auto multipliers = combatStatsModMultipliers();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const CharacterObject* hero = records[i] ? records[i]->Character() : nullptr;
-        if (!hero)
-            continue;
-        const int current = records[i]->GetHpLeveledValue(multipliers[i].lifeTotalModMultiplier);
-        sum += current + SkillBonus(*hero, current, false) + GadgetBonus(current, false);
-    }
-    return sum;
+    return PartyLevel(false);
 }
 
 int PartyObject::partyPowerLevel() const

@@ -136,6 +136,10 @@ private:
     int GadgetBonus(int current, bool attack) const;
     /// The leader bonus and the hero's own passive bonus on `current` (attack or life).
     int SkillBonus(const CharacterObject& hero, int current, bool attack) const;
+    /// partyAttackLevel or partyHpLevel.
+    int PartyLevel(bool attack) const;
+    /// GetAdditionalAttackArray or GetAdditionalHpArray.
+    std::array<int, SlotCount> AdditionalArray(bool attack) const;
 };
 
 /// A list of party definitions, looked up by identity.
