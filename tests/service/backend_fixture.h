@@ -78,4 +78,40 @@ struct Backend {
     }
 };
 
+/// Two players with the starter items: the one under test and a stranger whose items it must not touch.
+struct StartedPlayers : ::testing::Test {
+    StartedPlayers(const std::string& name, const std::string& strangerName)
+        : token(backend.Login(name)), other(backend.Login(strangerName))
+    {
+    }
+
+    void SetUp() override
+    {
+        backend.Function(token, "GrantInitialItems");
+        backend.Function(other, "GrantInitialItems");
+    }
+    boost::json::value Inventory(const std::string& who)
+    {
+        return backend.Call("GetInventory", boost::json::object{}, who).Value();
+    }
+    /// The first inventory entry of `itemId`, or an empty object.
+    boost::json::object FindItem(const std::string& who, std::string_view itemId)
+    {
+        auto inventory = Inventory(who);
+        for (const auto& item : inventory.at("Inventory").as_array())
+            if (item.at("ItemId").as_string() == itemId)
+                return item.as_object();
+        return {};
+    }
+    std::string FindInstance(const std::string& who, std::string_view itemId)
+    {
+        auto item = FindItem(who, itemId);
+        return item.empty() ? "" : std::string(item.at("ItemInstanceId").as_string());
+    }
+
+    Backend backend;
+    std::string token;
+    std::string other;
+};
+
 } // namespace tavorin::test

@@ -8,30 +8,11 @@ namespace json = boost::json;
 using tavorin::test::Backend;
 
 /// A player with the starter items, and a second player whose items the first must not touch.
-struct Items : ::testing::Test {
-    Backend backend;
-    std::string token = backend.Login("owner");
-    std::string other = backend.Login("stranger");
+struct Items : tavorin::test::StartedPlayers {
+    Items() : StartedPlayers("owner", "stranger") {}
 
-    void SetUp() override
-    {
-        backend.Function(token, "GrantInitialItems");
-        backend.Function(other, "GrantInitialItems");
-    }
-    json::value Inventory(const std::string& who) { return backend.Call("GetInventory", json::object{}, who).Value(); }
-    json::object Item(const std::string& who, std::string_view itemId)
-    {
-        auto inventory = Inventory(who);
-        for (const auto& item : inventory.at("Inventory").as_array())
-            if (item.at("ItemId").as_string() == itemId)
-                return item.as_object();
-        return {};
-    }
-    std::string Instance(const std::string& who, std::string_view itemId)
-    {
-        auto item = Item(who, itemId);
-        return item.empty() ? "" : std::string(item.at("ItemInstanceId").as_string());
-    }
+    json::object Item(const std::string& who, std::string_view itemId) { return FindItem(who, itemId); }
+    std::string Instance(const std::string& who, std::string_view itemId) { return FindInstance(who, itemId); }
     /// Runs a function that must refuse and checks that neither player's inventory changed.
     std::string Refused(const std::string& name, json::object parameter)
     {

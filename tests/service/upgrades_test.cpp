@@ -6,29 +6,16 @@ namespace json = boost::json;
 using tavorin::test::Backend;
 
 /// A player with the starter items (Aster at level 1, five chips) and a stranger with their own.
-struct Upgrades : ::testing::Test {
-    Backend backend;
-    std::string token = backend.Login("smith");
-    std::string other = backend.Login("rival");
+struct Upgrades : tavorin::test::StartedPlayers {
+    Upgrades() : StartedPlayers("smith", "rival") {}
 
-    void SetUp() override
-    {
-        backend.Function(token, "GrantInitialItems");
-        backend.Function(other, "GrantInitialItems");
-    }
-    json::value Inventory(const std::string& who) { return backend.Call("GetInventory", json::object{}, who).Value(); }
     json::object Item(std::string_view itemId, const std::string& who = "")
     {
-        auto inventory = Inventory(who.empty() ? token : who);
-        for (const auto& item : inventory.at("Inventory").as_array())
-            if (item.at("ItemId").as_string() == itemId)
-                return item.as_object();
-        return {};
+        return FindItem(who.empty() ? token : who, itemId);
     }
     std::string Instance(std::string_view itemId, const std::string& who = "")
     {
-        auto item = Item(itemId, who);
-        return item.empty() ? "" : std::string(item.at("ItemInstanceId").as_string());
+        return FindInstance(who.empty() ? token : who, itemId);
     }
     std::int64_t Uses(std::string_view itemId)
     {

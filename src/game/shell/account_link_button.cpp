@@ -283,12 +283,12 @@ void AccountLinkButtonFacebook::CheckFbAccountAlreadyLinked()
     });
 }
 
-void AccountLinkButtonFacebook::AttemptLink()
+void AccountLinkButtonBase::SendLink(const Social::Account::BackendRequest& request)
 {
     SetBusy(true);
-    engine::Ref<AccountLinkButtonFacebook> self(this);
+    engine::Ref<AccountLinkButtonBase> self(this);
     Social::Account::Send(
-        Social::Account::LinkRequest{FacebookAPI::AccessTokenText(), false}.ToFacebook(),
+        request,
         [self](const json::value&) {
             if (self)
                 self->OnLinkAnswer(nullptr);
@@ -297,6 +297,11 @@ void AccountLinkButtonFacebook::AttemptLink()
             if (self)
                 self->OnLinkAnswer(&error);
         });
+}
+
+void AccountLinkButtonFacebook::AttemptLink()
+{
+    SendLink(Social::Account::LinkRequest{FacebookAPI::AccessTokenText(), false}.ToFacebook());
 }
 
 void AccountLinkButtonFacebook::SignOut()
@@ -366,18 +371,7 @@ void AccountLinkButtonGooglePlay::RefreshAuth(std::function<void(const std::stri
 
 void AccountLinkButtonGooglePlay::AttemptLink(const std::string& authCode)
 {
-    SetBusy(true);
-    engine::Ref<AccountLinkButtonGooglePlay> self(this);
-    Social::Account::Send(
-        Social::Account::LinkRequest{authCode, false}.ToGoogle(),
-        [self](const json::value&) {
-            if (self)
-                self->OnLinkAnswer(nullptr);
-        },
-        [self](const backend::BackendError& error) {
-            if (self)
-                self->OnLinkAnswer(&error);
-        });
+    SendLink(Social::Account::LinkRequest{authCode, false}.ToGoogle());
 }
 
 void AccountLinkButtonGooglePlay::SignOut()

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "game/backend/backend_client.h"
 #include "game/core/ui/screen_buttons.h"
+#include "game/shell/account_requests.h"
 
 #include <functional>
 #include <string>
@@ -61,6 +62,8 @@ protected:
     virtual void LoginToOwner(std::function<void()> onSuccess) = 0;
     /// Handles a link's answer: success shows the reward, 1011 and 1012 prompt, others are routed.
     void OnLinkAnswer(const backend::BackendError* error);
+    /// Shows the busy indicator and sends `request`; its answer goes to OnLinkAnswer while this button lives.
+    void SendLink(const Social::Account::BackendRequest& request);
     /// Sends the lookup and decides from its pairs; with `needsPlayerId` a pair without a player id is not owned.
     void CheckOwner(const std::string& call, const std::string& list, const std::string& idField, const std::string& id,
                     bool needsPlayerId, std::function<void()> onFree);
