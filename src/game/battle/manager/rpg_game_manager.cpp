@@ -18,6 +18,7 @@
 #include "game/battle/units/damage_handler.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -309,6 +310,7 @@ void RPGGameManager::SubscribeToBoard()
 void RPGGameManager::Initialize()
 {
     SetCurrentState(State::Initializing);
+    MissionRewards::PlayBGM(ActiveGameMode());
     MissionRewards::TryInit_MissionResult(RPGGameData::Instance().ActivePlayerParty());
     MissionRewards::TryInitRewards();
     // The result screen's opener comes first: a level without waves is won inside the first
@@ -395,9 +397,10 @@ void RPGGameManager::OpenResultScreen(bool completed)
     SetCurrentState(State::GameDone);
     MissionRewards::FillOnGameOver(completed, TurnManager().totalTurnCycles, waveHandler().SupportAlly(),
                                    Node().Scene().Name());
-    if (completed)
+    if (completed) {
+        MissionRewards::PlayVictoryMusic();
         presentation().ShowVictorySplash();
-    else
+    } else
         presentation().ShowMissionFailed();
 }
 
@@ -687,6 +690,7 @@ void RPGGameManager::OnPlayerWavesCleared()
         MissionRewards::GrantPreviewReward(false, [](bool completed) { onGameOver().Raise(completed); });
     else if (mode != GameMode::Arena && onGameOver().HasListeners())
         onGameOver().Raise(false);
+    MissionRewards::PlayDefeatMusic();
     spdlog::info("[Player Depleted. Player Loss");
     isGameOverCalled = true;
     OnMissionTypeFinishedUnsuccessfully().Raise(mode);
@@ -698,7 +702,10 @@ void RPGGameManager::OnRevive()
     TurnManager().ClearActors();
     TurnManager().SetTurn(TurnManager::TurnManagerState::PlayerTurn);
     board().ToggleOverlay(false);
+    if (auto* screen = RPGMissionResultCanvasManager::Instance())
+        screen->Hide();
     isGameOverCalled = false;
+    MissionRewards::PlayBGM(ActiveGameMode());
 }
 
 // Waves -------------------------------------------------------------------------------------------
