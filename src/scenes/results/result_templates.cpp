@@ -109,8 +109,6 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
         stars.stars.emplace_back(
             &Picture(panel, "Star" + std::to_string(i), "art/results/star_badge", size, starPositions[i]).Node());
     }
-    if (blitz)
-        Picture(panel, "BlitzEmblem", "art/results/blitz_emblem", {120, 120}, {0, 360});
     auto& description = Placed(panel, "ResultDescription", "", kit::TextStyle::Body, {880, 60}, {0, 300});
     stars.resultDescription = &description;
 
@@ -122,7 +120,8 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     level.SetColor(theme::highlight);
     xp._currentLevelLabel = &level;
     xp._xpGainedLabel = &Placed(xpWell, "XPGained", "", kit::TextStyle::Header, {400, 70}, {200, 50});
-    Node& bar = kit::ProgressBar(xpWell, "XPBar", 0, theme::highlight, {800, 44});
+    // Made full, so its fill is active; the slider sets the fill from then on.
+    Node& bar = kit::ProgressBar(xpWell, "XPBar", 1, theme::highlight, {800, 44});
     ui::RectOf(bar).Place({0.5f, 0.5f}, {800, 44}, {0, -20});
     auto& slider = bar.Add<ui::Slider>();
     slider.SetInteractable(false);
