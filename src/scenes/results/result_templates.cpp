@@ -205,7 +205,8 @@ void BuildFailedCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
     Node& buttons = kit::Row(panel, "Footer", 28);
     ui::RectOf(buttons).Place({0.5f, 0}, {880, 140}, {0, 90}, {0.5f, 0});
     kit::Button(buttons, "RestartButton", "Retry", events, kit::ButtonStyle::Secondary, {380, 132});
-    kit::Button(buttons, "QuitBattleButton", "Return to Menu", events, kit::ButtonStyle::Plain, {420, 132});
+    manager.quitButton =
+        &kit::Button(buttons, "QuitBattleButton", "Return to Menu", events, kit::ButtonStyle::Plain, {420, 132});
 }
 
 void BuildResultScreen(Node& root)

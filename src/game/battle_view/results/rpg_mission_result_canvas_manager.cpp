@@ -96,6 +96,12 @@ void RPGMissionResultCanvasManager::Hide()
         content->SetActive(false);
 }
 
+void RPGMissionResultCanvasManager::DisableButtons()
+{
+    if (onDisableInteractableForButtons->HasListeners())
+        onDisableInteractableForButtons->Raise();
+}
+
 void RPGMissionResultCanvasManager::OnButtonClick(const std::string& buttonName, const std::string& /*eventID*/)
 {
     spdlog::info("[RPGMissionResultCanvasManager]  {}", buttonName);

@@ -37,6 +37,8 @@ public:
     /// listens; a revive that succeeds calls the battle's OnRevive, which hides this screen, and
     /// one that fails leaves the screen as it is, so the player can choose again.
     inline static engine::Static<engine::Event<bool>> onReviveRequested;
+    /// Raised by DisableButtons: the canvases make their quit buttons non-interactable.
+    inline static engine::Static<engine::Event<>> onDisableInteractableForButtons;
     /// Whether a revive by advert can be offered now; unset offers it whenever a handler listens.
     inline static engine::Static<std::function<bool()>> canReviveWithAds;
 
@@ -46,6 +48,8 @@ public:
     void ShowMissionComplete();
     void ShowMissionFailed();
     void Hide();
+    /// Called by a revive button while its revive runs, so the player cannot quit meanwhile.
+    static void DisableButtons();
     /// Records the score of the battle just played and loads `level`'s battle.
     void RestartGame(const LevelData* level);
 
