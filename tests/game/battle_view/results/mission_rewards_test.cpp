@@ -20,6 +20,7 @@
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
+#include "game/data/definitions/level_interpreter.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/campaign_data.h"
@@ -339,6 +340,34 @@ TEST_F(BattleEnd, ARevivePressLeavesTheFailedScreenUpUntilTheReviveSucceeds)
     screen.Hide();
     EXPECT_FALSE(screen.content->ActiveSelf());
     *RPGMissionResultCanvasManager::canReviveWithAds = {};
+}
+
+TEST_F(BattleEnd, TwoLevelsGainedFillThreeBandsAndRaiseTheLabelAtEachCompletedOne)
+{
+    const auto* curve = &RPGGameData::Instance().levelInterpreter->interpreter;
+    auto& stats = Account().accountStats;
+    // From halfway through level 1 to a third of the way through level 3.
+    const int from = curve->GetXPToLevel(2) / 2;
+    stats.currentXP = curve->GetXPToLevel(3) + (curve->GetXPToLevel(4) - curve->GetXPToLevel(3)) / 3;
+    Record().experienceGained = stats.currentXP - from;
+    auto& screen = Screen();
+    auto& xp = *screen.completeCanvas->experience;
+    screen.content->SetActive(true);
+    screen.completeCanvas->Node().SetActive(true);
+    xp.Initialize(Record());
+    EXPECT_EQ(xp._currentLevelLabel->GetText(), "Lv 1");
+    EXPECT_NEAR(xp._xpSlider->NormalizedValue(), 0.5f, 0.01f);
+
+    std::vector<std::string> labels;
+    xp.Execute();
+    for (int frame = 0; frame < 200 && xp.state() != MissionResultSubcomponent::State::Finished; ++frame) {
+        world->Tick(1.0f / 30);
+        if (labels.empty() || labels.back() != xp._currentLevelLabel->GetText())
+            labels.push_back(xp._currentLevelLabel->GetText());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Lv 1", "Lv 2", "Lv 3"}));
+    EXPECT_NEAR(xp._xpSlider->NormalizedValue(), 1.0f / 3, 0.02f);
+    EXPECT_EQ(xp.state(), MissionResultSubcomponent::State::Finished);
 }
 
 TEST_F(BattleEnd, ASecondShowingAfterAReviveReplaysEveryStepOnceWithItsRows)
