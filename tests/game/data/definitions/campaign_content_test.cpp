@@ -40,6 +40,7 @@ TEST(CampaignContent, RegionsLevelsAndWavesAreWhole)
     std::set<const LevelData*> listed;
     for (const auto* region : set.All<RegionData>()) {
         EXPECT_GE(region->LevelDataCount(), 2) << region->MasterId();
+        EXPECT_FALSE(region->RegionWorldMapSprite().key.empty()) << region->MasterId();
         EXPECT_EQ(region->SplinePoints2D().size(), static_cast<std::size_t>(region->LevelDataCount()))
             << region->MasterId() << ": the map path runs through every level";
         for (const auto* level : region->LevelDataList()) {
