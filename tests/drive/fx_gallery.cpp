@@ -74,7 +74,7 @@ public:
             return;
         Show("Attack portrait");
         if (shot)
-            shot->PlayAttack({-5, 1, 0}, {5, 1, 0});
+            shot->PlayAttack({-4, 1, 0}, {4, 1, 0});
         engine::Ref<FxGalleryDirector> self(this);
         slide->PlayAttackAnim([self] {
             if (self)
@@ -117,6 +117,17 @@ private:
     std::size_t skillHero = 0;
 };
 
+ui::Image& Picture(engine::Node& parent, std::string name, float size)
+{
+    engine::Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).SetSizeDelta({size, size});
+    kit::PreferSize(node, {size, size});
+    auto& image = node.Add<ui::Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 void BuildFxGallery(engine::Scene& scene)
 {
     GameDefinitions::Load();
@@ -131,6 +142,9 @@ void BuildFxGallery(engine::Scene& scene)
     camera.orthographicSize = 8;
 
     engine::Node& canvas = kit::ScreenCanvas(scene, "Canvas");
+    // Drawn with the world, so the particle camera's orbs and hits show over it.
+    if (auto* screen = canvas.Get<ui::Canvas>())
+        screen->SetMode(ui::RenderMode::ScreenSpaceCamera);
     kit::Backdrop(canvas, "art/backgrounds/board");
     auto& readout = kit::Label(canvas, "Readout", "Effects", kit::TextStyle::Header);
     ui::RectOf(readout.Node()).SetAnchors({0, 1}, {1, 1});
@@ -148,8 +162,9 @@ void BuildFxGallery(engine::Scene& scene)
     std::vector<engine::Node*> portraits;
     for (const char* id : heroIds) {
         const CharacterObject* hero = GameDefinitions::Set().Find<CharacterObject>(id);
-        const auto art = hero ? hero->character.displayStats.portraitSprite.key : std::string();
-        ui::Image& portrait = kit::Icon(party, fmt::format("Portrait_{}", id), art, 260);
+        ui::Image& portrait = Picture(party, fmt::format("Portrait_{}", id), 260);
+        if (hero)
+            portrait.SetSprite(engine::render::Textures::Sprite(hero->character.displayStats.portraitSprite.key));
         portraits.push_back(&portrait.Node());
     }
 
@@ -169,7 +184,7 @@ void BuildFxGallery(engine::Scene& scene)
     ui::RectOf(board).SetAnchoredPosition({0, 520});
     for (Element element : elements) {
         std::string name = boost::describe::enum_to_string(element, "Generic");
-        ui::Image& tile = kit::Icon(board, "Tile_" + name, "", 140);
+        ui::Image& tile = Picture(board, "Tile_" + name, 140);
         for (char& c : name)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         tile.SetSprite(engine::render::Textures::Sprite("art/board/tile_" + name));
@@ -210,7 +225,7 @@ void BuildFxGallery(engine::Scene& scene)
     engine::Node& hits = scene.AddRoot("Hits");
     for (std::size_t i = 0; i < elements.size(); ++i) {
         engine::Node& hit = world.Instantiate(scenes::HitEffectTemplate(elements[i]), &hits);
-        hit.SetPosition({-5.0f + 2.0f * static_cast<float>(i), 0, 0});
+        hit.SetPosition({-3.6f + 1.8f * static_cast<float>(i), 0, 0});
     }
     director.hitRoot = &hits;
     engine::Node& shot = world.Instantiate(scenes::AttackEffectTemplate(Element::Red), &scene.AddRoot("Shot"));

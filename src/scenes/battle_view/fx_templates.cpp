@@ -78,6 +78,7 @@ void BuildSkillCutScene(Node& root)
     manager.background = &backdrop;
     manager.illustration = &illustration;
     manager.skillNameText = &name;
+    container.SetActive(false);
 }
 
 // A burst of light that sweeps across the cut-scene once.
@@ -134,7 +135,7 @@ void BuildSkillOrb(Node& root)
     core.duration = 1;
     core.startLifetime = 0.35f;
     core.startSpeed = 0;
-    core.rateOverTime = 40;
+    core.rateOverTime = 160;
     core.shape = ParticleSystem::Shape::Point;
     core.sizeOverLifetime = engine::render::Curve::Linear(1, 0.2f);
     core.colorOverLifetime =
@@ -228,7 +229,7 @@ void BuildAttackEffect(Node& root, CharacterElement::ElementType element)
     trail.playOnAwake = true;
     trail.startLifetime = 0.25f;
     trail.startSpeed = 0;
-    trail.rateOverTime = 50;
+    trail.rateOverTime = 160;
     trail.shape = ParticleSystem::Shape::Point;
     trail.sizeOverLifetime = engine::render::Curve::Linear(1, 0.1f);
     trail.colorOverLifetime =

@@ -12,7 +12,10 @@ void DamageFXInstance::PlayInstance()
 {
     Node().SetActive(false);
     Node().SetActive(true);
-    if (auto* system = particleSystem()) {
+    // The object's own system leads; systems on child parts (a slash over the sparks) restart with it.
+    if (!particleSystem())
+        return;
+    for (auto* system : Node().GetAllInChildren<engine::render::ParticleSystem>()) {
         system->Stop(true);
         system->Play();
     }

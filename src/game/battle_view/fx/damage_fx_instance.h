@@ -12,6 +12,7 @@ class DamageFXInstance : public engine::Component {
 public:
     /// The object's own particle system, looked up on each use.
     engine::render::ParticleSystem* particleSystem() const;
-    /// Restarts the effect from its beginning, even while it still plays.
+    /// Restarts the effect from its beginning, even while it still plays; particle systems on
+    /// child parts restart with it.
     void PlayInstance();
 };
