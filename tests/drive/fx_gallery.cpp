@@ -14,9 +14,11 @@
 #include "engine/ui/text.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/fx/attack_fx_instance.h"
+#include "game/battle_view/fx/background_dimmer_vfx.h"
 #include "game/battle_view/fx/character_attack_portrait.h"
 #include "game/battle_view/fx/damage_fx_instance.h"
 #include "game/battle_view/fx/particle_world_manager.h"
+#include "game/battle_view/fx/party_attack_illustrator.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/game_definitions.h"
@@ -51,6 +53,8 @@ public:
     std::vector<Element> tileElements;
     engine::Ref<engine::Node> hitRoot;
     engine::Ref<AttackFXInstance> shot;
+    engine::Ref<PartyAttackIllustrator> beam;
+    engine::Ref<BackgroundDimmerVFX> dimmer;
     /// The party slots the stand-in heroes are built from; they must outlive the heroes.
     std::vector<std::unique_ptr<PartySlotCharacter>> slots;
 
@@ -75,6 +79,10 @@ public:
         Show("Attack portrait");
         if (shot)
             shot->PlayAttack({-4, 1, 0}, {4, 1, 0});
+        if (beam)
+            beam->PlayBeam({-4, -1.5f, 0}, {4, -1.5f, 0}, engine::Color::Hex(0xFF7A3D));
+        if (dimmer)
+            dimmer->DimBackground();
         engine::Ref<FxGalleryDirector> self(this);
         slide->PlayAttackAnim([self] {
             if (self)
@@ -146,6 +154,7 @@ void BuildFxGallery(engine::Scene& scene)
     if (auto* screen = canvas.Get<ui::Canvas>())
         screen->SetMode(ui::RenderMode::ScreenSpaceCamera);
     kit::Backdrop(canvas, "art/backgrounds/board");
+    engine::Node& dimmer = world.Instantiate("BackgroundDimmer", &canvas);
     auto& readout = kit::Label(canvas, "Readout", "Effects", kit::TextStyle::Header);
     ui::RectOf(readout.Node()).SetAnchors({0, 1}, {1, 1});
     ui::RectOf(readout.Node()).SetSizeDelta({0, 120});
@@ -153,6 +162,7 @@ void BuildFxGallery(engine::Scene& scene)
 
     auto& director = canvas.Add<FxGalleryDirector>();
     director.readout = &readout;
+    director.dimmer = dimmer.Get<BackgroundDimmerVFX>();
 
     // Two hero portraits at the top, where the battle's party row stands.
     engine::Node& party = kit::Row(canvas, "Party", 80);
@@ -230,6 +240,7 @@ void BuildFxGallery(engine::Scene& scene)
     director.hitRoot = &hits;
     engine::Node& shot = world.Instantiate(scenes::AttackEffectTemplate(Element::Red), &scene.AddRoot("Shot"));
     director.shot = shot.Get<AttackFXInstance>();
+    director.beam = world.Instantiate("PartyAttackBeam", &scene.AddRoot("Beam")).Get<PartyAttackIllustrator>();
     world.Instantiate("SkillCutScene", &scene.AddRoot("SkillCutScene"));
 }
 

@@ -1,19 +1,23 @@
 #include "scenes/battle_view/fx_templates.h"
 
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/fx/attack_fx_instance.h"
+#include "game/battle_view/fx/background_dimmer_vfx.h"
 #include "game/battle_view/fx/character_attack_portrait.h"
 #include "game/battle_view/fx/color_changer.h"
 #include "game/battle_view/fx/damage_fx_instance.h"
 #include "game/battle_view/fx/particle_world_manager.h"
+#include "game/battle_view/fx/party_attack_illustrator.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -244,6 +248,33 @@ void BuildAttackEffect(Node& root, CharacterElement::ElementType element)
     attack.hitFX = hit.Get<DamageFXInstance>();
 }
 
+// A dark layer over the battlefield; the dimmer fades it in while attacks show.
+void BuildBackgroundDimmer(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    auto& image = root.Add<ui::Image>();
+    image.SetColor(engine::Color::Hex(0x05060F));
+    image.SetRaycastTarget(false);
+    root.Add<ui::CanvasGroup>().SetAlpha(0);
+    // The layer keeps the curve's last value, so the curve ends clear.
+    auto& dimmer = root.Add<BackgroundDimmerVFX>();
+    dimmer._showTime = 0.8f;
+    dimmer._easeInOut = {{{0, 0}, {0.2f, 1}, {0.55f, 1}, {0.8f, 0}}};
+}
+
+// A beam from the attacker to the target in the attacker's colour.
+void BuildPartyAttackBeam(Node& root)
+{
+    auto& line = root.Add<engine::render::LineRenderer>();
+    line.blend = engine::render::Blend::Additive;
+    line.orderInLayer = 127;
+    auto& beam = root.Add<PartyAttackIllustrator>();
+    beam._lineRenderer = &line;
+    beam._beamWidth = 0.35f;
+    beam._beamWidthCurve = {{{0, 0.3f}, {0.5f, 1}, {1, 0}}};
+    beam._attackAnimData.duration = 0.4f;
+}
+
 } // namespace
 
 std::string PreAttackEffectTemplate(CharacterElement::ElementType element)
@@ -268,6 +299,8 @@ void RegisterFxTemplates()
     engine::RegisterTemplate("CharacterAttackPortrait", BuildAttackPortrait);
     engine::RegisterTemplate("ParticleWorld", BuildParticleWorld);
     engine::RegisterTemplate("SkillOrb", BuildSkillOrb);
+    engine::RegisterTemplate("BackgroundDimmer", BuildBackgroundDimmer);
+    engine::RegisterTemplate("PartyAttackBeam", BuildPartyAttackBeam);
     using E = CharacterElement::ElementType;
     for (E element : {E::Red, E::Blue, E::Green, E::Yellow, E::Orange, E::Purple, E::Rainbow, E::Generic}) {
         engine::RegisterTemplate(HitEffectTemplate(element), [element](Node& root) { BuildHitEffect(root, element); });

@@ -8,8 +8,8 @@ namespace scenes {
 
 /// Registers the battle's effect templates: "SkillCutScene" (the skill cut-scene layer),
 /// "SkillCutSceneFX", "CharacterAttackPortrait", "ParticleWorld" (the orb manager and its pool),
-/// "SkillOrb", "SkillCastFX", "SkillProcFX", and per element a hit, a pre-attack and a travelling
-/// attack effect (HitEffectTemplate, PreAttackEffectTemplate, AttackEffectTemplate).
+/// "SkillOrb", "BackgroundDimmer", "PartyAttackBeam", "SkillCastFX", "SkillProcFX", and per element a hit, a pre-attack
+/// and a travelling attack effect (HitEffectTemplate, PreAttackEffectTemplate, AttackEffectTemplate).
 void RegisterFxTemplates();
 
 /// The name of an element's hit effect template, "HitFX_Red" and so on.

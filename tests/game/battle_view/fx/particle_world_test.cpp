@@ -1,4 +1,5 @@
 #include "../../battle/battle_fixture.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
@@ -11,7 +12,10 @@
 #include "game/battle_view/fx/damage_fx_instance.h"
 #include "game/battle_view/fx/lerped_shaker.h"
 #include "game/battle_view/fx/line_renderer_data.h"
+#include "game/battle_view/fx/overlay_handler.h"
 #include "game/battle_view/fx/particle_world_manager.h"
+#include "game/battle_view/fx/party_attack_illustrator.h"
+#include "game/core/popups/canvas_group_overlay.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -296,4 +300,58 @@ TEST(SkillStateTest, ReadyShowsTheShineAndNotReadyHidesIt)
     shine.SetState(CharacterInstanceSkillUIState::SkillState::NotReady);
     EXPECT_TRUE(portrait.ActiveSelf());
     EXPECT_FALSE(shine._shineOverlay->Node().ActiveSelf());
+}
+
+TEST(OverlayHandlerTest, SkillTargetLeavesThePartyAndManaUncovered)
+{
+    engine::World world;
+    auto& handler = world.CreateNode("Overlays").Add<OverlayHandler>();
+    std::vector<CanvasGroupOverlay*> overlays;
+    for (auto* slot : {&handler._rpgWorldOverlay, &handler._rpgPartyOverlay, &handler._rpgManaOverlay,
+                       &handler._rpgTimerOverlay, &handler._matchBoardOverlay}) {
+        auto* overlay = &world.CreateNode("Overlay").Add<CanvasGroupOverlay>();
+        *slot = overlay;
+        overlays.push_back(overlay);
+    }
+    using State = CanvasGroupOverlay::CanvasGroupOverlayState;
+    auto states = [&overlays] {
+        std::vector<State> out;
+        for (auto* overlay : overlays)
+            out.push_back(overlay->State());
+        return out;
+    };
+    handler.ShowOverlay_SkillTarget();
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(states(),
+              (std::vector<State>{State::Active, State::Inactive, State::Inactive, State::Active, State::Active}));
+    handler.ShowOverlay_All();
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(states(), std::vector<State>(5, State::Active));
+    handler.HideOverlays();
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(states(), std::vector<State>(5, State::Inactive));
+}
+
+TEST(PartyAttackIllustratorTest, TheBeamHeadArrivesAtHalfTimeAndTheHitAtTheEnd)
+{
+    engine::World world;
+    engine::Node& node = world.CreateNode("Beam");
+    auto& line = node.Add<engine::render::LineRenderer>();
+    auto& beam = node.Add<PartyAttackIllustrator>();
+    beam._lineRenderer = &line;
+    beam._attackAnimData.duration = 0.5f;
+    int hits = 0;
+    beam.onAttackFinished = [&hits] { ++hits; };
+    beam.PlayBeam({0, 0, 0}, {10, 0, 0}, engine::Color{1, 0, 0, 1});
+    EXPECT_EQ(line.startColor, (engine::Color{1, 0, 0, 1}));
+    for (int i = 0; i < 15; ++i)
+        world.Tick(1.0f / 60);
+    ASSERT_EQ(line.points.size(), 2u);
+    EXPECT_NEAR(line.points[1].x, 10, 1e-3) << "the head is at the target at half time";
+    EXPECT_NEAR(line.points[0].x, 0, 1e-3) << "the tail has not left yet";
+    EXPECT_EQ(hits, 0);
+    for (int i = 0; i < 16; ++i)
+        world.Tick(1.0f / 60);
+    EXPECT_EQ(hits, 1);
+    EXPECT_NEAR(line.points[0].x, 10, 1e-3);
 }
