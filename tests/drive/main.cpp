@@ -5,6 +5,7 @@
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/figure_gallery.h"
+#include "drive/fx_gallery.h"
 #include "drive/gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
     drive::RegisterStageGallery();
     drive::RegisterFigureGallery();
     drive::RegisterResultGallery();
+    drive::RegisterFxGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {
