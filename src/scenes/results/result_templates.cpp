@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/results/mission_result_canvas_manager.h"
+#include "game/battle_view/results/revive_button.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -162,6 +163,23 @@ void BuildCompleteCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
     levelUp.popup->SetActive(false);
 }
 
+/// A revive choice: an icon and the label its component fills (the price, or whether the advert is left).
+ReviveButton& ReviveChoice(Node& row, std::string name, std::string_view icon, ReviveButton::ReviveButtonType type)
+{
+    auto& button = kit::PrimaryButton(row, std::move(name), "", {380, 140});
+    Node& node = button.Node();
+    Picture(node, "Icon", icon, {96, 96}, {-110, 0});
+    auto& caption = kit::Label(node, "Caption", "Revive", kit::TextStyle::Small);
+    ui::RectOf(caption.Node()).Place({0.5f, 0.5f}, {220, 50}, {40, 28});
+    auto& cost = kit::Label(node, "Cost", "", kit::TextStyle::Body);
+    ui::RectOf(cost.Node()).Place({0.5f, 0.5f}, {220, 60}, {40, -22});
+    auto& revive = node.Add<ReviveButton>();
+    revive._button = &button;
+    revive._reviveCostLabel = &cost;
+    revive._reviveButtonType = type;
+    return revive;
+}
+
 void BuildFailedCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
 {
     Node& panel = kit::Panel(canvas, "FailedPanel", {940, 900});
@@ -174,6 +192,14 @@ void BuildFailedCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
     text.SetColor(theme::textMuted);
     auto& quit = kit::Button(panel, "QuitBattleButton", "Return to Menu", events);
     ui::RectOf(quit.Node()).Place({0.5f, 0}, {520, 132}, {0, 90}, {0.5f, 0});
+
+    auto& revives = canvas.Add<ReviveHandlerUI>();
+    Node& row = kit::Row(panel, "ReviveButtons", 40);
+    ui::RectOf(row).Place({0.5f, 0}, {820, 140}, {0, 235}, {0.5f, 0});
+    revives._reviveButtons.push_back(
+        &ReviveChoice(row, "ReviveWatchAdButton", "art/icons/play_ad", ReviveButton::ReviveButtonType::Ads));
+    revives._reviveButtons.push_back(
+        &ReviveChoice(row, "ReviveBuyGemsButton", "art/icons/gem", ReviveButton::ReviveButtonType::Gems));
 }
 
 void BuildResultScreen(Node& root)

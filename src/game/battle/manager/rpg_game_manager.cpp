@@ -18,6 +18,7 @@
 #include "game/battle/units/damage_handler.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -699,6 +700,9 @@ void RPGGameManager::OnRevive()
     TurnManager().SetTurn(TurnManager::TurnManagerState::PlayerTurn);
     board().ToggleOverlay(false);
     isGameOverCalled = false;
+    // The failure screen stays up until a revive has happened, so a refused one leaves it there.
+    if (auto* results = RPGMissionResultCanvasManager::Instance())
+        results->Hide();
 }
 
 // Waves -------------------------------------------------------------------------------------------
