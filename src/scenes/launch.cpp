@@ -11,6 +11,7 @@
 #include "game/backend/backend_system.h"
 #include "scenes/battle_view/fx_templates.h"
 #include "scenes/battle_view/mode_templates.h"
+#include "scenes/battle/battle_scene.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/input/drag_templates.h"
@@ -60,6 +61,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterFxTemplates();
     RegisterResultTemplates();
     RegisterModeTemplates();
+    RegisterBattleScene();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);

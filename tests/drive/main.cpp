@@ -1,6 +1,7 @@
 // tavorin-drive: plays the game headless from a script, for tests and tools.
 #include "drive/account_gallery.h"
 #include "drive/ads_gallery.h"
+#include "drive/battle_gallery.h"
 #include "drive/board_gallery.h"
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
     drive::RegisterFigureGallery();
     drive::RegisterResultGallery();
     drive::RegisterFxGallery();
+    drive::RegisterBattleGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {
