@@ -6,6 +6,7 @@
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/figure_gallery.h"
+#include "drive/fx_gallery.h"
 #include "drive/gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv)
     drive::RegisterStageGallery();
     drive::RegisterFigureGallery();
     drive::RegisterResultGallery();
+    drive::RegisterFxGallery();
     drive::RegisterBattleGallery();
     drive::DriverOptions options;
     options.seed = seed;
