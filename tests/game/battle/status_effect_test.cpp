@@ -376,12 +376,15 @@ TEST_F(StatusFixture, ASkillOfEveryKindRunsThroughABattle)
 
     playerMana->SetCurrentMana(5);
     Knight()->TryUpdateHP(50);
-    ASSERT_TRUE(mage->isSkillUsable());
-    mage->Try_UseSkill(true);
-    EXPECT_FALSE(manager->skillManager().canUseSkill()) << "portraits wait for the skill";
+    manager->OnCharacterPortraitClicked(Knight());
+    EXPECT_EQ(presentation->Count("skill " + Knight()->entityGroup()->rpgInstanceID), 0) << "the knight has no skill";
+    manager->OnCharacterPortraitClicked(mage);
+    EXPECT_FALSE(manager->canInteractWithPortraits()) << "portraits wait for the skill";
     ASSERT_TRUE(presentation->FinishSkill());
-    EXPECT_TRUE(manager->skillManager().canUseSkill());
+    EXPECT_TRUE(manager->canInteractWithPortraits());
     EXPECT_EQ(playerMana->currentMana(), 2);
+    manager->OnCharacterPortraitClicked(mage);
+    EXPECT_FALSE(presentation->FinishSkill()) << "once a turn";
 
     // Hit: twice the caster's attack as read from its stats (10, buffs not included).
     EXPECT_EQ(golem->stats().currentHP(), 300 - 20);
