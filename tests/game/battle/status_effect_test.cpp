@@ -409,6 +409,20 @@ TEST_F(StatusFixture, ASkillOfEveryKindRunsThroughABattle)
     EXPECT_TRUE(golem->stats().canAttack());
 }
 
+TEST_F(StatusFixture, DamageOverTimeThatKillsTheLastEnemyWinsTheBattle)
+{
+    StartSkillBattle();
+    StatusEffect_TargetAttribute burn = Buff(Attribute::CurrentHP, 1000);
+    burn._intendedEffect = StatusEnums::AttributeChangeType::Decrease;
+    burn._procEvent = Proc::TurnStart;
+    burn._procExpiryCondition = {0, true};
+    Handler().AddNewStatusEffect(burn, Mage(), Golem());
+    Swipe(Element::Red);
+    EXPECT_TRUE(PlayUntil([&] { return !outcomes.empty(); }, 10)) << "the battle stalled";
+    EXPECT_EQ(outcomes, (std::vector<bool>{true}));
+    EXPECT_EQ(presentation->enemyAttacks, 0);
+}
+
 TEST_F(StatusFixture, EffectsOfAClearedUnitGoWithIt)
 {
     StartSkillBattle();
