@@ -50,6 +50,16 @@ constexpr std::string_view skillContent = R"([
      {"effectToApply": "T_AttackUp", "applicationTarget": "Party",
       "attributeModifiers": {"modifierType": "FlatOverrideValue", "modifierValue_FlatOverride": 5},
       "activationExpiry": {"doesNotExpire": true}, "durationExpiry": {"doesNotExpire": true}}]}},
+  {"type": "StatusConditionalObject", "id": "C_Hurt", "playerConditionals": [
+     {"_playerValueA": {"attributeOrigin": "Target", "attributeToGet": "CurrentHP"}, "_evaluator": "LessThan",
+      "_playerValueB": {"attributeOrigin": "OverrideValue_Numerical", "_overrideFloatValue": 100}}]},
+  {"type": "StatusConditionalObject", "id": "C_Always"},
+  {"type": "PassiveSkillObject", "id": "L_Rules", "passiveSkillData": {"debugName": "Rules", "_effects": [
+     {"effectToApply": "T_AttackUp", "applicationTarget": "Party", "applicationConditions": "C_Hurt",
+      "durationExpiry": {"baseStartValue": 2}},
+     {"effectToApply": "T_Bomb", "applicationTarget": "LastAttacked", "procStage": "AfterAttackDamageIsApplied",
+      "activationConditions": "C_Always", "activationExpiry": {"baseStartValue": 1},
+      "durationExpiry": {"baseStartValue": 5}}]}},
   {"type": "CharacterObject", "id": "Mage", "character": {"elementProperties": "Blue",
     "combatStats": {"lifeTotal": {"curveDataTemplate": "Life"}, "offensePower": {"curveDataTemplate": "Attack"}},
     "skills": {"activeSkill": "S_Storm", "leveledLeaderSkills": ["L_Aura"]}}},
@@ -421,6 +431,24 @@ TEST_F(StatusFixture, DamageOverTimeThatKillsTheLastEnemyWinsTheBattle)
     EXPECT_TRUE(PlayUntil([&] { return !outcomes.empty(); }, 10)) << "the battle stalled";
     EXPECT_EQ(outcomes, (std::vector<bool>{true}));
     EXPECT_EQ(presentation->enemyAttacks, 0);
+}
+
+TEST_F(StatusFixture, ApplicationConditionsPickReceiversAndAnExpiredTileEffectLeavesItsList)
+{
+    StartSkillBattle();
+    const auto& rules = Def<PassiveSkillObject>("L_Rules").passiveSkillData.effects();
+    const std::size_t onMage = Handler().GetAllEffectsOn(Mage()).size();
+    Knight()->TryUpdateHP(50);
+    manager->skillManager().Try_ApplyEffect_Contextually(rules[0], Mage(), false);
+    EXPECT_EQ(Handler().GetAllEffectsOn(Mage()).size(), onMage) << "the mage is not hurt";
+    EXPECT_EQ(Handler().GetAllEffectsOn(Knight()).size(), onMage + 1);
+
+    // Placed on the unit last attacked; the trap fires at the next attack's damage, once.
+    manager->DamageHandler().Apply_AttackDamage(Knight(), Golem());
+    manager->skillManager().Try_ApplyEffect_Contextually(rules[1], Mage(), false);
+    ASSERT_EQ(Handler().GetAllEffectsOn(Golem()).size(), 1u);
+    manager->DamageHandler().Apply_AttackDamage(Knight(), Golem());
+    EXPECT_TRUE(Handler().GetAllEffectsOn(Golem()).empty());
 }
 
 TEST_F(StatusFixture, EffectsOfAClearedUnitGoWithIt)
