@@ -19,6 +19,7 @@
 #include "game/battle/units/damage_handler.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
 #include "game/core/popups/input_blocking.h"
@@ -311,6 +312,7 @@ void RPGGameManager::SubscribeToBoard()
 void RPGGameManager::Initialize()
 {
     SetCurrentState(State::Initializing);
+    MissionRewards::PlayBGM(ActiveGameMode());
     MissionRewards::TryInit_MissionResult(RPGGameData::Instance().ActivePlayerParty());
     MissionRewards::TryInitRewards();
     // The result screen's opener comes first: a level without waves is won inside the first
@@ -401,9 +403,10 @@ void RPGGameManager::OpenResultScreen(bool completed)
     SetCurrentState(State::GameDone);
     MissionRewards::FillOnGameOver(completed, TurnManager().totalTurnCycles, waveHandler().SupportAlly(),
                                    Node().Scene().Name());
-    if (completed)
+    if (completed) {
+        MissionRewards::PlayVictoryMusic();
         presentation().ShowVictorySplash();
-    else
+    } else
         presentation().ShowMissionFailed();
 }
 
@@ -767,6 +770,7 @@ void RPGGameManager::OnPlayerWavesCleared()
         MissionRewards::GrantPreviewReward(false, [](bool completed) { onGameOver().Raise(completed); });
     else if (mode != GameMode::Arena && onGameOver().HasListeners())
         onGameOver().Raise(false);
+    MissionRewards::PlayDefeatMusic();
     spdlog::info("[Player Depleted. Player Loss");
     isGameOverCalled = true;
     OnMissionTypeFinishedUnsuccessfully().Raise(mode);
@@ -778,7 +782,10 @@ void RPGGameManager::OnRevive()
     TurnManager().ClearActors();
     TurnManager().SetTurn(TurnManager::TurnManagerState::PlayerTurn);
     board().ToggleOverlay(false);
+    if (auto* screen = RPGMissionResultCanvasManager::Instance())
+        screen->Hide();
     isGameOverCalled = false;
+    MissionRewards::PlayBGM(ActiveGameMode());
 }
 
 // Waves -------------------------------------------------------------------------------------------

@@ -142,6 +142,14 @@ void EntityManager_RPG::ResetEntityCountdowns()
         group->ResetEntityCountdowns();
 }
 
+void EntityManager_RPG::Try_ReviveEntities(float reviveValue)
+{
+    // Every unit of the side, fallen or standing, gets the same share of its maximum life.
+    for (const auto& group : groups)
+        if (CharacterInstance* unit = group->characterInstance())
+            unit->ForceSetHPPercentage(reviveValue);
+}
+
 void EntityManager_RPG::Hide_DamageCalc()
 {
     for (const auto& group : groups)
