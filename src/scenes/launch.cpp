@@ -10,6 +10,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
 #include "scenes/battle_view/fx_templates.h"
+#include "scenes/battle_view/mode_templates.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/input/drag_templates.h"
@@ -58,6 +59,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterStageTemplates();
     RegisterFxTemplates();
     RegisterResultTemplates();
+    RegisterModeTemplates();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
