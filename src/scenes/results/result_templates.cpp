@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/results/mission_result_canvas_manager.h"
+#include "game/battle_view/results/revive_button.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -177,6 +178,23 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     return manager;
 }
 
+/// A revive choice: an icon and the label its component fills (the price, or whether the advert is left).
+ReviveButton& ReviveChoice(Node& row, std::string name, std::string_view icon, ReviveButton::ReviveButtonType type)
+{
+    auto& button = kit::PrimaryButton(row, std::move(name), "", {380, 140});
+    Node& node = button.Node();
+    Picture(node, "Icon", icon, {96, 96}, {-110, 0});
+    auto& caption = kit::Label(node, "Caption", "Revive", kit::TextStyle::Small);
+    ui::RectOf(caption.Node()).Place({0.5f, 0.5f}, {220, 50}, {40, 28});
+    auto& cost = kit::Label(node, "Cost", "", kit::TextStyle::Body);
+    ui::RectOf(cost.Node()).Place({0.5f, 0.5f}, {220, 60}, {40, -22});
+    auto& revive = node.Add<ReviveButton>();
+    revive._button = &button;
+    revive._reviveCostLabel = &cost;
+    revive._reviveButtonType = type;
+    return revive;
+}
+
 void BuildFailedCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
 {
     Node& panel = kit::Panel(canvas, "FailedPanel", {940, 1120});
@@ -187,13 +205,14 @@ void BuildFailedCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
     Picture(panel, "DefeatEmblem", "art/results/defeat_emblem", {280, 280}, {0, 300});
     auto& text = Placed(panel, "FailedText", "Your party has fallen.", kit::TextStyle::Header, {820, 80}, {0, 110});
     text.SetColor(theme::textMuted);
-
-    Node& revive = kit::Column(panel, "Revive", 20);
-    ui::RectOf(revive).Place({0.5f, 0.5f}, {600, 290}, {0, -100});
-    screen.reviveGemsButton = &kit::PrimaryButton(revive, "ReviveBuyGemsButton", "Revive", events, {560, 132}).Node();
-    screen.reviveAdsButton = &kit::Button(revive, "ReviveWatchAdButton", "Revive (watch ad)", events,
-                                          kit::ButtonStyle::Secondary, {560, 132})
-                                  .Node();
+    auto& revives = canvas.Add<ReviveHandlerUI>();
+    Node& row = kit::Row(panel, "ReviveButtons", 40);
+    ui::RectOf(row).Place({0.5f, 0.5f}, {820, 140}, {0, -100});
+    auto& ads = ReviveChoice(row, "ReviveWatchAdButton", "art/icons/play_ad", ReviveButton::ReviveButtonType::Ads);
+    auto& gems = ReviveChoice(row, "ReviveBuyGemsButton", "art/icons/gem", ReviveButton::ReviveButtonType::Gems);
+    revives._reviveButtons = {&ads, &gems};
+    screen.reviveAdsButton = &ads.Node();
+    screen.reviveGemsButton = &gems.Node();
     screen.reviveGemsButton->SetActive(false);
     screen.reviveAdsButton->SetActive(false);
     auto& tip = Placed(panel, "DefeatTip", "Power up your heroes or change your party, then try again.",

@@ -11,6 +11,7 @@
 #include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/sides/entity_manager_rpg.h"
 #include "game/battle/sides/party_display.h"
+#include "game/battle/sides/party_mana.h"
 #include "game/battle/sides/party_manager.h"
 #include "game/battle/status/status_handler.h"
 #include "game/battle/units/attack_manager.h"
@@ -376,6 +377,10 @@ void RPGGameManager::OnFirstWaveTransition(WaveTransitionEvent event)
 void RPGGameManager::TryInit_PlayerPassiveSkills()
 {
     playerEntityManager().Try_ApplyPassiveSkills();
+    playerEntityManager().Try_ApplyLeaderSkill();
+    playerEntityManager().Try_ApplyAllyLeaderSkill();
+    enemyEntityManager().TryShow_EffectEvents();
+    playerEntityManager().TryShow_EffectEvents();
 }
 
 void RPGGameManager::TryInit_Automation()
@@ -466,6 +471,7 @@ void RPGGameManager::OnCurrentTurn_Start()
 {
     spdlog::info("[RPGGameManager] [CurrentTurn_Start]");
     TargetingHandler().Clear();
+    statusHandler().OnTurnStart(TurnManager().turnManagerState);
     if (TurnManager().isCurrentTurn_Enemy())
         enemyEntityManager().OnTurnStart();
     else if (TurnManager().isCurrentTurn_Player())
@@ -492,6 +498,7 @@ void RPGGameManager::Try_EvalNext()
 void RPGGameManager::OnCurrentTurn_End()
 {
     board().ClearDamage();
+    statusHandler().OnTurnEnd(TurnManager().turnManagerState);
     gameStateHandler().CheckGameState();
     if (TurnManager().isCurrentTurn_Enemy())
         enemyEntityManager().OnTurnEnd();
@@ -597,6 +604,39 @@ void RPGGameManager::OnCharacterAttackEnd(CharacterInstance* cid)
 
 // Skills ------------------------------------------------------------------------------------------
 
+void RPGGameManager::CharacterSkill_ProcEffect(CharacterInstance* cid)
+{
+    Player_Use_ActiveSkill(cid);
+    CheckTargetCondition();
+}
+
+void RPGGameManager::Player_Use_ActiveSkill(CharacterInstance* cid)
+{
+    if (!cid || !cid->activeSkill())
+        return;
+    PartyManager& side = GetAlliedParty(cid);
+    if (side.partyMana)
+        side.partyMana->Decrementmana(cid->activeSkill()->requiredPoints());
+    skillManager().Player_Use_ActiveSkill(cid);
+    playerEntityManager().Try_HideHeroInfo();
+    enemyEntityManager().Try_HideHeroInfo();
+    SetCurrentState(State::PlayerUseSkill);
+    gameStateHandler().CheckGameState();
+}
+
+void RPGGameManager::Player_Use_EnemySkill(CharacterInstance* cid)
+{
+    skillManager().Player_Use_EnemySkill(cid);
+    gameStateHandler().CheckGameState();
+}
+
+void RPGGameManager::Player_Init_PassiveSkill(CharacterInstance* cid)
+{
+    const PassiveSkill* passive = cid ? cid->skills().passiveSkill() : nullptr;
+    if (passive && passive->isSkillEffectsValid())
+        skillManager().Init_PassiveSkill(*passive, cid);
+}
+
 void RPGGameManager::CharacterSkill_Finished(CharacterInstance* cid)
 {
     if (!cid) {
@@ -657,9 +697,10 @@ void RPGGameManager::OnDamageDealt(CharacterInstance* victim, int val, DamageTyp
     TargetingHandler().ValidateTargets();
 }
 
-void RPGGameManager::OnHPRestored(CharacterInstance* /*healed*/, int /*val*/)
+void RPGGameManager::OnHPRestored(CharacterInstance* healed, int val)
 {
-    // The life bar reads the unit's life itself, and no status effect reacts to heals yet.
+    // The life bar reads the unit's life itself.
+    statusHandler().OnCharacterHealed(healed, val);
 }
 
 // Battle end --------------------------------------------------------------------------------------

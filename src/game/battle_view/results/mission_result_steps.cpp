@@ -162,8 +162,8 @@ void MissionResultXP::Execute()
         auto bands = curve->GainedLevels(_oldXP, CurrentXP());
         for (std::size_t i = 0; i < bands.size(); ++i) {
             const auto& band = bands[i];
-            LevelRange range{band.level, i == 0 ? Fill(_oldXP, band.start, band.end) : 0.0f,
-                             Fill(band.current, band.start, band.end), band.end - band.start};
+            LevelRange range{band.level, i == 0 ? Fill(_oldXP, band.rawVal_Start, band.rawVal_End) : 0.0f,
+                             Fill(band.rawVal_Current, band.rawVal_Start, band.rawVal_End), band.rawGap_StartEnd()};
             ranges.push_back(range);
         }
     }

@@ -6,6 +6,7 @@
 #include "game/backend/dungeon_cloud_utility.h"
 #include "game/backend/inventory_methods.h"
 #include "game/battle/manager/mission_rewards.h"
+#include "game/battle/manager/revive_handler.h"
 #include "game/battle_view/results/mission_result_canvas_manager.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/popups/message_box_popup.h"
@@ -78,11 +79,13 @@ void RPGMissionResultCanvasManager::ShowMissionComplete()
 
 void RPGMissionResultCanvasManager::ShowMissionFailed()
 {
-    const bool reviving = onReviveRequested->HasListeners();
+    // A revive that succeeds calls the battle's OnRevive, which hides this screen; one that fails
+    // leaves the screen as it is, so the player can choose again.
+    const bool reviving = ReviveHandler::Instance() != nullptr;
     if (reviveGemsButton)
         reviveGemsButton->SetActive(reviving);
     if (reviveAdsButton)
-        reviveAdsButton->SetActive(reviving && (!*canReviveWithAds || (*canReviveWithAds)()));
+        reviveAdsButton->SetActive(reviving);
     if (defeatTip)
         defeatTip->SetActive(!reviving);
     Open(failedCanvas.Get());
@@ -116,11 +119,6 @@ void RPGMissionResultCanvasManager::OnButtonClick(const std::string& buttonName,
         OnClickQuitBattleButton();
     } else if (buttonName == "MissionQuitButton") {
         engine::World::Current().RequestQuit();
-    } else if (buttonName == "ReviveBuyGemsButton" || buttonName == "ReviveWatchAdButton") {
-        // The screen stays until the revive succeeds: OnRevive hides it, and a refused or failed
-        // revive leaves the player here with every button still working.
-        if (onReviveRequested->HasListeners())
-            onReviveRequested->Raise(buttonName == "ReviveWatchAdButton");
     } else if (buttonName == "LevelUpConfirmButton") {
         for (auto* canvas : {completeCanvas.Get(), completeCanvasBlitz.Get()})
             if (canvas && canvas->Node().ActiveSelf() && canvas->levelUp)

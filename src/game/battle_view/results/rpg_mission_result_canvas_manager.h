@@ -21,7 +21,7 @@ public:
     engine::Ref<MissionResultCanvasManager> completeCanvas, completeCanvasBlitz, failedCanvas;
     /// The dimmed backdrop and everything on it; hidden while the battle runs.
     engine::Ref<engine::Node> content;
-    /// The failed canvas's revive buttons; shown only while a revive handler listens.
+    /// The failed canvas's revive buttons; shown only while the battle has a revive handler.
     engine::Ref<engine::Node> reviveGemsButton, reviveAdsButton;
     /// Shown in their place when no revive is offered.
     engine::Ref<engine::Node> defeatTip;
@@ -33,14 +33,8 @@ public:
     inline static engine::Static<std::function<void(std::function<void()>)>> proceedHook;
     /// When set, its answer becomes the hub's didFinishedLevel on the home path after a victory.
     inline static engine::Static<std::function<bool()>> didFinishedLevelSetter;
-    /// A revive button was pressed: true for the advert, false for gems. The revive handler
-    /// listens; a revive that succeeds calls the battle's OnRevive, which hides this screen, and
-    /// one that fails leaves the screen as it is, so the player can choose again.
-    inline static engine::Static<engine::Event<bool>> onReviveRequested;
     /// Raised by DisableButtons: the canvases make their quit buttons non-interactable.
     inline static engine::Static<engine::Event<>> onDisableInteractableForButtons;
-    /// Whether a revive by advert can be offered now; unset offers it whenever a handler listens.
-    inline static engine::Static<std::function<bool()>> canReviveWithAds;
 
     /// Whether the battle is a blitz raid, whose end shows its own complete canvas.
     static bool IsBlitzRaidMode();

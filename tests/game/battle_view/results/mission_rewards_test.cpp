@@ -311,7 +311,7 @@ TEST_F(BattleEnd, RetryChecksThePlayKeyAndEveryWaitingBoxCloses)
         EXPECT_EQ(box.find("Validating"), std::string::npos) << box;
 }
 
-TEST_F(BattleEnd, ARevivePressLeavesTheFailedScreenUpUntilTheReviveSucceeds)
+TEST_F(BattleEnd, WithoutAReviveHandlerTheFailedScreenOffersATipAndItsButtonsComeBack)
 {
     MissionRewards::FillOnGameOver(false, 7, std::nullopt, "RPGCombatScene_Zel");
     auto& screen = Screen();
@@ -319,27 +319,13 @@ TEST_F(BattleEnd, ARevivePressLeavesTheFailedScreenUpUntilTheReviveSucceeds)
     EXPECT_FALSE(screen.reviveGemsButton->ActiveSelf()) << "no revive is offered without a handler";
     EXPECT_TRUE(screen.defeatTip->ActiveSelf());
 
-    std::vector<bool> requests;
-    engine::Trackable handler;
-    RPGMissionResultCanvasManager::onReviveRequested->Add(&handler, [&](bool byAds) { requests.push_back(byAds); });
-    *RPGMissionResultCanvasManager::canReviveWithAds = [] { return false; };
-    screen.ShowMissionFailed();
-    EXPECT_TRUE(screen.reviveGemsButton->ActiveSelf());
-    EXPECT_FALSE(screen.reviveAdsButton->ActiveSelf()) << "no advert to offer";
-    EXPECT_FALSE(screen.defeatTip->ActiveSelf());
-
     RPGMissionResultCanvasManager::DisableButtons();
     EXPECT_FALSE(screen.failedCanvas->quitButton->IsInteractable());
-    Click("ReviveBuyGemsButton");
-    Click("ReviveWatchAdButton");
-    EXPECT_EQ(requests, (std::vector<bool>{false, true}));
-    // A refused revive leaves the player on the screen; only a successful one hides it.
     EXPECT_TRUE(screen.failedCanvas->Node().ActiveInHierarchy());
     screen.ShowMissionFailed();
     EXPECT_TRUE(screen.failedCanvas->quitButton->IsInteractable());
     screen.Hide();
     EXPECT_FALSE(screen.content->ActiveSelf());
-    *RPGMissionResultCanvasManager::canReviveWithAds = {};
 }
 
 TEST_F(BattleEnd, TwoLevelsGainedFillThreeBandsAndRaiseTheLabelAtEachCompletedOne)
