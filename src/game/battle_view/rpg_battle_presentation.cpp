@@ -293,6 +293,46 @@ engine::Routine RPGBattlePresentation::HeroAttack(engine::Ref<EntityGroup_RPG> a
         attacker->OnAnimationFinish(RPGGameQueueManager::QueueGroup::Attack);
 }
 
+void RPGBattlePresentation::AnimateCharacterSkill(EntityGroup_RPG& caster, bool shakeCam)
+{
+    StartRoutine(HeroSkill(&caster, shakeCam));
+}
+
+engine::Routine RPGBattlePresentation::HeroSkill(engine::Ref<EntityGroup_RPG> caster, bool shakeCam)
+{
+    if (CharacterInstancePortrait* portrait = PortraitOf(caster.Get()))
+        portrait->PlayAttackAnim();
+    co_await engine::Seconds{heroHitDelay};
+    if (!caster)
+        co_return;
+    if (shakeCam)
+        if (RPGCamera* camera = RPGCamera::Instance())
+            camera->ShakeCamera(0.2f);
+    if (RPGGameManager* battle = RPGGameManager::Instance())
+        battle->CharacterSkill_ProcEffect(caster->characterInstance());
+    co_await engine::Seconds{heroRecoverDelay};
+    if (caster)
+        caster->OnAnimationFinish(RPGGameQueueManager::QueueGroup::Skill);
+}
+
+void RPGBattlePresentation::ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG& target)
+{
+    if (CharacterInstanceWorld* view = EnemyViewOf(&target))
+        view->ShowHit();
+    SFXManager::PlayAddressableSound(SoundType::IMPACT, "", true, 0);
+}
+
+void RPGBattlePresentation::ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices)
+{
+    for (const auto& notice : notices)
+        spdlog::debug("{} gains {}", host.rpgInstanceID, notice.displayName);
+}
+
+void RPGBattlePresentation::ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx)
+{
+    spdlog::debug("{} shows {}", hero.rpgInstanceID, vfx);
+}
+
 engine::Routine RPGBattlePresentation::EnemyAttackWithoutFigure(engine::Ref<EntityGroup_RPG> attacker)
 {
     co_await engine::Seconds{0.5f};

@@ -43,6 +43,10 @@ public:
                             std::function<void(WaveTransitionEvent)> listener) override;
     void ShowTurnIndicator(bool isPlayerTurn, std::function<void()> whenFinished) override;
     void AnimateCharacterAttack(EntityGroup_RPG& attacker, EntityGroup_RPG* target, bool isPlayer) override;
+    void AnimateCharacterSkill(EntityGroup_RPG& caster, bool shakeCam) override;
+    void ShowSkillProc(EntityGroup_RPG& caster, EntityGroup_RPG& target) override;
+    void ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices) override;
+    void ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx) override;
     void ResetMatchTimer() override;
     void ShowVictorySplash() override;
     void ShowMissionFailed() override;
@@ -64,6 +68,7 @@ private:
     void OnEnemyWaveSpawned(int waveIndex);
     const UnitView* ViewOf(const EntityGroup_RPG* group) const;
     engine::Routine HeroAttack(engine::Ref<EntityGroup_RPG> attacker, engine::Ref<EntityGroup_RPG> target);
+    engine::Routine HeroSkill(engine::Ref<EntityGroup_RPG> caster, bool shakeCam);
     engine::Routine EnemyAttackWithoutFigure(engine::Ref<EntityGroup_RPG> attacker);
     engine::Routine LaterRun(std::function<void()> action);
     void OpenResultScreen(bool completed);
