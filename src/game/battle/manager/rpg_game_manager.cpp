@@ -403,11 +403,16 @@ void RPGGameManager::OpenResultScreen(bool completed)
     SetCurrentState(State::GameDone);
     MissionRewards::FillOnGameOver(completed, TurnManager().totalTurnCycles, waveHandler().SupportAlly(),
                                    Node().Scene().Name());
+    auto* screen = RPGMissionResultCanvasManager::Instance();
     if (completed) {
         MissionRewards::PlayVictoryMusic();
         presentation().ShowVictorySplash();
-    } else
+    } else if (screen && RPGMissionResultCanvasManager::IsBlitzRaidMode()) {
+        // A blitz raid's end is its score, not a defeat: it shows the raid's complete canvas.
+        screen->ShowMissionComplete();
+    } else {
         presentation().ShowMissionFailed();
+    }
 }
 
 // Match intake ------------------------------------------------------------------------------------
