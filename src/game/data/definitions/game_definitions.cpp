@@ -16,6 +16,7 @@
 #include "game/core/animation/sprite_map.h"
 #include "game/data/definitions/battle_environment_data.h"
 #include "game/data/definitions/card_rarity_data.h"
+#include "game/data/definitions/character_archetype_data.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/crafting_material.h"
@@ -101,6 +102,8 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<RankUpRequirementData>("RankUpRequirementData");
     loader.Register<AwakenRequirementData>("AwakenRequirementData");
     loader.Register<XPMaster>("XPMaster");
+    loader.Register<CharacterScrapMasterList>("CharacterScrapMasterList");
+    loader.Register<ArcheTypeCombatStatsPattern>("ArcheTypeCombatStatsPattern");
     loader.Register<CraftingMaterial>("CraftingMaterial");
     loader.Register<HeroinePrefabDictionary>("HeroinePrefabDictionary");
     loader.Register<AffinityAttackObjectOverview>("AffinityAttackObjectOverview");
