@@ -9,6 +9,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
+#include "scenes/battle_view/fx_templates.h"
+#include "scenes/battle_view/mode_templates.h"
+#include "scenes/battle/battle_scene.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/input/drag_templates.h"
@@ -55,7 +58,10 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterDragTemplates();
     RegisterBoardTemplates();
     RegisterStageTemplates();
+    RegisterFxTemplates();
     RegisterResultTemplates();
+    RegisterModeTemplates();
+    RegisterBattleScene();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);

@@ -61,6 +61,10 @@ private:
     /// Drags the board tile in cell `from` onto cell `to` with the pointer (board cells: column
     /// from the left, row from the bottom).
     std::string Move(BoardCell from, BoardCell to);
+    /// Plays the current battle to its end by swipes of the board's own possible moves and prints
+    /// the outcome, turns and stars; gives up (and says so) after `maxMoves` swipes or `maxSeconds`
+    /// of game time.
+    std::string Fight(int maxMoves, float maxSeconds);
     std::string Type(const std::string& text);
     std::string Back();
     std::string WaitFor(const std::string& target, float seconds, bool gone);

@@ -1,10 +1,12 @@
 // tavorin-drive: plays the game headless from a script, for tests and tools.
 #include "drive/account_gallery.h"
 #include "drive/ads_gallery.h"
+#include "drive/battle_gallery.h"
 #include "drive/board_gallery.h"
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/figure_gallery.h"
+#include "drive/fx_gallery.h"
 #include "drive/gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
@@ -91,6 +93,8 @@ int main(int argc, char** argv)
     drive::RegisterStageGallery();
     drive::RegisterFigureGallery();
     drive::RegisterResultGallery();
+    drive::RegisterFxGallery();
+    drive::RegisterBattleGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

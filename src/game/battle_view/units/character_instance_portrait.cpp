@@ -1,0 +1,98 @@
+#include "game/battle_view/units/character_instance_portrait.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/battle/skill.h"
+#include "game/battle/units/character_instance.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// A theme bar's "Fill" child is anchored from the left to the fraction shown.
+void SetBarFill(engine::Node& bar, float value)
+{
+    engine::Node* fill = bar.Find("Fill");
+    if (!fill)
+        return;
+    value = std::clamp(value, 0.0f, 1.0f);
+    engine::ui::RectOf(*fill).SetAnchorMax({value, 1});
+    fill->SetActive(value > 0.001f);
+}
+
+} // namespace
+
+void CharacterInstancePortrait::Initialize(CharacterInstance& ci)
+{
+    CharacterInstanceRenderer::Initialize(ci);
+    const CharacterObject* definition = ci.characterObject();
+    if (auto* image = headShot.Get(); image && definition) {
+        const auto& shots = definition->character.displayStats.portraitHeadShot;
+        const auto& key = shots.empty() ? definition->character.displayStats.portraitSprite.key : shots.front().key;
+        if (!key.empty())
+            image->SetSprite(engine::render::Textures::Sprite(key));
+    }
+    if (auto* image = frame.Get())
+        image->SetColor(ElementColor(ci.element()));
+    if (auto* icon = affinityIcon.Get())
+        icon->SetSprite(engine::render::Textures::Sprite(ElementIcon(ci.element())));
+    if (auto* cost = skillCost.Get()) {
+        const ActiveSkill* skill = ci.activeSkill();
+        cost->SetText(skill ? std::to_string(skill->requiredPoints()) : "");
+    }
+    ShowDead(!ci.isAlive());
+}
+
+void CharacterInstancePortrait::PlayAttackAnim()
+{
+    hop = 1;
+}
+
+void CharacterInstancePortrait::OnCharacterDamaged()
+{
+    shake = 1;
+}
+
+void CharacterInstancePortrait::OnCharacterDeath()
+{
+    shake = 1;
+    ShowDead(true);
+}
+
+void CharacterInstancePortrait::OnCharacterRespawned()
+{
+    ShowDead(false);
+}
+
+void CharacterInstancePortrait::ShowDead(bool dead)
+{
+    const engine::Color tint = dead ? engine::Color{0.35f, 0.35f, 0.4f, 1} : engine::Color::White();
+    if (auto* image = headShot.Get())
+        image->SetColor(tint);
+}
+
+void CharacterInstancePortrait::ShowLife(float fraction)
+{
+    if (auto* bar = lifeBar.Get())
+        SetBarFill(*bar, fraction);
+}
+
+void CharacterInstancePortrait::Update()
+{
+    CharacterInstanceRenderer::Update();
+    auto* moving = body.Get();
+    if (!moving)
+        return;
+    const float dt = engine::Time().DeltaTime();
+    hop = std::max(hop - dt * 2.5f, 0.0f);
+    shake = std::max(shake - dt * 3, 0.0f);
+    // A hop is one arc up and down; a shake a few quick swings that die away.
+    const float lift = std::sin(hop * 3.14159265f) * 60;
+    const float swing = std::sin(shake * 40) * 18 * shake;
+    engine::ui::RectOf(*moving).SetAnchoredPosition({swing, lift});
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/battle_view/units/character_instance_renderer.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+
+/// A hero's portrait in the heads-up row: head shot in a frame of its element's colour, life bar
+/// and element icon. It lunges when the hero attacks, shakes when hit and greys out on death.
+/// The anchors below it are where the other heads-up pieces hang theirs.
+class CharacterInstancePortrait : public CharacterInstanceRenderer {
+public:
+    engine::Ref<engine::ui::Image> headShot;
+    engine::Ref<engine::ui::Image> frame;
+    engine::Ref<engine::ui::Image> affinityIcon;
+    engine::Ref<engine::Node> lifeBar;
+    engine::Ref<engine::ui::Text> skillCost;
+    /// The part that moves: head shot, frame and bar together.
+    engine::Ref<engine::Node> body;
+
+    void Initialize(CharacterInstance& ci) override;
+    /// The portrait's attack: a quick hop toward the stage.
+    void PlayAttackAnim();
+
+protected:
+    void Update() override;
+    void OnCharacterDamaged() override;
+    void OnCharacterDeath() override;
+    void OnCharacterRespawned() override;
+    void ShowLife(float fraction) override;
+
+private:
+    void ShowDead(bool dead);
+
+    float hop = 0;
+    float shake = 0;
+};

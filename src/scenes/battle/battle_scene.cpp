@@ -1,0 +1,302 @@
+#include "scenes/battle/battle_scene.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/assets/definition_loader.h"
+#include "engine/render/camera.h"
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/battle/manager/game_state_handler.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/manager/turn_manager.h"
+#include "game/battle/manager/wave_handler.h"
+#include "game/battle/sides/entity_group_rpg.h"
+#include "game/battle/sides/entity_manager_rpg.h"
+#include "game/battle/sides/party_display.h"
+#include "game/battle/sides/party_mana.h"
+#include "game/battle/sides/party_manager.h"
+#include "game/battle/status/status_handler.h"
+#include "game/battle/units/attack_manager.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle/units/damage_handler.h"
+#include "game/battle/units/match_damage_formula.h"
+#include "game/battle/units/skill_manager.h"
+#include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/battle_board_link.h"
+#include "game/battle_view/hud/combo_indicator_ui.h"
+#include "game/battle_view/hud/turn_indicator_ui.h"
+#include "game/battle_view/hud/wave_counter_ui.h"
+#include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
+#include "game/battle_view/rpg_battle_presentation.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/level_data.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "scenes/battle/battle_parts.h"
+#include "scenes/battle_view/stage_templates.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+#include <memory>
+
+namespace scenes {
+
+namespace {
+
+using engine::Node;
+namespace ui = engine::ui;
+namespace anim = engine::anim;
+
+// The screen from the bottom: the board up to `boardTop`, the hero portraits on its edge, the
+// stage above them.
+constexpr float boardTop = 0.47f;
+constexpr float portraitRowHeight = 250;
+// The party's mana pool holds at most this much.
+constexpr int partyMaxMana = 15;
+
+Node& Stretch(Node& parent, std::string name)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).SetAnchors({0, 0}, {1, 1});
+    ui::RectOf(node).SetSizeDelta({0, 0});
+    return node;
+}
+
+/// "Show" pops a banner in, holds it and fades it out over one second of clip time.
+std::shared_ptr<const anim::Controller> BannerController(float seconds)
+{
+    auto hidden = std::make_shared<anim::Clip>();
+    hidden->name = "Hidden";
+    hidden->length = 0.01f;
+    anim::Track clear;
+    clear.property = anim::TrackProperty::Float;
+    clear.binding = "CanvasGroup.alpha";
+    clear.curves.push_back(anim::Curve::Constant(0, 0.01f, 0));
+    hidden->tracks.push_back(clear);
+
+    auto show = std::make_shared<anim::Clip>();
+    show->name = "Show";
+    show->length = 1;
+    anim::Track alpha;
+    alpha.property = anim::TrackProperty::Float;
+    alpha.binding = "CanvasGroup.alpha";
+    anim::Curve fade;
+    fade.AddKey(0, 0);
+    fade.AddKey(0.12f, 1);
+    fade.AddKey(0.8f, 1);
+    fade.AddKey(1, 0);
+    alpha.curves.push_back(fade);
+    anim::Track scale;
+    scale.property = anim::TrackProperty::LocalScale;
+    anim::Curve pop;
+    pop.AddKey(0, 1.35f);
+    pop.AddKey(0.18f, 0.95f);
+    pop.AddKey(0.3f, 1);
+    scale.curves = {pop, pop, anim::Curve()};
+    show->tracks = {alpha, scale};
+
+    auto controller = std::make_shared<anim::Controller>();
+    controller->name = "Banner";
+    controller->AddState({"Hidden", hidden, 1, false});
+    controller->AddState({"Show", show, 1 / seconds, false});
+    controller->OnTrigger("Show", "Show");
+    controller->defaultState = "Hidden";
+    return controller;
+}
+
+Node& Banner(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, float seconds)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place(anchor, size);
+    node.Add<ui::CanvasGroup>().SetAlpha(0);
+    node.Get<ui::CanvasGroup>()->SetBlocksRaycasts(false);
+    node.Add<anim::Animator>().SetController(BannerController(seconds));
+    return node;
+}
+
+ui::Image& Picture(Node& parent, std::string name, std::string_view art, glm::vec2 size, glm::vec2 position = {0, 0})
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place({0.5f, 0.5f}, size, position);
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+void BuildTurnBanner(Node& safeArea)
+{
+    auto& banner = Banner(safeArea, "TurnBanner", {0.5f, 0.72f}, {1080, 220}, 0.9f);
+    auto& turn = banner.Add<TurnIndicatorUI>();
+    turn.animationDuration = 0.9f;
+    auto& band = Picture(banner, "Band", "art/battle_view/turn_band", {1080, 200});
+    band.SetPreserveAspect(false);
+    turn.bgImage = &band;
+    turn.bgColor = {engine::Color::Hex(0x3D8BE2), engine::Color::Hex(0xD8443C)};
+    turn.turnImages.emplace_back(&Picture(banner, "Emblem", "art/battle_view/turn_player", {200, 200}));
+    turn.turnSprites = {engine::render::Textures::Sprite("art/battle_view/turn_player"),
+                        engine::render::Textures::Sprite("art/battle_view/turn_enemy")};
+    turn.animator = banner.Get<anim::Animator>();
+}
+
+ComboIndicatorUI& BuildComboBanner(Node& safeArea)
+{
+    auto& banner = Banner(safeArea, "ComboBanner", {0.5f, boardTop - 0.06f}, {640, 150}, 1.1f);
+    auto& combo = banner.Add<ComboIndicatorUI>();
+    auto& bg = Picture(banner, "Background", "art/battle_view/turn_band", {640, 130});
+    bg.SetPreserveAspect(false);
+    combo.bg = &bg;
+    combo.vfxColor = {engine::Color::Hex(0x3D8BE2), engine::Color::Hex(0x4CC05A), engine::Color::Hex(0xF2C230),
+                      engine::Color::Hex(0xF0623E), engine::Color::Hex(0xA05CD6)};
+    auto& label = kit::Label(banner, "ComboLabel", "", kit::TextStyle::Title);
+    ui::RectOf(label.Node()).Place({0.5f, 0.5f}, {620, 120});
+    combo.multiplierLabel = &label;
+    combo.animator = banner.Get<anim::Animator>();
+    return combo;
+}
+
+void BuildTopArea(Node& safeArea)
+{
+    Node& top = safeArea.AddChild("TopArea");
+    ui::RectOf(top).SetAnchors({0, 1}, {1, 1});
+    ui::RectOf(top).SetPivot({0.5f, 1});
+    ui::RectOf(top).SetSizeDelta({0, 200});
+
+    Node& wave = top.AddChild("WaveCounterArea");
+    ui::RectOf(wave).Place({0.5f, 1}, {520, 130}, {0, -24}, {0.5f, 1});
+    kit::Panel(wave, "Plate", {520, 110}, kit::PanelStyle::Well);
+    auto& counter = wave.Add<WaveCounterUI>();
+    Picture(wave, "Emblem", "art/battle_view/wave_emblem", {110, 110}, {-200, 0});
+    auto& label = kit::Label(wave, "WaveLabel", "", kit::TextStyle::Header);
+    ui::RectOf(label.Node()).Place({0.5f, 0.5f}, {380, 90}, {50, 0});
+    counter.waveLabel = &label;
+
+    const LevelData* level = RPGGameData::Instance().LevelData();
+    auto& name = kit::Label(top, "LevelName", level ? level->title : "", kit::TextStyle::Small);
+    ui::RectOf(name.Node()).Place({0.5f, 1}, {700, 50}, {0, -150}, {0.5f, 1});
+    name.SetColor(theme::textMuted);
+
+    // Heads-up pieces that hang here: the auto-battle toggle and the pause button.
+    Node& autoToggle = top.AddChild("AutoToggle");
+    ui::RectOf(autoToggle).Place({0, 1}, {150, 150}, {30, -30}, {0, 1});
+    Node& pause = top.AddChild("PauseArea");
+    ui::RectOf(pause).Place({1, 1}, {150, 150}, {-30, -30}, {1, 1});
+}
+
+Node& BuildPortraitRow(Node& safeArea)
+{
+    Node& strip = safeArea.AddChild("PartyArea");
+    ui::RectOf(strip).SetAnchors({0, boardTop}, {1, boardTop});
+    ui::RectOf(strip).SetPivot({0.5f, 0});
+    ui::RectOf(strip).SetSizeDelta({0, portraitRowHeight});
+    auto& shade = strip.AddChild("Shade").Add<ui::Image>();
+    ui::RectOf(shade.Node()).SetAnchors({0, 0}, {1, 1});
+    ui::RectOf(shade.Node()).SetSizeDelta({0, 0});
+    shade.SetColor(engine::Color::Hex(0x0B0D1E, 0.55f));
+    shade.SetRaycastTarget(false);
+    Node& row = kit::Row(strip, "Portraits", 12);
+    ui::RectOf(row).Place({0.5f, 0.5f}, {1060, 240});
+    return row;
+}
+
+/// The battle's rules on one node, wired as the manager expects; the scene's board and stage
+/// answer through the board link and the presentation.
+void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentation, ComboIndicatorUI& combo)
+{
+    Node& root = scene.AddRoot("RPGGameManager");
+    auto& playerMana = root.AddChild("PlayerMana").Add<PartyMana>();
+    playerMana._partyMaxMana = partyMaxMana;
+    auto& playerDisplay = root.AddChild("PlayerDisplay").Add<PlayerPartyDisplay>();
+    auto& enemyDisplay = root.AddChild("EnemyDisplay").Add<EnemyPartyDisplay>();
+    auto& playerParty = root.AddChild("PlayerParty").Add<PartyManager>();
+    playerParty.partyDisplay = &playerDisplay;
+    playerParty.partyMana = &playerMana;
+    auto& enemyParty = root.AddChild("EnemyParty").Add<PartyManager>();
+    enemyParty.partyDisplay = &enemyDisplay;
+    auto& heroes = root.AddChild("PlayerEntities").Add<EntityManager_RPG>();
+    heroes.spawnsPlayers = true;
+    heroes._baseEntityInstanceID = "hero.";
+    auto& enemies = root.AddChild("EnemyEntities").Add<EntityManager_RPG>();
+    enemies._baseEntityInstanceID = "enemy.";
+
+    auto& board = root.AddChild("BoardLink").Add<BattleBoardLink>();
+    board.comboIndicator = &combo;
+    board.matchDamageFormula = GameDefinitions::Set().Find<MatchDamageFormula>("MatchDamageFormula_Standard");
+
+    auto& manager = root.Add<RPGGameManager>();
+    manager._playerParty = &playerParty;
+    manager._enemyParty = &enemyParty;
+    manager._playerEntityManager = &heroes;
+    manager._enemyEntityManager = &enemies;
+    manager._statusHandler = &root.Add<StatusHandler>();
+    manager._skillManager = &root.Add<SkillManager>();
+    manager._turnManager = &root.Add<TurnManager>();
+    manager._waveHandler = &root.Add<WaveHandler>();
+    manager._damageHandler = &root.Add<DamageHandler>();
+    manager._targetingHandler = &root.Add<TargetingHandler>();
+    manager._attackManager = &root.Add<AttackManager>();
+    manager._gameStateHandler = &root.Add<GameStateHandler>();
+    manager._board = &board;
+    manager._presentation = &presentation;
+}
+
+void BuildBattleScene(engine::Scene& scene)
+{
+    GameDefinitions::Load();
+    auto& world = engine::World::Current();
+
+    Node& stage = world.Instantiate("BattleStage", &scene.AddRoot("Stage"));
+    if (Node* lens = stage.Find("StageCamera/Lens")) {
+        lens->AddTag(engine::render::Camera::mainTag);
+        if (auto* camera = lens->Get<engine::render::Camera>())
+            camera->viewport = {0, boardTop, 1, 1 - boardTop};
+    }
+    battle::BuildBattleBoard(scene, boardTop);
+
+    Node& hud = kit::ScreenCanvas(scene, "RPGUICanvas", 10);
+    Node& safeArea = Stretch(hud, "SafeArea");
+    BuildTopArea(safeArea);
+    Node& portraits = BuildPortraitRow(safeArea);
+    Node& timer = kit::ProgressBar(safeArea, "MatchTimer", 1, theme::gold, {900, 22});
+    ui::RectOf(timer).SetAnchors({0.5f, boardTop}, {0.5f, boardTop});
+    ui::RectOf(timer).SetAnchoredPosition({0, -26});
+    // Places the other heads-up pieces fill: mana core, boss panel, unit info, damage numbers,
+    // status icons, the skill cut-scene and the orbs that fly from the board.
+    for (const char* area : {"ManaCoreArea", "BossPanelArea", "UnitInfoArea", "DamageNumbers", "StatusIcons",
+                             "SkillCutSceneArea", "OrbLayer"})
+        Stretch(safeArea, area);
+    BuildTurnBanner(safeArea);
+    ComboIndicatorUI& combo = BuildComboBanner(safeArea);
+
+    Node& worldCanvas = kit::ScreenCanvas(scene, "RPGWorldCanvas", 5);
+    Node& enemyUI = Stretch(worldCanvas, "EnemyUIInstances");
+    Stretch(enemyUI, "EnemyCountdownPie");
+
+    world.Instantiate("WaveTransitionCanvas", &scene.AddRoot("WaveTransition"));
+    Node& victory = world.Instantiate("VictorySequence", &scene.AddRoot("Victory"));
+    WireVictoryToStage(victory, stage);
+    Node& results = kit::ScreenCanvas(scene, "RPGMissionResultCanvas", 60);
+    world.Instantiate(RPGMissionResultCanvasManager::templateName, &results);
+
+    auto& presentation = scene.AddRoot("RPGPresentation").Add<RPGBattlePresentation>();
+    presentation.portraitRow = &portraits;
+    presentation.matchTimerFill = timer.Find("Fill");
+    BuildBattleManager(scene, presentation, combo);
+}
+
+} // namespace
+
+void RegisterBattleScene()
+{
+    battle::RegisterUnitTemplates();
+    engine::RegisterScene("RPGCombatScene_Zel", BuildBattleScene);
+}
+
+} // namespace scenes

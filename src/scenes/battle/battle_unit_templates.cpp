@@ -1,0 +1,166 @@
+#include "engine/animation/figure.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/textures.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/battle_view/units/chaaracter_instance_event_linkage.h"
+#include "game/battle_view/units/character_instance_portrait.h"
+#include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/melee_movement.h"
+#include "scenes/battle/battle_parts.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+namespace scenes::battle {
+
+namespace {
+
+using engine::Node;
+namespace ui = engine::ui;
+
+// An enemy in world units: the figure drawn twice its authored size, its widgets above its head.
+constexpr float figureScale = 2.2f;
+constexpr float widgetHeight = 4.6f;
+constexpr float barWidth = 1.8f;
+constexpr int widgetOrder = 60;
+
+engine::render::SpriteRenderer& Sprite(Node& node, std::string_view art, glm::vec2 size, int order)
+{
+    auto& sprite = node.Add<engine::render::SpriteRenderer>();
+    sprite.sprite = engine::render::Textures::Sprite(art);
+    sprite.size = size;
+    sprite.orderInLayer = order;
+    return sprite;
+}
+
+engine::render::ParticleSystem& HitSpark(Node& node)
+{
+    auto& spark = node.Add<engine::render::ParticleSystem>();
+    spark.loop = false;
+    spark.playOnAwake = false;
+    spark.duration = 0.4f;
+    spark.startLifetime = 0.35f;
+    spark.startSpeed = 4;
+    spark.startSize = 0.55f;
+    spark.rateOverTime = 0;
+    spark.bursts.push_back({0, 14, 1, 0.01f});
+    spark.sprite = engine::render::Textures::Sprite("art/battle_view/hit_spark");
+    spark.blend = engine::render::Blend::Additive;
+    spark.startColor = engine::Color::Hex(0xFFE3A0);
+    spark.orderInLayer = widgetOrder + 5;
+    return spark;
+}
+
+void BuildEnemyUnit(Node& root)
+{
+    auto& view = root.Add<CharacterInstanceWorld>();
+    root.Add<MeleeMovement>();
+    Node& model = root.AddChild("Model");
+    model.SetLocalScale({figureScale, figureScale, 1});
+    view.figure = &model.Add<engine::anim::Figure>();
+    view.linkage = &model.Add<ChaaracterInstanceEventLinkage>();
+
+    Node& hit = root.AddChild("HitPoint");
+    hit.SetLocalPosition({0, widgetHeight * 0.45f, -0.3f});
+    view.hitPoint = &hit;
+    view.hitSpark = &HitSpark(hit);
+
+    Node& bar = root.AddChild("LifeBar");
+    bar.SetLocalPosition({0, widgetHeight, -0.2f});
+    view.lifeBar = &bar;
+    view.lifeBarWidth = barWidth;
+    Sprite(bar.AddChild("Back"), "art/battle_view/life_bar", {barWidth + 0.12f, 0.34f}, widgetOrder).color =
+        engine::Color::Hex(0x14162C);
+    Node& fill = bar.AddChild("Fill");
+    Sprite(fill, "art/battle_view/life_bar", {barWidth, 0.22f}, widgetOrder + 1).color = engine::Color::Hex(0xE8413A);
+    view.lifeFill = &fill;
+    Node& element = bar.AddChild("Element");
+    element.SetLocalPosition({-barWidth * 0.5f - 0.35f, 0, -0.01f});
+    view.elementIcon = &Sprite(element, "art/battle_view/element_neutral", {0.6f, 0.6f}, widgetOrder + 2);
+    Node& countdown = bar.AddChild("Countdown");
+    countdown.SetLocalPosition({barWidth * 0.5f + 0.35f, 0, -0.01f});
+    Sprite(countdown.AddChild("Pip"), "art/battle_view/countdown_pip", {0.62f, 0.62f}, widgetOrder + 2);
+    auto& turns = countdown.AddChild("Turns").Add<engine::render::WorldText>();
+    turns.SetFont(theme::displayFont);
+    turns.SetFontSize(0.42f);
+    turns.SetColor(theme::text);
+    turns.SetOutline(theme::outline, 0.04f);
+    turns.orderInLayer = widgetOrder + 3;
+    turns.Node().SetLocalPosition({0, 0, -0.01f});
+    view.countdown = &turns.Node();
+}
+
+void BuildHeroModel(Node& root)
+{
+    // Heroes are shown by their portraits; the model only marks where enemies strike.
+    root.AddChild("AimPoint").SetLocalPosition({0, 1.5f, 0});
+}
+
+void Anchor(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 position = {0, 0})
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place(anchor, {0, 0}, position);
+}
+
+void BuildHeroPortrait(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {196, 236});
+    kit::PreferSize(root, {196, 236});
+    auto& view = root.Add<CharacterInstancePortrait>();
+    Node& body = root.AddChild("Body");
+    ui::RectOf(body).SetAnchors({0, 0}, {1, 1});
+    ui::RectOf(body).SetSizeDelta({0, 0});
+    view.body = &body;
+
+    Node& frameNode = body.AddChild("Frame");
+    ui::RectOf(frameNode).Place({0.5f, 1}, {188, 188}, {0, -4}, {0.5f, 1});
+    auto& frame = frameNode.Add<ui::Image>();
+    frame.SetSprite(engine::render::Textures::Sprite("art/battle_view/portrait_frame"));
+    frame.SetRaycastTarget(false);
+    view.frame = &frame;
+    Node& shotNode = frameNode.AddChild("HeadShot");
+    ui::RectOf(shotNode).Place({0.5f, 0.5f}, {160, 160});
+    auto& shot = shotNode.Add<ui::Image>();
+    shot.SetPreserveAspect(true);
+    shot.SetRaycastTarget(false);
+    view.headShot = &shot;
+
+    Node& iconNode = body.AddChild("Element");
+    ui::RectOf(iconNode).Place({0, 1}, {58, 58}, {2, 0}, {0, 1});
+    auto& icon = iconNode.Add<ui::Image>();
+    icon.SetRaycastTarget(false);
+    view.affinityIcon = &icon;
+
+    auto& cost = kit::Label(body, "SkillCost", "", kit::TextStyle::Small);
+    ui::RectOf(cost.Node()).Place({1, 1}, {60, 50}, {-4, -4}, {1, 1});
+    view.skillCost = &cost;
+
+    Node& bar = kit::ProgressBar(body, "LifeBar", 1, theme::success, {180, 30});
+    ui::RectOf(bar).Place({0.5f, 0}, {180, 30}, {0, 8}, {0.5f, 0});
+    view.lifeBar = &bar;
+
+    // Where the other heads-up pieces hang what they show over a hero.
+    Anchor(root, "DamageNumberParent", {0.5f, 1}, {0, 30});
+    Anchor(root, "HealingNumberParent", {0.5f, 1}, {0, 30});
+    Anchor(root, "DamageCalcParent", {0.5f, 1}, {0, 60});
+    Anchor(root, "EffectGroupParent", {0.5f, 0}, {0, 44});
+    Anchor(root, "StatusEventParent", {0.5f, 0.5f});
+    Anchor(root, "SkillReadyParent", {0.5f, 0.5f});
+    Anchor(root, "ParticleVfxParent", {0.5f, 0.5f});
+}
+
+} // namespace
+
+void RegisterUnitTemplates()
+{
+    engine::RegisterTemplate("BattleEnemyUnit", BuildEnemyUnit);
+    engine::RegisterTemplate("BattleHeroPortrait", BuildHeroPortrait);
+    engine::RegisterTemplate("BattleHeroModel", BuildHeroModel);
+}
+
+} // namespace scenes::battle

@@ -1,0 +1,96 @@
+#include "drive/battle_gallery.h"
+
+#include "engine/assets/definition_loader.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/level_data.h"
+#include "game/data/definitions/party_object.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "scenes/kit/kit.h"
+
+#include <string>
+
+namespace drive {
+namespace {
+
+using HalvernCore::Social::PlayfabSessionCore;
+
+struct Choice {
+    const char* button;
+    const char* text;
+    const char* level;
+    const char* party;
+};
+// A two-wave level for the whole party, and a boss level for one untrained hero, which loses.
+constexpr Choice choices[] = {{"StartGoblinCrossing", "Goblin Crossing", "Level_101", "Party_Heroes_Starter"},
+                              {"StartLostCause", "Lone rookie vs boss", "Level_105", "Party_Heroes_Rookie"}};
+
+/// Signs in as the drive's player, then lets the buttons start their battles.
+class BattleGalleryScreen : public engine::Component {
+public:
+    engine::Ref<engine::ui::Text> status;
+
+    void StartBattle(const Choice& choice)
+    {
+        if (!PlayfabSessionCore::PlayerProfile())
+            return;
+        const auto& set = GameDefinitions::Set();
+        const auto* level = set.Find<LevelData>(choice.level);
+        const auto* party = set.Find<PartyObject>(choice.party);
+        if (!level || !party) {
+            if (status)
+                status->SetText("Missing level or party");
+            return;
+        }
+        RPGGameData::Instance().SetLevelData(level);
+        RPGGameData::Instance().SetActivePlayerParty(party);
+        engine::World::Current().LoadScene("RPGCombatScene_Zel");
+    }
+
+protected:
+    void Start() override { signIn.Restart(this, SignIn()); }
+
+private:
+    engine::Routine SignIn()
+    {
+        PlayfabSessionCore::LoginCustom("drive-battle-player", true);
+        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        if (status)
+            status->SetText("Choose a battle");
+    }
+
+    engine::RoutineSlot signIn;
+};
+
+void BuildBattleGallery(engine::Scene& scene)
+{
+    GameDefinitions::Load();
+    engine::Node& canvas = kit::ScreenCanvas(scene, "Canvas");
+    kit::Backdrop(canvas, "art/backgrounds/battle_page");
+    engine::Node& column = kit::Column(canvas, "Choices", 40);
+    engine::ui::RectOf(column).Place({0.5f, 0.5f}, {800, 600});
+    auto& status = kit::Label(column, "Status", "Signing in", kit::TextStyle::Header);
+    auto& screen = canvas.Add<BattleGalleryScreen>();
+    screen.status = &status;
+    for (const Choice& choice : choices) {
+        auto& button = kit::PrimaryButton(column, choice.button, choice.text, {700, 140});
+        const Choice* picked = &choice;
+        button.onClick.Add(&screen, [&screen, picked] { screen.StartBattle(*picked); });
+    }
+}
+
+} // namespace
+
+void RegisterBattleGallery()
+{
+    engine::RegisterScene("BattleGallery", BuildBattleGallery);
+}
+
+} // namespace drive
