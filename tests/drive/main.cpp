@@ -6,6 +6,7 @@
 #include "drive/driver.h"
 #include "drive/figure_gallery.h"
 #include "drive/gallery.h"
+#include "drive/hud_gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
 #include "drive/popup_gallery.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
     drive::RegisterStageGallery();
     drive::RegisterFigureGallery();
     drive::RegisterResultGallery();
+    drive::RegisterHudGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {
