@@ -10,6 +10,8 @@
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
 #include "scenes/battle_view/hud_templates.h"
+#include "scenes/battle_view/fx_templates.h"
+#include "scenes/battle_view/mode_templates.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/input/drag_templates.h"
@@ -56,8 +58,10 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterDragTemplates();
     RegisterBoardTemplates();
     RegisterStageTemplates();
+    RegisterFxTemplates();
     RegisterResultTemplates();
     RegisterHudTemplates();
+    RegisterModeTemplates();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);

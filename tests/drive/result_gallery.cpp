@@ -9,6 +9,8 @@
 #include "game/battle_view/results/rpg_game_manager_utility.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/core/ui/ui_listener_handler.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -69,16 +71,38 @@ protected:
     {
         if (buttonName == "ShowComplete" || buttonName == "ShowFailed")
             Show(buttonName == "ShowComplete");
+        else if (buttonName == "ShowBlitz")
+            ShowBlitz();
     }
 
 private:
+    static const LevelData* Level()
+    {
+        auto& hub = RPGGameData::Instance();
+        if (!hub.LevelData())
+            hub.SetLevelData(GameDefinitions::First<LevelData>());
+        return hub.LevelData();
+    }
     void Show(bool completed)
     {
+        Level();
         FillRecord(completed);
         if (completed)
             screen->ShowMissionComplete();
         else
             screen->ShowMissionFailed();
+    }
+    /// The blitz raid's complete canvas, shown as a raid level would show it.
+    void ShowBlitz()
+    {
+        const auto* level = Level();
+        if (!level)
+            return;
+        const GameMode mode = level->LevelGameMode();
+        level->SetLevelGameMode(GameMode::BlitzRaid);
+        FillRecord(true);
+        screen->ShowMissionComplete();
+        level->SetLevelGameMode(mode);
     }
 };
 
@@ -91,6 +115,7 @@ void BuildResultGallery(engine::Scene& scene)
     ui::RectOf(bar).Place({0.5f, 1}, {1000, 100}, {0, -20}, {0.5f, 1});
     kit::Button(bar, "ShowComplete", "Victory", galleryEvents, kit::ButtonStyle::Secondary, {300, 90});
     kit::Button(bar, "ShowFailed", "Defeat", galleryEvents, kit::ButtonStyle::Secondary, {300, 90});
+    kit::Button(bar, "ShowBlitz", "Raid", galleryEvents, kit::ButtonStyle::Secondary, {300, 90});
     auto& gallery = canvas.Add<ResultGalleryScreen>();
     gallery.screen = &results.Require<RPGMissionResultCanvasManager>();
 }

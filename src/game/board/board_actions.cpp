@@ -4,6 +4,7 @@
 #include "engine/flow/action_factory.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/board/auto_match_ai.h"
 #include "game/board/board_layout.h"
 #include "game/board/board_tile_status_effect_action.h"
 #include "game/board/board_variables.h"
@@ -263,8 +264,14 @@ void StartHintCountdown::OnExit()
 
 void WaitForTouchedTiles::OnEnter()
 {
-    // No automatic player plays this board yet, so the player's own touches are always heard.
+    // The player's touches are always heard; while the automatic player is on they are ignored
+    // and its moves are taken instead.
     MatchGridTouchHandlerBase::OnTouchActionFinished().Add(this, &WaitForTouchedTiles::OnTouchAction);
+    if (AutoMatchAI* automatic = AutoMatchAI::Instance()) {
+        automatic->OnMoveFound.Add(this, &WaitForTouchedTiles::OnAutoMove);
+        if (automatic->IsActivated())
+            automatic->MakeReady();
+    }
     StartListener();
 }
 
@@ -275,10 +282,36 @@ void WaitForTouchedTiles::StartListener()
             handler->StartTouchListener();
 }
 
+bool WaitForTouchedTiles::AutoPlayOn()
+{
+    const AutoMatchAI* automatic = AutoMatchAI::Instance();
+    return automatic && automatic->IsActivated();
+}
+
 void WaitForTouchedTiles::OnTouchAction(const PointList& points)
 {
-    if (!Active() || points.size() < 2)
+    if (!Active())
         return;
+    if (AutoPlayOn()) {
+        StartListener();
+        return;
+    }
+    TryMove(points);
+}
+
+void WaitForTouchedTiles::OnAutoMove(const PointList& points)
+{
+    if (!Active() || !AutoPlayOn())
+        return;
+    if (!TryMove(points))
+        // A refused move (a random swap onto a busy tile) is followed by another.
+        AutoMatchAI::Instance()->MakeReady();
+}
+
+bool WaitForTouchedTiles::TryMove(const PointList& points)
+{
+    if (points.size() < 2)
+        return false;
     MatchGrid& grid = GridNamed(*matchGrid);
     const MatchGridTile* first = grid.GetMatchGridTile(points[0]);
     const MatchGridTile* second = grid.GetMatchGridTile(points[1]);
@@ -286,16 +319,19 @@ void WaitForTouchedTiles::OnTouchAction(const PointList& points)
     if (!first || !second || first->CurrentTileState() != active || second->CurrentTileState() != active) {
         // The handler's routine ended with this touch: listen again, or no later move is heard.
         StartListener();
-        return;
+        return false;
     }
     // Only the latest move's points matter; the list does not grow move after move.
     Variables().PointList(*outTouchedPoints).SetValue(points);
     SendEvent(*OnTouchedEvent);
+    return true;
 }
 
 void WaitForTouchedTiles::OnExit()
 {
     MatchGridTouchHandlerBase::OnTouchActionFinished().Remove(this, &WaitForTouchedTiles::OnTouchAction);
+    if (AutoMatchAI* automatic = AutoMatchAI::Instance())
+        automatic->OnMoveFound.Remove(this, &WaitForTouchedTiles::OnAutoMove);
     if (auto* manager = GridManager::Instance())
         if (auto* handler = manager->TouchHandler())
             handler->StopTouchListener();

@@ -176,11 +176,15 @@ public:
     engine::flow::Field<engine::flow::EventName> OnTouchedEvent{this, "OnTouchedEvent"};
 
     void OnTouchAction(const PointList& points);
+    /// A move of the automatic player, heard only while it is on.
+    void OnAutoMove(const PointList& points);
 
 private:
     void OnEnter() override;
     void OnExit() override;
     void StartListener();
+    bool TryMove(const PointList& points);
+    static bool AutoPlayOn();
 };
 
 /// Registers the board's actions and enums for flow files.

@@ -6,6 +6,7 @@
 #include "engine/flow/template_library.h"
 #include "engine/scene/fault.h"
 #include "game/battle/status_conditional_object.h"
+#include "game/board/auto_match_setting.h"
 #include "game/board/board_actions.h"
 #include "game/board/board_layout.h"
 #include "game/board/chain_methods.h"
@@ -31,6 +32,7 @@ void RegisterBoardDefinitions(engine::assets::DefinitionLoader& loader)
     loader.Register<ChainMethodAdjacentSet>("ChainMethodAdjacentSet");
     loader.Register<ChainMethodInputOutput>("ChainMethodInputOutput");
     loader.Register<ComboTimerState>("ComboTimerState");
+    loader.Register<AutoMatchSetting>("AutoMatchSetting");
     loader.Register<MatchInterpreterData>("MatchInterpreterData");
     loader.Register<StatusEffect_TileObject>("StatusEffect_TileObject");
     loader.Register<StatusEffect_TileGenerationObject>("StatusEffect_TileGenerationObject");

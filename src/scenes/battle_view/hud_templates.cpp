@@ -205,7 +205,7 @@ void BuildEnemyUnitHud(Node& root)
     element._affinitySprite = &Picture(badge, Art("element_red"));
     hud.element = &element;
     hud.effects = &EffectRow(root, {0, -28});
-    hud.message = &StatusMessage(root, {0, 110});
+    hud.message = &StatusMessage(root, {0, -90});
 }
 
 void BuildLockMarker(Node& root)

@@ -11,6 +11,7 @@
 #include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/sides/entity_manager_rpg.h"
 #include "game/battle/sides/party_display.h"
+#include "game/battle/sides/party_mana.h"
 #include "game/battle/sides/party_manager.h"
 #include "game/battle/status/status_handler.h"
 #include "game/battle/units/attack_manager.h"
@@ -18,6 +19,7 @@
 #include "game/battle/units/damage_handler.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -309,6 +311,7 @@ void RPGGameManager::SubscribeToBoard()
 void RPGGameManager::Initialize()
 {
     SetCurrentState(State::Initializing);
+    MissionRewards::PlayBGM(ActiveGameMode());
     MissionRewards::TryInit_MissionResult(RPGGameData::Instance().ActivePlayerParty());
     MissionRewards::TryInitRewards();
     // The result screen's opener comes first: a level without waves is won inside the first
@@ -374,6 +377,10 @@ void RPGGameManager::OnFirstWaveTransition(WaveTransitionEvent event)
 void RPGGameManager::TryInit_PlayerPassiveSkills()
 {
     playerEntityManager().Try_ApplyPassiveSkills();
+    playerEntityManager().Try_ApplyLeaderSkill();
+    playerEntityManager().Try_ApplyAllyLeaderSkill();
+    enemyEntityManager().TryShow_EffectEvents();
+    playerEntityManager().TryShow_EffectEvents();
 }
 
 void RPGGameManager::TryInit_Automation()
@@ -397,9 +404,10 @@ void RPGGameManager::OpenResultScreen(bool completed)
     SetCurrentState(State::GameDone);
     MissionRewards::FillOnGameOver(completed, TurnManager().totalTurnCycles, waveHandler().SupportAlly(),
                                    Node().Scene().Name());
-    if (completed)
+    if (completed) {
+        MissionRewards::PlayVictoryMusic();
         presentation().ShowVictorySplash();
-    else
+    } else
         presentation().ShowMissionFailed();
 }
 
@@ -461,6 +469,7 @@ void RPGGameManager::OnCurrentTurn_Start()
 {
     spdlog::info("[RPGGameManager] [CurrentTurn_Start]");
     TargetingHandler().Clear();
+    statusHandler().OnTurnStart(TurnManager().turnManagerState);
     if (TurnManager().isCurrentTurn_Enemy())
         enemyEntityManager().OnTurnStart();
     else if (TurnManager().isCurrentTurn_Player())
@@ -487,6 +496,7 @@ void RPGGameManager::Try_EvalNext()
 void RPGGameManager::OnCurrentTurn_End()
 {
     board().ClearDamage();
+    statusHandler().OnTurnEnd(TurnManager().turnManagerState);
     gameStateHandler().CheckGameState();
     if (TurnManager().isCurrentTurn_Enemy())
         enemyEntityManager().OnTurnEnd();
@@ -592,6 +602,39 @@ void RPGGameManager::OnCharacterAttackEnd(CharacterInstance* cid)
 
 // Skills ------------------------------------------------------------------------------------------
 
+void RPGGameManager::CharacterSkill_ProcEffect(CharacterInstance* cid)
+{
+    Player_Use_ActiveSkill(cid);
+    CheckTargetCondition();
+}
+
+void RPGGameManager::Player_Use_ActiveSkill(CharacterInstance* cid)
+{
+    if (!cid || !cid->activeSkill())
+        return;
+    PartyManager& side = GetAlliedParty(cid);
+    if (side.partyMana)
+        side.partyMana->Decrementmana(cid->activeSkill()->requiredPoints());
+    skillManager().Player_Use_ActiveSkill(cid);
+    playerEntityManager().Try_HideHeroInfo();
+    enemyEntityManager().Try_HideHeroInfo();
+    SetCurrentState(State::PlayerUseSkill);
+    gameStateHandler().CheckGameState();
+}
+
+void RPGGameManager::Player_Use_EnemySkill(CharacterInstance* cid)
+{
+    skillManager().Player_Use_EnemySkill(cid);
+    gameStateHandler().CheckGameState();
+}
+
+void RPGGameManager::Player_Init_PassiveSkill(CharacterInstance* cid)
+{
+    const PassiveSkill* passive = cid ? cid->skills().passiveSkill() : nullptr;
+    if (passive && passive->isSkillEffectsValid())
+        skillManager().Init_PassiveSkill(*passive, cid);
+}
+
 void RPGGameManager::CharacterSkill_Finished(CharacterInstance* cid)
 {
     if (!cid) {
@@ -652,9 +695,10 @@ void RPGGameManager::OnDamageDealt(CharacterInstance* victim, int val, DamageTyp
     TargetingHandler().ValidateTargets();
 }
 
-void RPGGameManager::OnHPRestored(CharacterInstance* /*healed*/, int /*val*/)
+void RPGGameManager::OnHPRestored(CharacterInstance* healed, int val)
 {
-    // The life bar reads the unit's life itself, and no status effect reacts to heals yet.
+    // The life bar reads the unit's life itself.
+    statusHandler().OnCharacterHealed(healed, val);
 }
 
 // Battle end --------------------------------------------------------------------------------------
@@ -690,6 +734,7 @@ void RPGGameManager::OnPlayerWavesCleared()
         MissionRewards::GrantPreviewReward(false, [](bool completed) { onGameOver().Raise(completed); });
     else if (mode != GameMode::Arena && onGameOver().HasListeners())
         onGameOver().Raise(false);
+    MissionRewards::PlayDefeatMusic();
     spdlog::info("[Player Depleted. Player Loss");
     isGameOverCalled = true;
     OnMissionTypeFinishedUnsuccessfully().Raise(mode);
@@ -701,7 +746,10 @@ void RPGGameManager::OnRevive()
     TurnManager().ClearActors();
     TurnManager().SetTurn(TurnManager::TurnManagerState::PlayerTurn);
     board().ToggleOverlay(false);
+    if (auto* screen = RPGMissionResultCanvasManager::Instance())
+        screen->Hide();
     isGameOverCalled = false;
+    MissionRewards::PlayBGM(ActiveGameMode());
 }
 
 // Waves -------------------------------------------------------------------------------------------

@@ -1,0 +1,149 @@
+#include "game/battle_view/pause/rpg_pause_canvas_manager.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "game/battle/manager/mission_rewards.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/core/popups/message_box_popup.h"
+#include "game/shell/app_event_listener.h"
+#include "game/shell/scene_transition.h"
+
+#include <spdlog/spdlog.h>
+
+namespace {
+
+engine::Ref<RPGPauseCanvasManager>& Current()
+{
+    static engine::Static<engine::Ref<RPGPauseCanvasManager>> current;
+    return *current;
+}
+
+bool MayPause()
+{
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    return battle && battle->canPauseOnAppResume();
+}
+
+} // namespace
+
+RPGPauseCanvasManager* RPGPauseCanvasManager::Instance()
+{
+    return Current().Get();
+}
+
+void RPGPauseCanvasManager::Awake()
+{
+    Current() = this;
+    listenEventIDList = {events};
+    if (popup)
+        popup->SetActive(false);
+}
+
+void RPGPauseCanvasManager::Start()
+{
+    AppEventListener::Instance().AddPopupBackButtonEvent(this, [self = engine::Ref(this)] {
+        if (self)
+            self->Open();
+    });
+}
+
+void RPGPauseCanvasManager::OnDestroy()
+{
+    if (isOpen)
+        engine::Time().SetTimeScale(1);
+    AppEventListener::Instance().RemovePopupBackButtonEvent(this);
+    if (Current().Get() == this)
+        Current() = nullptr;
+}
+
+void RPGPauseCanvasManager::OnApplicationFocus(bool focused)
+{
+    // Losing focus does nothing by itself; the popup opens when the player comes back.
+    if (focused)
+        Open();
+}
+
+void RPGPauseCanvasManager::Open()
+{
+    if (!MayPause()) {
+        spdlog::info("[OnApplicationPause] Will not Pause; RPGGameManager does not allow pausing, ");
+        return;
+    }
+    engine::Time().SetTimeScale(0);
+    isOpen = true;
+    if (popup)
+        popup->SetActive(true);
+    AppEventListener& back = AppEventListener::Instance();
+    back.RemovePopupBackButtonEvent(this);
+    back.AddPopupBackButtonEvent(this, [self = engine::Ref(this)] {
+        if (self)
+            self->BackButtonEvent();
+    });
+    if (OnShow->HasListeners())
+        OnShow->Raise();
+    if (quitBattleButton && IsArenaBattle())
+        quitBattleButton->SetActive(false);
+}
+
+void RPGPauseCanvasManager::BackButtonEvent()
+{
+    engine::Time().SetTimeScale(1);
+    isOpen = false;
+    if (popup)
+        popup->SetActive(false);
+    AppEventListener& back = AppEventListener::Instance();
+    back.RemovePopupBackButtonEvent(this);
+    back.AddPopupBackButtonEvent(this, [self = engine::Ref(this)] {
+        if (self)
+            self->Open();
+    });
+    if (OnHide->HasListeners())
+        OnHide->Raise();
+}
+
+bool RPGPauseCanvasManager::IsArenaBattle()
+{
+    // No arena battle runs in this scene yet.
+    return false;
+}
+
+void RPGPauseCanvasManager::OnButtonClick(const std::string& buttonName, const std::string&)
+{
+    spdlog::info("[PauseCanvas] OnButtonClick: {}", buttonName);
+    if (buttonName == "MissionQuitButton") {
+        spdlog::info("QuitBattleButton");
+        SceneTransition::LoadScene("MainMenu", engine::LoadMode::Single, 0.5f);
+        engine::Time().SetTimeScale(1);
+    } else if (buttonName == "QuitBattleButton") {
+        spdlog::info("QuitBattleButton");
+        AskToQuit();
+    } else if (buttonName == "ResumeButton" || buttonName == "Container") {
+        AppEventListener::Instance().ExceutePopupBackButtonEvent(this, [self = engine::Ref(this)] {
+            if (self)
+                self->BackButtonEvent();
+        });
+    } else if (buttonName == "PauseButton") {
+        Open();
+    }
+}
+
+void RPGPauseCanvasManager::AskToQuit()
+{
+    MessageBoxPopup::CreateOkCancel("WARNING", "Are you sure you want to quit?", "YES", "NO")
+        .AddCallbacks({},
+                      [](MessageBoxPopup::ButtonType answer) {
+                          if (answer != MessageBoxPopup::ButtonType::Yes_Ok)
+                              return; // the popup stays open and the game paused
+                          MissionRewards::ExitGame();
+                          engine::Time().SetTimeScale(1);
+                      },
+                      {});
+}
+
+void RPGPauseCanvasManager::OnToggleValueChanged(const std::string& toggleName, bool value, const std::string&)
+{
+    if (toggleName == "SFXToggle")
+        spdlog::info("SFX {}", value ? "True" : "False");
+    else if (toggleName == "BGMToggle")
+        spdlog::info("BGM {}", value ? "True" : "False");
+}
