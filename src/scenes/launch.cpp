@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
+#include "scenes/battle_view/hud_templates.h"
 #include "scenes/battle_view/fx_templates.h"
 #include "scenes/battle_view/mode_templates.h"
 #include "scenes/battle/battle_scene.h"
@@ -60,6 +61,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterStageTemplates();
     RegisterFxTemplates();
     RegisterResultTemplates();
+    RegisterHudTemplates();
     RegisterModeTemplates();
     RegisterBattleScene();
     RegisterAccountScenes(world);

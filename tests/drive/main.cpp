@@ -8,6 +8,7 @@
 #include "drive/figure_gallery.h"
 #include "drive/fx_gallery.h"
 #include "drive/gallery.h"
+#include "drive/hud_gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
 #include "drive/popup_gallery.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
     drive::RegisterStageGallery();
     drive::RegisterFigureGallery();
     drive::RegisterResultGallery();
+    drive::RegisterHudGallery();
     drive::RegisterFxGallery();
     drive::RegisterBattleGallery();
     drive::DriverOptions options;

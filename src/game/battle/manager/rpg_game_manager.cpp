@@ -390,6 +390,8 @@ void RPGGameManager::TryInit_Automation()
     if (!grid)
         return;
     grid->onMatchEnded.Add(this, &RPGGameManager::OnMatchEnded);
+    // A unit panel never stays open through a combo.
+    grid->onMatchStarted.Add(this, &RPGGameManager::HideInfoOverlay);
 }
 
 void RPGGameManager::TryInit_UI()
@@ -462,6 +464,7 @@ void RPGGameManager::UpdateDamageCalculationUI()
 void RPGGameManager::OnMatchEnded(ComboData& /*comboData*/)
 {
     // The combo is over: the turn executes its latest actor, and the board dims until the next turn.
+    HideInfoOverlay();
     Try_EvalNext();
     board().ToggleOverlay(true);
 }
