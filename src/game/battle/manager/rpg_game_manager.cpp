@@ -608,44 +608,6 @@ void RPGGameManager::OnCharacterAttackEnd(CharacterInstance* cid)
 
 // Skills ------------------------------------------------------------------------------------------
 
-bool RPGGameManager::canInteractWithPortraits() const
-{
-    // The unit info panels join this test when the battle scene provides them.
-    return TurnManager().isCurrentTurn_Player() && isMatchInputAllowed && TurnManager().isCurrentState_Skillable() &&
-           !InputBlocking::IsBlocked() && skillManager().canUseSkill();
-}
-
-void RPGGameManager::OnCharacterPortraitClicked(CharacterInstance* cid)
-{
-    if (!canInteractWithPortraits()) {
-        spdlog::error("[CharacterPortraitClicked] Cannot Interact with portraits");
-        return;
-    }
-    if (!OnPicked.AnyOrEmpty(cid)) {
-        spdlog::error("[CharacterPortraitClicked] Did Not pass Invocation List");
-        return;
-    }
-    if (!cid || !cid->isAlive()) {
-        spdlog::error("[CharacterPortraitClicked] Character Is Dead");
-        return;
-    }
-    Eval_CasterClick(cid);
-    gameStateHandler().CheckGameState();
-}
-
-void RPGGameManager::Eval_CasterClick(CharacterInstance* cid)
-{
-    if (!cid || !OnPicked.AnyOrEmpty(cid) || !cid->isSkillUsable())
-        return;
-    const ActiveSkill& skill = *cid->activeSkill();
-    if (!skill.isSkillEffectsValid()) {
-        spdlog::error("{} Active Skill {} Does not have Valid Effects.", cid->displayName(), skill.debugName);
-        return;
-    }
-    TargetingHandler().VerifyTarget(cid, skill.hasHostileEffect());
-    cid->Try_UseSkill(skill.shakeCam);
-}
-
 void RPGGameManager::CharacterSkill_ProcEffect(CharacterInstance* cid)
 {
     Player_Use_ActiveSkill(cid);

@@ -177,12 +177,6 @@ public:
     void OnCharacterAttackEnd(CharacterInstance* cid);
 
     // Skills.
-    /// Portrait taps are accepted: the player's turn before its first match, no input blocker and
-    /// no skill playing.
-    bool canInteractWithPortraits() const;
-    /// A tap on a hero's portrait: fires the hero's active skill when allowed (refusals are logged).
-    void OnCharacterPortraitClicked(CharacterInstance* cid);
-    void Eval_CasterClick(CharacterInstance* cid);
     /// The skill's effect step: the side pays the mana and the skill is applied.
     void CharacterSkill_ProcEffect(CharacterInstance* cid);
     void Player_Use_ActiveSkill(CharacterInstance* cid);

@@ -1,5 +1,6 @@
 // Portrait input: what taps and holds on heroes and enemies do during the player's turn.
 #include "engine/scene/node.h"
+#include "game/battle/manager/game_state_handler.h"
 #include "game/battle/manager/input_mode.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
@@ -73,7 +74,7 @@ void RPGGameManager::OnCharacterPortraitClicked(CharacterInstance* ci)
         return;
     }
     Eval_CasterClick(ci);
-    CheckTargetCondition();
+    gameStateHandler().CheckGameState();
 }
 
 void RPGGameManager::Eval_CasterClick(CharacterInstance* ci)
