@@ -8,6 +8,7 @@
 #include "drive/gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
+#include "drive/modes_gallery.h"
 #include "drive/popup_gallery.h"
 #include "drive/result_gallery.h"
 #include "drive/script.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
     drive::RegisterStageGallery();
     drive::RegisterFigureGallery();
     drive::RegisterResultGallery();
+    drive::RegisterModesGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {
