@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
+#include "scenes/battle_view/fx_templates.h"
 #include "scenes/battle_view/mode_templates.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
@@ -56,6 +57,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterDragTemplates();
     RegisterBoardTemplates();
     RegisterStageTemplates();
+    RegisterFxTemplates();
     RegisterResultTemplates();
     RegisterModeTemplates();
     RegisterAccountScenes(world);

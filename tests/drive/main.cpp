@@ -5,6 +5,7 @@
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/figure_gallery.h"
+#include "drive/fx_gallery.h"
 #include "drive/gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
     drive::RegisterFigureGallery();
     drive::RegisterResultGallery();
     drive::RegisterModesGallery();
+    drive::RegisterFxGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

@@ -13,6 +13,7 @@
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -73,16 +74,38 @@ protected:
     {
         if (buttonName == "ShowComplete" || buttonName == "ShowFailed")
             Show(buttonName == "ShowComplete");
+        else if (buttonName == "ShowBlitz")
+            ShowBlitz();
     }
 
 private:
+    static const LevelData* Level()
+    {
+        auto& hub = RPGGameData::Instance();
+        if (!hub.LevelData())
+            hub.SetLevelData(GameDefinitions::First<LevelData>());
+        return hub.LevelData();
+    }
     void Show(bool completed)
     {
+        Level();
         FillRecord(completed);
         if (completed)
             screen->ShowMissionComplete();
         else
             screen->ShowMissionFailed();
+    }
+    /// The blitz raid's complete canvas, shown as a raid level would show it.
+    void ShowBlitz()
+    {
+        const auto* level = Level();
+        if (!level)
+            return;
+        const GameMode mode = level->LevelGameMode();
+        level->SetLevelGameMode(GameMode::BlitzRaid);
+        FillRecord(true);
+        screen->ShowMissionComplete();
+        level->SetLevelGameMode(mode);
     }
 };
 
@@ -95,6 +118,7 @@ void BuildResultGallery(engine::Scene& scene)
     ui::RectOf(bar).Place({0.5f, 1}, {1000, 100}, {0, -20}, {0.5f, 1});
     kit::Button(bar, "ShowComplete", "Victory", galleryEvents, kit::ButtonStyle::Secondary, {300, 90});
     kit::Button(bar, "ShowFailed", "Defeat", galleryEvents, kit::ButtonStyle::Secondary, {300, 90});
+    kit::Button(bar, "ShowBlitz", "Raid", galleryEvents, kit::ButtonStyle::Secondary, {300, 90});
     // The failure canvas's revive buttons read the battle's revive rules.
     auto& revive = canvas.Add<ReviveHandler>();
     revive._reviveWithGems_Data = GameDefinitions::Set().Find<ReviveDataObject>("Revive_Gems");

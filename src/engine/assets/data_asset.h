@@ -87,6 +87,13 @@ public:
 
     DefinitionRef() = default;
     explicit DefinitionRef(std::string masterId) : DefinitionRefBase(std::move(masterId)) {}
+    /// A reference already resolved to `definition`; an empty one for nullptr.
+    static DefinitionRef To(const T* definition)
+    {
+        DefinitionRef ref(definition ? definition->MasterId() : std::string());
+        ref.target = definition;
+        return ref;
+    }
 
     /// The target, nullptr while unresolved or when it names nothing.
     const T* Get() const { return static_cast<const T*>(target); }

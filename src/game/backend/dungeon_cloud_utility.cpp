@@ -76,10 +76,14 @@ void DungeonCloudUtility::ConsumeDungeonPasses(const std::string& keyObject,
         [OnSuccess = std::move(OnSuccess)](const ExecuteFunctionResult& result) {
             if (!result.Error || result.FunctionResult)
                 OnSuccess(true, " ");
-            for (const auto& error : backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InsufficientFunds)) {
+            const auto refusals = backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InsufficientFunds);
+            for (const auto& error : refusals) {
                 OnError()(error);
                 OnSuccess(false, error.message);
             }
+            // A script error that logged no refusal still answers, so a waiting box can close.
+            if (result.Error && !result.FunctionResult && refusals.empty())
+                OnSuccess(false, result.Error->Message);
         },
         Failed(std::move(OnFail)));
 }

@@ -22,7 +22,8 @@ public:
     static void RetrieveDungeonData(std::function<void(const std::string&)> OnResult,
                                     std::function<void(const backend::BackendError&)> OnFail = {});
     /// Spends the passes of `keyObject` (the pass currency's master id). Reports OnSuccess(true, " ") when the
-    /// server took them, OnSuccess(false, message) for each refusal line (after error 1059 went to OnError);
+    /// server took them, OnSuccess(false, message) for each refusal line (after error 1059 went to OnError),
+    /// or once with the script error's message when it logged none;
     /// OnFail hears only failed calls.
     static void ConsumeDungeonPasses(const std::string& keyObject,
                                      std::function<void(bool, const std::string&)> OnSuccess,

@@ -1,6 +1,7 @@
 #include "game/battle/status_effect_instance.h"
 
 #include "game/battle/status_effect_object.h"
+#include "game/board/tile_status_effect_data.h"
 
 #include <fmt/format.h>
 
@@ -17,4 +18,14 @@ bool StatusEffectInstance::isAttributeEffect() const
 bool StatusEffectInstance::isBinaryEffect() const
 {
     return effectToApply && effectToApply->Is<StatusEffect_BinaryObject>();
+}
+
+bool StatusEffectInstance::isTileGenEffect() const
+{
+    return effectToApply && effectToApply->Is<StatusEffect_TileGenerationObject>();
+}
+
+bool StatusEffectInstance::isTileStatusEffect() const
+{
+    return effectToApply && effectToApply->Is<StatusEffect_TileObject>();
 }

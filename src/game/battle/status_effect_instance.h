@@ -81,8 +81,9 @@ struct StatusEffectInstance {
     bool isEffectValid() const { return !effectToApply.Empty(); }
     bool isAttributeEffect() const;
     bool isBinaryEffect() const;
-    /// Board tile kinds are not defined yet, so no instruction is a board effect.
-    bool isBoardEffect() const { return false; }
+    bool isTileGenEffect() const;
+    bool isTileStatusEffect() const;
+    bool isBoardEffect() const { return isTileGenEffect() || isTileStatusEffect(); }
     bool doesEffectNeedTarget() const { return !isBoardEffect(); }
     /// The two application targets that read `isHostile`.
     bool isApplciationPartyTarget() const

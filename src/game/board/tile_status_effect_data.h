@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/status_effect.h"
+#include "game/battle/status_effect_instance.h"
 #include "game/battle/status_effect_object.h"
 
 #include <memory>
@@ -12,13 +13,6 @@ class TileType;
 } // namespace HalvernCore::Match
 
 class TileStatusEffectPrefab;
-
-/// The board values a skill gives its tile effect.
-struct StatusEffect_BoardModifiers {
-    int spawnCountOverride = 1;
-    int spawnDurationOverride = 1;
-};
-BOOST_DESCRIBE_STRUCT(StatusEffect_BoardModifiers, (), (spawnCountOverride, spawnDurationOverride))
 
 /// A battle status effect that puts effect objects on board tiles: bombs, traps, shuffles and
 /// tile generations. `prefab` names the registered template of the object; the template's

@@ -91,13 +91,14 @@ void BuildLootRow(Node& root)
     row.nameLabel = &name;
 }
 
-void BuildCompleteCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
+/// The complete canvas, or the blitz raid's: stars, experience, loot and the way on.
+MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
 {
     Node& panel = kit::Panel(canvas, "CompletePanel", {980, 1480});
     ui::RectOf(panel).Place({0.5f, 0.5f}, {980, 1480}, {0, -20});
-    Banner(panel, "VICTORY", engine::Color::Hex(0xFFFFFF));
+    Banner(panel, blitz ? "RAID CLEAR" : "VICTORY",
+           blitz ? engine::Color::Hex(0xC9A2FF) : engine::Color::Hex(0xFFFFFF));
     auto& manager = canvas.Add<MissionResultCanvasManager>();
-    screen.completeCanvas = &manager;
 
     auto& stars = panel.Add<MissionResultStars>();
     manager.stars = &stars;
@@ -109,36 +110,49 @@ void BuildCompleteCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
         stars.stars.emplace_back(
             &Picture(panel, "Star" + std::to_string(i), "art/results/star_badge", size, starPositions[i]).Node());
     }
-    auto& description = Placed(panel, "ResultDescription", "", kit::TextStyle::Body, {880, 60}, {0, 330});
+    auto& description = Placed(panel, "ResultDescription", "", kit::TextStyle::Body, {880, 60}, {0, 300});
     stars.resultDescription = &description;
 
     Node& xpWell = kit::Panel(panel, "ExperiencePanel", {880, 220}, kit::PanelStyle::Well);
-    ui::RectOf(xpWell).Place({0.5f, 0.5f}, {880, 220}, {0, 150});
+    ui::RectOf(xpWell).Place({0.5f, 0.5f}, {880, 220}, {0, 140});
     auto& xp = panel.Add<MissionResultXP>();
     manager.experience = &xp;
     auto& level = Placed(xpWell, "CurrentLevel", "Lv 1", kit::TextStyle::Header, {220, 70}, {-310, 50});
     level.SetColor(theme::highlight);
     xp._currentLevelLabel = &level;
     xp._xpGainedLabel = &Placed(xpWell, "XPGained", "", kit::TextStyle::Header, {400, 70}, {200, 50});
-    Node& bar = kit::ProgressBar(xpWell, "XPBar", 0, theme::highlight, {800, 44});
+    // Made full, so its fill is active; the slider sets the fill from then on.
+    Node& bar = kit::ProgressBar(xpWell, "XPBar", 1, theme::highlight, {800, 44});
     ui::RectOf(bar).Place({0.5f, 0.5f}, {800, 44}, {0, -20});
     auto& slider = bar.Add<ui::Slider>();
     slider.SetInteractable(false);
     slider.SetFillRect(&ui::RectOf(*bar.Find("Fill")));
     xp._xpSlider = &slider;
+    auto& flash = Picture(xpWell, "LevelUpFX", "art/results/xp_flash", {860, 110}, {0, -20});
+    flash.Node().SetActive(false);
+    xp._xpSlider_LevelUpFX = &flash;
     xp._xpToNextLevel = &Placed(xpWell, "XPToNextLevel", "", kit::TextStyle::Small, {800, 50}, {0, -76});
 
-    Placed(panel, "LootHeader", "Rewards", kit::TextStyle::Header, {880, 70}, {0, -20});
+    Placed(panel, "LootHeader", "Rewards", kit::TextStyle::Header, {880, 70}, {0, -30});
     auto& loot = panel.Add<MissionResultLoot>();
     manager.loot = &loot;
-    LootList(panel, "LootArea", {0, -190}, loot);
+    LootList(panel, "LootArea", {0, -200}, loot);
 
     auto& footer = panel.Add<MissionResultFooter>();
     manager.footer = &footer;
-    Node& buttons = kit::Row(panel, "Footer", 40);
-    ui::RectOf(buttons).Place({0.5f, 0}, {880, 140}, {0, 90}, {0.5f, 0});
-    footer.homeButton = &kit::Button(buttons, "HomeButton", "Home", events).Node();
-    footer.nextLevelButton = &kit::PrimaryButton(buttons, "NextLevelButton", "Next Level", events, {380, 132}).Node();
+    Node& buttons = kit::Row(panel, "Footer", 28);
+    ui::RectOf(buttons).Place({0.5f, 0}, {920, 140}, {0, 90}, {0.5f, 0});
+    if (blitz) {
+        // The raid's own way on; replaying waits for the raid to offer it.
+        footer.homeButton = &kit::PrimaryButton(buttons, "BlitzRaid_NextButton", "Continue", events, {420, 132}).Node();
+    } else {
+        footer.restartButton =
+            &kit::Button(buttons, "RestartButton", "Retry", events, kit::ButtonStyle::Secondary, {260, 132}).Node();
+        footer.homeButton =
+            &kit::Button(buttons, "HomeButton", "Home", events, kit::ButtonStyle::Plain, {260, 132}).Node();
+        footer.nextLevelButton =
+            &kit::PrimaryButton(buttons, "NextLevelButton", "Next Level", events, {340, 132}).Node();
+    }
 
     // The level-up popup lies over the panel and keeps its own loot list.
     auto& levelUp = panel.Add<MissionResultLevelUp>();
@@ -161,6 +175,7 @@ void BuildCompleteCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
     auto& confirm = kit::PrimaryButton(popup, "LevelUpConfirmButton", "OK", events, {360, 132});
     ui::RectOf(confirm.Node()).Place({0.5f, 0}, {360, 132}, {0, 60}, {0.5f, 0});
     levelUp.popup->SetActive(false);
+    return manager;
 }
 
 /// A revive choice: an icon and the label its component fills (the price, or whether the advert is left).
@@ -183,40 +198,60 @@ ReviveButton& ReviveChoice(Node& row, std::string name, std::string_view icon, R
 
 void BuildFailedCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
 {
-    Node& panel = kit::Panel(canvas, "FailedPanel", {940, 900});
-    ui::RectOf(panel).Place({0.5f, 0.5f}, {940, 900}, {0, 0});
+    Node& panel = kit::Panel(canvas, "FailedPanel", {940, 1120});
+    ui::RectOf(panel).Place({0.5f, 0.5f}, {940, 1120}, {0, 0});
     Banner(panel, "DEFEAT", engine::Color::Hex(0x8A8FB8));
     auto& manager = canvas.Add<MissionResultCanvasManager>();
     screen.failedCanvas = &manager;
-    Picture(panel, "FallenStar", "art/results/star_socket", {260, 260}, {0, 170});
-    auto& text = Placed(panel, "FailedText", "Your party has fallen.", kit::TextStyle::Header, {820, 80}, {0, -30});
+    Picture(panel, "DefeatEmblem", "art/results/defeat_emblem", {280, 280}, {0, 300});
+    auto& text = Placed(panel, "FailedText", "Your party has fallen.", kit::TextStyle::Header, {820, 80}, {0, 110});
     text.SetColor(theme::textMuted);
-    auto& quit = kit::Button(panel, "QuitBattleButton", "Return to Menu", events);
-    ui::RectOf(quit.Node()).Place({0.5f, 0}, {520, 132}, {0, 90}, {0.5f, 0});
-
     auto& revives = canvas.Add<ReviveHandlerUI>();
     Node& row = kit::Row(panel, "ReviveButtons", 40);
-    ui::RectOf(row).Place({0.5f, 0}, {820, 140}, {0, 235}, {0.5f, 0});
-    revives._reviveButtons.push_back(
-        &ReviveChoice(row, "ReviveWatchAdButton", "art/icons/play_ad", ReviveButton::ReviveButtonType::Ads));
-    revives._reviveButtons.push_back(
-        &ReviveChoice(row, "ReviveBuyGemsButton", "art/icons/gem", ReviveButton::ReviveButtonType::Gems));
+    ui::RectOf(row).Place({0.5f, 0.5f}, {820, 140}, {0, -100});
+    auto& ads = ReviveChoice(row, "ReviveWatchAdButton", "art/icons/play_ad", ReviveButton::ReviveButtonType::Ads);
+    auto& gems = ReviveChoice(row, "ReviveBuyGemsButton", "art/icons/gem", ReviveButton::ReviveButtonType::Gems);
+    revives._reviveButtons = {&ads, &gems};
+    screen.reviveAdsButton = &ads.Node();
+    screen.reviveGemsButton = &gems.Node();
+    screen.reviveGemsButton->SetActive(false);
+    screen.reviveAdsButton->SetActive(false);
+    auto& tip = Placed(panel, "DefeatTip", "Power up your heroes or change your party, then try again.",
+                       kit::TextStyle::Body, {760, 160}, {0, -100});
+    tip.SetColor(theme::textMuted);
+    tip.SetWrap(true);
+    screen.defeatTip = &tip.Node();
+
+    Node& buttons = kit::Row(panel, "Footer", 28);
+    ui::RectOf(buttons).Place({0.5f, 0}, {880, 140}, {0, 90}, {0.5f, 0});
+    kit::Button(buttons, "RestartButton", "Retry", events, kit::ButtonStyle::Secondary, {380, 132});
+    manager.quitButton =
+        &kit::Button(buttons, "QuitBattleButton", "Return to Menu", events, kit::ButtonStyle::Plain, {420, 132});
 }
 
 void BuildResultScreen(Node& root)
 {
     ui::RectOf(root).Stretch();
-    auto& dim = root.Add<ui::Image>();
-    dim.SetColor(theme::dim);
     auto& screen = root.Add<RPGMissionResultCanvasManager>();
-    Node& complete = root.AddChild("CompleteCanvas");
-    ui::RectOf(complete).Stretch();
-    BuildCompleteCanvas(complete, screen);
-    Node& failed = root.AddChild("FailedCanvas");
+    Node& content = root.AddChild("Content");
+    ui::RectOf(content).Stretch();
+    auto& dim = content.Add<ui::Image>();
+    dim.SetColor(theme::dim);
+    screen.content = &content;
+    const std::pair<const char*, bool> completes[] = {{"CompleteCanvas", false}, {"CompleteCanvasBlitz", true}};
+    for (const auto& [name, blitz] : completes) {
+        Node& complete = content.AddChild(name);
+        ui::RectOf(complete).Stretch();
+        auto& manager = BuildCompleteCanvas(complete, blitz);
+        (blitz ? screen.completeCanvasBlitz : screen.completeCanvas) = &manager;
+        complete.SetActive(false);
+    }
+    Node& failed = content.AddChild("FailedCanvas");
     ui::RectOf(failed).Stretch();
     BuildFailedCanvas(failed, screen);
-    complete.SetActive(false);
     failed.SetActive(false);
+    // Closed until the battle ends.
+    content.SetActive(false);
 }
 
 } // namespace

@@ -44,6 +44,7 @@ public:
     std::function<void(WaveTransitionEvent)> curtain;
     std::function<void()> enemyBanner;
     engine::Ref<EntityGroup_RPG> attacker;
+    engine::Ref<EntityGroup_RPG> skillCaster;
     bool attackIsPlayer = false;
     int enemyAttacks = 0;
 
@@ -72,8 +73,39 @@ public:
         attackIsPlayer = isPlayer;
         enemyAttacks += isPlayer ? 0 : 1;
     }
+    /// The skill waits for FinishSkill, as the cut-scene would.
+    void AnimateCharacterSkill(EntityGroup_RPG& caster, bool) override
+    {
+        Note(fmt::format("skill {}", caster.rpgInstanceID));
+        skillCaster = &caster;
+    }
+    void ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG& target) override
+    {
+        Note(fmt::format("proc {}", target.rpgInstanceID));
+    }
+    void ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices) override
+    {
+        for (const auto& notice : notices)
+            Note(fmt::format("notice {} {}", host.rpgInstanceID, notice.displayName));
+    }
+    void ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx) override
+    {
+        Note(fmt::format("portrait {} {}", hero.rpgInstanceID, vfx));
+    }
     void ResetMatchTimer() override {}
     void ShowVictorySplash() override { Note("victory"); }
+
+    /// Plays the pending skill to its end: the effect step, then the end of its queue entry.
+    bool FinishSkill()
+    {
+        if (!skillCaster)
+            return false;
+        EntityGroup_RPG* group = skillCaster.Get();
+        skillCaster.Reset();
+        RPGGameManager::Instance()->CharacterSkill_ProcEffect(group->characterInstance());
+        group->OnAnimationFinish(RPGGameQueueManager::QueueGroup::Skill);
+        return true;
+    }
     void ShowMissionFailed() override { Note("failed"); }
 
     /// Plays the pending attack to its end as the presentation would: the hit, then the end.
@@ -172,6 +204,8 @@ protected:
         engine::assets::DefinitionLoader loader(definitions);
         GameDefinitions::RegisterTypes(loader);
         loader.LoadText("battle.json", content);
+        if (!extraContent.empty())
+            loader.LoadText("extra.json", extraContent);
         loader.ResolveReferences();
         ASSERT_TRUE(loader.Ok()) << loader.Errors().front().Text();
     }
@@ -269,6 +303,8 @@ protected:
     }
 
     static constexpr float frame = 1.0f / 60.0f;
+    /// More definitions a derived fixture loads with the base ones.
+    std::string_view extraContent;
     engine::assets::DefinitionSet definitions;
     engine::World world;
     ScriptedPresentation* presentation = nullptr;

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "engine/assets/data_asset.h"
 #include "engine/scene/component.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class CharacterInstance;
 class EntityGroup_RPG;
+
+/// A status effect that has just reached a unit, as its message and icon show it.
+struct StatusEffectNotice {
+    std::string displayName;
+    engine::assets::PictureKey displaySprite;
+    /// Whether the effect's message shows; the icon shows either way.
+    bool showMessage = true;
+};
 
 /// What the wave curtain reports while it plays, in the order it reports them.
 enum class WaveTransitionEvent { CloseStart, CloseDone, OpenStart, OpenDone, Idle };
@@ -38,6 +49,18 @@ public:
     /// CharacterAttack_DealDamage on its connect event and CharacterAttack_Finished at its end.
     /// The attack's end comes on a later frame, never inside this call.
     virtual void AnimateCharacterAttack(EntityGroup_RPG& attacker, EntityGroup_RPG* target, bool isPlayer) = 0;
+
+    /// Plays a hero's active skill (cast clip and cut-scene). It runs as the group's queued Skill
+    /// entry: the presentation calls RPGGameManager::CharacterSkill_ProcEffect at the effect step
+    /// and then EntityGroup_RPG::OnAnimationFinish(Skill) at its end, both on later frames.
+    virtual void AnimateCharacterSkill(EntityGroup_RPG& caster, bool shakeCam) = 0;
+    /// A skill's effect has landed on `target`: the hit effect plays at the target.
+    virtual void ShowSkillProc(EntityGroup_RPG& caster, EntityGroup_RPG& target) = 0;
+    /// Status effects have reached a unit: their messages and icons show. The unit's current
+    /// effects and their counters can be read from the status handler at any time.
+    virtual void ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices) = 0;
+    /// A status effect has reached a hero: the effect's visual plays on its portrait.
+    virtual void ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx) = 0;
 
     /// The board-side move timer under the board is reset.
     virtual void ResetMatchTimer() = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/statics.h"
 #include "game/battle_view/results/rpg_game_manager_utility.h"
+#include "game/core/audio/sfx_manager.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/shell/scene_transition.h"
@@ -40,6 +41,7 @@ void ShowGrantError(engine::Ref<MessageBoxPopup> loading, const backend::Backend
                               MissionRewards::ExitGame();
                       },
                       {});
+    box->Show();
 }
 
 } // namespace
@@ -90,6 +92,7 @@ void MissionRewards::InitMissionResultJson(const RewardUtility::Models::Response
 void MissionRewards::GrantPreviewReward(bool completed, std::function<void(bool)> onGameOver)
 {
     engine::Ref<MessageBoxPopup> loading = &MessageBoxPopup::CreateLoading("LOADING", "Generating rewards...");
+    loading->Show();
     auto close = [loading] {
         if (loading)
             loading->Hide();
@@ -147,4 +150,22 @@ void MissionRewards::ExitGame()
 {
     RPGGameData::Instance().activeSupportAlly.reset();
     SceneTransition::LoadScene("MainMenu", engine::LoadMode::Single, 0.5f);
+}
+
+void MissionRewards::PlayBGM(GameMode mode)
+{
+    const bool versus = mode == GameMode::Arena || mode == GameMode::BlitzRaid;
+    SFXManager::TriggerPlaylistClip(SoundType::BGM, versus ? AudioNames::BGM_PVP : AudioNames::BGM_ADVENTURE,
+                                    AudioPlaylists::INGAME_PLAYLIST_BGM);
+}
+
+void MissionRewards::PlayVictoryMusic()
+{
+    SFXManager::TriggerPlaylistClip(SoundType::BGM, AudioNames::BGM_WIN, AudioPlaylists::INGAME_PLAYLIST_BGM);
+    SFXManager::PlaySound(SoundType::COMBO, "victory");
+}
+
+void MissionRewards::PlayDefeatMusic()
+{
+    SFXManager::TriggerPlaylistClip(SoundType::BGM, AudioNames::BGM_LOSE, AudioPlaylists::INGAME_PLAYLIST_BGM);
 }

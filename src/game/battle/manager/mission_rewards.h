@@ -2,6 +2,7 @@
 
 #include "game/backend/reward_utility.h"
 #include "game/battle_view/results/rpg_mission_result_data.h"
+#include "game/data/definitions/level_data.h"
 
 #include <functional>
 #include <memory>
@@ -42,4 +43,10 @@ public:
 
     /// Leaves the battle for the main menu; the lent support ally is returned.
     static void ExitGame();
+
+    /// The battle music of `mode`: the arena and blitz raids have their own.
+    static void PlayBGM(GameMode mode);
+    /// The victory clip with its fanfare.
+    static void PlayVictoryMusic();
+    static void PlayDefeatMusic();
 };

@@ -11,6 +11,7 @@
 #include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/sides/entity_manager_rpg.h"
 #include "game/battle/sides/party_display.h"
+#include "game/battle/sides/party_mana.h"
 #include "game/battle/sides/party_manager.h"
 #include "game/battle/status/status_handler.h"
 #include "game/battle/units/attack_manager.h"
@@ -18,6 +19,7 @@
 #include "game/battle/units/damage_handler.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/loot/game_loot_manager.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
@@ -310,6 +312,7 @@ void RPGGameManager::SubscribeToBoard()
 void RPGGameManager::Initialize()
 {
     SetCurrentState(State::Initializing);
+    MissionRewards::PlayBGM(ActiveGameMode());
     MissionRewards::TryInit_MissionResult(RPGGameData::Instance().ActivePlayerParty());
     MissionRewards::TryInitRewards();
     // The result screen's opener comes first: a level without waves is won inside the first
@@ -375,6 +378,10 @@ void RPGGameManager::OnFirstWaveTransition(WaveTransitionEvent event)
 void RPGGameManager::TryInit_PlayerPassiveSkills()
 {
     playerEntityManager().Try_ApplyPassiveSkills();
+    playerEntityManager().Try_ApplyLeaderSkill();
+    playerEntityManager().Try_ApplyAllyLeaderSkill();
+    enemyEntityManager().TryShow_EffectEvents();
+    playerEntityManager().TryShow_EffectEvents();
 }
 
 void RPGGameManager::TryInit_Automation()
@@ -396,9 +403,10 @@ void RPGGameManager::OpenResultScreen(bool completed)
     SetCurrentState(State::GameDone);
     MissionRewards::FillOnGameOver(completed, TurnManager().totalTurnCycles, waveHandler().SupportAlly(),
                                    Node().Scene().Name());
-    if (completed)
+    if (completed) {
+        MissionRewards::PlayVictoryMusic();
         presentation().ShowVictorySplash();
-    else
+    } else
         presentation().ShowMissionFailed();
 }
 
@@ -459,6 +467,7 @@ void RPGGameManager::OnCurrentTurn_Start()
 {
     spdlog::info("[RPGGameManager] [CurrentTurn_Start]");
     TargetingHandler().Clear();
+    statusHandler().OnTurnStart(TurnManager().turnManagerState);
     if (TurnManager().isCurrentTurn_Enemy())
         enemyEntityManager().OnTurnStart();
     else if (TurnManager().isCurrentTurn_Player())
@@ -485,6 +494,7 @@ void RPGGameManager::Try_EvalNext()
 void RPGGameManager::OnCurrentTurn_End()
 {
     board().ClearDamage();
+    statusHandler().OnTurnEnd(TurnManager().turnManagerState);
     gameStateHandler().CheckGameState();
     if (TurnManager().isCurrentTurn_Enemy())
         enemyEntityManager().OnTurnEnd();
@@ -590,6 +600,39 @@ void RPGGameManager::OnCharacterAttackEnd(CharacterInstance* cid)
 
 // Skills ------------------------------------------------------------------------------------------
 
+void RPGGameManager::CharacterSkill_ProcEffect(CharacterInstance* cid)
+{
+    Player_Use_ActiveSkill(cid);
+    CheckTargetCondition();
+}
+
+void RPGGameManager::Player_Use_ActiveSkill(CharacterInstance* cid)
+{
+    if (!cid || !cid->activeSkill())
+        return;
+    PartyManager& side = GetAlliedParty(cid);
+    if (side.partyMana)
+        side.partyMana->Decrementmana(cid->activeSkill()->requiredPoints());
+    skillManager().Player_Use_ActiveSkill(cid);
+    playerEntityManager().Try_HideHeroInfo();
+    enemyEntityManager().Try_HideHeroInfo();
+    SetCurrentState(State::PlayerUseSkill);
+    gameStateHandler().CheckGameState();
+}
+
+void RPGGameManager::Player_Use_EnemySkill(CharacterInstance* cid)
+{
+    skillManager().Player_Use_EnemySkill(cid);
+    gameStateHandler().CheckGameState();
+}
+
+void RPGGameManager::Player_Init_PassiveSkill(CharacterInstance* cid)
+{
+    const PassiveSkill* passive = cid ? cid->skills().passiveSkill() : nullptr;
+    if (passive && passive->isSkillEffectsValid())
+        skillManager().Init_PassiveSkill(*passive, cid);
+}
+
 void RPGGameManager::CharacterSkill_Finished(CharacterInstance* cid)
 {
     if (!cid) {
@@ -648,11 +691,23 @@ void RPGGameManager::OnDamageDealt(CharacterInstance* victim, int val, DamageTyp
     victim->deathHandled = true;
     statusHandler().OnDeath(victim);
     TargetingHandler().ValidateTargets();
+    TryShowLoot(victim);
 }
 
-void RPGGameManager::OnHPRestored(CharacterInstance* /*healed*/, int /*val*/)
+void RPGGameManager::TryShowLoot(CharacterInstance* victim)
 {
-    // The life bar reads the unit's life itself, and no status effect reacts to heals yet.
+    GameLootManager* loot = GameLootManager::Instance();
+    if (!loot || &GetAlliedParty(victim) != &enemyParty())
+        return;
+    if (loot->RequestLootDeathEvent(victim))
+        if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(victim))
+            group->Show_Loot();
+}
+
+void RPGGameManager::OnHPRestored(CharacterInstance* healed, int val)
+{
+    // The life bar reads the unit's life itself.
+    statusHandler().OnCharacterHealed(healed, val);
 }
 
 // Battle end --------------------------------------------------------------------------------------
@@ -688,6 +743,7 @@ void RPGGameManager::OnPlayerWavesCleared()
         MissionRewards::GrantPreviewReward(false, [](bool completed) { onGameOver().Raise(completed); });
     else if (mode != GameMode::Arena && onGameOver().HasListeners())
         onGameOver().Raise(false);
+    MissionRewards::PlayDefeatMusic();
     spdlog::info("[Player Depleted. Player Loss");
     isGameOverCalled = true;
     OnMissionTypeFinishedUnsuccessfully().Raise(mode);
@@ -699,10 +755,10 @@ void RPGGameManager::OnRevive()
     TurnManager().ClearActors();
     TurnManager().SetTurn(TurnManager::TurnManagerState::PlayerTurn);
     board().ToggleOverlay(false);
+    if (auto* screen = RPGMissionResultCanvasManager::Instance())
+        screen->Hide();
     isGameOverCalled = false;
-    // The failure screen stays up until a revive has happened, so a refused one leaves it there.
-    if (auto* results = RPGMissionResultCanvasManager::Instance())
-        results->Hide();
+    MissionRewards::PlayBGM(ActiveGameMode());
 }
 
 // Waves -------------------------------------------------------------------------------------------
@@ -715,6 +771,12 @@ void RPGGameManager::TrySpawnNextEnemyWave()
         return;
     }
     const WaveHandler::EnemyWaveData& enemy = waves.enemyWaves();
+    if (GameLootManager* loot = GameLootManager::Instance()) {
+        const ::LevelData* level = enemy.m_LevelData;
+        const auto tables = level ? level->GetDropTableList() : std::vector<const ::DropTable*>{};
+        const auto index = static_cast<std::size_t>(waves.currentEnemyWaveIndex());
+        loot->SetDropTable(index < tables.size() ? tables[index] : nullptr);
+    }
     enemyEntityManager().SpawnArrayOfEntities(
         enemy.activeCharacterDataList(), enemy.GetActiveAdditionalAttackArray(true),
         enemy.GetActiveAdditionalHpArray(true), enemy.activeCombatStatsModifiers(), enemy.characterEnemyBehaviours());

@@ -2,8 +2,11 @@
 
 #include "game/battle/manager/battle_presentation.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/sides/entity_manager_rpg.h"
+#include "game/battle/status_effect.h"
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle/units/skill_manager.h"
 
 namespace {
 
@@ -87,6 +90,52 @@ void EntityGroup_RPG::CheckActiveEffects()
 void EntityGroup_RPG::Try_UpdateEffects()
 {
     CheckActiveEffects();
+}
+
+void EntityGroup_RPG::OnEntity_SkillProcced(EntityGroup_RPG* target, bool playVFX)
+{
+    RPGGameManager* manager = RPGGameManager::Instance();
+    if (target && playVFX && manager && manager->_presentation)
+        manager->presentation().ShowSkillProc(*this, *target);
+}
+
+void EntityGroup_RPG::Add_EffectInstance_ToShow(const StatusEffect& effect)
+{
+    _pendingEffectNotices.push_back({effect.displayName, effect.displaySprite, effect.showEventMessageOnApply});
+}
+
+void EntityGroup_RPG::Show_EffectMessageEvents()
+{
+    if (!_pendingEffectNotices.empty()) {
+        const std::vector<StatusEffectNotice> notices = std::move(_pendingEffectNotices);
+        _pendingEffectNotices.clear();
+        RPGGameManager* manager = RPGGameManager::Instance();
+        if (manager && manager->_presentation)
+            manager->presentation().ShowEffectNotices(*this, notices);
+    }
+    Try_UpdateEffects();
+}
+
+void EntityGroup_Player::OnEntity_TryUseSkill(bool shakeCam)
+{
+    RPGGameManager& manager = Manager();
+    manager.skillManager().OnSkillAnimationStart();
+    const engine::Ref<EntityGroup_RPG> self(this);
+    auto execute = [self, shakeCam] {
+        if (self)
+            Manager().presentation().AnimateCharacterSkill(*self, shakeCam);
+    };
+    auto finish = [] {
+        RPGGameManager* live = RPGGameManager::Instance();
+        if (!live)
+            return;
+        live->CheckTargetCondition();
+        live->enemyEntityManager().CheckActiveEffects();
+        live->playerEntityManager().CheckActiveEffects();
+        live->skillManager().OnSkillAnimationFinish();
+    };
+    auto& queue = RPGGameQueueManager::Instance();
+    gameQueueDataDict[QueueGroup::Skill] = queue.TryAddToQueue(QueueGroup::Skill, execute, finish, nullptr, false);
 }
 
 void EntityGroup_Player::Try_Animate_CharacterAttack()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/trackable.h"
+#include "game/battle/manager/battle_presentation.h"
 #include "game/battle/manager/rpg_game_queue_manager.h"
 #include "game/battle/units/damage_type.h"
 #include "game/data/definitions/character_object.h"
@@ -8,8 +9,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class CharacterInstance;
+class StatusEffect;
 
 /// Everything that belongs to one unit on the battlefield: the slot it was spawned from, the
 /// battle unit and (once the presentation adds them) its figure, portrait and widgets. The entity
@@ -66,6 +69,8 @@ public:
     /// The unit fires its skill: the group plays it and then has the skill manager apply it.
     virtual void OnEntity_TryUseSkill(bool /*shakeCam*/) {}
     virtual void OnEntity_FinishedSkill() {}
+    /// A skill of this unit has landed on `target`; the hit effect shows when `playVFX`.
+    void OnEntity_SkillProcced(EntityGroup_RPG* target, bool playVFX);
     virtual void OnEntity_Targeted() {}
     virtual void OnEnemyEntitiesKilled() {}
     virtual void OnGameOver() {}
@@ -83,11 +88,16 @@ public:
     // Effects.
     virtual void CheckActiveEffects();
     virtual void Try_UpdateEffects();
+    /// Queues the message and icon of an effect that has reached this unit.
+    void Add_EffectInstance_ToShow(const StatusEffect& effect);
+    /// Shows the queued messages and icons, then refreshes the unit's effects.
+    void Show_EffectMessageEvents();
 
 protected:
     const PartySlotCharacter* _characterData = nullptr;
     CharacterEnemyBehaviour _characterEnemyBehaviour;
     engine::Ref<CharacterInstance> _characterInstance;
+    std::vector<StatusEffectNotice> _pendingEffectNotices;
 };
 
 /// A hero's group: attacks and skills play as entries of the action queue.
@@ -95,6 +105,9 @@ class EntityGroup_Player : public EntityGroup_RPG {
 public:
     bool isPlayerGroup() const override { return true; }
     void Try_Animate_CharacterAttack() override;
+    /// Queues the skill: the presentation plays it, the skill manager applies it at its effect
+    /// step, and portraits stay blocked until it has finished.
+    void OnEntity_TryUseSkill(bool shakeCam) override;
 };
 
 /// An enemy's group: its slot in the wave and its countdown.

@@ -3,7 +3,13 @@
 #include "engine/scene/node.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/sides/entity_group_rpg.h"
+#include "game/battle/status/status_handler.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle/units/skill_manager.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/social/support_ally.h"
 
 #include <spdlog/spdlog.h>
 
@@ -60,8 +66,13 @@ void EntityManager_RPG::Initialize()
 
 void EntityManager_RPG::ClearEntities()
 {
-    for (const auto& group : groups)
+    // The effects hosted by a cleared unit go with it; none may fire on a unit without a group.
+    RPGGameManager* manager = RPGGameManager::Instance();
+    for (const auto& group : groups) {
+        if (manager && manager->_statusHandler)
+            manager->statusHandler().RemoveEffectsOn(group->characterInstance());
         group->Clear();
+    }
     groups.clear();
 }
 
@@ -174,4 +185,63 @@ void EntityManager_RPG::OnGameOver()
 {
     for (const auto& group : groups)
         group->OnGameOver();
+}
+
+void EntityManager_RPG::TryShow_EffectEvents()
+{
+    for (const auto& group : groups)
+        group->Show_EffectMessageEvents();
+}
+
+void EntityManager_RPG::Try_ApplyLeaderSkill()
+{
+    const PartyObject* party = RPGGameData::Instance().ActivePlayerParty();
+    if (!party || !party->slot1Saveable || !party->slot1Saveable->Character())
+        return;
+    for (const auto& group : groups)
+        if (group->characterData() && group->characterData()->Character() == party->slot1Saveable->Character()) {
+            Try_ApplyLeaderSkill(group->characterInstance());
+            return;
+        }
+}
+
+void EntityManager_RPG::Try_ApplyLeaderSkill(CharacterInstance* characterInstance)
+{
+    if (!characterInstance)
+        return;
+    const PassiveSkill* leader = characterInstance->skills().leaderSkill();
+    if (!leader) {
+        spdlog::error("[Could not Apply Leader Skill] {}; [Leader Skill does not exist.] ",
+                      characterInstance->displayName());
+        return;
+    }
+    if (!leader->isSkillEffectsValid()) {
+        spdlog::error("[Could not Apply Leader Skill] {}; [Leader Skill does not have valid effects.] ",
+                      leader->debugName);
+        return;
+    }
+    if (RPGGameManager* manager = RPGGameManager::Instance())
+        manager->skillManager().Init_PassiveSkill(*leader, characterInstance);
+}
+
+void EntityManager_RPG::Try_ApplyAllyLeaderSkill()
+{
+    const auto& ally = RPGGameData::Instance().activeSupportAlly;
+    RPGGameManager* manager = RPGGameManager::Instance();
+    if (!ally || !ally->saveableCharacterData() || !manager)
+        return;
+    const SaveableCharacterData& saved = *ally->saveableCharacterData();
+    if (!saved.CharacterObject())
+        return;
+    allySlot.emplace();
+    allySlot->masterID = engine::assets::DefinitionRef<CharacterObject>(saved.CharacterObject()->MasterId());
+    allySlot->masterID.Resolve(GameDefinitions::Set());
+    allySlot->level = saved.GetLevel();
+    allySlot->awaken = saved.awaken;
+    if (!allySlot->Character())
+        return;
+    // The ally's unit joins no group and no party: it only carries the ally's leader skill.
+    auto& unit = manager->Node().AddChild("AllyCharacterInstance").Add<CharacterInstance>();
+    unit.Initialize(&*allySlot, 0, 0, {});
+    Try_ApplyLeaderSkill(&unit);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,15 @@ public:
     void TryShow_EffectEvents();
     void Try_ReviveEntities(float reviveValue);
     void Try_ApplyPassiveSkills() {}
+    /// Applies the leader skill of the hero in the active party's first slot, when it was spawned.
     void Try_ApplyLeaderSkill();
+    /// Applies `characterInstance`'s leader skill; a missing or invalid skill is logged and skipped.
+    void Try_ApplyLeaderSkill(CharacterInstance* characterInstance);
+    /// Applies the support ally's leader skill through a unit of its own that joins no side.
     void Try_ApplyAllyLeaderSkill();
 
 private:
     std::vector<std::unique_ptr<EntityGroup_RPG>> groups;
+    /// The support ally's slot; its unit reads it for the whole battle.
+    std::optional<PartySlotCharacter> allySlot;
 };

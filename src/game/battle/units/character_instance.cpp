@@ -7,6 +7,9 @@
 #include "game/battle/sides/party_manager.h"
 #include "game/battle/skill.h"
 #include "game/battle/skill_object.h"
+#include "game/battle/status/status_conditions.h"
+#include "game/battle/status/status_handler.h"
+#include "game/battle/status_conditional_object.h"
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/damage_instance.h"
 
@@ -111,7 +114,57 @@ void CharacterInstance::OnCharacterSkillUpdate(int manaVal)
 
 void CharacterInstance::CheckActiveEffects()
 {
-    // Effects refresh through the status handler; without effects there is nothing to show.
+    using Attribute = StatusEnums::TargetCharacterAttribute;
+    RPGGameManager* manager = RPGGameManager::Instance();
+    if (!manager || !manager->_statusHandler)
+        return;
+    _activeEffects = manager->statusHandler().GetAllEffectsOn(this);
+    static constexpr Attribute summed[] = {
+        Attribute::Attack,         Attribute::Defense,         Attribute::MaxHP,         Attribute::Bonus_VS_Blue,
+        Attribute::Bonus_VS_Green, Attribute::Bonus_VS_Purple, Attribute::Bonus_VS_Red,  Attribute::Bonus_VS_Yellow,
+        Attribute::Resist_Blue,    Attribute::Resist_Green,    Attribute::Resist_Purple, Attribute::Resist_Red,
+        Attribute::Resist_Yellow};
+    for (const Attribute attribute : summed) {
+        float sum = 0;
+        for (const auto& effect : _activeEffects) {
+            const StatusEffect_TargetAttribute* data = effect->attribute();
+            if (!data || !effect->caster() || data->_targetAttribute != attribute)
+                continue;
+            if (!StatusConditions::IsValidTargetForEffectApplication(data->attributeConditionalObject.Get(), this,
+                                                                     effect->caster()))
+                continue;
+            switch (data->_intendedEffect) {
+            case StatusEnums::AttributeChangeType::Increase:
+                sum += effect->statusValue();
+                break;
+            case StatusEnums::AttributeChangeType::Decrease:
+                sum -= effect->statusValue();
+                break;
+            case StatusEnums::AttributeChangeType::SetTo:
+                spdlog::info("Not Implemented");
+                break;
+            }
+        }
+        // Defence and the element values are fractions; their effect values are hundredths.
+        const bool fraction = attribute != Attribute::Attack && attribute != Attribute::MaxHP;
+        _instanceStats.SetActiveEffectValue(attribute, static_cast<int>(fraction ? sum * 100 : sum));
+    }
+    auto blocked = [this](StatusEnums::TargetBinary flag) {
+        return std::ranges::any_of(_activeEffects, [flag](const auto& effect) {
+            const StatusEffect_Binary* data = effect->binary();
+            return data && data->_targetAttribute == flag && !data->_targetValue;
+        });
+    };
+    _instanceStats.SetActiveBinaryEffectValue(StatusEnums::TargetBinary::CanAttack,
+                                              !blocked(StatusEnums::TargetBinary::CanAttack));
+    _instanceStats.SetActiveBinaryEffectValue(StatusEnums::TargetBinary::CanUseSkill,
+                                              !blocked(StatusEnums::TargetBinary::CanUseSkill));
+}
+
+bool CharacterInstance::isValidTargetForEffectApplication(const StatusConditionalObject* conditions,
+                                                          const CharacterInstance* caster) const
+{
+    return StatusConditions::IsValidTargetForEffectApplication(conditions, this, caster);
 }
 
 void CharacterInstance::OnCharacterMatched(int /*matchCount*/)

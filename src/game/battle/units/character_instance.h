@@ -9,11 +9,14 @@
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/party_object.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class DamageInstance;
+class LiveStatusEffect;
+class StatusConditionalObject;
 class EntityGroup_RPG;
 class PartyManager;
 
@@ -170,7 +173,14 @@ public:
 
     /// Skill readiness for a mana value: not ready without an active skill.
     void OnCharacterSkillUpdate(int manaVal);
+    /// Refreshes the snapshot of the effects on this unit and derives its stat effect values and
+    /// permission flags from it.
     void CheckActiveEffects();
+    /// The effects on this unit at its last refresh, in order of application.
+    const std::vector<std::shared_ptr<LiveStatusEffect>>& activeEffects_chronological() const { return _activeEffects; }
+    /// Whether this unit passes the player and party statements of `conditions` for `caster`.
+    bool isValidTargetForEffectApplication(const StatusConditionalObject* conditions,
+                                           const CharacterInstance* caster) const;
     /// This unit's own copy of its active skill; nullptr without one.
     const ActiveSkill* activeSkill() const { return _instanceSkills.activeSkill(); }
     /// Whether the portrait tap may fire the active skill now (each refusal is logged).
@@ -190,6 +200,7 @@ protected:
     CharacterCombatStates _instanceStates;
     CharacterInstanceSkills _instanceSkills;
     const PartySlotCharacter* _characterData = nullptr;
+    std::vector<std::shared_ptr<LiveStatusEffect>> _activeEffects;
 };
 
 class PlayerCharacterInstance : public CharacterInstance {

@@ -1,6 +1,7 @@
 #include "game/battle/units/damage_handler.h"
 
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/status/status_handler.h"
 #include "game/battle/units/character_instance.h"
 
 namespace {
@@ -28,7 +29,13 @@ void DamageHandler::ApplyDamage(int damageVal, CharacterInstance* toDamage, Elem
 void DamageHandler::Apply_AttackDamage(CharacterInstance* damageSource, CharacterInstance* toDamage)
 {
     TryUpdate_LastKnownAttackDamageInstance(damageSource, toDamage);
+    RPGGameManager* manager = RPGGameManager::Instance();
+    const int total = _lastAttack->totalDamage();
+    if (manager && manager->_statusHandler)
+        manager->statusHandler().OnAttackDamage(nullptr, total, StatusEnums::ProcStage::BeforeAttackDamageIsApplied);
     _lastAttack->ApplyDamage();
+    if (manager && manager->_statusHandler)
+        manager->statusHandler().OnAttackDamage(nullptr, total, StatusEnums::ProcStage::AfterAttackDamageIsApplied);
     CheckTargets();
 }
 

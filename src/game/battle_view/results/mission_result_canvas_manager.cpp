@@ -2,6 +2,19 @@
 
 #include "engine/input/input_state.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
+
+void MissionResultCanvasManager::Awake()
+{
+    RPGMissionResultCanvasManager::onDisableInteractableForButtons->Add(this, &MissionResultCanvasManager::DisableQuit);
+}
+
+void MissionResultCanvasManager::DisableQuit()
+{
+    if (quitButton)
+        quitButton->SetInteractable(false);
+}
 
 std::vector<MissionResultSubcomponent*> MissionResultCanvasManager::Steps() const
 {
@@ -31,6 +44,9 @@ void MissionResultCanvasManager::InitData(std::shared_ptr<RPGMissionResultData> 
         subscribed = true;
     }
     _subcomponentIndex = 0;
+    // A new showing is a new chance to leave.
+    if (quitButton)
+        quitButton->SetInteractable(true);
     for (auto* step : Steps())
         step->Initialize(*record);
     sequence.Restart(this, Begin());

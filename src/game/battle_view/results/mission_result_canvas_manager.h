@@ -5,6 +5,10 @@
 #include "game/battle_view/results/mission_result_steps.h"
 
 #include <memory>
+
+namespace engine::ui {
+class Button;
+}
 #include <vector>
 
 /// One result canvas (complete or failed): plays its steps one after the other from one record.
@@ -17,6 +21,8 @@ public:
     engine::Ref<MissionResultLoot> loot;
     engine::Ref<MissionResultFooter> footer;
     float DELAY_BEFORE_DETAILS = 0.4f;
+    /// Made non-interactable while a revive runs.
+    engine::Ref<engine::ui::Button> quitButton;
 
     /// Starts the presentation of `data`; a second call (after a revive) starts it anew.
     void InitData(std::shared_ptr<RPGMissionResultData> data);
@@ -25,7 +31,9 @@ public:
     MissionResultSubcomponent* RunningStep() const;
 
 private:
+    void Awake() override;
     void Update() override;
+    void DisableQuit();
     engine::Routine Begin();
     void StartRunningStep();
     void OnStepFinished();

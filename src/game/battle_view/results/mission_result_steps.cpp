@@ -39,6 +39,13 @@ float Fill(int xp, int start, int end)
     return std::clamp(static_cast<float>(xp - start) / static_cast<float>(end - start), 0.0f, 1.0f);
 }
 
+/// An ease-out with a small overshoot, so a star or a button lands with a bounce.
+float BounceOut(float t)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    return 1 + 2.2f * std::pow(t - 1, 3.0f) + 1.2f * std::pow(t - 1, 2.0f);
+}
+
 void SetBar(engine::ui::Slider* bar, float fill)
 {
     if (bar)
@@ -88,9 +95,8 @@ engine::Routine MissionResultStars::Animate()
 {
     for (std::size_t i = 0; i < stars.size(); ++i) {
         if (Earned(i) && stars[i]) {
-            // An ease-out with a small overshoot, so each star lands with a bounce.
             for (float t = 0; t < 1; t += engine::Time().DeltaTime() / _starAnimDuration) {
-                float s = 1 + 2.2f * std::pow(t - 1, 3.0f) + 1.2f * std::pow(t - 1, 2.0f);
+                float s = BounceOut(t);
                 stars[i]->SetLocalScale({s, s, 1});
                 co_await engine::NextFrame{};
             }
@@ -119,6 +125,12 @@ void MissionResultXP::Initialize(const RPGMissionResultData& data)
     _xpGained = data.experienceGained;
     _oldXP = std::max(0, CurrentXP() - _xpGained);
     ranges.clear();
+    routine.Stop();
+    fx.Stop();
+    if (_xpSlider_LevelUpFX)
+        _xpSlider_LevelUpFX->Node().SetActive(false);
+    if (_currentLevelLabel)
+        _currentLevelLabel->Node().SetLocalScale({1, 1, 1});
     const auto* curve = Curve();
     if (!curve)
         return;
@@ -150,8 +162,8 @@ void MissionResultXP::Execute()
         auto bands = curve->GainedLevels(_oldXP, CurrentXP());
         for (std::size_t i = 0; i < bands.size(); ++i) {
             const auto& band = bands[i];
-            LevelRange range{band.level, i == 0 ? Fill(_oldXP, band.start, band.end) : 0.0f,
-                             Fill(band.current, band.start, band.end), band.end - band.start};
+            LevelRange range{band.level, i == 0 ? Fill(_oldXP, band.rawVal_Start, band.rawVal_End) : 0.0f,
+                             Fill(band.rawVal_Current, band.rawVal_Start, band.rawVal_End), band.rawGap_StartEnd()};
             ranges.push_back(range);
         }
     }
@@ -172,10 +184,36 @@ engine::Routine MissionResultXP::Animate()
             if (t >= 1)
                 break;
         }
-        if (range.endFill >= 1 && _currentLevelLabel)
-            _currentLevelLabel->SetText(fmt::format("Lv {}", range.level));
+        if (range.endFill >= 1) {
+            if (_currentLevelLabel)
+                _currentLevelLabel->SetText(fmt::format("Lv {}", range.level));
+            fx.Restart(this, LevelUpFX());
+        }
     }
     Finish();
+}
+
+engine::Routine MissionResultXP::LevelUpFX()
+{
+    constexpr float duration = 0.45f;
+    if (_xpSlider_LevelUpFX)
+        _xpSlider_LevelUpFX->Node().SetActive(true);
+    for (float t = 0; t < 1; t += engine::Time().DeltaTime() / duration) {
+        if (_xpSlider_LevelUpFX) {
+            _xpSlider_LevelUpFX->SetAlpha(1 - t);
+            const float grow = 1 + 0.25f * t;
+            _xpSlider_LevelUpFX->Node().SetLocalScale({grow, 1 + t, 1});
+        }
+        if (_currentLevelLabel) {
+            const float pulse = 1 + 0.45f * (1 - t);
+            _currentLevelLabel->Node().SetLocalScale({pulse, pulse, 1});
+        }
+        co_await engine::NextFrame{};
+    }
+    if (_xpSlider_LevelUpFX)
+        _xpSlider_LevelUpFX->Node().SetActive(false);
+    if (_currentLevelLabel)
+        _currentLevelLabel->Node().SetLocalScale({1, 1, 1});
 }
 
 void MissionResultXP::Interrupt()
@@ -324,19 +362,40 @@ void MissionResultLoot::Interrupt()
 void MissionResultFooter::Initialize(const RPGMissionResultData& /*data*/)
 {
     _state = State::Inactive;
-    if (homeButton)
-        homeButton->SetActive(false);
-    if (nextLevelButton)
-        nextLevelButton->SetActive(false);
+    routine.Stop();
+    for (auto* button : {restartButton.Get(), homeButton.Get(), nextLevelButton.Get()})
+        if (button)
+            button->SetActive(false);
 }
 
 void MissionResultFooter::Execute()
 {
     _state = State::Playing;
-    if (homeButton)
-        homeButton->SetActive(true);
     const auto* level = RPGGameData::Instance().LevelData();
-    if (nextLevelButton)
-        nextLevelButton->SetActive(level && level->LevelGameMode() == GameMode::Story);
+    std::vector<engine::Ref<engine::Node>> shown;
+    for (auto& button : {restartButton, homeButton})
+        if (button)
+            shown.push_back(button);
+    if (nextLevelButton && level && level->LevelGameMode() == GameMode::Story)
+        shown.push_back(nextLevelButton);
+    for (auto& button : shown) {
+        button->SetLocalScale({0, 0, 1});
+        button->SetActive(true);
+    }
+    routine.Restart(this, PopIn(std::move(shown)));
+    // The buttons work while they pop in; nothing waits for them.
     Finish();
+}
+
+engine::Routine MissionResultFooter::PopIn(std::vector<engine::Ref<engine::Node>> buttons)
+{
+    for (auto& button : buttons) {
+        for (float t = 0; t < 1; t += engine::Time().DeltaTime() / animDuration) {
+            if (button)
+                button->SetLocalScale({BounceOut(t), BounceOut(t), 1});
+            co_await engine::NextFrame{};
+        }
+        if (button)
+            button->SetLocalScale({1, 1, 1});
+    }
 }

@@ -61,6 +61,8 @@ class MissionResultXP : public MissionResultSubcomponent {
 public:
     engine::Ref<engine::ui::Text> _xpToNextLevel, _currentLevelLabel, _xpGainedLabel;
     engine::Ref<engine::ui::Slider> _xpSlider;
+    /// The flash over the bar when a band completes.
+    engine::Ref<engine::ui::Image> _xpSlider_LevelUpFX;
     float _xpBarAnimDuration = 0.8f;
 
     void Initialize(const RPGMissionResultData& data) override;
@@ -74,7 +76,9 @@ private:
         int bandXP = 0;
     };
     engine::Routine Animate();
+    engine::Routine LevelUpFX();
     void Show(const LevelRange& range, float fill);
+    engine::RoutineSlot fx;
     int _xpGained = 0, _oldXP = 0;
     std::vector<LevelRange> ranges;
     float finalFill = 0;
@@ -135,12 +139,16 @@ private:
     std::vector<engine::Ref<engine::Node>> rows;
 };
 
-/// The exit buttons, popped in; the next-level button only for story levels.
+/// The exit buttons, popped in one after the other; the next-level button only for story levels.
 class MissionResultFooter : public MissionResultSubcomponent {
 public:
-    engine::Ref<engine::Node> homeButton, nextLevelButton;
+    engine::Ref<engine::Node> restartButton, homeButton, nextLevelButton;
+    float animDuration = 0.25f;
 
     void Initialize(const RPGMissionResultData& data) override;
     void Execute() override;
     void Interrupt() override { Finish(); }
+
+private:
+    engine::Routine PopIn(std::vector<engine::Ref<engine::Node>> buttons);
 };

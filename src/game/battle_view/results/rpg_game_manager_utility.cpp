@@ -1,7 +1,9 @@
 #include "game/battle_view/results/rpg_game_manager_utility.h"
 
+#include "engine/assets/definition_loader.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/data_caches.h"
+#include "game/backend/player_progression_methods.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/game_definitions.h"
@@ -154,7 +156,7 @@ std::shared_ptr<DroppableItemObject> OpenLoot(const ItemInstanceData& instance, 
         return CurrencyItem(masterId, instance.ItemInstanceId, amount, false, addToInventory);
     }
     if (itemClass == "character") {
-        const auto* hero = dynamic_cast<const CharacterObject*>(MasterIDManager::GetObject(masterId));
+        const auto* hero = GameDefinitions::Set().Find<CharacterObject>(masterId);
         if (!hero) {
             // The backend holds it already: list it, though this client cannot add it.
             spdlog::error("[OpenLoot] no hero definition \"{}\"; it is listed but not added", masterId);
@@ -169,7 +171,7 @@ std::shared_ptr<DroppableItemObject> OpenLoot(const ItemInstanceData& instance, 
         return MakeItem(masterId, 1);
     }
     if (itemClass == "weapon" || itemClass == "accessory") {
-        const auto* gear = dynamic_cast<const EquipableObject*>(MasterIDManager::GetObject(masterId));
+        const auto* gear = GameDefinitions::Set().Find<EquipableObject>(masterId);
         if (!gear) {
             // The backend holds it already: list it, though this client cannot add it.
             spdlog::error("[OpenLoot] no gear definition \"{}\"; it is listed but not added", masterId);
@@ -188,6 +190,9 @@ std::shared_ptr<DroppableItemObject> OpenLoot(const ItemInstanceData& instance, 
         if (instance.RemainingUses >= 1)
             RPGGameData::Instance().maxEnergyLimit = instance.RemainingUses;
         spdlog::info("MAX ENERGY UPDATED {}", RPGGameData::Instance().maxEnergyLimit);
+        // The server's cap for the player's level is the one that holds once it answers.
+        Brelvik::Tavorin::PlayerProgressionMethods::FetchMaxEnergy(
+            [](int cap) { RPGGameData::Instance().maxEnergyLimit = cap; });
     }
     return nullptr;
 }

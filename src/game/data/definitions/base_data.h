@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 /// Base of the campaign-style definitions (regions, levels, raids): found by a 16-bit id, which the
 /// player's campaign record stores as decimal text.
@@ -13,6 +14,13 @@ public:
     std::string title;
     std::string subtitle;
     std::string description;
+
+    const std::string& Title() const { return title; }
+    void SetTitle(std::string value) { title = std::move(value); }
+    const std::string& Subtitle() const { return subtitle; }
+    void SetSubtitle(std::string value) { subtitle = std::move(value); }
+    const std::string& Description() const { return description; }
+    void SetDescription(std::string value) { description = std::move(value); }
 
     BOOST_DESCRIBE_CLASS(BaseData, (engine::assets::DataAsset), (Id, title, subtitle, description), (), ())
 };

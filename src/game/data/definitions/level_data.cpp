@@ -19,6 +19,14 @@ std::vector<const PartyObject*> LevelData::GetPartyObjectList() const
     return parties;
 }
 
+std::vector<const DropTable*> LevelData::GetDropTableList() const
+{
+    std::vector<const ::DropTable*> tables;
+    for (const LevelWave& wave : m_LevelWaveList)
+        tables.push_back(wave.DropTable());
+    return tables;
+}
+
 std::vector<std::string> LevelData::GetMasterIdList() const
 {
     std::vector<std::string> ids;
@@ -112,8 +120,10 @@ int LevelData::GetTopCharacterPowerLevel(int limit) const
 {
     std::vector<int> attacks;
     ForEachEnemy(m_LevelWaveList, [&](const PartyObject& party, const PartySlotCharacter& record, std::size_t slot) {
-        attacks.push_back(
-            record.GetAttackLeveledValue(party.combatStatsModMultipliers()[slot].offensePowerModMultipler));
+        // The wave's own leader and the hero's passive count, as in the battle; gadgets do not.
+        const int current =
+            record.GetAttackLeveledValue(party.combatStatsModMultipliers()[slot].offensePowerModMultipler);
+        attacks.push_back(current + party.SkillBonus(*record.Character(), current, true));
     });
     std::ranges::reverse(attacks);
     int sum = 0;

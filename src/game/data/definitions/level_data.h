@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/assets/data_asset.h"
+#include "game/battle_view/drop_table.h"
+#include "game/board/board_layout.h"
 #include "game/data/definitions/level_star_requirement.h"
 #include "game/data/definitions/master_data_list.h"
 #include "game/data/definitions/node_data.h"
@@ -38,15 +40,20 @@ struct LevelNodeLayoutData {
     BOOST_DESCRIBE_CLASS(LevelNodeLayoutData, (), (regionId, nodeLayoutData), (), ())
 };
 
-/// One enemy wave: its party.
+/// One enemy wave: its party and what it can drop.
 struct LevelWave {
     engine::assets::DefinitionRef<PartyObject> m_Party;
+    engine::assets::DefinitionRef<::DropTable> m_DropTable;
 
     const PartyObject* Party() const { return m_Party.Get(); }
+    void SetParty(engine::assets::DefinitionRef<PartyObject> value) { m_Party = std::move(value); }
+    /// nullptr for a wave that drops nothing.
+    const ::DropTable* DropTable() const { return m_DropTable.Get(); }
+    void SetDropTable(engine::assets::DefinitionRef<::DropTable> value) { m_DropTable = std::move(value); }
     /// The party's master ids; empty without a party.
     std::vector<std::string> GetMasterIdList() const;
 
-    BOOST_DESCRIBE_CLASS(LevelWave, (), (m_Party), (), ())
+    BOOST_DESCRIBE_CLASS(LevelWave, (), (m_Party, m_DropTable), (), ())
 };
 
 /// One battle: mode, energy cost, experience, reward bundle, enemy waves, boss, environment and
@@ -67,6 +74,15 @@ public:
     /// The wave (from 0) and slot (1 to 5) of the boss.
     int m_BossWaveIdx = -1;
     int m_BossIdx = -1;
+    /// The board's tile weights and its saved layout; the board loader takes both.
+    engine::assets::DefinitionRef<HalvernCore::Match::TileBag> m_TileBag;
+    engine::assets::DefinitionRef<HalvernCore::Match::MatchGridEditorSavedLevelData> m_MatchGridSavedLevelData;
+    /// The tutorial and the scripted sequences played before, during and after the battle. The
+    /// level only holds them; their players read them.
+    engine::assets::DefinitionRef<engine::assets::DataAsset> m_TutorialData;
+    engine::assets::DefinitionRef<engine::assets::DataAsset> m_PreGameCutsceneSequence;
+    engine::assets::DefinitionRef<engine::assets::DataAsset> m_MidGameCutsceneSequence;
+    engine::assets::DefinitionRef<engine::assets::DataAsset> m_PostGameCutsceneSequence;
     std::vector<LevelNodeLayoutData> m_LevelNodeLayoutDataList;
     /// The enemy waves in battle order.
     std::vector<LevelWave> m_LevelWaveList;
@@ -78,14 +94,64 @@ public:
     /// The dungeon screens set the mode of their shared level before it starts.
     void SetLevelGameMode(GameMode value) const { runtimeMode = value; }
     int StaminaCost() const { return m_StaminaCost; }
+    void SetStaminaCost(int value) { m_StaminaCost = value; }
     int RawXpReward() const { return m_RawXpReward; }
+    void SetRawXpReward(int value) { m_RawXpReward = value; }
     const std::string& RewardBundleID() const { return m_RewardBundleId; }
+    void SetRewardBundleID(std::string value) { m_RewardBundleId = std::move(value); }
     bool IsBossLevel() const { return m_IsBossLevel; }
+    void SetIsBossLevel(bool value) { m_IsBossLevel = value; }
     int BossWaveIdx() const { return m_BossWaveIdx; }
+    void SetBossWaveIdx(int value) { m_BossWaveIdx = value; }
     int BossIdx() const { return m_BossIdx; }
+    void SetBossIdx(int value) { m_BossIdx = value; }
+    const HalvernCore::Match::TileBag* TileBag() const { return m_TileBag.Get(); }
+    void SetTileBag(engine::assets::DefinitionRef<HalvernCore::Match::TileBag> value) { m_TileBag = std::move(value); }
+    const HalvernCore::Match::MatchGridEditorSavedLevelData* MatchGridSavedLevelData() const
+    {
+        return m_MatchGridSavedLevelData.Get();
+    }
+    void
+    SetMatchGridSavedLevelData(engine::assets::DefinitionRef<HalvernCore::Match::MatchGridEditorSavedLevelData> value)
+    {
+        m_MatchGridSavedLevelData = std::move(value);
+    }
+    const engine::assets::DataAsset* TutorialData() const { return m_TutorialData.Get(); }
+    void SetTutorialData(engine::assets::DefinitionRef<engine::assets::DataAsset> value)
+    {
+        m_TutorialData = std::move(value);
+    }
+    const engine::assets::DataAsset* PreGameCutsceneSequence() const { return m_PreGameCutsceneSequence.Get(); }
+    void SetPreGameCutsceneSequence(engine::assets::DefinitionRef<engine::assets::DataAsset> value)
+    {
+        m_PreGameCutsceneSequence = std::move(value);
+    }
+    const engine::assets::DataAsset* MidGameCutsceneSequence() const { return m_MidGameCutsceneSequence.Get(); }
+    void SetMidGameCutsceneSequence(engine::assets::DefinitionRef<engine::assets::DataAsset> value)
+    {
+        m_MidGameCutsceneSequence = std::move(value);
+    }
+    const engine::assets::DataAsset* PostGameCutsceneSequence() const { return m_PostGameCutsceneSequence.Get(); }
+    void SetPostGameCutsceneSequence(engine::assets::DefinitionRef<engine::assets::DataAsset> value)
+    {
+        m_PostGameCutsceneSequence = std::move(value);
+    }
+    /// The star rule, which every level shares.
+    const ::LevelStarRequirement& LevelStarRequirement() const { return m_LevelStarRequirement; }
+    const std::vector<LevelNodeLayoutData>& LevelNodeLayoutDataList() const { return m_LevelNodeLayoutDataList; }
+    void SetLevelNodeLayoutDataList(std::vector<LevelNodeLayoutData> value)
+    {
+        m_LevelNodeLayoutDataList = std::move(value);
+    }
+    const std::vector<LevelWave>& LevelWaveList() const { return m_LevelWaveList; }
+    /// The arena puts the opponent's party into the first wave of its level before it starts.
+    void SetLevelWaveList(std::vector<LevelWave> value) { m_LevelWaveList = std::move(value); }
     int EnvironmentIdx() const { return m_EnvironmentIdx; }
+    void SetEnvironmentIdx(int value) { m_EnvironmentIdx = value; }
 
     std::vector<const PartyObject*> GetPartyObjectList() const;
+    /// Each wave's drop table in wave order; nullptr for a wave without one.
+    std::vector<const ::DropTable*> GetDropTableList() const;
     std::vector<std::string> GetMasterIdList() const;
     /// Each enemy hero of all waves once, in wave and slot order.
     std::vector<const CharacterObject*> GetAllUniqueEnemyObjectList() const;
@@ -111,10 +177,13 @@ public:
 
     BOOST_DESCRIBE_CLASS(LevelData, (NodeData),
                          (m_GameMode, m_StaminaCost, m_RawXpReward, m_RewardBundleId, m_IsBossLevel, m_BossWaveIdx,
-                          m_BossIdx, m_LevelNodeLayoutDataList, m_LevelWaveList, m_EnvironmentIdx),
+                          m_BossIdx, m_TileBag, m_MatchGridSavedLevelData, m_TutorialData, m_PreGameCutsceneSequence,
+                          m_MidGameCutsceneSequence, m_PostGameCutsceneSequence, m_LevelNodeLayoutDataList,
+                          m_LevelWaveList, m_EnvironmentIdx),
                          (), ())
 
 private:
+    ::LevelStarRequirement m_LevelStarRequirement;
     // A dungeon's choice of mode is run-time state of the shared definition.
     mutable std::optional<GameMode> runtimeMode;
 };

@@ -43,11 +43,6 @@ engine::Static<const PlayerLevelInterpreterMasterList*> cardCurves;
 
 } // namespace
 
-std::string LevelGroup::ToString() const
-{
-    return fmt::format("Level {} [{} - {}] {}", level, start, end, current);
-}
-
 int LevelInterpreter::GetXPToLevel(int desiredLevel) const
 {
     if (desiredLevel < 2)

@@ -1,22 +1,10 @@
 #pragma once
 
 #include "engine/assets/data_asset.h"
+#include "game/data/definitions/level_group.h"
 
 #include <string>
 #include <vector>
-
-/// One level's span of experience: the level, the totals where it starts and ends, and the total
-/// that is filling it.
-struct LevelGroup {
-    int level = 0;
-    int start = 0;
-    int end = 0;
-    int current = 0;
-
-    /// "Level 3 [150 - 250] 200".
-    std::string ToString() const;
-    friend bool operator==(const LevelGroup&, const LevelGroup&) = default;
-};
 
 /// A reward granted once the account reaches a level. Rewards are drop definitions by master id.
 struct LevelUpReward {

@@ -36,6 +36,10 @@ public:
     std::string m_DisplayNumberString = "Level 1";
 
     std::uint16_t Id() const { return m_Id; }
+    const MapVector3& NodePosition() const { return m_NodePosition; }
+    void SetNodePosition(MapVector3 value) { m_NodePosition = value; }
+    const MapRotation& NodeRotation() const { return m_NodeRotation; }
+    void SetNodeRotation(MapRotation value) { m_NodeRotation = value; }
     const std::string& DisplayNumberString() const { return m_DisplayNumberString; }
 
     BOOST_DESCRIBE_CLASS(NodeLayoutData, (engine::assets::DataAsset),
@@ -47,6 +51,14 @@ class NodeData : public BaseData {
 public:
     std::vector<engine::assets::DefinitionRef<NodeLayoutData>> m_NodeLayoutDataList;
 
+    const std::vector<engine::assets::DefinitionRef<NodeLayoutData>>& NodeLayoutDataList() const
+    {
+        return m_NodeLayoutDataList;
+    }
+    void SetNodeLayoutDataList(std::vector<engine::assets::DefinitionRef<NodeLayoutData>> value)
+    {
+        m_NodeLayoutDataList = std::move(value);
+    }
     int NodeLayoutCount() const { return static_cast<int>(m_NodeLayoutDataList.size()); }
 
     BOOST_DESCRIBE_CLASS(NodeData, (BaseData), (m_NodeLayoutDataList), (), ())

@@ -7,6 +7,16 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Whether a master id is empty or only white space.
+bool IsBlank(const std::string& id)
+{
+    return id.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+} // namespace
+
 int PartySlotCharacter::PeekTierInLevel(int level)
 {
     for (int tier = 1; tier < HeroLevelTable::MaxTier; ++tier)
@@ -87,9 +97,72 @@ int PartyObject::SlotLevel(int slot) const
     if (slot < 1 || slot > SlotCount)
         return 1;
     const PartySlotCharacter* record = saveableCharacters()[static_cast<std::size_t>(slot - 1)];
-    if (!record || record->masterID.MasterId().find_first_not_of(" \t\r\n") == std::string::npos)
+    if (!record || IsBlank(record->masterID.MasterId()))
         return 1;
     return record->level;
+}
+
+std::optional<PartySlotCharacter>* PartyObject::HeroSlot(int slot)
+{
+    std::optional<PartySlotCharacter>* slots[] = {&slot1Saveable, &slot2Saveable, &slot3Saveable, &slot4Saveable,
+                                                  &slot5Saveable};
+    return slot < 1 || slot > SlotCount ? nullptr : slots[slot - 1];
+}
+
+std::optional<PartySlotGadget>* PartyObject::GadgetSlot(int slot)
+{
+    std::optional<PartySlotGadget>* slots[] = {&gadget1Saveable, &gadget2Saveable, &gadget3Saveable, &gadget4Saveable,
+                                               &gadget5Saveable};
+    return slot < 1 || slot > SlotCount ? nullptr : slots[slot - 1];
+}
+
+void PartyObject::SetSlotCharacter(int slot, const CharacterObject* value)
+{
+    auto* record = HeroSlot(slot);
+    if (!record)
+        return;
+    if (!*record)
+        record->emplace();
+    (*record)->masterID = engine::assets::DefinitionRef<CharacterObject>::To(value);
+}
+
+void PartyObject::SetSlotLevel(int slot, int level)
+{
+    auto* record = HeroSlot(slot);
+    if (record && *record && !IsBlank((*record)->masterID.MasterId()))
+        (*record)->level = level;
+}
+
+const EquipableObject* PartyObject::SlotGadget(int slot) const
+{
+    if (slot < 1 || slot > SlotCount)
+        return nullptr;
+    return gadgetObjects()[static_cast<std::size_t>(slot - 1)];
+}
+
+void PartyObject::SetSlotGadget(int slot, const EquipableObject* value)
+{
+    auto* record = GadgetSlot(slot);
+    if (!record)
+        return;
+    if (!*record)
+        record->emplace();
+    (*record)->masterID = engine::assets::DefinitionRef<EquipableObject>::To(value);
+}
+
+int PartyObject::GadgetLevel(int slot) const
+{
+    if (slot < 1 || slot > SlotCount)
+        return 1;
+    const PartySlotGadget* record = saveableGadgets()[static_cast<std::size_t>(slot - 1)];
+    return !record || IsBlank(record->masterID.MasterId()) ? 1 : record->level;
+}
+
+void PartyObject::SetGadgetLevel(int slot, int level)
+{
+    auto* record = GadgetSlot(slot);
+    if (record && *record)
+        (*record)->level = level;
 }
 
 int PartyObject::GadgetMaxLevel(int slot) const

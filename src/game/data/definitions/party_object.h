@@ -87,8 +87,21 @@ public:
 
     /// The hero definition of slot `slot` (1 to 5); nullptr when empty, unresolved or out of range.
     const CharacterObject* SlotCharacter(int slot) const;
+    /// Puts `value` into slot `slot`, making the slot's record first when it has none; nullptr
+    /// leaves a record that names no hero. A slot out of range is ignored.
+    void SetSlotCharacter(int slot, const CharacterObject* value);
     /// The level of slot `slot`; 1 when the slot is empty or names no hero.
     int SlotLevel(int slot) const;
+    /// Only a record that names a hero takes the level.
+    void SetSlotLevel(int slot, int level);
+    /// The gadget definition of gadget slot `slot` (1 to 5); nullptr when empty or unresolved.
+    const EquipableObject* SlotGadget(int slot) const;
+    /// As SetSlotCharacter, for a gadget slot.
+    void SetSlotGadget(int slot, const EquipableObject* value);
+    /// The level of gadget slot `slot`; 1 when the slot is empty or names no gadget.
+    int GadgetLevel(int slot) const;
+    /// Any record in the slot takes the level, whether or not it names a gadget.
+    void SetGadgetLevel(int slot, int level);
     /// 1 without a gadget; otherwise the gear level cap of the slot's tier with awaken 0.
     int GadgetMaxLevel(int slot) const;
 
@@ -122,6 +135,9 @@ public:
     /// Each present slot's master ids in slot order, duplicates kept; to preload before a battle.
     std::vector<std::string> GetMasterIdList() const;
 
+    /// The leader bonus and the hero's own passive bonus on `current` (attack or life).
+    int SkillBonus(const CharacterObject& hero, int current, bool attack) const;
+
     BOOST_DESCRIBE_CLASS(PartyObject, (engine::assets::DataAsset),
                          (_slot1CharacterEnemyBehaviour, _slot1CombatStatsModMultiplier, _slot2CharacterEnemyBehaviour,
                           _slot2CombatStatsModMultiplier, _slot3CharacterEnemyBehaviour, _slot3CombatStatsModMultiplier,
@@ -134,8 +150,8 @@ public:
 private:
     /// Sum of every present gadget's bonus on `current` (attack or life).
     int GadgetBonus(int current, bool attack) const;
-    /// The leader bonus and the hero's own passive bonus on `current` (attack or life).
-    int SkillBonus(const CharacterObject& hero, int current, bool attack) const;
+    std::optional<PartySlotCharacter>* HeroSlot(int slot);
+    std::optional<PartySlotGadget>* GadgetSlot(int slot);
     /// partyAttackLevel or partyHpLevel.
     int PartyLevel(bool attack) const;
     /// GetAdditionalAttackArray or GetAdditionalHpArray.
@@ -147,6 +163,14 @@ class PartyObjectMasterList : public engine::assets::DataAsset {
 public:
     std::vector<engine::assets::DefinitionRef<PartyObject>> m_PartyObjectDataList;
 
+    const std::vector<engine::assets::DefinitionRef<PartyObject>>& PartyObjectDataList() const
+    {
+        return m_PartyObjectDataList;
+    }
+    void SetPartyObjectDataList(std::vector<engine::assets::DefinitionRef<PartyObject>> value)
+    {
+        m_PartyObjectDataList = std::move(value);
+    }
     int PartyObjectDataCount() const { return static_cast<int>(m_PartyObjectDataList.size()); }
     bool IsPartyObjectDataExist(const PartyObject* partyObjectData) const
     {

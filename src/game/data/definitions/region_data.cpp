@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <spdlog/spdlog.h>
 
 namespace {
 
@@ -134,6 +135,128 @@ std::string RegionData::EnvironmentReferenceName(int envIdx) const
     char preset[16];
     std::snprintf(preset, sizeof preset, "%02d", envIdx + 1);
     return "EnvironmentPrefab_" + region + "_Preset" + preset;
+}
+
+const BattleEnvironmentData* RegionData::GetEnvironmentMap(int envIdx) const
+{
+    if (envIdx < 0)
+        return nullptr;
+    const std::string name = EnvironmentReferenceName(envIdx);
+    spdlog::error("Loading environment .. {}", name);
+    const auto it = std::ranges::find_if(m_EnvironmentMaps,
+                                         [&](const BattleEnvironmentData* map) { return map->MasterId() == name; });
+    return it == m_EnvironmentMaps.end() ? nullptr : *it;
+}
+
+const std::vector<engine::assets::AssetReference>& RegionData::References() const
+{
+    if (references.size() != m_EnvironmentMapRefs.size()) {
+        references.clear();
+        for (const auto& ref : m_EnvironmentMapRefs)
+            references.push_back(ref ? engine::assets::AssetReference::To(*ref.Get())
+                                     : engine::assets::AssetReference(ref.MasterId(), ref.MasterId(), {}));
+    }
+    return references;
+}
+
+const engine::assets::AssetReference* RegionData::FindAssetReference(std::string_view assetName) const
+{
+    return AssetReferenceRPGObjectExtension::FindAssetReference(References(), assetName);
+}
+
+std::vector<const engine::assets::AssetReference*>
+RegionData::FindAssetReferences(std::span<const std::string> names) const
+{
+    return AssetReferenceRPGObjectExtension::FindAssetReferences(References(), names);
+}
+
+std::vector<const engine::assets::AssetReference*>
+RegionData::AllReferencesExcept(std::span<const std::string> ids) const
+{
+    const auto skipped = FindAssetReferences(ids);
+    std::vector<const engine::assets::AssetReference*> rest;
+    for (const auto& reference : References())
+        if (std::ranges::find(skipped, &reference) == skipped.end())
+            rest.push_back(&reference);
+    return rest;
+}
+
+void RegionData::AppendLoaded() const
+{
+    for (const auto& reference : References())
+        if (const auto* map = dynamic_cast<const BattleEnvironmentData*>(reference.Asset()))
+            if (std::ranges::find(m_EnvironmentMaps, map) == m_EnvironmentMaps.end())
+                m_EnvironmentMaps.push_back(map);
+}
+
+void RegionData::LoadAddressableReference(int masterIDIdx, const engine::Trackable* owner, OnFinish onFinish) const
+{
+    LoadAddressableReference(EnvironmentReferenceName(masterIDIdx), owner, std::move(onFinish));
+}
+
+void RegionData::LoadAddressableReference(std::string_view masterID, const engine::Trackable* owner,
+                                          OnFinish onFinish) const
+{
+    const std::string names[] = {std::string(masterID)};
+    LoadAddressableReferences(std::span<const std::string>(names), owner, std::move(onFinish));
+}
+
+void RegionData::LoadAddressableReferences(std::span<const std::string> masterIDs, const engine::Trackable* owner,
+                                           OnFinish onFinish) const
+{
+    LoadAddressableReferences(FindAssetReferences(masterIDs), owner, std::move(onFinish));
+}
+
+void RegionData::LoadAddressableReferences(ReferenceList refs, const engine::Trackable* owner, OnFinish onFinish) const
+{
+    // A definition stays resident for the whole run, so the region outlives every completion.
+    AssetReferenceRPGObjectExtension::Load(refs, owner,
+                                           [this, onFinish = std::move(onFinish)](engine::assets::LoadStatus status) {
+                                               if (status != engine::assets::LoadStatus::Succeeded)
+                                                   return;
+                                               AppendLoaded();
+                                               if (onFinish)
+                                                   onFinish();
+                                           });
+}
+
+void RegionData::LoadAllAddressableReferences(const engine::Trackable* owner, OnFinish onFinish) const
+{
+    LoadAllAddressableReferencesExcept({}, owner, std::move(onFinish));
+}
+
+void RegionData::LoadAllAddressableReferencesExcept(std::span<const std::string> masterIDs,
+                                                    const engine::Trackable* owner, OnFinish onFinish) const
+{
+    LoadAddressableReferences(AllReferencesExcept(masterIDs), owner, std::move(onFinish));
+}
+
+void RegionData::UnloadAdressableReference(std::string_view masterID) const
+{
+    const std::string names[] = {std::string(masterID)};
+    UnloadAddressableReferences(std::span<const std::string>(names));
+}
+
+void RegionData::UnloadAddressableReferences(std::span<const std::string> masterIDs) const
+{
+    UnloadAdressableReferences(FindAssetReferences(masterIDs));
+}
+
+void RegionData::UnloadAdressableReferences(ReferenceList refs) const
+{
+    AssetReferenceRPGObjectExtension::Release(refs);
+    m_EnvironmentMaps.clear();
+    AppendLoaded();
+}
+
+void RegionData::UnloadAllAddressableReferences() const
+{
+    UnloadAllAddressableReferencesExcept({});
+}
+
+void RegionData::UnloadAllAddressableReferencesExcept(std::span<const std::string> masterIDs) const
+{
+    UnloadAdressableReferences(AllReferencesExcept(masterIDs));
 }
 
 const RegionData* RegionDataMasterList::GetData(const RegionSaveData& regionSaveData) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/definitions/battle_environment_data.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/master_data_list.h"
 #include "game/data/definitions/node_data.h"
@@ -7,9 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
+namespace engine {
+class Trackable;
+}
 class CampaignData;
 class LevelSaveData;
 class RegionSaveData;
@@ -17,8 +22,19 @@ class RegionSaveData;
 /// A campaign region: its levels in play order and what the world map needs to show it.
 ///
 /// Level lookups by id match `BaseData::Id`; lookups by level match the very definition.
+///
+/// The battle environments of its levels are downloadable: `m_EnvironmentMapRefs` names them, and
+/// the load and release operations keep `EnvironmentMaps` to those that are loaded. A load that
+/// does not succeed is logged and never calls its `onFinish`.
 class RegionData : public NodeData {
 public:
+    using OnFinish = std::function<void()>;
+    using ReferenceList = std::span<const engine::assets::AssetReference* const>;
+
+    /// The master id of a region's environment: {0} the region's master id without blanks, {1}
+    /// the preset number (environment index + 1) with at least two digits.
+    static constexpr const char* ENVIRONMENT_REFERENCE_FORMAT = "EnvironmentPrefab_{0}_Preset{1}";
+
     bool m_IsActive = false;
     std::vector<engine::assets::DefinitionRef<LevelData>> m_LevelDataList;
     MapBounds m_RegionBounds;
@@ -27,10 +43,22 @@ public:
     std::vector<MapVector3> m_CameraPaths;
     std::vector<MapVector3> m_SplinePoints;
     std::vector<MapVector3> m_SplinePoints2D;
+    /// The region's battle environments, each named in the ENVIRONMENT_REFERENCE_FORMAT form.
+    std::vector<engine::assets::DefinitionRef<BattleEnvironmentData>> m_EnvironmentMapRefs;
 
     bool IsActive() const { return m_IsActive; }
+    void SetIsActive(bool value) { m_IsActive = value; }
     /// The bounds on the linear world map, which the world map places the region by.
     const MapBounds& RegionBounds() const { return m_LinearWorldMapBounds; }
+    void SetRegionBounds(MapBounds value) { m_LinearWorldMapBounds = value; }
+    const engine::assets::PictureKey& RegionWorldMapSprite() const { return m_RegionWorldMapSprite; }
+    void SetRegionWorldMapSprite(engine::assets::PictureKey value) { m_RegionWorldMapSprite = std::move(value); }
+    const std::vector<MapVector3>& CameraPaths() const { return m_CameraPaths; }
+    void SetCameraPaths(std::vector<MapVector3> value) { m_CameraPaths = std::move(value); }
+    const std::vector<MapVector3>& SplinePoints() const { return m_SplinePoints; }
+    void SetSplinePoints(std::vector<MapVector3> value) { m_SplinePoints = std::move(value); }
+    const std::vector<MapVector3>& SplinePoints2D() const { return m_SplinePoints2D; }
+    void SetSplinePoints2D(std::vector<MapVector3> value) { m_SplinePoints2D = std::move(value); }
     int LevelDataCount() const { return static_cast<int>(m_LevelDataList.size()); }
     std::vector<const LevelData*> LevelDataList() const;
 
@@ -67,13 +95,49 @@ public:
     /// empty for a negative index.
     std::string EnvironmentReferenceName(int envIdx) const;
 
+    /// The loaded environments, in the order they arrived.
+    const std::vector<const BattleEnvironmentData*>& EnvironmentMaps() const { return m_EnvironmentMaps; }
+    /// The loaded environment of a level's environment index; nullptr for a negative index or
+    /// one that is not loaded.
+    const BattleEnvironmentData* GetEnvironmentMap(int envIdx) const;
+    /// One entry per name: the environment reference with that master id, or nullptr.
+    const engine::assets::AssetReference* FindAssetReference(std::string_view assetName) const;
+    std::vector<const engine::assets::AssetReference*> FindAssetReferences(std::span<const std::string> names) const;
+
+    /// Loads the environment of environment index `masterIDIdx`. A name the region lacks still
+    /// completes. The owner ends the wait with it.
+    void LoadAddressableReference(int masterIDIdx, const engine::Trackable* owner, OnFinish onFinish) const;
+    void LoadAddressableReference(std::string_view masterID, const engine::Trackable* owner, OnFinish onFinish) const;
+    void LoadAddressableReferences(std::span<const std::string> masterIDs, const engine::Trackable* owner,
+                                   OnFinish onFinish) const;
+    /// Without references `onFinish` runs at once.
+    void LoadAddressableReferences(ReferenceList references, const engine::Trackable* owner, OnFinish onFinish) const;
+    void LoadAllAddressableReferences(const engine::Trackable* owner, OnFinish onFinish) const;
+    void LoadAllAddressableReferencesExcept(std::span<const std::string> masterIDs, const engine::Trackable* owner,
+                                            OnFinish onFinish) const;
+
+    void UnloadAdressableReference(std::string_view masterID) const;
+    void UnloadAddressableReferences(std::span<const std::string> masterIDs) const;
+    void UnloadAdressableReferences(ReferenceList references) const;
+    /// The battle's environment manager releases everything when it goes.
+    void UnloadAllAddressableReferences() const;
+    void UnloadAllAddressableReferencesExcept(std::span<const std::string> masterIDs) const;
+
     BOOST_DESCRIBE_CLASS(RegionData, (NodeData),
                          (m_IsActive, m_LevelDataList, m_RegionBounds, m_RegionWorldMapSprite, m_LinearWorldMapBounds,
-                          m_CameraPaths, m_SplinePoints, m_SplinePoints2D),
+                          m_CameraPaths, m_SplinePoints, m_SplinePoints2D, m_EnvironmentMapRefs),
                          (), ())
 
 private:
     const LevelData* At(int index) const;
+    const std::vector<engine::assets::AssetReference>& References() const;
+    std::vector<const engine::assets::AssetReference*> AllReferencesExcept(std::span<const std::string> ids) const;
+    /// Adds every loaded environment of the region that the list lacks.
+    void AppendLoaded() const;
+
+    // What is loaded is run-time state of a resident definition.
+    mutable std::vector<const BattleEnvironmentData*> m_EnvironmentMaps;
+    mutable std::vector<engine::assets::AssetReference> references;
 };
 
 /// The campaign's regions in campaign order.
@@ -112,7 +176,15 @@ public:
     std::vector<engine::assets::DefinitionRef<LevelData>> m_LevelDataList;
 
     std::uint16_t Id() const { return m_Id; }
+    const std::string& ChapterTitle() const { return m_ChapterTitle; }
+    const std::string& ChapterSubtitle() const { return m_ChapterSubtitle; }
+    const std::string& ChapterDescription() const { return m_ChapterDescription; }
     const NodeLayoutData* ChapterLayoutData() const { return m_ChapterLayoutData.Get(); }
+    const std::vector<engine::assets::DefinitionRef<LevelData>>& LevelDataList() const { return m_LevelDataList; }
+    void SetLevelDataList(std::vector<engine::assets::DefinitionRef<LevelData>> value)
+    {
+        m_LevelDataList = std::move(value);
+    }
     /// The index of that very level in the chapter, or -1.
     int IndexOfWaveSet(const LevelData* levelData) const;
 

@@ -319,10 +319,9 @@ LevelGroup RPGGameData::currentLevelGroup() const
 float RPGGameData::currentProgressToNextLevel() const
 {
     const LevelGroup group = currentLevelGroup();
-    if (group.end <= group.start)
+    if (group.rawVal_End <= group.rawVal_Start)
         return 0;
-    return std::clamp(static_cast<float>(group.current - group.start) / static_cast<float>(group.end - group.start),
-                      0.0f, 1.0f);
+    return std::clamp(group.completionPercent(), 0.0f, 1.0f);
 }
 
 int RPGGameData::accountMaxEnergy() const

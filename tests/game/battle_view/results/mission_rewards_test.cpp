@@ -1,7 +1,14 @@
 #include "../../backend/backend_fixture.h"
+#include "engine/assets/definition_loader.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/trackable.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/battle/manager/mission_rewards.h"
@@ -9,10 +16,16 @@
 #include "game/battle_view/results/rpg_game_manager_utility.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/core/ui/ui_listener_handler.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
+#include "game/data/definitions/level_interpreter.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/data/save/campaign_data.h"
+#include "game/data/save/level_save_data.h"
+#include "game/data/save/region_save_data.h"
 #include "game/shell/scene_transition.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/results/result_templates.h"
@@ -43,6 +56,10 @@ struct BattleEnd : BackendFixture {
         engine::ResetFaultCount();
         scenes::RegisterPopupTemplates();
         scenes::RegisterResultTemplates();
+        engine::RegisterScene("BattleEndBase", [](engine::Scene& scene) { scene.AddRoot("Root"); });
+        engine::ui::UISystem::Of(*world);
+        world->LoadScene("BattleEndBase");
+        world->Tick(1.0f / 60);
         Connect();
         PlayfabSessionCore::LoginCustom("battle-end-player", true);
         ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
@@ -85,6 +102,30 @@ struct BattleEnd : BackendFixture {
             if (box->IsShown())
                 return box;
         return nullptr;
+    }
+    /// The titles and bodies of the boxes on screen.
+    std::vector<std::string> ShownBoxes()
+    {
+        std::vector<std::string> shown;
+        for (auto* box : world->FindObjectsOfType<MessageBoxPopup>(true))
+            if (box->IsShown())
+                shown.push_back(box->titleLabel->GetText() + ": " + box->bodyLabel->GetText());
+        return shown;
+    }
+    MessageBoxPopup* BoxTitled(const std::string& title)
+    {
+        for (auto* box : world->FindObjectsOfType<MessageBoxPopup>(true))
+            if (box->IsShown() && box->titleLabel->GetText() == title)
+                return box;
+        return nullptr;
+    }
+    static void Click(const std::string& button)
+    {
+        UIListenerHandler::executeButtonClickEvt->Raise(button, RPGMissionResultCanvasManager::events);
+    }
+    RPGMissionResultCanvasManager& Screen()
+    {
+        return world->Instantiate(RPGMissionResultCanvasManager::templateName).Require<RPGMissionResultCanvasManager>();
     }
     /// The result screen showing the record's complete canvas to its end.
     RPGMissionResultCanvasManager& ShowResults()
@@ -148,6 +189,245 @@ TEST_F(BattleEnd, AnEmptyGrantShowsAnEmptyLootListNotThePreview)
     auto& screen = ShowResults();
     EXPECT_EQ(screen.completeCanvas->loot->rowCount(), 0u);
     EXPECT_TRUE(screen.completeCanvas->loot->emptyLabel->ActiveInHierarchy());
+}
+
+TEST_F(BattleEnd, AFailedGrantOffersRetryAndTheMainMenuAndNeverStrandsThePlayer)
+{
+    MissionRewards::TryInitRewards();
+    ASSERT_TRUE(Pump([&] { return Record().nonstackingLoot.has_value(); }));
+    const int gold = Account().GetSaveableCurrencyCurrentValue("Gold");
+
+    // The connection is lost while the rewards are collected, and again on the first retry.
+    auto ends = std::make_shared<std::vector<bool>>();
+    backend::BackendClient::SetTransport(nullptr);
+    MissionRewards::GrantPreviewReward(true, [ends](bool completed) { ends->push_back(completed); });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Pump();
+        Tick(0.5f);
+        EXPECT_TRUE(ends->empty()) << "no result screen for a grant that did not happen";
+        auto* error = BoxTitled("Error");
+        ASSERT_NE(error, nullptr) << "attempt " << attempt << ::testing::PrintToString(ShownBoxes());
+        EXPECT_EQ(BoxTitled("LOADING"), nullptr) << "the loading box is gone";
+        EXPECT_TRUE(error->GetButton_OfType(MessageBoxPopup::ButtonType::Yes_Ok)->Node().ActiveInHierarchy());
+        EXPECT_EQ(error->yesoOkBtnLabel->GetText(), "Retry");
+        EXPECT_EQ(error->noBtnLabel->GetText(), "Main Menu");
+        if (attempt == 1)
+            Connect();
+        error->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+    }
+    Pump();
+    Tick(0.5f);
+    EXPECT_EQ(*ends, std::vector<bool>{true});
+    EXPECT_GT(Account().GetSaveableCurrencyCurrentValue("Gold"), gold);
+    EXPECT_TRUE(ShownBoxes().empty()) << ::testing::PrintToString(ShownBoxes());
+
+    // The other way out leaves the battle for the main menu.
+    MissionRewards::TryInitRewards();
+    ASSERT_TRUE(Pump());
+    backend::BackendClient::SetTransport(nullptr);
+    ends->clear();
+    MissionRewards::GrantPreviewReward(true, [ends](bool completed) { ends->push_back(completed); });
+    Pump();
+    Tick(0.5f);
+    ASSERT_NE(BoxTitled("Error"), nullptr);
+    BoxTitled("Error")->OnButtonClick(MessageBoxPopup::ButtonType::No);
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{"MainMenu"});
+    EXPECT_TRUE(ends->empty());
+}
+
+TEST_F(BattleEnd, OnlyAWonMissionRecordsItsScoreWhicheverWayThePlayerLeaves)
+{
+    auto& hub = RPGGameData::Instance();
+    const LevelData* level = GameDefinitions::First<LevelData>();
+    ASSERT_NE(level, nullptr);
+    hub.playKeyObject = nullptr;
+    const GameMode mode = level->LevelGameMode();
+    level->SetLevelGameMode(GameMode::Story);
+    auto& screen = Screen();
+    for (const char* button : {"HomeButton", "QuitBattleButton", "RestartButton"}) {
+        for (bool won : {false, true}) {
+            SCOPED_TRACE(std::string(button) + (won ? " after a victory" : " after a defeat"));
+            auto region = std::make_shared<RegionSaveData>();
+            auto record = std::make_shared<LevelSaveData>();
+            record->levelID = std::to_string(level->Id);
+            region->levelSaveDataList.push_back(record);
+            Account().campaignData.regionSaveDataList = {region};
+            hub.SetLevelData(level);
+            hub.didFinishedLevel = false;
+            loadedScenes.clear();
+            MissionRewards::TryInit_MissionResult(nullptr);
+            MissionRewards::FillOnGameOver(won, 6, std::nullopt, "RPGCombatScene_Zel");
+            screen.ShowMissionFailed();
+            Click(button);
+            EXPECT_EQ(record->lowestTurnCount, won ? 6 : -1);
+            EXPECT_EQ(loadedScenes.size(), 1u);
+            if (std::string(button) == "HomeButton") {
+                EXPECT_EQ(hub.didFinishedLevel, won);
+            }
+        }
+    }
+    level->SetLevelGameMode(mode);
+}
+
+TEST_F(BattleEnd, RetryChecksThePlayKeyAndEveryWaitingBoxCloses)
+{
+    auto& hub = RPGGameData::Instance();
+    const LevelData* level = GameDefinitions::Set().Find<LevelData>("Level_101");
+    ASSERT_NE(level, nullptr);
+    hub.SetLevelData(level);
+    auto& screen = Screen();
+    MissionRewards::FillOnGameOver(false, 9, std::nullopt, "RPGCombatScene_Zel");
+    screen.ShowMissionFailed();
+
+    // A story level spends energy on the server before it starts again.
+    hub.playKeyObject = GameDefinitions::Set().Find<CurrencyObject>("Energy");
+    ASSERT_NE(hub.playKeyObject, nullptr);
+    hub.playKeyCost = 5;
+    Click("RestartButton");
+    auto* notice = BoxTitled("Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->bodyLabel->GetText(), "Use 5 Energy to play again?");
+    notice->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+    ASSERT_TRUE(Pump([&] { return !loadedScenes.empty(); }));
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{"RPGCombatScene_Zel"});
+    Tick(0.5f);
+    EXPECT_TRUE(ShownBoxes().empty()) << ::testing::PrintToString(ShownBoxes());
+
+    // A dungeon level spends a pass instead, with no inventory check.
+    loadedScenes.clear();
+    const GameMode mode = level->LevelGameMode();
+    level->SetLevelGameMode(GameMode::DailyMission_Ruridozo);
+    hub.playKeyObject = GameDefinitions::Set().Find<CurrencyObject>("RuridozoRushMissionPass");
+    ASSERT_NE(hub.playKeyObject, nullptr);
+    hub.playKeyCost = 1;
+    Click("RestartButton");
+    BoxTitled("Notice")->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+    ASSERT_TRUE(Pump([&] { return !loadedScenes.empty(); }));
+    Tick(0.5f);
+    level->SetLevelGameMode(mode);
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{"RPGCombatScene_Zel"});
+    EXPECT_TRUE(ShownBoxes().empty()) << ::testing::PrintToString(ShownBoxes());
+    for (const auto& box : ShownBoxes())
+        EXPECT_EQ(box.find("Validating"), std::string::npos) << box;
+}
+
+TEST_F(BattleEnd, WithoutAReviveHandlerTheFailedScreenOffersATipAndItsButtonsComeBack)
+{
+    MissionRewards::FillOnGameOver(false, 7, std::nullopt, "RPGCombatScene_Zel");
+    auto& screen = Screen();
+    screen.ShowMissionFailed();
+    EXPECT_FALSE(screen.reviveGemsButton->ActiveSelf()) << "no revive is offered without a handler";
+    EXPECT_TRUE(screen.defeatTip->ActiveSelf());
+
+    RPGMissionResultCanvasManager::DisableButtons();
+    EXPECT_FALSE(screen.failedCanvas->quitButton->IsInteractable());
+    EXPECT_TRUE(screen.failedCanvas->Node().ActiveInHierarchy());
+    screen.ShowMissionFailed();
+    EXPECT_TRUE(screen.failedCanvas->quitButton->IsInteractable());
+    screen.Hide();
+    EXPECT_FALSE(screen.content->ActiveSelf());
+}
+
+TEST_F(BattleEnd, TwoLevelsGainedFillThreeBandsAndRaiseTheLabelAtEachCompletedOne)
+{
+    const auto* curve = &RPGGameData::Instance().levelInterpreter->interpreter;
+    auto& stats = Account().accountStats;
+    // From halfway through level 1 to a third of the way through level 3.
+    const int from = curve->GetXPToLevel(2) / 2;
+    stats.currentXP = curve->GetXPToLevel(3) + (curve->GetXPToLevel(4) - curve->GetXPToLevel(3)) / 3;
+    Record().experienceGained = stats.currentXP - from;
+    auto& screen = Screen();
+    auto& xp = *screen.completeCanvas->experience;
+    screen.content->SetActive(true);
+    screen.completeCanvas->Node().SetActive(true);
+    xp.Initialize(Record());
+    EXPECT_EQ(xp._currentLevelLabel->GetText(), "Lv 1");
+    EXPECT_NEAR(xp._xpSlider->NormalizedValue(), 0.5f, 0.01f);
+
+    std::vector<std::string> labels;
+    xp.Execute();
+    for (int frame = 0; frame < 200 && xp.state() != MissionResultSubcomponent::State::Finished; ++frame) {
+        world->Tick(1.0f / 30);
+        if (labels.empty() || labels.back() != xp._currentLevelLabel->GetText())
+            labels.push_back(xp._currentLevelLabel->GetText());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Lv 1", "Lv 2", "Lv 3"}));
+    EXPECT_NEAR(xp._xpSlider->NormalizedValue(), 1.0f / 3, 0.02f);
+    EXPECT_EQ(xp.state(), MissionResultSubcomponent::State::Finished);
+}
+
+TEST_F(BattleEnd, ASecondShowingAfterAReviveReplaysEveryStepOnceWithItsRows)
+{
+    MissionRewards::TryInitRewards();
+    ASSERT_TRUE(Pump([&] { return Record().nonstackingLoot.has_value(); }));
+    const std::size_t items = Record().nonstackingLoot->size();
+    ASSERT_GT(items, 0u);
+    MissionRewards::FillOnGameOver(true, 12, std::nullopt, "RPGCombatScene_Zel");
+    auto& screen = Screen();
+    auto& canvas = *screen.completeCanvas;
+    auto& xp = *canvas.experience;
+    // A tap before the experience step ran keeps the bar where it is.
+    xp.Initialize(Record());
+    const float before = canvas.experience->_xpSlider->NormalizedValue();
+    xp.Interrupt();
+    EXPECT_FLOAT_EQ(xp._xpSlider->NormalizedValue(), before);
+
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        int finishes = 0;
+        engine::Trackable listener;
+        for (auto* step : canvas.Steps())
+            step->onSubcomponentFinished.Add(&listener, [&] { ++finishes; });
+        screen.ShowMissionComplete();
+        for (int second = 0; second < 10; ++second) {
+            Tick(1);
+            if (canvas.levelUp->popup->ActiveSelf() &&
+                canvas.levelUp->state() == MissionResultSubcomponent::State::Playing)
+                canvas.levelUp->OnClickConfirmButton();
+        }
+        EXPECT_EQ(canvas.loot->rowCount(), items);
+        for (auto* step : canvas.Steps())
+            EXPECT_EQ(step->state(), MissionResultSubcomponent::State::Finished);
+        EXPECT_EQ(finishes, static_cast<int>(canvas.Steps().size())) << "each step finished once";
+        EXPECT_EQ(canvas.stars->starRating(), 1);
+        // A tap after the end leaves the final fill.
+        const float after = xp._xpSlider->NormalizedValue();
+        xp.Interrupt();
+        EXPECT_FLOAT_EQ(xp._xpSlider->NormalizedValue(), after);
+        screen.Hide();
+        EXPECT_FALSE(canvas.Node().ActiveSelf());
+    }
+}
+
+} // namespace
+
+namespace {
+
+HalvernCore::Models::Response::ItemInstanceData Item(std::string id, std::string itemClass, int uses,
+                                                     std::map<std::string, std::string> custom = {})
+{
+    HalvernCore::Models::Response::ItemInstanceData item;
+    item.ItemId = std::move(id);
+    item.ItemClass = std::move(itemClass);
+    item.ItemInstanceId = "instance-" + item.ItemId;
+    item.UsesIncrementedBy = uses;
+    item.CustomData = std::move(custom);
+    return item;
+}
+
+TEST_F(BattleEnd, OpeningSkipsWhatCannotBeOpenedAndKeepsTheRest)
+{
+    const auto loot = RPGGameManagerUtility::OpenLoots(
+        std::vector{
+            Item("Bundle_NotInTheCatalog", "bundle", 1),                  // unknown bundle: skipped
+            Item("Material_PowerUpChip_S", "consumable", 0),              // no count: one
+            Item("Ruridozo", "consumable", 2),                            // shown as its asset name
+            Item("Hero_Aster", "character", 1, {{"xpTotalKey", "many"}}), // unreadable xp: 0
+            Item("Limit_Nothing", "unknown-class", 1),                    // no loot for the class
+        },
+        true);
+    EXPECT_EQ(Ids(loot), (std::vector<std::string>{"Hero_Aster x1", "Material_PowerUpChip_S x1", "Rerozode x2"}));
+    EXPECT_EQ(Account().GetSaveableCurrencyCurrentValue("Rerozode") > 0, true) << "added under its asset name";
 }
 
 } // namespace

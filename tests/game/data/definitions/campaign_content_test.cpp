@@ -3,6 +3,7 @@
 #include "game/data/definitions/region_data.h"
 #include "service/content/title_content.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -39,10 +40,27 @@ TEST(CampaignContent, RegionsLevelsAndWavesAreWhole)
     std::set<const LevelData*> listed;
     for (const auto* region : set.All<RegionData>()) {
         EXPECT_GE(region->LevelDataCount(), 2) << region->MasterId();
+        EXPECT_FALSE(region->RegionWorldMapSprite().key.empty()) << region->MasterId();
+        EXPECT_EQ(region->SplinePoints2D().size(), static_cast<std::size_t>(region->LevelDataCount()))
+            << region->MasterId() << ": the map path runs through every level";
         for (const auto* level : region->LevelDataList()) {
             EXPECT_TRUE(listed.insert(level).second) << level->MasterId() << " is in two regions";
             EXPECT_NE(level->GetNodeLayoutData(*region), nullptr) << level->MasterId() << " has no node";
+            // The battle loads a level's environment through its region's references.
+            EXPECT_NE(region->FindAssetReference(region->EnvironmentReferenceName(level->EnvironmentIdx())), nullptr)
+                << level->MasterId() << " has no environment in " << region->MasterId();
         }
+    }
+
+    // Each region has its chapter, grouped under it by name.
+    const auto chapters = set.All<ChapterDataMasterList>();
+    ASSERT_EQ(chapters.size(), 1u);
+    chapters.front()->Initialize(set.All<RegionData>());
+    for (const auto* region : set.All<RegionData>()) {
+        std::string key = region->MasterId();
+        std::ranges::replace(key, ' ', '_');
+        ASSERT_TRUE(chapters.front()->ChapterDataMap().contains(key)) << key;
+        EXPECT_FALSE(chapters.front()->ChapterDataMap().at(key).empty()) << key << " has no chapter";
     }
     for (const auto* level : set.All<LevelData>()) {
         const std::string& id = level->MasterId();

@@ -1,8 +1,10 @@
 #include "campaign_fixture.h"
 #include "game/data/definitions/level_data.h"
+#include "game/data/definitions/level_group.h"
 #include "game/data/definitions/region_data.h"
 #include "game/data/save/level_save_data.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -128,4 +130,36 @@ TEST(LevelDataMasterList, FindsLevelsBySavedIdAndTheCurrentOne)
     EXPECT_EQ(levels.GetCurrentData(-5, upTo(3)), a);
     EXPECT_EQ(levels.GetCurrentData(0, upTo(0)), a);
     EXPECT_EQ(levels.GetCurrentData(1, upTo(1)), set->Find<LevelData>("B"));
+}
+
+TEST(LevelData, WavesCarryTheirDropTablesAndTheBoardInWaveOrder)
+{
+    const auto set = LoadDefinitions("[" + HeroFixture() + Party(1, {10}) + Party(2, {20}) + R"(,
+        {"type": "DropTable", "id": "Loot"},
+        {"type": "TileBag", "id": "Bag"},
+        {"type": "LevelData", "id": "L", "m_TileBag": "Bag",
+         "m_LevelWaveList": [{"m_Party": "P1"}, {"m_Party": "P2", "m_DropTable": "Loot"}]}])");
+    const auto* level = set->Find<LevelData>("L");
+    EXPECT_EQ(level->GetDropTableList(), (std::vector<const DropTable*>{nullptr, set->Find<DropTable>("Loot")}));
+    EXPECT_EQ(level->TileBag(), set->Find<HalvernCore::Match::TileBag>("Bag"));
+    EXPECT_EQ(level->MatchGridSavedLevelData(), nullptr);
+    EXPECT_EQ(level->PreGameCutsceneSequence(), nullptr);
+    EXPECT_EQ(level->LevelStarRequirement().GetStarCount(6), 3);
+}
+
+TEST(LevelGroup, CompletionOfASpan)
+{
+    const LevelGroup half{3, 100, 200, 150};
+    EXPECT_EQ(half.rawGap_StartEnd(), 100);
+    EXPECT_EQ(half.rawProgress_StartCurrent(), 50);
+    EXPECT_FLOAT_EQ(half.completionPercent(), 0.5f);
+    EXPECT_FALSE(half.isComplete());
+    EXPECT_EQ(half.completionPercentString(), "50%");
+    EXPECT_EQ(half.ToString(), "[Level Group 3] 100 to 200 , Actual XP Val: 150 (50%)");
+    EXPECT_TRUE((LevelGroup{3, 100, 200, 200}.isComplete()));
+
+    // A span of no width divides by zero in floats: no trap, and the experience bar shows 0.
+    const LevelGroup empty{4, 100, 100, 100};
+    EXPECT_FALSE(std::isfinite(empty.completionPercent()));
+    EXPECT_NO_THROW((void)empty.ToString());
 }

@@ -1,5 +1,6 @@
 #include "campaign_fixture.h"
 #include "engine/scene/world.h"
+#include "game/data/definitions/level_data.h"
 #include "game/data/definitions/party_object.h"
 #include "game/data/hub/rpg_game_data.h"
 
@@ -92,6 +93,47 @@ TEST(PartyObject, BehavioursAreCopiesAndTheMasterListFindsByIdentity)
     EXPECT_FALSE(list->IsPartyObjectDataExist(nullptr));
 }
 
+TEST(PartyObject, SlotSettersMakeRecordsAndLevelOnlyNamedHeroes)
+{
+    const auto set = LoadDefinitions("[" + HeroFixture() + "]");
+    const auto* hero = set->Find<CharacterObject>("H20");
+    const auto* gadget = set->Find<EquipableObject>("Gadget");
+    PartyObject party;
+
+    party.SetSlotLevel(2, 30);
+    EXPECT_EQ(party.ActiveHeroCount(), 0) << "a level alone makes no record";
+    party.SetSlotCharacter(2, hero);
+    party.SetSlotLevel(2, 30);
+    EXPECT_EQ(party.SlotCharacter(2), hero);
+    EXPECT_EQ(party.SlotLevel(2), 30);
+    EXPECT_EQ(party.characterObjects()[1], hero);
+
+    // Emptying the hero keeps the record: it still counts, reads level 1 and takes no level.
+    party.SetSlotCharacter(2, nullptr);
+    party.SetSlotLevel(2, 50);
+    EXPECT_EQ(party.ActiveHeroCount(), 1);
+    EXPECT_EQ(party.SlotLevel(2), 1);
+    EXPECT_EQ(party.GetAdditionalAttackArray(true), (std::array<int, 5>{}));
+
+    party.SetSlotGadget(5, gadget);
+    party.SetGadgetLevel(5, 7);
+    EXPECT_EQ(party.SlotGadget(5), gadget);
+    EXPECT_EQ(party.GadgetLevel(5), 7);
+    // A gadget record takes a level even when it names nothing, but reads level 1.
+    party.SetSlotGadget(1, nullptr);
+    party.SetGadgetLevel(1, 9);
+    EXPECT_EQ(party.gadget1Saveable->level, 9);
+    EXPECT_EQ(party.GadgetLevel(1), 1);
+    EXPECT_EQ(party.GadgetMaxLevel(1), 1);
+    EXPECT_EQ(party.ActiveGadgetCount(), 2);
+
+    // Slots outside 1 to 5 are ignored.
+    party.SetSlotCharacter(6, hero);
+    party.SetSlotGadget(0, gadget);
+    EXPECT_EQ(party.ActiveHeroCount(), 1);
+    EXPECT_EQ(party.ActiveGadgetCount(), 2);
+}
+
 TEST(PartySlotCharacter, TierFollowsTheLevel)
 {
     const struct {
@@ -124,6 +166,21 @@ TEST(PartyObject, TheSlotOneHeroLeadsEveryHeroIncludingItself)
     EXPECT_EQ(led.GetAdditionalHpArray(true), (std::array<int, 5>{}));
     EXPECT_EQ(led.partyAttackLevel(), 100 + 10 + 10 + 1);
     EXPECT_EQ(led.ApplyLeaderSkillElementalPassiveAttackValue(nullptr, 50), 5);
+
+    // The enemy power of a level counts each wave's leader as the battle does.
+    const auto level = LoadDefinitions("[" + HeroFixture() + R"(,
+        {"type": "StatusEffect_TargetAttributeObject", "id": "AtkBonus", "_statusData": {
+          "_targetAttribute": "Attack", "_procEvent": "ApplyOnLoadout"}},
+        {"type": "PassiveSkillObject", "id": "TenPercent", "passiveSkillData": {"_effects": [
+          {"effectToApply": "AtkBonus", "procStage": "ApplyOnLoadout",
+           "attributeModifiers": {"modifierValue_PercentageMultiplier": 0.1}}]}},
+        {"type": "CharacterObject", "id": "Leader", "character": {
+          "combatStats": {"offensePower": {"curveDataTemplate": "Atk", "valModifier": 10}},
+          "skills": {"leveledLeaderSkills": ["TenPercent"]}}},
+        {"type": "PartyObject", "id": "Led", "slot1Saveable": {"masterID": "Leader"},
+         "slot2Saveable": {"masterID": "H10"}},
+        {"type": "LevelData", "id": "L", "m_LevelWaveList": [{"m_Party": "Led"}]}])");
+    EXPECT_EQ(level->Find<LevelData>("L")->PowerLevel(), 100 + 10 + 10 + 1);
 
     // Out of slot 1 the same hero leads no one.
     const PartyObject& follower = Party(*set, "Follower");

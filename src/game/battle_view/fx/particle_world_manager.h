@@ -1,0 +1,152 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "game/core/animation/lerp_routine_data.h"
+#include "game/data/definitions/character_element.h"
+
+#include <functional>
+#include <glm/vec3.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class CharacterInstance;
+class ComboData;
+class MatchInterpreter;
+
+namespace HalvernCore::Match {
+class MatchGrid;
+}
+namespace engine {
+class Pool;
+}
+namespace engine::render {
+class Camera;
+class ParticleSystem;
+} // namespace engine::render
+
+/// A flying particle that travels from `_startPos` to `_endPos` and reports its landing.
+/// Pooled: each Play restarts the flight, and the landing handler is replaced, never added to.
+class ParticleWorldInstance : public engine::Component {
+public:
+    glm::vec3 _startPos{0};
+    glm::vec3 _endPos{0};
+    float _delay_UntilMovement = 0.3f;
+    float _delay_UntilDespawn = 0.1f;
+    /// Its duration is the flight time.
+    LerpRoutineData _animTimeData{0.3f};
+    engine::Ref<engine::render::ParticleSystem> _particleSystem;
+
+    /// Raised once per flight, after the rest at the end.
+    engine::Event<> OnFinishedMoving;
+
+    void Initialize(glm::vec3 startPos, glm::vec3 endPos)
+    {
+        _startPos = startPos;
+        _endPos = endPos;
+    }
+    /// Replaces the handler run when the current flight lands (the pool's return, usually).
+    void SetLandingHandler(std::function<void()> handler) { landing = std::move(handler); }
+    /// Stops the running flight and starts a new one.
+    virtual void Play();
+    bool IsFlying() const { return flight.Running(); }
+    glm::vec3 lerpedPosition(float lerpStep) const;
+
+protected:
+    virtual engine::Routine Flight();
+    void Land();
+
+    engine::RoutineSlot flight;
+
+private:
+    std::function<void()> landing;
+};
+
+/// The play-and-report part of a one-shot effect: it finishes when its particle system has
+/// stopped playing. An effect without a particle system finishes at once.
+class ParticleWorldInstancePref : public engine::Component {
+public:
+    engine::Ref<engine::render::ParticleSystem> _particle;
+
+    engine::render::ParticleSystem* particle();
+    void Play(std::function<void()> onFinish);
+
+protected:
+    virtual engine::Routine _Play(std::function<void()> onFinish);
+
+private:
+    engine::RoutineSlot running;
+};
+
+/// A one-shot effect that finishes after a fixed time rather than with its particles.
+class ParticleWorldInstancePref_DurationBased : public ParticleWorldInstancePref {
+public:
+    float lifeDuration = 1;
+
+protected:
+    engine::Routine _Play(std::function<void()> onFinish) override;
+};
+
+/// Owns the battle's particle camera and pool: sends orbs from each executed match's tiles to the
+/// heroes of its element, and spawns one-shot effects at a point seen by one of the battle's
+/// cameras. One per battle scene, reached through Instance().
+class ParticleWorldManager : public engine::Component {
+public:
+    using ElementType = CharacterElement::ElementType;
+    enum class CameraType { Match = 0, World = 1, SystemUI = 2, Particle = 3 };
+
+    static ParticleWorldManager* Instance();
+
+    /// Any camera left unset sees the particle world as it is.
+    engine::Ref<engine::render::Camera> matchCamera, worldCamera, uiCamera, particleCamera;
+    engine::Ref<engine::Pool> spawnPool;
+    /// The orb template; it carries a ColorChanger and may carry a ParticleWorldInstance.
+    std::string sfxOrbPrefab = "SkillOrb";
+    engine::Ref<HalvernCore::Match::MatchGrid> board;
+    engine::Ref<MatchInterpreter> interpreter;
+
+    /// An orb has landed (the heroes' attack values refresh).
+    engine::Event<> OnFinishedMoving;
+
+    /// Where the orbs of a hero land: its portrait, seen by the UI camera. Heroes without a
+    /// target get no orbs.
+    void SetHeroTarget(CharacterInstance& hero, engine::Node& portrait);
+    /// The living heroes with a target, found by the last dispatch.
+    const std::vector<engine::Ref<CharacterInstance>>& livingInstances() const { return living; }
+
+    /// Sends orbs for every chain group of an executed match.
+    void ComboExecute(const ComboData& comboData);
+    void ComboFinish();
+    /// Sends one orb from `start` (seen by the match camera) to each living hero of `element`.
+    void SendOrbs(ElementType element, glm::vec3 start);
+
+    /// Spawns a one-shot effect from the pool at `worldPos` seen by `cameraType`; `onFinish` runs
+    /// when it has played, before it goes back to the pool. Without a template `onFinish` runs at
+    /// once and nothing is spawned.
+    engine::Node* SpawnParticle(std::string_view particlePref, glm::vec3 worldPos, CameraType cameraType,
+                                std::function<void()> onFinish = {});
+    /// A point seen by a camera, carried into the particle camera's space through the screen and
+    /// expressed relative to the pool's node.
+    glm::vec3 GetWorldPositionFromCameraType(glm::vec3 worldPos, CameraType cameraType) const;
+    void DespawnPartcle(engine::Node& spawned);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    struct HeroTarget {
+        engine::Ref<CharacterInstance> hero;
+        engine::Ref<engine::Node> portrait;
+    };
+
+    engine::Routine PlainFlight(engine::Ref<engine::Node> orb, engine::Ref<engine::Node> portrait);
+    glm::vec3 Carry(const engine::render::Camera* from, glm::vec3 point) const;
+    glm::vec3 HeroEnd(const engine::Node& portrait, float up) const;
+
+    std::vector<HeroTarget> targets;
+    std::vector<engine::Ref<CharacterInstance>> living;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/data/definitions/character_element.h"
+
+#include <string>
+
+namespace scenes {
+
+/// Registers the battle's effect templates: "SkillCutScene" (the skill cut-scene layer),
+/// "SkillCutSceneFX", "CharacterAttackPortrait", "ParticleWorld" (the orb manager and its pool),
+/// "SkillOrb", "BackgroundDimmer", "PartyAttackBeam", "SkillCastFX", "SkillProcFX", and per element a hit, a pre-attack
+/// and a travelling attack effect (HitEffectTemplate, PreAttackEffectTemplate, AttackEffectTemplate).
+void RegisterFxTemplates();
+
+/// The name of an element's hit effect template, "HitFX_Red" and so on.
+std::string HitEffectTemplate(CharacterElement::ElementType element);
+/// "PreAttackFX_Red" and so on: light gathering around the attacker.
+std::string PreAttackEffectTemplate(CharacterElement::ElementType element);
+/// "AttackFX_Red" and so on: an AttackFXInstance_Projectile with its own hit effect.
+std::string AttackEffectTemplate(CharacterElement::ElementType element);
+
+} // namespace scenes
