@@ -11,6 +11,7 @@
 #include "drive/hud_gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
+#include "drive/modes_gallery.h"
 #include "drive/popup_gallery.h"
 #include "drive/result_gallery.h"
 #include "drive/script.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     drive::RegisterFigureGallery();
     drive::RegisterResultGallery();
     drive::RegisterHudGallery();
+    drive::RegisterModesGallery();
     drive::RegisterFxGallery();
     drive::RegisterBattleGallery();
     drive::DriverOptions options;

@@ -19,6 +19,7 @@
 #include "game/battle/units/damage_handler.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/loot/game_loot_manager.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
@@ -699,6 +700,17 @@ void RPGGameManager::OnDamageDealt(CharacterInstance* victim, int val, DamageTyp
     victim->deathHandled = true;
     statusHandler().OnDeath(victim);
     TargetingHandler().ValidateTargets();
+    TryShowLoot(victim);
+}
+
+void RPGGameManager::TryShowLoot(CharacterInstance* victim)
+{
+    GameLootManager* loot = GameLootManager::Instance();
+    if (!loot || &GetAlliedParty(victim) != &enemyParty())
+        return;
+    if (loot->RequestLootDeathEvent(victim))
+        if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(victim))
+            group->Show_Loot();
 }
 
 void RPGGameManager::OnHPRestored(CharacterInstance* healed, int val)
@@ -768,6 +780,12 @@ void RPGGameManager::TrySpawnNextEnemyWave()
         return;
     }
     const WaveHandler::EnemyWaveData& enemy = waves.enemyWaves();
+    if (GameLootManager* loot = GameLootManager::Instance()) {
+        const ::LevelData* level = enemy.m_LevelData;
+        const auto tables = level ? level->GetDropTableList() : std::vector<const ::DropTable*>{};
+        const auto index = static_cast<std::size_t>(waves.currentEnemyWaveIndex());
+        loot->SetDropTable(index < tables.size() ? tables[index] : nullptr);
+    }
     enemyEntityManager().SpawnArrayOfEntities(
         enemy.activeCharacterDataList(), enemy.GetActiveAdditionalAttackArray(true),
         enemy.GetActiveAdditionalHpArray(true), enemy.activeCombatStatsModifiers(), enemy.characterEnemyBehaviours());
