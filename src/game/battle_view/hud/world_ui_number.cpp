@@ -20,6 +20,13 @@ void WorldUINumber::StartLifetime(engine::Pool* pool)
     lifetime.Restart(this, Lifetime());
 }
 
+void WorldUINumber::OnDisable()
+{
+    WorldBasedUIObject_RPG::OnDisable();
+    if (fade)
+        fade->SetAlpha(0);
+}
+
 void WorldUINumber::ApplyStyle(engine::ui::Text& text, engine::Color fill, engine::Color outline, float size)
 {
     text.SetColor(fill);

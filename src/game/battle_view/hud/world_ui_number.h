@@ -37,6 +37,9 @@ public:
     bool IsAlive() const { return lifetime.Running(); }
 
 protected:
+    /// A number whose widgets are hidden mid-life (a unit panel took the camera) ends faded out,
+    /// not frozen half-way.
+    void OnDisable() override;
     /// Starts the life: one frame, then `lifeTime` seconds, then back to `pool`.
     void StartLifetime(engine::Pool* pool);
     void ApplyStyle(engine::ui::Text& text, engine::Color fill, engine::Color outline, float size);
