@@ -99,7 +99,7 @@ template <class Card> Card& MakeCard(Node& parent, const char* templ, std::strin
 
 void BuildLoadoutPage(Node& page)
 {
-    Node& top = Spot(page, "LoadoutSpot", {0.5f, 1}, {0, -500});
+    Node& top = Spot(page, "LoadoutSpot", {0.5f, 1}, {0, -470});
     scenes::BuildLoadoutDisplay(top, galleryEvents);
     kit::Label(Spot(page, "ListCaption", {0.5f, 1}, {0, -980}, {900, 60}), "Text", "Drag a hero onto a slot",
                kit::TextStyle::Small);
@@ -108,10 +108,10 @@ void BuildLoadoutPage(Node& page)
     for (const auto& hero : owned) {
         if (i >= 4)
             break;
-        const float x = -390 + 260.0f * static_cast<float>(i);
+        const float x = -306 + 204.0f * static_cast<float>(i);
         auto& card = MakeCard<CharacterCardSelectableDraggable>(page, "HeroListCard",
                                                                 "ListHero" + std::to_string(i + 1), {x, -1200});
-        card.Initialize(hero, i, 1.0f, {});
+        card.Initialize(hero, i, 0.82f, {});
         ++i;
     }
 }
@@ -127,20 +127,21 @@ void BuildFacesPage(Node& page)
     auto charm = account.inventorySaveData.ownedEquipables.Find("gallery-charm");
     auto chips = account.inventorySaveData.ownedMaterials.GetSaveableCurrency("Material_PowerUpChip_S");
 
-    MakeCard<CharacterCardInstance>(page, "HeroFullCard", "FullCard", {-270, -420}).Initialize(alice, 0, 1, {});
-    MakeCard<CharacterCardInstance>(page, "HeroCombatStatsCard", "CombatCard", {90, -330}).Initialize(angel, 0, 1, {});
-    auto& support = MakeCard<CharacterCardSupport>(page, "HeroSupportCard", "SupportCard", {390, -330});
+    MakeCard<CharacterCardInstance>(page, "HeroFullCard", "FullCard", {-215, -420}).Initialize(alice, 0, 1, {});
+    MakeCard<CharacterCardInstance>(page, "HeroCombatStatsCard", "CombatCard", {215, -330}).Initialize(angel, 0, 1, {});
+    auto& support = MakeCard<CharacterCardSupport>(page, "HeroSupportCard", "SupportCard", {215, -800});
     support.Initialize(bramble, 0, 1, {});
     support.SetPlayerOwner("Mirelle");
     support.ToggleSelected(true);
-    MakeCard<EquipableCardInstance>(page, "GearCard", "GearCard", {-390, -900}).Initialize(blade, 0, 1, {});
-    MakeCard<EquipableCardInstance_Selectable>(page, "GearCardMini", "GearMini", {-150, -900})
+    MakeCard<EquipableCardInstance>(page, "GearCard", "GearCard", {-330, -1150}).Initialize(blade, 0, 1, {});
+    MakeCard<EquipableCardInstance_Selectable>(page, "GearCardMini", "GearMini", {-110, -1150})
         .UpdateInfo(std::shared_ptr<SaveableInstancedData>(charm), [](EquipableCardInstance_Selectable&, bool) {});
-    MakeCard<EquipableCardInstance>(page, "GearCardCombatStats", "GearCombat", {150, -940}).Initialize(charm, 0, 1, {});
-    MakeCard<CurrencyCardInstance>(page, "CurrencyCard", "ChipCard", {410, -900}).Initialize(chips, 0, 1, {});
-    MakeCard<CharacterCardInstance>(page, "HeroListCard", "MiniCard", {-300, -1350}).Initialize(alice, 0, 1, {});
-    MakeCard<CharacterCardInstance>(page, "HeroPartyCard", "PartyCard", {0, -1320}).Initialize(angel, 0, 1, {});
-    MakeCard<EquipableCardInstance>(page, "GadgetPartyCard", "GadgetCard", {280, -1320}).Initialize(charm, 0, 1, {});
+    MakeCard<EquipableCardInstance>(page, "GearCardCombatStats", "GearCombat", {160, -1150})
+        .Initialize(charm, 0, 1, {});
+    MakeCard<CurrencyCardInstance>(page, "CurrencyCard", "ChipCard", {330, -1550}).Initialize(chips, 0, 1, {});
+    MakeCard<CharacterCardInstance>(page, "HeroListCard", "MiniCard", {-300, -1550}).Initialize(alice, 0, 1, {});
+    MakeCard<CharacterCardInstance>(page, "HeroPartyCard", "PartyCard", {-80, -1550}).Initialize(angel, 0, 1, {});
+    MakeCard<EquipableCardInstance>(page, "GadgetPartyCard", "GadgetCard", {110, -1550}).Initialize(charm, 0, 1, {});
 }
 
 /// Switches between the two pages.

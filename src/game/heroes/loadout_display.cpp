@@ -6,8 +6,10 @@
 #include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/input/draggable_object.h"
+#include "game/core/input/draggable_object_manager.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -78,6 +80,8 @@ void CharacterCardSelectableDraggable::Start()
         draggable = engine::Ref<DraggableObject>(existing ? existing : &Node().Add<DraggableObject>());
     }
     draggable->targetObject = engine::Ref<engine::Node>(&Node());
+    // Made now, so its canvas is laid out before the first drag moves a card onto it.
+    DraggableObjectManager::Instance();
     draggable->onHoldEnd.Add(this, &CharacterCardSelectableDraggable::DragEnded);
 }
 
@@ -105,11 +109,21 @@ void CharacterCardSelectableDraggable::OnPointerClick(engine::ui::PointerEventDa
 
 void CharacterCardSelectableDraggable::OnBeginDrag(engine::ui::PointerEventData&)
 {
-    if (draggable && SaveableData())
-        draggable->Register();
+    if (!draggable || !SaveableData())
+        return;
+    if (auto* rect = Node().Get<engine::ui::RectTransform>())
+        restPosition = rect->AnchoredPosition();
+    restScale = Node().LocalScale();
+    draggable->Register();
 }
 
-void CharacterCardSelectableDraggable::DragEnded(engine::Ref<DraggableDropContainer>) {}
+void CharacterCardSelectableDraggable::DragEnded(engine::Ref<DraggableDropContainer>)
+{
+    // The drag gives the card back to its parent where it was let go; it belongs where it started.
+    if (auto* rect = Node().Get<engine::ui::RectTransform>())
+        rect->SetAnchoredPosition(restPosition);
+    Node().SetLocalScale(restScale);
+}
 
 void CharacterCardSelectableDraggableParty::Start()
 {
@@ -140,6 +154,7 @@ void CharacterCardSelectableDraggableParty::OnDrop(DraggableObject& dropped)
 
 void CharacterCardSelectableDraggableParty::DragEnded(engine::Ref<DraggableDropContainer> target)
 {
+    CharacterCardSelectableDraggable::DragEnded(target);
     // Dropped on nothing: taken out of the party where the display allows it; never the leader
     // or the last hero.
     if (target || !loadoutDisplay || cardIndex == 0 || loadoutDisplay->loadedParty().HeroCount() <= 1)
@@ -475,7 +490,8 @@ void LoadoutDisplayEditableDraggable::CardSwapped(CharacterCardSelectableDraggab
                                 dragged = engine::Ref<CharacterCardSelectableDraggable>(&from)] {
         if (!self)
             return;
-        if (dragged)
+        // A list card was just handed back to its row; only the party's own cards shake.
+        if (dragged && dynamic_cast<CharacterCardSelectableDraggableParty*>(dragged.Get()))
             dragged->Shake();
         if (auto* party = self->DraggableParty(); party && slotTo < static_cast<int>(party->charCardSelectables.size()))
             if (const auto& card = party->charCardSelectables[static_cast<std::size_t>(slotTo)])

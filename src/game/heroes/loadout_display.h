@@ -9,6 +9,8 @@
 #include "game/heroes/loaded_party.h"
 
 #include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,10 @@ protected:
     void Start() override;
     /// The drag ended over `target` (a party card's or an empty slot's drop area) or over nothing.
     virtual void DragEnded(engine::Ref<DraggableDropContainer> target);
+
+private:
+    glm::vec2 restPosition{0};
+    glm::vec3 restScale{1};
 };
 
 /// A draggable hero card standing in a party slot; other hero cards are dropped on it to swap.

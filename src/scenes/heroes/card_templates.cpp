@@ -26,7 +26,7 @@ using engine::Node;
 using engine::Ref;
 
 constexpr glm::vec2 heroCardSize{240, 320};
-constexpr glm::vec2 partyCardSize{192, 256};
+constexpr glm::vec2 partyCardSize{156, 212};
 constexpr glm::vec2 gearCardSize{200, 200};
 
 Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0})
@@ -184,7 +184,7 @@ void BuildHeroCombatStatsCard(Node& root)
     auto& face = FaceOn<CardInfoPrefab_Character_CombatStats>(root);
     Node& content = CardBody(root, face, size, "art/cards/frame_common");
     HeroFields(content, face, size, true, true);
-    Stars(content, face, {0, 110}, 32);
+    Stars(content, face, {0, 172}, 32);
     AwakenMarks(content, face.awakenImages, face.awakenSprites, {0.5f, 1}, {0, -70}, 30);
     root.Add<CharacterCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
 }
@@ -393,7 +393,8 @@ NullCardButton& EmptySlot(Node& anchor, glm::vec2 size, bool lockable, std::stri
 
 void BuildLoadoutDisplay(Node& root, std::string_view events)
 {
-    const glm::vec2 size{1040, 760};
+    // Fits the narrowest phones, whose canvas is about 860 units wide.
+    const glm::vec2 size{860, 700};
     Node& panel = kit::Panel(root, "LoadoutPanel", size);
     auto& display = panel.Add<LoadoutDisplayEditableDraggable>();
     display.listenEventIDList = {std::string(events)};
@@ -407,11 +408,11 @@ void BuildLoadoutDisplay(Node& root, std::string_view events)
     ui::RectOf(header.Child(header.ChildCount() - 1)).Place({1, 0.5f}, {110, 100}, {-55, 0});
 
     Node& totals = Place(panel, "Totals", {0.5f, 1}, {size.x - 60, 60}, {0, -160});
-    Text(totals, "PowerCaption", {0, 0.5f}, {160, 50}, {80, 0}, kit::TextStyle::Small).SetText("POWER");
+    Text(totals, "PowerCaption", {0, 0.5f}, {140, 50}, {70, 0}, kit::TextStyle::Small).SetText("POWER");
     display._Loadout_PowerLevel_Display =
-        Ref<ui::Text>(&Text(totals, "Power", {0, 0.5f}, {240, 50}, {280, 0}, kit::TextStyle::Body));
+        Ref<ui::Text>(&Text(totals, "Power", {0, 0.5f}, {220, 50}, {250, 0}, kit::TextStyle::Body));
     display._Loadout_PowerLevel_Display->SetColor(theme::highlight);
-    Text(totals, "ManaCaption", {1, 0.5f}, {160, 50}, {-260, 0}, kit::TextStyle::Small).SetText("MANA");
+    Text(totals, "ManaCaption", {1, 0.5f}, {140, 50}, {-220, 0}, kit::TextStyle::Small).SetText("MANA");
     display._Loadout_PartyMana =
         Ref<ui::Text>(&Text(totals, "Mana", {1, 0.5f}, {120, 50}, {-100, 0}, kit::TextStyle::Body));
     display._Loadout_PartyMana->SetColor(theme::water);
@@ -433,7 +434,7 @@ void BuildLoadoutDisplay(Node& root, std::string_view events)
     Node& leader = Place(heroes, "LeaderTag", {0, 0}, {step, 34}, {step / 2, -22});
     kit::Label(leader, "Text", "LEADER", kit::TextStyle::Caption).SetColor(theme::highlight);
 
-    const glm::vec2 gearSlot{150, 150};
+    const glm::vec2 gearSlot{130, 130};
     Node& gear = Place(panel, "GearSlots", {0.5f, 0}, {size.x - 40, gearSlot.y + 20}, {0, 60 + gearSlot.y / 2});
     auto& gadgets = gear.Add<LoadoutDisplay_Gadget>();
     gadgets.cardTemplate = "GadgetPartyCard";

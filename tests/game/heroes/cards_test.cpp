@@ -1,0 +1,398 @@
+#include "../backend/backend_fixture.h"
+#include "engine/render/textures.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/text/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "game/backend/cloud_data_utility.h"
+#include "game/backend/party_cloud_controller.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/core/ui/number_formatter.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_currency_data.h"
+#include "game/data/save/saveable_equipable_data.h"
+#include "game/data/save/saveable_party_data.h"
+#include "game/heroes/card_info_prefab.h"
+#include "game/heroes/card_instance.h"
+#include "game/heroes/loadout_display.h"
+#include "scenes/heroes/card_templates.h"
+#include "scenes/kit/kit.h"
+#include "scenes/popups/popup_templates.h"
+
+#include <array>
+#include <stdexcept>
+
+using HalvernCore::Social::PlayfabSessionCore;
+
+namespace {
+
+struct Cards : BackendFixture {
+    engine::Trackable listener;
+    engine::Node* canvas = nullptr;
+
+    void SetUp() override
+    {
+        BackendFixture::SetUp();
+        engine::ResetFaultCount();
+        scenes::RegisterPopupTemplates();
+        scenes::RegisterCardTemplates();
+        engine::RegisterScene("CardsTest", [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
+        engine::ui::UISystem::Of(*world);
+        world->LoadScene("CardsTest");
+        world->Tick(1.0f / 60);
+        Connect();
+        PlayfabSessionCore::LoginCustom("cards-player", true);
+        ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
+        ASSERT_TRUE(Pump());
+        Load({"Character_Angel_Mechanic", "Character_Alice_Calibur", "Hero_Aster", "Hero_Bramble", "Weapon_IronBlade",
+              "Accessory_OakCharm"});
+    }
+    void TearDown() override
+    {
+        LoadoutDisplayEditableDraggable::onPartyChanges->RemoveAll(&listener);
+        PartyCloudController::OnPartyUpdated->RemoveAll(&listener);
+        EXPECT_EQ(engine::FaultCount(), 0);
+        BackendFixture::TearDown();
+    }
+
+    void Load(std::vector<std::string> ids)
+    {
+        bool done = false;
+        MasterIDManager::LoadAddressableReferences(ids, &listener, [&done] { done = true; });
+        for (int i = 0; i < 20 && !done; ++i)
+            world->Tick(1.0f / 60);
+        ASSERT_TRUE(done);
+    }
+    AccountData& Account() { return RPGGameData::Instance().AccountData(); }
+    std::shared_ptr<SaveableCharacterData> Hero(const char* master, const char* id, int xp = 0, int awaken = 0)
+    {
+        auto hero = std::make_shared<SaveableCharacterData>(master, xp, 1, awaken, id);
+        Account().inventorySaveData.ownedCharacters.AddNewCharacter({hero});
+        return hero;
+    }
+    /// Definition loads answer on a later frame, and the party cards follow them.
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            world->Tick(1.0f / 60);
+    }
+    engine::Node& Make(const char* templ) { return world->Instantiate(templ, canvas); }
+    static std::string TextOf(const engine::Ref<engine::ui::Text>& text) { return text ? text->GetText() : "?"; }
+    int StarsShown(const CardInfoPrefab& face)
+    {
+        int shown = 0;
+        for (const auto& star : face.rankStars)
+            shown += star->ActiveSelf() ? 1 : 0;
+        return shown;
+    }
+    bool Shows(std::string_view text)
+    {
+        for (auto* label : world->FindObjectsOfType<engine::ui::Text>())
+            if (label->GetText() == text && label->Node().ActiveInHierarchy())
+                return true;
+        return false;
+    }
+};
+
+TEST_F(Cards, HeroFaceShowsStatsPowerStarsAndMarksFromTheRecordAndFollowsOnlyItsBoundRecord)
+{
+    auto hero = Hero("Character_Angel_Mechanic", "h1", 4200, 2);
+    auto blade = SaveableEquipableData::NewEquipable("Weapon_IronBlade", 400, "w1");
+    Account().AddEquipableToInventory(blade, false);
+    hero->EquipWeapon(std::dynamic_pointer_cast<SaveableWeaponData>(blade));
+    ASSERT_GT(hero->GetAttackLeveledValue(true), hero->GetAttackLeveledValue(false)) << "the weapon adds attack";
+
+    auto& card = Make("HeroCombatStatsCard").Require<CharacterCardInstance>();
+    card.Initialize(hero, 0, 1, {});
+    auto& face = dynamic_cast<CardInfoPrefab_Character_CombatStats&>(*card.CardInfoPrefab());
+    EXPECT_EQ(TextOf(face.heroName), "Angel");
+    EXPECT_EQ(TextOf(face.attackValue), NumberFormatter::RPGNumber(hero->GetAttackLeveledValue(true), 1000));
+    EXPECT_EQ(TextOf(face.hpValue), NumberFormatter::RPGNumber(hero->GetHpLeveledValue(true), 1000));
+    EXPECT_EQ(TextOf(face.powerValue), PowerText(hero->PowerLevel()));
+    EXPECT_EQ(TextOf(face.heroLevel), hero->DisplayLevel());
+    EXPECT_EQ(StarsShown(face), hero->tier());
+    EXPECT_EQ(face.awakenImages[1]->GetSprite(), engine::render::Textures::Sprite("art/cards/awaken_filled"));
+    EXPECT_EQ(face.awakenImages[2]->GetSprite(), engine::render::Textures::Sprite("art/cards/awaken_empty"));
+
+    // The record changes: the face redraws. Rebound to another, it no longer follows the first.
+    hero->xpTotal = hero->PeekXP(hero->PeekMaxLevelInTier(2) + 3);
+    hero->SetDirty();
+    EXPECT_EQ(TextOf(face.heroLevel), hero->DisplayLevel());
+    EXPECT_EQ(StarsShown(face), 3);
+    auto other = Hero("Character_Alice_Calibur", "h2");
+    card.UpdateInfo(std::shared_ptr<SaveableInstancedData>(other), {});
+    const std::string shown = TextOf(face.heroName);
+    hero->SetDirty();
+    EXPECT_EQ(TextOf(face.heroName), shown);
+    EXPECT_EQ(shown, "Alice");
+}
+
+TEST_F(Cards, AwakenMarksAndTierTopLevels)
+{
+    struct Case {
+        int awaken;
+        std::array<int, 6> marks;
+    };
+    for (const Case& c : {Case{0, {0, 0, 0, 0, 0, 0}}, Case{2, {1, 1, 0, 0, 0, 0}}, Case{5, {1, 1, 1, 1, 1, 2}},
+                          Case{7, {1, 1, 1, 1, 1, 2}}})
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(AwakenMarkSprite(i, c.awaken), c.marks[static_cast<std::size_t>(i)]) << c.awaken << " mark " << i;
+
+    // At the top of its tier a hero reads "Max" on the full card, its level in the tier on the mini one.
+    auto hero = Hero("Character_Alice_Calibur", "top");
+    hero->xpTotal = hero->PeekXP(hero->PeekMaxLevelInTier(1));
+    ASSERT_TRUE(hero->IsMaxLevel());
+    auto& full = Make("HeroFullCard").Require<CharacterCardInstance>();
+    full.Initialize(hero, 0, 1, {});
+    auto& fullFace = dynamic_cast<CardInfoPrefab_Character&>(*full.CardInfoPrefab());
+    EXPECT_EQ(TextOf(fullFace.heroLevel), "Max");
+    EXPECT_EQ(TextOf(fullFace.awakenValue), "") << "awaken 0 leaves the numeral alone";
+    auto& mini = Make("HeroListCard").Require<CharacterCardInstance>();
+    mini.Initialize(hero, 0, 1, {});
+    EXPECT_EQ(TextOf(dynamic_cast<CardInfoPrefab_Character_Mini&>(*mini.CardInfoPrefab()).heroLevel),
+              std::to_string(hero->LevelInTier()));
+
+    // A gear item at its cap.
+    auto gear = SaveableEquipableData::NewEquipable("Weapon_IronBlade", 0, "capped");
+    gear->xpTotal = gear->PeekXP(gear->MaxLevelByTierAwaken());
+    ASSERT_TRUE(gear->IsMaxLevel());
+    auto& gearCard = Make("GearCard").Require<EquipableCardInstance>();
+    gearCard.Initialize(gear, 0, 1, {});
+    EXPECT_EQ(TextOf(dynamic_cast<CardInfoPrefab_Equipable&>(*gearCard.CardInfoPrefab()).level), "Lv\nMax");
+    auto& combat = Make("GearCardCombatStats").Require<EquipableCardInstance>();
+    combat.Initialize(gear, 0, 1, {});
+    auto& combatFace = dynamic_cast<CardInfoPrefab_Equipable_CombatStats&>(*combat.CardInfoPrefab());
+    EXPECT_EQ(TextOf(combatFace.level), "Max");
+    EXPECT_EQ(StarsShown(combatFace), 0);
+}
+
+TEST_F(Cards, CardWidgetsKeepIndexAndScaleAddHandlersAndRefuseOtherRecords)
+{
+    auto hero = Hero("Hero_Aster", "a1");
+    auto& card = Make("HeroListCard").Require<CharacterCardSelectableDraggable>();
+    int taps = 0, anyTaps = 0;
+    CardInstance::OnAnyCardInstanceTapped->Add(&listener, [&] { ++anyTaps; });
+    card.CardClicked();
+    EXPECT_EQ(anyTaps, 1) << "a card without handlers still reports the tap";
+
+    auto handler = [&](int index) { taps += index; };
+    card.Initialize(hero, 3, 0.61f, handler);
+    card.Initialize(hero, 3, 0.61f, handler);
+    card.UpdateInfo(std::shared_ptr<SaveableInstancedData>(hero), {});
+    EXPECT_EQ(card.cardIndex, 3);
+    EXPECT_FLOAT_EQ(card.CardInfoPrefab()->Node().LocalScale().x, 0.61f);
+    card.CardClicked();
+    EXPECT_EQ(taps, 6) << "two handlers, each given index 3";
+    EXPECT_THROW(card.UpdateInfo(std::shared_ptr<SaveableInstancedData>(
+                                     SaveableEquipableData::NewEquipable("Weapon_IronBlade", 0, "x")),
+                                 {}),
+                 std::invalid_argument);
+    CardInstance::OnAnyCardInstanceTapped->RemoveAll(&listener);
+
+    // The equipped marker follows the record, and only the record the card shows.
+    auto first = SaveableEquipableData::NewEquipable("Weapon_IronBlade", 0, "g1");
+    auto second = SaveableEquipableData::NewEquipable("Weapon_IronBlade", 0, "g2");
+    auto& gear = Make("GearCard").Require<EquipableCardInstance>();
+    gear.Initialize(first, 0, 1, {});
+    EXPECT_FALSE(gear.equippedContainer->ActiveSelf());
+    first->SetEquippedToCharacterData(hero);
+    first->SetDirty();
+    EXPECT_TRUE(gear.equippedContainer->ActiveSelf());
+    gear.Initialize(second, 0, 1, {});
+    EXPECT_FALSE(gear.equippedContainer->ActiveSelf());
+    second->SetEquippedToCharacterData(hero);
+    first->SetEquippedToCharacterData(nullptr);
+    first->SetDirty();
+    EXPECT_FALSE(gear.equippedContainer->ActiveSelf()) << "the first record no longer drives the marker";
+    gear.Node().Destroy();
+    world->Tick(1.0f / 60);
+    first->SetDirty(); // a destroyed card has left the record's listeners
+
+    // A selectable gear card toggles once per tap.
+    auto& selectable = Make("GearCardMini").Require<EquipableCardInstance_Selectable>();
+    std::vector<bool> states;
+    selectable.UpdateInfo(std::shared_ptr<SaveableInstancedData>(first),
+                          [&](EquipableCardInstance_Selectable&, bool on) { states.push_back(on); });
+    for (int i = 0; i < 3; ++i)
+        selectable.CardClicked();
+    EXPECT_EQ(states, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(selectable.selectedContainer->ActiveSelf());
+
+    // Empty slots by state.
+    auto& slot = Make("HeroListCard").AddChild("Slot").Add<NullCardButton>();
+    auto& button = slot.Node().Add<engine::ui::Button>();
+    slot.button = engine::Ref<engine::ui::Button>(&button);
+    slot.swapOverlay = engine::Ref<engine::Node>(&slot.Node().AddChild("Swap"));
+    slot.lockedOverlay = engine::Ref<engine::Node>(&slot.Node().AddChild("Locked"));
+    for (auto state : {NullCardButton::State::Locked, NullCardButton::State::Swapped, NullCardButton::State::None}) {
+        slot.SetState(state);
+        EXPECT_EQ(button.Interactable(), state != NullCardButton::State::Locked);
+        EXPECT_EQ(slot.swapOverlay->ActiveSelf(), state == NullCardButton::State::Swapped);
+        EXPECT_EQ(slot.lockedOverlay->ActiveSelf(), state == NullCardButton::State::Locked);
+    }
+
+    // Item stacks: tickets show the second picture group.
+    auto& currency = Make("CurrencyCard").Require<CurrencyCardInstance>();
+    auto& itemFace = dynamic_cast<CardInfoPrefab_Currency&>(*currency.CardInfoPrefab());
+    for (auto [master, group] : {std::pair{"RaidTickets", 2}, std::pair{"Gold", 0}}) {
+        itemFace.SetSaveableData(SaveableCurrencyData::NewCurrency(master, 3, ""));
+        itemFace.SetImageGroupActive();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(itemFace.imageGroups[static_cast<std::size_t>(i)]->ActiveSelf(), i == group) << master;
+    }
+}
+
+struct Loadout : Cards {
+    LoadoutDisplayEditableDraggable* display = nullptr;
+    std::shared_ptr<SaveableCharacterData> angel, aster, alice, asterCopy;
+
+    void SetUp() override
+    {
+        Cards::SetUp();
+        angel = Hero("Character_Angel_Mechanic", "angel", 4200);
+        aster = Hero("Hero_Aster", "aster", 900);
+        alice = Hero("Character_Alice_Calibur", "alice", 30000);
+        asterCopy = Hero("Hero_Aster", "aster-2", 100);
+        auto party = [](int index, std::string name, std::vector<std::string> ids) {
+            auto saved = std::make_shared<SaveablePartyData>(index, std::move(name));
+            saved->saveableCharacters.idList = std::move(ids);
+            return saved;
+        };
+        Account().partySaveData.savedParties = {party(0, "Sky Crew", {"angel", "aster", "", "", ""}),
+                                                party(1, "Second", {"alice", "sold-hero", "", "", ""}),
+                                                party(2, "Third", {"aster"})};
+        Account().partySaveData.SetCurrentPartyIndex(0);
+        engine::Node& holder = canvas->AddChild("Holder");
+        scenes::BuildLoadoutDisplay(holder, "loadout");
+        Settle();
+        display = holder.GetInChildren<LoadoutDisplayEditableDraggable>();
+        ASSERT_NE(display, nullptr);
+        LoadoutDisplayEditableDraggable::onPartyChanges->Add(&listener, [this] { ++changes; });
+    }
+    std::vector<std::string>& SavedIds(int party = 0)
+    {
+        return Account().partySaveData.savedParties[static_cast<std::size_t>(party)]->saveableCharacters.idList;
+    }
+    CharacterCardSelectableDraggableParty& PartyCard(int slot)
+    {
+        return *display->DraggableParty()->charCardSelectables[static_cast<std::size_t>(slot)];
+    }
+    CharacterCardSelectableDraggable& ListCard(const std::shared_ptr<SaveableCharacterData>& hero)
+    {
+        auto& card = Make("HeroListCard").Require<CharacterCardSelectableDraggable>();
+        card.Initialize(hero, 0, 1, {});
+        return card;
+    }
+    int changes = 0;
+};
+
+TEST_F(Loadout, PartiesLoadWithTheirNamesAndNumbersAndStepRound)
+{
+    EXPECT_EQ(TextOf(display->_Loadout_PartyName), "Sky Crew");
+    const auto& party = display->loadedParty();
+    const int power =
+        (angel->GetAttackLeveledValue(true) + party.GetAdditionalAttackArray()[0] + angel->GetHpLeveledValue(true) +
+         party.GetAdditionalHpArray()[0] + aster->GetAttackLeveledValue(true) + party.GetAdditionalAttackArray()[1] +
+         aster->GetHpLeveledValue(true) + party.GetAdditionalHpArray()[1]) /
+        2;
+    EXPECT_EQ(party.partyPowerLevel(), power);
+    EXPECT_GT(party.GetAdditionalAttackArray()[1], 0) << "the leader's skill lifts the others";
+    EXPECT_EQ(TextOf(display->_Loadout_PowerLevel_Display), engine::Format("{0:N0}", power));
+    EXPECT_EQ(TextOf(display->_Loadout_PartyMana), std::to_string(party.partyMana()));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(display->GadgetDisplay()->nullCards[static_cast<std::size_t>(i)]->CurrentState(),
+                  NullCardButton::State::Locked);
+
+    display->ShowPreviousLoadout();
+    Settle();
+    EXPECT_EQ(display->PartyIndex(), 2);
+    display->ShowNextLoadout();
+    Settle();
+    EXPECT_EQ(display->PartyIndex(), 0);
+    display->ShowNextLoadout();
+    Settle();
+    EXPECT_EQ(TextOf(display->_Loadout_PartyName), "Second");
+    EXPECT_EQ(display->loadedParty().saveableCharacters[0], alice);
+    EXPECT_EQ(display->loadedParty().saveableCharacters[1], nullptr) << "a sold hero leaves the slot empty";
+
+    display->Node().SetActive(false);
+    bool finished = false;
+    display->SelectParty(display->loadedParty(), [&] { finished = true; });
+    EXPECT_FALSE(finished) << "an inactive display shows nothing";
+}
+
+TEST_F(Loadout, DropsWriteTheSavedPartyAndRefuseDuplicatesAndAnEmptyLeaderSlot)
+{
+    auto& slot3 = *display->DraggableParty()->nullCards[3];
+
+    display->CardSwapped(ListCard(asterCopy), 3, false);
+    Settle();
+    EXPECT_TRUE(Shows("Aster is already on the team!"));
+    EXPECT_EQ(SavedIds()[3], "");
+
+    display->CardSwapped(PartyCard(0), slot3.Index(), true);
+    EXPECT_TRUE(Shows("At least 1 Angel has to be the leader!"));
+    EXPECT_EQ(SavedIds()[0], "angel");
+    EXPECT_EQ(changes, 0);
+
+    // A list hero onto an empty slot, then a party hero moved to another empty slot.
+    display->CardSwapped(ListCard(alice), 3, false);
+    Settle();
+    EXPECT_EQ(SavedIds(), (std::vector<std::string>{"angel", "aster", "", "alice", ""}));
+    display->CardSwapped(PartyCard(1), 4, true);
+    Settle();
+    EXPECT_EQ(SavedIds(), (std::vector<std::string>{"angel", "", "", "alice", "aster"}));
+    EXPECT_EQ(changes, 2);
+
+    // The leader onto a party card: the two change places. A card onto itself changes nothing.
+    display->CardSwapped(PartyCard(0), PartyCard(3), true);
+    EXPECT_EQ(SavedIds(), (std::vector<std::string>{"alice", "", "", "angel", "aster"}));
+    EXPECT_EQ(display->loadedParty().saveableCharacters[0], alice);
+    display->CardSwapped(PartyCard(3), PartyCard(3), true);
+    EXPECT_EQ(changes, 3);
+
+    // The second copy of a hero replaces the first when dropped on its card.
+    display->CardSwapped(ListCard(asterCopy), PartyCard(4), false);
+    EXPECT_EQ(SavedIds()[4], "aster-2");
+
+    EXPECT_FALSE(display->RemoveCard(3)) << "removal is off by default";
+    display->canRemoveCard = true;
+    changes = 0;
+    EXPECT_TRUE(display->RemoveCard(3));
+    Settle();
+    EXPECT_EQ(SavedIds()[3], "");
+    EXPECT_EQ(changes, 1);
+
+    // Stored lists shorter than five slots grow to take the change.
+    display->ShowPreviousLoadout();
+    Settle();
+    display->CardSwapped(ListCard(alice), 2, false);
+    Settle();
+    EXPECT_EQ(SavedIds(2), (std::vector<std::string>{"aster", "", "alice"}));
+}
+
+TEST_F(Loadout, EveryPartyChangeIsUploaded)
+{
+    canvas->AddChild("Party").Add<PartyCloudController>();
+    int uploads = 0;
+    PartyCloudController::OnPartyUpdated->Add(&listener, [&](const PartySaveData&) { ++uploads; });
+    display->CardSwapped(ListCard(alice), 2, false);
+    Settle();
+    ASSERT_TRUE(Pump());
+    EXPECT_EQ(uploads, 1);
+    std::string stored;
+    HalvernCore::CloudDataUtility::CloudDataUtility::LoadPlayerCloudData(
+        "partyDataKey", [&](const std::string& text) { stored = text; });
+    ASSERT_TRUE(Pump());
+    EXPECT_NE(stored.find("alice"), std::string::npos);
+}
+
+} // namespace
