@@ -9,9 +9,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
+#include "scenes/battle/battle_scene.h"
 #include "scenes/battle_view/fx_templates.h"
 #include "scenes/battle_view/mode_templates.h"
-#include "scenes/battle/battle_scene.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/input/drag_templates.h"
@@ -21,6 +21,7 @@
 #include "scenes/results/result_templates.h"
 #include "scenes/shell/account_scenes.h"
 #include "scenes/shell/shell_scenes.h"
+#include "scenes/world_map/world_map_scene.h"
 
 #include <cstdlib>
 #include <spdlog/spdlog.h>
@@ -62,6 +63,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterResultTemplates();
     RegisterModeTemplates();
     RegisterBattleScene();
+    RegisterWorldMapScenes();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
