@@ -49,6 +49,17 @@ ui::Image& Picture(Node& parent, std::string name, std::string_view art, glm::ve
     return image;
 }
 
+/// Spans the parent's width less `margin` on each side, `height` high, `y` from its top (edge 1)
+/// or bottom (edge 0): the canvas is narrower than the reference on tall screens.
+void StretchAcross(Node& node, float margin, float height, float y, float edge)
+{
+    auto& rect = ui::RectOf(node);
+    rect.SetAnchors({0, edge}, {1, edge});
+    rect.SetPivot({0.5f, edge});
+    rect.SetSizeDelta({-2 * margin, height});
+    rect.SetAnchoredPosition({0, y});
+}
+
 void BuildLevelNode(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {markerSize, markerSize});
@@ -108,7 +119,7 @@ void BuildLevelNode(Node& root)
 LevelSelectRegionPanel& BuildRegionPanel(Node& parent, int index, float y)
 {
     Node& panel = kit::Panel(parent, "Region_" + std::to_string(index + 1), {940, 300});
-    ui::RectOf(panel).Place({0.5f, 1}, {940, 300}, {0, y}, {0.5f, 1});
+    StretchAcross(panel, 70, 300, y, 1);
     auto& region = panel.Add<LevelSelectRegionPanel>();
     auto& button = panel.Add<ui::Button>();
     if (auto* image = panel.Get<ui::Image>())
@@ -207,11 +218,11 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     Node& level = canvas.AddChild("LevelView");
     ui::RectOf(level).Stretch();
     Node& footer = kit::Panel(level, "Footer", {1000, 260});
-    ui::RectOf(footer).Place({0.5f, 0}, {1000, 260}, {0, 40}, {0.5f, 0});
+    StretchAcross(footer, 40, 260, 40, 0);
     auto& levelTitle = kit::Label(footer, "RegionTitle", "", kit::TextStyle::Header);
-    ui::RectOf(levelTitle.Node()).Place({0.5f, 1}, {700, 90}, {70, -36}, {0.5f, 1});
+    ui::RectOf(levelTitle.Node()).Place({0.5f, 1}, {600, 90}, {70, -36}, {0.5f, 1});
     auto& levelText = kit::Label(footer, "RegionDescription", "", kit::TextStyle::Small);
-    ui::RectOf(levelText.Node()).Place({0.5f, 0}, {700, 100}, {70, 36}, {0.5f, 0});
+    ui::RectOf(levelText.Node()).Place({0.5f, 0}, {600, 100}, {70, 36}, {0.5f, 0});
     levelText.SetColor(theme::textMuted);
     auto& back = kit::IconButton(footer, "BackButton", "back", mapEvents, 140);
     ui::RectOf(back.Node()).Place({0, 0.5f}, {140, 140}, {40, 0}, {0, 0.5f});
