@@ -9,9 +9,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
-#include "scenes/battle/battle_scene.h"
+#include "scenes/battle_view/hud_templates.h"
 #include "scenes/battle_view/fx_templates.h"
 #include "scenes/battle_view/mode_templates.h"
+#include "scenes/battle/battle_scene.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/input/drag_templates.h"
@@ -61,6 +62,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterStageTemplates();
     RegisterFxTemplates();
     RegisterResultTemplates();
+    RegisterHudTemplates();
     RegisterModeTemplates();
     RegisterBattleScene();
     RegisterWorldMapScenes();

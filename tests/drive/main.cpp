@@ -8,8 +8,10 @@
 #include "drive/figure_gallery.h"
 #include "drive/fx_gallery.h"
 #include "drive/gallery.h"
+#include "drive/hud_gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/menu_gallery.h"
+#include "drive/modes_gallery.h"
 #include "drive/popup_gallery.h"
 #include "drive/result_gallery.h"
 #include "drive/script.h"
@@ -93,6 +95,8 @@ int main(int argc, char** argv)
     drive::RegisterStageGallery();
     drive::RegisterFigureGallery();
     drive::RegisterResultGallery();
+    drive::RegisterHudGallery();
+    drive::RegisterModesGallery();
     drive::RegisterFxGallery();
     drive::RegisterBattleGallery();
     drive::DriverOptions options;

@@ -1,14 +1,17 @@
 #include "drive/result_gallery.h"
 
+#include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/manager/mission_rewards.h"
+#include "game/battle/manager/revive_handler.h"
 #include "game/battle_view/results/rpg_game_manager_utility.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/core/ui/ui_listener_handler.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_interpreter.h"
@@ -116,6 +119,10 @@ void BuildResultGallery(engine::Scene& scene)
     kit::Button(bar, "ShowComplete", "Victory", galleryEvents, kit::ButtonStyle::Secondary, {300, 90});
     kit::Button(bar, "ShowFailed", "Defeat", galleryEvents, kit::ButtonStyle::Secondary, {300, 90});
     kit::Button(bar, "ShowBlitz", "Raid", galleryEvents, kit::ButtonStyle::Secondary, {300, 90});
+    // The failure canvas's revive buttons read the battle's revive rules.
+    auto& revive = canvas.Add<ReviveHandler>();
+    revive._reviveWithGems_Data = GameDefinitions::Set().Find<ReviveDataObject>("Revive_Gems");
+    revive._reviveWithAds_Data = GameDefinitions::Set().Find<ReviveDataObject>("Revive_Ads");
     auto& gallery = canvas.Add<ResultGalleryScreen>();
     gallery.screen = &results.Require<RPGMissionResultCanvasManager>();
 }

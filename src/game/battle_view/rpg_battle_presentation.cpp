@@ -393,6 +393,8 @@ void RPGBattlePresentation::OpenResultScreen(bool completed)
         spdlog::error("[RPGBattlePresentation] the battle scene has no result screen");
         return;
     }
+    if (auto* dim = resultDim.Get())
+        dim->SetEnabled(true);
     if (completed)
         screen->ShowMissionComplete();
     else

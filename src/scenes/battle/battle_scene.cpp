@@ -283,11 +283,16 @@ void BuildBattleScene(engine::Scene& scene)
     Node& victory = world.Instantiate("VictorySequence", &scene.AddRoot("Victory"));
     WireVictoryToStage(victory, stage);
     Node& results = kit::ScreenCanvas(scene, "RPGMissionResultCanvas", 60);
-    world.Instantiate(RPGMissionResultCanvasManager::templateName, &results);
+    Node& resultScreen = world.Instantiate(RPGMissionResultCanvasManager::templateName, &results);
+    // The screen's dimmer covers the battle only once a result canvas opens.
+    auto* resultDim = resultScreen.Get<ui::Image>();
+    if (resultDim)
+        resultDim->SetEnabled(false);
 
     auto& presentation = scene.AddRoot("RPGPresentation").Add<RPGBattlePresentation>();
     presentation.portraitRow = &portraits;
     presentation.matchTimerFill = timer.Find("Fill");
+    presentation.resultDim = resultDim;
     BuildBattleManager(scene, presentation, combo);
 }
 

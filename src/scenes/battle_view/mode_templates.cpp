@@ -36,8 +36,8 @@ void BuildPauseCanvas(Node& root)
     container.Add<ui::Button>();
     container.Add<UIButtonListener>().eventID = std::string(pauseEvents);
 
-    Node& panel = kit::Panel(popup, "PausePanel", {860, 980});
-    ui::RectOf(panel).Place({0.5f, 0.5f}, {860, 980}, {0, 0});
+    Node& panel = kit::Panel(popup, "PausePanel", {860, 760});
+    ui::RectOf(panel).Place({0.5f, 0.5f}, {860, 760}, {0, 0});
     Node& header = kit::Panel(panel, "Header", {600, 120}, kit::PanelStyle::Header);
     ui::RectOf(header).Place({0.5f, 1}, {600, 120}, {0, 40}, {0.5f, 1});
     auto& title = kit::Label(header, "Title", "Paused", kit::TextStyle::Header);
@@ -52,36 +52,38 @@ void BuildPauseCanvas(Node& root)
     kit::PrimaryButton(content, "ResumeButton", "Resume", pauseEvents, {620, 132});
     auto& quit = kit::Button(content, "QuitBattleButton", "Give up", pauseEvents, kit::ButtonStyle::Plain, {620, 132});
     screen.quitBattleButton = &quit.Node();
+    popup.SetActive(false);
 }
 
 /// The round pause button of the battle's top bar.
 void BuildPauseButton(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {120, 120});
-    auto& button = kit::IconButton(root, "PauseButton", "art/icons/pause", pauseEvents, 120);
+    auto& button = kit::IconButton(root, "PauseButton", "pause", pauseEvents, 120);
     ui::RectOf(button.Node()).Stretch();
 }
 
 /// The auto-play switch of the battle's top bar: its icon dims while auto play is off.
 void BuildAutoToggle(Node& root)
 {
-    ui::RectOf(root).Place({0.5f, 0.5f}, {220, 120});
-    Node& back = kit::Panel(root, "Back", {220, 120}, kit::PanelStyle::Well);
+    ui::RectOf(root).Place({0.5f, 0.5f}, {250, 120});
+    Node& back = kit::Panel(root, "Back", {250, 120}, kit::PanelStyle::Well);
     ui::RectOf(back).Stretch();
     // Lit while auto play is on.
     Node& glow = root.AddChild("On");
-    ui::RectOf(glow).Stretch(-10, -10, -10, -10);
+    ui::RectOf(glow).Place({0, 0.5f}, {150, 150}, {-11, 0}, {0, 0.5f});
     auto& lit = glow.Add<ui::Image>();
     lit.SetSprite(engine::render::Textures::Sprite("art/ui/glow"));
-    lit.SetColor(theme::highlight);
+    lit.SetColor(engine::Color::Hex(0xFFD06A, 0.6f));
     lit.SetRaycastTarget(false);
     Node& icon = root.AddChild("Icon");
     ui::RectOf(icon).Place({0, 0.5f}, {96, 96}, {16, 0}, {0, 0.5f});
     auto& image = icon.Add<ui::Image>();
     image.SetSprite(engine::render::Textures::Sprite("art/icons/auto"));
     image.SetRaycastTarget(false);
-    auto& label = kit::Label(root, "Label", "AUTO", kit::TextStyle::Small);
-    ui::RectOf(label.Node()).Stretch(110, 0, 10, 0);
+    auto& label = kit::Label(root, "Label", "AUTO", kit::TextStyle::Body);
+    label.SetColor(theme::text);
+    ui::RectOf(label.Node()).Stretch(116, 0, 8, 0);
     root.Add<ui::Image>().SetColor(engine::Color::Clear());
     auto& toggle = root.Add<ui::Toggle>();
     toggle.graphic = &lit;

@@ -185,8 +185,9 @@ ReviveButton& ReviveChoice(Node& row, std::string name, std::string_view icon, R
     Node& node = button.Node();
     Picture(node, "Icon", icon, {96, 96}, {-110, 0});
     auto& caption = kit::Label(node, "Caption", "Revive", kit::TextStyle::Small);
+    caption.SetColor(theme::textDark);
     ui::RectOf(caption.Node()).Place({0.5f, 0.5f}, {220, 50}, {40, 28});
-    auto& cost = kit::Label(node, "Cost", "", kit::TextStyle::Body);
+    auto& cost = kit::Label(node, "Cost", "", kit::TextStyle::Header);
     ui::RectOf(cost.Node()).Place({0.5f, 0.5f}, {220, 60}, {40, -22});
     auto& revive = node.Add<ReviveButton>();
     revive._button = &button;

@@ -1,9 +1,11 @@
 #include "battle_fixture.h"
 #include "engine/device/device_services.h"
 #include "engine/device/key_value_store.h"
+#include "engine/ui/text.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/battle/manager/revive_handler.h"
+#include "game/battle_view/results/revive_button.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/save/account_data.h"
 #include "game/shell/ads_manager.h"
@@ -165,6 +167,26 @@ TEST_F(ReviveTest, AFailedAdvertLeavesTheBattleLostAndTheButtonsFree)
     ASSERT_TRUE(Frames([this] { return !revive->isReviving(); }));
     EXPECT_FALSE(Revived());
     EXPECT_TRUE(revive->canReviveWithAds()) << "a failed advert uses nothing";
+}
+
+TEST_F(ReviveTest, TheButtonsShowThePriceAndWhetherTheAdvertIsLeft)
+{
+    gems._reviveData._reviveCost_Amount = 1500;
+    auto label = [this](ReviveButton::ReviveButtonType type) {
+        engine::Node& node = world.CreateNode("Button");
+        auto& button = node.Add<ReviveButton>();
+        button._reviveCostLabel = &node.AddChild("Cost").Add<engine::ui::Text>();
+        button._reviveButtonType = type;
+        button.Initialize();
+        return button._reviveCostLabel->GetText();
+    };
+    EXPECT_EQ(label(ReviveButton::ReviveButtonType::Gems), "1,500");
+    EXPECT_EQ(label(ReviveButton::ReviveButtonType::Ads), "Watch");
+    Lose();
+    revive->TryRevive_Ads();
+    EXPECT_EQ(label(ReviveButton::ReviveButtonType::Ads), "Ad Used") << "while the advert plays";
+    ASSERT_TRUE(Frames([this] { return !revive->isReviving(); }));
+    EXPECT_EQ(label(ReviveButton::ReviveButtonType::Ads), "Ad Used");
 }
 
 } // namespace

@@ -50,6 +50,16 @@ constexpr std::string_view skillContent = R"([
      {"effectToApply": "T_AttackUp", "applicationTarget": "Party",
       "attributeModifiers": {"modifierType": "FlatOverrideValue", "modifierValue_FlatOverride": 5},
       "activationExpiry": {"doesNotExpire": true}, "durationExpiry": {"doesNotExpire": true}}]}},
+  {"type": "StatusConditionalObject", "id": "C_Hurt", "playerConditionals": [
+     {"_playerValueA": {"attributeOrigin": "Target", "attributeToGet": "CurrentHP"}, "_evaluator": "LessThan",
+      "_playerValueB": {"attributeOrigin": "OverrideValue_Numerical", "_overrideFloatValue": 100}}]},
+  {"type": "StatusConditionalObject", "id": "C_Always"},
+  {"type": "PassiveSkillObject", "id": "L_Rules", "passiveSkillData": {"debugName": "Rules", "_effects": [
+     {"effectToApply": "T_AttackUp", "applicationTarget": "Party", "applicationConditions": "C_Hurt",
+      "durationExpiry": {"baseStartValue": 2}},
+     {"effectToApply": "T_Bomb", "applicationTarget": "LastAttacked", "procStage": "AfterAttackDamageIsApplied",
+      "activationConditions": "C_Always", "activationExpiry": {"baseStartValue": 1},
+      "durationExpiry": {"baseStartValue": 5}}]}},
   {"type": "CharacterObject", "id": "Mage", "character": {"elementProperties": "Blue",
     "combatStats": {"lifeTotal": {"curveDataTemplate": "Life"}, "offensePower": {"curveDataTemplate": "Attack"}},
     "skills": {"activeSkill": "S_Storm", "leveledLeaderSkills": ["L_Aura"]}}},
@@ -376,12 +386,15 @@ TEST_F(StatusFixture, ASkillOfEveryKindRunsThroughABattle)
 
     playerMana->SetCurrentMana(5);
     Knight()->TryUpdateHP(50);
-    ASSERT_TRUE(mage->isSkillUsable());
-    mage->Try_UseSkill(true);
-    EXPECT_FALSE(manager->skillManager().canUseSkill()) << "portraits wait for the skill";
+    manager->OnCharacterPortraitClicked(Knight());
+    EXPECT_EQ(presentation->Count("skill " + Knight()->entityGroup()->rpgInstanceID), 0) << "the knight has no skill";
+    manager->OnCharacterPortraitClicked(mage);
+    EXPECT_FALSE(manager->canInteractWithPortraits()) << "portraits wait for the skill";
     ASSERT_TRUE(presentation->FinishSkill());
-    EXPECT_TRUE(manager->skillManager().canUseSkill());
+    EXPECT_TRUE(manager->canInteractWithPortraits());
     EXPECT_EQ(playerMana->currentMana(), 2);
+    manager->OnCharacterPortraitClicked(mage);
+    EXPECT_FALSE(presentation->FinishSkill()) << "once a turn";
 
     // Hit: twice the caster's attack as read from its stats (10, buffs not included).
     EXPECT_EQ(golem->stats().currentHP(), 300 - 20);
@@ -404,6 +417,38 @@ TEST_F(StatusFixture, ASkillOfEveryKindRunsThroughABattle)
     EXPECT_EQ(golem->stats().currentHP(), 300 - 20 - 15 - 5)
         << "the knight's 10 with the aura's 5, then a burn of half the mage's attack";
     EXPECT_TRUE(golem->stats().canAttack());
+}
+
+TEST_F(StatusFixture, DamageOverTimeThatKillsTheLastEnemyWinsTheBattle)
+{
+    StartSkillBattle();
+    StatusEffect_TargetAttribute burn = Buff(Attribute::CurrentHP, 1000);
+    burn._intendedEffect = StatusEnums::AttributeChangeType::Decrease;
+    burn._procEvent = Proc::TurnStart;
+    burn._procExpiryCondition = {0, true};
+    Handler().AddNewStatusEffect(burn, Mage(), Golem());
+    Swipe(Element::Red);
+    EXPECT_TRUE(PlayUntil([&] { return !outcomes.empty(); }, 10)) << "the battle stalled";
+    EXPECT_EQ(outcomes, (std::vector<bool>{true}));
+    EXPECT_EQ(presentation->enemyAttacks, 0);
+}
+
+TEST_F(StatusFixture, ApplicationConditionsPickReceiversAndAnExpiredTileEffectLeavesItsList)
+{
+    StartSkillBattle();
+    const auto& rules = Def<PassiveSkillObject>("L_Rules").passiveSkillData.effects();
+    const std::size_t onMage = Handler().GetAllEffectsOn(Mage()).size();
+    Knight()->TryUpdateHP(50);
+    manager->skillManager().Try_ApplyEffect_Contextually(rules[0], Mage(), false);
+    EXPECT_EQ(Handler().GetAllEffectsOn(Mage()).size(), onMage) << "the mage is not hurt";
+    EXPECT_EQ(Handler().GetAllEffectsOn(Knight()).size(), onMage + 1);
+
+    // Placed on the unit last attacked; the trap fires at the next attack's damage, once.
+    manager->DamageHandler().Apply_AttackDamage(Knight(), Golem());
+    manager->skillManager().Try_ApplyEffect_Contextually(rules[1], Mage(), false);
+    ASSERT_EQ(Handler().GetAllEffectsOn(Golem()).size(), 1u);
+    manager->DamageHandler().Apply_AttackDamage(Knight(), Golem());
+    EXPECT_TRUE(Handler().GetAllEffectsOn(Golem()).empty());
 }
 
 TEST_F(StatusFixture, EffectsOfAClearedUnitGoWithIt)

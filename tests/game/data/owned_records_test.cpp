@@ -1,5 +1,6 @@
 #include "engine/scene/trackable.h"
 #include "game/data/definitions/character_object.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/requirement_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_currency_data.h"
@@ -240,4 +241,25 @@ TEST_F(OwnedRecords, RequirementEntriesBecomeRecordsOfTheirKindWithTheOwnedInsta
                   ->currentValue,
               0);
     EXPECT_EQ(entry("t_missing", Field::Value).GetSaveableData(1), nullptr);
+}
+
+TEST_F(OwnedRecords, CompositesCountEachFragmentOnlyUpToItsOwnRequirement)
+{
+    auto& materials = Account().inventorySaveData.ownedMaterials;
+    materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("t_stone", 15, "s1"));
+    materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("t_shard", 2, "s2"));
+    CompositeMaterialData composite;
+    composite.compositeObjectID = "t_hero";
+    composite.compositeFragments = {{10, "t_stone"}, {5, "t_shard"}};
+    EXPECT_EQ(composite.FragmentTotalOwned(), 12); // the surplus of stone does not cover the shards
+    EXPECT_EQ(composite.FragmentTotalRequired(), 15);
+    ASSERT_NE(composite.GetMainCurrencyRequirement(), nullptr);
+    EXPECT_EQ(composite.GetMainCurrencyRequirement()->instanceID, "s1");
+
+    composite.compositeFragments = {{10, "t_none"}};
+    EXPECT_EQ(composite.FragmentTotalOwned(), 0);
+    EXPECT_EQ(composite.GetMainCurrencyRequirement(), nullptr);
+    composite.compositeFragments.clear();
+    EXPECT_EQ(composite.GetMainCurrencyRequirement(), nullptr);
+    EXPECT_EQ(composite.FragmentTotalOwned(), 0);
 }

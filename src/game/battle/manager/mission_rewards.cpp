@@ -24,7 +24,8 @@ void ShowGrantError(engine::Ref<MessageBoxPopup> loading, const backend::Backend
 {
     spdlog::error("[GrantPreviewReward] the rewards could not be collected: {}", error.message);
     std::string body = fmt::format("The rewards could not be collected.\n{}", error.message);
-    MessageBoxPopup* box = loading.Get();
+    // A box that was closed meanwhile went back to the pool and may show something else now.
+    MessageBoxPopup* box = loading && loading->IsShown() ? loading.Get() : nullptr;
     if (box) {
         box->SetTitle("Error");
         box->SetBody(std::move(body));

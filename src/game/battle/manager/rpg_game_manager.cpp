@@ -19,9 +19,11 @@
 #include "game/battle/units/damage_handler.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/loot/game_loot_manager.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
+#include "game/core/popups/input_blocking.h"
 #include "game/data/hub/rpg_game_data.h"
 
 #include <cmath>
@@ -389,6 +391,8 @@ void RPGGameManager::TryInit_Automation()
     if (!grid)
         return;
     grid->onMatchEnded.Add(this, &RPGGameManager::OnMatchEnded);
+    // A unit panel never stays open through a combo.
+    grid->onMatchStarted.Add(this, &RPGGameManager::HideInfoOverlay);
 }
 
 void RPGGameManager::TryInit_UI()
@@ -402,11 +406,16 @@ void RPGGameManager::OpenResultScreen(bool completed)
     SetCurrentState(State::GameDone);
     MissionRewards::FillOnGameOver(completed, TurnManager().totalTurnCycles, waveHandler().SupportAlly(),
                                    Node().Scene().Name());
+    auto* screen = RPGMissionResultCanvasManager::Instance();
     if (completed) {
         MissionRewards::PlayVictoryMusic();
         presentation().ShowVictorySplash();
-    } else
+    } else if (screen && RPGMissionResultCanvasManager::IsBlitzRaidMode()) {
+        // A blitz raid's end is its score, not a defeat: it shows the raid's complete canvas.
+        screen->ShowMissionComplete();
+    } else {
         presentation().ShowMissionFailed();
+    }
 }
 
 // Match intake ------------------------------------------------------------------------------------
@@ -456,6 +465,7 @@ void RPGGameManager::UpdateDamageCalculationUI()
 void RPGGameManager::OnMatchEnded(ComboData& /*comboData*/)
 {
     // The combo is over: the turn executes its latest actor, and the board dims until the next turn.
+    HideInfoOverlay();
     Try_EvalNext();
     board().ToggleOverlay(true);
 }
@@ -690,6 +700,17 @@ void RPGGameManager::OnDamageDealt(CharacterInstance* victim, int val, DamageTyp
     victim->deathHandled = true;
     statusHandler().OnDeath(victim);
     TargetingHandler().ValidateTargets();
+    TryShowLoot(victim);
+}
+
+void RPGGameManager::TryShowLoot(CharacterInstance* victim)
+{
+    GameLootManager* loot = GameLootManager::Instance();
+    if (!loot || &GetAlliedParty(victim) != &enemyParty())
+        return;
+    if (loot->RequestLootDeathEvent(victim))
+        if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(victim))
+            group->Show_Loot();
 }
 
 void RPGGameManager::OnHPRestored(CharacterInstance* healed, int val)
@@ -759,6 +780,12 @@ void RPGGameManager::TrySpawnNextEnemyWave()
         return;
     }
     const WaveHandler::EnemyWaveData& enemy = waves.enemyWaves();
+    if (GameLootManager* loot = GameLootManager::Instance()) {
+        const ::LevelData* level = enemy.m_LevelData;
+        const auto tables = level ? level->GetDropTableList() : std::vector<const ::DropTable*>{};
+        const auto index = static_cast<std::size_t>(waves.currentEnemyWaveIndex());
+        loot->SetDropTable(index < tables.size() ? tables[index] : nullptr);
+    }
     enemyEntityManager().SpawnArrayOfEntities(
         enemy.activeCharacterDataList(), enemy.GetActiveAdditionalAttackArray(true),
         enemy.GetActiveAdditionalHpArray(true), enemy.activeCombatStatsModifiers(), enemy.characterEnemyBehaviours());

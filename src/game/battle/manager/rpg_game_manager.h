@@ -20,6 +20,7 @@ class DamageHandler;
 class EntityGroup_RPG;
 class EntityManager_RPG;
 class GameStateHandler;
+class InputMode;
 class PartyManager;
 class SkillManager;
 class StatusHandler;
@@ -176,6 +177,7 @@ public:
     void OnCharacterAttackEnd(CharacterInstance* cid);
 
     // Skills.
+    /// The skill's effect step: the side pays the mana and the skill is applied.
     void CharacterSkill_ProcEffect(CharacterInstance* cid);
     void Player_Use_ActiveSkill(CharacterInstance* cid);
     void Player_Use_EnemySkill(CharacterInstance* cid);
@@ -209,6 +211,25 @@ public:
     void EvalPartyRespawn();
     void TryRespawn();
 
+    // Portrait input: taps fire a hero's skill or lock an enemy, holds open the unit's panel.
+    /// The full-screen button that closes the unit panels while one is open.
+    engine::Ref<engine::Node> _hideInfoOverlayBTN;
+    engine::Ref<::InputMode> _inputMode;
+    /// Taps and holds count between a player turn's start and its first match, in a state that
+    /// allows skills, with no input blocker, no skill playing and both unit panels closed.
+    bool canInteractWithPortraits() const;
+    /// Logs each failing condition of the interaction test.
+    void Debug_CanIInteractWithPortraits() const;
+    void OnCharacterPortraitClicked(CharacterInstance* ci);
+    void Eval_CasterClick(CharacterInstance* ci);
+    void OnEnemyPortraitClicked(CharacterInstance* ci);
+    void OnCharacterPortraitHeld(CharacterInstance* ci);
+    void OnEnemyPortraitHeld(CharacterInstance* ci);
+    void ShowCharacterInfo(CharacterInstance* ci);
+    void HideInfoOverlay();
+    void HideTargetedSkillInterface(CharacterInstance* caster);
+    void CancelCharacterSkill();
+
     // Finished animation delays.
     void OnAnimationDelayFinished_Enemy();
     void OnAnimationDelayFinished_Player();
@@ -227,6 +248,8 @@ private:
     void TryInit_Automation();
     void TryInit_UI();
     void OpenResultScreen(bool completed);
+    /// An enemy that died rolls the wave's drop table and shows what it dropped.
+    void TryShowLoot(CharacterInstance* victim);
     void SubscribeToBoard();
 
     State _currentState = State::None;

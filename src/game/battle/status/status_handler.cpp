@@ -102,7 +102,7 @@ std::vector<StatusHandler::Effect> StatusHandler::GetAllEffectsOn(const Characte
         return found;
     for (const auto& list : _lists)
         for (const Effect& effect : list)
-            if (effect->target() == target && !effect->hasExpired())
+            if (effect->target() == target)
                 found.push_back(effect);
     std::ranges::stable_sort(found, {}, [](const Effect& e) { return e->globalEffectOrder(); });
     return found;

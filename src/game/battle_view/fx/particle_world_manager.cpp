@@ -9,6 +9,7 @@
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/fx/color_changer.h"
 #include "game/board/combo_data.h"
+#include "game/board/grid_manager.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_tile.h"
 #include "game/board/match_interpreter.h"
@@ -173,6 +174,15 @@ glm::vec3 ParticleWorldManager::GetWorldPositionFromCameraType(glm::vec3 worldPo
 glm::vec3 ParticleWorldManager::HeroEnd(const engine::Node& portrait, float up) const
 {
     return Carry(uiCamera.Get(), portrait.Position() + glm::vec3(0, up, 0));
+}
+
+void ParticleWorldManager::ListenTo(GridManager& gridManager, HalvernCore::Match::MatchGrid& grid,
+                                    MatchInterpreter& matchInterpreter)
+{
+    board = &grid;
+    interpreter = &matchInterpreter;
+    gridManager.onMatchExecuted.Add(this, [this](ComboData& combo) { ComboExecute(combo); });
+    gridManager.onMatchEnded.Add(this, [this](ComboData&) { ComboFinish(); });
 }
 
 void ParticleWorldManager::ComboExecute(const ComboData& comboData)

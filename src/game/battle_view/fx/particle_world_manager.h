@@ -15,6 +15,7 @@
 
 class CharacterInstance;
 class ComboData;
+class GridManager;
 class MatchInterpreter;
 
 namespace HalvernCore::Match {
@@ -117,6 +118,9 @@ public:
     /// The living heroes with a target, found by the last dispatch.
     const std::vector<engine::Ref<CharacterInstance>>& livingInstances() const { return living; }
 
+    /// Takes the board whose executed matches send orbs: each executed match runs ComboExecute
+    /// and each match's end ComboFinish, for as long as this manager lives.
+    void ListenTo(GridManager& gridManager, HalvernCore::Match::MatchGrid& grid, MatchInterpreter& matchInterpreter);
     /// Sends orbs for every chain group of an executed match.
     void ComboExecute(const ComboData& comboData);
     void ComboFinish();

@@ -35,12 +35,12 @@ void RPGPauseCanvasManager::Awake()
 {
     Current() = this;
     listenEventIDList = {events};
-    if (popup)
-        popup->SetActive(false);
 }
 
 void RPGPauseCanvasManager::Start()
 {
+    if (popup && !isOpen)
+        popup->SetActive(false);
     AppEventListener::Instance().AddPopupBackButtonEvent(this, [self = engine::Ref(this)] {
         if (self)
             self->Open();

@@ -2,8 +2,16 @@
 
 #include "engine/math/mathf.h"
 #include "game/battle/skill_object.h"
+#include "game/data/definitions/card_rarity_data.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/equipable_object.h"
+#include "game/data/definitions/heroine_prefab_dictionary.h"
 #include "game/data/definitions/leveled_data.h"
+#include "game/data/definitions/requirement_data.h"
+#include "game/data/definitions/rpg_object_overview.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "rules/progression.h"
 
 #include <cmath>
 #include <spdlog/spdlog.h>
@@ -94,6 +102,42 @@ int CharacterStatCurve::PeekValue(int level, int tier, int awaken, float modMult
     return curveDataTemplate->data.GetValueByLevelMod(level, tier, awaken, valModifier * modMultiplier);
 }
 
+int CharacterStatCurve::PeekValueByCharacterData(const SaveableCharacterData* saveableCharacter,
+                                                 float modMultiplier) const
+{
+    if (!saveableCharacter)
+        return 0;
+    return PeekValue(saveableCharacter->GetLevel(), saveableCharacter->tier(), saveableCharacter->awaken,
+                     modMultiplier);
+}
+
+int CharacterCombatStats::PeekHpValueWithModMultiplier(const SaveableCharacterData* saveableCharacter, int additionalHp,
+                                                       float lifeTotalModMultipier) const
+{
+    return tavorin::rules::Saturate(
+        static_cast<long long>(lifeTotal.PeekValueByCharacterData(saveableCharacter, lifeTotalModMultipier)) +
+        additionalHp);
+}
+
+int CharacterCombatStats::PeekAttackValueWithModMultiplier(const SaveableCharacterData* saveableCharacter,
+                                                           int additionalAttack, float offensePowerModMultipier) const
+{
+    return tavorin::rules::Saturate(
+        static_cast<long long>(offensePower.PeekValueByCharacterData(saveableCharacter, offensePowerModMultipier)) +
+        additionalAttack);
+}
+
+int CharacterCombatStats::PeekPowerLevelWithModMultiplier(const SaveableCharacterData* saveableCharacter,
+                                                          int additionalAttack, int additionalHp,
+                                                          float lifeTotalModMultipier,
+                                                          float offensePowerModMultipier) const
+{
+    const long long life = PeekHpValueWithModMultiplier(saveableCharacter, additionalHp, lifeTotalModMultipier);
+    const long long attack =
+        PeekAttackValueWithModMultiplier(saveableCharacter, additionalAttack, offensePowerModMultipier);
+    return static_cast<int>((life + attack) / 2);
+}
+
 int CharacterCombatStats::GetManaContribution(const CharacterElement* characterElement) const
 {
     const auto* table = CharacterManaContributionInterpreter::Instance();
@@ -182,4 +226,98 @@ int CharacterSkills::ApplyLeaderAdditionalHp(CharacterElement::ElementType eleme
 {
     return PassiveSkillObject::ApplyAdditionalLoadoutStats(GetLeaderSkill(awaken), currentValue, element,
                                                            StatusEnums::TargetCharacterAttribute::MaxHP);
+}
+
+namespace {
+
+/// A requirement with `source`'s patterns and one entry per required master id, each taking its
+/// curve from the pattern of the rarity asked for.
+std::unique_ptr<RequirementData> BuildRequirement(const RequirementData& source,
+                                                  std::initializer_list<std::string> requiredIDs)
+{
+    auto data = std::make_unique<RequirementData>();
+    data->_curvePatterns = source._curvePatterns;
+    data->_objectClass = source._objectClass;
+    data->_characterElement = source._characterElement;
+    for (const std::string& id : requiredIDs) {
+        RequirementData::RawData entry;
+        entry.requiredObjectID = id;
+        entry.overrideCurveValueTo = CurrencyEnum::ValueType::Value;
+        data->_requirements.push_back(std::move(entry));
+    }
+    return data;
+}
+
+int ElementType(const CharacterElement* element)
+{
+    return element ? static_cast<int>(element->element) : -1;
+}
+
+} // namespace
+
+int CharacterObject::RarityIndex() const
+{
+    const ::CardRarityData* rarity = CardRarityData();
+    return rarity ? static_cast<int>(rarity->rarity) : 0;
+}
+
+std::unique_ptr<RequirementData> CharacterObject::RankUpRequirement() const
+{
+    const auto* list = RankUpRequirementMasterList::Instance();
+    const RequirementData* source = list ? list->defaultRequirement.Get() : nullptr;
+    if (!source)
+        return nullptr;
+    return BuildRequirement(*source, {character.fragmentMaterial.MasterId(), character.rankUpMaterial.MasterId()});
+}
+
+std::unique_ptr<RequirementData> CharacterObject::AwakenRequirement() const
+{
+    const auto* list = AwakenCharacterRequirementMasterList::Instance();
+    const RequirementData* source =
+        list ? list->GetRequirement(Class(), ElementType(Element()), RarityIndex()) : nullptr;
+    if (!source)
+        return nullptr;
+    return BuildRequirement(*source, {character.fragmentMaterial.MasterId(), list->awakeningModule.MasterId()});
+}
+
+int CharacterObject::PowerUpGoldRequirement(int rank) const
+{
+    const auto* curve = RPGGameData::Instance().powerUpCostCurve;
+    return curve ? curve->GetValueRequiredAtIndex(RarityIndex(), rank) : 0;
+}
+
+int CharacterObject::RankUpGoldRequirement(int rank) const
+{
+    const auto* list = RankUpRequirementMasterList::Instance();
+    return list ? list->GetGoldRequirement(RarityIndex(), rank) : 0;
+}
+
+int CharacterObject::AwakenGoldRequirement(int awaken) const
+{
+    const auto* list = AwakenCharacterRequirementMasterList::Instance();
+    return list ? list->GetGoldRequirement(RarityIndex(), awaken) : 0;
+}
+
+void CharacterObject::SetWorldAssets(const RankedSkin_DictionaryEntry& skinDictionary)
+{
+    auto& stats = character.displayStats;
+    stats.worldAsset_Rank1 = skinDictionary.prefab_Rank1;
+    stats.worldAsset_Rank2 = skinDictionary.prefab_Rank2;
+    stats.worldAsset_Rank3 = skinDictionary.prefab_Rank3;
+    stats.worldAsset_Rank4 = skinDictionary.prefab_Rank4;
+    stats.worldAsset_Rank5 = skinDictionary.prefab_Rank5;
+    stats.worldAsset_Rank6 = skinDictionary.prefab_Rank6;
+    if (!skinDictionary.prefab_Rank1.empty())
+        stats.worldAsset = skinDictionary.prefab_Rank1;
+}
+
+const AffinityAttackObject* AffinityAttackObjectOverview::GetAAO_ByAffinity(const CharacterElement* ce) const
+{
+    if (!ce)
+        return nullptr;
+    for (const auto& ref : AllData)
+        if (const AffinityAttackObject* entry = ref.Get();
+            entry && entry->affinityKey() && entry->affinityKey()->element == ce->element)
+            return entry;
+    return nullptr;
 }

@@ -3,8 +3,10 @@
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/curve_min_max.h"
 #include "game/data/definitions/rpg_object_data.h"
+#include "game/data/definitions/xp_master.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,9 @@ class ActiveSkillObject;
 class CurrencyObject;
 class OriginData;
 class PassiveSkillObject;
+struct RankedSkin_DictionaryEntry;
+class RequirementData;
+class SaveableCharacterData;
 class TribalPassiveSkillObject;
 class WeaponObject;
 
@@ -56,6 +61,7 @@ struct CharacterDisplayStats {
     engine::assets::PictureKey GetPortraitHalfBody(int rank) const;
     engine::assets::PictureKey GetPortraitWholeBody(int rank) const;
     std::string GetIllustrationSpineAsset(int rank) const;
+    engine::assets::PictureKey GetIllustrationBackground() const { return illustrationBackground; }
     engine::assets::PictureKey RarityBorder() const;
     /// White without a rarity.
     engine::Color RarityColor() const;
@@ -76,6 +82,8 @@ struct CharacterStatCurve {
 
     /// 0 without a template; otherwise the curve's value with the modifier × `modMultiplier`.
     int PeekValue(int level, int tier, int awaken, float modMultiplier = 1) const;
+    /// The value for an owned hero's level, tier and awaken level; 0 without a record.
+    int PeekValueByCharacterData(const SaveableCharacterData* saveableCharacter, float modMultiplier) const;
 
     BOOST_DESCRIBE_CLASS(CharacterStatCurve, (), (curveDataTemplate, valModifier), (), ())
 };
@@ -107,6 +115,15 @@ struct CharacterCombatStats {
     int GetManaContribution(const CharacterElement* characterElement) const;
     /// (life + additional life + attack + additional attack) / 2, cut toward zero.
     int PeekPowerLevel(int level, int tier, int awaken, int additionalAttack = 0, int additionalHp = 0) const;
+    /// An owned hero's life with its life curve scaled by `lifeTotalModMultipier`, plus `additionalHp`.
+    int PeekHpValueWithModMultiplier(const SaveableCharacterData* saveableCharacter, int additionalHp,
+                                     float lifeTotalModMultipier) const;
+    int PeekAttackValueWithModMultiplier(const SaveableCharacterData* saveableCharacter, int additionalAttack,
+                                         float offensePowerModMultipier) const;
+    /// (life + attack) / 2 of the two values above, cut toward zero.
+    int PeekPowerLevelWithModMultiplier(const SaveableCharacterData* saveableCharacter, int additionalAttack,
+                                        int additionalHp, float lifeTotalModMultipier,
+                                        float offensePowerModMultipier) const;
 
     BOOST_DESCRIBE_CLASS(CharacterCombatStats, (),
                          (lifeTotal, offensePower, defenseModifier, red_atk_modifier, red_def_modifier,
@@ -114,6 +131,15 @@ struct CharacterCombatStats {
                           yellow_atk_modifier, yellow_def_modifier, green_atk_modifier, green_def_modifier,
                           manaContributionMod, binaryCombatStats),
                          (), ())
+};
+
+/// A hero's starting level and experience as authored.
+struct CharacterLevelingStats {
+    int instanceLevel = 1;
+    int instanceTotalXP = 0;
+    XPTier::XPTierLevel xPTierLevel = XPTier::XPTierLevel::Tier1;
+
+    BOOST_DESCRIBE_CLASS(CharacterLevelingStats, (), (instanceLevel, instanceTotalXP, xPTierLevel), (), ())
 };
 
 /// What a hero does on its turns when it fights as an enemy. The attack index advances with each
@@ -232,6 +258,25 @@ public:
     const CharacterElement* Element() const { return character.elementProperties.Get(); }
     RPGObjectData::ObjectClass Class() const { return character.ObjectClass(); }
 
+    /// What a rank-up consumes, made anew on each call: the hero's fragment, then its rank-up
+    /// material, each taking its amount from the rank-up default's pattern for the rarity asked
+    /// for. Nullptr without the rank-up list.
+    std::unique_ptr<RequirementData> RankUpRequirement() const;
+    /// What an awakening consumes, made anew on each call: the hero's fragment, then the awakening
+    /// module, with the patterns of the awakening list's entry for the hero's class and element.
+    /// Nullptr without the awakening list.
+    std::unique_ptr<RequirementData> AwakenRequirement() const;
+    /// Gold for a power-up at `rank`, by the hero's rarity (Common without one); 0 without the curve.
+    int PowerUpGoldRequirement(int rank) const;
+    int RankUpGoldRequirement(int rank) const;
+    int AwakenGoldRequirement(int awaken) const;
+    /// The rarity as the requirement lists index it; Common without a rarity.
+    int RarityIndex() const;
+
+    void SetData(Character sourceData) { character = std::move(sourceData); }
+    /// Copies a skin's six models, and its rank 1 model as the default when it has one.
+    void SetWorldAssets(const RankedSkin_DictionaryEntry& skinDictionary);
+
     const ::CardRarityData* CardRarityData() const override { return character.displayStats.cardRarityData.Get(); }
     std::string displayName() const override { return character.displayStats.displayName; }
     engine::assets::PictureKey displaySprite() const override { return character.displayStats.portraitSprite; }
@@ -245,6 +290,11 @@ class AffinityAttackObject : public RPGObjectData {
 public:
     engine::assets::DefinitionRef<CharacterElement> _affinityKey;
     std::string _attackFX, _attackHitFX, _preAttackFX;
+
+    const CharacterElement* affinityKey() const { return _affinityKey.Get(); }
+    const std::string& attackFX() const { return _attackFX; }
+    const std::string& attackHitFX() const { return _attackHitFX; }
+    const std::string& preAttackFX() const { return _preAttackFX; }
 
     BOOST_DESCRIBE_CLASS(AffinityAttackObject, (RPGObjectData), (_affinityKey, _attackFX, _attackHitFX, _preAttackFX),
                          (), ())

@@ -2,6 +2,8 @@
 
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/rpg_object_data_extension.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
 
 #include <fmt/format.h>
 
@@ -18,6 +20,20 @@ const RPGObjectData* CompositeMaterialData::compositeObject() const
 const CompositeFragmentData* CompositeMaterialData::GetMainFragment() const
 {
     return compositeFragments.empty() ? nullptr : &compositeFragments.front();
+}
+
+std::shared_ptr<SaveableCurrencyData> CompositeMaterialData::GetMainCurrencyRequirement() const
+{
+    const CompositeFragmentData* main = GetMainFragment();
+    if (!main || main->currencyObjectID.empty())
+        return nullptr;
+    return RPGGameData::Instance().AccountData().GetSaveableCurrencyData(main->currencyObjectID);
+}
+
+int CompositeMaterialData::FragmentTotalOwned() const
+{
+    const ::AccountData& account = RPGGameData::Instance().AccountData();
+    return FragmentTotalOwned([&](const std::string& id) { return account.GetSaveableCurrencyCurrentValue(id); });
 }
 
 int CompositeMaterialData::FragmentTotalRequired() const

@@ -3,6 +3,7 @@
 #include "game/data/definitions/base_data.h"
 #include "game/data/definitions/rpg_object_data.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ struct CompositeFragmentData {
     BOOST_DESCRIBE_CLASS(CompositeFragmentData, (), (fragmentCountRequirement, currencyObjectID), (), ())
 };
 
+class SaveableCurrencyData;
+
 /// A hero made from fragments; the first fragment is the main one.
 class CompositeMaterialData : public engine::assets::DataAsset {
 public:
@@ -71,7 +74,11 @@ public:
 
     const RPGObjectData* compositeObject() const;
     const CompositeFragmentData* GetMainFragment() const;
+    /// The player's stack of the main fragment; none without a main fragment, a currency id or a stack.
+    std::shared_ptr<SaveableCurrencyData> GetMainCurrencyRequirement() const;
     int FragmentTotalRequired() const;
+    /// FragmentTotalOwned over the player's own amounts.
+    int FragmentTotalOwned() const;
     /// Each fragment counts only up to its own requirement, so a surplus of one never makes up
     /// for a shortfall of another. `owned` gives the player's amount of a currency master id.
     template <class Owned> int FragmentTotalOwned(Owned&& owned) const

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/assets/data_asset.h"
+#include "game/data/definitions/curve_min_max.h"
+
+#include <optional>
 
 class CurrencyObject;
 
@@ -13,4 +16,18 @@ struct EconomyValueData {
     static EconomyValueData DefaultEconomy();
 
     BOOST_DESCRIBE_CLASS(EconomyValueData, (), (currencyObject, value), (), ())
+};
+
+/// A currency whose amount is meant to follow a curve by level.
+struct EconomyCurveValueData {
+    engine::assets::DefinitionRef<CurrencyObject> currencyObject;
+    CurveMinMaxByExp_Character valueCurveByLevel;
+
+    /// The entry's amount, made once with this currency and value 0; the level is not used.
+    const EconomyValueData& GetEconomyData(int level) const;
+
+    BOOST_DESCRIBE_CLASS(EconomyCurveValueData, (), (currencyObject, valueCurveByLevel), (), ())
+
+private:
+    mutable std::optional<EconomyValueData> economyValueData;
 };

@@ -3,6 +3,8 @@
 #include "game/battle/skill_object.h"
 #include "game/data/definitions/curve_min_max.h"
 #include "game/data/definitions/leveled_data.h"
+#include "game/data/definitions/requirement_data.h"
+#include "game/data/hub/rpg_game_data.h"
 
 engine::assets::PictureKey EquipableDisplayStats::RarityBorder() const
 {
@@ -69,4 +71,58 @@ int EquipableSkills::ApplyPassiveAdditionalHp(CharacterElement::ElementType elem
 {
     return modifier * PassiveSkillObject::ApplyAdditionalLoadoutStats(GetPassiveSkill(level), currentValue, elementType,
                                                                       StatusEnums::TargetCharacterAttribute::MaxHP);
+}
+
+namespace {
+
+int RarityIndex(const EquipableObject& item)
+{
+    const ::CardRarityData* rarity = item.CardRarityData();
+    return rarity ? static_cast<int>(rarity->rarity) : 0;
+}
+
+} // namespace
+
+const RequirementData* EquipableObject::RankUpRequirement() const
+{
+    if (!Element() || !CardRarityData())
+        return nullptr;
+    return RankUpRequirementMasterList::GetRankUpRequirement(Class(), static_cast<int>(Element()->element),
+                                                             RarityIndex(*this));
+}
+
+std::unique_ptr<RequirementData> EquipableObject::AwakenRequirement() const
+{
+    const auto* list = AwakenWeaponRequirementMasterList::Instance();
+    const int element = Element() ? static_cast<int>(Element()->element) : -1;
+    const RequirementData* source = list ? list->GetRequirement(Class(), element, RarityIndex(*this)) : nullptr;
+    if (!source)
+        return nullptr;
+    auto data = std::make_unique<RequirementData>();
+    data->_curvePatterns = source->_curvePatterns;
+    data->_objectClass = source->_objectClass;
+    data->_characterElement = source->_characterElement;
+    RequirementData::RawData copies;
+    copies.requiredObjectID = MasterId();
+    copies.overrideCurveValueTo = CurrencyEnum::ValueType::Value;
+    data->_requirements.push_back(std::move(copies));
+    return data;
+}
+
+int EquipableObject::PowerUpGoldRequirement(int rank) const
+{
+    const auto* curve = RPGGameData::Instance().upgradeCostCurve;
+    return curve ? curve->GetValueRequiredAtIndex(RarityIndex(*this), rank) : 0;
+}
+
+int EquipableObject::RankUpGoldRequirement(int awaken) const
+{
+    const auto* list = RankUpRequirementMasterList::Instance();
+    return list ? list->GetGoldRequirement(RarityIndex(*this), awaken) : 0;
+}
+
+int EquipableObject::AwakenGoldRequirement(int awaken) const
+{
+    const auto* list = AwakenWeaponRequirementMasterList::Instance();
+    return list ? list->GetGoldRequirement(RarityIndex(*this), awaken) : 0;
 }

@@ -3,12 +3,14 @@
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/rpg_object_data.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class OriginData;
 class PassiveSkillObject;
+class RequirementData;
 
 struct EquipableDisplayStats {
     /// The model template; a weapon's carries the weapon attachment.
@@ -94,6 +96,17 @@ public:
     RPGObjectData::ObjectClass Class() const { return equipable.ObjectClass(); }
     /// The rarity plus 1: tiers 1 (Common) to 5 (Legendary); 0 without a rarity.
     int Tier() const;
+
+    /// The rank-up list's requirement for the item's class and element, shared by every such item;
+    /// nullptr without an element or a rarity.
+    const RequirementData* RankUpRequirement() const;
+    /// What an awakening consumes, made anew on each call: copies of this item, with the patterns
+    /// of the gear awakening list's entry for its class and element. Nullptr without that list.
+    std::unique_ptr<RequirementData> AwakenRequirement() const;
+    /// Gold for a power-up at `rank`, by the item's rarity (Common without one); 0 without the curve.
+    int PowerUpGoldRequirement(int rank) const;
+    int RankUpGoldRequirement(int awaken) const;
+    int AwakenGoldRequirement(int awaken) const;
 
     const ::CardRarityData* CardRarityData() const override { return equipable.displayStats.cardRarityData.Get(); }
     std::string displayName() const override { return equipable.displayStats.displayName; }

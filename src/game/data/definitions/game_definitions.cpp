@@ -16,15 +16,20 @@
 #include "game/core/animation/sprite_map.h"
 #include "game/data/definitions/battle_environment_data.h"
 #include "game/data/definitions/card_rarity_data.h"
+#include "game/data/definitions/character_archetype_data.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
+#include "game/data/definitions/crafting_material.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/equipable_object.h"
+#include "game/data/definitions/heroine_prefab_dictionary.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/party_object.h"
 #include "game/data/definitions/region_data.h"
 #include "game/data/definitions/requirement_data.h"
+#include "game/data/definitions/rpg_object_overview.h"
+#include "game/data/definitions/xp_master.h"
 #include "game/shell/scene_data.h"
 #include "game/shell/sidebar_data.h"
 #include "game/store/catalog_config.h"
@@ -94,6 +99,32 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<RequirementPowerUpManager>("RequirementPowerUpManager");
     loader.Register<RequirementCurvePatternObject>("RequirementCurvePatternObject");
     loader.Register<RequirementData>("RequirementData");
+    loader.Register<RankUpRequirementData>("RankUpRequirementData");
+    loader.Register<AwakenRequirementData>("AwakenRequirementData");
+    loader.Register<XPMaster>("XPMaster");
+    loader.Register<CharacterScrapMasterList>("CharacterScrapMasterList");
+    loader.Register<ArcheTypeCombatStatsPattern>("ArcheTypeCombatStatsPattern");
+    loader.Register<CraftingMaterial>("CraftingMaterial");
+    loader.Register<HeroinePrefabDictionary>("HeroinePrefabDictionary");
+    loader.Register<AffinityAttackObjectOverview>("AffinityAttackObjectOverview");
+    loader.Register<SkillObjectOverview>("SkillObjectOverview");
+    loader.Register<EquipableObjectOverview>("EquipableObjectOverview");
+    loader.Register<CardRarityOverview>("CardRarityOverview");
+    loader.Register<CharacterObjectOverview>("CharacterObjectOverview");
+    loader.Register<CurrencyObjectOverview>("CurrencyObjectOverview");
+    loader.Register<LevelObjectOverview>("LevelObjectOverview");
+    loader.Register<PartyObjectOverview>("PartyObjectOverview");
+    loader.Register<RegionObjectOverview>("RegionObjectOverview");
+    loader.Register<DroptableObjectOverview>("DroptableObjectOverview");
+    loader.Register<StatusEffectObjectOverview>("StatusEffectObjectOverview");
+    loader.Register<CharacterElementOverview>("CharacterElementOverview");
+    loader.Register<CurveMinMaxByExpTemplateOverview>("CurveMinMaxByExpTemplateOverview");
+    loader.Register<StatusConditionalObjectOverview>("StatusConditionalObjectOverview");
+    loader.Register<CompositeMaterialDataOverview>("CompositeMaterialDataOverview");
+    loader.Register<OriginDataOverview>("OriginDataOverview");
+    loader.Register<CurrencyEffectObjectOverview>("CurrencyEffectObjectOverview");
+    loader.Register<LevelInterpreterEditor>("LevelInterpreterEditor");
+    loader.Register<PlayerLevelInterpreterEditor>("PlayerLevelInterpreterEditor");
     loader.Register<RankUpRequirementMasterList>("RankUpRequirementMasterList");
     loader.Register<AwakenCharacterRequirementMasterList>("AwakenCharacterRequirementMasterList");
     loader.Register<AwakenWeaponRequirementMasterList>("AwakenWeaponRequirementMasterList");

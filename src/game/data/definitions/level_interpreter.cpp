@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <fmt/format.h>
 #include <limits>
+#include <spdlog/spdlog.h>
 
 namespace {
 
@@ -143,6 +144,59 @@ const LevelUpReward* PlayerLevelExpInterpreter::GetMilestoneAtLevel(int level) c
 std::vector<const engine::assets::DataAsset*> PlayerLevelExpInterpreter::levelUpRewards(int oldXP, int newXP) const
 {
     return RewardsBetween(*this, oldXP, newXP);
+}
+
+std::vector<const engine::assets::DataAsset*>
+PlayerLevelInterpreter::GetRewardsFromMilestone(const LevelUpReward* milestone)
+{
+    std::vector<const engine::assets::DataAsset*> rewards;
+    if (milestone)
+        for (const auto& reward : milestone->rewards)
+            rewards.push_back(reward.Target());
+    return rewards;
+}
+
+int LevelInterpreterEditor::CheckLevel(int xp) const
+{
+    const int level = levelInterpreter.GetLevelOfXP(xp);
+    spdlog::info("XP Value of {} = level {}", xp, level);
+    return level;
+}
+
+int LevelInterpreterEditor::CheckXPToLevel(int level) const
+{
+    const int xp = levelInterpreter.GetXPToLevel(level);
+    spdlog::info("[CheckXPToLevel] {} = {}", level, xp);
+    return xp;
+}
+
+int LevelInterpreterEditor::GetXPRemainingToLevel(int desiredLevel, int currentXP) const
+{
+    const int remaining = levelInterpreter.GetXPRemainingToLevel(desiredLevel, currentXP);
+    spdlog::info("[GetXPRemainingToLevel] From {} to {} = {}XP", currentXP, desiredLevel, remaining);
+    return remaining;
+}
+
+int LevelInterpreterEditor::TotalLevelDifference(int oldXP, int newXP) const
+{
+    const int difference = levelInterpreter.TotalLevelDifference(oldXP, newXP);
+    spdlog::info("[Total Level Difference Between {} and {} = {}", oldXP, newXP, difference);
+    return difference;
+}
+
+int LevelInterpreterEditor::XPToNextLevel(int currentXP) const
+{
+    const int level = levelInterpreter.GetLevelOfXP(currentXP);
+    const int missing = levelInterpreter.XPToNextLevel(currentXP);
+    spdlog::info("[XPToNextLevel] Current XP {} @ Level {} , To Level {} = {}", currentXP, level, level + 1, missing);
+    return missing;
+}
+
+LevelGroup LevelInterpreterEditor::CurrentLevelGroup(int currentXP) const
+{
+    const LevelGroup group = levelInterpreter.CurrentLevelGroup(currentXP);
+    spdlog::info("{}", group.ToString());
+    return group;
 }
 
 int PlayerEnergyInterpreter::getMaxEnergy(int level) const

@@ -51,6 +51,12 @@ public:
     std::vector<LevelUpReward> levelMilestones;
 
     const LevelUpReward* GetMilestoneAtLevel(int level) const;
+    /// The milestone's rewards; none (empty) for a level without a milestone.
+    static std::vector<const engine::assets::DataAsset*> GetRewardsFromMilestone(const LevelUpReward* milestone);
+    std::vector<const engine::assets::DataAsset*> GetRewardsFromMilestone(int level) const
+    {
+        return GetRewardsFromMilestone(GetMilestoneAtLevel(level));
+    }
     /// The rewards of the milestones reached from oldXP to newXP, in level order. The span still
     /// ahead (the last of GainedLevels) is not reached, so it pays nothing.
     std::vector<const engine::assets::DataAsset*> levelUpRewards(int oldXP, int newXP) const;
@@ -76,6 +82,10 @@ public:
     int GetXPToLevel(int desiredLevel) const override;
     void UpdateLevelRequirement(std::vector<int> table) { levelRequirementArray = std::move(table); }
     const LevelUpReward* GetMilestoneAtLevel(int level) const;
+    std::vector<const engine::assets::DataAsset*> GetRewardsFromMilestone(int level) const
+    {
+        return PlayerLevelInterpreter::GetRewardsFromMilestone(GetMilestoneAtLevel(level));
+    }
     /// As PlayerLevelInterpreter::levelUpRewards.
     std::vector<const engine::assets::DataAsset*> levelUpRewards(int oldXP, int newXP) const;
 
@@ -89,6 +99,31 @@ public:
     PlayerLevelExpInterpreter interpreter;
 
     BOOST_DESCRIBE_CLASS(PlayerLevelExpInterpreterEditor, (engine::assets::DataAsset), (interpreter), (), ())
+};
+
+/// A milestone curve as an asset of its own.
+class PlayerLevelInterpreterEditor : public engine::assets::DataAsset {
+public:
+    PlayerLevelInterpreter interpreter;
+
+    BOOST_DESCRIBE_CLASS(PlayerLevelInterpreterEditor, (engine::assets::DataAsset), (interpreter), (), ())
+};
+
+/// Developer checks of a formula curve: each works the value out, logs one line and returns it.
+class LevelInterpreterEditor : public engine::assets::DataAsset {
+public:
+    LevelInterpreter levelInterpreter;
+
+    /// "XP Value of {xp} = level {level}".
+    int CheckLevel(int xp) const;
+    /// "[CheckXPToLevel] {level} = {xp}".
+    int CheckXPToLevel(int level) const;
+    int GetXPRemainingToLevel(int desiredLevel, int currentXP) const;
+    int TotalLevelDifference(int oldXP, int newXP) const;
+    int XPToNextLevel(int currentXP) const;
+    LevelGroup CurrentLevelGroup(int currentXP) const;
+
+    BOOST_DESCRIBE_CLASS(LevelInterpreterEditor, (engine::assets::DataAsset), (levelInterpreter), (), ())
 };
 
 /// Maximum energy by account level: baseEnergy + level × energyPerLevel.
@@ -113,6 +148,9 @@ public:
 /// The card curve that every hero and gear item levels on; the rarity is accepted and ignored.
 class PlayerLevelInterpreterMasterList : public engine::assets::DataAsset {
 public:
+    /// Kept with the list for reference; only the card curve is read.
+    std::vector<engine::assets::DefinitionRef<PlayerLevelInterpreterEditor>> levelInterpreters;
+    engine::assets::DefinitionRef<PlayerLevelInterpreterEditor> defaultLevelInterpreter;
     LevelInterpreter_Cards levelInterpreter_Cards;
 
     /// The list in use: the one set with SetInstance, else the first of the loaded content.
@@ -127,6 +165,6 @@ public:
     static int GetExcessXP(int rarity, int xp);
     static int GetXPRemainingToLevel(int rarity, int xp);
 
-    BOOST_DESCRIBE_CLASS(PlayerLevelInterpreterMasterList, (engine::assets::DataAsset), (levelInterpreter_Cards), (),
-                         ())
+    BOOST_DESCRIBE_CLASS(PlayerLevelInterpreterMasterList, (engine::assets::DataAsset),
+                         (levelInterpreters, defaultLevelInterpreter, levelInterpreter_Cards), (), ())
 };

@@ -1,8 +1,10 @@
 #include "game/data/definitions/requirement_data.h"
 
 #include "engine/math/mathf.h"
+#include "engine/scene/statics.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/rpg_object_data_extension.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <spdlog/spdlog.h>
 
 float BaseRequirementCurvePattern::GetLerpValeCurrentTierToMaxTier(int tierNumber)
 {
@@ -112,6 +115,70 @@ const RequirementData* BaseRequirementMasterList::GetRequirement(RPGObjectData::
             static_cast<int>(data->CharacterElement()->element) == elementType)
             return data.Get();
     return defaultRequirement.Get();
+}
+
+namespace {
+
+engine::Static<const RankUpRequirementMasterList*> rankUpList;
+engine::Static<const AwakenCharacterRequirementMasterList*> heroAwakenList;
+engine::Static<const AwakenWeaponRequirementMasterList*> gearAwakenList;
+
+template <class List> const List* Cached(engine::Static<const List*>& cache)
+{
+    if (!*cache)
+        *cache = GameDefinitions::First<List>();
+    return *cache;
+}
+
+} // namespace
+
+const RankUpRequirementMasterList* RankUpRequirementMasterList::Instance()
+{
+    return Cached(rankUpList);
+}
+
+void RankUpRequirementMasterList::SetInstance(const RankUpRequirementMasterList* list)
+{
+    *rankUpList = list;
+}
+
+const RequirementData* RankUpRequirementMasterList::GetRankUpRequirement(RPGObjectData::ObjectClass objectClass,
+                                                                         int elementType, int rarity)
+{
+    const auto* list = Instance();
+    if (!list) {
+        spdlog::error("Can't Find RequirementData Master list for Rank Up");
+        return nullptr;
+    }
+    return list->GetRequirement(objectClass, elementType, rarity);
+}
+
+const AwakenCharacterRequirementMasterList* AwakenCharacterRequirementMasterList::Instance()
+{
+    return Cached(heroAwakenList);
+}
+
+void AwakenCharacterRequirementMasterList::SetInstance(const AwakenCharacterRequirementMasterList* list)
+{
+    *heroAwakenList = list;
+}
+
+const AwakenWeaponRequirementMasterList* AwakenWeaponRequirementMasterList::Instance()
+{
+    return Cached(gearAwakenList);
+}
+
+void AwakenWeaponRequirementMasterList::SetInstance(const AwakenWeaponRequirementMasterList* list)
+{
+    *gearAwakenList = list;
+}
+
+EZRawData SimpleRequirementData::GetValueAt_F(float lerpStep)
+{
+    const auto low = static_cast<float>(minVal);
+    const auto high = static_cast<float>(maxVal);
+    requirementCurve.keys = {CurveKey{0, low, high - low, high - low}, CurveKey{1, high, high - low, high - low}};
+    return EZRawData{requiredObject.Get(), static_cast<int>(requirementCurve.Evaluate(lerpStep))};
 }
 
 int RankUpRequirementMasterList::GetGoldRequirement(int rarity, int level) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/data_asset.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/curve_min_max.h"
 #include "game/data/definitions/rpg_object_data.h"
 
@@ -94,12 +95,29 @@ private:
     mutable std::vector<RawData> chosen;
 };
 
+/// What a rank-up consumes.
+class RankUpRequirementData : public RequirementData {
+public:
+    BOOST_DESCRIBE_CLASS(RankUpRequirementData, (RequirementData), (), (), ())
+};
+
+/// What an awakening consumes.
+class AwakenRequirementData : public RequirementData {
+public:
+    BOOST_DESCRIBE_CLASS(AwakenRequirementData, (RequirementData), (), (), ())
+};
+
 /// Requirement data per class and element, with a default and a gold-cost pattern per rarity.
 class BaseRequirementMasterList : public engine::assets::DataAsset {
 public:
     std::vector<engine::assets::DefinitionRef<RequirementData>> _AllRequirementData;
     engine::assets::DefinitionRef<RequirementData> defaultRequirement;
     BaseRequirementCurvePattern goldCostPattern;
+
+    const std::vector<engine::assets::DefinitionRef<RequirementData>>& AllRequirementData() const
+    {
+        return _AllRequirementData;
+    }
 
     /// The first entry of that class and element, else the default; `rarity` takes no part.
     const RequirementData* GetRequirement(RPGObjectData::ObjectClass objectClass, int elementType, int rarity) const;
@@ -115,6 +133,14 @@ public:
 /// Rank-up of heroes and gear. Epic (3) pays the Rare gold curve, and rarity 5 the Epic one.
 class RankUpRequirementMasterList : public BaseRequirementMasterList {
 public:
+    /// The list in use: the one set with SetInstance, else the first of the loaded content.
+    static const RankUpRequirementMasterList* Instance();
+    static void SetInstance(const RankUpRequirementMasterList* list);
+    /// The requirement of that class and element, else the default; none (with an error) when
+    /// there is no list.
+    static const RequirementData* GetRankUpRequirement(RPGObjectData::ObjectClass objectClass, int elementType,
+                                                       int rarity);
+
     int GetGoldRequirement(int rarity, int level) const;
 
     BOOST_DESCRIBE_CLASS(RankUpRequirementMasterList, (BaseRequirementMasterList), (), (), ())
@@ -124,6 +150,10 @@ class AwakenCharacterRequirementMasterList : public BaseRequirementMasterList {
 public:
     engine::assets::DefinitionRef<CurrencyObject> awakeningModule;
 
+    /// The list in use: the one set with SetInstance, else the first of the loaded content.
+    static const AwakenCharacterRequirementMasterList* Instance();
+    static void SetInstance(const AwakenCharacterRequirementMasterList* list);
+
     const CurrencyObject* AwakeningModule() const;
 
     BOOST_DESCRIBE_CLASS(AwakenCharacterRequirementMasterList, (BaseRequirementMasterList), (awakeningModule), (), ())
@@ -131,7 +161,25 @@ public:
 
 class AwakenWeaponRequirementMasterList : public BaseRequirementMasterList {
 public:
+    /// The list in use: the one set with SetInstance, else the first of the loaded content.
+    static const AwakenWeaponRequirementMasterList* Instance();
+    static void SetInstance(const AwakenWeaponRequirementMasterList* list);
+
     BOOST_DESCRIBE_CLASS(AwakenWeaponRequirementMasterList, (BaseRequirementMasterList), (), (), ())
+};
+
+/// An amount of one definition that runs from `minVal` to `maxVal` along a curve.
+struct SimpleRequirementData {
+    engine::assets::DefinitionRef<RPGObjectData> requiredObject;
+    ValueCurve requirementCurve;
+    int minVal = 0;
+    int maxVal = 0;
+
+    /// The definition with the integer part of the curve's value at `lerpStep`; the curve is first
+    /// reset to run straight from (0, minVal) to (1, maxVal).
+    EZRawData GetValueAt_F(float lerpStep);
+
+    BOOST_DESCRIBE_CLASS(SimpleRequirementData, (), (requiredObject, requirementCurve, minVal, maxVal), (), ())
 };
 
 /// The experience one card gives another in a power-up, by the tiers of both.

@@ -25,3 +25,10 @@ EconomyValueData EconomyValueData::DefaultEconomy()
 {
     return {MasterIDManager::DefaultResources().ruridozo, 0};
 }
+
+const EconomyValueData& EconomyCurveValueData::GetEconomyData(int) const
+{
+    if (!economyValueData)
+        economyValueData = EconomyValueData{currencyObject, 0};
+    return *economyValueData;
+}

@@ -1,5 +1,6 @@
 #include "game/data/hub/rpg_game_data.h"
 
+#include "engine/assets/definition_loader.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
@@ -14,6 +15,7 @@
 #include "game/data/definitions/level_star_requirement.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/region_data.h"
+#include "game/data/definitions/requirement_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/account_data_editor.h"
 #include "game/data/save/max_inventory_data.h"
@@ -94,6 +96,14 @@ void RPGGameData::UseLoadedDefinitions()
     PlayerLevelInterpreterMasterList::SetInstance(playerLevelInterpreterMasterList);
     characterManaContributionInterpreter = GameDefinitions::First<CharacterManaContributionInterpreter>();
     CharacterManaContributionInterpreter::SetInstance(characterManaContributionInterpreter);
+    rankUpRequirementMasterList = GameDefinitions::First<RankUpRequirementMasterList>();
+    RankUpRequirementMasterList::SetInstance(rankUpRequirementMasterList);
+    awakenCharacterRequirementMasterList = GameDefinitions::First<AwakenCharacterRequirementMasterList>();
+    AwakenCharacterRequirementMasterList::SetInstance(awakenCharacterRequirementMasterList);
+    awakenWeaponRequirementMasterList = GameDefinitions::First<AwakenWeaponRequirementMasterList>();
+    AwakenWeaponRequirementMasterList::SetInstance(awakenWeaponRequirementMasterList);
+    powerUpCostCurve = GameDefinitions::Set().Find<RequirementCurvePatternObject>("PowerUpCostCurve");
+    upgradeCostCurve = GameDefinitions::Set().Find<RequirementCurvePatternObject>("UpgradeCostCurve");
     levelInterpreter = GameDefinitions::First<PlayerLevelExpInterpreterEditor>();
     energyInterpreter = GameDefinitions::First<PlayerEnergyInterpreterEditor>();
     const auto& defaults = MasterIDManager::DefaultResources();

@@ -17,7 +17,11 @@
 class AccountData;
 class AccountDataEditor;
 class ChapterData;
+class AwakenCharacterRequirementMasterList;
+class AwakenWeaponRequirementMasterList;
 class CharacterManaContributionInterpreter;
+class RankUpRequirementMasterList;
+class RequirementCurvePatternObject;
 class CharacterObject;
 class CurrencyObject;
 class EquipableObject;
@@ -61,6 +65,12 @@ public:
     const MasterIDManager* masterIDManager = nullptr;
     const PlayerLevelInterpreterMasterList* playerLevelInterpreterMasterList = nullptr;
     const CharacterManaContributionInterpreter* characterManaContributionInterpreter = nullptr;
+    const RankUpRequirementMasterList* rankUpRequirementMasterList = nullptr;
+    const AwakenCharacterRequirementMasterList* awakenCharacterRequirementMasterList = nullptr;
+    const AwakenWeaponRequirementMasterList* awakenWeaponRequirementMasterList = nullptr;
+    /// Power-up gold of heroes ("PowerUpCostCurve") and of gear ("UpgradeCostCurve"), by rarity.
+    const RequirementCurvePatternObject* powerUpCostCurve = nullptr;
+    const RequirementCurvePatternObject* upgradeCostCurve = nullptr;
     const CurrencyObject* _goldObject = nullptr;
     const CurrencyObject* _rerozodeObject = nullptr;
     const CurrencyObject* _energyObject = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/fx/attack_fx_instance.h"
+#include "game/battle_view/fx/character_instance_fx_pref.h"
 #include "game/battle_view/fx/character_instance_skill_state.h"
 #include "game/battle_view/fx/character_multiple_animation.h"
 #include "game/battle_view/fx/color_changer.h"
@@ -354,4 +355,27 @@ TEST(PartyAttackIllustratorTest, TheBeamHeadArrivesAtHalfTimeAndTheHitAtTheEnd)
         world.Tick(1.0f / 60);
     EXPECT_EQ(hits, 1);
     EXPECT_NEAR(line.points[0].x, 10, 1e-3);
+}
+
+TEST(CharacterInstanceFxPrefTest, RunsItsTimeThenCallsBackAndRemovesItself)
+{
+    engine::World world;
+    engine::Node& node = world.CreateNode("Buff");
+    auto& fx = node.Add<CharacterInstanceFxPref>();
+    node.Add<engine::render::ParticleSystem>().playOnAwake = false;
+    fx.animateDuration = 0.5f;
+    fx.destroyOnFinsh = true;
+    engine::Ref<engine::Node> held = &node;
+    node.SetActive(false);
+    int calls = 0;
+    fx.Init([&calls] { ++calls; });
+    EXPECT_TRUE(node.ActiveSelf());
+    EXPECT_TRUE(fx.Particle()->IsPlaying());
+    for (int i = 0; i < 20; ++i)
+        world.Tick(1.0f / 60);
+    EXPECT_EQ(calls, 0);
+    for (int i = 0; i < 20; ++i)
+        world.Tick(1.0f / 60);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(held);
 }

@@ -27,20 +27,6 @@ template <class T> const T* Only(const engine::assets::DefinitionSet& set, std::
     return set.Find<T>(std::string(id));
 }
 
-/// A requirement built the way a hero or gear definition builds its own: the patterns of `source` and one
-/// entry per required id, each taking its curve from the pattern of the rarity asked for.
-std::unique_ptr<RequirementData> Built(const RequirementData& source, std::vector<std::string> required)
-{
-    auto data = std::make_unique<RequirementData>();
-    data->_curvePatterns = source._curvePatterns;
-    for (auto& id : required) {
-        RequirementData::RawData entry;
-        entry.requiredObjectID = std::move(id);
-        data->_requirements.push_back(std::move(entry));
-    }
-    return data;
-}
-
 /// The game's amount of entry `entry` at a tier for a rarity.
 int Amount(const RequirementData& data, int entry, int rarity, int tier)
 {
@@ -52,6 +38,25 @@ using tavorin::service::UpgradeRules;
 
 /// Every rarity a hero or gear item can have (the test above holds the service's rarities to the game's).
 constexpr int maxRarity = static_cast<int>(CardRarityData::Rarity::Legendary);
+
+/// Hands the requirement lists of a local set to the definitions, and the game's back afterwards.
+struct UseLists {
+    UseLists(const RankUpRequirementMasterList* rankUp, const AwakenCharacterRequirementMasterList* awaken,
+             const AwakenWeaponRequirementMasterList* gearAwaken)
+    {
+        RankUpRequirementMasterList::SetInstance(rankUp);
+        AwakenCharacterRequirementMasterList::SetInstance(awaken);
+        AwakenWeaponRequirementMasterList::SetInstance(gearAwaken);
+    }
+    ~UseLists()
+    {
+        RankUpRequirementMasterList::SetInstance(nullptr);
+        AwakenCharacterRequirementMasterList::SetInstance(nullptr);
+        AwakenWeaponRequirementMasterList::SetInstance(nullptr);
+    }
+    UseLists(const UseLists&) = delete;
+    UseLists& operator=(const UseLists&) = delete;
+};
 
 } // namespace
 
@@ -116,15 +121,20 @@ TEST(UpgradeRulesContent, TheServiceAndTheDefinitionsHoldTheSameNumbers)
     ASSERT_NE(gearAwaken, nullptr);
     ASSERT_NE(rankUp->defaultRequirement.Get(), nullptr);
     EXPECT_EQ(rules.awakenModule, awaken->AwakeningModule()->MasterId());
+    // The definitions build their requirements from these lists.
+    const UseLists lists(rankUp, awaken, gearAwaken);
     for (const auto* hero : set.All<CharacterObject>()) {
         if (!rules.fragments.contains(hero->MasterId()) || hero->Element() == nullptr)
             continue;
         const auto fragment = rules.fragments.at(hero->MasterId());
         ASSERT_EQ(hero->character.rankUpMaterial.Get()->MasterId(), rules.rankUpMaterial) << hero->MasterId();
-        const auto heroRankUp = Built(*rankUp->defaultRequirement.Get(), {fragment, rules.rankUpMaterial});
-        const auto* awakenSource = awaken->GetRequirement(hero->Class(), static_cast<int>(hero->Element()->element), 0);
-        ASSERT_NE(awakenSource, nullptr);
-        const auto heroAwaken = Built(*awakenSource, {fragment, rules.awakenModule});
+        const auto heroRankUp = hero->RankUpRequirement();
+        const auto heroAwaken = hero->AwakenRequirement();
+        ASSERT_NE(heroRankUp, nullptr);
+        ASSERT_NE(heroAwaken, nullptr);
+        ASSERT_EQ(heroRankUp->GetRequirementCount(), 2);
+        EXPECT_EQ(heroRankUp->_requirements[0].requiredObjectID, fragment) << hero->MasterId();
+        EXPECT_EQ(heroAwaken->_requirements[1].requiredObjectID, rules.awakenModule) << hero->MasterId();
         for (int rarity = 0; rarity <= maxRarity; ++rarity) {
             for (int tier = 1; tier <= tavorin::rules::heroMaxTier; ++tier) {
                 const auto at = ::testing::Message() << hero->MasterId() << " rarity " << rarity << " tier " << tier;
@@ -134,7 +144,7 @@ TEST(UpgradeRulesContent, TheServiceAndTheDefinitionsHoldTheSameNumbers)
                 EXPECT_EQ(Amount(*heroRankUp, 1, rarity, tier),
                           UpgradeRules::CostAt(rules.rankUpMaterialCurves, rarity, tier))
                     << at << " rank-up chips";
-                EXPECT_EQ(rankUp->GetGoldRequirement(rarity, tier),
+                EXPECT_EQ(RankUpRequirementMasterList::Instance()->GetGoldRequirement(rarity, tier),
                           UpgradeRules::CostAt(rules.rankUpCurrencyCurves, tavorin::rules::RankUpGoldRow(rarity), tier))
                     << at << " rank-up currency";
             }
@@ -155,9 +165,9 @@ TEST(UpgradeRulesContent, TheServiceAndTheDefinitionsHoldTheSameNumbers)
     for (const auto* gear : set.All<EquipableObject>()) {
         if (title.Item(gear->MasterId()) == nullptr || gear->Element() == nullptr)
             continue;
-        const auto* source = gearAwaken->GetRequirement(gear->Class(), static_cast<int>(gear->Element()->element), 0);
-        ASSERT_NE(source, nullptr);
-        const auto copies = Built(*source, {gear->MasterId()});
+        const auto copies = gear->AwakenRequirement();
+        ASSERT_NE(copies, nullptr);
+        EXPECT_EQ(copies->_requirements[0].requiredObjectID, gear->MasterId());
         for (int rarity = 0; rarity <= maxRarity; ++rarity) {
             for (int next = 1; next <= tavorin::rules::maxAwaken; ++next) {
                 const auto at = ::testing::Message() << gear->MasterId() << " rarity " << rarity << " awaken " << next;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/routine.h"
+#include "game/battle_view/hud/world_based_ui_object.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Toggle;
+}
+
+/// An enemy's attack countdown as a row of pips: lit pips are the turns left. Pips are made on
+/// demand and never destroyed; surplus ones are hidden. On the last turn the row pulses red.
+class CharacterCountdownBar : public WorldBasedUIObject_RPG {
+public:
+    /// The pip template, instantiated under `counterParent`.
+    std::string counterItemPref = "CountdownPip";
+    engine::Ref<engine::Node> counterParent;
+    std::vector<engine::Ref<engine::ui::Toggle>> counterItems;
+    /// The shard burst over the pip that just went out; optional.
+    engine::Ref<engine::Node> _turnFX;
+    /// The last-turn glow; optional.
+    engine::Ref<engine::Node> lastTurn;
+
+    int maxVal() const { return _maxVal; }
+    int currentVal() const { return _currentVal; }
+    bool IsLastTurnWarning() const;
+
+    void SetValues(int maxVal, int currentVal);
+
+private:
+    void AddCounter();
+    void SetCounterItem(engine::ui::Toggle& pip, bool on);
+    void SetTurnFX();
+    void LastTurn();
+    engine::Routine Burst();
+
+    int _maxVal = 0;
+    int _currentVal = 0;
+    engine::RoutineSlot burst;
+};
+
+/// The marker over the enemy the player locked as the heroes' target.
+class LockUI : public WorldBasedUIObject_RPG {
+public:
+    static constexpr const char* ENABLE_STATE_NAME = "LockUI_Idle";
+    static constexpr const char* DISABLE_STATE_NAME = "LockUI_Disable";
+
+    /// The ring that turns slowly while the lock holds.
+    engine::Ref<engine::Node> ring;
+
+    bool IsShown() const { return shown; }
+    void ShowLockUI();
+    void HideLockUI();
+
+protected:
+    void Update() override;
+
+private:
+    bool shown = false;
+};

@@ -1,0 +1,273 @@
+#include "game/battle_view/hud/character_info_ui.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/statics.h"
+#include "engine/text/format.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/sides/party_manager.h"
+#include "game/battle/skill.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle_view/hud/displayed_status_effect.h"
+#include "game/battle_view/hud/lock_marker_control.h"
+#include "game/battle_view/stage/rpg_camera.h"
+#include "game/battle_view/stage/rpg_camera_handler.h"
+#include "game/core/ui/number_formatter.h"
+#include "game/data/definitions/character_object.h"
+#include "game/data/definitions/owned_level_tables.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+namespace {
+engine::Static<engine::Ref<CharacterAllInfoUI_Enemy>> enemyPanel;
+engine::Static<engine::Ref<CharacterAllInfoUI_Player>> playerPanel;
+engine::Static<bool> playerPanelShown;
+
+constexpr float bodyHideDelay = 0.5f;
+constexpr float cameraSeconds = 1;
+
+bool IsEnemy(const CharacterInstance& unit)
+{
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    return battle && battle->_enemyParty && &battle->GetAlliedParty(&unit) == battle->_enemyParty.Get();
+}
+} // namespace
+
+void CharacterGameInfoUI::Show(CharacterInstance& data)
+{
+    if (_currentState != State::Hidden)
+        return;
+    Node().SetActive(true);
+    _currentState = State::Active;
+    TrySetBGSprite(data);
+    hideCoroutine.Stop();
+}
+
+void CharacterGameInfoUI::TrySetBGSprite(const CharacterInstance& data)
+{
+    if (_mainBG)
+        _mainBG->SetSprite(IsEnemy(data) ? _bgSprite_Enemy : _bgSprite_Player);
+}
+
+void CharacterGameInfoUI::Hide(float delay, std::function<void()> onHideAction)
+{
+    if (_currentState != State::Active)
+        return;
+    _currentState = State::Hidden;
+    if (onHideAction)
+        onHideAction();
+    hideCoroutine.Restart(this, HideAfter(delay));
+}
+
+void CharacterGameInfoUI::Toggle(CharacterInstance& data)
+{
+    spdlog::info("TOGGLE {} : {}", data.displayName(), static_cast<int>(_currentState));
+    if (_currentState == State::Hidden)
+        Show(data);
+    else
+        Hide(bodyHideDelay);
+}
+
+engine::Routine CharacterGameInfoUI::HideAfter(float delay)
+{
+    co_await engine::Seconds{delay};
+    Node().SetActive(false);
+}
+
+CharacterInstance* CharacterInfoStatsUI::data() const
+{
+    return _data.Get();
+}
+
+std::string CharacterInfoStatsUI::HealthText(int current, int maximum)
+{
+    return fmt::format("{} / {}", NumberFormatter::ToRPGNumber(current, 0), NumberFormatter::ToRPGNumber(maximum, 0));
+}
+
+std::string CharacterInfoStatsUI::DefenseText(float defenseModifier)
+{
+    return engine::ToText(defenseModifier);
+}
+
+int CharacterInfoStatsUI::LevelWithinTier(int level, int tier)
+{
+    return tier > 1 ? level - HeroLevelTable::PeekMaxLevelInTier(tier - 1) : level;
+}
+
+void CharacterInfoStatsUI::Show(CharacterInstance& unit)
+{
+    _data = &unit;
+    const CharacterObject* object = unit.characterObject();
+    const CharacterElement* element = object ? object->Element() : nullptr;
+    if (element && elementIcon && !element->affinityIcon.Empty())
+        elementIcon->SetSprite(engine::render::Textures::Sprite(element->affinityIcon.key));
+    if (element && elementBorder)
+        elementBorder->SetColor(element->baseColor.ToColor());
+    const auto& stats = unit.stats();
+    if (nameLabel)
+        nameLabel->SetText(unit.displayName());
+    if (attackLabel)
+        attackLabel->SetText(NumberFormatter::ToRPGNumber(stats.offenseVal(), 0));
+    if (healthLabel)
+        healthLabel->SetText(HealthText(stats.currentHP(), stats.maxHP()));
+    if (defenseLabel)
+        defenseLabel->SetText(DefenseText(stats.defenseMod()));
+    if (levelLabel) {
+        const PartySlotCharacter* record = unit.CharacterData();
+        const int level = record ? LevelWithinTier(record->level, record->Tier()) : 1;
+        levelLabel->SetText(fmt::format("Lv. {}", level));
+    }
+    // A unit without an active skill shows empty skill texts.
+    const ActiveSkill* skill = unit.activeSkill();
+    if (skillIcon) {
+        skillIcon->Node().SetActive(skill && !skill->displayIcon.Empty());
+        if (skill && !skill->displayIcon.Empty())
+            skillIcon->SetSprite(engine::render::Textures::Sprite(skill->displayIcon.key));
+    }
+    if (skillTitle)
+        skillTitle->SetText(skill ? skill->debugName : "");
+    if (skillDescription)
+        skillDescription->SetText(skill ? skill->desription : "");
+    if (skillCost)
+        skillCost->SetText(skill ? fmt::format("{} Manacore", skill->requiredPoints()) : "");
+    SetStatusEffects(activeEffects);
+    SetRankStars(unit.characterInstanceRank);
+    CharacterGameInfoUI::Show(unit);
+}
+
+void CharacterInfoStatsUI::Hide(float delay, std::function<void()> onHideAction)
+{
+    if (_currentState != State::Hidden)
+        CharacterGameInfoUI::Hide(delay, std::move(onHideAction));
+}
+
+void CharacterInfoStatsUI::SetStatusEffects(const std::vector<engine::Ref<DisplayedStatusEffect>>& effects)
+{
+    std::size_t live = 0;
+    for (const auto& effect : effects)
+        live += effect ? 1 : 0;
+    if (statusEffectListHeader)
+        statusEffectListHeader->SetText(fmt::format("Active status effects ({})", live));
+    std::size_t row = 0;
+    for (const auto& effect : effects) {
+        if (!effect || row >= statusEffectEntries.size())
+            continue;
+        InfoEffectEntry& entry = statusEffectEntries[row++];
+        if (entry.root)
+            entry.root->SetActive(true);
+        const auto picture = effect->displaySprite();
+        if (entry.icon && !picture.Empty())
+            entry.icon->SetSprite(engine::render::Textures::Sprite(picture.key));
+        if (entry.text)
+            entry.text->SetText(effect->displayString());
+    }
+    for (; row < statusEffectEntries.size(); ++row)
+        if (statusEffectEntries[row].root)
+            statusEffectEntries[row].root->SetActive(false);
+}
+
+void CharacterInfoStatsUI::SetRankStars(int rank)
+{
+    for (std::size_t i = 0; i < _rankStars.size(); ++i)
+        if (_rankStars[i])
+            _rankStars[i]->SetActive(static_cast<int>(i) < rank);
+}
+
+void CharacterAllInfoUI::Awake()
+{
+    _currentState = State::Hidden;
+    Node().SetActive(false);
+}
+
+void CharacterAllInfoUI::ShowBody(CharacterInstance& data)
+{
+    LockMarkerControl::ForceLockUIState(false);
+    if (_statsUI)
+        _statsUI->Show(data);
+    CharacterGameInfoUI::Show(data);
+}
+
+void CharacterAllInfoUI::Show(CharacterInstance& data)
+{
+    if (_currentState != State::Hidden)
+        return;
+    ShowBody(data);
+    OrientCameraToCharacter();
+}
+
+void CharacterAllInfoUI::Hide(float delay, std::function<void()> onHideAction)
+{
+    if (_currentState != State::Active)
+        return;
+    LockMarkerControl::UpdateLockUI();
+    if (_statsUI)
+        _statsUI->Hide(bodyHideDelay);
+    ResetCameraOnHide();
+    CharacterGameInfoUI::Hide(delay, std::move(onHideAction));
+}
+
+void CharacterAllInfoUI::OrientCameraToCharacter()
+{
+    RPGCamera* camera = RPGCamera::Instance();
+    if (!camera || !focus)
+        return;
+    // Closer in, a little above the unit, looking at it.
+    const glm::vec3 from = camera->Node().Position();
+    const glm::vec3 target = focus->Position() + glm::vec3{0, 1.2f, 0};
+    camera->MoveCamToPos(from + (target - from) * 0.45f, cameraSeconds, true);
+    camera->RotateCamToVec(target - (from + (target - from) * 0.45f), cameraSeconds);
+    LockMarkerControl::SetWorldUIShown(false);
+}
+
+void CharacterAllInfoUI::ResetCameraOnHide()
+{
+    if (RPGCameraHandler* handler = RPGCameraHandler::Instance())
+        handler->SetCam_Default();
+    LockMarkerControl::SetWorldUIShown(true);
+}
+
+CharacterAllInfoUI_Enemy* CharacterAllInfoUI_Enemy::Instance()
+{
+    return enemyPanel->Get();
+}
+
+void CharacterAllInfoUI_Enemy::Awake()
+{
+    *enemyPanel = this;
+    CharacterAllInfoUI::Awake();
+}
+
+CharacterAllInfoUI_Player* CharacterAllInfoUI_Player::Instance()
+{
+    return playerPanel->Get();
+}
+
+bool CharacterAllInfoUI_Player::isShow()
+{
+    return *playerPanelShown;
+}
+
+void CharacterAllInfoUI_Player::Awake()
+{
+    *playerPanel = this;
+    *playerPanelShown = false;
+    CharacterAllInfoUI::Awake();
+}
+
+void CharacterAllInfoUI_Player::Show(CharacterInstance& data)
+{
+    if (_currentState != State::Hidden)
+        return;
+    *playerPanelShown = true;
+    ShowBody(data);
+}
+
+void CharacterAllInfoUI_Player::Hide(float delay, std::function<void()> onHideAction)
+{
+    if (_currentState != State::Active)
+        return;
+    CharacterAllInfoUI::Hide(delay, std::move(onHideAction));
+    *playerPanelShown = false;
+}

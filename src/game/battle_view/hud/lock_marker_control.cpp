@@ -1,0 +1,81 @@
+#include "game/battle_view/hud/lock_marker_control.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/statics.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/hud/character_countdown_bar.h"
+#include "game/battle_view/hud/unit_hud.h"
+
+#include <vector>
+
+namespace unit_hud_registry {
+// Filled by UnitHud as it wakes and dies.
+engine::Static<std::vector<engine::Ref<UnitHud>>> huds;
+} // namespace unit_hud_registry
+
+namespace {
+engine::Static<engine::Ref<LockUI>> marker;
+engine::Static<bool> worldUIHidden;
+} // namespace
+
+namespace LockMarkerControl {
+
+void SetMarker(LockUI* value)
+{
+    *marker = value;
+}
+
+LockUI* Marker()
+{
+    return marker->Get();
+}
+
+UnitHud* HudOf(const CharacterInstance* unit)
+{
+    if (!unit)
+        return nullptr;
+    for (const auto& hud : *unit_hud_registry::huds)
+        if (hud && hud->unit() == unit)
+            return hud.Get();
+    return nullptr;
+}
+
+void ForceLockUIState(bool shown)
+{
+    if (shown) {
+        UpdateLockUI();
+        return;
+    }
+    if (LockUI* lock = Marker())
+        lock->HideLockUI();
+}
+
+void UpdateLockUI()
+{
+    LockUI* lock = Marker();
+    if (!lock)
+        return;
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    CharacterInstance* target =
+        battle && battle->_targetingHandler ? battle->_targetingHandler->explicitTarget() : nullptr;
+    UnitHud* hud = HudOf(target);
+    if (!target || !target->isAlive() || !hud || !hud->anchor() || *worldUIHidden) {
+        lock->HideLockUI();
+        return;
+    }
+    lock->ShowLockUI();
+    lock->MatchToWorldTransform(hud->anchor());
+}
+
+void SetWorldUIShown(bool shown)
+{
+    *worldUIHidden = !shown;
+    for (const auto& hud : *unit_hud_registry::huds)
+        if (hud && (!shown || (hud->unit() && hud->unit()->isAlive())))
+            hud->Node().SetActive(shown);
+    UpdateLockUI();
+}
+
+} // namespace LockMarkerControl

@@ -1,0 +1,501 @@
+#include "scenes/battle_view/hud_templates.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/battle_view/hud/character_countdown_bar.h"
+#include "game/battle_view/hud/character_info_ui.h"
+#include "game/battle_view/hud/character_slider.h"
+#include "game/battle_view/hud/damage_ui_calc.h"
+#include "game/battle_view/hud/effect_display_group.h"
+#include "game/battle_view/hud/hide_info_overlay_button.h"
+#include "game/battle_view/hud/lock_marker_control.h"
+#include "game/battle_view/hud/mana_pool_ui.h"
+#include "game/battle_view/hud/number_ui_manager.h"
+#include "game/battle_view/hud/skill_name_ui.h"
+#include "game/battle_view/hud/status_event_ui_instance.h"
+#include "game/battle_view/hud/unit_hud.h"
+#include "game/battle_view/hud/world_ui_number.h"
+#include "game/core/animation/generic_animator.h"
+#include "game/core/animation/ui_animation_transforms.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+#include <fmt/format.h>
+#include <string>
+
+namespace scenes {
+
+namespace {
+
+using engine::Node;
+namespace ui = engine::ui;
+using engine::Color;
+
+constexpr const char* hudArt = "art/battle_view/hud/";
+constexpr int effectSlots = 3;
+constexpr int infoEffectRows = 4;
+constexpr int rankStars = 6;
+
+engine::render::Sprite Art(std::string_view name)
+{
+    return engine::render::Textures::Sprite(std::string(hudArt) + std::string(name));
+}
+
+Node& Box(Node& parent, std::string name, glm::vec2 size, glm::vec2 position = {0, 0}, glm::vec2 anchor = {0.5f, 0.5f})
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place(anchor, size, position);
+    return node;
+}
+
+ui::Image& Picture(Node& node, const engine::render::Sprite& sprite, bool sliced = false)
+{
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+    if (sliced)
+        image.SetType(ui::ImageType::Sliced);
+    else
+        image.SetPreserveAspect(true);
+    return image;
+}
+
+ui::Text& Words(Node& node, float size, Color color, float outline = 5, const char* font = theme::displayFont)
+{
+    auto& text = node.Add<ui::Text>();
+    text.SetFont(font);
+    text.SetFontSize(size);
+    text.SetColor(color);
+    if (outline > 0)
+        text.SetOutline(theme::outline, outline);
+    text.SetAlignment(engine::text::HorizontalAlign::Center, engine::text::VerticalAlign::Middle);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// Places children side by side at their own sizes, from the left.
+void PlainRow(Node& node, float spacing)
+{
+    auto& layout = node.Add<ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(spacing);
+    layout.SetChildAlignment(ui::Alignment::MiddleLeft);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+}
+
+// Over the units --------------------------------------------------------------------------------
+
+CharacterSlider& LifeBar(Node& parent, glm::vec2 size, glm::vec2 position)
+{
+    Node& bar = Box(parent, "LifeBar", size, position);
+    auto& slider = bar.Add<CharacterSlider>();
+    slider.isFollowingWorldTransform = false;
+    Node& back = bar.AddChild("Back");
+    ui::RectOf(back).Stretch();
+    slider.sliderBG = &Picture(back, engine::render::Textures::Sprite("art/ui/bar_back"), true);
+    slider.sliderBG->SetColor(Color::Black());
+    // The trail sits behind the fill and catches up with it after a hit.
+    Node& trail = bar.AddChild("Trail");
+    ui::RectOf(trail).Stretch(3, 3, 3, 3);
+    Picture(trail, engine::render::Textures::Sprite("art/ui/bar_fill"), true).SetColor(Color::Hex(0xFFF0C8));
+    Node& fill = bar.AddChild("Fill");
+    ui::RectOf(fill).Stretch(3, 3, 3, 3);
+    slider.sliderFill = &Picture(fill, engine::render::Textures::Sprite("art/ui/bar_fill"), true);
+    slider.slider = &ui::RectOf(fill);
+    auto& fx = bar.Add<HealthBarDamageFX>();
+    fx._hP = &ui::RectOf(fill);
+    fx._hPDmg = &ui::RectOf(trail);
+    slider._hPBarFX = &fx;
+    return slider;
+}
+
+void BuildCountdownPip(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {40, 34});
+    kit::PreferSize(root, {40, 34});
+    Picture(root, Art("pip_off"));
+    Node& on = root.AddChild("On");
+    ui::RectOf(on).Stretch();
+    auto& lit = Picture(on, Art("pip_on"));
+    auto& toggle = root.Add<ui::Toggle>();
+    toggle.graphic = &lit;
+    toggle.SetInteractable(false);
+}
+
+CharacterCountdownBar& CountdownBar(Node& parent, glm::vec2 position)
+{
+    Node& node = Box(parent, "Countdown", {260, 44}, position);
+    auto& bar = node.Add<CharacterCountdownBar>();
+    bar.isFollowingWorldTransform = false;
+    Node& glow = Box(node, "LastTurn", {300, 70});
+    Picture(glow, Art("last_turn_glow"), false).SetPreserveAspect(false);
+    glow.SetActive(false);
+    bar.lastTurn = &glow;
+    Node& clock = Box(node, "Hourglass", {44, 44}, {-112, 0});
+    Picture(clock, Art("hourglass"));
+    Node& row = Box(node, "Pips", {200, 40}, {18, 0});
+    PlainRow(row, -8);
+    bar.counterParent = &row;
+    Node& burst = Box(node, "TurnFX", {70, 70});
+    Picture(burst, Art("pip_burst"));
+    burst.SetActive(false);
+    bar._turnFX = &burst;
+    return bar;
+}
+
+void BuildEffectIcon(Node& root, int index)
+{
+    Node& icon = Box(root, fmt::format("Effect{}", index), {64, 64}, {(static_cast<float>(index) - 1) * 70, 0});
+    auto& instance = icon.Add<EffectDisplayInstance>();
+    instance._effectSpriteDisplay = &Picture(icon, Art("status_buff"));
+    Node& count = Box(icon, "Turns", {40, 40}, {22, -20});
+    instance._countdownText = &Words(count, 30, theme::text, 4);
+}
+
+EffectDisplayGroup& EffectRow(Node& parent, glm::vec2 position)
+{
+    Node& row = Box(parent, "Effects", {220, 70}, position);
+    auto& group = row.Add<EffectDisplayGroup>();
+    group.isFollowingWorldTransform = false;
+    group.canvasGroup = &row.Add<ui::CanvasGroup>();
+    for (int i = 0; i < effectSlots; ++i)
+        BuildEffectIcon(row, i);
+    for (int i = 0; i < effectSlots; ++i)
+        group._displayinstances.emplace_back(row.Find(fmt::format("Effect{}", i))->Get<EffectDisplayInstance>());
+    return group;
+}
+
+StatusEventUIInstance& StatusMessage(Node& parent, glm::vec2 position)
+{
+    Node& node = Box(parent, "StatusMessage", {420, 70}, position);
+    auto& message = node.Add<StatusEventUIInstance>();
+    message.isFollowingWorldTransform = false;
+    message.rise = 60;
+    message.fade = &node.Add<ui::CanvasGroup>();
+    Node& text = Box(node, "Text", {340, 64}, {30, 0});
+    message.label = &Words(text, 40, theme::text, 5);
+    Node& icon = Box(node, "Icon", {56, 56}, {-170, 0});
+    message._statusSpriteImage = &Picture(icon, Art("status_buff"));
+    node.SetActive(false);
+    return message;
+}
+
+void BuildEnemyUnitHud(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {320, 220});
+    auto& hud = root.Add<UnitHud>();
+    hud.follower = &root.Add<WorldBasedUIObject_RPG>();
+    // Above the unit's head: pips, the life bar with its badge, then the status icons.
+    hud.countdown = &CountdownBar(root, {0, 58});
+    hud.lifeBar = &LifeBar(root, {240, 34}, {14, 18});
+    Node& badge = Box(root, "Element", {58, 58}, {-124, 18});
+    auto& element = badge.Add<CharacterAffinityIndicator>();
+    element.isFollowingWorldTransform = false;
+    element._affinitySprite = &Picture(badge, Art("element_red"));
+    hud.element = &element;
+    hud.effects = &EffectRow(root, {0, -28});
+    hud.message = &StatusMessage(root, {0, -90});
+}
+
+void BuildLockMarker(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {170, 170});
+    auto& lock = root.Add<LockUI>();
+    Node& ring = Box(root, "Ring", {170, 170});
+    Picture(ring, Art("lock_ring"));
+    lock.ring = &ring;
+    Node& marker = Box(root, "Marker", {150, 150});
+    Picture(marker, Art("lock_marker"));
+    LockMarkerControl::SetMarker(&lock);
+    root.SetActive(false);
+}
+
+template <class Number> Number& NumberBody(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {360, 160});
+    auto& number = root.Add<Number>();
+    number.fade = &root.Add<ui::CanvasGroup>();
+    Node& value = Box(root, "Value", {360, 100}, {0, 20});
+    number.label = &Words(value, 72, theme::text, 6);
+    Node& kind = Box(value, "Kind", {300, 50}, {0, -64});
+    number.damageTypeLabel = &Words(kind, 34, theme::text, 4);
+    return number;
+}
+
+void BuildDamageNumber(Node& root)
+{
+    auto& number = NumberBody<DamageUINumber>(root);
+    // Resisted hits are small and grey-blue, plain ones white, effective ones large and hot.
+    number.damageTypeColors = {Color::Hex(0xA9C4E8), theme::text, Color::Hex(0xFFB534), Color::Hex(0x4CE06A)};
+    number.damageTypeOutlineColors = {Color::Hex(0x1B2440), theme::outline, Color::Hex(0x5A1A05), Color::Black()};
+    number.damageFontSizes = {58, 72, 88, 64};
+}
+
+void BuildHealingNumber(Node& root)
+{
+    NumberBody<HealingUINumber>(root);
+}
+
+void BuildHudNumbers(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    auto& pool = root.Add<engine::Pool>("HudNumberPool");
+    auto& numbers = root.Add<NumberUIManager>();
+    numbers.spawnPool = &pool;
+    numbers.container = &root;
+}
+
+// On the screen ----------------------------------------------------------------------------------
+
+void BuildManaIcon(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {52, 52});
+    kit::PreferSize(root, {52, 52});
+    auto& node = root.Add<ManaPoolUINode>();
+    Node& glow = Box(root, "Highlight", {80, 80});
+    node._highlightImage = &Picture(glow, Art("mana_icon_highlight"));
+    glow.SetActive(false);
+    Node& gem = Box(root, "Gem", {52, 52});
+    node._image = &Picture(gem, Art("mana_icon_active"));
+    node._activeSprite = Art("mana_icon_active");
+    node._inactiveSprite = Art("mana_icon_inactive");
+    node._lockedSprite = Art("mana_icon_locked");
+}
+
+Node& Glow(Node& parent, std::string name, glm::vec2 size, Color color)
+{
+    Node& glow = Box(parent, std::move(name), size);
+    Picture(glow, Art("mana_glow")).SetColor(color);
+    glow.SetActive(false);
+    return glow;
+}
+
+void BuildManaPool(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {1000, 150});
+    Node& rail = Box(root, "Rail", {860, 70}, {60, 0});
+    Picture(rail, engine::render::Textures::Sprite("art/ui/panel_well"), true);
+    Node& icons = Box(rail, "Icons", {840, 60});
+    PlainRow(icons, 4);
+
+    auto& pool = root.Add<ManaPoolUI>();
+    pool._manaIconParent = &icons;
+    // The mana core sits at the rail's head and pops up with the new count after each change.
+    Node& coreBase = Box(root, "CoreBase", {150, 150}, {-425, 0});
+    Picture(coreBase, Art("mana_core"));
+    Node& counts = Box(coreBase, "Counts", {150, 60}, {0, -4});
+    auto& label = counts.Add<ManaPoolUILabel>();
+    Node& current = Box(counts, "Current", {70, 60}, {-18, 0});
+    label._currentManaLabel = &Words(current, 46, theme::text, 5);
+    Node& max = Box(counts, "Max", {70, 40}, {34, -8});
+    label._maxManaLabel = &Words(max, 28, theme::textMuted, 4);
+    pool._manaPoolUILabel = &label;
+
+    pool.onIncreaseParticle = &Glow(coreBase, "GainGlow", {230, 230}, Color::Hex(0x6AD7FF));
+    pool.onDecreaseParticle = &Glow(coreBase, "LossGlow", {230, 230}, Color::Hex(0xFF7A5A));
+    pool._onManaInsufficientFX = &Glow(rail, "Insufficient", {900, 120}, Color::Hex(0xFF4A3A));
+
+    Node& core = Box(root, "ManaCore", {220, 90}, {-425, 112});
+    Picture(core, engine::render::Textures::Sprite("art/ui/panel"), true);
+    Node& coreText = Box(core, "Text", {200, 80});
+    auto& coreLabel = Words(coreText, 56, theme::highlight, 5);
+    coreLabel.SetRichText(true);
+    pool.manaCore = &core;
+    pool.manaCoreLabel = &coreLabel;
+}
+
+void BuildDamageBubble(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {200, 120});
+    auto& bubble = root.Add<DamageUICalc>();
+    bubble.isFollowingWorldTransform = false;
+    Node& shine = Box(root, "Shine", {260, 170}, {0, 6});
+    bubble.shineColor = &Picture(shine, Art("bubble_shine"));
+    Node& body = Box(root, "Body", {200, 120});
+    bubble.bgImage = &Picture(body, Art("damage_bubble"));
+    Node& outline = Box(root, "Outline", {180, 80}, {0, 10});
+    bubble._outlineDisplayLabel = &Words(outline, 60, theme::outline, 8);
+    Node& value = Box(root, "Value", {180, 80}, {0, 10});
+    bubble._currentDisplayLabel = &Words(value, 60, theme::text, 0);
+    bubble.SetBGColor(theme::fire);
+}
+
+// A banner bursts in from the side, holds while the skill plays, then folds away.
+void BannerPhases(SkillNameUIInstance& banner, Node& root)
+{
+    struct Step {
+        const char* name;
+        float delay;
+        glm::vec3 from, to;
+        float seconds;
+    };
+    const Step steps[] = {{"In", 0, {0.2f, 1, 1}, {1, 1, 1}, 0.2f},
+                          {"Out", 1.4f, {1, 1, 1}, {1, 0.05f, 1}, 0.18f},
+                          {"Rest", 0, {1, 1, 1}, {1, 1, 1}, 0}};
+    banner._animationPhases.resize(std::size(steps));
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        Node& holder = root.AddChild(std::string("Phase") + steps[i].name);
+        auto& scale = holder.Add<UIAnimation_Scale>();
+        scale._baseTransform = &root;
+        scale._startScale = steps[i].from;
+        scale._endScale = steps[i].to;
+        scale._animDuration = steps[i].seconds;
+        auto& animator = holder.Add<UIAnimator>();
+        animator._animations.emplace_back(&scale);
+        banner._animationPhases[i].displayName = steps[i].name;
+        banner._animationPhases[i].delay = steps[i].delay;
+        banner._animationPhases[i].activeAnim = &animator;
+    }
+}
+
+void BuildSkillBanner(Node& root, bool hero)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {720, 160});
+    auto& banner = root.Add<SkillNameUIInstance>();
+    Node& plate = Box(root, "Plate", {720, 160});
+    Picture(plate, Art(hero ? "skill_banner" : "skill_banner_enemy"));
+    Node& portrait = Box(root, "Portrait", {150, 150}, {hero ? -270.0f : 270.0f, 6});
+    banner._characterSprite = &Picture(portrait, {});
+    Node& name = Box(root, "SkillName", {460, 90}, {hero ? 70.0f : -70.0f, 0});
+    banner._skillNameLabel = &Words(name, 54, hero ? theme::highlight : Color::Hex(0xFFD0C0), 6);
+    banner._skillNameLabel->SetShrinkToFit(true, 28);
+    BannerPhases(banner, root);
+    root.SetActive(false);
+}
+
+void BuildSkillBanners(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    auto& manager = root.Add<SkillNameUIManager>();
+    manager._parent = &root;
+}
+
+Node& StatRow(Node& parent, const char* name, std::string_view icon, glm::vec2 position, engine::Ref<ui::Text>& label)
+{
+    Node& row = Box(parent, name, {330, 64}, position);
+    kit::Icon(row, "Icon", icon, 52);
+    ui::RectOf(*row.Find("Icon")).Place({0, 0.5f}, {52, 52}, {30, 0});
+    Node& text = Box(row, "Value", {260, 60}, {40, 0});
+    auto& words = Words(text, 40, theme::text, 3, theme::textFont);
+    words.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    label = &words;
+    return row;
+}
+
+CharacterInfoStatsUI& StatsBody(Node& panel)
+{
+    Node& bodyNode = Box(panel, "Stats", {860, 700});
+    auto& body = bodyNode.Add<CharacterInfoStatsUI>();
+    // Head: element badge in its border, name and level, rank stars.
+    Node& border = Box(bodyNode, "ElementBorder", {124, 124}, {-350, 270});
+    body.elementBorder = &Picture(border, engine::render::Textures::Sprite("art/ui/circle"));
+    Node& badge = Box(border, "Element", {104, 104});
+    body.elementIcon = &Picture(badge, Art("element_red"));
+    Node& name = Box(bodyNode, "Name", {560, 70}, {-10, 296});
+    body.nameLabel = &Words(name, 56, theme::text, 5);
+    body.nameLabel->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    Node& level = Box(bodyNode, "Level", {150, 60}, {340, 296});
+    body.levelLabel = &Words(level, 40, theme::highlight, 4);
+    Node& stars = Box(bodyNode, "Stars", {360, 44}, {-90, 240});
+    for (int i = 0; i < rankStars; ++i) {
+        Node& star = Box(stars, fmt::format("Star{}", i), {42, 42}, {(static_cast<float>(i) - 2.5f) * 46, 0});
+        Picture(star, engine::render::Textures::Sprite("art/icons/star"));
+        body._rankStars.emplace_back(&star);
+    }
+    // Stats.
+    StatRow(bodyNode, "Attack", "sword", {-230, 160}, body.attackLabel);
+    StatRow(bodyNode, "Health", "heart", {140, 160}, body.healthLabel);
+    StatRow(bodyNode, "Defense", "shield", {-230, 90}, body.defenseLabel);
+    // Active skill.
+    Node& skill = kit::Panel(bodyNode, "Skill", {820, 190}, kit::PanelStyle::Well);
+    ui::RectOf(skill).Place({0.5f, 0.5f}, {820, 190}, {0, -40});
+    Node& skillIcon = Box(skill, "Icon", {120, 120}, {-330, 0});
+    body.skillIcon = &Picture(skillIcon, {});
+    Node& title = Box(skill, "Title", {460, 56}, {-20, 52});
+    body.skillTitle = &Words(title, 42, theme::highlight, 4);
+    body.skillTitle->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    Node& cost = Box(skill, "Cost", {200, 50}, {300, 52});
+    body.skillCost = &Words(cost, 32, Color::Hex(0x6AD7FF), 3);
+    Node& description = Box(skill, "Description", {640, 100}, {50, -30});
+    body.skillDescription = &Words(description, 30, theme::textMuted, 0, theme::textFont);
+    body.skillDescription->SetWrap(true);
+    body.skillDescription->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Top);
+    // Active effects.
+    Node& header = Box(bodyNode, "EffectsHeader", {820, 50}, {0, -170});
+    body.statusEffectListHeader = &Words(header, 34, theme::text, 3);
+    body.statusEffectListHeader->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    for (int i = 0; i < infoEffectRows; ++i) {
+        const float x = i % 2 == 0 ? -210.0f : 210.0f;
+        const float y = -230.0f - static_cast<float>(i / 2) * 66;
+        Node& row = Box(bodyNode, fmt::format("Effect{}", i), {400, 60}, {x, y});
+        InfoEffectEntry entry;
+        entry.root = &row;
+        Node& icon = Box(row, "Icon", {54, 54}, {-170, 0});
+        entry.icon = &Picture(icon, Art("status_buff"));
+        Node& text = Box(row, "Text", {330, 56}, {30, 0});
+        auto& words = Words(text, 30, theme::text, 0, theme::textFont);
+        words.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+        words.SetShrinkToFit(true, 20);
+        entry.text = &words;
+        body.statusEffectEntries.push_back(entry);
+        row.SetActive(false);
+    }
+    return body;
+}
+
+template <class Panel> void BuildInfoPanel(Node& root, glm::vec2 position)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {920, 780}, position);
+    Node& frame = kit::Panel(root, "Frame", {920, 780});
+    ui::RectOf(frame).Stretch();
+    auto& panel = root.Add<Panel>();
+    panel._statsUI = &StatsBody(root);
+}
+
+void BuildHideInfoButton(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    auto& image = root.Add<ui::Image>();
+    image.SetColor(Color::Hex(0x05060F, 0.35f));
+    root.Add<ui::Button>();
+    root.Add<HideInfoOverlayButton>();
+    root.SetActive(false);
+}
+
+} // namespace
+
+void RegisterHudTemplates()
+{
+    engine::RegisterTemplate("CountdownPip", BuildCountdownPip);
+    engine::RegisterTemplate("EnemyUnitHud", BuildEnemyUnitHud);
+    engine::RegisterTemplate("LockMarker", BuildLockMarker);
+    engine::RegisterTemplate("DamageNumber", BuildDamageNumber);
+    engine::RegisterTemplate("HealingNumber", BuildHealingNumber);
+    engine::RegisterTemplate("HudNumbers", BuildHudNumbers);
+    engine::RegisterTemplate("ManaIcon", BuildManaIcon);
+    engine::RegisterTemplate("ManaPool", BuildManaPool);
+    engine::RegisterTemplate("DamageBubble", BuildDamageBubble);
+    engine::RegisterTemplate("SkillBannerHero", [](Node& root) { BuildSkillBanner(root, true); });
+    engine::RegisterTemplate("SkillBannerEnemy", [](Node& root) { BuildSkillBanner(root, false); });
+    engine::RegisterTemplate("SkillBanners", BuildSkillBanners);
+    engine::RegisterTemplate("UnitInfoPanelHero", [](Node& root) {
+        BuildInfoPanel<CharacterAllInfoUI_Player>(root, {0, 80});
+    });
+    engine::RegisterTemplate("UnitInfoPanelEnemy", [](Node& root) {
+        BuildInfoPanel<CharacterAllInfoUI_Enemy>(root, {0, 300});
+    });
+    engine::RegisterTemplate("HideInfoButton", BuildHideInfoButton);
+}
+
+} // namespace scenes

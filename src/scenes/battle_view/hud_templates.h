@@ -1,0 +1,12 @@
+#pragma once
+
+namespace scenes {
+
+/// Registers the battle's heads-up display templates. Over the units: "EnemyUnitHud" (life bar,
+/// element, countdown pips, status icons and messages, bound with UnitHud::Bind), "LockMarker",
+/// and the number layer "HudNumbers" with its "DamageNumber" and "HealingNumber". On the screen:
+/// "ManaPool" (with "ManaIcon"), "DamageBubble", "SkillBannerHero", "SkillBannerEnemy",
+/// "SkillBanners", "UnitInfoPanelHero", "UnitInfoPanelEnemy" and "HideInfoButton".
+void RegisterHudTemplates();
+
+} // namespace scenes

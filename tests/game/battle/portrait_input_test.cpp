@@ -1,0 +1,111 @@
+#include "battle_fixture.h"
+#include "game/battle_view/hud/character_info_ui.h"
+#include "game/core/popups/input_blocking.h"
+
+namespace battle_test {
+namespace {
+
+class PortraitInputTest : public BattleFixture {
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        StartBattle("TwoWaves");
+        presentation->Curtain(WaveTransitionEvent::OpenDone);
+        engine::Node& panels = world.CreateNode("Panels");
+        heroPanel = &panels.AddChild("HeroPanel").Add<CharacterAllInfoUI_Player>();
+        enemyPanel = &panels.AddChild("EnemyPanel").Add<CharacterAllInfoUI_Enemy>();
+        closer = &world.CreateNode("HideInfo");
+        closer->SetActive(false);
+        manager->_hideInfoOverlayBTN = closer;
+        ASSERT_TRUE(manager->canInteractWithPortraits());
+    }
+    CharacterInstance* Locked() const { return manager->TargetingHandler().explicitTarget(); }
+
+    CharacterAllInfoUI_Player* heroPanel = nullptr;
+    CharacterAllInfoUI_Enemy* enemyPanel = nullptr;
+    engine::Node* closer = nullptr;
+};
+
+TEST_F(PortraitInputTest, TappingAnEnemyLocksItAndTappingItAgainOrADeadOneClearsTheLock)
+{
+    CharacterInstance* first = Enemies()[0];
+    CharacterInstance* second = Enemies()[1];
+    manager->OnEnemyPortraitClicked(first);
+    EXPECT_EQ(Locked(), first);
+    manager->OnEnemyPortraitClicked(second);
+    EXPECT_EQ(Locked(), second);
+    manager->OnEnemyPortraitClicked(second);
+    EXPECT_EQ(Locked(), nullptr);
+
+    manager->OnEnemyPortraitClicked(first);
+    Kill({second});
+    manager->OnEnemyPortraitClicked(second);
+    EXPECT_EQ(Locked(), nullptr) << "a tap on a dead enemy clears the lock";
+}
+
+TEST_F(PortraitInputTest, TapsAreRefusedWhileAPanelIsOpenBehindABlockerAfterTheMatchAndOutsideTheHook)
+{
+    CharacterInstance* enemy = Enemies()[0];
+    CharacterInstance* hero = Heroes()[0];
+
+    // A hold opens the hero's panel and the full-screen closer; taps wait until it closes.
+    manager->OnCharacterPortraitHeld(hero);
+    EXPECT_EQ(heroPanel->CurrentState(), CharacterGameInfoUI::State::Active);
+    EXPECT_TRUE(CharacterAllInfoUI_Player::isShow());
+    EXPECT_TRUE(closer->ActiveSelf());
+    manager->OnEnemyPortraitClicked(enemy);
+    EXPECT_EQ(Locked(), nullptr);
+    manager->HideInfoOverlay();
+    EXPECT_EQ(heroPanel->CurrentState(), CharacterGameInfoUI::State::Hidden);
+    EXPECT_FALSE(CharacterAllInfoUI_Player::isShow());
+    EXPECT_FALSE(closer->ActiveSelf());
+
+    manager->OnEnemyPortraitHeld(enemy);
+    EXPECT_EQ(enemyPanel->CurrentState(), CharacterGameInfoUI::State::Active);
+    EXPECT_FALSE(manager->canInteractWithPortraits());
+    manager->HideInfoOverlay();
+    EXPECT_TRUE(manager->canInteractWithPortraits());
+
+    {
+        engine::Node& blocker = world.CreateNode("Blocker");
+        blocker.Add<InputBlocking>();
+        EXPECT_FALSE(manager->canInteractWithPortraits());
+        blocker.Destroy();
+        world.Tick(frame);
+    }
+
+    // A tutorial hook that lets only the second enemy through.
+    CharacterInstance* allowed = Enemies()[1];
+    manager->OnPicked.Add(&manager->Node(), [allowed](CharacterInstance* unit) { return unit == allowed; });
+    manager->OnEnemyPortraitClicked(enemy);
+    EXPECT_EQ(Locked(), nullptr);
+    manager->OnEnemyPortraitHeld(enemy);
+    EXPECT_EQ(enemyPanel->CurrentState(), CharacterGameInfoUI::State::Hidden);
+    manager->OnEnemyPortraitClicked(allowed);
+    EXPECT_EQ(Locked(), allowed);
+    manager->OnPicked.RemoveAll(&manager->Node());
+
+    Swipe(Element::Red);
+    EXPECT_FALSE(manager->canInteractWithPortraits()) << "the turn's first match ends portrait input";
+    manager->OnEnemyPortraitClicked(enemy);
+    EXPECT_EQ(Locked(), allowed);
+}
+
+TEST_F(PortraitInputTest, AHoldOnADeadHeroOpensNothingAndTheMatchEndClosesAnOpenPanel)
+{
+    CharacterInstance* hero = Heroes()[1];
+    Kill({hero});
+    manager->OnCharacterPortraitHeld(hero);
+    EXPECT_EQ(heroPanel->CurrentState(), CharacterGameInfoUI::State::Hidden);
+
+    manager->OnCharacterPortraitHeld(Heroes()[0]);
+    EXPECT_EQ(heroPanel->CurrentState(), CharacterGameInfoUI::State::Active);
+    manager->OnMatchEnded(ComboData::Shared());
+    EXPECT_EQ(heroPanel->CurrentState(), CharacterGameInfoUI::State::Hidden);
+    Run(0.6f);
+    EXPECT_FALSE(heroPanel->Node().ActiveSelf()) << "the panel deactivates half a second after it hides";
+}
+
+} // namespace
+} // namespace battle_test
