@@ -16,20 +16,40 @@ const engine::ui::RectTransform* Viewport(const engine::Node& content)
 
 void MapVirtualCamera::Awake()
 {
-    SetPosition(position);
+    Apply();
+}
+
+void MapVirtualCamera::LateUpdate()
+{
+    // The viewport takes its size from the canvas, which may change with the window.
+    if (Zoom() != appliedZoom)
+        Apply();
 }
 
 void MapVirtualCamera::SetPosition(glm::vec3 value)
 {
     position = value;
+    Apply();
+}
+
+void MapVirtualCamera::Apply()
+{
+    appliedZoom = Zoom();
+    Node().SetLocalScale(appliedZoom);
     if (auto* rect = Node().Get<engine::ui::RectTransform>())
-        rect->SetAnchoredPosition({-value.x, -value.y});
+        rect->SetAnchoredPosition({-position.x * appliedZoom, -position.y * appliedZoom});
+}
+
+float MapVirtualCamera::Zoom() const
+{
+    const auto* viewport = Viewport(Node());
+    return viewport && viewport->Size().x > mapWidth ? viewport->Size().x / mapWidth : 1.0f;
 }
 
 float MapVirtualCamera::OrthographicSize() const
 {
     const auto* viewport = Viewport(Node());
-    return viewport ? viewport->Size().y * 0.5f : 960.0f;
+    return viewport ? viewport->Size().y * 0.5f / Zoom() : 960.0f;
 }
 
 float MapVirtualCamera::Aspect() const

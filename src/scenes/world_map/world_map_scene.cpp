@@ -135,21 +135,25 @@ LevelSelectRegionPanel& BuildRegionPanel(Node& parent, int index, float y)
     name.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     region.m_RegionNameText = &name;
 
-    Picture(panel, "StarIcon", "art/icons/star", {60, 60}, {-170, -52});
+    auto& star = Picture(panel, "StarIcon", "art/icons/star", {60, 60});
+    ui::RectOf(star.Node()).Place({0, 0.5f}, {60, 60}, {250, -52}, {0, 0.5f});
     auto& progress = kit::Label(panel, "Progress", "", kit::TextStyle::Body);
     ui::RectOf(progress.Node()).Place({0, 0.5f}, {220, 70}, {330, -52}, {0, 0.5f});
     progress.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     region.m_RegionProgressText = &progress;
-    for (int i = 0; i < 4; ++i)
-        region.m_ProgressIndicator.emplace_back(
-            &Picture(panel, "Pip" + std::to_string(i + 1), "art/ui/circle", {30, 30}, {190.0f + 44.0f * i, -52}));
+    for (int i = 0; i < 4; ++i) {
+        auto& pip = Picture(panel, "Pip" + std::to_string(i + 1), "art/ui/circle", {30, 30});
+        ui::RectOf(pip.Node()).Place({1, 0.5f}, {30, 30}, {-300.0f + 44.0f * i, -52}, {0.5f, 0.5f});
+        region.m_ProgressIndicator.emplace_back(&pip);
+    }
 
     Node& lock = panel.AddChild("Locked");
     ui::RectOf(lock).Stretch();
     auto& shade = lock.Add<ui::Image>();
     shade.SetColor(theme::dim);
     shade.SetRaycastTarget(false);
-    Picture(lock, "LockIcon", "art/icons/lock", {110, 110}, {360, 0});
+    auto& lockIcon = Picture(lock, "LockIcon", "art/icons/lock", {110, 110});
+    ui::RectOf(lockIcon.Node()).Place({1, 0.5f}, {110, 110}, {-80, 0}, {0.5f, 0.5f});
     region.m_RegionLockedObj = &lock;
     return region;
 }
