@@ -42,6 +42,19 @@ std::optional<std::pair<BoardCell, BoardCell>> NextMove()
 
 } // namespace
 
+std::string Driver::Swipe(float maxSeconds)
+{
+    constexpr float frame = 1.0f / 60.0f;
+    for (float waited = 0; waited < maxSeconds; waited += frame) {
+        if (!RPGGameManager::Instance())
+            return "no battle is loaded";
+        if (const auto move = NextMove())
+            return Move(move->first, move->second);
+        Step();
+    }
+    return fmt::format("the battle took no swipe within {:.0f} s", maxSeconds);
+}
+
 std::string Driver::Fight(int maxMoves, float maxSeconds)
 {
     if (!RPGGameManager::Instance())
