@@ -5,6 +5,7 @@
 // the same result for the same seed) and measures battles per second, how many times faster than real time a
 // battle runs, the game's work per frame and the peak memory of the process.
 // Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/battle_soak_bench [COUNT] [FIRST_SEED]
+// [log]
 
 #include "engine/render/app_loop.h"
 #include "engine/scene/registry.h"
@@ -62,7 +63,9 @@ int main(int argc, char** argv)
 {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
     const std::uint64_t firstSeed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    spdlog::set_level(spdlog::level::critical);
+    // A third argument "log" keeps the game's log, to follow one seed.
+    const bool log = argc > 3 && std::string(argv[3]) == "log";
+    spdlog::set_level(log ? spdlog::level::info : spdlog::level::critical);
 
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("battle-soak-{}", ::getpid());
     engine::World world(engine::World::Options{firstSeed});

@@ -61,14 +61,16 @@ protected:
 
 // Seeded battles of random levels and parties, with skills and tile effects: each one ends in a
 // victory or a defeat without a fault or a minute of game time without progress, and a seed played
-// again (after other battles have run in the same world) gives the same battle.
+// again (after other battles have run in the same world) gives the same battle. Seed 9 is a
+// battle whose hero clears a wave by a skill before the turn's first swipe, which used to leave
+// auto play waiting for ever.
 TEST_F(BattleSoakTest, SeededBattlesEndWithoutFaultOrStallAndReplayExactly)
 {
-    constexpr int battles = 24;
+    constexpr int battles = 36;
     std::vector<BattleSoak::Result> results;
     int victories = 0, defeats = 0, skills = 0, tileEffects = 0;
     for (int i = 0; i < battles; ++i) {
-        const BattleSoak::Result r = soak->Play(1000 + static_cast<std::uint64_t>(i));
+        const BattleSoak::Result r = soak->Play(1 + static_cast<std::uint64_t>(i));
         const bool ended = r.outcome == BattleSoak::Outcome::Victory || r.outcome == BattleSoak::Outcome::Defeat;
         EXPECT_TRUE(ended) << Describe(r);
         EXPECT_EQ(r.faults, 0) << Describe(r);
