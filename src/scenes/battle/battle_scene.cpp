@@ -15,7 +15,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/battle/manager/game_state_handler.h"
+#include "game/battle/manager/revive_handler.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
 #include "game/battle/manager/wave_handler.h"
@@ -40,12 +42,17 @@
 #include "game/battle_view/hud/skill_name_ui.h"
 #include "game/battle_view/hud/turn_indicator_ui.h"
 #include "game/battle_view/hud/wave_counter_ui.h"
+#include "game/battle_view/loot/game_loot_manager.h"
+#include "game/battle_view/pause/rpg_pause_canvas_manager.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/battle_view/rpg_battle_presentation.h"
 #include "game/battle_view/units/raycaster_gameplay.h"
+#include "game/board/auto_match_ai.h"
+#include "game/board/board_variables.h"
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_interpreter.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -329,6 +336,51 @@ void BuildEnemyInput(engine::Scene& scene, Node& stage)
         raycaster._raycastCamera = lens->Get<engine::render::Camera>();
 }
 
+// --- Play modes: pause, auto play, revive and in-battle loot -------------------------------
+
+/// The level assets of the automatic player, from the gentlest to the sharpest.
+constexpr const char* autoMatchSettings[] = {"AutoMatchSetting_Level1", "AutoMatchSetting_Level2",
+                                             "AutoMatchSetting_Level3"};
+
+/// The pause button and the auto toggle in the top bar, the pause popup above the heads-up
+/// display, and the battle's automatic player, revive handler and loot manager.
+void BuildPlayModes(engine::Scene& scene, Node& topArea)
+{
+    auto& world = engine::World::Current();
+    const auto& set = GameDefinitions::Set();
+    if (Node* pauseArea = topArea.Find("PauseArea"))
+        world.Instantiate("BattlePauseButton", pauseArea);
+    engine::ui::Toggle* autoButton = nullptr;
+    if (Node* autoArea = topArea.Find("AutoToggle")) {
+        Node& toggle = world.Instantiate("BattleAutoToggle", autoArea);
+        // The switch is wider than its corner: it grows from the corner's left edge.
+        ui::RectOf(toggle).Place({0, 0.5f}, {250, 120}, {0, 0}, {0, 0.5f});
+        autoButton = toggle.Get<engine::ui::Toggle>();
+    }
+    Node& pauseCanvas = kit::ScreenCanvas(scene, "RPGPauseCanvas", 50);
+    world.Instantiate(RPGPauseCanvasManager::templateName, &pauseCanvas);
+
+    Node& modes = scene.AddRoot("PlayModes");
+    auto& automatic = modes.Add<HalvernCore::Match::AutoMatchAI>();
+    for (const char* id : autoMatchSettings)
+        if (const auto* setting = set.Find<AutoMatchSetting>(id))
+            automatic._automatchSettings.push_back(setting);
+    automatic.SetAutomatchSetting(AutoMatchSetting::AutoMatchSettingType::Level3);
+    automatic._automatchButton = autoButton;
+    if (Node* board = scene.Find("MatchGridManager")) {
+        if (auto* variables = board->Get<HalvernCore::Match::BoardVariables>())
+            automatic.possibleMoveList = &variables->Moves("PossibleMoves");
+        if (Node* grid = board->Find("Board"))
+            automatic.matchGrid = grid->Get<HalvernCore::Match::MatchGrid>();
+    }
+    auto& revive = modes.Add<ReviveHandler>();
+    revive._reviveWithGems_Data = set.Find<ReviveDataObject>("Revive_Gems");
+    revive._reviveWithAds_Data = set.Find<ReviveDataObject>("Revive_Ads");
+    modes.Add<GameLootManager>();
+}
+
+// --- End of play modes ---------------------------------------------------------------------
+
 void BuildBattleScene(engine::Scene& scene)
 {
     GameDefinitions::Load();
@@ -401,6 +453,7 @@ void BuildBattleScene(engine::Scene& scene)
     presentation.skillBanners = banners.Get<SkillNameUIManager>();
     presentation.resultDim = resultDim;
     BuildBattleManager(scene, presentation, combo, hideInfo, manaPool);
+    BuildPlayModes(scene, *safeArea.Find("TopArea"));
 }
 
 } // namespace

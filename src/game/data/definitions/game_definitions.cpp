@@ -32,6 +32,7 @@
 #include "game/data/definitions/xp_master.h"
 #include "game/shell/scene_data.h"
 #include "game/shell/sidebar_data.h"
+#include "game/social/support_character_config.h"
 #include "game/store/catalog_config.h"
 
 #include <memory>
@@ -153,6 +154,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<StatusConditionalObject>("StatusConditionalObject");
     loader.Register<DroppableItemObject>("DroppableItemObject");
     loader.Register<DropTable>("DropTable");
+    loader.Register<Brelvik::Tavorin::SupportCharacter::SupportCharacterConfig>("SupportCharacterConfig");
     HalvernCore::Match::RegisterBoardDefinitions(loader);
     RegisterStageDefinitions(loader);
     loader.Register<HalvernCore::HVPlayFab::CatalogConfig>("CatalogConfig");
