@@ -163,12 +163,11 @@ TEST(GameContent, EveryHeroAndEnemyHasAFigureWithItsClipsAndPictures)
         ASSERT_FALSE(events.empty()) << key;
         EXPECT_EQ(events.back(), "Event_OnAttackFinished") << key << ": the attack ends last";
         EXPECT_NE(connect, events.end()) << key;
-        if (unit->MasterId().starts_with("Enemy_")) {
-            const std::vector<std::string> order{"Event_AnimateNewActors", "Event_AnimateTowardTarget",
-                                                 "Event_OnAttackConnect", "Event_AnimateTowardOrigin",
-                                                 "Event_OnAttackFinished"};
-            EXPECT_EQ(events, order) << key;
-        }
+        // An enemy party may hold a hero, so every unit carries the whole melee sequence.
+        const std::vector<std::string> order{"Event_AnimateNewActors", "Event_AnimateTowardTarget",
+                                             "Event_OnAttackConnect", "Event_AnimateTowardOrigin",
+                                             "Event_OnAttackFinished"};
+        EXPECT_EQ(events, order) << key;
     }
     EXPECT_EQ(figures.size(), set.All<CharacterObject>().size()) << "two units share one figure";
 }
