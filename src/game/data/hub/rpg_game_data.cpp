@@ -145,6 +145,23 @@ void RPGGameData::SetRegionDataMasterList(const RegionDataMasterList* list)
     *RegionSaveData::regionLevelIds = [](std::uint16_t regionId) {
         return RPGGameData::Instance().RegionLevelIds(regionId);
     };
+    // A new account's campaign has the authored shape, nothing cleared; stored progress then
+    // fills it by position.
+    auto& campaign = AccountData().campaignData;
+    if (list != nullptr && campaign.regionSaveDataList.empty())
+        for (const auto& regionRef : list->m_DataListRefs) {
+            const RegionData* region = regionRef.Get();
+            if (region == nullptr)
+                continue;
+            auto record = std::make_shared<RegionSaveData>();
+            record->regionID = std::to_string(region->Id);
+            for (const std::uint16_t levelId : regionLevelIds[region->Id]) {
+                auto levelRecord = std::make_shared<LevelSaveData>();
+                levelRecord->levelID = std::to_string(levelId);
+                record->levelSaveDataList.push_back(std::move(levelRecord));
+            }
+            campaign.regionSaveDataList.push_back(std::move(record));
+        }
 }
 
 const std::vector<std::uint16_t>* RPGGameData::RegionLevelIds(std::uint16_t regionId) const
