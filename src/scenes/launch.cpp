@@ -23,6 +23,7 @@
 #include "scenes/results/result_templates.h"
 #include "scenes/shell/account_scenes.h"
 #include "scenes/shell/shell_scenes.h"
+#include "scenes/world_map/world_map_scene.h"
 
 #include <cstdlib>
 #include <spdlog/spdlog.h>
@@ -66,6 +67,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterModeTemplates();
     RegisterCardTemplates();
     RegisterBattleScene();
+    RegisterWorldMapScenes();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
