@@ -31,6 +31,7 @@
 #include "game/battle/units/targeting_handler.h"
 #include "game/battle_view/battle_board_link.h"
 #include "game/battle_view/hud/combo_indicator_ui.h"
+#include "game/battle_view/hud/fit_to_width.h"
 #include "game/battle_view/hud/turn_indicator_ui.h"
 #include "game/battle_view/hud/wave_counter_ui.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
@@ -57,6 +58,8 @@ namespace anim = engine::anim;
 // stage above them.
 constexpr float boardTop = 0.47f;
 constexpr float portraitRowHeight = 250;
+// Five portraits side by side with their spacing.
+constexpr float portraitRowWidth = 1060;
 // The party's mana pool holds at most this much.
 constexpr int partyMaxMana = 15;
 
@@ -202,7 +205,11 @@ Node& BuildPortraitRow(Node& safeArea)
     shade.SetColor(engine::Color::Hex(0x0B0D1E, 0.55f));
     shade.SetRaycastTarget(false);
     Node& row = kit::Row(strip, "Portraits", 12);
-    ui::RectOf(row).Place({0.5f, 0.5f}, {1060, 240});
+    ui::RectOf(row).Place({0.5f, 0.5f}, {portraitRowWidth, 240});
+    // Narrow or tall screens give the safe area less width than five portraits need.
+    auto& fit = row.Add<FitToWidth>();
+    fit.contentWidth = portraitRowWidth;
+    fit.margin = 8;
     return row;
 }
 
@@ -251,6 +258,7 @@ void BuildBattleScene(engine::Scene& scene)
 {
     GameDefinitions::Load();
     auto& world = engine::World::Current();
+    battle::BuildSoundManager(scene);
 
     Node& stage = world.Instantiate("BattleStage", &scene.AddRoot("Stage"));
     if (Node* lens = stage.Find("StageCamera/Lens")) {
@@ -283,16 +291,11 @@ void BuildBattleScene(engine::Scene& scene)
     Node& victory = world.Instantiate("VictorySequence", &scene.AddRoot("Victory"));
     WireVictoryToStage(victory, stage);
     Node& results = kit::ScreenCanvas(scene, "RPGMissionResultCanvas", 60);
-    Node& resultScreen = world.Instantiate(RPGMissionResultCanvasManager::templateName, &results);
-    // The screen's dimmer covers the battle only once a result canvas opens.
-    auto* resultDim = resultScreen.Get<ui::Image>();
-    if (resultDim)
-        resultDim->SetEnabled(false);
+    world.Instantiate(RPGMissionResultCanvasManager::templateName, &results);
 
     auto& presentation = scene.AddRoot("RPGPresentation").Add<RPGBattlePresentation>();
     presentation.portraitRow = &portraits;
     presentation.matchTimerFill = timer.Find("Fill");
-    presentation.resultDim = resultDim;
     BuildBattleManager(scene, presentation, combo);
 }
 
