@@ -50,5 +50,7 @@ void UnitSounds::PlayEnemyDeath(const CharacterObject* definition, const std::st
 
 void UnitSounds::PlayImpact()
 {
-    SFXManager::PlayAddressableSound(SoundType::IMPACT, "", true, 0);
+    // A fixed variation: a random pick would draw from the battle's own random sequence and
+    // change what a seeded battle does.
+    SFXManager::PlayAddressableSound(SoundType::IMPACT, "", false, 0);
 }

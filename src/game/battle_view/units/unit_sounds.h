@@ -24,6 +24,6 @@ public:
     static void PlayEnemyHit(const CharacterObject* definition, const std::string& masterId);
     /// The first death clip of the enemy, under its master id.
     static void PlayEnemyDeath(const CharacterObject* definition, const std::string& masterId);
-    /// A random clip of the impact group: an enemy's blow lands.
+    /// The impact group's clip: an enemy's blow lands.
     static void PlayImpact();
 };
