@@ -49,8 +49,12 @@ public:
                 status->SetText("Missing level or party");
             return;
         }
-        RPGGameData::Instance().SetLevelData(level);
-        RPGGameData::Instance().SetActivePlayerParty(party);
+        // As the loadout starts a campaign level: its reward bundle is what a victory grants.
+        auto& hub = RPGGameData::Instance();
+        hub.SetLevelData(level);
+        hub.SetActivePlayerParty(party);
+        hub.rewardID = level->RewardBundleID();
+        hub.rewardType = RewardType::Campaign;
         engine::World::Current().LoadScene("RPGCombatScene_Zel");
     }
 

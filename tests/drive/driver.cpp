@@ -188,6 +188,8 @@ std::string Driver::Execute(const Command& c)
             return "until-scene wants a scene and seconds";
         return WaitForScene(w[0], *s);
     }
+    if (n == "inventory" || n == "account-xp")
+        return Holdings(n, w);
     if (n == "look") {
         std::cout << Targets(*world).Look();
         return {};

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,11 @@ private:
     std::string WaitForScene(const std::string& name, float seconds);
     std::string Shot(const std::string& file);
     std::string Monkey(int count);
+    /// `inventory NAME [+N]`: how much of an item id or currency code the backend's inventory
+    /// holds; `account-xp [+N]`: the account's experience, on the backend and on the device, which
+    /// must agree. Without +N the amount is printed and kept; with it, it must have grown by N
+    /// since it was kept.
+    std::string Holdings(const std::string& what, const std::vector<std::string>& words);
 
     void PointerDown(glm::vec2 p);
     void PointerMove(glm::vec2 p);
@@ -86,6 +92,8 @@ private:
     /// Kept across restarts, so the game finds its database again.
     std::unique_ptr<apps::BackendConnection> backend;
     bool launched = false;
+    /// Amounts kept by Holdings, by name.
+    std::map<std::string, int> kept;
 };
 
 } // namespace drive

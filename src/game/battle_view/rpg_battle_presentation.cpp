@@ -36,6 +36,7 @@
 #include "game/battle_view/stage/wave_transition_handler.h"
 #include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/unit_sounds.h"
 #include "game/board/timer_based_movement.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/audio/sound_type.h"
@@ -372,7 +373,6 @@ void RPGBattlePresentation::AnimateCharacterAttack(EntityGroup_RPG& attacker, En
         StartRoutine(EnemyAttackWithoutFigure(&attacker));
         return;
     }
-    SFXManager::PlayAddressableSound(SoundType::MELEE, "", true, 0);
     view->OnCharacterAttack();
 }
 
@@ -388,7 +388,7 @@ engine::Routine RPGBattlePresentation::HeroAttack(engine::Ref<EntityGroup_RPG> a
         view->ShowHit();
     if (RPGCamera* camera = RPGCamera::Instance())
         camera->ShakeCamera(0.1f);
-    SFXManager::PlayAddressableSound(SoundType::IMPACT, "", true, 0);
+    UnitSounds::PlayHeroAttack(attacker->characterObject());
     if (RPGGameManager* battle = RPGGameManager::Instance())
         battle->CharacterAttack_DealDamage(attacker->characterInstance());
     attacker->Hide_CalculatedDamage();
@@ -588,8 +588,6 @@ void RPGBattlePresentation::OpenResultScreen(bool completed)
         spdlog::error("[RPGBattlePresentation] the battle scene has no result screen");
         return;
     }
-    if (auto* dim = resultDim.Get())
-        dim->SetEnabled(true);
     if (completed)
         screen->ShowMissionComplete();
     else

@@ -27,8 +27,6 @@ public:
     std::string heroModelTemplate = "BattleHeroModel";
     /// The row the hero portraits are placed in, left to right in party order.
     engine::Ref<engine::Node> portraitRow;
-    /// The result screen's dimmer, shown with the screen.
-    engine::Ref<engine::Component> resultDim;
     /// The board's move timer; the rules reset it.
     engine::Ref<MatchTimerSlider> matchTimer;
     /// The layer the enemies' widget sets ("EnemyUnitHud") are placed in, over the stage.

@@ -17,6 +17,10 @@ inline constexpr float boardCentreY = -100;
 /// own orthographic camera into the lower part of the screen. Returns the board camera's node.
 engine::Node& BuildBattleBoard(engine::Scene& scene, float viewportTop);
 
+/// The game's sound manager with the battle's sound groups (impacts, normal attacks, combo). The
+/// manager outlives the scene; when one already lives, the new copy removes itself.
+void BuildSoundManager(engine::Scene& scene);
+
 /// The unit templates: "BattleEnemyUnit", "BattleHeroPortrait" and "BattleHeroModel".
 void RegisterUnitTemplates();
 

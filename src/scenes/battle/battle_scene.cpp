@@ -36,6 +36,7 @@
 #include "game/battle_view/battle_board_link.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/hud/combo_indicator_ui.h"
+#include "game/battle_view/hud/fit_to_width.h"
 #include "game/battle_view/hud/mana_pool_ui.h"
 #include "game/battle_view/hud/match_timer_slider.h"
 #include "game/battle_view/hud/party_mana_ui_manager.h"
@@ -75,6 +76,8 @@ namespace anim = engine::anim;
 // stage above them.
 constexpr float boardTop = 0.47f;
 constexpr float portraitRowHeight = 250;
+// Five portraits side by side with their spacing.
+constexpr float portraitRowWidth = 1060;
 // Screen canvases the orbs fly over draw just after the board camera; the particle camera after
 // them, and the overlay canvases (panels, banners, curtain) above everything.
 constexpr float boardCameraDepth = 1;
@@ -233,7 +236,11 @@ Node& BuildPortraitRow(Node& safeArea)
     shade.SetColor(engine::Color::Hex(0x0B0D1E, 0.55f));
     shade.SetRaycastTarget(false);
     Node& row = kit::Row(strip, "Portraits", 12);
-    ui::RectOf(row).Place({0.5f, 0.5f}, {1060, 240});
+    ui::RectOf(row).Place({0.5f, 0.5f}, {portraitRowWidth, 240});
+    // Narrow or tall screens give the safe area less width than five portraits need.
+    auto& fit = row.Add<FitToWidth>();
+    fit.contentWidth = portraitRowWidth;
+    fit.margin = 8;
     return row;
 }
 
@@ -385,6 +392,7 @@ void BuildBattleScene(engine::Scene& scene)
 {
     GameDefinitions::Load();
     auto& world = engine::World::Current();
+    battle::BuildSoundManager(scene);
 
     Node& stage = world.Instantiate("BattleStage", &scene.AddRoot("Stage"));
     if (Node* lens = stage.Find("StageCamera/Lens")) {
@@ -437,11 +445,7 @@ void BuildBattleScene(engine::Scene& scene)
     Node& victory = world.Instantiate("VictorySequence", &scene.AddRoot("Victory"));
     WireVictoryToStage(victory, stage);
     Node& results = kit::ScreenCanvas(scene, "RPGMissionResultCanvas", 60);
-    Node& resultScreen = world.Instantiate(RPGMissionResultCanvasManager::templateName, &results);
-    // The screen's dimmer covers the battle only once a result canvas opens.
-    auto* resultDim = resultScreen.Get<ui::Image>();
-    if (resultDim)
-        resultDim->SetEnabled(false);
+    world.Instantiate(RPGMissionResultCanvasManager::templateName, &results);
 
     auto& presentation = scene.AddRoot("RPGPresentation").Add<RPGBattlePresentation>();
     presentation.portraitRow = &portraits;
@@ -451,7 +455,6 @@ void BuildBattleScene(engine::Scene& scene)
     presentation.matchTimer = &timerDisplay;
     presentation.enemyHudRoot = &enemyUI;
     presentation.skillBanners = banners.Get<SkillNameUIManager>();
-    presentation.resultDim = resultDim;
     BuildBattleManager(scene, presentation, combo, hideInfo, manaPool);
     BuildPlayModes(scene, *safeArea.Find("TopArea"));
 }

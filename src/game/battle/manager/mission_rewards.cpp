@@ -4,6 +4,7 @@
 #include "game/battle_view/results/rpg_game_manager_utility.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/shell/scene_transition.h"
 
@@ -12,6 +13,8 @@
 namespace {
 
 engine::Static<std::shared_ptr<RPGMissionResultData>> record;
+/// The definitions of the previewed items, held loaded until the battle scene goes.
+engine::Static<std::vector<std::string>> masterIds;
 
 RewardUtility::RewardType BackendRewardType()
 {
@@ -74,6 +77,18 @@ void MissionRewards::InitMissionResultJson(const RewardUtility::Models::Response
     if (!*record)
         return;
     (*record)->nonstackingLoot = RPGGameManagerUtility::OpenLoots(preview, false);
+    // A second preview (a retry) replaces the first; its holds go first.
+    ReleaseRewardAssets();
+    for (const auto& item : *(*record)->nonstackingLoot)
+        masterIds->push_back(item->masterID.MasterId());
+    MasterIDManager::LoadAddressableReferences(*masterIds, nullptr,
+                                               [] { spdlog::info("[PreviewReward: Asset Reference Loaded]"); });
+}
+
+void MissionRewards::ReleaseRewardAssets()
+{
+    MasterIDManager::UnloadAddressableReferences(*masterIds);
+    masterIds->clear();
 }
 
 void MissionRewards::InitMissionResultJson(const RewardUtility::Models::Response::AddBundle& bundle)

@@ -23,8 +23,11 @@ public:
     static void TryInit_MissionResult(const PartyObject* partyUsed);
     /// Asks for the preview of the hub's reward; nothing without a reward id. The battle does not wait.
     static void TryInitRewards();
-    /// The preview's items become the record's loot; nothing is added to the inventory.
+    /// The preview's items become the record's loot; nothing is added to the inventory. Their
+    /// definitions are loaded and held until ReleaseRewardAssets.
     static void InitMissionResultJson(const RewardUtility::Models::Response::PreviewReward& preview);
+    /// Lets go of the previewed items' definitions; the battle scene calls it when it goes.
+    static void ReleaseRewardAssets();
     /// The granted items replace the loot and are added to the local records with the experience.
     static void InitMissionResultJson(const RewardUtility::Models::Response::AddBundle& bundle);
 

@@ -292,6 +292,7 @@ void RPGGameManager::Start()
 void RPGGameManager::OnDestroy()
 {
     onGameOver().RemoveAll(this);
+    MissionRewards::ReleaseRewardAssets();
     if (GridManager* grid = GridManager::Instance()) {
         grid->onMatchStarted.RemoveAll(this);
         grid->onMatchExecuted.RemoveAll(this);

@@ -7,6 +7,7 @@
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
+#include "game/battle_view/units/unit_sounds.h"
 
 namespace {
 
@@ -203,4 +204,29 @@ void EntityGroup_Enemy::ResetEntityCountdowns()
     if (auto* enemy = dynamic_cast<EnemyCharacterInstance*>(characterInstance()))
         enemy->SetTurnsUntilAction_Max(false);
     UpdateCountdown();
+}
+
+void EntityGroup_Enemy::Try_Animate_CharacterAttack()
+{
+    EntityGroup_RPG::Try_Animate_CharacterAttack();
+    // The figures have one attack clip, so the first attack sound goes with it.
+    UnitSounds::PlayEnemyAttack(characterObject(), masterID(), 0);
+}
+
+void EntityGroup_Enemy::ShowAttackFX(EntityGroup_RPG* /*attacked*/)
+{
+    UnitSounds::PlayImpact();
+}
+
+void EntityGroup_Enemy::OnEntity_Damaged()
+{
+    UnitSounds::PlayEnemyHit(characterObject(), masterID());
+}
+
+void EntityGroup_Enemy::OnEntity_Killed()
+{
+    if (deathSounded)
+        return;
+    deathSounded = true;
+    UnitSounds::PlayEnemyDeath(characterObject(), masterID());
 }

@@ -53,6 +53,8 @@ public:
 
     // Attack and countdown flow.
     virtual void Try_Animate_CharacterAttack();
+    /// The attacker's blow has landed on `attacked` (the attack's visual hit).
+    virtual void ShowAttackFX(EntityGroup_RPG* /*attacked*/) {}
     virtual void OnEntity_FinishedAttack() {}
     virtual void OnEntity_CountdownFinished() {}
     virtual void UpdateCountdown() {}
@@ -118,4 +120,15 @@ public:
     void OnEntity_FinishedAttack() override { ResetEntityCountdowns(); }
     void OnEntity_CountdownFinished() override;
     void ResetEntityCountdowns() override;
+    /// The generic attack, then the enemy's own attack clip.
+    void Try_Animate_CharacterAttack() override;
+    /// The impact sound of the blow.
+    void ShowAttackFX(EntityGroup_RPG* attacked) override;
+    /// The enemy's hit clip.
+    void OnEntity_Damaged() override;
+    /// The enemy's death clip, once: later hits on the dead unit stay silent.
+    void OnEntity_Killed() override;
+
+private:
+    bool deathSounded = false;
 };

@@ -159,8 +159,10 @@ void AttackManager::Try_ShowVisuals_CharacterAttack()
     EntityGroup_RPG* group = attackerEntityGroup();
     if (!group)
         return;
-    if (EntityGroup_RPG* targetGroup = targetEntityGroup())
+    EntityGroup_RPG* targetGroup = targetEntityGroup();
+    if (targetGroup)
         targetGroup->OnEntity_Damaged();
+    group->ShowAttackFX(targetGroup);
 }
 
 void AttackManager::FinishCharacterAttack()

@@ -10,6 +10,7 @@
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/data/save/account_data_editor.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
 
@@ -163,8 +164,10 @@ std::shared_ptr<DroppableItemObject> OpenLoot(const ItemInstanceData& instance, 
             return MakeItem(masterId, 1);
         }
         spdlog::info("Preview character: {}  instanceID: {} ", masterId, instance.ItemInstanceId);
+        // The definition is known to exist, loaded or not: the record goes straight into the
+        // inventory, since the hub refuses records whose definition is not loaded yet.
         if (addToInventory)
-            RPGGameData::Instance().AddCharacter(
+            RPGGameData::Instance().accountDataEditor().AddCharacterToInventory(
                 std::make_shared<SaveableCharacterData>(masterId, CustomInt(instance, "xpTotalKey"), 0,
                                                         CustomInt(instance, "awakenKey"), instance.ItemInstanceId),
                 false);
@@ -179,9 +182,9 @@ std::shared_ptr<DroppableItemObject> OpenLoot(const ItemInstanceData& instance, 
         }
         spdlog::info("Preview gadget: {}  instanceID: {} ", masterId, instance.ItemInstanceId);
         if (addToInventory)
-            RPGGameData::Instance().AddEquipable(
-                std::make_shared<SaveableEquipableData>(masterId, CustomInt(instance, "xpTotalKey"),
-                                                        instance.ItemInstanceId),
+            RPGGameData::Instance().accountDataEditor().AddEquipableToInventory(
+                SaveableEquipableData::NewEquipable(masterId, CustomInt(instance, "xpTotalKey"),
+                                                    instance.ItemInstanceId),
                 false);
         return MakeItem(masterId, 1);
     }

@@ -85,8 +85,11 @@ void ChaaracterInstanceEventLinkage::Event_OnAttackConnect()
     if (!attackPending || connected)
         return;
     connected = true;
-    if (RPGGameManager* battle = RPGGameManager::Instance())
+    if (RPGGameManager* battle = RPGGameManager::Instance()) {
+        // The blow's visuals (and its impact sound) first, then its damage.
+        battle->CharacterAttack_Connected(unit.Get());
         battle->CharacterAttack_DealDamage(unit.Get());
+    }
 }
 
 void ChaaracterInstanceEventLinkage::Event_AnimateTowardOrigin(float seconds)

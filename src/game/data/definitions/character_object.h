@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/audio/sound_data.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/curve_min_max.h"
 #include "game/data/definitions/rpg_object_data.h"
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ struct CharacterDisplayStats {
     engine::assets::SoundKey attackSFX;
     engine::assets::SoundKey skillCutsceneSFX;
     engine::assets::SoundKey skillCastSFX;
+    /// An enemy's own attack, hit and death clips; none for units without enemy sound data.
+    std::optional<EnemySoundData> characterSoundData;
     engine::assets::PictureKey portraitSprite;
     engine::assets::PictureKey wholeBodySprite;
     engine::assets::PictureKey illustrationSprite;
@@ -69,9 +73,9 @@ struct CharacterDisplayStats {
     BOOST_DESCRIBE_CLASS(CharacterDisplayStats, (),
                          (worldAsset, defaultWeaponObject, worldAsset_Rank1, worldAsset_Rank2, worldAsset_Rank3,
                           worldAsset_Rank4, worldAsset_Rank5, worldAsset_Rank6, attackSFX, skillCutsceneSFX,
-                          skillCastSFX, portraitSprite, wholeBodySprite, illustrationSprite, illustrationBackground,
-                          portraitHeadShot, portraitHalfBody, portraitWholeBody, origin, displayName, illustrationSpine,
-                          biography, cardRarityData),
+                          skillCastSFX, characterSoundData, portraitSprite, wholeBodySprite, illustrationSprite,
+                          illustrationBackground, portraitHeadShot, portraitHalfBody, portraitWholeBody, origin,
+                          displayName, illustrationSpine, biography, cardRarityData),
                          (), ())
 };
 

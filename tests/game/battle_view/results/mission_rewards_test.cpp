@@ -6,10 +6,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/trackable.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/cloud_inventory_utility.h"
+#include "game/backend/data_caches.h"
+#include "game/backend/player_progression_methods.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/battle/manager/mission_rewards.h"
 #include "game/battle_view/results/mission_result_canvas_manager.h"
@@ -21,11 +24,13 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_interpreter.h"
+#include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/campaign_data.h"
 #include "game/data/save/level_save_data.h"
 #include "game/data/save/region_save_data.h"
+#include "game/data/save/saveable_equipable_data.h"
 #include "game/shell/scene_transition.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/results/result_templates.h"
@@ -152,13 +157,24 @@ TEST_F(BattleEnd, AVictoryGrantsThePreviewOnceAndTheLootListShowsTheGrant)
     ASSERT_FALSE(preview.empty());
     const int gold = Account().GetSaveableCurrencyCurrentValue("Gold");
     const int xp = Account().accountStats.currentXP;
+    const auto gear = Account().inventorySaveData.ownedEquipables.ownedEquipables.size();
     EXPECT_EQ(Account().GetSaveableCurrencyCurrentValue("Gold"), gold) << "a preview adds nothing";
+    // The previewed items' definitions are loaded and held, as the game loads them.
+    Tick(0.1f);
+    EXPECT_NE(MasterIDManager::GetObject("Weapon_IronBlade"), nullptr);
 
     EXPECT_EQ(Grant(), std::vector<bool>{true});
     EXPECT_EQ(Ids(Record().nonstackingLoot), preview) << "the grant pays what the preview promised";
     EXPECT_GT(Account().GetSaveableCurrencyCurrentValue("Gold"), gold);
     EXPECT_EQ(Account().accountStats.currentXP, xp + Record().experienceGained);
     EXPECT_GT(Record().experienceGained, 0);
+    // The granted weapon reaches the account as a weapon record.
+    const auto& owned = Account().inventorySaveData.ownedEquipables.ownedEquipables;
+    ASSERT_EQ(owned.size(), gear + 1);
+    EXPECT_EQ(owned.back()->masterID, "Weapon_IronBlade");
+    EXPECT_NE(std::dynamic_pointer_cast<SaveableWeaponData>(owned.back()), nullptr);
+    MissionRewards::ReleaseRewardAssets();
+    EXPECT_EQ(MasterIDManager::GetObject("Weapon_IronBlade"), nullptr) << "released with the battle";
 
     MissionRewards::FillOnGameOver(true, 4, std::nullopt, "RPGCombatScene_Zel");
     auto& screen = ShowResults();
@@ -172,6 +188,45 @@ TEST_F(BattleEnd, AVictoryGrantsThePreviewOnceAndTheLootListShowsTheGrant)
     EXPECT_EQ(Grant(), std::vector<bool>{true});
     EXPECT_EQ(Account().GetSaveableCurrencyCurrentValue("Gold"), paid);
     EXPECT_TRUE(Ids(Record().nonstackingLoot).empty());
+}
+
+TEST_F(BattleEnd, GoblinCrossingPaysItsBundleIntoTheBackendInventoryAndTheAccount)
+{
+    using Brelvik::Social::InventoryAPI;
+    // What the backend holds, read through the client layer as any screen reads it.
+    auto holdings = [this] {
+        std::map<std::string, int> held;
+        bool fetched = false;
+        InventoryAPI::FetchInventory([&] {
+            fetched = true;
+            for (const auto& item : InventoryAPI::GetItemsViaItemId("Material_PowerUpChip_S"))
+                held["chips"] += static_cast<int>(item.at("RemainingUses").as_int64());
+            held["GO"] = InventoryAPI::GetVirtualCurrency("GO");
+            held["EM"] = InventoryAPI::GetVirtualCurrency("EM");
+        });
+        Brelvik::Tavorin::PlayerProgressionMethods::GetXpStatistic([&](int xp) { held["xp"] = xp; });
+        EXPECT_TRUE(Pump([&] { return fetched && held.contains("xp"); }));
+        return held;
+    };
+    // The battle starts as the loadout starts a campaign level: with the level's own bundle.
+    const LevelData* level = GameDefinitions::Set().Find<LevelData>("Level_101");
+    ASSERT_NE(level, nullptr);
+    RPGGameData::Instance().rewardID = level->RewardBundleID();
+    const auto before = holdings();
+    MissionRewards::TryInitRewards();
+    ASSERT_TRUE(Pump([&] { return Record().nonstackingLoot.has_value(); }));
+    EXPECT_EQ(Grant(), std::vector<bool>{true});
+    MissionRewards::FillOnGameOver(true, 3, std::nullopt, "RPGCombatScene_Zel");
+
+    const auto after = holdings();
+    EXPECT_EQ(after.at("chips"), before.at("chips") + 2);
+    EXPECT_EQ(after.at("GO"), before.at("GO") + 120);
+    EXPECT_EQ(after.at("EM"), before.at("EM") + 30);
+    EXPECT_EQ(after.at("xp"), before.at("xp") + 40);
+    EXPECT_EQ(Account().accountStats.currentXP, after.at("xp")) << "the device agrees with the backend";
+    EXPECT_EQ(Record().experienceGained, 40);
+    auto& screen = ShowResults();
+    EXPECT_EQ(screen.completeCanvas->loot->rowCount(), 3u) << "chips, gold and gems";
 }
 
 TEST_F(BattleEnd, AnEmptyGrantShowsAnEmptyLootListNotThePreview)
@@ -315,7 +370,12 @@ TEST_F(BattleEnd, WithoutAReviveHandlerTheFailedScreenOffersATipAndItsButtonsCom
 {
     MissionRewards::FillOnGameOver(false, 7, std::nullopt, "RPGCombatScene_Zel");
     auto& screen = Screen();
+    // The dimmer belongs to the open screen: the battle behind stays clear until the end.
+    auto* dim = screen.content->Get<engine::ui::Image>();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_FALSE(dim->Node().ActiveInHierarchy());
     screen.ShowMissionFailed();
+    EXPECT_TRUE(dim->Node().ActiveInHierarchy());
     EXPECT_FALSE(screen.reviveGemsButton->ActiveSelf()) << "no revive is offered without a handler";
     EXPECT_TRUE(screen.defeatTip->ActiveSelf());
 
@@ -428,6 +488,11 @@ TEST_F(BattleEnd, OpeningSkipsWhatCannotBeOpenedAndKeepsTheRest)
         true);
     EXPECT_EQ(Ids(loot), (std::vector<std::string>{"Hero_Aster x1", "Material_PowerUpChip_S x1", "Rerozode x2"}));
     EXPECT_EQ(Account().GetSaveableCurrencyCurrentValue("Rerozode") > 0, true) << "added under its asset name";
+    // A hero reaches the account although nothing has loaded its definition.
+    ASSERT_EQ(MasterIDManager::GetObject("Hero_Aster"), nullptr);
+    const auto hero = Account().inventorySaveData.ownedCharacters.FindSavableCharacterData("instance-Hero_Aster");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->masterID, "Hero_Aster");
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#include "drive/driver.h"
+#include "game/backend/data_caches.h"
+#include "game/backend/player_progression_methods.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+
+#include <charconv>
+#include <fmt/format.h>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+namespace drive {
+
+namespace {
+
+using Brelvik::Social::InventoryAPI;
+
+/// How many of an item the fetched inventory holds: the uses of stacks, one per other instance.
+int CountItems(const InventoryAPI::Items& items)
+{
+    int count = 0;
+    for (const auto& item : items) {
+        const auto* uses = item.if_contains("RemainingUses");
+        count += uses && uses->is_int64() ? static_cast<int>(uses->as_int64()) : 1;
+    }
+    return count;
+}
+
+} // namespace
+
+std::string Driver::Holdings(const std::string& what, const std::vector<std::string>& words)
+{
+    const bool xp = what == "account-xp";
+    if (words.size() != (xp ? 0u : 1u) && words.size() != (xp ? 1u : 2u))
+        return xp ? "account-xp wants nothing or +N" : "inventory wants an item id or currency code, then maybe +N";
+    const std::string name = xp ? "account-xp" : words[0];
+    std::optional<int> growth;
+    if (words.size() == (xp ? 1u : 2u)) {
+        const std::string& word = words.back();
+        int value = 0;
+        if (word.size() < 2 || word.front() != '+' ||
+            std::from_chars(word.data() + 1, word.data() + word.size(), value).ec != std::errc{})
+            return "the growth is written +N";
+        growth = value;
+    }
+
+    // The answer comes through the game's own client layer, delivered on a later frame.
+    auto answer = std::make_shared<std::optional<int>>();
+    if (xp) {
+        Brelvik::Tavorin::PlayerProgressionMethods::GetXpStatistic([answer](int value) { *answer = value; });
+    } else {
+        InventoryAPI::FetchInventory([answer, name] {
+            *answer = name.size() == 2 ? InventoryAPI::GetVirtualCurrency(name)
+                                       : CountItems(InventoryAPI::GetItemsViaItemId(name));
+        });
+    }
+    for (int frame = 0; frame < 600 && !answer->has_value(); ++frame)
+        Step();
+    if (!answer->has_value())
+        return "the backend did not answer";
+    const int amount = **answer;
+    if (xp) {
+        const int local = RPGGameData::Instance().AccountData().accountStats.currentXP;
+        if (local != amount)
+            return fmt::format("the account has {} experience on the device but {} on the backend", local, amount);
+    }
+    std::cout << fmt::format("{}: {}\n", name, amount);
+    if (!growth) {
+        kept[name] = amount;
+        return {};
+    }
+    const auto before = kept.find(name);
+    if (before == kept.end())
+        return fmt::format("{} was not read before", name);
+    if (amount != before->second + *growth)
+        return fmt::format("{} grew from {} to {}, not by {}", name, before->second, amount, *growth);
+    before->second = amount;
+    return {};
+}
+
+} // namespace drive
