@@ -1,17 +1,21 @@
 #include "drive/driver.h"
+#include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "game/battle/manager/game_state_handler.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
+#include "game/board/auto_match_ai.h"
 #include "game/board/board_variables.h"
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid_tile.h"
 #include "game/board/possible_moves.h"
 #include "game/board/timer_based_movement.h"
 #include "game/data/definitions/level_star_requirement.h"
+#include "game/devtools/battle_autopilot.h"
+#include "game/devtools/battle_soak.h"
 
 #include <fmt/format.h>
 #include <iostream>
+#include <optional>
 
 namespace drive {
 
@@ -42,40 +46,58 @@ std::optional<std::pair<BoardCell, BoardCell>> NextMove()
 
 } // namespace
 
+std::string Driver::Swipe(float maxSeconds)
+{
+    constexpr float frame = 1.0f / 60.0f;
+    for (float waited = 0; waited < maxSeconds; waited += frame) {
+        if (!RPGGameManager::Instance())
+            return "no battle is loaded";
+        if (const auto move = NextMove())
+            return Move(move->first, move->second);
+        Step();
+    }
+    return fmt::format("the battle took no swipe within {:.0f} s", maxSeconds);
+}
+
+// The battle plays itself as in the soak: the board's automatic player swipes and ready heroes fire
+// their skills. Auto play is switched off again at the end, so the screens after it take taps.
 std::string Driver::Fight(int maxMoves, float maxSeconds)
 {
     if (!RPGGameManager::Instance())
         return "no battle is loaded";
-    int moves = 0;
-    float waited = 0;
-    constexpr float frame = 1.0f / 60.0f;
-    for (;;) {
-        RPGGameManager* battle = RPGGameManager::Instance();
-        if (!battle || battle->CurrentState() == RPGGameManager::State::GameDone)
-            break;
-        if (moves >= maxMoves || waited >= maxSeconds)
-            return fmt::format("fight stopped after {} swipes and {:.0f} s without an outcome", moves, waited);
-        if (const auto move = NextMove()) {
-            if (std::string problem = Move(move->first, move->second); !problem.empty())
-                return problem;
-            ++moves;
-            // Give the board time to take the swipe before looking for the next one.
-            for (int i = 0; i < 30 && RPGGameManager::Instance() && RPGGameManager::Instance()->isMatchInputAllowed;
-                 ++i)
-                Step();
-            waited += 0.5f;
-            continue;
-        }
+    engine::Node& node = world->CreateNode("BattleAutopilot");
+    const engine::Ref<BattleAutopilot> pilot(&node.Add<BattleAutopilot>());
+    auto stop = [&node, &pilot] {
+        if (auto* automatic = HalvernCore::Match::AutoMatchAI::Instance())
+            automatic->SetIsActivated(false);
+        if (pilot)
+            node.Destroy();
+    };
+    std::string problem;
+    for (float waited = 0;; waited += BattleSoak::frameSeconds) {
         Step();
-        waited += frame;
+        if (!pilot || !RPGGameManager::Instance()) {
+            problem = "the battle scene closed before its outcome";
+            break;
+        }
+        if (pilot->outcome)
+            break;
+        if (pilot->swipes >= maxMoves || waited >= maxSeconds || pilot->Stalled(BattleSoak::stallSeconds)) {
+            problem =
+                fmt::format("fight stopped after {} swipes and {:.0f} s without an outcome", pilot->swipes, waited);
+            break;
+        }
     }
-    RPGGameManager* battle = RPGGameManager::Instance();
-    if (!battle)
-        return "the battle scene closed before its outcome";
-    const bool won = battle->isEnemyDead() && !battle->isPlayerDead();
-    const int turns = battle->TurnManager().totalTurnCycles;
+    if (!problem.empty()) {
+        stop();
+        return problem;
+    }
+    const bool won = *pilot->outcome;
+    const int swipes = pilot->swipes;
+    stop();
+    const int turns = RPGGameManager::Instance()->TurnManager().totalTurnCycles;
     const int stars = won ? LevelStarRequirement::GetStarCount(turns) : 0;
-    std::cout << fmt::format("fight: {} after {} swipes, {} turns, {} stars\n", won ? "victory" : "defeat", moves,
+    std::cout << fmt::format("fight: {} after {} swipes, {} turns, {} stars\n", won ? "victory" : "defeat", swipes,
                              turns, stars);
     return {};
 }

@@ -36,8 +36,9 @@ struct LiveRewards : ::testing::Test {
     }
 };
 
-const char* mastered = R"({"regionDataKey_0":{"regionIDKey":"1","levelListKey_0":[
-    {"levelIDKey":"101","turnCountKey":4},{"levelIDKey":"102","turnCountKey":6},{"levelIDKey":"103","turnCountKey":5}]}})";
+const char* mastered = R"({"regionDataKey_0":{"regionIDKey":"1",
+    "levelListKey_0":{"levelIDKey":"101","turnCountKey":4},"levelListKey_1":{"levelIDKey":"102","turnCountKey":6},
+    "levelListKey_2":{"levelIDKey":"103","turnCountKey":5}}})";
 
 TEST_F(LiveRewards, GrantRewardPaysTheBundleAndAnswersEvenForAnUnknownOne)
 {
@@ -137,10 +138,11 @@ TEST_F(LiveRewards, RegionRewardNeedsAFullyStarredRegionAndPaysOnce)
         return backend.Function(token, "CheckRegionReward", {{"RegionIDKey", std::move(region)}});
     };
     EXPECT_FALSE(Check("1").as_object().contains("Result")) << "no campaign record yet";
-    SetCampaign(R"({"regionDataKey_0":{"regionIDKey":"1","levelListKey_0":[
-        {"levelIDKey":"101","turnCountKey":4},{"levelIDKey":"102","turnCountKey":7},{"levelIDKey":"103","turnCountKey":5}]}})");
+    SetCampaign(R"({"regionDataKey_0":{"regionIDKey":"1",
+        "levelListKey_0":{"levelIDKey":"101","turnCountKey":4},"levelListKey_1":{"levelIDKey":"102","turnCountKey":7},
+        "levelListKey_2":{"levelIDKey":"103","turnCountKey":5}}})");
     EXPECT_FALSE(Check("1").as_object().contains("Result")) << "two stars on one level";
-    SetCampaign(R"({"regionDataKey_0":{"regionIDKey":"1","levelListKey_0":[{"levelIDKey":"999","turnCountKey":1}]}})");
+    SetCampaign(R"({"regionDataKey_0":{"regionIDKey":"1","levelListKey_0":{"levelIDKey":"999","turnCountKey":1}}})");
     EXPECT_FALSE(Check("1").as_object().contains("Result")) << "a level the title does not have";
     SetCampaign(mastered);
     EXPECT_FALSE(Check("2").as_object().contains("Result"));

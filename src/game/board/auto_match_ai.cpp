@@ -164,11 +164,21 @@ bool AutoMatchAI::BattleAcceptsMatch()
            battle->TurnManager().isCurrentState_Matchable();
 }
 
+bool AutoMatchAI::BattleOver()
+{
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    return !battle || battle->CurrentState() == RPGGameManager::State::GameDone;
+}
+
 engine::Routine AutoMatchAI::MakeReadyRoutine()
 {
-    if (!BattleAcceptsMatch()) {
+    // The board asks for a move once per wait for a swipe; a move asked for while the battle
+    // cannot take one (a skill or a wave change in play) waits for it, or auto play would stop
+    // for the rest of that wait.
+    while (!BattleAcceptsMatch()) {
+        if (BattleOver())
+            co_return;
         co_await engine::NextFrame{};
-        co_return;
     }
     const float low = matchSpeedMin();
     const float high = std::max(low, matchSpeedMax());

@@ -70,6 +70,8 @@ private:
     engine::Routine MakeReadyRoutine();
     /// Whether the battle (when there is one) takes a match now.
     static bool BattleAcceptsMatch();
+    /// Whether there is no battle to wait for any more.
+    static bool BattleOver();
     std::optional<PointList> ChooseMove() const;
     void OnTimerStateChange(TimerBasedMovementManager::TimerType type);
     void OnToggle(bool on) { SetIsActivated(on); }

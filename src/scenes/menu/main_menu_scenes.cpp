@@ -21,6 +21,7 @@
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/navigation_menu.h"
+#include "game/shell/battle_handler.h"
 #include "game/shell/coupon_panels.h"
 #include "game/shell/credits_screen_auto_scroller.h"
 #include "game/shell/header_prefab_canvas.h"
@@ -209,10 +210,13 @@ void BuildLobbyTabRoot(Node& root)
 void BuildBattlePageRoot(Node& root)
 {
     ui::RectOf(root).Stretch();
-    root.Add<MainMenuScenePrefab>();
+    auto& page = root.Add<BattleHandler>();
     kit::Backdrop(root, "art/backgrounds/battle_page").SetRaycastTarget(false);
     auto& title = kit::Label(root, "Title", "Battle", kit::TextStyle::Title);
     ui::RectOf(title.Node()).Place({0.5f, 1}, {900, 120}, {0, -200}, {0.5f, 1});
+    auto& story = kit::PrimaryButton(root, "StoryButton", "Campaign", {640, 160});
+    ui::RectOf(story.Node()).Place({0.5f, 0.5f}, {640, 160}, {0, 120});
+    story.onClick.Add(&page, &BattleHandler::OnClickStory);
 }
 
 Node& CloudLayer(Node& parent, std::string name, std::string_view art, float y, float height, float speed,

@@ -58,23 +58,20 @@ bool RegionMastered(Context& context, const json::value& campaign, const std::st
         for (const auto& member : *fields) {
             if (!member.key().starts_with("levelListKey_"))
                 continue;
-            if (!member.value().is_array())
+            // Each level record is one nested object under its own key, as the game writes it.
+            const auto* record = member.value().if_object();
+            const auto* levelId = record ? record->if_contains("levelIDKey") : nullptr;
+            const auto* turns = record ? record->if_contains("turnCountKey") : nullptr;
+            std::int64_t number = 0;
+            if (levelId == nullptr || !levelId->is_string() || turns == nullptr || !turns->is_int64())
                 return false;
-            for (const auto& level : member.value().get_array()) {
-                const auto* record = level.if_object();
-                const auto* levelId = record ? record->if_contains("levelIDKey") : nullptr;
-                const auto* turns = record ? record->if_contains("turnCountKey") : nullptr;
-                std::int64_t number = 0;
-                if (levelId == nullptr || !levelId->is_string() || turns == nullptr || !turns->is_int64())
-                    return false;
-                auto text = levelId->get_string();
-                auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-                if (error != std::errc{} || !context.content.levelEnergyCost.contains(number))
-                    return false;
-                if (turns->get_int64() < 1 || turns->get_int64() > context.content.live.maxTurnsForFullStars)
-                    return false;
-                ++levels;
-            }
+            auto text = levelId->get_string();
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error != std::errc{} || !context.content.levelEnergyCost.contains(number))
+                return false;
+            if (turns->get_int64() < 1 || turns->get_int64() > context.content.live.maxTurnsForFullStars)
+                return false;
+            ++levels;
         }
         return levels > 0;
     }

@@ -35,6 +35,7 @@ protected:
         hub->regionDataMasterList->LoadAllAddressableReferences(nullptr, {});
         world.Tick(1.0f / 60);
         auto& campaign = hub->AccountData().campaignData;
+        campaign.regionSaveDataList.clear();
         for (const auto& regionRef : hub->regionDataMasterList->m_DataListRefs) {
             auto region = std::make_shared<RegionSaveData>();
             region->regionID = std::to_string(regionRef->Id);
@@ -91,7 +92,8 @@ TEST_F(HubTest, TheStartUpStepWritesTheLocalSaveOnceAndNeverAppliesIt)
     AccountData snapshot;
     snapshot.InitFromJSON(written);
     EXPECT_EQ(snapshot.TotalRegionCount(), 0);
-    EXPECT_EQ(hub->AccountData().TotalRegionCount(), 2);
+    EXPECT_EQ(hub->AccountData().TotalRegionCount(),
+              static_cast<int>(hub->regionDataMasterList->m_DataListRefs.size()));
 
     hub->AccountData().accountStats.currentXP = 999;
     hub->accountDataEditor().TryToLoadSaveData(); // the preference exists: nothing is written

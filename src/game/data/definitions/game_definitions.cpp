@@ -6,6 +6,7 @@
 #include "engine/assets/json.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/statics.h"
+#include "game/base/base_definitions.h"
 #include "game/battle/skill_object.h"
 #include "game/battle/status_conditional_object.h"
 #include "game/battle/status_effect_object.h"
@@ -158,6 +159,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     HalvernCore::Match::RegisterBoardDefinitions(loader);
     RegisterStageDefinitions(loader);
     loader.Register<HalvernCore::HVPlayFab::CatalogConfig>("CatalogConfig");
+    RegisterBaseDefinitions(loader);
 }
 
 std::vector<std::string> GameDefinitions::Read(const std::filesystem::path& contentRoot,

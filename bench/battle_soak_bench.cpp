@@ -1,0 +1,149 @@
+// Whole battles of the battle scene, played by the autopilot one after another without drawing: random levels,
+// parties, skills and tile effects from a seed, on the real board and rules at a fixed 1/60 s frame step.
+//
+// It checks what a long session of play needs (no fault, no stall of 60 s of game time, memory that stays flat,
+// the same result for the same seed) and measures battles per second, how many times faster than real time a
+// battle runs, the game's work per frame and the peak memory of the process.
+// Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/battle_soak_bench [COUNT] [FIRST_SEED]
+// [log]
+
+#include "engine/render/app_loop.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "game/devtools/battle_soak.h"
+#include "scenes/launch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <map>
+#include <spdlog/spdlog.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+/// A field of /proc/self/status in MB ("VmRSS", "VmHWM").
+double StatusMegabytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with(field + ":"))
+            return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024.0;
+    return 0;
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+std::string Describe(const BattleSoak::Result& r)
+{
+    return fmt::format("seed {} {} [{}]: {}, {} turns, {} swipes, {} matches, {} skills, {} tile effects, {} waves, "
+                       "damage {} to heroes and {} to enemies, {:.0f} s, {} faults",
+                       r.seed, r.level, r.party, BattleSoak::OutcomeName(r.outcome), r.turns, r.swipes, r.matches,
+                       r.skills, r.tileEffects, r.waves, r.damageToHeroes, r.damageToEnemies, r.gameSeconds, r.faults);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
+    const std::uint64_t firstSeed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    // A third argument "log" keeps the game's log, to follow one seed.
+    const bool log = argc > 3 && std::string(argv[3]) == "log";
+    spdlog::set_level(log ? spdlog::level::info : spdlog::level::critical);
+
+    const fs::path dataDir = fs::temp_directory_path() / fmt::format("battle-soak-{}", ::getpid());
+    engine::World world(engine::World::Options{firstSeed});
+    engine::render::HeadlessRunner runner(world, 540, 960, false);
+    engine::RegisterScene("SoakIdle", [](engine::Scene&) {});
+    scenes::LaunchOptions options;
+    options.dataDir = dataDir;
+    options.firstScene = "SoakIdle";
+    if (!scenes::Launch(world, options)) {
+        fmt::print(stderr, "the game did not start\n");
+        return 1;
+    }
+    runner.Step();
+
+    std::vector<double> frameMs;
+    frameMs.reserve(static_cast<std::size_t>(count) * 20000);
+    BattleSoak soak(world, [&] {
+        const auto begin = Clock::now();
+        runner.Step();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+    });
+
+    std::vector<BattleSoak::Result> results;
+    std::map<BattleSoak::Outcome, int> outcomes;
+    double rssStart = 0, rssMiddle = 0;
+    int faults = 0, problems = 0;
+    double gameSeconds = 0;
+    const auto begin = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        BattleSoak::Result r = soak.Play(firstSeed + static_cast<std::uint64_t>(i));
+        ++outcomes[r.outcome];
+        faults += r.faults;
+        gameSeconds += r.gameSeconds;
+        const bool fine =
+            r.faults == 0 && (r.outcome == BattleSoak::Outcome::Victory || r.outcome == BattleSoak::Outcome::Defeat);
+        if (!fine && problems++ < 20)
+            fmt::print("PROBLEM {}\n", Describe(r));
+        if (i == 0)
+            rssStart = StatusMegabytes("VmRSS");
+        if (i == count / 2)
+            rssMiddle = StatusMegabytes("VmRSS");
+        results.push_back(std::move(r));
+    }
+    const double wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    const double rssEnd = StatusMegabytes("VmRSS");
+
+    // Every hundredth seed again: the same seed must give the same battle.
+    int replayed = 0, differed = 0;
+    for (std::size_t i = 0; i < results.size(); i += 100) {
+        const BattleSoak::Result again = soak.Play(results[i].seed);
+        ++replayed;
+        if (!(again == results[i])) {
+            ++differed;
+            fmt::print("DIFFERS first  {}\n        second {}\n", Describe(results[i]), Describe(again));
+        }
+    }
+
+    // A frame counts as busy when the game did more than keep time: idle frames take microseconds.
+    std::vector<double> busy;
+    std::ranges::copy_if(frameMs, std::back_inserter(busy), [](double ms) { return ms > 0.1; });
+    fmt::print("battles: {} ({} victories, {} defeats, {} stalled, {} too long, {} without a battle)\n", count,
+               outcomes[BattleSoak::Outcome::Victory], outcomes[BattleSoak::Outcome::Defeat],
+               outcomes[BattleSoak::Outcome::Stalled], outcomes[BattleSoak::Outcome::TooLong],
+               outcomes[BattleSoak::Outcome::NoBattle]);
+    fmt::print("faults: {}\n", faults);
+    fmt::print("same seed, same battle: {} of {} replays\n", replayed - differed, replayed);
+    fmt::print("wall {:.1f} s for {:.0f} s of game time: {:.2f} battles/s, {:.0f}x real time (target 100x)\n",
+               wallSeconds, gameSeconds, count / wallSeconds, gameSeconds / wallSeconds);
+    fmt::print("frames: {}; work per frame p50 {:.3f} ms, p99 {:.3f} ms, max {:.2f} ms\n", frameMs.size(),
+               Percentile(frameMs, 0.5), Percentile(frameMs, 0.99), Percentile(frameMs, 1.0));
+    fmt::print("busy frames (over 0.1 ms): {}; p99 {:.3f} ms (target under 2 ms)\n", busy.size(),
+               Percentile(busy, 0.99));
+    fmt::print("memory: RSS {:.1f} MB after the first battle, {:.1f} MB at the middle, {:.1f} MB at the end; "
+               "peak {:.1f} MB (target under 200 MB)\n",
+               rssStart, rssMiddle, rssEnd, StatusMegabytes("VmHWM"));
+
+    world.NotifyQuit();
+    std::error_code ec;
+    fs::remove_all(dataDir, ec);
+    return faults == 0 && problems == 0 && differed == 0 ? 0 : 1;
+}

@@ -1,0 +1,177 @@
+#include "game/devtools/battle_autopilot.h"
+
+#include "engine/assets/definition_loader.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/manager/turn_manager.h"
+#include "game/battle/sides/entity_manager_rpg.h"
+#include "game/battle/sides/party_mana.h"
+#include "game/battle/sides/party_manager.h"
+#include "game/battle/skill.h"
+#include "game/battle/units/character_instance.h"
+#include "game/board/auto_match_ai.h"
+#include "game/board/board_tile_status_effect_manager.h"
+#include "game/board/board_variables.h"
+#include "game/board/combo_data.h"
+#include "game/board/grid_manager.h"
+#include "game/board/omni_spawner_manager.h"
+#include "game/board/tile_status_effect_data.h"
+#include "game/data/definitions/game_definitions.h"
+
+using HalvernCore::Match::AutoMatchAI;
+
+bool BattleAutopilot::Stalled(double seconds) const
+{
+    return !outcome && engine::Time().UnscaledTime() - lastProgress > seconds;
+}
+
+void BattleAutopilot::Start()
+{
+    lastProgress = engine::Time().UnscaledTime();
+    if (AutoMatchAI* automatic = AutoMatchAI::Instance()) {
+        automatic->OnMoveFound.Add(this, &BattleAutopilot::OnMoveFound);
+        automatic->SetIsActivated(true);
+    }
+    if (GridManager* grid = GridManager::Instance()) {
+        grid->onMatchEnded.Add(this, &BattleAutopilot::OnMatchEnded);
+        subscribedToGrid = true;
+    }
+    CharacterInstance::OnDamaged().Add(this, &BattleAutopilot::OnDamaged);
+    RPGGameManager::OnEnemyWaveDiedEvent().Add(this, &BattleAutopilot::OnWaveDied);
+    RPGGameManager::onGameOver().Add(this, &BattleAutopilot::OnGameOver);
+}
+
+void BattleAutopilot::OnDestroy()
+{
+    // The static events outlive every battle; leave none of this pilot's entries behind.
+    CharacterInstance::OnDamaged().Remove(this, &BattleAutopilot::OnDamaged);
+    RPGGameManager::OnEnemyWaveDiedEvent().Remove(this, &BattleAutopilot::OnWaveDied);
+    RPGGameManager::onGameOver().Remove(this, &BattleAutopilot::OnGameOver);
+    if (AutoMatchAI* automatic = AutoMatchAI::Instance())
+        automatic->OnMoveFound.Remove(this, &BattleAutopilot::OnMoveFound);
+    if (GridManager* grid = GridManager::Instance(); grid && subscribedToGrid)
+        grid->onMatchEnded.Remove(this, &BattleAutopilot::OnMatchEnded);
+}
+
+void BattleAutopilot::EnsureAutomaticPlayer()
+{
+    if (AutoMatchAI::Instance())
+        return;
+    GridManager* grid = GridManager::Instance();
+    if (!grid)
+        return;
+    auto* variables = grid->Node().Get<HalvernCore::Match::BoardVariables>();
+    auto& automatic = grid->Node().Add<AutoMatchAI>();
+    automatic.matchGrid = grid->matchGrid;
+    if (variables)
+        automatic.possibleMoveList = &variables->Moves("PossibleMoves");
+}
+
+void BattleAutopilot::Progress()
+{
+    lastProgress = engine::Time().UnscaledTime();
+}
+
+void BattleAutopilot::OnMatchEnded(ComboData&)
+{
+    ++matches;
+    Progress();
+}
+
+void BattleAutopilot::OnDamaged(CharacterInstance* unit, int amount)
+{
+    RPGGameManager* battle = RPGGameManager::Instance();
+    if (!unit || !battle)
+        return;
+    if (&battle->GetAlliedParty(unit) == &battle->playerParty())
+        damageToHeroes += amount;
+    else
+        damageToEnemies += amount;
+    Progress();
+}
+
+void BattleAutopilot::OnWaveDied(int)
+{
+    ++wavesCleared;
+    Progress();
+}
+
+void BattleAutopilot::OnGameOver(bool won)
+{
+    if (!outcome)
+        outcome = won;
+    Progress();
+}
+
+void BattleAutopilot::Update()
+{
+    RPGGameManager* battle = RPGGameManager::Instance();
+    if (!battle || outcome)
+        return;
+    const ::TurnManager& turns = battle->TurnManager();
+    const bool playerTurn = turns.isCurrentTurn_Player();
+    if (turns.totalTurnCycles != lastTurnCycles || playerTurn != lastPlayerTurn) {
+        const bool playerTurnStarted = playerTurn && !lastPlayerTurn;
+        lastTurnCycles = turns.totalTurnCycles;
+        lastPlayerTurn = playerTurn;
+        Progress();
+        if (playerTurnStarted)
+            MaybeQueueTileEffect();
+    }
+    if (useSkills)
+        TryFireSkill();
+}
+
+void BattleAutopilot::TryFireSkill()
+{
+    RPGGameManager* battle = RPGGameManager::Instance();
+    if (!battle->canInteractWithPortraits())
+        return;
+    PartyMana* mana = battle->playerParty().partyMana.Get();
+    if (!mana)
+        return;
+    std::vector<CharacterInstance*> ready;
+    for (CharacterInstance* hero : battle->playerEntityManager().allCharacterInstances()) {
+        const ActiveSkill* skill = hero ? hero->activeSkill() : nullptr;
+        if (skill && hero->isAlive() && !hero->hasUsedSkillThisTurn && hero->stats().canUseSkill() &&
+            mana->currentMana() >= skill->requiredPoints())
+            ready.push_back(hero);
+    }
+    if (ready.empty())
+        return;
+    // Now and then an enemy is locked first, as a player would pick a target.
+    std::vector<CharacterInstance*> enemies = battle->enemyEntityManager().allCharacterInstances();
+    std::erase_if(enemies, [](const CharacterInstance* unit) { return !unit || !unit->isAlive(); });
+    if (!enemies.empty() && engine::Rng().Value() < 0.3f)
+        battle->OnEnemyPortraitClicked(
+            enemies[static_cast<std::size_t>(engine::Rng().Range(0, static_cast<int>(enemies.size())))]);
+    CharacterInstance* hero = ready[static_cast<std::size_t>(engine::Rng().Range(0, static_cast<int>(ready.size())))];
+    battle->OnCharacterPortraitClicked(hero);
+    ++skillsFired;
+}
+
+void BattleAutopilot::MaybeQueueTileEffect()
+{
+    if (tileEffectChance <= 0 || engine::Rng().Value() >= tileEffectChance)
+        return;
+    GridManager* grid = GridManager::Instance();
+    if (!grid)
+        return;
+    const auto& set = GameDefinitions::Set();
+    const auto tiles = set.All<StatusEffect_TileObject>();
+    const auto generators = set.All<StatusEffect_TileGenerationObject>();
+    const int choices = static_cast<int>(tiles.size() + generators.size()) + 1;
+    const int pick = engine::Rng().Range(0, choices);
+    if (pick < static_cast<int>(tiles.size())) {
+        grid->AddTileStatusEffectRequest(*tiles[static_cast<std::size_t>(pick)]);
+    } else if (pick < choices - 1) {
+        auto* manager = grid->BoardTileStatusEffectManager();
+        if (!manager)
+            return;
+        manager->AddTileStatusEffectRequest(generators[static_cast<std::size_t>(pick) - tiles.size()]->_statusData);
+    } else if (auto* omni = OmniSpawnerManager::Instance()) {
+        omni->requestOmniTileCount = OmniSpawnerManager::MaxRequestOmniCount;
+    }
+    ++tileEffectsQueued;
+}

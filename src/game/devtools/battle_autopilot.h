@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/grid/point.h"
+#include "engine/scene/component.h"
+
+#include <optional>
+#include <vector>
+
+class CharacterInstance;
+class ComboData;
+
+/// Plays the battle scene it is added to by itself: the board's automatic player makes the
+/// swipes, and the pilot taps the portrait of a hero whose skill is ready and now and then queues
+/// a tile effect, all drawn from engine::Rng() so a seed replays. It counts what makes a battle
+/// go forward, so a caller can tell a battle that has stalled. Add it once the scene has loaded;
+/// it adds the automatic player when the scene has none.
+class BattleAutopilot : public engine::Component {
+public:
+    /// Whether ready heroes fire their skills.
+    bool useSkills = true;
+    /// Chance, at the start of each player turn, of queueing a random tile effect or omni tiles.
+    float tileEffectChance = 0;
+
+    // What happened so far.
+    int swipes = 0;
+    int matches = 0;
+    int skillsFired = 0;
+    int tileEffectsQueued = 0;
+    int wavesCleared = 0;
+    long long damageToHeroes = 0;
+    long long damageToEnemies = 0;
+    /// Set when the battle has raised its game-over: true for a victory.
+    std::optional<bool> outcome;
+
+    /// Game time (unscaled) of the last swipe, damage, wave or turn.
+    double LastProgress() const { return lastProgress; }
+    /// Whether the battle has gone `seconds` of game time without progress.
+    bool Stalled(double seconds) const;
+
+    /// Adds the board's automatic player, switched off, to a battle scene that has none. The board
+    /// hears it only from its next wait for a swipe, so call this as the scene loads.
+    static void EnsureAutomaticPlayer();
+
+protected:
+    void Awake() override { EnsureAutomaticPlayer(); }
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Progress();
+    void OnMoveFound(const std::vector<engine::grid::Point>&) { ++swipes; }
+    void OnMatchEnded(ComboData&);
+    void OnDamaged(CharacterInstance* unit, int amount);
+    void OnWaveDied(int);
+    void OnGameOver(bool won);
+    void TryFireSkill();
+    void MaybeQueueTileEffect();
+
+    double lastProgress = 0;
+    int lastTurnCycles = -1;
+    bool lastPlayerTurn = false;
+    bool subscribedToGrid = false;
+};

@@ -1,0 +1,22 @@
+#include "game/shell/battle_handler.h"
+
+#include "engine/scene/world.h"
+#include "game/data/definitions/level_data.h"
+#include "game/data/hub/rpg_game_data.h"
+
+void BattleHandler::OnClickStory()
+{
+    auto& world = engine::World::Current();
+    if (world.FindScene(levelSelectScene) == nullptr)
+        world.LoadScene(levelSelectScene, engine::LoadMode::Additive);
+}
+
+void BattleHandler::Start()
+{
+    const LevelData* level = RPGGameData::Instance().LevelData();
+    if (level == nullptr || level->Title().find("Prologue") != std::string::npos)
+        return;
+    // The other modes' screens reopen here as they join the menu.
+    if (level->LevelGameMode() == GameMode::Story)
+        OnClickStory();
+}

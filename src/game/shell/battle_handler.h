@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/shell/main_menu_scene_prefab.h"
+
+#include <string_view>
+
+/// The main menu's battle page: opens the campaign map, and on the way back from a battle
+/// reopens the screen of the mode that was played.
+class BattleHandler : public MainMenuScenePrefab {
+public:
+    static constexpr std::string_view levelSelectScene = "LevelSelectScreen";
+
+    /// Loads the campaign map over the menu, once.
+    void OnClickStory();
+
+protected:
+    void Start() override;
+};

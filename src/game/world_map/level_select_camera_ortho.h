@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "engine/scene/component.h"
+#include "engine/scene/trackable.h"
+#include "engine/ui/pointer_event.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <string_view>
+
+namespace engine::ui {
+class RectTransform;
+}
+class MapConfiner;
+class MapVirtualCamera;
+
+/// The world map's camera: places the virtual camera, follows its damping target a little late
+/// each frame, and pans it vertically with one finger or the mouse, kept inside the confiner.
+/// Presses that start on other screens' controls (header, panels) do not pan.
+class LevelSelectCameraOrtho : public engine::Component {
+public:
+    /// The zoomed-out lens size; the view's half-height in map units.
+    static constexpr float WORLD_TARGET_HEIGHT = 960;
+    /// The pan speeds of the zoomed-out and zoomed-in map, in map units per viewport height.
+    static constexpr float defaultWorldPanSpeed = 600;
+    static constexpr float defaultRegionPanSpeed = 1500;
+
+    /// The viewport that turns screen points into viewport points.
+    engine::Ref<engine::ui::RectTransform> m_Camera;
+    float m_Damping = 1;
+    float m_Sensitivity = 30;
+    float m_WorldPanSpeed = defaultWorldPanSpeed;
+    float m_RegionPanSpeed = defaultRegionPanSpeed;
+    bool m_FreezeX = true;
+    bool m_FreezeY = false;
+    engine::Ref<MapVirtualCamera> m_VirtualCamera;
+    bool m_IsZoomedIn = false;
+    engine::Ref<MapConfiner> m_ConfinerCollider2d;
+    engine::Ref<MapConfiner> m_WorldCollider2d;
+
+    /// The drag veto, class-wide: drags pass when nothing is registered or any function says yes.
+    static engine::Predicate<std::string_view>& OnAnyPicked();
+
+    glm::vec3 GetCameraPosition() const;
+    /// Places the camera at once and makes the place the damping target.
+    void SetCameraPosition(glm::vec3 position);
+    /// Switches damping; the current place becomes the target, so switching causes no jump.
+    void SetDampingEnabled(bool enabled);
+    bool IsDampingEnabled() const { return m_IsDampingEnabled; }
+    glm::vec3 TargetCameraPosition() const { return m_TargetCameraPosition; }
+
+    bool IsInteractable() const { return m_IsInteractable; }
+    void SetInteractable(bool isInteractable) { m_IsInteractable = isInteractable; }
+
+    void SetConfinerCollider2D(engine::Ref<MapConfiner> confiner) { m_ConfinerCollider2d = std::move(confiner); }
+    void SetWorldCollider2D(engine::Ref<MapConfiner> collider) { m_WorldCollider2d = std::move(collider); }
+
+    /// Mouse drags: a press over the map starts one, holding the button pans.
+    void HandleMouseInput();
+    /// Touch drags: only while exactly one finger is down.
+    void HandleTouchInput();
+    /// Moves the camera by the drag from the last pan position to `panPosition` (screen pixels).
+    void PanCamera(glm::vec3 panPosition);
+    /// Brings the camera and its target inside the confiner without moving them otherwise.
+    void ClampToConfiner();
+    void SetLastPanPosition(glm::vec3 position) { m_LastPanPosition = {position.x, position.y, 0}; }
+    void SetLastPanPosition(glm::vec2 position) { m_LastPanPosition = {position.x, position.y, 0}; }
+
+    /// One axis of the late follow: the share of `d` covered in `frameTime` so that 99 % of the
+    /// way takes `dampTime` seconds.
+    static float DampStep(float d, float dampTime, float frameTime);
+    /// Runs the late follow for one frame of `frameTime` seconds.
+    void Damp(float frameTime);
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void Clamp(glm::vec3& position) const;
+    /// Whether a press at the screen point lands on the map rather than on a control above it.
+    bool PressStartsOnMap(glm::vec2 screenPoint) const;
+
+    bool m_IsInteractable = true;
+    bool m_IsDampingEnabled = true;
+    bool m_IsPanning = false;
+    int m_PanFingerId = -1;
+    glm::vec3 m_TargetCameraPosition{0};
+    glm::vec3 m_LastPanPosition{0};
+};
+
+/// Sits on the map's viewport so that a press which turns into a pan is a drag to the event
+/// system: a node under the finger then does not count the release as a tap.
+class MapDragSurface : public engine::Component,
+                       public engine::ui::BeginDragHandler,
+                       public engine::ui::DragHandler,
+                       public engine::ui::EndDragHandler {
+public:
+    void OnBeginDrag(engine::ui::PointerEventData&) override {}
+    void OnDrag(engine::ui::PointerEventData&) override {}
+    void OnEndDrag(engine::ui::PointerEventData&) override {}
+};

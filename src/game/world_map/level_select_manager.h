@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/trackable.h"
+
+#include <functional>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+class LevelData;
+class LevelSelectCameraOrtho;
+class LevelSelectManager;
+class LevelSelectNodeGenerator;
+class LevelSelectWorldGenerator;
+class MapVirtualCamera;
+class RegionData;
+
+/// How the map focuses nodes and moves between regions.
+class LevelSelectManagerBase {
+public:
+    virtual ~LevelSelectManagerBase() = default;
+    virtual void FocusCurrentCampaignNode() = 0;
+    virtual void FocusNextCampaignNode() = 0;
+    virtual void FocusLastCampaignNode() = 0;
+    virtual void MoveToRegion(const RegionData* regionData, float duration) = 0;
+    virtual void Initialize(LevelSelectManager& levelSelectManager, const std::vector<const RegionData*>& regions);
+
+protected:
+    LevelSelectManager* m_LevelSelectManager = nullptr;
+    engine::Ref<LevelSelectWorldGenerator> m_LevelWorldGenerator;
+    engine::Ref<LevelSelectNodeGenerator> m_LevelNodeGenerator;
+    engine::Ref<MapVirtualCamera> m_VirtualCamera;
+};
+
+/// The flat map: the camera stays at x = 0 and moves along a region's nodes.
+class LevelSelectManagerOrtho : public LevelSelectManagerBase {
+public:
+    void Initialize(LevelSelectManager& levelSelectManager, const std::vector<const RegionData*>& regions) override;
+    void FocusCurrentCampaignNode() override;
+    void FocusNextCampaignNode() override;
+    void FocusLastCampaignNode() override;
+    void MoveToRegion(const RegionData* regionData, float duration) override;
+
+    void ShowRegionLevelNodes(const LevelData* levelData, float duration);
+    void ShowRegionLevelNodes(const RegionData* regionData, float duration);
+    void HideCurrentRegionLevelNodes(float duration);
+    /// Tweens the camera over `duration` seconds, or places it at once for a negative one.
+    void SetCameraOrthoPosition(glm::vec3 targetPosition, float duration);
+    const RegionData* LastViewedRegionData() const { return m_LastViewedRegionData; }
+
+private:
+    /// Places the camera on a node, at x = 0; nothing without a node.
+    void FocusNode(const engine::Node* node);
+
+    engine::Ref<LevelSelectCameraOrtho> m_LevelSelectCameraOrtho;
+    glm::vec3 m_LastZoomPosition{0};
+    const RegionData* m_LastViewedRegionData = nullptr;
+};
+
+/// The world map's manager: loads the campaign's regions, opens and closes a region's view of
+/// level nodes, keeps the camera on the campaign's current level, and, on the way back from a
+/// battle, shows the finished level's region.
+class LevelSelectManager : public engine::Component {
+public:
+    engine::Ref<LevelSelectWorldGenerator> m_LevelWorldGenerator;
+    engine::Ref<LevelSelectNodeGenerator> m_LevelNodeGenerator;
+    engine::Ref<LevelSelectCameraOrtho> m_LevelSelectCameraOrtho;
+    engine::Ref<MapVirtualCamera> m_VirtualCameraOrtho;
+    /// Raised with true after a region's nodes showed and false after they hid; never empty.
+    engine::Event<bool> EventNodesShown;
+
+    /// The live manager; none once it is destroyed.
+    static LevelSelectManager* Instance();
+
+    LevelSelectManagerOrtho& LevelSelectManagerImpl();
+    const RegionData* LoadedRegionData() const { return m_LoadedRegionData; }
+    bool IsRegionNodeShown() const { return m_IsRegionNodeShown; }
+    /// The level last asked for from a node, which the loadout takes.
+    const LevelData* PickedLevelData() const { return m_PickedLevelData; }
+
+    /// Builds the map for the regions, then handles the return from a battle.
+    void Initialize(const std::vector<const RegionData*>& regionDataList);
+    void FocusCurrentCampaignNode() { LevelSelectManagerImpl().FocusCurrentCampaignNode(); }
+    void FocusNextCampaignNode() { LevelSelectManagerImpl().FocusNextCampaignNode(); }
+    void FocusLastCampaignNode() { LevelSelectManagerImpl().FocusLastCampaignNode(); }
+    void MoveToRegion(const RegionData* regionData, float duration)
+    {
+        LevelSelectManagerImpl().MoveToRegion(regionData, duration);
+    }
+    /// Opens the region view; `duration` is not used.
+    void ShowRegionLevelNodes(const RegionData* regionData, float duration);
+    /// Opens the view of the region that holds a level; nothing when none does.
+    void ShowRegionLevelNodes(const LevelData* levelData, float duration);
+    /// Back to the chapter view; `duration` is not used.
+    void HideCurrentRegionLevelNodes(float duration);
+    /// Whether the region's mastery reward is due: complete, every saved level at three stars,
+    /// and not claimed. No region means the current campaign region.
+    static bool IsMasteryRewardDue(const RegionData* regionData);
+    /// A node asks for the pre-battle loadout of its level. The loadout popup is a screen of its
+    /// own; until it joins the map, the level is only remembered as the one picked.
+    void ShowLevelSelectLoadoutPopup(const LevelData* levelData);
+    int GetActiveRegionDataIndex(const RegionData* regionData) const;
+    const std::vector<const RegionData*>& ActiveRegionDataList() const { return m_RegionDataList; }
+
+    // The strategy's frame-driven steps, run on the manager.
+    engine::Routine ShowLevelRoutine(const LevelData* levelData, const RegionData* regionData, glm::vec3 target,
+                                     float duration);
+    engine::Routine HideRegionRoutine(const RegionData* regionData, glm::vec3 target, float duration);
+    engine::Routine MoveCameraRoutine(glm::vec3 from, glm::vec3 to, float duration);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void ShowRegionNodes(const RegionData* regionData);
+    /// The region's node parent bounds the camera from now on.
+    void SetCameraConfinerDirty(const RegionData* regionData);
+    void HandleReturnFromBattle();
+    engine::Routine LoadRegions();
+
+    std::unique_ptr<LevelSelectManagerOrtho> m_LevelSelectManagerImpl;
+    std::vector<const RegionData*> m_RegionDataList;
+    const RegionData* m_LoadedRegionData = nullptr;
+    const LevelData* m_PickedLevelData = nullptr;
+    bool m_IsRegionNodeShown = false;
+    bool m_Initialized = false;
+};

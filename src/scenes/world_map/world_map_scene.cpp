@@ -1,0 +1,266 @@
+#include "scenes/world_map/world_map_scene.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/world_map/interaction_handler.h"
+#include "game/world_map/level_select_camera_ortho.h"
+#include "game/world_map/level_select_manager.h"
+#include "game/world_map/level_select_menu.h"
+#include "game/world_map/level_select_node.h"
+#include "game/world_map/level_select_node_generator.h"
+#include "game/world_map/level_select_world_generator.h"
+#include "game/world_map/map_confiner.h"
+#include "game/world_map/map_virtual_camera.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+#include <string>
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+
+constexpr const char* levelNodeTemplate = "LevelSelectNode2DQuorel";
+constexpr const char* mapEvents = "levelselect";
+// Over the main menu's header and bar, under the popups.
+constexpr int mapOrder = 20;
+constexpr int regionPanelCount = 3;
+constexpr float markerSize = 168;
+
+ui::Image& Picture(Node& parent, std::string name, std::string_view art, glm::vec2 size, glm::vec2 position = {0, 0})
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place({0.5f, 0.5f}, size, position);
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+/// Spans the parent's width less `margin` on each side, `height` high, `y` from its top (edge 1)
+/// or bottom (edge 0): the canvas is narrower than the reference on tall screens.
+void StretchAcross(Node& node, float margin, float height, float y, float edge)
+{
+    auto& rect = ui::RectOf(node);
+    rect.SetAnchors({0, edge}, {1, edge});
+    rect.SetPivot({0.5f, edge});
+    rect.SetSizeDelta({-2 * margin, height});
+    rect.SetAnchoredPosition({0, y});
+}
+
+void BuildLevelNode(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {markerSize, markerSize});
+    auto& node = root.Add<LevelSelectNode2D>();
+    node.m_FadeGroup = &root.Add<ui::CanvasGroup>();
+
+    // The line to the next node lies under both markers.
+    Node& line = root.AddChild("ProgressLine");
+    ui::RectOf(line).Place({0.5f, 0.5f}, {0, 34});
+    auto& lineImage = line.Add<ui::Image>();
+    lineImage.SetSprite(engine::render::Textures::Sprite("art/world_map/path"));
+    lineImage.SetType(ui::ImageType::Tiled);
+    lineImage.SetRaycastTarget(false);
+    line.SetActive(false);
+    node.m_ProgressLine = &line;
+
+    node.m_NodeCurrentObj = &Picture(root, "Current", "art/world_map/node_current", {300, 300}).Node();
+
+    Node& marker = root.AddChild("Marker");
+    ui::RectOf(marker).Stretch();
+    auto& toggle = marker.Add<ui::Image>();
+    toggle.SetSprite(engine::render::Textures::Sprite("art/world_map/node_locked"));
+    toggle.SetPreserveAspect(true);
+    auto& button = marker.Add<ui::Button>();
+    button.targetGraphic = &toggle;
+    node.m_NodeT = &marker;
+    node.m_ToggleRenderer = &toggle;
+    node.m_Button = &button;
+
+    node.m_NodeActiveObj = &Picture(root, "Cleared", "art/world_map/node_ring", {markerSize, markerSize}).Node();
+    node.m_NodeLockedObj = &Picture(root, "Lock", "art/icons/lock", {76, 76}, {0, 4}).Node();
+
+    Node& info = root.AddChild("Info");
+    ui::RectOf(info).Stretch();
+    auto& number = kit::Label(info, "Number", "", kit::TextStyle::Header);
+    ui::RectOf(number.Node()).Place({0.5f, 0.5f}, {120, 80}, {0, 6});
+    node.m_NodeInfoLevelText = &number;
+    Node& stars = info.AddChild("Stars");
+    ui::RectOf(stars).Place({0.5f, 0}, {210, 70}, {0, -22});
+    for (int i = 0; i < LevelSelectNode2D::MAX_STAR_COUNT; ++i) {
+        // The middle star sits a little higher, as on a crown.
+        const float x = 66.0f * static_cast<float>(i - 1);
+        const float y = i == 1 ? 8.0f : 0.0f;
+        node.m_NodeInfoStarRenderer.emplace_back(
+            &Picture(stars, "Star" + std::to_string(i + 1), "art/icons/star_empty", {64, 64}, {x, y}));
+    }
+    node.m_NodeInfoT = &info;
+
+    Node& boss = root.AddChild("Boss");
+    ui::RectOf(boss).Place({0.5f, 1}, {96, 96}, {0, 40});
+    node.m_BossPortraitRenderer = &boss.Add<ui::Image>();
+    node.m_BossPortraitRenderer->SetRaycastTarget(false);
+    node.m_BossPortraitObj = &boss;
+    boss.SetActive(false);
+}
+
+LevelSelectRegionPanel& BuildRegionPanel(Node& parent, int index, float y)
+{
+    Node& panel = kit::Panel(parent, "Region_" + std::to_string(index + 1), {940, 300});
+    StretchAcross(panel, 70, 300, y, 1);
+    auto& region = panel.Add<LevelSelectRegionPanel>();
+    auto& button = panel.Add<ui::Button>();
+    if (auto* image = panel.Get<ui::Image>())
+        button.targetGraphic = image;
+    region.m_RegionButton = &button;
+
+    auto& number = kit::Label(panel, "Number", "", kit::TextStyle::Title);
+    ui::RectOf(number.Node()).Place({0, 0.5f}, {200, 200}, {40, 0}, {0, 0.5f});
+    number.SetColor(theme::gold);
+    region.m_RegionTitleText = &number;
+    auto& name = kit::Label(panel, "Name", "", kit::TextStyle::Header);
+    ui::RectOf(name.Node()).Place({0, 0.5f}, {560, 90}, {250, 50}, {0, 0.5f});
+    name.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    region.m_RegionNameText = &name;
+
+    auto& star = Picture(panel, "StarIcon", "art/icons/star", {60, 60});
+    ui::RectOf(star.Node()).Place({0, 0.5f}, {60, 60}, {250, -52}, {0, 0.5f});
+    auto& progress = kit::Label(panel, "Progress", "", kit::TextStyle::Body);
+    ui::RectOf(progress.Node()).Place({0, 0.5f}, {220, 70}, {330, -52}, {0, 0.5f});
+    progress.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    region.m_RegionProgressText = &progress;
+    for (int i = 0; i < 4; ++i) {
+        auto& pip = Picture(panel, "Pip" + std::to_string(i + 1), "art/ui/circle", {30, 30});
+        ui::RectOf(pip.Node()).Place({1, 0.5f}, {30, 30}, {-300.0f + 44.0f * i, -52}, {0.5f, 0.5f});
+        region.m_ProgressIndicator.emplace_back(&pip);
+    }
+
+    Node& lock = panel.AddChild("Locked");
+    ui::RectOf(lock).Stretch();
+    auto& shade = lock.Add<ui::Image>();
+    shade.SetColor(theme::dim);
+    shade.SetRaycastTarget(false);
+    auto& lockIcon = Picture(lock, "LockIcon", "art/icons/lock", {110, 110});
+    ui::RectOf(lockIcon.Node()).Place({1, 0.5f}, {110, 110}, {-80, 0}, {0.5f, 0.5f});
+    region.m_RegionLockedObj = &lock;
+    return region;
+}
+
+void CloseMap()
+{
+    auto& world = engine::World::Current();
+    if (engine::Scene* scene = world.FindScene(levelSelectScreenName))
+        world.UnloadScene(*scene);
+}
+
+void BuildLevelSelectScreen(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "LevelSelectCanvas", mapOrder);
+    canvas.Add<ui::Image>().SetColor(theme::background);
+
+    // The map: a fixed viewport over content that the camera moves.
+    Node& viewport = canvas.AddChild("MapViewport");
+    ui::RectOf(viewport).Stretch();
+    viewport.Add<ui::RectMask>();
+    viewport.Add<ui::Image>().SetColor(engine::Color{0, 0, 0, 0});
+    viewport.Add<MapDragSurface>();
+    Node& content = viewport.AddChild("MapContent");
+    ui::RectOf(content).Place({0.5f, 0.5f}, {0, 0});
+    auto& virtualCamera = content.Add<MapVirtualCamera>();
+    auto& world = content.Add<LevelSelectWorldGenerator>();
+    auto& nodes = content.Add<LevelSelectNodeGenerator>();
+    nodes.m_LevelNode2DQuorelRef = levelNodeTemplate;
+    nodes.m_LevelSelectWorldGenerator = &world;
+    world.m_LevelSelectNodeGenerator = &nodes;
+    Node& worldMap = content.AddChild("WorldMap");
+    ui::RectOf(worldMap).Place({0.5f, 0.5f}, {0, 0});
+    world.m_WorldMap2DObj = &worldMap;
+    world.m_WorldMap2DCollider = &worldMap.Add<MapConfiner>();
+    Node& picture = worldMap.AddChild("WorldMapPicture");
+    ui::RectOf(picture).Place({0.5f, 0.5f}, {1080, 1920});
+    auto& pictureImage = picture.Add<ui::Image>();
+    world.m_WorldMap2DRenderer = &pictureImage;
+    worldMap.SetActive(false);
+
+    auto& camera = viewport.Add<LevelSelectCameraOrtho>();
+    camera.m_Camera = &ui::RectOf(viewport);
+    camera.m_VirtualCamera = &virtualCamera;
+
+    Node& root = canvas.AddChild("LevelSelectManager");
+    auto& menu = root.Add<LevelSelectMenu>();
+
+    // The chapter view: the regions over the last map shown.
+    Node& chapter = canvas.AddChild("ChapterView");
+    ui::RectOf(chapter).Stretch();
+    Node& chapterBack = chapter.AddChild("SelectionBackground");
+    ui::RectOf(chapterBack).Stretch();
+    auto& selection = chapterBack.Add<ui::Image>();
+    selection.SetSprite(engine::render::Textures::Sprite("art/world_map/greenvale"));
+    selection.SetColor(engine::Color{0.55f, 0.55f, 0.65f, 1});
+    menu.m_SelectionBackground = &selection;
+    Node& header = kit::Panel(chapter, "Header", {1080, 200}, kit::PanelStyle::Header);
+    ui::RectOf(header).Place({0.5f, 1}, {1080, 200}, {0, 0}, {0.5f, 1});
+    auto& chapterTitle = kit::Label(header, "Title", "Campaign", kit::TextStyle::Title);
+    ui::RectOf(chapterTitle.Node()).Place({0.5f, 0.5f}, {700, 120}, {0, -10});
+    for (int i = 0; i < regionPanelCount; ++i)
+        menu.m_LevelSelectRegionPanelList.emplace_back(&BuildRegionPanel(chapter, i, -290.0f - 340.0f * i));
+    menu.m_ChapterSelectPanel = &chapter;
+
+    // The level view's panel: the region's name and blurb, and the way back to the regions.
+    Node& level = canvas.AddChild("LevelView");
+    ui::RectOf(level).Stretch();
+    Node& footer = kit::Panel(level, "Footer", {1000, 260});
+    StretchAcross(footer, 40, 260, 40, 0);
+    auto& levelTitle = kit::Label(footer, "RegionTitle", "", kit::TextStyle::Header);
+    ui::RectOf(levelTitle.Node()).Place({0.5f, 1}, {600, 90}, {70, -36}, {0.5f, 1});
+    auto& levelText = kit::Label(footer, "RegionDescription", "", kit::TextStyle::Small);
+    ui::RectOf(levelText.Node()).Place({0.5f, 0}, {600, 100}, {70, 36}, {0.5f, 0});
+    levelText.SetColor(theme::textMuted);
+    auto& back = kit::IconButton(footer, "BackButton", "back", mapEvents, 140);
+    ui::RectOf(back.Node()).Place({0, 0.5f}, {140, 140}, {40, 0}, {0, 0.5f});
+    menu.m_LevelSelectPanel = &level;
+    menu.m_LevelSelectHeader = &levelTitle;
+    menu.m_LevelSelectDescription = &levelText;
+    menu.m_BackButton = &back;
+    level.SetActive(false);
+
+    auto& close = kit::IconButton(canvas, "CloseMapButton", "close", mapEvents, 120);
+    ui::RectOf(close.Node()).Place({1, 1}, {120, 120}, {-36, -40}, {1, 1});
+    close.onClick.Add(&close.Node(), [] { CloseMap(); });
+
+    auto& loading = kit::Label(canvas, "Loading", "Loading...", kit::TextStyle::Header);
+    ui::RectOf(loading.Node()).Place({0.5f, 0.5f}, {600, 120});
+    menu.m_LoadingIndicator = &loading.Node();
+
+    auto& manager = root.Add<LevelSelectManager>();
+    manager.m_LevelWorldGenerator = &world;
+    manager.m_LevelNodeGenerator = &nodes;
+    manager.m_LevelSelectCameraOrtho = &camera;
+    manager.m_VirtualCameraOrtho = &virtualCamera;
+    auto& input = root.Add<InteractionHandler>();
+    input.m_LevelSelectCameraOrtho = &camera;
+    input._chapterSelectionInstance = &menu;
+    input._levelSelectManager = &manager;
+}
+
+} // namespace
+
+void RegisterWorldMapScenes()
+{
+    engine::RegisterScene(levelSelectScreenName, BuildLevelSelectScreen);
+    engine::RegisterTemplate(levelNodeTemplate, BuildLevelNode);
+}
+
+} // namespace scenes

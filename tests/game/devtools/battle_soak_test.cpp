@@ -1,0 +1,96 @@
+#include "engine/render/app_loop.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "game/devtools/battle_soak.h"
+#include "scenes/launch.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <random>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Describe(const BattleSoak::Result& r)
+{
+    return fmt::format("seed {} {} [{}]: {} after {} turns, {} swipes, {} skills, {} tile effects, {:.0f} s", r.seed,
+                       r.level, r.party, BattleSoak::OutcomeName(r.outcome), r.turns, r.swipes, r.skills, r.tileEffects,
+                       r.gameSeconds);
+}
+
+/// The whole game's scenes in one world, without drawing, the way the soak bench runs them.
+class BattleSoakTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::ResetFaultCount();
+        previousLevel = spdlog::get_level();
+        spdlog::set_level(spdlog::level::critical);
+        dataDir = fs::temp_directory_path() / fmt::format("tavorin-soak-{}", std::random_device{}());
+        world = std::make_unique<engine::World>(engine::World::Options{7});
+        runner = std::make_unique<engine::render::HeadlessRunner>(*world, 540, 960, false);
+        engine::RegisterScene("SoakIdle", [](engine::Scene&) {});
+        scenes::LaunchOptions options;
+        options.dataDir = dataDir;
+        options.firstScene = "SoakIdle";
+        ASSERT_TRUE(scenes::Launch(*world, options));
+        runner->Step();
+        soak = std::make_unique<BattleSoak>(*world, [this] { runner->Step(); });
+    }
+    void TearDown() override
+    {
+        soak.reset();
+        runner.reset();
+        world->NotifyQuit();
+        world.reset();
+        spdlog::set_level(previousLevel);
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+    }
+
+    fs::path dataDir;
+    spdlog::level::level_enum previousLevel = spdlog::level::info;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::render::HeadlessRunner> runner;
+    std::unique_ptr<BattleSoak> soak;
+};
+
+// Seeded battles of random levels and parties, with skills and tile effects: each one ends in a
+// victory or a defeat without a fault or a minute of game time without progress, and a seed played
+// again (after other battles have run in the same world) gives the same battle. Seed 9 is a
+// battle whose hero clears a wave by a skill before the turn's first swipe, which used to leave
+// auto play waiting for ever.
+TEST_F(BattleSoakTest, SeededBattlesEndWithoutFaultOrStallAndReplayExactly)
+{
+    constexpr int battles = 36;
+    std::vector<BattleSoak::Result> results;
+    int victories = 0, defeats = 0, skills = 0, tileEffects = 0;
+    for (int i = 0; i < battles; ++i) {
+        const BattleSoak::Result r = soak->Play(1 + static_cast<std::uint64_t>(i));
+        const bool ended = r.outcome == BattleSoak::Outcome::Victory || r.outcome == BattleSoak::Outcome::Defeat;
+        EXPECT_TRUE(ended) << Describe(r);
+        EXPECT_EQ(r.faults, 0) << Describe(r);
+        victories += r.outcome == BattleSoak::Outcome::Victory;
+        defeats += r.outcome == BattleSoak::Outcome::Defeat;
+        skills += r.skills;
+        tileEffects += r.tileEffects;
+        results.push_back(r);
+    }
+    // The draws cover what they are meant to: both outcomes, skills and tile effects.
+    EXPECT_GT(victories, 0);
+    EXPECT_GT(defeats, 0);
+    EXPECT_GT(skills, 0);
+    EXPECT_GT(tileEffects, 0);
+
+    for (std::size_t i : {std::size_t{0}, std::size_t{7}, results.size() - 1}) {
+        const BattleSoak::Result again = soak->Play(results[i].seed);
+        EXPECT_EQ(again, results[i]) << "first  " << Describe(results[i]) << "\nsecond " << Describe(again);
+    }
+    EXPECT_EQ(engine::FaultCount(), 0);
+}
+
+} // namespace
