@@ -8,13 +8,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/backend/cloud_inventory_utility.h"
+#include "game/backend/data_caches.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/party_object.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
 #include "scenes/kit/kit.h"
 
+#include <memory>
 #include <string>
 
 namespace drive {
@@ -66,6 +70,20 @@ private:
     {
         PlayfabSessionCore::LoginCustom("drive-battle-player", true);
         co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        // The first start's grant and the wallet as the start-up sync leaves them: revives for
+        // gems check the wallet first.
+        auto synced = std::make_shared<bool>(false);
+        auto readWallet = [synced] {
+            Brelvik::Social::InventoryAPI::GetVirtualCurrency("GM", [synced](int gems) {
+                auto& account = RPGGameData::Instance().AccountData();
+                account.AddVirtualCurrency("Gems", gems - account.GetSaveableCurrencyCurrentValue("Gems"), false);
+                *synced = true;
+            });
+        };
+        HalvernCore::CloudInventoryUtility::CloudInventoryUtility::GrantInitialItems(
+            [readWallet](const auto&) { readWallet(); }, [readWallet](const auto&) { readWallet(); });
+        const bool* done = synced.get();
+        co_await engine::Until([done] { return *done; });
         if (status)
             status->SetText("Choose a battle");
     }

@@ -57,6 +57,7 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/shell/ads_manager.h"
 #include "scenes/battle/battle_parts.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/kit/kit.h"
@@ -384,6 +385,9 @@ void BuildPlayModes(engine::Scene& scene, Node& topArea)
     revive._reviveWithGems_Data = set.Find<ReviveDataObject>("Revive_Gems");
     revive._reviveWithAds_Data = set.Find<ReviveDataObject>("Revive_Ads");
     modes.Add<GameLootManager>();
+    // The ads service wakes on first use and needs a moment to get an advert ready; waking it
+    // with the battle has the advert revive ready by the time the party falls.
+    AdsManager::Instance();
 }
 
 // --- End of play modes ---------------------------------------------------------------------

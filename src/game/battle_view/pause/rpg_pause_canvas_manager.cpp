@@ -137,7 +137,8 @@ void RPGPauseCanvasManager::AskToQuit()
                           MissionRewards::ExitGame();
                           engine::Time().SetTimeScale(1);
                       },
-                      {});
+                      {})
+        .Show();
 }
 
 void RPGPauseCanvasManager::OnToggleValueChanged(const std::string& toggleName, bool value, const std::string&)

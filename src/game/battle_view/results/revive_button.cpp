@@ -46,7 +46,7 @@ void ReviveButton::OnClicked()
         return;
     if (_reviveButtonType == ReviveButtonType::Ads) {
         if (!handler->canReviveWithAds())
-            MessageBoxPopup::CreateOk("Notice", "You already watch an ad.", "Ok");
+            MessageBoxPopup::CreateOk("Notice", "You already watch an ad.", "Ok").Show();
         else
             handler->TryRevive_Ads();
     } else if (handler->canReviveWithGems()) {
@@ -74,7 +74,8 @@ void ReviveButton::OfferGems()
                           engine::flow::Broadcast("OnShopBtn");
                           SceneTransition::LoadScene("MainMenu", engine::LoadMode::Single, 0.5f);
                       },
-                      {});
+                      {})
+        .Show();
 }
 
 void ReviveHandlerUI::Awake()
