@@ -9,12 +9,13 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
-#include "scenes/battle_view/hud_templates.h"
-#include "scenes/battle_view/fx_templates.h"
-#include "scenes/battle_view/mode_templates.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/battle_view/fx_templates.h"
+#include "scenes/battle_view/hud_templates.h"
+#include "scenes/battle_view/mode_templates.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
+#include "scenes/heroes/card_templates.h"
 #include "scenes/input/drag_templates.h"
 #include "scenes/menu/main_menu_scenes.h"
 #include "scenes/menu/menu_templates.h"
@@ -64,6 +65,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterResultTemplates();
     RegisterHudTemplates();
     RegisterModeTemplates();
+    RegisterCardTemplates();
     RegisterBattleScene();
     RegisterWorldMapScenes();
     RegisterAccountScenes(world);

@@ -157,6 +157,12 @@ std::string Driver::Execute(const Command& c)
             return "move wants four cell numbers: COLUMN ROW COLUMN ROW (rows from the bottom)";
         return Move(cells->first, cells->second);
     }
+    if (n == "swipe") {
+        const auto s = seconds(0, defaultWait);
+        if (!s)
+            return "swipe wants seconds";
+        return Swipe(*s);
+    }
     if (n == "fight")
         return Fight(w.empty() ? 300 : std::max(1, std::atoi(w[0].c_str())), 1800);
     if (n == "type" && need(1))

@@ -65,6 +65,9 @@ private:
     /// the outcome, turns and stars; gives up (and says so) after `maxMoves` swipes or `maxSeconds`
     /// of game time.
     std::string Fight(int maxMoves, float maxSeconds);
+    /// Waits up to `maxSeconds` for the battle to take a swipe, then makes the board's first
+    /// possible move.
+    std::string Swipe(float maxSeconds);
     std::string Type(const std::string& text);
     std::string Back();
     std::string WaitFor(const std::string& target, float seconds, bool gone);

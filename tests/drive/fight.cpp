@@ -4,14 +4,60 @@
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
 #include "game/board/auto_match_ai.h"
+#include "game/board/board_variables.h"
+#include "game/board/grid_manager.h"
+#include "game/board/match_grid_tile.h"
+#include "game/board/possible_moves.h"
+#include "game/board/timer_based_movement.h"
 #include "game/data/definitions/level_star_requirement.h"
 #include "game/devtools/battle_autopilot.h"
 #include "game/devtools/battle_soak.h"
 
 #include <fmt/format.h>
 #include <iostream>
+#include <optional>
 
 namespace drive {
+
+namespace {
+
+/// The board's first possible move while the battle waits for the player's swipe.
+std::optional<std::pair<BoardCell, BoardCell>> NextMove()
+{
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    GridManager* grid = GridManager::Instance();
+    const auto* timer = HalvernCore::Match::TimerBasedMovementManager::Instance();
+    if (!battle || !grid || !timer || !battle->isMatchInputAllowed || !timer->TurnRunning())
+        return std::nullopt;
+    auto* variables = grid->Node().Get<HalvernCore::Match::BoardVariables>();
+    if (!variables)
+        return std::nullopt;
+    for (const auto& move : variables->Moves("PossibleMoves").Value()) {
+        const auto* from = move.TargetTile.Get();
+        const auto* to = move.DestinationTile.Get();
+        if (!from || !to)
+            continue;
+        const auto a = from->CurrentRectPoint();
+        const auto b = to->CurrentRectPoint();
+        return std::pair{BoardCell{a.x, a.y}, BoardCell{b.x, b.y}};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string Driver::Swipe(float maxSeconds)
+{
+    constexpr float frame = 1.0f / 60.0f;
+    for (float waited = 0; waited < maxSeconds; waited += frame) {
+        if (!RPGGameManager::Instance())
+            return "no battle is loaded";
+        if (const auto move = NextMove())
+            return Move(move->first, move->second);
+        Step();
+    }
+    return fmt::format("the battle took no swipe within {:.0f} s", maxSeconds);
+}
 
 // The battle plays itself as in the soak: the board's automatic player swipes and ready heroes fire
 // their skills. Auto play is switched off again at the end, so the screens after it take taps.

@@ -17,8 +17,10 @@
 #include "game/data/definitions/game_definitions.h"
 #include "scenes/kit/kit.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,9 +120,10 @@ engine::ui::Text& RowLabel(engine::Node& canvas, std::string name, std::string t
     return label;
 }
 
-/// One row of figures on a stage, spread across the view; the first names its clip on `label`.
-void Row(engine::Node& parent, const std::vector<const CharacterObject*>& units, float ground, float scale,
-         engine::ui::Text& label)
+/// One row of figures, spread across the view and standing at `ground`; the first names its clip
+/// on `label` when there is one.
+void Row(engine::Node& parent, std::span<const CharacterObject* const> units, float ground, float scale,
+         engine::ui::Text* label)
 {
     const float step = viewWidth / static_cast<float>(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -132,8 +135,8 @@ void Row(engine::Node& parent, const std::vector<const CharacterObject*>& units,
         node.SetLocalScale({scale, scale, 1});
         node.Add<engine::anim::Figure>().SetDefinition(std::move(definition));
         auto& cycle = node.Add<ClipCycle>();
-        if (i == 0)
-            cycle.label = &label;
+        if (i == 0 && label)
+            cycle.label = label;
     }
 }
 
@@ -167,18 +170,32 @@ void BuildFigureGallery(engine::Scene& scene)
     if (std::ranges::find(found, nullptr) != found.end())
         return;
 
+    // Two rows of heroes under their label, two of enemies under theirs; each row stands on two
+    // stages side by side, half a view wide, so the whole cast fits on one screen.
+    constexpr float unitsToCanvas = 1920 / (viewHalfHeight * 2);
+    constexpr float stageHeight = viewWidth / 2 / 1.5f;
+    constexpr float labelGap = 0.9f;
     engine::Node& canvas = kit::ScreenCanvas(scene, "Canvas");
-    auto& heroClip = RowLabel(canvas, "HeroClip", "", 40);
-    auto& enemyClip = RowLabel(canvas, "EnemyClip", "", 40 + 1920 * 6 / 16.0f);
-
-    // Heroes on the prologue deck, enemies in the meadow, both stages a whole view wide; the forest
-    // and the river side by side below.
-    const float heroGround = Stage(view, *found[0], {0, viewHalfHeight - viewWidth / 3, 0}, viewWidth);
-    const float enemyGround = Stage(view, *found[1], {0, viewHalfHeight - viewWidth, 0}, viewWidth);
-    Stage(view, *found[2], {-viewWidth / 4, -viewHalfHeight + 2, 0}, viewWidth / 2);
-    Stage(view, *found[3], {viewWidth / 4, -viewHalfHeight + 2, 0}, viewWidth / 2);
-    Row(view, heroes, heroGround, 1.0f, heroClip);
-    Row(view, enemies, enemyGround, 1.0f, enemyClip);
+    // Centred in the view, with the spare height split above and below.
+    float top = viewHalfHeight - (viewHalfHeight * 2 - 2 * labelGap - 4 * stageHeight) / 2;
+    std::size_t stageIndex = 0;
+    const auto rows = [&](const std::vector<const CharacterObject*>& units, std::string name) {
+        auto& label = RowLabel(canvas, std::move(name), "", (viewHalfHeight - top) * unitsToCanvas + 50);
+        top -= labelGap;
+        const std::size_t perRow = (units.size() + 1) / 2;
+        for (std::size_t row = 0; row < 2 && row * perRow < units.size(); ++row) {
+            const glm::vec3 centre{0, top - stageHeight * 0.5f, 0};
+            float ground = 0;
+            for (const float side : {-0.25f, 0.25f})
+                ground = Stage(view, *found[stageIndex++ % found.size()], centre + glm::vec3{viewWidth * side, 0, 0},
+                               viewWidth / 2);
+            const std::size_t count = std::min(perRow, units.size() - row * perRow);
+            Row(view, std::span(units).subspan(row * perRow, count), ground, 0.7f, row == 0 ? &label : nullptr);
+            top -= stageHeight;
+        }
+    };
+    rows(heroes, "HeroClip");
+    rows(enemies, "EnemyClip");
 }
 
 } // namespace

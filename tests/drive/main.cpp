@@ -3,6 +3,7 @@
 #include "drive/ads_gallery.h"
 #include "drive/battle_gallery.h"
 #include "drive/board_gallery.h"
+#include "drive/cards_gallery.h"
 #include "drive/core_gallery.h"
 #include "drive/driver.h"
 #include "drive/figure_gallery.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     drive::RegisterModesGallery();
     drive::RegisterFxGallery();
     drive::RegisterBattleGallery();
+    drive::RegisterCardsGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

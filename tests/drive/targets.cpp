@@ -1,5 +1,7 @@
 #include "drive/targets.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/physics.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -174,6 +176,21 @@ Found Targets::Find(std::string_view target, bool tappable, Use use) const
     const auto candidates = Candidates(target, byText);
     if (candidates.empty())
         return {nullptr, {}, "not found"};
+    // A figure in the world is named by a node with a box collider: the pointer goes where the
+    // main camera sees the box's centre, and must reach the box there, not the interface.
+    for (Node* n : candidates) {
+        const auto* box = n->Get<engine::render::BoxCollider>();
+        const engine::render::Camera* camera = engine::render::Camera::Main();
+        if (!box || !camera || !n->ActiveInHierarchy())
+            continue;
+        const glm::vec2 p = camera->WorldToScreenPoint(box->Bounds().center);
+        if (tappable && !engine::ui::UISystem::Of(world).Raycast(p).empty())
+            return {n, p, "covered by the interface"};
+        const auto hit = engine::render::Physics::RaycastFromScreen(*camera, p);
+        if (tappable && (!hit || !hit->node || (hit->node.Get() != n && !hit->node->IsChildOf(*n))))
+            return {n, p, "another figure is in front"};
+        return {n, p, {}};
+    }
     // Prefer, in order: one that can be tapped, one that is visible, the last drawn.
     Found best{candidates.back(), CenterOf(*candidates.back()), "hidden"};
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {

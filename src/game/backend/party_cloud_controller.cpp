@@ -4,6 +4,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
+#include "game/heroes/loadout_display.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -144,6 +145,7 @@ void PartyCloudController::OnEnable()
     OnCheckPartyData->Add(this, &PartyCloudController::CheckPartyData);
     SaveableCharacterData::OnWeaponEquipped->Add(this, &PartyCloudController::SavePartyData);
     SaveableCharacterData::OnAccessoryEquipped->Add(this, &PartyCloudController::SavePartyData);
+    LoadoutDisplayEditableDraggable::onPartyChanges->Add(this, &PartyCloudController::SavePartyData);
     PartyInit();
 }
 
@@ -152,6 +154,7 @@ void PartyCloudController::OnDisable()
     OnCheckPartyData->Remove(this, &PartyCloudController::CheckPartyData);
     SaveableCharacterData::OnWeaponEquipped->Remove(this, &PartyCloudController::SavePartyData);
     SaveableCharacterData::OnAccessoryEquipped->Remove(this, &PartyCloudController::SavePartyData);
+    LoadoutDisplayEditableDraggable::onPartyChanges->Remove(this, &PartyCloudController::SavePartyData);
 }
 
 void PartyCloudController::PartyInit()

@@ -73,6 +73,14 @@ engine::DateTime ServerTimeUtility::currentServerTime() const
     return _currentServerTime();
 }
 
+std::optional<engine::DateTime> ServerTimeUtility::FetchedServerTime()
+{
+    const ServerTimeUtility* live = instance->Get();
+    if (live == nullptr || !live->_didFetchServerTime)
+        return std::nullopt;
+    return live->_currentServerTime();
+}
+
 engine::DateTime ServerTimeUtility::_currentServerTime() const
 {
     return _lastFetchedServerTime.AddSeconds(_realTimeSinceStartup_FromLastServerTime);

@@ -4,6 +4,8 @@
 #include "engine/time/date_time.h"
 #include "game/core/events/serializable_event.h"
 
+#include <optional>
+
 /// The server's time as last fetched, carried on by the frame time since. Lives in the persistent scene:
 /// the first instance to wake wins, later ones destroy themselves.
 class ServerTimeUtility : public engine::Component {
@@ -19,6 +21,8 @@ public:
     engine::DateTime currentServerTime() const;
     engine::DateTime _currentServerTime() const;
     bool DidFetchServerTime() const { return _didFetchServerTime; }
+    /// The live instance's server time when it has fetched one; none otherwise. Never makes an instance.
+    static std::optional<engine::DateTime> FetchedServerTime();
 
 private:
     void Awake() override;

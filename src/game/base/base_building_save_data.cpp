@@ -1,5 +1,6 @@
 #include "game/base/base_building_save_data.h"
 
+#include "game/base/building_object.h"
 #include "game/data/save/record_json.h"
 
 #include <algorithm>
@@ -52,6 +53,56 @@ void BaseBuildingSaveData::AddBaseBuilding(const std::string& masterID)
     building->masterID = masterID;
     building->instanceID = masterID + "." + std::to_string(GetInstancesOfMasterID(masterID));
     ownedBuildings.push_back(std::move(building));
+}
+
+std::shared_ptr<SaveableBuilding> BaseBuildingSaveData::Find(const BuildingObject& obj,
+                                                             std::string_view instanceID) const
+{
+    const auto it = std::ranges::find_if(
+        ownedBuildings, [&](const auto& b) { return b->masterID == obj.MasterId() && b->instanceID == instanceID; });
+    return it == ownedBuildings.end() ? nullptr : *it;
+}
+
+int BaseBuildingSaveData::GetBuildingStorageValue(const BuildingObject& obj, std::string_view instanceID) const
+{
+    const auto building = Find(obj, instanceID);
+    return building ? building->currentStorageAmount() : 0;
+}
+
+int BaseBuildingSaveData::GetBuildingCollectableValue(const BuildingObject& obj, std::string_view instanceID) const
+{
+    const auto building = Find(obj, instanceID);
+    return building ? building->currentHarvestableAmount() : 0;
+}
+
+std::optional<UniversalDateTime> BaseBuildingSaveData::lastKnownHarvestOf(const BuildingObject& obj,
+                                                                          std::string_view instanceID) const
+{
+    const auto building = Find(obj, instanceID);
+    return building ? std::optional(building->lastKnownHarvest) : std::nullopt;
+}
+
+std::optional<SaveableBuilding::BuildingUpgradeData>
+BaseBuildingSaveData::GetUpgradeData(const BuildingObject& obj, std::string_view instanceID) const
+{
+    const auto building = Find(obj, instanceID);
+    return building ? std::optional(building->upgradeData()) : std::nullopt;
+}
+
+std::optional<SaveableBuilding::BuildingCollectionData>
+BaseBuildingSaveData::GetCollectableData(const BuildingObject& obj, std::string_view instanceID) const
+{
+    const auto building = Find(obj, instanceID);
+    return building ? std::optional(building->collectableData()) : std::nullopt;
+}
+
+void BaseBuildingSaveData::CollectFromBuilding(const BuildingObject& obj, std::string_view instanceID)
+{
+    // A snapshot: collecting may change the account, never this list.
+    const auto buildings = ownedBuildings;
+    for (const auto& building : buildings)
+        if (building->masterID == obj.MasterId() && building->instanceID == instanceID)
+            building->CollectResources();
 }
 
 boost::json::object BaseBuildingSaveData::ToJSON() const

@@ -4,7 +4,11 @@
 #include "game/data/save/instanced_inventory_save_data.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
+
+class BuildingObject;
 
 /// The player's placed buildings and builders. The backend items are the authoritative copy; the
 /// inventory sync rebuilds this list from them.
@@ -33,8 +37,27 @@ public:
     /// Appends a building of this master id numbered after those of the same id ("x.0", "x.1").
     void AddBaseBuilding(const std::string& masterID);
 
+    // By definition and instance id: the first building of that definition with exactly that id.
+    /// The storage it adds; 0 when there is none.
+    int GetBuildingStorageValue(const BuildingObject& obj, std::string_view instanceID) const;
+    /// What it has made so far; 0 when there is none.
+    int GetBuildingCollectableValue(const BuildingObject& obj, std::string_view instanceID) const;
+    std::optional<UniversalDateTime> lastKnownHarvestOf(const BuildingObject& obj, std::string_view instanceID) const;
+    std::optional<SaveableBuilding::BuildingUpgradeData> GetUpgradeData(const BuildingObject& obj,
+                                                                        std::string_view instanceID) const;
+    std::optional<SaveableBuilding::BuildingCollectionData> GetCollectableData(const BuildingObject& obj,
+                                                                               std::string_view instanceID) const;
+    /// Collects from every building of that definition and id.
+    void CollectFromBuilding(const BuildingObject& obj, std::string_view instanceID);
+    /// Hooks with nothing to do: the rules act on the buildings themselves.
+    void TryUpgradeBuilding(std::string_view) {}
+    void EvaluateUpgradeTimers() {}
+
     /// "maxBuildersKey" as decimal text, then "buildingKey_i" per building.
     boost::json::object ToJSON() const override;
     /// Replaces the list with the stored buildings.
     void InitFromJSON(std::string_view jsonString) override;
+
+private:
+    std::shared_ptr<SaveableBuilding> Find(const BuildingObject& obj, std::string_view instanceID) const;
 };

@@ -2,15 +2,31 @@
 
 #include "engine/animation/figure.h"
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/manager/turn_manager.h"
 #include "game/battle/manager/wave_handler.h"
 #include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/sides/entity_manager_rpg.h"
+#include "game/battle/skill.h"
+#include "game/battle/status/live_status_effect.h"
+#include "game/battle/status/status_handler.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/fx/character_instance_fx_pref.h"
+#include "game/battle_view/fx/particle_world_manager.h"
+#include "game/battle_view/fx/skill_cut_scene_manager.h"
+#include "game/battle_view/hud/damage_ui_calc.h"
+#include "game/battle_view/hud/effect_display_group.h"
+#include "game/battle_view/hud/match_timer_slider.h"
+#include "game/battle_view/hud/number_ui_manager.h"
+#include "game/battle_view/hud/skill_name_ui.h"
+#include "game/battle_view/hud/status_event_ui_instance.h"
 #include "game/battle_view/hud/turn_indicator_ui.h"
+#include "game/battle_view/hud/unit_hud.h"
 #include "game/battle_view/hud/wave_counter_ui.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/battle_view/stage/environment_manager.h"
@@ -25,6 +41,8 @@
 #include "game/core/audio/sound_type.h"
 
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -115,6 +133,8 @@ void RPGBattlePresentation::SyncViews()
             model->Destroy();
         if (auto* portrait = view.portrait.Get())
             portrait->Destroy();
+        if (auto* hud = view.hud.Get())
+            hud->Destroy();
         return true;
     });
     RPGGameManager* battle = RPGGameManager::Instance();
@@ -129,7 +149,8 @@ void RPGBattlePresentation::SyncViews()
         CharacterInstance* unit = group->characterInstance();
         if (ViewOf(group) || !unit)
             continue;
-        UnitView view{group, nullptr, nullptr};
+        UnitView view;
+        view.group = group;
         engine::Node* point = stage ? PointAt(stage->playerSpawnPoints(), slot) : nullptr;
         engine::Node& model = world.Instantiate(heroModelTemplate, point ? point : &Node());
         model.SetName("HeroModel_" + group->rpgInstanceID);
@@ -140,6 +161,7 @@ void RPGBattlePresentation::SyncViews()
             if (auto* renderer = portrait.Get<CharacterInstancePortrait>())
                 renderer->Initialize(*unit);
             view.portrait = &portrait;
+            AddHeroWidgets(view, *unit);
         }
         views.push_back(std::move(view));
     }
@@ -153,7 +175,89 @@ void RPGBattlePresentation::SyncViews()
         model.SetName("Enemy_" + group->rpgInstanceID);
         if (auto* renderer = model.Get<CharacterInstanceWorld>())
             renderer->Initialize(*unit);
-        views.push_back({group, &model, nullptr});
+        UnitView view;
+        view.group = group;
+        view.model = &model;
+        AddEnemyHud(view, *unit);
+        views.push_back(std::move(view));
+    }
+}
+
+void RPGBattlePresentation::AddEnemyHud(UnitView& view, CharacterInstance& unit)
+{
+    engine::Node* root = enemyHudRoot.Get();
+    if (!root)
+        return;
+    engine::Node& hud = engine::World::Current().Instantiate(enemyHudTemplate, root);
+    hud.SetName("Hud_" + view.group->rpgInstanceID);
+    if (auto* widgets = hud.Get<UnitHud>()) {
+        engine::Node* anchor = view.model ? view.model->Find("UIAnchor") : nullptr;
+        widgets->Bind(unit, anchor ? anchor : view.model.Get());
+    }
+    view.hud = &hud;
+}
+
+void RPGBattlePresentation::AddHeroWidgets(UnitView& view, CharacterInstance& unit)
+{
+    engine::Node* portrait = view.portrait.Get();
+    auto& world = engine::World::Current();
+    if (engine::Node* parent = portrait->Find("DamageCalcParent")) {
+        engine::Node& bubble = world.Instantiate(damageBubbleTemplate, parent);
+        bubble.SetActive(false);
+        view.bubble = bubble.Get<DamageUICalc>();
+    }
+    if (engine::Node* parent = portrait->Find("EffectGroupParent")) {
+        engine::Node& hud = world.Instantiate(heroHudTemplate, parent);
+        if (auto* widgets = hud.Get<UnitHud>())
+            widgets->Bind(unit, parent);
+        view.hud = &hud;
+    }
+    if (ParticleWorldManager* particles = ParticleWorldManager::Instance())
+        particles->SetHeroTarget(unit, *portrait);
+}
+
+UnitHud* RPGBattlePresentation::HudOf(const EntityGroup_RPG* group) const
+{
+    const UnitView* view = ViewOf(group);
+    engine::Node* hud = view ? view->hud.Get() : nullptr;
+    return hud ? hud->Get<UnitHud>() : nullptr;
+}
+
+engine::Node* RPGBattlePresentation::NumberAnchorOf(const UnitView& view, bool hero) const
+{
+    if (hero) {
+        engine::Node* portrait = view.portrait.Get();
+        engine::Node* anchor = portrait ? portrait->Find("DamageNumberParent") : nullptr;
+        return anchor ? anchor : portrait;
+    }
+    engine::Node* model = view.model.Get();
+    engine::Node* anchor = model ? model->Find("UIAnchor") : nullptr;
+    return anchor ? anchor : model;
+}
+
+void RPGBattlePresentation::SyncEffectIcons()
+{
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    if (!battle || !battle->_statusHandler)
+        return;
+    for (UnitView& view : views) {
+        UnitHud* hud = HudOf(view.group.Get());
+        CharacterInstance* unit = view.group ? view.group->characterInstance() : nullptr;
+        if (!hud || !hud->effects || !unit)
+            continue;
+        const auto live = battle->statusHandler().GetAllEffectsOn(unit);
+        std::vector<int> ids;
+        for (const auto& effect : live)
+            if (effect && !effect->hasExpired() && !effect->data().displaySprite.key.empty())
+                ids.push_back(effect->instanceID());
+        if (ids == view.shownEffects)
+            continue;
+        view.shownEffects = ids;
+        std::vector<engine::Ref<DisplayedStatusEffect>> shown;
+        for (const auto& effect : live)
+            if (std::ranges::find(ids, effect->instanceID()) != ids.end())
+                shown.emplace_back(effect.get());
+        hud->effects->SetEffects(std::move(shown));
     }
 }
 
@@ -165,7 +269,7 @@ void RPGBattlePresentation::OnEnemyWaveSpawned(int /*waveIndex*/)
 void RPGBattlePresentation::Update()
 {
     SyncViews();
-    UpdateMatchTimer();
+    SyncEffectIcons();
 }
 
 // Stage and camera -----------------------------------------------------------------------------------
@@ -300,8 +404,27 @@ void RPGBattlePresentation::AnimateCharacterSkill(EntityGroup_RPG& caster, bool 
 
 engine::Routine RPGBattlePresentation::HeroSkill(engine::Ref<EntityGroup_RPG> caster, bool shakeCam)
 {
+    CharacterInstance* unit = caster ? caster->characterInstance() : nullptr;
     if (CharacterInstancePortrait* portrait = PortraitOf(caster.Get()))
         portrait->PlayAttackAnim();
+    if (SkillNameUIManager* banners = skillBanners.Get(); banners && unit)
+        banners->SpawnNewSkill(*unit, true);
+    // The cut-scene holds the queue; its callback runs once, also when another replaces it.
+    SkillCutSceneManager* cutscene = SkillCutSceneManager::Instance();
+    const CharacterObject* object = unit ? unit->characterObject() : nullptr;
+    if (cutscene && object) {
+        auto finished = std::make_shared<bool>(false);
+        cutscene->StartCutScene(*object, unit->characterInstanceRank, [finished] { *finished = true; });
+        while (!*finished)
+            co_await engine::NextFrame{};
+    }
+    if (!caster)
+        co_return;
+    // The cast gathers over the hero's portrait; the skill lands as it fades.
+    engine::Node* portraitNode = ViewOf(caster.Get()) ? ViewOf(caster.Get())->portrait.Get() : nullptr;
+    ParticleWorldManager* particles = ParticleWorldManager::Instance();
+    if (particles && portraitNode)
+        particles->SpawnParticle(skillCastEffect, portraitNode->Position(), ParticleWorldManager::CameraType::SystemUI);
     co_await engine::Seconds{heroHitDelay};
     if (!caster)
         co_return;
@@ -317,20 +440,102 @@ engine::Routine RPGBattlePresentation::HeroSkill(engine::Ref<EntityGroup_RPG> ca
 
 void RPGBattlePresentation::ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG& target)
 {
-    if (CharacterInstanceWorld* view = EnemyViewOf(&target))
+    CharacterInstance* unit = target.characterInstance();
+    ParticleWorldManager* particles = ParticleWorldManager::Instance();
+    if (CharacterInstanceWorld* view = EnemyViewOf(&target)) {
         view->ShowHit();
+        engine::Node* point = view->hitPoint ? view->hitPoint.Get() : &view->Node();
+        if (particles && unit) {
+            const std::string element = boost::describe::enum_to_string(unit->element(), "Generic");
+            particles->SpawnParticle(hitEffectPrefix + element, point->Position(),
+                                     ParticleWorldManager::CameraType::World);
+        }
+    } else if (const UnitView* view = ViewOf(&target); view && view->portrait && particles) {
+        // A skill on a hero (a heal, a buff) sparkles on its portrait.
+        particles->SpawnParticle(skillProcEffect, view->portrait->Position(),
+                                 ParticleWorldManager::CameraType::SystemUI);
+    }
     SFXManager::PlayAddressableSound(SoundType::IMPACT, "", true, 0);
 }
 
 void RPGBattlePresentation::ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices)
 {
+    UnitHud* hud = HudOf(&host);
+    if (!hud || !hud->message)
+        return;
+    // Messages show in white over the unit, one a second; an icon without a message still shows
+    // in the unit's row of status icons.
     for (const auto& notice : notices)
-        spdlog::debug("{} gains {}", host.rpgInstanceID, notice.displayName);
+        if (notice.showMessage && !notice.displayName.empty())
+            hud->message->AddEventUIData(
+                StatusEventUIData(notice.displayName, notice.displaySprite, engine::Color::White(), true));
+    hud->message->ExecuteEventUIData();
+    SyncEffectIcons();
 }
 
 void RPGBattlePresentation::ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx)
 {
-    spdlog::debug("{} shows {}", hero.rpgInstanceID, vfx);
+    const UnitView* view = ViewOf(&hero);
+    engine::Node* portrait = view ? view->portrait.Get() : nullptr;
+    ParticleWorldManager* particles = ParticleWorldManager::Instance();
+    engine::Pool* pool = particles ? particles->spawnPool.Get() : nullptr;
+    if (!portrait || !pool || vfx.empty())
+        return;
+    engine::Node* parent = portrait->Find("ParticleVfxParent");
+    engine::Node& effect = pool->Spawn(vfx, parent ? parent : portrait);
+    effect.SetLocalPosition({0, 0, 0});
+    const engine::Ref<engine::Pool> owner(pool);
+    const engine::Ref<engine::Node> spawned(&effect);
+    const auto giveBack = [owner, spawned] {
+        if (owner && spawned)
+            owner->Despawn(*spawned);
+    };
+    if (auto* fx = effect.Get<CharacterInstanceFxPref>())
+        fx->Init(giveBack);
+    else
+        StartRoutine(LaterRun(giveBack));
+}
+
+void RPGBattlePresentation::ShowDamageNumber(EntityGroup_RPG& host, int amount, DamageType type)
+{
+    const UnitView* view = ViewOf(&host);
+    NumberUIManager* numbers = NumberUIManager::Instance();
+    if (!view || !numbers)
+        return;
+    const bool hero = host.isPlayerGroup();
+    if (engine::Node* anchor = NumberAnchorOf(*view, hero))
+        numbers->ShowDamage(type, amount, anchor, hero);
+}
+
+void RPGBattlePresentation::ShowHealingNumber(EntityGroup_RPG& host, int amount)
+{
+    const UnitView* view = ViewOf(&host);
+    NumberUIManager* numbers = NumberUIManager::Instance();
+    if (!view || !numbers)
+        return;
+    const bool hero = host.isPlayerGroup();
+    if (engine::Node* anchor = NumberAnchorOf(*view, hero))
+        numbers->ShowHealing(amount, anchor, hero);
+}
+
+void RPGBattlePresentation::ShowPredictedDamage(EntityGroup_RPG& hero, int value)
+{
+    const UnitView* view = ViewOf(&hero);
+    DamageUICalc* bubble = view ? view->bubble.Get() : nullptr;
+    if (!bubble)
+        return;
+    bubble->Node().SetActive(true);
+    bubble->UpdatNextValue(value);
+}
+
+void RPGBattlePresentation::HidePredictedDamage(EntityGroup_RPG& hero)
+{
+    const UnitView* view = ViewOf(&hero);
+    if (DamageUICalc* bubble = view ? view->bubble.Get() : nullptr; bubble && bubble->Node().ActiveSelf()) {
+        bubble->Hide();
+        // The next turn's prediction counts up from nothing.
+        bubble->ResetValues();
+    }
 }
 
 engine::Routine RPGBattlePresentation::EnemyAttackWithoutFigure(engine::Ref<EntityGroup_RPG> attacker)
@@ -350,18 +555,8 @@ engine::Routine RPGBattlePresentation::EnemyAttackWithoutFigure(engine::Ref<Enti
 
 void RPGBattlePresentation::ResetMatchTimer()
 {
-    if (auto* fill = matchTimerFill.Get())
-        engine::ui::RectOf(*fill).SetAnchorMax({1, 1});
-}
-
-void RPGBattlePresentation::UpdateMatchTimer()
-{
-    auto* fill = matchTimerFill.Get();
-    const auto* timer = HalvernCore::Match::TimerBasedMovementManager::Instance();
-    if (!fill || !timer)
-        return;
-    const float left = timer->TurnRunning() ? std::clamp(timer->timerProgressRemaining(), 0.0f, 1.0f) : 1.0f;
-    engine::ui::RectOf(*fill).SetAnchorMax({left, 1});
+    if (auto* timer = matchTimer.Get())
+        timer->Refresh();
 }
 
 void RPGBattlePresentation::ShowVictorySplash()

@@ -3,11 +3,17 @@
 #include "engine/scene/routine.h"
 #include "game/battle/manager/battle_presentation.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+class CharacterInstance;
 class CharacterInstancePortrait;
 class CharacterInstanceWorld;
+class DamageUICalc;
+class MatchTimerSlider;
+class SkillNameUIManager;
+class UnitHud;
 
 /// The battle scene's presentation: it places the stage, gives every unit its view (an enemy's
 /// figure on its spawn point, a hero's hidden world model and portrait), plays the curtain, the
@@ -23,8 +29,22 @@ public:
     engine::Ref<engine::Node> portraitRow;
     /// The result screen's dimmer, shown with the screen.
     engine::Ref<engine::Component> resultDim;
-    /// The board's move-timer bar; the rules reset it.
-    engine::Ref<engine::Node> matchTimerFill;
+    /// The board's move timer; the rules reset it.
+    engine::Ref<MatchTimerSlider> matchTimer;
+    /// The layer the enemies' widget sets ("EnemyUnitHud") are placed in, over the stage.
+    engine::Ref<engine::Node> enemyHudRoot;
+    std::string enemyHudTemplate = "EnemyUnitHud";
+    /// A hero's status icons and messages, hung under its portrait.
+    std::string heroHudTemplate = "HeroStatusHud";
+    /// Shows the name of a skill as it is cast.
+    engine::Ref<SkillNameUIManager> skillBanners;
+    /// The predicted-damage bubble hung over each hero portrait.
+    std::string damageBubbleTemplate = "DamageBubble";
+    /// A skill's effects, played over the caster's portrait and at each unit it lands on.
+    std::string skillCastEffect = "SkillCastFX";
+    std::string skillProcEffect = "SkillProcFX";
+    /// An element's hit effect is this prefix and the element's name ("HitFX_Red").
+    std::string hitEffectPrefix = "HitFX_";
 
     /// Seconds from a hero's lunge to its hit, and from the hit to the attack's end.
     float heroHitDelay = 0.28f;
@@ -49,6 +69,12 @@ public:
     void ShowSkillProc(EntityGroup_RPG& caster, EntityGroup_RPG& target) override;
     void ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices) override;
     void ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx) override;
+    void ShowDamageNumber(EntityGroup_RPG& host, int amount, DamageType type) override;
+    void ShowHealingNumber(EntityGroup_RPG& host, int amount) override;
+    void ShowPredictedDamage(EntityGroup_RPG& hero, int value) override;
+    void HidePredictedDamage(EntityGroup_RPG& hero) override;
+    /// The widget set bound over an enemy, or nullptr.
+    UnitHud* HudOf(const EntityGroup_RPG* group) const;
     void ResetMatchTimer() override;
     void ShowVictorySplash() override;
     void ShowMissionFailed() override;
@@ -63,6 +89,10 @@ private:
         engine::Ref<EntityGroup_RPG> group;
         engine::Ref<engine::Node> model;
         engine::Ref<engine::Node> portrait;
+        engine::Ref<engine::Node> hud;
+        engine::Ref<DamageUICalc> bubble;
+        /// The instance ids of the status effects the unit's icons show; none read yet at first.
+        std::optional<std::vector<int>> shownEffects;
     };
 
     /// Gives each listed unit its views and retires the views of units that are gone.
@@ -74,7 +104,12 @@ private:
     engine::Routine EnemyAttackWithoutFigure(engine::Ref<EntityGroup_RPG> attacker);
     engine::Routine LaterRun(std::function<void()> action);
     void OpenResultScreen(bool completed);
-    void UpdateMatchTimer();
+    void AddEnemyHud(UnitView& view, CharacterInstance& unit);
+    void AddHeroWidgets(UnitView& view, CharacterInstance& unit);
+    /// Keeps each unit's status icons in step with the effects live on it.
+    void SyncEffectIcons();
+    /// Where numbers and messages over a unit hang: an enemy's head, a hero's portrait.
+    engine::Node* NumberAnchorOf(const UnitView& view, bool hero) const;
 
     std::vector<UnitView> views;
     bool subscribed = false;

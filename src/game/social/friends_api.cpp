@@ -31,20 +31,26 @@ engine::Static<FriendsCache> cache;
 const json::object profileParts{{"ShowDisplayName", true}, {"ShowStatistics", true}, {"ShowAvatarUrl", true}};
 
 void Relation(const char* function, const std::string& friendId, json::object arguments,
-              FriendsAPI::ResultCallback onSuccess, bool generateEvent)
+              FriendsAPI::ResultCallback onSuccess, bool generateEvent, std::function<void()> onFailure = {})
 {
     arguments["FriendId"] = friendId;
     backend::BackendClient::ExecuteFunction(
         function, std::move(arguments), generateEvent,
-        [onSuccess = std::move(onSuccess)](const backend::ExecuteFunctionResult& result) {
+        [onSuccess = std::move(onSuccess), onFailure](const backend::ExecuteFunctionResult& result) {
             if (result.Error) {
                 PlayFabExtensions::LogError(result);
+                if (onFailure)
+                    onFailure();
                 return;
             }
             if (onSuccess)
                 onSuccess(result);
         },
-        [](const backend::BackendError& error) { NetworkMethods::CheckNetworkError(error); });
+        [onFailure](const backend::BackendError& error) {
+            NetworkMethods::CheckNetworkError(error);
+            if (onFailure)
+                onFailure();
+        });
 }
 
 std::vector<FriendInfo> Filtered(FriendFetch fetchType)
@@ -76,11 +82,11 @@ void DropWaiters()
 } // namespace
 
 void FriendsAPI::SendFriendRequest(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,
-                                   bool generateEvent)
+                                   bool generateEvent, std::function<void()> onFailure)
 {
     json::object tags{{"RequesterTag", FriendExtensions::Tagline(FriendTags::Requester | FriendTags::Acquaintance)},
                       {"RequesteeTag", FriendExtensions::Tagline(FriendTags::Requestee | FriendTags::Acquaintance)}};
-    Relation("SendFriendRequest", friendId, std::move(tags), std::move(onSuccess), generateEvent);
+    Relation("SendFriendRequest", friendId, std::move(tags), std::move(onSuccess), generateEvent, std::move(onFailure));
 }
 
 void FriendsAPI::AcceptFriendRequest(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,

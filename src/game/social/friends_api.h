@@ -23,8 +23,10 @@ public:
 
     /// Both links get their request tags. `revision` has no meaning to this backend; `generateEvent` asks for a
     /// player event.
+    /// `onFailure` runs after a refused or failed request has been routed.
     static void SendFriendRequest(const std::string& friendId, ResultCallback onSuccess = {},
-                                  std::optional<int> revision = {}, bool generateEvent = false);
+                                  std::optional<int> revision = {}, bool generateEvent = false,
+                                  std::function<void()> onFailure = {});
     static void AcceptFriendRequest(const std::string& friendId, ResultCallback onSuccess = {},
                                     std::optional<int> revision = {}, bool generateEvent = false);
     /// Also withdraws a request the player sent.

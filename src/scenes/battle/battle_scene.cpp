@@ -6,14 +6,18 @@
 #include "engine/render/camera.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/battle/manager/game_state_handler.h"
+#include "game/battle/manager/revive_handler.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
 #include "game/battle/manager/wave_handler.h"
@@ -30,11 +34,25 @@
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
 #include "game/battle_view/battle_board_link.h"
+#include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/hud/combo_indicator_ui.h"
+#include "game/battle_view/hud/mana_pool_ui.h"
+#include "game/battle_view/hud/match_timer_slider.h"
+#include "game/battle_view/hud/party_mana_ui_manager.h"
+#include "game/battle_view/hud/skill_name_ui.h"
 #include "game/battle_view/hud/turn_indicator_ui.h"
 #include "game/battle_view/hud/wave_counter_ui.h"
+#include "game/battle_view/loot/game_loot_manager.h"
+#include "game/battle_view/pause/rpg_pause_canvas_manager.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/battle_view/rpg_battle_presentation.h"
+#include "game/battle_view/units/raycaster_gameplay.h"
+#include "game/board/auto_match_ai.h"
+#include "game/board/board_variables.h"
+#include "game/board/grid_manager.h"
+#include "game/board/match_grid.h"
+#include "game/board/match_interpreter.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -57,6 +75,11 @@ namespace anim = engine::anim;
 // stage above them.
 constexpr float boardTop = 0.47f;
 constexpr float portraitRowHeight = 250;
+// Screen canvases the orbs fly over draw just after the board camera; the particle camera after
+// them, and the overlay canvases (panels, banners, curtain) above everything.
+constexpr float boardCameraDepth = 1;
+constexpr float particleCameraDepth = 10;
+constexpr glm::vec3 particleWorldCentre{0, 400, 0};
 // The party's mana pool holds at most this much.
 constexpr int partyMaxMana = 15;
 
@@ -179,9 +202,17 @@ void BuildTopArea(Node& safeArea)
     counter.waveLabel = &label;
 
     const LevelData* level = RPGGameData::Instance().LevelData();
-    auto& name = kit::Label(top, "LevelName", level ? level->title : "", kit::TextStyle::Small);
-    ui::RectOf(name.Node()).Place({0.5f, 1}, {700, 50}, {0, -150}, {0.5f, 1});
-    name.SetColor(theme::textMuted);
+    // The level's name sits on the sky: light text on a dark band keeps it readable.
+    Node& nameBand = top.AddChild("LevelNameBand");
+    ui::RectOf(nameBand).Place({0.5f, 1}, {620, 56}, {0, -148}, {0.5f, 1});
+    auto& band = nameBand.Add<ui::Image>();
+    band.SetSprite(engine::render::Textures::Sprite("art/battle_view/turn_band"));
+    band.SetColor(engine::Color::Hex(0x0B0D1E, 0.72f));
+    band.SetRaycastTarget(false);
+    auto& name = kit::Label(top, "LevelName", level ? level->title : "", kit::TextStyle::Header);
+    ui::RectOf(name.Node()).Place({0.5f, 1}, {600, 52}, {0, -150}, {0.5f, 1});
+    name.SetColor(theme::text);
+    name.SetShrinkToFit(true, 20);
 
     // Heads-up pieces that hang here: the auto-battle toggle and the pause button.
     Node& autoToggle = top.AddChild("AutoToggle");
@@ -208,7 +239,8 @@ Node& BuildPortraitRow(Node& safeArea)
 
 /// The battle's rules on one node, wired as the manager expects; the scene's board and stage
 /// answer through the board link and the presentation.
-void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentation, ComboIndicatorUI& combo)
+void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentation, ComboIndicatorUI& combo,
+                        Node& hideInfoButton, Node& manaPool)
 {
     Node& root = scene.AddRoot("RPGGameManager");
     auto& playerMana = root.AddChild("PlayerMana").Add<PartyMana>();
@@ -245,7 +277,109 @@ void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentatio
     manager._gameStateHandler = &root.Add<GameStateHandler>();
     manager._board = &board;
     manager._presentation = &presentation;
+    manager._hideInfoOverlayBTN = &hideInfoButton;
+
+    auto& manaDisplay = root.Add<PartyManaUIManager>();
+    manaDisplay.playerManaGroup.partyMana = &playerMana;
+    manaDisplay.playerManaGroup.manaPoolUI = manaPool.Get<ManaPoolUI>();
+    manaDisplay.Initialize();
 }
+
+// Heads-up display and effects ---------------------------------------------------------------------
+
+/// Draws a screen canvas with the cameras instead of over them, so the particle camera's orbs and
+/// hits show above it.
+void DrawWithCameras(Node& canvas)
+{
+    if (auto* screen = canvas.Get<ui::Canvas>()) {
+        screen->SetMode(ui::RenderMode::ScreenSpaceCamera);
+        screen->SetCameraDepth(boardCameraDepth);
+    }
+}
+
+/// The particle camera and its pool, fed by the board's executed matches; orbs land on the hero
+/// portraits the presentation registers.
+void BuildParticles(engine::Scene& scene, Node& stage, Node& boardCamera)
+{
+    // Far above the stage and the board, so the particle camera sees nothing but its particles.
+    Node& cameraNode = scene.AddRoot("ParticleCamera");
+    cameraNode.SetPosition(particleWorldCentre + glm::vec3(0, 0, -10));
+    auto& camera = cameraNode.Add<engine::render::Camera>();
+    camera.depth = particleCameraDepth;
+    camera.orthographicSize = 8;
+    camera.clearFlags = engine::render::ClearFlags::Nothing;
+
+    Node& holder = scene.AddRoot("ParticleWorld");
+    holder.SetPosition(particleWorldCentre);
+    Node& root = engine::World::Current().Instantiate("ParticleWorld", &holder);
+    auto* particles = root.Get<ParticleWorldManager>();
+    if (!particles)
+        return;
+    particles->particleCamera = &camera;
+    particles->matchCamera = boardCamera.Get<engine::render::Camera>();
+    if (Node* lens = stage.Find("StageCamera/Lens"))
+        particles->worldCamera = lens->Get<engine::render::Camera>();
+    Node* boardRoot = scene.Find("MatchGridManager");
+    auto* grids = boardRoot ? boardRoot->Get<GridManager>() : nullptr;
+    Node* boardNode = boardRoot ? boardRoot->Find("Board") : nullptr;
+    auto* grid = boardNode ? boardNode->Get<HalvernCore::Match::MatchGrid>() : nullptr;
+    auto* interpreter = boardRoot ? boardRoot->Get<MatchInterpreter>() : nullptr;
+    if (grids && grid && interpreter)
+        particles->ListenTo(*grids, *grid, *interpreter);
+}
+
+/// Taps and holds on the enemies, through the stage camera.
+void BuildEnemyInput(engine::Scene& scene, Node& stage)
+{
+    auto& raycaster = scene.AddRoot("EnemyInput").Add<Raycaster_Gameplay>();
+    if (Node* lens = stage.Find("StageCamera/Lens"))
+        raycaster._raycastCamera = lens->Get<engine::render::Camera>();
+}
+
+// --- Play modes: pause, auto play, revive and in-battle loot -------------------------------
+
+/// The level assets of the automatic player, from the gentlest to the sharpest.
+constexpr const char* autoMatchSettings[] = {"AutoMatchSetting_Level1", "AutoMatchSetting_Level2",
+                                             "AutoMatchSetting_Level3"};
+
+/// The pause button and the auto toggle in the top bar, the pause popup above the heads-up
+/// display, and the battle's automatic player, revive handler and loot manager.
+void BuildPlayModes(engine::Scene& scene, Node& topArea)
+{
+    auto& world = engine::World::Current();
+    const auto& set = GameDefinitions::Set();
+    if (Node* pauseArea = topArea.Find("PauseArea"))
+        world.Instantiate("BattlePauseButton", pauseArea);
+    engine::ui::Toggle* autoButton = nullptr;
+    if (Node* autoArea = topArea.Find("AutoToggle")) {
+        Node& toggle = world.Instantiate("BattleAutoToggle", autoArea);
+        // The switch is wider than its corner: it grows from the corner's left edge.
+        ui::RectOf(toggle).Place({0, 0.5f}, {250, 120}, {0, 0}, {0, 0.5f});
+        autoButton = toggle.Get<engine::ui::Toggle>();
+    }
+    Node& pauseCanvas = kit::ScreenCanvas(scene, "RPGPauseCanvas", 50);
+    world.Instantiate(RPGPauseCanvasManager::templateName, &pauseCanvas);
+
+    Node& modes = scene.AddRoot("PlayModes");
+    auto& automatic = modes.Add<HalvernCore::Match::AutoMatchAI>();
+    for (const char* id : autoMatchSettings)
+        if (const auto* setting = set.Find<AutoMatchSetting>(id))
+            automatic._automatchSettings.push_back(setting);
+    automatic.SetAutomatchSetting(AutoMatchSetting::AutoMatchSettingType::Level3);
+    automatic._automatchButton = autoButton;
+    if (Node* board = scene.Find("MatchGridManager")) {
+        if (auto* variables = board->Get<HalvernCore::Match::BoardVariables>())
+            automatic.possibleMoveList = &variables->Moves("PossibleMoves");
+        if (Node* grid = board->Find("Board"))
+            automatic.matchGrid = grid->Get<HalvernCore::Match::MatchGrid>();
+    }
+    auto& revive = modes.Add<ReviveHandler>();
+    revive._reviveWithGems_Data = set.Find<ReviveDataObject>("Revive_Gems");
+    revive._reviveWithAds_Data = set.Find<ReviveDataObject>("Revive_Ads");
+    modes.Add<GameLootManager>();
+}
+
+// --- End of play modes ---------------------------------------------------------------------
 
 void BuildBattleScene(engine::Scene& scene)
 {
@@ -258,26 +392,46 @@ void BuildBattleScene(engine::Scene& scene)
         if (auto* camera = lens->Get<engine::render::Camera>())
             camera->viewport = {0, boardTop, 1, 1 - boardTop};
     }
-    battle::BuildBattleBoard(scene, boardTop);
+    Node& boardCamera = battle::BuildBattleBoard(scene, boardTop);
 
     Node& hud = kit::ScreenCanvas(scene, "RPGUICanvas", 10);
+    DrawWithCameras(hud);
     Node& safeArea = Stretch(hud, "SafeArea");
     BuildTopArea(safeArea);
     Node& portraits = BuildPortraitRow(safeArea);
     Node& timer = kit::ProgressBar(safeArea, "MatchTimer", 1, theme::gold, {900, 22});
     ui::RectOf(timer).SetAnchors({0.5f, boardTop}, {0.5f, boardTop});
     ui::RectOf(timer).SetAnchoredPosition({0, -26});
-    // Places the other heads-up pieces fill: mana core, boss panel, unit info, damage numbers,
-    // status icons, the skill cut-scene and the orbs that fly from the board.
-    for (const char* area : {"ManaCoreArea", "BossPanelArea", "UnitInfoArea", "DamageNumbers", "StatusIcons",
-                             "SkillCutSceneArea", "OrbLayer"})
+    auto& timerLabel = kit::Label(timer, "Seconds", "", kit::TextStyle::Small);
+    ui::RectOf(timerLabel.Node()).Place({1, 0.5f}, {110, 44}, {70, 0});
+    // Places the other heads-up pieces fill: boss panel and the orbs that fly from the board.
+    for (const char* area : {"ManaCoreArea", "BossPanelArea", "OrbLayer"})
         Stretch(safeArea, area);
+    // The mana pool rests on the stage's foreground, just above the portraits.
+    Node& manaPool = world.Instantiate("ManaPool", safeArea.Find("ManaCoreArea"));
+    ui::RectOf(manaPool).SetAnchors({0.5f, boardTop}, {0.5f, boardTop});
+    ui::RectOf(manaPool).SetAnchoredPosition({40, portraitRowHeight + 56});
+    manaPool.SetLocalScale(0.8f);
     BuildTurnBanner(safeArea);
     ComboIndicatorUI& combo = BuildComboBanner(safeArea);
 
     Node& worldCanvas = kit::ScreenCanvas(scene, "RPGWorldCanvas", 5);
+    DrawWithCameras(worldCanvas);
     Node& enemyUI = Stretch(worldCanvas, "EnemyUIInstances");
     Stretch(enemyUI, "EnemyCountdownPie");
+    world.Instantiate("LockMarker", &enemyUI);
+    world.Instantiate("HudNumbers", &worldCanvas);
+
+    // Over everything but the curtain and the results: skill banners, the skill cut-scene and
+    // the unit panels with the full-screen button that closes them.
+    Node& overlay = kit::ScreenCanvas(scene, "RPGOverlayCanvas", 20);
+    Node& banners = world.Instantiate("SkillBanners", &overlay);
+    Node& hideInfo = world.Instantiate("HideInfoButton", &overlay);
+    world.Instantiate("UnitInfoPanelEnemy", &overlay);
+    world.Instantiate("UnitInfoPanelHero", &overlay);
+    world.Instantiate("SkillCutScene", &scene.AddRoot("SkillCutScene"));
+    BuildParticles(scene, stage, boardCamera);
+    BuildEnemyInput(scene, stage);
 
     world.Instantiate("WaveTransitionCanvas", &scene.AddRoot("WaveTransition"));
     Node& victory = world.Instantiate("VictorySequence", &scene.AddRoot("Victory"));
@@ -291,9 +445,15 @@ void BuildBattleScene(engine::Scene& scene)
 
     auto& presentation = scene.AddRoot("RPGPresentation").Add<RPGBattlePresentation>();
     presentation.portraitRow = &portraits;
-    presentation.matchTimerFill = timer.Find("Fill");
+    auto& timerDisplay = timer.Add<MatchTimerSlider>();
+    timerDisplay._timerSlider = timer.Find("Fill");
+    timerDisplay._timerLabelDisplay = &timerLabel;
+    presentation.matchTimer = &timerDisplay;
+    presentation.enemyHudRoot = &enemyUI;
+    presentation.skillBanners = banners.Get<SkillNameUIManager>();
     presentation.resultDim = resultDim;
-    BuildBattleManager(scene, presentation, combo);
+    BuildBattleManager(scene, presentation, combo, hideInfo, manaPool);
+    BuildPlayModes(scene, *safeArea.Find("TopArea"));
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "engine/animation/figure.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/physics.h"
 #include "engine/render/textures.h"
-#include "engine/render/world_text.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
@@ -12,6 +11,7 @@
 #include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/character_instance_world.h"
 #include "game/battle_view/units/melee_movement.h"
+#include "game/battle_view/units/portrait_touch_handler.h"
 #include "scenes/battle/battle_parts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -26,17 +26,7 @@ namespace ui = engine::ui;
 // An enemy in world units: the figure drawn twice its authored size, its widgets above its head.
 constexpr float figureScale = 2.2f;
 constexpr float widgetHeight = 4.6f;
-constexpr float barWidth = 1.8f;
 constexpr int widgetOrder = 60;
-
-engine::render::SpriteRenderer& Sprite(Node& node, std::string_view art, glm::vec2 size, int order)
-{
-    auto& sprite = node.Add<engine::render::SpriteRenderer>();
-    sprite.sprite = engine::render::Textures::Sprite(art);
-    sprite.size = size;
-    sprite.orderInLayer = order;
-    return sprite;
-}
 
 engine::render::ParticleSystem& HitSpark(Node& node)
 {
@@ -70,29 +60,12 @@ void BuildEnemyUnit(Node& root)
     view.hitPoint = &hit;
     view.hitSpark = &HitSpark(hit);
 
-    Node& bar = root.AddChild("LifeBar");
-    bar.SetLocalPosition({0, widgetHeight, -0.2f});
-    view.lifeBar = &bar;
-    view.lifeBarWidth = barWidth;
-    Sprite(bar.AddChild("Back"), "art/battle_view/life_bar", {barWidth + 0.12f, 0.34f}, widgetOrder).color =
-        engine::Color::Hex(0x14162C);
-    Node& fill = bar.AddChild("Fill");
-    Sprite(fill, "art/battle_view/life_bar", {barWidth, 0.22f}, widgetOrder + 1).color = engine::Color::Hex(0xE8413A);
-    view.lifeFill = &fill;
-    Node& element = bar.AddChild("Element");
-    element.SetLocalPosition({-barWidth * 0.5f - 0.35f, 0, -0.01f});
-    view.elementIcon = &Sprite(element, "art/battle_view/element_neutral", {0.6f, 0.6f}, widgetOrder + 2);
-    Node& countdown = bar.AddChild("Countdown");
-    countdown.SetLocalPosition({barWidth * 0.5f + 0.35f, 0, -0.01f});
-    Sprite(countdown.AddChild("Pip"), "art/battle_view/countdown_pip", {0.62f, 0.62f}, widgetOrder + 2);
-    auto& turns = countdown.AddChild("Turns").Add<engine::render::WorldText>();
-    turns.SetFont(theme::displayFont);
-    turns.SetFontSize(0.42f);
-    turns.SetColor(theme::text);
-    turns.SetOutline(theme::outline, 0.04f);
-    turns.orderInLayer = widgetOrder + 3;
-    turns.Node().SetLocalPosition({0, 0, -0.01f});
-    view.countdown = &turns.Node();
+    // The enemy's widgets ("EnemyUnitHud") hang over this point, above its head.
+    root.AddChild("UIAnchor").SetLocalPosition({0, widgetHeight * 0.86f, -0.2f});
+    // Taps and holds on the enemy hit this box around its figure.
+    auto& box = root.Add<engine::render::BoxCollider>();
+    box.center = {0, widgetHeight * 0.45f, 0};
+    box.size = {2.6f, widgetHeight * 0.9f, 1};
 }
 
 void BuildHeroModel(Node& root)
@@ -112,6 +85,7 @@ void BuildHeroPortrait(Node& root)
     ui::RectOf(root).Place({0.5f, 0.5f}, {196, 236});
     kit::PreferSize(root, {196, 236});
     auto& view = root.Add<CharacterInstancePortrait>();
+    root.Add<PortraitTouchHandler>().portrait = &view;
     Node& body = root.AddChild("Body");
     ui::RectOf(body).SetAnchors({0, 0}, {1, 1});
     ui::RectOf(body).SetSizeDelta({0, 0});
@@ -121,7 +95,8 @@ void BuildHeroPortrait(Node& root)
     ui::RectOf(frameNode).Place({0.5f, 1}, {188, 188}, {0, -4}, {0.5f, 1});
     auto& frame = frameNode.Add<ui::Image>();
     frame.SetSprite(engine::render::Textures::Sprite("art/battle_view/portrait_frame"));
-    frame.SetRaycastTarget(false);
+    // The frame takes the taps and holds of the portrait's touch handler.
+    frame.SetRaycastTarget(true);
     view.frame = &frame;
     Node& shotNode = frameNode.AddChild("HeadShot");
     ui::RectOf(shotNode).Place({0.5f, 0.5f}, {160, 160});

@@ -208,6 +208,16 @@ void BuildEnemyUnitHud(Node& root)
     hud.message = &StatusMessage(root, {0, -90});
 }
 
+// Under a hero's portrait: its status icons, and the messages that rise over it.
+void BuildHeroStatusHud(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {220, 70});
+    auto& hud = root.Add<UnitHud>();
+    hud.effects = &EffectRow(root, {0, 0});
+    hud.effects->Node().SetLocalScale(0.8f);
+    hud.message = &StatusMessage(root, {0, 120});
+}
+
 void BuildLockMarker(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {170, 170});
@@ -479,6 +489,7 @@ void RegisterHudTemplates()
 {
     engine::RegisterTemplate("CountdownPip", BuildCountdownPip);
     engine::RegisterTemplate("EnemyUnitHud", BuildEnemyUnitHud);
+    engine::RegisterTemplate("HeroStatusHud", BuildHeroStatusHud);
     engine::RegisterTemplate("LockMarker", BuildLockMarker);
     engine::RegisterTemplate("DamageNumber", BuildDamageNumber);
     engine::RegisterTemplate("HealingNumber", BuildHealingNumber);

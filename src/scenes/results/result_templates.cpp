@@ -91,6 +91,32 @@ void BuildLootRow(Node& root)
     row.nameLabel = &name;
 }
 
+/// The borrowed ally between the loot and the footer: hero, lender and the thank or befriend
+/// action. Hidden while the battle had no ally.
+MissionResultSupport& SupportRow(Node& panel, glm::vec2 position)
+{
+    auto& support = panel.Add<MissionResultSupport>();
+    Node& row = kit::Panel(panel, "SupportPanel", {920, 170}, kit::PanelStyle::Well);
+    ui::RectOf(row).Place({0.5f, 0.5f}, {920, 170}, position);
+    support._supportCharacterObjects.emplace_back(&row);
+    auto& portrait = Picture(row, "SupportHero", "art/icons/chip", {150, 150}, {-370, 0});
+    support._supportCharacter_DisplaySprite = &portrait;
+    auto& hero = Placed(row, "SupportHeroName", "", kit::TextStyle::Body, {380, 50}, {-90, 46});
+    hero.SetColor(theme::highlight);
+    support._supportCharacter_NameLabel = &hero;
+    support._supportAccountNameLabel =
+        &Placed(row, "SupportAccountName", "", kit::TextStyle::Small, {380, 44}, {-90, 0});
+    support._supportCharacter_SkillNameLabel =
+        &Placed(row, "SupportSkillName", "", kit::TextStyle::Caption, {380, 40}, {-90, -44});
+    auto& action = kit::Button(row, "SupportActionButton", "Add Friend", kit::ButtonStyle::Secondary, {270, 110});
+    ui::RectOf(action.Node()).Place({0.5f, 0.5f}, {270, 110}, {300, 0});
+    action.onClick.Add(&support, &MissionResultSupport::UI_SupportActionButton);
+    support._supportActionButton = &action.Node();
+    support._supportActionButtonLabel = action.Node().GetInChildren<ui::Text>();
+    row.SetActive(false);
+    return support;
+}
+
 /// The complete canvas, or the blitz raid's: stars, experience, loot and the way on.
 MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
 {
@@ -137,6 +163,9 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     auto& loot = panel.Add<MissionResultLoot>();
     manager.loot = &loot;
     LootList(panel, "LootArea", {0, -200}, loot);
+
+    if (!blitz)
+        manager.support = &SupportRow(panel, {0, -425});
 
     auto& footer = panel.Add<MissionResultFooter>();
     manager.footer = &footer;

@@ -146,8 +146,10 @@ TEST_P(StartUpSyncTransports, ANewAccountGetsTheStarterPartyAndKeepsItAfterARest
               5);
     EXPECT_EQ(Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Gems")->currentValue, 100);
     EXPECT_EQ(Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Energy")->currentValue, 10);
-    ASSERT_EQ(Account().baseBuildingSaveData.ownedBuildings.size(), 1u);
-    EXPECT_EQ(Account().baseBuildingSaveData.ownedBuildings[0]->instanceID, "trainingCenter.0");
+    // The starting base, ordered by instance id.
+    ASSERT_EQ(Account().baseBuildingSaveData.ownedBuildings.size(), 8u);
+    EXPECT_EQ(Account().baseBuildingSaveData.ownedBuildings[0]->instanceID, "armory.0");
+    EXPECT_EQ(Account().baseBuildingSaveData.ownedBuildings[7]->instanceID, "trainingCenter.0");
     const auto starterParty = PartyHeroes();
 
     // A restart before any party edit finds the same party and the same heroes, and grants nothing twice.

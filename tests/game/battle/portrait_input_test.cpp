@@ -1,5 +1,9 @@
 #include "battle_fixture.h"
+#include "game/battle/status/live_status_effect.h"
+#include "game/battle/status/status_handler.h"
 #include "game/battle_view/hud/character_info_ui.h"
+#include "game/battle_view/units/character_instance_portrait.h"
+#include "game/battle_view/units/portrait_touch_handler.h"
 #include "game/core/popups/input_blocking.h"
 
 namespace battle_test {
@@ -105,6 +109,68 @@ TEST_F(PortraitInputTest, AHoldOnADeadHeroOpensNothingAndTheMatchEndClosesAnOpen
     EXPECT_EQ(heroPanel->CurrentState(), CharacterGameInfoUI::State::Hidden);
     Run(0.6f);
     EXPECT_FALSE(heroPanel->Node().ActiveSelf()) << "the panel deactivates half a second after it hides";
+}
+
+TEST_F(PortraitInputTest, APortraitPressIsATapBeforeAQuarterSecondAndAHoldAfterItNeverBoth)
+{
+    CharacterInstance* hero = Heroes()[0];
+    engine::Node& node = world.CreateNode("Portrait");
+    auto& portrait = node.Add<CharacterInstancePortrait>();
+    portrait.unit = hero;
+    auto& touch = node.Add<PortraitTouchHandler>();
+    touch.portrait = &portrait;
+    engine::ui::PointerEventData press;
+    press.hovered = &node;
+    engine::ui::PointerEventData away;
+    away.hovered = &world.CreateNode("Elsewhere");
+    // Every tap and hold asks the pick hooks about the unit first.
+    int picks = 0;
+    manager->OnPicked.Add(&manager->Node(), [&picks](CharacterInstance*) {
+        ++picks;
+        return true;
+    });
+
+    touch.OnPointerDown(press);
+    Run(PortraitTouchHandler::holdSeconds + 0.05f);
+    EXPECT_EQ(heroPanel->CurrentState(), CharacterGameInfoUI::State::Active) << "a hold opens the hero's panel";
+    manager->HideInfoOverlay();
+    const int afterHold = picks;
+    EXPECT_GT(afterHold, 0);
+    touch.OnPointerUp(press);
+    EXPECT_EQ(picks, afterHold) << "the release after a hold is not a tap";
+
+    // A short press released elsewhere does nothing; over the portrait it is a tap, not a hold.
+    touch.OnPointerDown(press);
+    Run(0.1f);
+    touch.OnPointerUp(away);
+    EXPECT_EQ(picks, afterHold);
+    touch.OnPointerDown(press);
+    Run(0.1f);
+    touch.OnPointerUp(press);
+    EXPECT_GT(picks, afterHold);
+    Run(0.5f);
+    EXPECT_EQ(heroPanel->CurrentState(), CharacterGameInfoUI::State::Hidden);
+    manager->OnPicked.RemoveAll(&manager->Node());
+}
+
+TEST_F(PortraitInputTest, AHeldUnitsPanelListsTheStatusEffectsLiveOnIt)
+{
+    CharacterInstance* enemy = Enemies()[0];
+    StatusEffect_Binary stun;
+    stun._procEvent = StatusEnums::ProcStage::Instant;
+    stun._procExpiryCondition = {0, false};
+    stun._durationExpiryCondition = {2, false};
+    stun._targetAttribute = StatusEnums::TargetBinary::CanUseSkill;
+    stun.displayName = "Stunned";
+    auto effect = manager->statusHandler().AddNewStatusEffect(stun, Heroes()[0], enemy);
+    ASSERT_TRUE(effect);
+    enemyPanel->_statsUI = &world.CreateNode("Stats").Add<CharacterInfoStatsUI>();
+
+    manager->OnEnemyPortraitHeld(enemy);
+    ASSERT_EQ(enemyPanel->_statsUI->activeEffects.size(), 1u);
+    const DisplayedStatusEffect* shown = enemyPanel->_statsUI->activeEffects[0].Get();
+    EXPECT_EQ(shown->displayName(), "Stunned");
+    EXPECT_EQ(shown->turnsUntilExpiry(), 2) << "icons count the turns left, not the procs";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/scene/component.h"
+#include "game/battle/units/damage_type.h"
 
 #include <functional>
 #include <string>
@@ -61,6 +62,15 @@ public:
     virtual void ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices) = 0;
     /// A status effect has reached a hero: the effect's visual plays on its portrait.
     virtual void ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx) = 0;
+
+    /// A number floats over a unit: damage of a kind, or healing. The rules wait on neither, so a
+    /// presentation that shows no numbers leaves these alone.
+    virtual void ShowDamageNumber(EntityGroup_RPG& /*host*/, int /*amount*/, DamageType /*type*/) {}
+    virtual void ShowHealingNumber(EntityGroup_RPG& /*host*/, int /*amount*/) {}
+    /// The damage a hero's next attack will deal, counted up over its portrait while the board
+    /// multiplies it; hidden when the attack lands or the turn ends.
+    virtual void ShowPredictedDamage(EntityGroup_RPG& /*hero*/, int /*value*/) {}
+    virtual void HidePredictedDamage(EntityGroup_RPG& /*hero*/) {}
 
     /// The board-side move timer under the board is reset.
     virtual void ResetMatchTimer() = 0;

@@ -9,6 +9,8 @@
 #include "game/battle/sides/party_mana.h"
 #include "game/battle/sides/party_manager.h"
 #include "game/battle/skill.h"
+#include "game/battle/status/live_status_effect.h"
+#include "game/battle/status/status_handler.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
@@ -27,6 +29,18 @@ constexpr float panelHideDelay = 0.5f;
 bool PanelOpen(const CharacterGameInfoUI* panel)
 {
     return panel && panel->CurrentState() == CharacterGameInfoUI::State::Active;
+}
+
+/// The panel lists the status effects live on the unit it shows.
+void FillEffects(CharacterGameInfoUI& panel, const StatusHandler& status, const CharacterInstance& unit)
+{
+    auto* all = dynamic_cast<CharacterAllInfoUI*>(&panel);
+    if (!all || !all->_statsUI)
+        return;
+    all->_statsUI->activeEffects.clear();
+    for (const auto& effect : status.GetAllEffectsOn(&unit))
+        if (effect && !effect->hasExpired())
+            all->_statsUI->activeEffects.emplace_back(effect.get());
 }
 
 bool PanelsHidden()
@@ -119,8 +133,11 @@ void RPGGameManager::OnCharacterPortraitHeld(CharacterInstance* ci)
     // A hero without an active skill previews nothing.
     if (const ActiveSkill* skill = ci->activeSkill(); skill && _playerParty && playerParty().partyMana)
         playerParty().partyMana->PeekManaCost(skill->requiredPoints());
-    if (CharacterAllInfoUI_Player* panel = CharacterAllInfoUI_Player::Instance())
+    if (CharacterAllInfoUI_Player* panel = CharacterAllInfoUI_Player::Instance()) {
+        if (_statusHandler)
+            FillEffects(*panel, statusHandler(), *ci);
         panel->Show(*ci);
+    }
     if (_hideInfoOverlayBTN)
         _hideInfoOverlayBTN->SetActive(true);
 }
@@ -133,6 +150,8 @@ void RPGGameManager::OnEnemyPortraitHeld(CharacterInstance* ci)
     if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance()) {
         UnitHud* hud = LockMarkerControl::HudOf(ci);
         panel->focus = hud ? hud->anchor() : nullptr;
+        if (_statusHandler)
+            FillEffects(*panel, statusHandler(), *ci);
         panel->Show(*ci);
     }
     ShowCharacterInfo(ci);

@@ -99,6 +99,42 @@ void EntityGroup_RPG::OnEntity_SkillProcced(EntityGroup_RPG* target, bool playVF
         manager->presentation().ShowSkillProc(*this, *target);
 }
 
+// Numbers over the unit ---------------------------------------------------------------------------
+
+namespace {
+
+BattlePresentation* PresentationOf()
+{
+    RPGGameManager* manager = RPGGameManager::Instance();
+    return manager && manager->_presentation ? &manager->presentation() : nullptr;
+}
+
+} // namespace
+
+void EntityGroup_RPG::Show_DamageNumbers(int val, DamageType damageType)
+{
+    if (BattlePresentation* presentation = PresentationOf())
+        presentation->ShowDamageNumber(*this, val, damageType);
+}
+
+void EntityGroup_RPG::OnEntity_Healed(int healAmount)
+{
+    if (BattlePresentation* presentation = PresentationOf())
+        presentation->ShowHealingNumber(*this, healAmount);
+}
+
+void EntityGroup_RPG::Show_CalculatedDamage(int newValue)
+{
+    if (BattlePresentation* presentation = PresentationOf())
+        presentation->ShowPredictedDamage(*this, newValue);
+}
+
+void EntityGroup_RPG::Hide_CalculatedDamage()
+{
+    if (BattlePresentation* presentation = PresentationOf())
+        presentation->HidePredictedDamage(*this);
+}
+
 void EntityGroup_RPG::Add_EffectInstance_ToShow(const StatusEffect& effect)
 {
     _pendingEffectNotices.push_back({effect.displayName, effect.displaySprite, effect.showEventMessageOnApply});

@@ -61,7 +61,7 @@ public:
     // Notifications from the unit.
     virtual void OnEntity_Killed() {}
     virtual void OnEntity_Damaged() {}
-    virtual void OnEntity_Healed(int /*healAmount*/) {}
+    virtual void OnEntity_Healed(int healAmount);
     virtual void OnEntity_Matched() {}
     virtual void OnEntity_SkillReady() {}
     virtual void OnEntity_SkillNotReady() {}
@@ -76,9 +76,9 @@ public:
     virtual void OnGameOver() {}
 
     // Presentation steps; the presentation fills them in.
-    virtual void Show_DamageNumbers(int /*val*/, DamageType /*damageType*/) {}
-    virtual void Show_CalculatedDamage(int /*newValue*/) {}
-    virtual void Hide_CalculatedDamage() {}
+    virtual void Show_DamageNumbers(int val, DamageType damageType);
+    virtual void Show_CalculatedDamage(int newValue);
+    virtual void Hide_CalculatedDamage();
     virtual void ResetDamageCalc() {}
     virtual void Show_HeroInfo() {}
     virtual void Hide_HeroInfo() {}

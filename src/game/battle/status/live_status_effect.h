@@ -5,6 +5,7 @@
 #include "game/battle/manager/turn_manager.h"
 #include "game/battle/status_effect.h"
 #include "game/battle/status_enums.h"
+#include "game/battle_view/hud/displayed_status_effect.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,8 +20,9 @@ struct StatusEffectInstance;
 /// One status effect live on one host: a private copy of the template an instruction built, the
 /// caster and host, and the two counters counting down. It activates at its proc stage, counts its
 /// host side's turn ends and tells its owner through `onExpire` when a counter runs out. Units are
-/// checked handles: an effect whose caster or host has been cleared does nothing.
-class LiveStatusEffect {
+/// checked handles: an effect whose caster or host has been cleared does nothing. Its icon and
+/// message read it as a `DisplayedStatusEffect`; `onExpiryCheck` is raised at every expiry check.
+class LiveStatusEffect : public DisplayedStatusEffect {
 public:
     enum class Kind { Attribute, Binary, TileGeneration, TileStatus };
 
@@ -38,8 +40,6 @@ public:
 
     /// Raised with this effect when it expires; the owner drops it.
     std::function<void(LiveStatusEffect&)> onExpire;
-    /// Raised at every expiry check; icons refresh their counters on it.
-    engine::Event<> onExpiryCheck;
 
     int instanceID() const { return _instanceID; }
     Kind kind() const { return _kind; }
@@ -51,8 +51,13 @@ public:
     CharacterInstance* target() const { return _target.Get(); }
     int globalEffectOrder() const { return _data->globalEffectOrder; }
     void SetGlobalEffectOrder(int order) { _data->globalEffectOrder = order; }
-    int turnsUntilExpiry() const { return _data->_durationExpiryCondition.CurrentValue(); }
-    int procsUntilExpiry() const { return _data->_procExpiryCondition.CurrentValue(); }
+    int turnsUntilExpiry() const override { return _data->_durationExpiryCondition.CurrentValue(); }
+    int procsUntilExpiry() const override { return _data->_procExpiryCondition.CurrentValue(); }
+    std::string displayName() const override { return _data->displayName; }
+    std::string displayString() const override { return _data->displayString; }
+    engine::assets::PictureKey displaySprite() const override { return _data->displaySprite; }
+    bool showEventMessageOnApply() const override { return _data->showEventMessageOnApply; }
+    bool isPermanent() const override { return isPermanentEffect(); }
     bool isPermanentEffect() const { return _data->isPermanentEffect(); }
     bool isOneShotEffectOnly() const { return _data->isOneShotEffectOnly(); }
     /// Not permanent, and a counter stands exactly at 0.

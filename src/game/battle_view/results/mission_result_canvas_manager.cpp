@@ -20,7 +20,7 @@ std::vector<MissionResultSubcomponent*> MissionResultCanvasManager::Steps() cons
 {
     std::vector<MissionResultSubcomponent*> steps;
     for (MissionResultSubcomponent* step : std::initializer_list<MissionResultSubcomponent*>{
-             stars.Get(), experience.Get(), levelUp.Get(), loot.Get(), footer.Get()})
+             stars.Get(), experience.Get(), levelUp.Get(), loot.Get(), support.Get(), footer.Get()})
         if (step)
             steps.push_back(step);
     return steps;

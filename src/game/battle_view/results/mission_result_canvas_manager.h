@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/battle_view/results/mission_result_steps.h"
+#include "game/battle_view/results/mission_result_support.h"
 
 #include <memory>
 
@@ -19,6 +20,7 @@ public:
     engine::Ref<MissionResultXP> experience;
     engine::Ref<MissionResultLevelUp> levelUp;
     engine::Ref<MissionResultLoot> loot;
+    engine::Ref<MissionResultSupport> support;
     engine::Ref<MissionResultFooter> footer;
     float DELAY_BEFORE_DETAILS = 0.4f;
     /// Made non-interactable while a revive runs.

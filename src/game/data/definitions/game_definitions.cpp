@@ -6,6 +6,7 @@
 #include "engine/assets/json.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/statics.h"
+#include "game/base/base_definitions.h"
 #include "game/battle/skill_object.h"
 #include "game/battle/status_conditional_object.h"
 #include "game/battle/status_effect_object.h"
@@ -32,6 +33,7 @@
 #include "game/data/definitions/xp_master.h"
 #include "game/shell/scene_data.h"
 #include "game/shell/sidebar_data.h"
+#include "game/social/support_character_config.h"
 #include "game/store/catalog_config.h"
 
 #include <memory>
@@ -153,9 +155,11 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<StatusConditionalObject>("StatusConditionalObject");
     loader.Register<DroppableItemObject>("DroppableItemObject");
     loader.Register<DropTable>("DropTable");
+    loader.Register<Brelvik::Tavorin::SupportCharacter::SupportCharacterConfig>("SupportCharacterConfig");
     HalvernCore::Match::RegisterBoardDefinitions(loader);
     RegisterStageDefinitions(loader);
     loader.Register<HalvernCore::HVPlayFab::CatalogConfig>("CatalogConfig");
+    RegisterBaseDefinitions(loader);
 }
 
 std::vector<std::string> GameDefinitions::Read(const std::filesystem::path& contentRoot,

@@ -5,6 +5,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
+#include "game/base/base_settings.h"
+#include "game/base/building_object.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
@@ -21,6 +23,7 @@
 #include "game/data/save/max_inventory_data.h"
 #include "game/data/save/save_load_manager.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -111,6 +114,20 @@ void RPGGameData::UseLoadedDefinitions()
     _rerozodeObject = defaults.ruridozo.Get();
     _energyObject = defaults.energy.Get();
     SetRegionDataMasterList(GameDefinitions::First<RegionDataMasterList>());
+    UseBaseSettings(GameDefinitions::First<BaseSettings>());
+}
+
+void RPGGameData::UseBaseSettings(const BaseSettings* settings)
+{
+    if (settings == nullptr)
+        return;
+    _goldStorageInstances = settings->goldStorageInstances;
+    _rerozodeStorageInstances = settings->rerozodeStorageInstances;
+    maxCharacterInventoryBuildingInstance = settings->maxCharacterInventoryBuildingInstance;
+    maxGadgetInventoryBuildingInstance = settings->maxGadgetInventoryBuildingInstance;
+    maxCharacterInventoryData = settings->maxCharacterInventoryData.Get();
+    maxGadgetInventoryData = settings->maxGadgetInventoryData.Get();
+    DEBUG_TIME_SPRITE = settings->timeSprite;
 }
 
 void RPGGameData::SetRegionDataMasterList(const RegionDataMasterList* list)
@@ -439,4 +456,74 @@ void RPGGameData::AddEquipable(const EquipableObject& eqpObj, int gadgetTier, co
     spdlog::info("[AddResource] {}", eqpObj.displayName());
     spdlog::info("[AddResource] {} {}", eqpObj.MasterId(), gadgetTier);
     editor->AddEquipableToInventory(eqpObj, gadgetTier, instanceID);
+}
+
+namespace {
+
+int StorageOf(const BaseBuildingSaveData& buildings, const std::vector<std::string>& instanceIds)
+{
+    long long total = 0;
+    for (const std::string& id : instanceIds)
+        for (const auto& building : buildings.ownedBuildings)
+            if (building->instanceID == id)
+                total += building->currentStorageAmount();
+    return static_cast<int>(std::clamp<long long>(total, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
+
+int RPGGameData::totalGoldStorage() const
+{
+    return StorageOf(AccountData().baseBuildingSaveData, _goldStorageInstances);
+}
+
+int RPGGameData::totalRerozodeStorage() const
+{
+    return StorageOf(AccountData().baseBuildingSaveData, _rerozodeStorageInstances);
+}
+
+int RPGGameData::GetMaxCurrencyStorage(const CurrencyObject* co) const
+{
+    if (co == nullptr)
+        return -1;
+    if (RPGObjectData::Equals(co, _goldObject))
+        return totalGoldStorage();
+    if (RPGObjectData::Equals(co, _rerozodeObject))
+        return totalRerozodeStorage();
+    if (RPGObjectData::Equals(co, _energyObject))
+        return accountMaxEnergy();
+    return -1;
+}
+
+int RPGGameData::GetBuildingCollectableValue(const BuildingObject& obj, std::string_view instanceID) const
+{
+    return AccountData().GetBuildingCollectableValue(obj, instanceID);
+}
+
+void RPGGameData::CollectFromBuilding(const BuildingObject& obj, std::string_view instanceID) const
+{
+    AccountData().CollectFromBuilding(obj, instanceID);
+}
+
+std::optional<UniversalDateTime> RPGGameData::GetLastKnownHarvest(const BuildingObject& obj,
+                                                                  std::string_view instanceID) const
+{
+    return AccountData().GetLastKnownHarvestTime(obj, instanceID);
+}
+
+std::optional<SaveableBuilding::BuildingUpgradeData> RPGGameData::GetUpgradeData(const BuildingObject& obj,
+                                                                                 std::string_view instanceID) const
+{
+    return AccountData().GetUpgradeData(obj, instanceID);
+}
+
+std::optional<SaveableBuilding::BuildingCollectionData>
+RPGGameData::GetCollectableData(const BuildingObject& obj, std::string_view instanceID) const
+{
+    return AccountData().GetCollectableData(obj, instanceID);
+}
+
+std::shared_ptr<SaveableBuilding> RPGGameData::GetSaveableBuilding(const std::string& instanceID) const
+{
+    return AccountData().GetSaveableBuilding(instanceID);
 }

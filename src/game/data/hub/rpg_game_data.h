@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/assets/data_asset.h"
 #include "engine/events/multicast.h"
 #include "engine/scene/component.h"
+#include "game/base/saveable_building.h"
 #include "game/core/ui/navigation_menu_state.h"
 #include "game/social/support_ally.h"
 #include "game/store/shop_focus.h"
@@ -16,6 +18,8 @@
 
 class AccountData;
 class AccountDataEditor;
+class BuildingObject;
+class BaseSettings;
 class ChapterData;
 class AwakenCharacterRequirementMasterList;
 class AwakenWeaponRequirementMasterList;
@@ -82,6 +86,10 @@ public:
     std::vector<std::string> _rerozodeStorageInstances;
     std::string maxCharacterInventoryBuildingInstance;
     std::string maxGadgetInventoryBuildingInstance;
+    /// The picture of a building upgrade's time requirement.
+    engine::assets::PictureKey DEBUG_TIME_SPRITE;
+    /// Building upgrades ignore their costs (developer setting).
+    bool DEBUG_IGNORE_COSTS = false;
 
     /// The energy cap shown and used by the energy controller.
     int maxEnergyLimit = 0;
@@ -145,6 +153,23 @@ public:
     bool canAcceptMoreCharacters() const;
     bool canAcceptMoreGadgets() const;
 
+    /// The storage that the buildings listed as Gold (Rerozode) storage add at their levels; an id
+    /// without a building adds nothing.
+    int totalGoldStorage() const;
+    int totalRerozodeStorage() const;
+    /// The cap of Gold, Rerozode or Energy; −1 (no cap) for any other currency or none.
+    int GetMaxCurrencyStorage(const CurrencyObject* co) const;
+
+    // Base buildings, forwarded to the account.
+    int GetBuildingCollectableValue(const BuildingObject& obj, std::string_view instanceID) const;
+    void CollectFromBuilding(const BuildingObject& obj, std::string_view instanceID) const;
+    std::optional<UniversalDateTime> GetLastKnownHarvest(const BuildingObject& obj, std::string_view instanceID) const;
+    std::optional<SaveableBuilding::BuildingUpgradeData> GetUpgradeData(const BuildingObject& obj,
+                                                                        std::string_view instanceID) const;
+    std::optional<SaveableBuilding::BuildingCollectionData> GetCollectableData(const BuildingObject& obj,
+                                                                               std::string_view instanceID) const;
+    std::shared_ptr<SaveableBuilding> GetSaveableBuilding(const std::string& instanceID) const;
+
     void MoveToNextLevel();
     /// Keeps the turn count of the current level when it beats the stored one.
     void SetCurrentLevelScore(int turnsTaken);
@@ -152,6 +177,9 @@ public:
     /// The level ids of an authored region, in level order; nullptr for an unknown region. The
     /// campaign records count stars only of levels listed here.
     const std::vector<std::uint16_t>* RegionLevelIds(std::uint16_t regionId) const;
+    /// Takes the storage and inventory buildings and the time picture from the base's settings;
+    /// none keeps the current values.
+    void UseBaseSettings(const BaseSettings* settings);
     /// Uses `list` for the campaign queries and the records' level lists.
     void SetRegionDataMasterList(const RegionDataMasterList* list);
 

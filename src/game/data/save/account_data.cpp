@@ -237,3 +237,9 @@ void AccountData::InitFromJSON(std::string_view jsonString)
     scriptedSequenceProgress.InitFromJSON(RecordJson::Text(node, scriptedSequenceProgressKey));
     blitzRaidSaveData.InitFromJSON(RecordJson::Text(node, blitzRaidKey));
 }
+
+void AccountData::SetupBuildings(const BuildingMasterList& buildingMasterList)
+{
+    for (auto& building : buildingMasterList.saveableBuildings())
+        baseBuildingSaveData.ownedBuildings.push_back(std::move(building));
+}

@@ -3,6 +3,7 @@
 #include "engine/events/multicast.h"
 #include "engine/scene/statics.h"
 #include "game/base/base_building_save_data.h"
+#include "game/base/building_object.h"
 #include "game/base/training_slot_save_data.h"
 #include "game/data/save/account_stats.h"
 #include "game/data/save/blitz_raid_save_data.h"
@@ -137,6 +138,44 @@ public:
     {
         return baseBuildingSaveData.GetSaveableBuilding(instanceID);
     }
+    void AddBaseBuilding(const BuildingObject& obj) { baseBuildingSaveData.AddBaseBuilding(obj.MasterId()); }
+    void CollectFromBuilding(const BuildingObject& obj, std::string_view instanceID)
+    {
+        baseBuildingSaveData.CollectFromBuilding(obj, instanceID);
+    }
+    int GetBuildingCollectableValue(const BuildingObject& obj, std::string_view instanceID) const
+    {
+        return baseBuildingSaveData.GetBuildingCollectableValue(obj, instanceID);
+    }
+    /// None when the account has no such building.
+    std::optional<UniversalDateTime> GetLastKnownHarvestTime(const BuildingObject& obj,
+                                                             std::string_view instanceID) const
+    {
+        return baseBuildingSaveData.lastKnownHarvestOf(obj, instanceID);
+    }
+    std::optional<SaveableBuilding::BuildingUpgradeData> GetUpgradeData(const BuildingObject& obj,
+                                                                        std::string_view instanceID) const
+    {
+        return baseBuildingSaveData.GetUpgradeData(obj, instanceID);
+    }
+    std::optional<SaveableBuilding::BuildingCollectionData> GetCollectableData(const BuildingObject& obj,
+                                                                               std::string_view instanceID) const
+    {
+        return baseBuildingSaveData.GetCollectableData(obj, instanceID);
+    }
+    /// Appends the list's preset buildings (fresh records) to the owned buildings.
+    void SetupBuildings(const BuildingMasterList& buildingMasterList);
+
+    // Training: each forwards to the training record, which logs a refusal.
+    bool TryActivateTrainingSlot(std::string_view masterID)
+    {
+        return trainingSlotSaveData.TryActivateMasterSlot(masterID);
+    }
+    bool TryRushTrainingSlot(std::string_view masterID) { return trainingSlotSaveData.TryRushMasterSlot(masterID); }
+    void AddTrainingSlot(const std::string& masterID) { trainingSlotSaveData.TryAddTrainingSlot(masterID); }
+    void CancelTrainingSlot(int index) { trainingSlotSaveData.TryCancelTrainingSlot(index); }
+    void CancelTrainingSlot(std::string_view masterID) { trainingSlotSaveData.TryCancelTrainingSlot(masterID); }
+    void ClaimTrainingSlot(std::string_view masterID) { trainingSlotSaveData.TryClaimTrainingSlot(masterID); }
 
     /// Does nothing: parties are made by the party screens.
     void AddNewSaveableParty() {}

@@ -2,6 +2,8 @@
 
 #include "engine/scene/world.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/record_json.h"
 
 #include <algorithm>
@@ -86,4 +88,14 @@ void SaveableCurrencyData::InitFromJSON(std::string_view jsonString)
     masterID = RecordJson::Text(node, masterIDKey);
     instanceID = RecordJson::Text(node, instanceIDKey);
     currentValue = RecordJson::Int(node, currentValueKey);
+}
+
+int SaveableResource::maxValue() const
+{
+    const auto& defaults = MasterIDManager::DefaultResources();
+    if (!defaults.gold.Empty() && masterID == defaults.gold.MasterId())
+        return RPGGameData::Instance().totalGoldStorage();
+    if (!defaults.ruridozo.Empty() && masterID == defaults.ruridozo.MasterId())
+        return RPGGameData::Instance().totalRerozodeStorage();
+    return 9001;
 }

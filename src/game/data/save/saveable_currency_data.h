@@ -23,6 +23,12 @@ public:
     int ScapForXPValue(int receiverTier) const override;
     int ScapForXPValue() const { return ScapForXPValue(0); }
 
+    /// The storage cap: the hub's Gold or Rerozode storage for the default Gold and Rerozode, 9001
+    /// for every other resource.
+    int maxValue() const;
+    /// The amount is at or above the cap. Buildings do not collect into a full resource.
+    bool isResourceFull() const { return currentValue >= maxValue(); }
+
     /// Adds `diff` (no clamping at 0 or at the cap), stamps the time and raises onDataChange.
     /// A diff of 0 changes nothing and raises nothing.
     void AdjustCurrentVal(int diff);

@@ -2,6 +2,7 @@
 
 #include "game/data/save/jsonable_data.h"
 
+#include <boost/describe/class.hpp>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -45,6 +46,9 @@ public:
 
     boost::json::object ToJSON() const override;
     void InitFromJSON(std::string_view jsonString) override;
+
+    // Definitions author spans by these four fields ("days", "hours", "minutes", "seconds").
+    BOOST_DESCRIBE_CLASS(UniversalTimeSpan, (), (days, hours, minutes, seconds), (), ())
 };
 
 /// One labelled part of a span in its compact form ("H:5").

@@ -163,14 +163,41 @@ TEST(GameContent, EveryHeroAndEnemyHasAFigureWithItsClipsAndPictures)
         ASSERT_FALSE(events.empty()) << key;
         EXPECT_EQ(events.back(), "Event_OnAttackFinished") << key << ": the attack ends last";
         EXPECT_NE(connect, events.end()) << key;
-        if (unit->MasterId().starts_with("Enemy_")) {
-            const std::vector<std::string> order{"Event_AnimateNewActors", "Event_AnimateTowardTarget",
-                                                 "Event_OnAttackConnect", "Event_AnimateTowardOrigin",
-                                                 "Event_OnAttackFinished"};
-            EXPECT_EQ(events, order) << key;
-        }
+        // An enemy party may hold a hero, so every unit carries the whole melee sequence.
+        const std::vector<std::string> order{"Event_AnimateNewActors", "Event_AnimateTowardTarget",
+                                             "Event_OnAttackConnect", "Event_AnimateTowardOrigin",
+                                             "Event_OnAttackFinished"};
+        EXPECT_EQ(events, order) << key;
     }
     EXPECT_EQ(figures.size(), set.All<CharacterObject>().size()) << "two units share one figure";
+}
+
+// A hero can be collected, led with and ranked up; an enemy can always act on its turn. The loader
+// already rejects broken references, so this checks that the fields are filled at all.
+TEST(GameContent, HeroesAreCompleteAndEnemiesAlwaysHaveAnAttack)
+{
+    engine::assets::DefinitionSet set;
+    ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
+    std::set<std::string> heroElements;
+    for (const auto* unit : set.All<CharacterObject>()) {
+        const auto& c = unit->character;
+        if (unit->MasterId().starts_with("Enemy_")) {
+            const auto& pattern = c.enemyBehaviour.enemyAttackPattern;
+            EXPECT_NE(std::ranges::find(pattern, CharacterEnemyBehaviour::AttackType::NormalAttack), pattern.end())
+                << unit->MasterId() << " never attacks normally";
+            EXPECT_TRUE(c.enemyBehaviour.moveToNextAttackIfNotAvailable) << unit->MasterId();
+            continue;
+        }
+        heroElements.insert(c.elementProperties.Get() ? c.elementProperties.Get()->MasterId() : "");
+        EXPECT_NE(c.skills.passiveSkill.Get(), nullptr) << unit->MasterId() << " has no passive skill";
+        EXPECT_FALSE(c.skills.leveledLeaderSkills.empty()) << unit->MasterId() << " has no leader skill";
+        EXPECT_NE(c.fragmentMaterial.Get(), nullptr) << unit->MasterId() << " has no fragment";
+        EXPECT_NE(c.rankUpMaterial.Get(), nullptr) << unit->MasterId() << " has no rank-up material";
+        EXPECT_FALSE(c.displayStats.portraitSprite.Empty() || c.displayStats.wholeBodySprite.Empty())
+            << unit->MasterId() << " lacks a portrait";
+    }
+    for (const char* element : {"Element_Red", "Element_Blue", "Element_Green", "Element_Yellow", "Element_Purple"})
+        EXPECT_TRUE(heroElements.contains(element)) << "no hero of " << element;
 }
 
 // The stage finds a level's layers by the name its region gives the level's environment index.

@@ -1,0 +1,120 @@
+#include "game/battle_view/results/mission_result_support.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/battle/skill_object.h"
+#include "game/core/popups/loading_indicator.h"
+#include "game/data/definitions/character_object.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/social/support_character_stub.h"
+
+using Brelvik::Tavorin::SupportCharacter::SupportCharacterStub;
+
+void MissionResultSupport::Initialize(const RPGMissionResultData&)
+{
+    _state = State::Inactive;
+    ShowWidgets(false);
+    SetIndicator(false);
+    _supportAgent.reset();
+    // The battle's own ally, not the record's copy.
+    const auto& ally = RPGGameData::Instance().activeSupportAlly;
+    if (!ally || !ally->characterObject())
+        return;
+    _supportAgent = ally;
+    _isFriend = ally->isFriend();
+    _isAlly = ally->isAlly();
+    if (_supportActionButtonLabel)
+        _supportActionButtonLabel->SetText(_isFriend || _isAlly ? "Thank ally" : "Add Friend");
+    if (_supportActionButton)
+        if (auto* button = _supportActionButton->Get<engine::ui::Button>())
+            button->SetInteractable(SupportCharacterStub::Instance() != nullptr);
+    const CharacterObject& hero = *ally->characterObject();
+    if (_supportCharacter_NameLabel)
+        _supportCharacter_NameLabel->SetText(hero.displayName());
+    const auto& record = ally->saveableCharacterData();
+    if (_supportCharacter_DisplaySprite)
+        _supportCharacter_DisplaySprite->SetSprite(
+            engine::render::Textures::Sprite(hero.character.displayStats.GetPortraitWholeBody(record->tier()).key));
+    const int awaken = record->awaken;
+    const PassiveSkillObject* skill = hero.character.skills.GetLeaderSkill(awaken);
+    for (auto* label : {_supportCharacter_SkillNameLabel.Get(), _supportCharacter_SkillDescLabel.Get()})
+        if (label)
+            label->Node().SetActive(skill != nullptr);
+    if (skill) {
+        if (_supportCharacter_SkillNameLabel)
+            _supportCharacter_SkillNameLabel->SetText(skill->passiveSkillData.debugName);
+        if (_supportCharacter_SkillDescLabel)
+            _supportCharacter_SkillDescLabel->SetText(skill->passiveSkillData.desription);
+    }
+}
+
+void MissionResultSupport::Execute()
+{
+    MissionResultSubcomponent::Execute();
+    if (!_supportAgent) {
+        Finish();
+        return;
+    }
+    routine.Restart(this, Reveal());
+}
+
+void MissionResultSupport::Interrupt()
+{
+    if (_state != State::Playing)
+        return;
+    routine.Stop();
+    if (_supportAgent) {
+        ShowWidgets(true);
+        if (_supportAccountNameLabel)
+            _supportAccountNameLabel->SetText(_supportAgent->playerDisplayName());
+    }
+    Finish();
+}
+
+engine::Routine MissionResultSupport::Reveal()
+{
+    ShowWidgets(false);
+    co_await engine::Seconds{0.2f};
+    ShowWidgets(true);
+    if (_supportAccountNameLabel)
+        _supportAccountNameLabel->SetText(_supportAgent->playerDisplayName());
+    co_await engine::Seconds{0.2f};
+    Finish();
+}
+
+void MissionResultSupport::UI_SupportActionButton()
+{
+    SupportCharacterStub* stub = SupportCharacterStub::Instance();
+    if (!stub || !_supportAgent) {
+        // No battle start from the loadout, or the stub was used already.
+        SetIndicator(false);
+        return;
+    }
+    SetIndicator(true);
+    if (_supportActionButton)
+        if (auto* button = _supportActionButton->Get<engine::ui::Button>())
+            button->SetInteractable(false);
+    engine::Ref<MissionResultSupport> self = this;
+    auto hide = [self] {
+        if (self)
+            self->SetIndicator(false);
+    };
+    stub->AcknowledgeSupportAlly(_isFriend || _isAlly, hide, hide);
+}
+
+void MissionResultSupport::ShowWidgets(bool visible)
+{
+    for (auto& widget : _supportCharacterObjects)
+        if (widget)
+            widget->SetActive(visible);
+}
+
+void MissionResultSupport::SetIndicator(bool visible)
+{
+    if (loadingIndicator)
+        loadingIndicator->SetIsVisible(visible);
+}

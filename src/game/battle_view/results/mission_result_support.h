@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/battle_view/results/mission_result_steps.h"
+#include "game/social/support_ally.h"
+
+#include <optional>
+#include <vector>
+
+namespace Brelvik {
+class LoadingIndicator;
+}
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+
+/// The result screen's support step: the ally borrowed for this battle, with the action that
+/// thanks a related lender ("Thank ally") or asks anybody else to be friends ("Add Friend").
+class MissionResultSupport : public MissionResultSubcomponent {
+public:
+    /// Shown together once the step plays.
+    std::vector<engine::Ref<engine::Node>> _supportCharacterObjects;
+    engine::Ref<engine::ui::Text> _supportAccountNameLabel, _supportAccountLevelLabel, _supportActionButtonLabel;
+    engine::Ref<engine::ui::Text> _supportCharacter_NameLabel, _supportCharacter_SkillNameLabel,
+        _supportCharacter_SkillDescLabel;
+    engine::Ref<engine::ui::Image> _supportCharacter_DisplaySprite;
+    /// The action button, made non-interactable once used.
+    engine::Ref<engine::Node> _supportActionButton;
+    engine::Ref<Brelvik::LoadingIndicator> loadingIndicator;
+
+    void Initialize(const RPGMissionResultData& data) override;
+    void Execute() override;
+    void Interrupt() override;
+    /// Acknowledges the lender once, and only through the live stub of a battle started from
+    /// the loadout; otherwise, or on failure, the indicator is hidden again.
+    void UI_SupportActionButton();
+
+    const std::optional<SupportAlly>& supportAgent() const { return _supportAgent; }
+    bool isFriend() const { return _isFriend; }
+    bool isAlly() const { return _isAlly; }
+
+private:
+    engine::Routine Reveal();
+    void ShowWidgets(bool visible);
+    void SetIndicator(bool visible);
+
+    std::optional<SupportAlly> _supportAgent;
+    bool _isFriend = false;
+    bool _isAlly = false;
+};

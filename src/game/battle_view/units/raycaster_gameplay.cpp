@@ -1,0 +1,58 @@
+#include "game/battle_view/units/raycaster_gameplay.h"
+
+#include "engine/scene/node.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle_view/units/character_instance_portrait.h"
+#include "game/battle_view/units/character_instance_world.h"
+
+#include <spdlog/spdlog.h>
+
+namespace {
+
+template <class T> T* Above(engine::Node* node)
+{
+    for (; node; node = node->Parent())
+        if (auto* found = node->Get<T>())
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+CharacterInstanceWorld* Raycaster_Gameplay::WorldViewAt(engine::Node* node)
+{
+    return Above<CharacterInstanceWorld>(node);
+}
+
+CharacterInstancePortrait* Raycaster_Gameplay::PortraitAt(engine::Node* node)
+{
+    return Above<CharacterInstancePortrait>(node);
+}
+
+void Raycaster_Gameplay::Trigger_OnClick()
+{
+    RPGGameManager* battle = RPGGameManager::Instance();
+    if (!battle)
+        return;
+    if (CharacterInstanceWorld* view = WorldViewAt(ActiveObject()); view && view->unit) {
+        battle->OnEnemyPortraitClicked(view->unit.Get());
+        return;
+    }
+    if (CharacterInstancePortrait* portrait = PortraitAt(ActiveObject()); portrait && portrait->unit) {
+        battle->OnCharacterPortraitClicked(portrait->unit.Get());
+        return;
+    }
+    spdlog::error("[Could not find Clickable CharacterInstance component]");
+}
+
+void Raycaster_Gameplay::Trigger_OnHeld()
+{
+    RPGGameManager* battle = RPGGameManager::Instance();
+    if (!battle)
+        return;
+    if (CharacterInstanceWorld* view = WorldViewAt(ActiveObject()); view && view->unit)
+        battle->OnEnemyPortraitHeld(view->unit.Get());
+    if (CharacterInstancePortrait* portrait = PortraitAt(ActiveObject()); portrait && portrait->unit)
+        battle->OnCharacterPortraitHeld(portrait->unit.Get());
+}

@@ -1,0 +1,524 @@
+#include "game/heroes/loadout_display.h"
+
+#include "engine/animation/node_tweens.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/text/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/core/input/draggable_object.h"
+#include "game/core/popups/message_box_popup.h"
+#include "game/data/definitions/character_object.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_equipable_data.h"
+#include "game/data/save/saveable_party_data.h"
+#include "game/heroes/card_info_prefab.h"
+
+namespace {
+
+void ShowOk(std::string title, std::string text)
+{
+    MessageBoxPopup::CreateOk(std::move(title), std::move(text), "Ok").Show();
+}
+
+} // namespace
+
+// Empty-slot buttons.
+
+void NullCardButton::Start()
+{
+    if (dropContainer)
+        dropContainer->onDraggableObjectDrop.Add(this, &NullCardButton::OnDrop);
+    if (!button)
+        button = engine::Ref<engine::ui::Button>(Node().Get<engine::ui::Button>());
+    if (button)
+        button->onClick.Add(this, &NullCardButton::OnClick);
+}
+
+void NullCardButton::SetState(State value)
+{
+    if (button)
+        button->SetInteractable(value != State::Locked);
+    if (swapOverlay)
+        swapOverlay->SetActive(value == State::Swapped);
+    if (lockedOverlay)
+        lockedOverlay->SetActive(value == State::Locked);
+    state = value;
+}
+
+void NullCardButton::OnClick()
+{
+    onClick.Raise(*this);
+}
+
+void NullCardButton::OnDrop(DraggableObject& dropped)
+{
+    auto* card = dropped.Node().Get<CharacterCardSelectableDraggable>();
+    if (!card || !loadoutDisplay)
+        return;
+    auto hero = card->SaveableCharacter();
+    if (!hero)
+        return;
+    if (auto* inParty = loadoutDisplay->FindInParty(hero->instanceID))
+        loadoutDisplay->CardSwapped(*inParty, Index(), true);
+    else
+        loadoutDisplay->CardSwapped(*card, Index(), false);
+}
+
+// Draggable hero cards.
+
+void CharacterCardSelectableDraggable::Start()
+{
+    if (!draggable) {
+        auto* existing = Node().Get<DraggableObject>();
+        draggable = engine::Ref<DraggableObject>(existing ? existing : &Node().Add<DraggableObject>());
+    }
+    draggable->targetObject = engine::Ref<engine::Node>(&Node());
+    draggable->onHoldEnd.Add(this, &CharacterCardSelectableDraggable::DragEnded);
+}
+
+void CharacterCardSelectableDraggable::SetLoadoutDisplay(LoadoutDisplayEditableDraggable& display)
+{
+    loadoutDisplay = engine::Ref<LoadoutDisplayEditableDraggable>(&display);
+}
+
+void CharacterCardSelectableDraggable::OverrideDraggableObjectCamID(const std::string& camID)
+{
+    if (draggable)
+        draggable->camID = camID;
+}
+
+void CharacterCardSelectableDraggable::Shake()
+{
+    engine::anim::PunchScale(Node(), {0.12f, 0.12f, 0}, 0.3f, 6, 0.5f);
+}
+
+void CharacterCardSelectableDraggable::OnPointerClick(engine::ui::PointerEventData& data)
+{
+    if (!data.dragging)
+        CardClicked();
+}
+
+void CharacterCardSelectableDraggable::OnBeginDrag(engine::ui::PointerEventData&)
+{
+    if (draggable && SaveableData())
+        draggable->Register();
+}
+
+void CharacterCardSelectableDraggable::DragEnded(engine::Ref<DraggableDropContainer>) {}
+
+void CharacterCardSelectableDraggableParty::Start()
+{
+    CharacterCardSelectableDraggable::Start();
+    if (dropContainer)
+        dropContainer->onDraggableObjectDrop.Add(this, &CharacterCardSelectableDraggableParty::OnDrop);
+    // The card's own drop area rides along while it is dragged; it must not catch the drop.
+    draggable->onCurrentStatusChanged.Add(
+        this, [self = engine::Ref<CharacterCardSelectableDraggableParty>(this)](DraggableObject::Status status) {
+            if (self && self->dropContainer)
+                self->dropContainer->SetEnabled(status != DraggableObject::Status::Dragging);
+        });
+}
+
+void CharacterCardSelectableDraggableParty::OnDrop(DraggableObject& dropped)
+{
+    auto* card = dropped.Node().Get<CharacterCardSelectableDraggable>();
+    if (!card || !loadoutDisplay || card == this)
+        return;
+    auto hero = card->SaveableCharacter();
+    if (!hero)
+        return;
+    if (auto* inParty = loadoutDisplay->FindInParty(hero->instanceID))
+        loadoutDisplay->CardSwapped(*inParty, *this, true);
+    else
+        loadoutDisplay->CardSwapped(*card, *this, false);
+}
+
+void CharacterCardSelectableDraggableParty::DragEnded(engine::Ref<DraggableDropContainer> target)
+{
+    // Dropped on nothing: taken out of the party where the display allows it; never the leader
+    // or the last hero.
+    if (target || !loadoutDisplay || cardIndex == 0 || loadoutDisplay->loadedParty().HeroCount() <= 1)
+        return;
+    loadoutDisplay->RemoveCard(cardIndex);
+}
+
+// Slot rows.
+
+void LoadoutDisplay_Slotted::Initialize(const LoadedParty& party, std::function<void()>)
+{
+    _partyObject = party;
+    ClearSlots();
+}
+
+void LoadoutDisplay_Slotted::ClearSlots()
+{
+    for (const auto& instance : _instances)
+        if (instance)
+            instance->Destroy();
+    _instances.clear();
+}
+
+void LoadoutDisplay_Slotted::ParentObjectToSlot(engine::Node& node, int slotIndex)
+{
+    if (slotIndex < 0 || slotIndex >= static_cast<int>(_positionSlots.size()))
+        return;
+    if (const auto& anchor = _positionSlots[static_cast<std::size_t>(slotIndex)]) {
+        node.SetParent(anchor.Get(), false);
+        node.SetLocalPosition({0, 0, 0});
+    }
+}
+
+engine::Node& LoadoutDisplay_Slotted::MakeCard(int slotIndex)
+{
+    engine::Node& card = engine::World::Current().Instantiate(cardTemplate, &Node());
+    ParentObjectToSlot(card, slotIndex);
+    _instances.emplace_back(&card);
+    return card;
+}
+
+void LoadoutDisplay_Party::Initialize(const LoadedParty& party, std::function<void()> onFinish)
+{
+    const auto ids = party.GetMasterIdList();
+    MasterIDManager::LoadAddressableReferences(
+        ids, this, [self = engine::Ref<LoadoutDisplay_Party>(this), party, onFinish = std::move(onFinish)] {
+            if (!self)
+                return;
+            self->LoadoutDisplay_Slotted::Initialize(party, {});
+            self->InstantiateParty(party);
+            if (onFinish)
+                onFinish();
+        });
+}
+
+void LoadoutDisplay_Party::InstantiateParty(const LoadedParty& party)
+{
+    charCardSelectablesOld.clear();
+    const auto attack = party.GetAdditionalAttackArray();
+    const auto hp = party.GetAdditionalHpArray();
+    for (int i = 0; i < LoadedParty::SlotCount; ++i) {
+        const auto& hero = party.saveableCharacters[static_cast<std::size_t>(i)];
+        if (i < static_cast<int>(nullCards.size()) && nullCards[static_cast<std::size_t>(i)])
+            nullCards[static_cast<std::size_t>(i)]->Node().SetActive(!hero);
+        if (!hero)
+            continue;
+        auto* card = MakeCard(i).Get<CharacterCardInstance>();
+        if (!card)
+            continue;
+        card->Initialize(hero, i, 1.0f, {});
+        if (auto* face = dynamic_cast<CardInfoPrefab_Character_Party*>(card->CardInfoPrefab()))
+            face->InitAddStatValues(attack[static_cast<std::size_t>(i)], hp[static_cast<std::size_t>(i)]);
+        charCardSelectablesOld.emplace_back(card);
+    }
+}
+
+void LoadoutDisplay_Party::RefreshCards()
+{
+    const auto& owned = RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters;
+    for (auto it = charCardSelectablesOld.begin(); it != charCardSelectablesOld.end();) {
+        if (!*it) {
+            ++it;
+            continue;
+        }
+        auto hero = (*it)->SaveableCharacter();
+        if (hero && owned.FindSavableCharacterData(hero->instanceID)) {
+            (*it)->UpdateInfo(hero, (*it)->cardIndex, {});
+            ++it;
+        } else {
+            (*it)->Node().Destroy();
+            it = charCardSelectablesOld.erase(it);
+        }
+    }
+}
+
+void LoadoutDisplay_PartySwappableDraggable::InstantiateParty(const LoadedParty& party)
+{
+    charCardSelectables.clear();
+    charCardSelectablesOld.clear();
+    const auto attack = party.GetAdditionalAttackArray();
+    const auto hp = party.GetAdditionalHpArray();
+    for (int i = 0; i < LoadedParty::SlotCount; ++i) {
+        const auto& hero = party.saveableCharacters[static_cast<std::size_t>(i)];
+        if (i < static_cast<int>(nullCards.size()) && nullCards[static_cast<std::size_t>(i)])
+            nullCards[static_cast<std::size_t>(i)]->Node().SetActive(!hero);
+        CharacterCardSelectableDraggableParty* card = nullptr;
+        if (hero)
+            card = MakeCard(i).Get<CharacterCardSelectableDraggableParty>();
+        charCardSelectables.emplace_back(card);
+        if (!card)
+            continue;
+        if (loadoutDisplay)
+            card->SetLoadoutDisplay(*loadoutDisplay);
+        card->Initialize(hero, i, 1.0f, {});
+        card->OverrideDraggableObjectCamID(draggableObjectCamID);
+        if (auto* face = dynamic_cast<CardInfoPrefab_Character_Party*>(card->CardInfoPrefab()))
+            face->InitAddStatValues(attack[static_cast<std::size_t>(i)], hp[static_cast<std::size_t>(i)]);
+        charCardSelectablesOld.emplace_back(card);
+    }
+}
+
+void LoadoutDisplay_Gadget::Initialize(const LoadedParty& party, std::function<void()> onFinish)
+{
+    LoadoutDisplay_Slotted::Initialize(party, {});
+    InitializeNullCards(RPGGameData::Instance().AccountData().GadgetUnlockCount());
+    InstantiateParty(party);
+    if (onFinish)
+        onFinish();
+}
+
+void LoadoutDisplay_Gadget::InitializeNullCards(int cardsUnlocked)
+{
+    for (int i = 0; i < static_cast<int>(nullCards.size()); ++i)
+        if (const auto& button = nullCards[static_cast<std::size_t>(i)])
+            button->SetState(i < cardsUnlocked ? NullCardButton::State::None : NullCardButton::State::Locked);
+}
+
+void LoadoutDisplay_Gadget::InstantiateParty(const LoadedParty& party)
+{
+    gadgetCardSelectables.clear();
+    for (int i = 0; i < LoadedParty::SlotCount; ++i) {
+        const auto& gear = party.saveableGadgets[static_cast<std::size_t>(i)];
+        if (!gear)
+            continue;
+        auto* card = MakeCard(i).Get<EquipableCardInstance>();
+        if (!card)
+            continue;
+        card->Initialize(gear, i, 0.61f, {});
+        gadgetCardSelectables.emplace_back(card);
+    }
+}
+
+// The display.
+
+AccountData& LoadoutDisplay::Account() const
+{
+    return account ? *account : RPGGameData::Instance().AccountData();
+}
+
+PartySaveData& LoadoutDisplay::Parties() const
+{
+    return Account().partySaveData;
+}
+
+int LoadoutDisplay::PartyIndex() const
+{
+    return Parties().CurrentPartyIndex();
+}
+
+void LoadoutDisplay::SetPartyIndex(int value)
+{
+    Parties().SetCurrentPartyIndex(value);
+}
+
+LoadedParty& LoadoutDisplay::loadedParty()
+{
+    const int index = PartyIndex();
+    if (index < 0 || index >= static_cast<int>(_loadedParties.size()))
+        return empty;
+    return _loadedParties[static_cast<std::size_t>(index)];
+}
+
+void LoadoutDisplay::LoadData()
+{
+    _loadedParties.clear();
+    for (const auto& saved : Parties().savedParties)
+        if (saved)
+            _loadedParties.push_back(LoadedParty::FromSaved(*saved, Account()));
+    SelectParty(loadedParty(), {});
+}
+
+void LoadoutDisplay::SelectParty(const LoadedParty& party, std::function<void()> onFinish)
+{
+    if (!Node().ActiveInHierarchy())
+        return;
+    std::vector<std::string> heroIds;
+    for (const auto& hero : party.saveableCharacters)
+        if (hero)
+            heroIds.push_back(hero->masterID);
+    MasterIDManager::LoadAddressableReferences(
+        heroIds, this, [self = engine::Ref<LoadoutDisplay>(this), party, onFinish = std::move(onFinish)] {
+            if (!self)
+                return;
+            self->ShowTexts(party);
+            if (self->_partyDisplay)
+                self->_partyDisplay->Initialize(party, onFinish);
+            if (self->_gadgetDisplay)
+                self->_gadgetDisplay->Initialize(party, {});
+            self->onSelectParty.Raise(self->loadedParty());
+        });
+}
+
+void LoadoutDisplay::ShowTexts(const LoadedParty& party)
+{
+    if (_Loadout_PartyName_Input)
+        _Loadout_PartyName_Input->SetText(party.name);
+    if (_Loadout_PartyName)
+        _Loadout_PartyName->SetText(party.name);
+    if (_Loadout_PowerLevel_Display)
+        _Loadout_PowerLevel_Display->SetText(engine::Format("{0:N0}", party.partyPowerLevel()));
+    if (_Loadout_PartyMana)
+        _Loadout_PartyMana->SetText(std::to_string(party.partyMana()));
+}
+
+void LoadoutDisplay::ShowNextLoadout()
+{
+    const int count = static_cast<int>(_loadedParties.size());
+    if (count == 0)
+        return;
+    const int next = PartyIndex() + 1;
+    SetPartyIndex(next >= count ? 0 : next);
+    SelectParty(loadedParty(), {});
+}
+
+void LoadoutDisplay::ShowPreviousLoadout()
+{
+    const int count = static_cast<int>(_loadedParties.size());
+    if (count == 0)
+        return;
+    const int previous = PartyIndex() - 1;
+    SetPartyIndex(previous < 0 ? count - 1 : previous);
+    SelectParty(loadedParty(), {});
+}
+
+void LoadoutDisplay::OnEnable()
+{
+    UIListenerHandler::OnEnable();
+    LoadData();
+}
+
+void LoadoutDisplay::Start()
+{
+    if (autoLoadData)
+        LoadData();
+}
+
+void LoadoutDisplay::OnButtonClick(const std::string& buttonName, const std::string&)
+{
+    if (buttonName == "NextLoadoutButton")
+        ShowNextLoadout();
+    else if (buttonName == "PreviousLoadoutButton")
+        ShowPreviousLoadout();
+}
+
+// Editing by dragging.
+
+LoadoutDisplay_PartySwappableDraggable* LoadoutDisplayEditableDraggable::DraggableParty() const
+{
+    return dynamic_cast<LoadoutDisplay_PartySwappableDraggable*>(_partyDisplay.Get());
+}
+
+CharacterCardSelectableDraggableParty* LoadoutDisplayEditableDraggable::FindInParty(const std::string& instanceID) const
+{
+    if (auto* party = DraggableParty())
+        for (const auto& card : party->charCardSelectables)
+            if (card && card->SaveableData() && card->SaveableData()->instanceID == instanceID)
+                return card.Get();
+    return nullptr;
+}
+
+CharacterCardSelectableDraggableParty*
+LoadoutDisplayEditableDraggable::FindDuplicate(const SaveableCharacterData& hero,
+                                               const CharacterCardInstance* except) const
+{
+    if (auto* party = DraggableParty())
+        for (const auto& card : party->charCardSelectables) {
+            if (!card || card.Get() == except || !card->SaveableData())
+                continue;
+            const auto& shown = *card->SaveableData();
+            if (shown.masterID == hero.masterID && shown.instanceID != hero.instanceID)
+                return card.Get();
+        }
+    return nullptr;
+}
+
+void LoadoutDisplayEditableDraggable::UpdateCardInParty(const std::shared_ptr<SaveableCharacterData>& hero,
+                                                        int cardIndex)
+{
+    if (cardIndex < 0 || cardIndex >= LoadedParty::SlotCount)
+        return;
+    loadedParty().saveableCharacters[static_cast<std::size_t>(cardIndex)] = hero;
+    const int index = PartyIndex();
+    auto& saved = Parties().savedParties;
+    if (index < 0 || index >= static_cast<int>(saved.size()) || !saved[static_cast<std::size_t>(index)])
+        return;
+    auto& ids = saved[static_cast<std::size_t>(index)]->saveableCharacters.idList;
+    // A short stored list gets the slot it lacks, so the change is never dropped.
+    if (static_cast<int>(ids.size()) <= cardIndex)
+        ids.resize(static_cast<std::size_t>(cardIndex) + 1);
+    ids[static_cast<std::size_t>(cardIndex)] = hero ? hero->instanceID : std::string{};
+}
+
+void LoadoutDisplayEditableDraggable::CardSwapped(CharacterCardSelectableDraggable& from, int slotTo, bool fromInParty)
+{
+    auto hero = from.SaveableCharacter();
+    if (!hero)
+        return;
+    if (FindDuplicate(*hero)) {
+        const auto* definition = hero->CharacterObject();
+        ShowOk("Duplicate Found",
+               engine::Format("{0} is already on the team!", definition ? definition->displayName() : hero->masterID));
+        return;
+    }
+    if (fromInParty && from.cardIndex == 0) {
+        ShowOk("Notice", "At least 1 Angel has to be the leader!");
+        return;
+    }
+    if (fromInParty)
+        UpdateCardInParty(nullptr, from.cardIndex);
+    UpdateCardInParty(hero, slotTo);
+    SaveChanges();
+    SelectParty(loadedParty(), [self = engine::Ref<LoadoutDisplayEditableDraggable>(this), slotTo,
+                                dragged = engine::Ref<CharacterCardSelectableDraggable>(&from)] {
+        if (!self)
+            return;
+        if (dragged)
+            dragged->Shake();
+        if (auto* party = self->DraggableParty(); party && slotTo < static_cast<int>(party->charCardSelectables.size()))
+            if (const auto& card = party->charCardSelectables[static_cast<std::size_t>(slotTo)])
+                card->Shake();
+        onPartyChanges->Raise();
+    });
+}
+
+void LoadoutDisplayEditableDraggable::CardSwapped(CharacterCardSelectableDraggable& from,
+                                                  CharacterCardSelectableDraggableParty& to, bool fromInParty)
+{
+    auto hero = from.SaveableCharacter();
+    if (!hero)
+        return;
+    if (FindDuplicate(*hero, &to)) {
+        const auto* definition = hero->CharacterObject();
+        ShowOk("Duplicate Found",
+               engine::Format("{0} is already on the team!", definition ? definition->displayName() : hero->masterID));
+        return;
+    }
+    if (from.SaveableData() == to.SaveableData())
+        return;
+    auto target = to.SaveableCharacter();
+    if (fromInParty) {
+        from.UpdateInfo(target, from.cardIndex, {});
+        UpdateCardInParty(target, from.cardIndex);
+    }
+    to.UpdateInfo(hero, to.cardIndex, {});
+    UpdateCardInParty(hero, to.cardIndex);
+    SaveChanges();
+    ShowTexts(loadedParty());
+    from.Shake();
+    to.Shake();
+    onPartyChanges->Raise();
+}
+
+bool LoadoutDisplayEditableDraggable::RemoveCard(int cardIndex)
+{
+    if (!canRemoveCard)
+        return false;
+    UpdateCardInParty(nullptr, cardIndex);
+    SaveChanges();
+    SelectParty(loadedParty(), {});
+    onPartyChanges->Raise();
+    return true;
+}

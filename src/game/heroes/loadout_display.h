@@ -1,0 +1,219 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "engine/scene/statics.h"
+#include "engine/scene/trackable.h"
+#include "engine/ui/pointer_event.h"
+#include "game/core/ui/ui_listener_handler.h"
+#include "game/heroes/card_instance.h"
+#include "game/heroes/loaded_party.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Button;
+class InputField;
+class Text;
+} // namespace engine::ui
+
+class AccountData;
+class DraggableDropContainer;
+class DraggableObject;
+class LoadoutDisplayEditableDraggable;
+class PartySaveData;
+
+/// The empty-slot button of a party row: takes taps and, in an editable party, dropped hero cards.
+class NullCardButton : public engine::Component {
+public:
+    enum class State { None = 0, Swapped = 1, Locked = 2 };
+
+    engine::Ref<LoadoutDisplayEditableDraggable> loadoutDisplay;
+    engine::Ref<engine::ui::Button> button;
+    engine::Ref<engine::Node> swapOverlay;
+    engine::Ref<engine::Node> lockedOverlay;
+    engine::Ref<DraggableDropContainer> dropContainer;
+    int _index = 0;
+    engine::Event<NullCardButton&> onClick;
+
+    int Index() const { return _index; }
+    State CurrentState() const { return state; }
+    /// Locked makes the button not interactable; each overlay shows in its own state only.
+    void SetState(State value);
+    void OnClick();
+    /// A dragged object dropped on the slot: a hero card goes to the party, anything else is ignored.
+    void OnDrop(DraggableObject& dropped);
+
+protected:
+    void Start() override;
+
+private:
+    State state = State::None;
+};
+
+/// A hero card that can be dragged onto party slots; a tap still reports as a tap.
+class CharacterCardSelectableDraggable : public CharacterCardInstance,
+                                         public engine::ui::PointerClickHandler,
+                                         public engine::ui::BeginDragHandler,
+                                         public engine::ui::DragHandler,
+                                         public engine::ui::EndDragHandler {
+public:
+    engine::Ref<DraggableObject> draggable;
+    engine::Ref<LoadoutDisplayEditableDraggable> loadoutDisplay;
+
+    void SetLoadoutDisplay(LoadoutDisplayEditableDraggable& display);
+    void OverrideDraggableObjectCamID(const std::string& camID);
+    /// A short scale bounce after a change.
+    void Shake();
+
+    void OnPointerClick(engine::ui::PointerEventData& data) override;
+    void OnBeginDrag(engine::ui::PointerEventData& data) override;
+    void OnDrag(engine::ui::PointerEventData&) override {}
+    void OnEndDrag(engine::ui::PointerEventData&) override {}
+
+protected:
+    void Start() override;
+    /// The drag ended over `target` (a party card's or an empty slot's drop area) or over nothing.
+    virtual void DragEnded(engine::Ref<DraggableDropContainer> target);
+};
+
+/// A draggable hero card standing in a party slot; other hero cards are dropped on it to swap.
+class CharacterCardSelectableDraggableParty : public CharacterCardSelectableDraggable {
+public:
+    engine::Ref<DraggableDropContainer> dropContainer;
+    /// A hero card dropped on this one.
+    void OnDrop(DraggableObject& dropped);
+
+protected:
+    void Start() override;
+    void DragEnded(engine::Ref<DraggableDropContainer> target) override;
+};
+
+/// Lays card objects made from a template into a row of slot anchors.
+class LoadoutDisplay_Slotted : public engine::Component {
+public:
+    /// One anchor per slot; anchor 0 is the leader's.
+    std::vector<engine::Ref<engine::Node>> _positionSlots;
+    std::vector<engine::Ref<engine::Node>> _instances;
+    /// The registered template each card is made from.
+    std::string cardTemplate;
+    std::vector<engine::Ref<NullCardButton>> nullCards;
+
+    virtual void Initialize(const LoadedParty& party, std::function<void()> onFinish);
+    void ClearSlots();
+    /// Puts `node` under anchor `slotIndex` at its centre.
+    void ParentObjectToSlot(engine::Node& node, int slotIndex);
+    engine::Node& MakeCard(int slotIndex);
+
+protected:
+    LoadedParty _partyObject;
+};
+
+/// The five hero slots.
+class LoadoutDisplay_Party : public LoadoutDisplay_Slotted {
+public:
+    std::vector<engine::Ref<CharacterCardInstance>> charCardSelectablesOld;
+    void Initialize(const LoadedParty& party, std::function<void()> onFinish) override;
+    /// Refreshes the cards whose heroes are still owned and drops the others.
+    void RefreshCards();
+
+protected:
+    virtual void InstantiateParty(const LoadedParty& party);
+};
+
+/// Hero slots holding draggable party cards, one entry per slot (empty for an empty slot).
+class LoadoutDisplay_PartySwappableDraggable : public LoadoutDisplay_Party {
+public:
+    std::string draggableObjectCamID;
+    engine::Ref<LoadoutDisplayEditableDraggable> loadoutDisplay;
+    std::vector<engine::Ref<CharacterCardSelectableDraggableParty>> charCardSelectables;
+
+protected:
+    void InstantiateParty(const LoadedParty& party) override;
+};
+
+/// The five gear slots; the account unlocks none yet, so every empty one is locked.
+class LoadoutDisplay_Gadget : public LoadoutDisplay_Slotted {
+public:
+    std::vector<engine::Ref<EquipableCardInstance>> gadgetCardSelectables;
+    void Initialize(const LoadedParty& party, std::function<void()> onFinish) override;
+    void InitializeNullCards(int cardsUnlocked);
+
+protected:
+    virtual void InstantiateParty(const LoadedParty& party);
+};
+
+/// One of the player's saved parties: name, power, mana, hero and gear slots, stepped through
+/// with "NextLoadoutButton" and "PreviousLoadoutButton".
+class LoadoutDisplay : public UIListenerHandler {
+public:
+    std::vector<LoadedParty> _loadedParties;
+    engine::Ref<engine::ui::InputField> _Loadout_PartyName_Input;
+    engine::Ref<engine::ui::Text> _Loadout_PartyName;
+    engine::Ref<engine::ui::Text> _Loadout_PowerLevel_Display;
+    engine::Ref<engine::ui::Text> _Loadout_PartyMana;
+    engine::Ref<LoadoutDisplay_Party> _partyDisplay;
+    engine::Ref<LoadoutDisplay_Gadget> _gadgetDisplay;
+    bool autoLoadData = true;
+    /// Raised after a party has been shown.
+    engine::Event<const LoadedParty&> onSelectParty;
+
+    /// The account whose parties are shown; the hub's account unless a test or screen sets one.
+    void SetAccount(AccountData* value) { account = value; }
+    ::AccountData& Account() const;
+    PartySaveData& Parties() const;
+
+    int PartyIndex() const;
+    void SetPartyIndex(int value);
+    /// The party at the current index; an empty party while none is loaded.
+    LoadedParty& loadedParty();
+    LoadoutDisplay_Party* PartyDisplay() const { return _partyDisplay.Get(); }
+    LoadoutDisplay_Gadget* GadgetDisplay() const { return _gadgetDisplay.Get(); }
+
+    /// Rebuilds the in-memory parties from the party record and the inventory, then shows the current one.
+    void LoadData();
+    /// Shows `party`; `onFinish` runs once the hero cards are in place. Nothing while inactive.
+    virtual void SelectParty(const LoadedParty& party, std::function<void()> onFinish);
+    void ShowNextLoadout();
+    void ShowPreviousLoadout();
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+
+    void ShowTexts(const LoadedParty& party);
+
+private:
+    ::AccountData* account = nullptr;
+    LoadedParty empty;
+};
+
+/// The party display whose hero slots take dragged hero cards; every change is written at once to
+/// the in-memory party and the saved party, and announced through onPartyChanges for upload.
+class LoadoutDisplayEditableDraggable : public LoadoutDisplay {
+public:
+    bool canRemoveCard = false;
+    /// Raised after each completed change of a party; the party upload listens.
+    inline static engine::Static<engine::Event<>> onPartyChanges;
+
+    LoadoutDisplay_PartySwappableDraggable* DraggableParty() const;
+
+    /// The party card showing the owned hero `instanceID`, or none.
+    CharacterCardSelectableDraggableParty* FindInParty(const std::string& instanceID) const;
+    /// The party card, other than `except`, that shows another copy of the same hero.
+    CharacterCardSelectableDraggableParty* FindDuplicate(const SaveableCharacterData& hero,
+                                                         const CharacterCardInstance* except = nullptr) const;
+    /// Writes hero slot `cardIndex` (0 to 4) in memory and in the saved party; none empties it.
+    void UpdateCardInParty(const std::shared_ptr<SaveableCharacterData>& hero, int cardIndex);
+    /// A hero card dropped on the empty slot `slotTo`.
+    void CardSwapped(CharacterCardSelectableDraggable& from, int slotTo, bool fromInParty);
+    /// A hero card dropped on the party card `to`.
+    void CardSwapped(CharacterCardSelectableDraggable& from, CharacterCardSelectableDraggableParty& to,
+                     bool fromInParty);
+    /// Empties a slot when removal is allowed; false otherwise.
+    bool RemoveCard(int cardIndex);
+    /// The hub's save hook; parties reach the backend through onPartyChanges.
+    void SaveChanges() {}
+};

@@ -1,0 +1,466 @@
+#include "scenes/heroes/card_templates.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/input/draggable_object.h"
+#include "game/heroes/card_info_prefab.h"
+#include "game/heroes/card_instance.h"
+#include "game/heroes/info_ui_body.h"
+#include "game/heroes/loadout_display.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+using engine::Ref;
+
+constexpr glm::vec2 heroCardSize{240, 320};
+constexpr glm::vec2 partyCardSize{192, 256};
+constexpr glm::vec2 gearCardSize{200, 200};
+
+Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0})
+{
+    Node& node = parent.AddChild(std::move(name));
+    // Positions are of the centre, from the anchor.
+    ui::RectOf(node).Place(anchor, size, position, {0.5f, 0.5f});
+    return node;
+}
+
+Node& Fill(Node& parent, std::string name, float inset = 0)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Stretch(inset, inset, inset, inset);
+    return node;
+}
+
+ui::Image& Picture(Node& node, std::string_view art, bool sliced = false)
+{
+    auto& image = node.Add<ui::Image>();
+    if (!art.empty())
+        image.SetSprite(engine::render::Textures::Sprite(art));
+    if (sliced)
+        image.SetType(ui::ImageType::Sliced);
+    else
+        image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
+               kit::TextStyle style = kit::TextStyle::Small)
+{
+    Node& node = Place(parent, std::move(name), anchor, size, position);
+    auto& label = kit::Label(node, "Text", "", style);
+    return label;
+}
+
+/// The card's body: a dark back that takes taps, the element-tinted band and the rarity frame.
+/// Returns the content area.
+Node& CardBody(Node& root, CardInfoPrefab& face, glm::vec2 size, std::string_view frame)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, size);
+    kit::PreferSize(root, size);
+    auto& back = Picture(root, "art/cards/card_back", true);
+    back.SetRaycastTarget(true);
+    Node& band = Place(root, "ElementBand", {0.5f, 1}, {size.x - 24, size.y * 0.55f}, {0, -12 - size.y * 0.275f});
+    auto& bandImage = Picture(band, "art/ui/glow");
+    bandImage.SetPreserveAspect(false);
+    bandImage.SetColor(engine::Color(1, 1, 1, 0.55f));
+    face.cardAffinityGraphicList.emplace_back(&bandImage);
+    Node& content = Fill(root, "Content");
+    Node& border = Fill(root, "Border");
+    face.cardRarityBorderList.emplace_back(&Picture(border, frame, true));
+    return content;
+}
+
+void Stars(Node& parent, CardInfoPrefab& face, glm::vec2 position, float size = 30, int count = 6)
+{
+    Node& row = Place(parent, "Stars", {0.5f, 0}, {size * count, size}, position);
+    for (int i = 0; i < count; ++i) {
+        Node& star = Place(row, "Star" + std::to_string(i + 1), {0, 0.5f}, {size, size}, {size * (i + 0.5f), 0});
+        Picture(star, "art/icons/star").SetColor(theme::highlight);
+        face.rankStars.emplace_back(&star);
+    }
+}
+
+void AwakenMarks(Node& parent, std::vector<Ref<ui::Image>>& images, std::vector<engine::assets::PictureKey>& sprites,
+                 glm::vec2 anchor, glm::vec2 position, float size = 26)
+{
+    Node& row = Place(parent, "AwakenMarks", anchor, {size * 6, size}, position);
+    for (int i = 0; i < 6; ++i) {
+        Node& mark = Place(row, "Mark" + std::to_string(i + 1), {0, 0.5f}, {size, size}, {size * (i + 0.5f), 0});
+        images.emplace_back(&Picture(mark, "art/cards/awaken_empty"));
+    }
+    sprites = {{"art/cards/awaken_empty"}, {"art/cards/awaken_filled"}, {"art/cards/awaken_final"}};
+}
+
+ui::Text& StatLine(Node& parent, std::string name, std::string_view icon, glm::vec2 anchor, glm::vec2 position,
+                   float width = 100)
+{
+    width = std::min(width, std::abs(position.x) * 2 - 8);
+    Node& line = Place(parent, std::move(name), anchor, {width, 36}, position);
+    Node& iconNode = Place(line, "Icon", {0, 0.5f}, {30, 30}, {15, 0});
+    Picture(iconNode, "art/icons/" + std::string(icon));
+    auto& label = Text(line, "Value", {1, 0.5f}, {width - 34, 36}, {-(width - 34) / 2, 0}, kit::TextStyle::Small);
+    label.SetColor(theme::text);
+    label.SetOutline(theme::outline, 2);
+    return label;
+}
+
+/// Fields the hero faces share, laid out on a portrait card.
+void HeroFields(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 size, bool level, bool power)
+{
+    Node& portrait = Place(content, "Portrait", {0.5f, 1}, {size.x - 40, size.y * 0.6f}, {0, -18 - size.y * 0.3f});
+    face.displayImage = Ref<ui::Image>(&Picture(portrait, ""));
+    auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 24, 40}, {0, size.y * 0.3f}, kit::TextStyle::Body);
+    name.SetOutline(theme::outline, 3);
+    face.heroName = Ref<ui::Text>(&name);
+    if (level) {
+        auto& lv = Text(content, "Level", {0, 1}, {90, 34}, {56, -30}, kit::TextStyle::Small);
+        lv.SetColor(theme::highlight);
+        lv.SetOutline(theme::outline, 2);
+        face.heroLevel = Ref<ui::Text>(&lv);
+    }
+    auto& mana = Text(content, "Mana", {1, 1}, {60, 34}, {-38, -30}, kit::TextStyle::Small);
+    mana.SetColor(theme::water);
+    mana.SetOutline(theme::outline, 2);
+    face.manaValue = Ref<ui::Text>(&mana);
+    const float quarter = size.x / 4;
+    face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0, 0}, {quarter + 4, size.y * 0.2f - 6}));
+    face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {1, 0}, {-quarter - 4, size.y * 0.2f - 6}));
+    if (power) {
+        auto& label = Text(content, "Power", {0.5f, 0}, {size.x - 30, 60}, {0, 40}, kit::TextStyle::Caption);
+        label.SetRichText(true);
+        label.SetColor(theme::text);
+        face.powerValue = Ref<ui::Text>(&label);
+    }
+}
+
+template <class Face> Face& FaceOn(Node& root)
+{
+    return root.Add<Face>();
+}
+
+// Hero cards.
+
+void BuildHeroPartyCard(Node& root)
+{
+    auto& face = FaceOn<CardInfoPrefab_Character_Party>(root);
+    Node& content = CardBody(root, face, partyCardSize, "art/cards/frame_common");
+    HeroFields(content, face, partyCardSize, false, false);
+    Stars(content, face, {0, 18}, 26);
+    auto& card = root.Add<CharacterCardSelectableDraggableParty>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.draggable = Ref<DraggableObject>(&root.Add<DraggableObject>());
+    card.dropContainer = Ref<DraggableDropContainer>(&root.Add<DraggableDropContainer>());
+}
+
+void BuildHeroListCard(Node& root)
+{
+    auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
+    Node& content = CardBody(root, face, heroCardSize, "art/cards/frame_common");
+    HeroFields(content, face, heroCardSize, true, false);
+    Stars(content, face, {0, 22});
+    AwakenMarks(content, face.awakenImages, face.awakenSprites, {0.5f, 1}, {0, -64});
+    auto& card = root.Add<CharacterCardSelectableDraggable>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.draggable = Ref<DraggableObject>(&root.Add<DraggableObject>());
+}
+
+void BuildHeroCombatStatsCard(Node& root)
+{
+    const glm::vec2 size{300, 420};
+    auto& face = FaceOn<CardInfoPrefab_Character_CombatStats>(root);
+    Node& content = CardBody(root, face, size, "art/cards/frame_common");
+    HeroFields(content, face, size, true, true);
+    Stars(content, face, {0, 110}, 32);
+    AwakenMarks(content, face.awakenImages, face.awakenSprites, {0.5f, 1}, {0, -70}, 30);
+    root.Add<CharacterCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+}
+
+void BuildHeroSupportCard(Node& root)
+{
+    const glm::vec2 size{300, 420};
+    auto& face = FaceOn<CardInfoPrefab_Character_Support>(root);
+    Node& content = CardBody(root, face, size, "art/cards/frame_common");
+    Node& upper = Place(content, "Upper", {0.5f, 1}, {size.x, 330}, {0, -165});
+    HeroFields(upper, face, {size.x, 330}, false, false);
+    Stars(upper, face, {0, 136}, 30);
+    auto& leader = Text(content, "LeaderSkill", {0.5f, 0}, {size.x - 30, 80}, {0, 50}, kit::TextStyle::Caption);
+    leader.SetRichText(true);
+    leader.SetWrap(true);
+    face.leaderSkillName = Ref<ui::Text>(&leader);
+    auto& card = root.Add<CharacterCardSupport>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    Node& owner = Place(root, "Owner", {0.5f, 1}, {size.x, 40}, {0, 26});
+    card._playerDisplayName = Ref<ui::Text>(&kit::Label(owner, "Text", "", kit::TextStyle::Small));
+    Node& selected = Fill(root, "Selected", -8);
+    Picture(selected, "art/cards/frame_legendary", true).SetColor(theme::success);
+    selected.SetActive(false);
+    card._selectedOverlay = Ref<Node>(&selected);
+}
+
+void SkillRow(Node& parent, std::string name, Ref<InfoUIBody>& field, glm::vec2 position, float width)
+{
+    Node& row = Place(parent, std::move(name), {0.5f, 1}, {width, 120}, position);
+    auto& body = row.Add<InfoUIBody>();
+    Node& icon = Place(row, "Icon", {0, 1}, {52, 52}, {30, -30});
+    body.icon = Ref<ui::Image>(&Picture(icon, "art/icons/shield"));
+    body.skillType =
+        Ref<ui::Text>(&Text(row, "Type", {0, 1}, {width - 70, 28}, {width / 2 + 30, -16}, kit::TextStyle::Caption));
+    body.title =
+        Ref<ui::Text>(&Text(row, "Title", {0, 1}, {width - 70, 34}, {width / 2 + 30, -46}, kit::TextStyle::Small));
+    body.title->SetColor(theme::highlight);
+    auto& text = Text(row, "Description", {0.5f, 0}, {width - 10, 60}, {0, 30}, kit::TextStyle::Caption);
+    text.SetWrap(true);
+    text.SetColor(theme::text);
+    body.description = Ref<ui::Text>(&text);
+    field = Ref<InfoUIBody>(&body);
+}
+
+void BuildHeroFullCard(Node& root)
+{
+    const glm::vec2 size{420, 600};
+    auto& face = FaceOn<CardInfoPrefab_Character>(root);
+    Node& content = CardBody(root, face, size, "art/cards/frame_common");
+    Node& front = Fill(content, "Front");
+    Node& upper = Place(front, "Upper", {0.5f, 1}, {size.x, 470}, {0, -235});
+    HeroFields(upper, face, {size.x, 470}, true, false);
+    face.heroNames.push_back(face.heroName);
+    face.displayImages.push_back(face.displayImage);
+    face.heroName = {};
+    face.displayImage = {};
+    Stars(upper, face, {0, 186}, 34);
+    Node& element = Place(front, "Element", {0, 1}, {64, 64}, {50, -80});
+    face.displayElement = Ref<ui::Image>(&Picture(element, ""));
+    Node& badge = Place(front, "Awaken", {1, 1}, {64, 64}, {-48, -80});
+    face.awakenImage = Ref<ui::Image>(&Picture(badge, "art/cards/awaken_empty"));
+    face.awakenValue = Ref<ui::Text>(&Text(badge, "Numeral", {0.5f, 0.5f}, {64, 40}, {0, 0}, kit::TextStyle::Small));
+    face.awakenBadgeSprites = {{"art/cards/awaken_empty"},  {"art/cards/awaken_filled"}, {"art/cards/awaken_filled"},
+                               {"art/cards/awaken_filled"}, {"art/cards/awaken_filled"}, {"art/cards/awaken_final"}};
+    SkillRow(front, "LeaderFront", face.leaderSkillFront, {0, -530}, size.x - 40);
+    Node& back = Fill(content, "Back");
+    SkillRow(back, "Leader", face.leaderSkill, {0, -90}, size.x - 40);
+    SkillRow(back, "Active", face.activeSkill, {0, -230}, size.x - 40);
+    SkillRow(back, "Passive", face.passiveSkill, {0, -370}, size.x - 40);
+    auto& bio = Text(back, "Bio", {0.5f, 0}, {size.x - 40, 110}, {0, 70}, kit::TextStyle::Caption);
+    bio.SetWrap(true);
+    face.heroBio = Ref<ui::Text>(&bio);
+    back.SetActive(false);
+    face.frontSide = Ref<Node>(&front);
+    face.backSide = Ref<Node>(&back);
+    // The flip listens to a button on the card's own object.
+    root.Add<ui::Button>();
+    root.Add<CharacterCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+}
+
+// Gear and item cards.
+
+void GearFields(Node& content, CardInfoPrefab_EquipableBase& face, glm::vec2 size, bool name, bool rarity)
+{
+    Node& picture = Place(content, "Picture", {0.5f, 0.5f}, {size.x * 0.6f, size.y * 0.6f}, {0, 8});
+    face.displayImage = Ref<ui::Image>(&Picture(picture, ""));
+    auto& level = Text(content, "Level", {0.5f, 0}, {size.x - 20, 36}, {0, 30}, kit::TextStyle::Small);
+    level.SetColor(theme::highlight);
+    level.SetOutline(theme::outline, 2);
+    face.level = Ref<ui::Text>(&level);
+    if (name) {
+        Node& caption = Place(content, "NameBand", {0.5f, 0}, {size.x + 40, 40}, {0, -26});
+        face.gadgetName = Ref<ui::Text>(&kit::Label(caption, "Text", "", kit::TextStyle::Small));
+    }
+    if (rarity) {
+        auto& letter = Text(content, "Rarity", {0, 1}, {40, 40}, {34, -34}, kit::TextStyle::Body);
+        letter.SetOutline(theme::outline, 3);
+        face.rarity = Ref<ui::Text>(&letter);
+    }
+}
+
+template <class Face> Face& GearCard(Node& root, bool name, bool rarity, glm::vec2 size = gearCardSize)
+{
+    auto& face = FaceOn<Face>(root);
+    Node& content = CardBody(root, face, size, "art/cards/gadget_frame_common");
+    GearFields(content, face, size, name, rarity);
+    return face;
+}
+
+void BuildGearCard(Node& root)
+{
+    auto& face = GearCard<CardInfoPrefab_Equipable>(root, true, true);
+    auto& card = root.Add<EquipableCardInstance>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    Node& equipped = Place(root, "Equipped", {1, 1}, {48, 48}, {-26, -26});
+    Picture(equipped, "art/icons/check").SetColor(theme::success);
+    equipped.SetActive(false);
+    card.equippedContainer = Ref<Node>(&equipped);
+}
+
+void BuildGearCardMini(Node& root)
+{
+    auto& face = GearCard<CardInfoPrefab_Equipable_Mini>(root, true, true);
+    auto& card = root.Add<EquipableCardInstance_Selectable>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    Node& selected = Fill(root, "Selected", -6);
+    Picture(selected, "art/cards/gadget_frame_legendary", true).SetColor(theme::success);
+    selected.SetActive(false);
+    card.selectedContainer = Ref<Node>(&selected);
+}
+
+void BuildGearCardCombatStats(Node& root)
+{
+    const glm::vec2 size{300, 300};
+    auto& face = GearCard<CardInfoPrefab_Equipable_CombatStats>(root, true, false, size);
+    Node& content = *root.FindDeep("Content");
+    face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0, 0}, {70, 74}, 110));
+    face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {1, 0}, {-70, 74}, 110));
+    auto& power = Text(content, "Power", {0.5f, 1}, {size.x - 30, 60}, {0, -40}, kit::TextStyle::Caption);
+    power.SetRichText(true);
+    power.SetColor(theme::text);
+    face.powerValue = Ref<ui::Text>(&power);
+    AwakenMarks(content, face.awakenImages, face.awakenSprites, {0.5f, 0}, {0, 110});
+    root.Add<EquipableCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+}
+
+void BuildGadgetPartyCard(Node& root)
+{
+    auto& face = GearCard<CardInfoPrefab_Gadget_Party>(root, false, false);
+    root.Add<EquipableCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+}
+
+void BuildCurrencyCard(Node& root)
+{
+    auto& face = FaceOn<CardInfoPrefab_Currency>(root);
+    Node& content = CardBody(root, face, gearCardSize, "art/cards/gadget_frame_common");
+    // Group 0 holds the plain picture, group 2 the ticket's; group 1 is kept for bundles.
+    for (int group = 0; group < 3; ++group) {
+        Node& node = Fill(content, "ImageGroup" + std::to_string(group), group == 2 ? 40 : 30);
+        face.imageGroups.emplace_back(&node);
+        if (group == 1)
+            continue;
+        auto& image = Picture(node, "");
+        if (group == 2)
+            image.SetColor(theme::highlight);
+        face.displayImages.emplace_back(&image);
+    }
+    auto& value = Text(content, "Amount", {0.5f, 0}, {gearCardSize.x - 20, 36}, {0, 30}, kit::TextStyle::Small);
+    value.SetColor(theme::text);
+    value.SetOutline(theme::outline, 2);
+    face.valueLabel = Ref<ui::Text>(&value);
+    Node& caption = Place(content, "NameBand", {0.5f, 0}, {gearCardSize.x + 40, 40}, {0, -26});
+    face.currencyName = Ref<ui::Text>(&kit::Label(caption, "Text", "", kit::TextStyle::Small));
+    root.Add<CurrencyCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+}
+
+// The party display.
+
+NullCardButton& EmptySlot(Node& anchor, glm::vec2 size, bool lockable, std::string_view events)
+{
+    auto& button = kit::Button(anchor, "EmptySlot", "", events, kit::ButtonStyle::Plain, size);
+    Node& node = button.Node();
+    ui::RectOf(node).Stretch(0, 0, 0, 0);
+    auto* image = node.Get<ui::Image>();
+    image->SetSprite(engine::render::Textures::Sprite("art/cards/slot_empty"));
+    auto& slot = node.Add<NullCardButton>();
+    slot.button = Ref<ui::Button>(&button);
+    Node& swap = Fill(node, "SwapOverlay", -6);
+    Picture(swap, "art/cards/frame_common", true).SetColor(theme::highlight);
+    swap.SetActive(false);
+    slot.swapOverlay = Ref<Node>(&swap);
+    if (lockable) {
+        Node& locked = Fill(node, "LockedOverlay");
+        auto& dim = Picture(locked, "art/cards/card_back", true);
+        dim.SetColor(engine::Color(0.3f, 0.3f, 0.4f, 0.9f));
+        Node& lockIcon = Place(locked, "Lock", {0.5f, 0.5f}, {64, 64});
+        Picture(lockIcon, "art/icons/lock").SetColor(theme::textMuted);
+        locked.SetActive(false);
+        slot.lockedOverlay = Ref<Node>(&locked);
+    }
+    slot.dropContainer = Ref<DraggableDropContainer>(&node.Add<DraggableDropContainer>());
+    return slot;
+}
+
+} // namespace
+
+void BuildLoadoutDisplay(Node& root, std::string_view events)
+{
+    const glm::vec2 size{1040, 760};
+    Node& panel = kit::Panel(root, "LoadoutPanel", size);
+    auto& display = panel.Add<LoadoutDisplayEditableDraggable>();
+    display.listenEventIDList = {std::string(events)};
+
+    Node& header = Place(panel, "Header", {0.5f, 1}, {size.x - 60, 110}, {0, -70});
+    kit::Button(header, "PreviousLoadoutButton", "<", events, kit::ButtonStyle::Secondary, {110, 100});
+    ui::RectOf(header.Child(0)).Place({0, 0.5f}, {110, 100}, {55, 0});
+    display._Loadout_PartyName =
+        Ref<ui::Text>(&Text(header, "PartyName", {0.5f, 0.5f}, {560, 80}, {0, 0}, kit::TextStyle::Header));
+    kit::Button(header, "NextLoadoutButton", ">", events, kit::ButtonStyle::Secondary, {110, 100});
+    ui::RectOf(header.Child(header.ChildCount() - 1)).Place({1, 0.5f}, {110, 100}, {-55, 0});
+
+    Node& totals = Place(panel, "Totals", {0.5f, 1}, {size.x - 60, 60}, {0, -160});
+    Text(totals, "PowerCaption", {0, 0.5f}, {160, 50}, {80, 0}, kit::TextStyle::Small).SetText("POWER");
+    display._Loadout_PowerLevel_Display =
+        Ref<ui::Text>(&Text(totals, "Power", {0, 0.5f}, {240, 50}, {280, 0}, kit::TextStyle::Body));
+    display._Loadout_PowerLevel_Display->SetColor(theme::highlight);
+    Text(totals, "ManaCaption", {1, 0.5f}, {160, 50}, {-260, 0}, kit::TextStyle::Small).SetText("MANA");
+    display._Loadout_PartyMana =
+        Ref<ui::Text>(&Text(totals, "Mana", {1, 0.5f}, {120, 50}, {-100, 0}, kit::TextStyle::Body));
+    display._Loadout_PartyMana->SetColor(theme::water);
+
+    const glm::vec2 heroSlot = partyCardSize;
+    Node& heroes = Place(panel, "HeroSlots", {0.5f, 1}, {size.x - 40, heroSlot.y + 20}, {0, -210 - heroSlot.y / 2});
+    auto& party = heroes.Add<LoadoutDisplay_PartySwappableDraggable>();
+    party.cardTemplate = "HeroPartyCard";
+    party.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(&display);
+    const float step = (size.x - 40) / 5;
+    for (int i = 0; i < 5; ++i) {
+        Node& anchor = Place(heroes, "Slot" + std::to_string(i + 1), {0, 0.5f}, heroSlot, {step * (i + 0.5f), 0});
+        auto& slot = EmptySlot(anchor, heroSlot, false, events);
+        slot._index = i;
+        slot.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(&display);
+        party.nullCards.emplace_back(&slot);
+        party._positionSlots.emplace_back(&anchor);
+    }
+    Node& leader = Place(heroes, "LeaderTag", {0, 0}, {step, 34}, {step / 2, -22});
+    kit::Label(leader, "Text", "LEADER", kit::TextStyle::Caption).SetColor(theme::highlight);
+
+    const glm::vec2 gearSlot{150, 150};
+    Node& gear = Place(panel, "GearSlots", {0.5f, 0}, {size.x - 40, gearSlot.y + 20}, {0, 60 + gearSlot.y / 2});
+    auto& gadgets = gear.Add<LoadoutDisplay_Gadget>();
+    gadgets.cardTemplate = "GadgetPartyCard";
+    for (int i = 0; i < 5; ++i) {
+        Node& anchor = Place(gear, "Gear" + std::to_string(i + 1), {0, 0.5f}, gearSlot, {step * (i + 0.5f), 0});
+        auto& slot = EmptySlot(anchor, gearSlot, true, events);
+        slot._index = i;
+        gadgets.nullCards.emplace_back(&slot);
+        gadgets._positionSlots.emplace_back(&anchor);
+    }
+    display._partyDisplay = Ref<LoadoutDisplay_Party>(&party);
+    display._gadgetDisplay = Ref<LoadoutDisplay_Gadget>(&gadgets);
+}
+
+void RegisterCardTemplates()
+{
+    engine::RegisterTemplate("HeroPartyCard", BuildHeroPartyCard);
+    engine::RegisterTemplate("HeroListCard", BuildHeroListCard);
+    engine::RegisterTemplate("HeroCombatStatsCard", BuildHeroCombatStatsCard);
+    engine::RegisterTemplate("HeroSupportCard", BuildHeroSupportCard);
+    engine::RegisterTemplate("HeroFullCard", BuildHeroFullCard);
+    engine::RegisterTemplate("GearCard", BuildGearCard);
+    engine::RegisterTemplate("GearCardMini", BuildGearCardMini);
+    engine::RegisterTemplate("GearCardCombatStats", BuildGearCardCombatStats);
+    engine::RegisterTemplate("GadgetPartyCard", BuildGadgetPartyCard);
+    engine::RegisterTemplate("CurrencyCard", BuildCurrencyCard);
+    engine::RegisterTemplate("LoadoutDisplay", [](Node& root) { BuildLoadoutDisplay(root, "loadout"); });
+}
+
+} // namespace scenes

@@ -1,0 +1,227 @@
+#include "drive/cards_gallery.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "game/backend/party_cloud_controller.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/core/ui/ui_listener_handler.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_currency_data.h"
+#include "game/data/save/saveable_equipable_data.h"
+#include "game/data/save/saveable_party_data.h"
+#include "game/heroes/loadout_display.h"
+#include "scenes/heroes/card_templates.h"
+#include "scenes/kit/kit.h"
+
+#include <memory>
+
+namespace drive {
+namespace {
+
+using engine::Node;
+using HalvernCore::Social::PlayfabSessionCore;
+
+constexpr const char* galleryEvents = "cardsgallery";
+
+std::shared_ptr<SaveableCharacterData> Hero(AccountData& account, const char* master, int xp, int awaken,
+                                            const char* id)
+{
+    auto& owned = account.inventorySaveData.ownedCharacters;
+    if (auto existing = owned.FindSavableCharacterData(id))
+        return existing;
+    auto hero = std::make_shared<SaveableCharacterData>(master, xp, 1, awaken, id);
+    owned.AddNewCharacter({hero});
+    return hero;
+}
+
+void GiveCollection()
+{
+    auto& account = RPGGameData::Instance().AccountData();
+    auto angel = Hero(account, "Character_Angel_Mechanic", 4200, 2, "gallery-angel");
+    Hero(account, "Character_Alice_Calibur", 45000, 5, "gallery-alice");
+    auto aster = Hero(account, "Hero_Aster", 900, 0, "gallery-aster");
+    Hero(account, "Hero_Bramble", 32000, 1, "gallery-bramble");
+    Hero(account, "Hero_Cinder", 12000, 3, "gallery-cinder");
+    Hero(account, "Hero_Aster", 60000, 4, "gallery-aster-2");
+    auto& gear = account.inventorySaveData.ownedEquipables;
+    if (!gear.Find("gallery-blade")) {
+        auto blade = SaveableEquipableData::NewEquipable("Weapon_IronBlade", 400, "gallery-blade");
+        auto charm = SaveableEquipableData::NewEquipable("Accessory_OakCharm", 2500, "gallery-charm");
+        account.AddEquipableToInventory(blade, false);
+        account.AddEquipableToInventory(charm, false);
+        angel->EquipWeapon(std::dynamic_pointer_cast<SaveableWeaponData>(blade));
+    }
+    auto& materials = account.inventorySaveData.ownedMaterials;
+    if (!materials.GetSaveableCurrency("Material_PowerUpChip_S"))
+        materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Material_PowerUpChip_S", 12480, ""));
+    auto& parties = account.partySaveData;
+    if (parties.savedParties.size() < 3) {
+        auto first = std::make_shared<SaveablePartyData>(0, "Sky Crew");
+        first->saveableCharacters.idList = {"gallery-angel", "gallery-aster", "", "", ""};
+        first->saveableGadgets.idList = {"", "", "", "", ""};
+        auto second = std::make_shared<SaveablePartyData>(1, "Storm Knights");
+        second->saveableCharacters.idList = {"gallery-alice", "gallery-bramble", "gallery-cinder", "", ""};
+        auto third = std::make_shared<SaveablePartyData>(2, "NEW PARTY");
+        third->saveableCharacters.idList = {"gallery-cinder", "", "", "", ""};
+        parties.savedParties = {first, second, third};
+        parties.SetCurrentPartyIndex(0);
+    }
+}
+
+Node& Page(Node& canvas, const char* name)
+{
+    Node& page = canvas.AddChild(name);
+    engine::ui::RectOf(page).Stretch(0, 0, 0, 0);
+    return page;
+}
+
+Node& Spot(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size = {10, 10})
+{
+    Node& node = parent.AddChild(std::move(name));
+    engine::ui::RectOf(node).Place(anchor, size, position, {0.5f, 0.5f});
+    return node;
+}
+
+template <class Card> Card& MakeCard(Node& parent, const char* templ, std::string name, glm::vec2 position)
+{
+    Node& spot = Spot(parent, name + "Spot", {0.5f, 1}, position);
+    Node& card = engine::World::Current().Instantiate(templ, &spot);
+    card.SetName(std::move(name));
+    return card.Require<Card>();
+}
+
+void BuildLoadoutPage(Node& page)
+{
+    Node& top = Spot(page, "LoadoutSpot", {0.5f, 1}, {0, -500});
+    scenes::BuildLoadoutDisplay(top, galleryEvents);
+    kit::Label(Spot(page, "ListCaption", {0.5f, 1}, {0, -980}, {900, 60}), "Text", "Drag a hero onto a slot",
+               kit::TextStyle::Small);
+    auto& owned = RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters;
+    int i = 0;
+    for (const auto& hero : owned) {
+        if (i >= 4)
+            break;
+        const float x = -390 + 260.0f * static_cast<float>(i);
+        auto& card = MakeCard<CharacterCardSelectableDraggable>(page, "HeroListCard",
+                                                                "ListHero" + std::to_string(i + 1), {x, -1200});
+        card.Initialize(hero, i, 1.0f, {});
+        ++i;
+    }
+}
+
+void BuildFacesPage(Node& page)
+{
+    auto& account = RPGGameData::Instance().AccountData();
+    auto& heroes = account.inventorySaveData.ownedCharacters;
+    auto angel = heroes.FindSavableCharacterData("gallery-angel");
+    auto alice = heroes.FindSavableCharacterData("gallery-alice");
+    auto bramble = heroes.FindSavableCharacterData("gallery-bramble");
+    auto blade = account.inventorySaveData.ownedEquipables.Find("gallery-blade");
+    auto charm = account.inventorySaveData.ownedEquipables.Find("gallery-charm");
+    auto chips = account.inventorySaveData.ownedMaterials.GetSaveableCurrency("Material_PowerUpChip_S");
+
+    MakeCard<CharacterCardInstance>(page, "HeroFullCard", "FullCard", {-270, -420}).Initialize(alice, 0, 1, {});
+    MakeCard<CharacterCardInstance>(page, "HeroCombatStatsCard", "CombatCard", {90, -330}).Initialize(angel, 0, 1, {});
+    auto& support = MakeCard<CharacterCardSupport>(page, "HeroSupportCard", "SupportCard", {390, -330});
+    support.Initialize(bramble, 0, 1, {});
+    support.SetPlayerOwner("Mirelle");
+    support.ToggleSelected(true);
+    MakeCard<EquipableCardInstance>(page, "GearCard", "GearCard", {-390, -900}).Initialize(blade, 0, 1, {});
+    MakeCard<EquipableCardInstance_Selectable>(page, "GearCardMini", "GearMini", {-150, -900})
+        .UpdateInfo(std::shared_ptr<SaveableInstancedData>(charm), [](EquipableCardInstance_Selectable&, bool) {});
+    MakeCard<EquipableCardInstance>(page, "GearCardCombatStats", "GearCombat", {150, -940}).Initialize(charm, 0, 1, {});
+    MakeCard<CurrencyCardInstance>(page, "CurrencyCard", "ChipCard", {410, -900}).Initialize(chips, 0, 1, {});
+    MakeCard<CharacterCardInstance>(page, "HeroListCard", "MiniCard", {-300, -1350}).Initialize(alice, 0, 1, {});
+    MakeCard<CharacterCardInstance>(page, "HeroPartyCard", "PartyCard", {0, -1320}).Initialize(angel, 0, 1, {});
+    MakeCard<EquipableCardInstance>(page, "GadgetPartyCard", "GadgetCard", {280, -1320}).Initialize(charm, 0, 1, {});
+}
+
+/// Switches between the two pages.
+class CardsGalleryScreen : public UIListenerHandler {
+public:
+    engine::Ref<engine::Node> loadoutPage;
+    engine::Ref<engine::Node> facesPage;
+
+protected:
+    void OnButtonClick(const std::string& name, const std::string&) override
+    {
+        const bool faces = name == "FacesButton";
+        if (!faces && name != "LoadoutButton")
+            return;
+        if (loadoutPage)
+            loadoutPage->SetActive(!faces);
+        if (facesPage)
+            facesPage->SetActive(faces);
+    }
+};
+
+class SignIn : public engine::Component {
+public:
+    engine::Ref<engine::Node> canvas;
+
+protected:
+    void Start() override { routine.Restart(this, Run()); }
+
+private:
+    engine::Routine Run()
+    {
+        PlayfabSessionCore::LoginCustom("drive-cards-player", true);
+        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        GiveCollection();
+        // The cards read their heroes' and items' definitions, which must be loaded first.
+        std::vector<std::string> ids;
+        for (const auto& hero : RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters)
+            for (auto& id : hero->GetMasterIdList())
+                ids.push_back(std::move(id));
+        ids.insert(ids.end(), {"Weapon_IronBlade", "Accessory_OakCharm", "Material_PowerUpChip_S"});
+        bool loaded = false;
+        MasterIDManager::LoadAddressableReferences(ids, this, [&loaded] { loaded = true; });
+        co_await engine::Until([&loaded] { return loaded; });
+        Build();
+    }
+
+    void Build()
+    {
+        engine::Node& root = *canvas;
+        engine::Node& loadout = Page(root, "LoadoutPage");
+        BuildLoadoutPage(loadout);
+        engine::Node& faces = Page(root, "FacesPage");
+        BuildFacesPage(faces);
+        faces.SetActive(false);
+        engine::Node& tabs = Spot(root, "Tabs", {0.5f, 0}, {0, 110});
+        kit::Button(tabs, "LoadoutButton", "Party", galleryEvents, kit::ButtonStyle::Secondary, {320, 120});
+        engine::ui::RectOf(tabs.Child(0)).Place({0.5f, 0.5f}, {320, 120}, {-190, 0});
+        kit::Button(tabs, "FacesButton", "Cards", galleryEvents, kit::ButtonStyle::Secondary, {320, 120});
+        engine::ui::RectOf(tabs.Child(1)).Place({0.5f, 0.5f}, {320, 120}, {190, 0});
+        auto& screen = root.Add<CardsGalleryScreen>();
+        screen.listenEventIDList = {galleryEvents};
+        screen.loadoutPage = engine::Ref<engine::Node>(&loadout);
+        screen.facesPage = engine::Ref<engine::Node>(&faces);
+    }
+
+    engine::RoutineSlot routine;
+};
+
+void BuildCardsGallery(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "Canvas");
+    kit::Backdrop(canvas, "art/backgrounds/menu");
+    canvas.Add<PartyCloudController>();
+    canvas.Add<SignIn>().canvas = engine::Ref<engine::Node>(&canvas);
+}
+
+} // namespace
+
+void RegisterCardsGallery()
+{
+    engine::RegisterScene("CardsGallery", BuildCardsGallery);
+}
+
+} // namespace drive
