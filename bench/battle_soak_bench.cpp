@@ -1,7 +1,7 @@
 // Whole battles of the battle scene, played by the autopilot one after another without drawing: random levels,
 // parties, skills and tile effects from a seed, on the real board and rules at a fixed 1/60 s frame step.
 //
-// It checks what a long session of play needs (no fault, no stall of 60 s of game time, memory that stays flat,
+// It checks what long hours of play need (no fault, no stall of 60 s of game time, memory that stays flat,
 // the same result for the same seed) and measures battles per second, how many times faster than real time a
 // battle runs, the game's work per frame and the peak memory of the process.
 // Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/battle_soak_bench [COUNT] [FIRST_SEED]

@@ -8,14 +8,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/time_span.h"
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_touch_handler_base.h"
-#include "game/devtools/battle_autopilot.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -83,12 +81,6 @@ void Driver::Boot()
 {
     world = std::make_unique<engine::World>(engine::World::Options{options.seed});
     runner = std::make_unique<engine::render::HeadlessRunner>(*world, options.width, options.height);
-    // Until the battle scene carries its own automatic player, `fight` needs one that the board
-    // knows from its first wait for a swipe.
-    world->sceneLoaded.Add(&world->PersistentScene(), [](engine::Scene& scene, engine::LoadMode) {
-        if (scene.Name() == "RPGCombatScene_Zel")
-            BattleAutopilot::EnsureAutomaticPlayer();
-    });
     launched = scenes::Launch(*world, options.launch);
     Step();
 }

@@ -12,7 +12,6 @@
 #include "game/battle/units/character_instance.h"
 #include "game/board/auto_match_ai.h"
 #include "game/board/board_tile_status_effect_manager.h"
-#include "game/board/board_variables.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
 #include "game/board/omni_spawner_manager.h"
@@ -52,20 +51,6 @@ void BattleAutopilot::OnDestroy()
         automatic->OnMoveFound.Remove(this, &BattleAutopilot::OnMoveFound);
     if (GridManager* grid = GridManager::Instance(); grid && subscribedToGrid)
         grid->onMatchEnded.Remove(this, &BattleAutopilot::OnMatchEnded);
-}
-
-void BattleAutopilot::EnsureAutomaticPlayer()
-{
-    if (AutoMatchAI::Instance())
-        return;
-    GridManager* grid = GridManager::Instance();
-    if (!grid)
-        return;
-    auto* variables = grid->Node().Get<HalvernCore::Match::BoardVariables>();
-    auto& automatic = grid->Node().Add<AutoMatchAI>();
-    automatic.matchGrid = grid->matchGrid;
-    if (variables)
-        automatic.possibleMoveList = &variables->Moves("PossibleMoves");
 }
 
 void BattleAutopilot::Progress()

@@ -12,8 +12,7 @@ class ComboData;
 /// Plays the battle scene it is added to by itself: the board's automatic player makes the
 /// swipes, and the pilot taps the portrait of a hero whose skill is ready and now and then queues
 /// a tile effect, all drawn from engine::Rng() so a seed replays. It counts what makes a battle
-/// go forward, so a caller can tell a battle that has stalled. Add it once the scene has loaded;
-/// it adds the automatic player when the scene has none.
+/// go forward, so a caller can tell a battle that has stalled. Add it once the scene has loaded.
 class BattleAutopilot : public engine::Component {
 public:
     /// Whether ready heroes fire their skills.
@@ -37,12 +36,7 @@ public:
     /// Whether the battle has gone `seconds` of game time without progress.
     bool Stalled(double seconds) const;
 
-    /// Adds the board's automatic player, switched off, to a battle scene that has none. The board
-    /// hears it only from its next wait for a swipe, so call this as the scene loads.
-    static void EnsureAutomaticPlayer();
-
 protected:
-    void Awake() override { EnsureAutomaticPlayer(); }
     void Start() override;
     void Update() override;
     void OnDestroy() override;
