@@ -185,3 +185,16 @@ void TurnManager::Set_IgnoreEndOfTurn(bool willIgnore, TurnManagerState turnStat
     else if (turnState == TurnManagerState::PlayerTurn)
         _playerTurn.ignore_EndTurnInternal = willIgnore;
 }
+
+const char* TurnManager::StateName(TurnManagerState state)
+{
+    switch (state) {
+    case TurnManagerState::PlayerTurn:
+        return "PlayerTurn";
+    case TurnManagerState::EnemyTurn:
+        return "EnemyTurn";
+    case TurnManagerState::SystemTurn:
+        return "SystemTurn";
+    }
+    return "?";
+}

@@ -14,6 +14,8 @@ class PartyManager;
 class TurnManager : public ManagerSubcomponent {
 public:
     enum class TurnManagerState { PlayerTurn = 0, EnemyTurn = 1, SystemTurn = 2 };
+    /// The state's name, as the battle's logs write it.
+    static const char* StateName(TurnManagerState state);
 
     static constexpr float TURN_DELAY_TOENEMY = 1.5f;
     static constexpr float TURN_DELAY_TOSYSTEM = 0.25f;

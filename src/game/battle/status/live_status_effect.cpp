@@ -24,19 +24,6 @@ using TurnState = TurnManager::TurnManagerState;
 
 namespace {
 
-const char* TurnName(TurnManager::TurnManagerState state)
-{
-    switch (state) {
-    case TurnManager::TurnManagerState::PlayerTurn:
-        return "PlayerTurn";
-    case TurnManager::TurnManagerState::EnemyTurn:
-        return "EnemyTurn";
-    case TurnManager::TurnManagerState::SystemTurn:
-        return "SystemTurn";
-    }
-    return "?";
-}
-
 template <class E> const char* Name(E value)
 {
     return boost::describe::enum_to_string(value, "?");
@@ -273,8 +260,8 @@ void LiveStatusEffect::OnTurnStart(TurnState state)
 {
     const TurnState watched = turnStateToWatch();
     const bool active = _data->_procEvent == ProcStage::TurnStart && state == watched;
-    spdlog::info("[StatusEffect] {} OnTurnStart WillActivate At {} {}", _data->displayName, TurnName(watched),
-                 active ? "True" : "False");
+    spdlog::info("[StatusEffect] {} OnTurnStart WillActivate At {} {}", _data->displayName,
+                 TurnManager::StateName(watched), active ? "True" : "False");
     if (!active)
         return;
     Execute();

@@ -16,18 +16,6 @@
 
 namespace {
 
-const char* TurnName(TurnManager::TurnManagerState state)
-{
-    switch (state) {
-    case TurnManager::TurnManagerState::PlayerTurn:
-        return "PlayerTurn";
-    case TurnManager::TurnManagerState::EnemyTurn:
-        return "EnemyTurn";
-    case TurnManager::TurnManagerState::SystemTurn:
-        return "SystemTurn";
-    }
-    return "?";
-}
 engine::Static<engine::Event<CharacterInstance*>> onCharacterDeath;
 
 bool HasAnyTag(const LiveStatusEffect& effect, const std::vector<std::string>& tags)
@@ -162,7 +150,7 @@ void StatusHandler::OnTurnStart(TurnState state)
     for (const Effect& effect : Snapshot({Kind::Attribute, Kind::Binary}))
         if (!effect->hasExpired() && effect->target())
             effect->OnTurnStart(state);
-    spdlog::info("[StatusHandler] OnTurnStart {}", TurnName(state));
+    spdlog::info("[StatusHandler] OnTurnStart {}", TurnManager::StateName(state));
 }
 
 void StatusHandler::OnTurnEnd(TurnState state)
