@@ -105,6 +105,9 @@ void RPGGameData::UseLoadedDefinitions()
     AwakenCharacterRequirementMasterList::SetInstance(awakenCharacterRequirementMasterList);
     awakenWeaponRequirementMasterList = GameDefinitions::First<AwakenWeaponRequirementMasterList>();
     AwakenWeaponRequirementMasterList::SetInstance(awakenWeaponRequirementMasterList);
+    characterPowerUpRequirementManager = GameDefinitions::Set().Find<RequirementPowerUpManager>("PowerUp_Heroes");
+    weaponPowerUpRequirementManager = GameDefinitions::Set().Find<RequirementPowerUpManager>("PowerUp_Weapons");
+    accessoryPowerUpRequirementManager = GameDefinitions::Set().Find<RequirementPowerUpManager>("PowerUp_Accessories");
     powerUpCostCurve = GameDefinitions::Set().Find<RequirementCurvePatternObject>("PowerUpCostCurve");
     upgradeCostCurve = GameDefinitions::Set().Find<RequirementCurvePatternObject>("UpgradeCostCurve");
     levelInterpreter = GameDefinitions::First<PlayerLevelExpInterpreterEditor>();

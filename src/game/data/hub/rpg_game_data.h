@@ -26,6 +26,7 @@ class AwakenWeaponRequirementMasterList;
 class CharacterManaContributionInterpreter;
 class RankUpRequirementMasterList;
 class RequirementCurvePatternObject;
+class RequirementPowerUpManager;
 class CharacterObject;
 class CurrencyObject;
 class EquipableObject;
@@ -72,6 +73,10 @@ public:
     const RankUpRequirementMasterList* rankUpRequirementMasterList = nullptr;
     const AwakenCharacterRequirementMasterList* awakenCharacterRequirementMasterList = nullptr;
     const AwakenWeaponRequirementMasterList* awakenWeaponRequirementMasterList = nullptr;
+    /// The materials each power-up accepts, for heroes, weapons and accessories.
+    const RequirementPowerUpManager* characterPowerUpRequirementManager = nullptr;
+    const RequirementPowerUpManager* weaponPowerUpRequirementManager = nullptr;
+    const RequirementPowerUpManager* accessoryPowerUpRequirementManager = nullptr;
     /// Power-up gold of heroes ("PowerUpCostCurve") and of gear ("UpgradeCostCurve"), by rarity.
     const RequirementCurvePatternObject* powerUpCostCurve = nullptr;
     const RequirementCurvePatternObject* upgradeCostCurve = nullptr;
