@@ -196,24 +196,7 @@ void BuildBoardGallery(engine::Scene& scene)
     omni.omniTile = GameDefinitions::Set().Find<TileType>("Omni");
     omni.spawnPool = &effectPool;
 
-    engine::Node& hint = manager.AddChild("Hint");
-    auto& receiver = hint.Add<HintReceiver>();
-    receiver.matchGrid = &boardGrid;
-    auto& marker = hint.AddChild("Marker").Add<engine::render::ParticleSystem>();
-    marker.loop = false;
-    marker.playOnAwake = false;
-    marker.duration = 0.8f;
-    marker.startLifetime = 0.7f;
-    marker.startSpeed = 0.6f;
-    marker.startSize = 0.3f;
-    marker.rateOverTime = 30;
-    marker.shape = engine::render::ParticleSystem::Shape::Box;
-    marker.shapeScale = {1.2f, 0.3f, 0};
-    marker.sprite = engine::render::Textures::Sprite("art/board/hint_spark");
-    marker.blend = engine::render::Blend::Additive;
-    marker.orderInLayer = 20;
-    receiver.hintParticle = &marker;
-    hints.onRandomPossibleMove.Add(&receiver, &HintReceiver::OnRandomPossibleMove);
+    scenes::BuildBoardHint(manager, boardGrid, hints);
 
     engine::flow::StateMachine* machine = nullptr;
     {

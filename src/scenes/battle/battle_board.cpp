@@ -26,6 +26,7 @@
 #include "game/board/timer_based_movement.h"
 #include "game/data/definitions/game_definitions.h"
 #include "scenes/battle/battle_parts.h"
+#include "scenes/board/board_templates.h"
 
 #include <fmt/format.h>
 
@@ -45,28 +46,6 @@ Node& WorldSprite(Node& parent, std::string name, std::string_view art, glm::vec
     sprite.size = size;
     sprite.orderInLayer = order;
     return node;
-}
-
-void BuildHint(Node& manager, MatchGrid& grid, HintManager& hints)
-{
-    Node& hint = manager.AddChild("Hint");
-    auto& receiver = hint.Add<HintReceiver>();
-    receiver.matchGrid = &grid;
-    auto& marker = hint.AddChild("Marker").Add<engine::render::ParticleSystem>();
-    marker.loop = false;
-    marker.playOnAwake = false;
-    marker.duration = 0.8f;
-    marker.startLifetime = 0.7f;
-    marker.startSpeed = 0.6f;
-    marker.startSize = 0.3f;
-    marker.rateOverTime = 30;
-    marker.shape = engine::render::ParticleSystem::Shape::Box;
-    marker.shapeScale = {1.2f, 0.3f, 0};
-    marker.sprite = engine::render::Textures::Sprite("art/board/hint_spark");
-    marker.blend = engine::render::Blend::Additive;
-    marker.orderInLayer = 20;
-    receiver.hintParticle = &marker;
-    hints.onRandomPossibleMove.Add(&receiver, &HintReceiver::OnRandomPossibleMove);
 }
 
 } // namespace
@@ -131,7 +110,7 @@ Node& BuildBattleBoard(engine::Scene& scene, float viewportTop)
     auto& omni = manager.Add<OmniSpawnerManager>();
     omni.omniTile = set.Find<TileType>("Omni");
     omni.spawnPool = &effectPool;
-    BuildHint(manager, boardGrid, hints);
+    BuildBoardHint(manager, boardGrid, hints);
 
     engine::flow::StateMachine* machine = nullptr;
     {

@@ -7,8 +7,11 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "game/board/board_tile_status_effect_manager.h"
+#include "game/board/hint_manager.h"
+#include "game/board/match_grid.h"
 #include "game/board/match_grid_tile.h"
 #include "game/board/omni_spawner_manager.h"
+#include "game/board/possible_moves.h"
 #include "game/board/tile_motor.h"
 #include "game/board/tile_parts.h"
 #include "game/board/tile_status_effect_handler.h"
@@ -209,6 +212,28 @@ void RegisterBoardTemplates()
     engine::RegisterTemplate("TileEffect_Shuffle", BuildShuffleEffect);
     engine::RegisterTemplate("TileEffect_TileGeneration", BuildTileGeneration);
     engine::RegisterTemplate("OmniEffect", BuildOmniEffect);
+}
+
+void BuildBoardHint(engine::Node& manager, MatchGrid& grid, HintManager& hints)
+{
+    engine::Node& hint = manager.AddChild("Hint");
+    auto& receiver = hint.Add<HintReceiver>();
+    receiver.matchGrid = &grid;
+    auto& marker = hint.AddChild("Marker").Add<engine::render::ParticleSystem>();
+    marker.loop = false;
+    marker.playOnAwake = false;
+    marker.duration = 0.8f;
+    marker.startLifetime = 0.7f;
+    marker.startSpeed = 0.6f;
+    marker.startSize = 0.3f;
+    marker.rateOverTime = 30;
+    marker.shape = engine::render::ParticleSystem::Shape::Box;
+    marker.shapeScale = {1.2f, 0.3f, 0};
+    marker.sprite = engine::render::Textures::Sprite("art/board/hint_spark");
+    marker.blend = engine::render::Blend::Additive;
+    marker.orderInLayer = 20;
+    receiver.hintParticle = &marker;
+    hints.onRandomPossibleMove.Add(&receiver, &HintReceiver::OnRandomPossibleMove);
 }
 
 } // namespace scenes
