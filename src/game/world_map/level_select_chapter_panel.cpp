@@ -5,22 +5,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/world_map/level_select_manager.h"
+#include "game/world_map/optional_ui.h"
 
-namespace {
-
-void SetActive(const engine::Ref<engine::Node>& node, bool active)
-{
-    if (node)
-        node->SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
-
-} // namespace
+using world_map_ui::SetActive;
+using world_map_ui::SetText;
 
 void LevelSelectChapterPanel::InitializeChapterSelectionPanel(const std::string& title, const std::string& description)
 {

@@ -14,6 +14,9 @@
 #include "game/data/save/region_save_data.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/shell/app_event_listener.h"
+#include "game/world_map/optional_ui.h"
+
+using world_map_ui::SetText;
 
 namespace {
 
@@ -24,12 +27,6 @@ using Reward = RewardUtility::RewardUtility;
 constexpr int shownRewardAmount = 50;
 constexpr const char* shownRewardName = "Gems";
 constexpr const char* rewardMessage = "Rewards are automatically sent to \nyour inventory.";
-
-void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
 
 } // namespace
 
@@ -79,17 +76,17 @@ void LevelSelectMasteryPopup::SetRewardAmount(int amount)
 
 void LevelSelectMasteryPopup::SetRewardAmount(const std::string& amount)
 {
-    SetLabel(m_RewardAmountText, amount);
+    SetText(m_RewardAmountText, amount);
 }
 
 void LevelSelectMasteryPopup::SetRewardName(const std::string& name)
 {
-    SetLabel(m_RewardNameText, name);
+    SetText(m_RewardNameText, name);
 }
 
 void LevelSelectMasteryPopup::SetRewardMessage(const std::string& message)
 {
-    SetLabel(m_RewardMessageText, message);
+    SetText(m_RewardMessageText, message);
 }
 
 void LevelSelectMasteryPopup::SetRewardImage(const std::string& picture)

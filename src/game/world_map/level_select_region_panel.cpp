@@ -11,19 +11,16 @@
 #include "game/data/save/region_save_data.h"
 #include "game/world_map/level_select_manager.h"
 #include "game/world_map/level_select_node.h"
+#include "game/world_map/optional_ui.h"
 
 #include <algorithm>
+
+using world_map_ui::SetText;
 
 namespace {
 
 constexpr engine::Color indicatorActive{1, 1, 1, 1};
 constexpr engine::Color indicatorInactive{1, 1, 1, 64.0f / 255};
-
-void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
 
 } // namespace
 

@@ -238,9 +238,11 @@ LevelSelectMasteryPopup& BuildMasteryPopup(Node& canvas)
     kit::PreferSize(row, {600, 110});
     auto& amount = kit::Label(row, "RewardAmount", "", kit::TextStyle::Title);
     amount.SetColor(theme::gold);
+    amount.SetAlignment(engine::text::HorizontalAlign::Right, engine::text::VerticalAlign::Middle);
     kit::PreferSize(amount.Node(), {200, 110});
     popup.m_RewardAmountText = &amount;
     auto& name = kit::Label(row, "RewardName", "", kit::TextStyle::Header);
+    name.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     kit::PreferSize(name.Node(), {260, 110});
     popup.m_RewardNameText = &name;
     auto& message = kit::Label(content, "RewardMessage", "", kit::TextStyle::Body);
