@@ -105,6 +105,11 @@ void LevelSelectChapterPanel::OnBackButtonClicked()
         manager->HideCurrentRegionLevelNodes(0.3f);
         return;
     }
+    HideAdditiveScreen();
+}
+
+void LevelSelectChapterPanel::HideAdditiveScreen()
+{
     if (m_AdditiveScreen.empty())
         return;
     auto& world = engine::World::Current();

@@ -48,6 +48,8 @@ public:
     void SetLevelSelectFooterHeader(const std::string& text);
     void SetLevelSelectFooterDescription(const std::string& text);
     void OnBackButtonClicked();
+    /// Closes the screen's own scene, whichever view shows.
+    void HideAdditiveScreen();
 
 protected:
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;

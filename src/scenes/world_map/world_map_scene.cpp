@@ -254,13 +254,6 @@ LevelSelectMasteryPopup& BuildMasteryPopup(Node& canvas)
     return popup;
 }
 
-void CloseMap()
-{
-    auto& world = engine::World::Current();
-    if (engine::Scene* scene = world.FindScene(levelSelectScreenName))
-        world.UnloadScene(*scene);
-}
-
 void BuildLevelSelectScreen(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "LevelSelectCanvas", mapOrder);
@@ -345,7 +338,10 @@ void BuildLevelSelectScreen(engine::Scene& scene)
 
     auto& close = kit::IconButton(canvas, "CloseMapButton", "close", mapEvents, 120);
     ui::RectOf(close.Node()).Place({1, 1}, {120, 120}, {-36, -40}, {1, 1});
-    close.onClick.Add(&close.Node(), [] { CloseMap(); });
+    close.onClick.Add(&close.Node(), [panel = engine::Ref<LevelSelectChapterPanel>(&frame)] {
+        if (panel)
+            panel->HideAdditiveScreen();
+    });
 
     auto& mastery = BuildMasteryPopup(canvas);
     menu.m_LevelSelectMasteryPopup = &mastery;
