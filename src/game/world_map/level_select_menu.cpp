@@ -70,7 +70,8 @@ void LevelSelectMenu::OnDestroy()
         Current() = {};
     // A battle started from a popup takes the map away with the popup still open.
     LevelSelectMasteryPopup::OnPopupClose().Remove(this, &LevelSelectMenu::OnMasteryPopupClose);
-    SetMainMenuActive(true);
+    if (m_PopupHidesMainMenu)
+        SetMainMenuActive(true);
 }
 
 void LevelSelectMenu::ShowLevelSelectLoadoutPopup(const LevelData* levelData)
@@ -78,11 +79,13 @@ void LevelSelectMenu::ShowLevelSelectLoadoutPopup(const LevelData* levelData)
     if (!m_LevelSelectLoadoutPopup || !levelData)
         return;
     m_LevelSelectLoadoutPopup->SetActive(true);
+    m_PopupHidesMainMenu = true;
     SetMainMenuActive(false);
 }
 
 void LevelSelectMenu::OnLoadoutPopupClose()
 {
+    m_PopupHidesMainMenu = false;
     SetMainMenuActive(true);
     if (m_LevelSelectLoadoutPopup)
         m_LevelSelectLoadoutPopup->SetActive(false);
@@ -94,6 +97,7 @@ void LevelSelectMenu::ShowLevelSelectMasteryPopup(const RegionData* regionData, 
     if (!m_LevelSelectMasteryPopup)
         return;
     m_LevelSelectMasteryPopup->Node().SetActive(true);
+    m_PopupHidesMainMenu = true;
     SetMainMenuActive(false);
     m_LevelSelectMasteryPopup->Initialize(regionData);
     auto& closed = LevelSelectMasteryPopup::OnPopupClose();
@@ -107,6 +111,7 @@ void LevelSelectMenu::ShowLevelSelectMasteryPopup(const RegionData* regionData, 
 void LevelSelectMenu::OnMasteryPopupClose()
 {
     LevelSelectMasteryPopup::OnPopupClose().Remove(this, &LevelSelectMenu::OnMasteryPopupClose);
+    m_PopupHidesMainMenu = false;
     SetMainMenuActive(true);
 }
 

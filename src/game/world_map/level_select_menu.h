@@ -74,4 +74,7 @@ protected:
 
 private:
     engine::Routine HideHeaderAtFrameEnd();
+
+    /// A popup has put the app's bars aside; a map destroyed under it brings them back.
+    bool m_PopupHidesMainMenu = false;
 };
