@@ -11,6 +11,7 @@
 #include "drive/gallery.h"
 #include "drive/hud_gallery.h"
 #include "drive/main_menu_entry.h"
+#include "drive/mastery_gallery.h"
 #include "drive/menu_gallery.h"
 #include "drive/modes_gallery.h"
 #include "drive/popup_gallery.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv)
     drive::RegisterFxGallery();
     drive::RegisterBattleGallery();
     drive::RegisterCardsGallery();
+    drive::RegisterMasteryGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

@@ -38,7 +38,8 @@ struct LiveRewards : ::testing::Test {
 
 const char* mastered = R"({"regionDataKey_0":{"regionIDKey":"1",
     "levelListKey_0":{"levelIDKey":"101","turnCountKey":4},"levelListKey_1":{"levelIDKey":"102","turnCountKey":6},
-    "levelListKey_2":{"levelIDKey":"103","turnCountKey":5}}})";
+    "levelListKey_2":{"levelIDKey":"103","turnCountKey":5},"levelListKey_3":{"levelIDKey":"104","turnCountKey":3},
+    "levelListKey_4":{"levelIDKey":"105","turnCountKey":6}}})";
 
 TEST_F(LiveRewards, GrantRewardPaysTheBundleAndAnswersEvenForAnUnknownOne)
 {
@@ -141,7 +142,11 @@ TEST_F(LiveRewards, RegionRewardNeedsAFullyStarredRegionAndPaysOnce)
     SetCampaign(R"({"regionDataKey_0":{"regionIDKey":"1",
         "levelListKey_0":{"levelIDKey":"101","turnCountKey":4},"levelListKey_1":{"levelIDKey":"102","turnCountKey":7},
         "levelListKey_2":{"levelIDKey":"103","turnCountKey":5}}})");
-    EXPECT_FALSE(Check("1").as_object().contains("Result")) << "two stars on one level";
+    EXPECT_FALSE(Check("1").as_object().contains("Result")) << "two stars on one level, two levels missing";
+    SetCampaign(R"({"regionDataKey_0":{"regionIDKey":"1",
+        "levelListKey_0":{"levelIDKey":"101","turnCountKey":4},"levelListKey_1":{"levelIDKey":"102","turnCountKey":5},
+        "levelListKey_2":{"levelIDKey":"103","turnCountKey":5}}})");
+    EXPECT_FALSE(Check("1").as_object().contains("Result")) << "three stars on the first three levels only";
     SetCampaign(R"({"regionDataKey_0":{"regionIDKey":"1","levelListKey_0":{"levelIDKey":"999","turnCountKey":1}}})");
     EXPECT_FALSE(Check("1").as_object().contains("Result")) << "a level the title does not have";
     SetCampaign(mastered);

@@ -12,6 +12,7 @@
 #include "game/data/save/region_save_data.h"
 #include "game/world_map/level_select_camera_ortho.h"
 #include "game/world_map/level_select_menu.h"
+#include "game/world_map/level_select_menu_2d.h"
 #include "game/world_map/level_select_node_generator.h"
 #include "game/world_map/level_select_world_generator.h"
 #include "game/world_map/map_confiner.h"
@@ -105,7 +106,7 @@ void LevelSelectManagerOrtho::FocusLastCampaignNode()
 void LevelSelectManagerOrtho::FocusNextCampaignNode()
 {
     ShowRegionLevelNodes(RPGGameData::NextCampaignLevelData(), -1);
-    LevelSelectManager::IsMasteryRewardDue(nullptr);
+    LevelSelectManager::ShowLevelSelectMasteryPopup(nullptr);
 }
 
 void LevelSelectManagerOrtho::MoveToRegion(const RegionData* regionData, float duration)
@@ -151,6 +152,14 @@ void LevelSelectManagerOrtho::HideCurrentRegionLevelNodes(float duration)
     if (m_LevelSelectManager)
         m_LevelSelectManager->StartRoutine(
             m_LevelSelectManager->HideRegionRoutine(m_LastViewedRegionData, m_LastZoomPosition, duration));
+}
+
+void LevelSelectManagerOrtho::SetLevelSelectMenuActive(bool active, const RegionData* regionData)
+{
+    if (LevelSelectMenu2D* overlay = LevelSelectMenu2D::Instance()) {
+        overlay->SetMenuActive(active);
+        overlay->Initialize(regionData);
+    }
 }
 
 void LevelSelectManagerOrtho::SetCameraOrthoPosition(glm::vec3 targetPosition, float duration)
@@ -235,10 +244,8 @@ void LevelSelectManager::Initialize(const std::vector<const RegionData*>& region
 {
     m_RegionDataList = regionDataList;
     LevelSelectMenu* menu = LevelSelectMenu::Instance();
-    if (menu) {
+    if (menu)
         menu->Initialize(regionDataList);
-        menu->InitializeChapterSelectPanel(chapterSelectTitle, chapterSelectDescription);
-    }
     LevelSelectManagerImpl().Initialize(*this, regionDataList);
     m_Initialized = true;
     FocusCurrentCampaignNode();
@@ -319,7 +326,10 @@ void LevelSelectManager::ShowRegionNodes(const RegionData* regionData)
     // A region opened with the camera elsewhere (a completed one is not focused) comes into view.
     if (m_LevelSelectCameraOrtho)
         m_LevelSelectCameraOrtho->ClampToConfiner();
-    IsMasteryRewardDue(regionData);
+    // The region's name and stars come up with its nodes, however the region was opened.
+    if (regionData)
+        LevelSelectManagerOrtho::SetLevelSelectMenuActive(true, regionData);
+    ShowLevelSelectMasteryPopup(regionData);
     EventNodesShown(true);
 }
 
@@ -346,6 +356,8 @@ void LevelSelectManager::HideCurrentRegionLevelNodes(float)
         if (m_LevelNodeGenerator)
             m_LevelNodeGenerator->UnloadRegionNodes(m_LoadedRegionData);
     }
+    // The region's overlay leaves with its nodes, whichever way the player went back.
+    LevelSelectManagerOrtho::SetLevelSelectMenuActive(false, m_LoadedRegionData);
     EventNodesShown(false);
     if (LevelSelectMenu* menu = LevelSelectMenu::Instance())
         menu->InitializeChapterSelectPanel(chapterSelectTitle, chapterSelectDescription);
@@ -359,9 +371,22 @@ bool LevelSelectManager::IsMasteryRewardDue(const RegionData* regionData)
            !record->isRegionMasteryRewardClaimed;
 }
 
+bool LevelSelectManager::ShowLevelSelectMasteryPopup(const RegionData* regionData, const engine::Trackable* owner,
+                                                     std::function<void()> onPopupClose)
+{
+    const RegionData* region = regionData ? regionData : RPGGameData::CurrentCampaignRegionData();
+    LevelSelectMenu* menu = LevelSelectMenu::Instance();
+    if (!region || !menu || !IsMasteryRewardDue(region))
+        return false;
+    menu->ShowLevelSelectMasteryPopup(region, owner, std::move(onPopupClose));
+    return true;
+}
+
 void LevelSelectManager::ShowLevelSelectLoadoutPopup(const LevelData* levelData)
 {
     m_PickedLevelData = levelData;
+    if (LevelSelectMenu* menu = LevelSelectMenu::Instance())
+        menu->ShowLevelSelectLoadoutPopup(levelData);
 }
 
 int LevelSelectManager::GetActiveRegionDataIndex(const RegionData* regionData) const
@@ -387,12 +412,14 @@ engine::Routine LevelSelectManager::ShowLevelRoutine(const LevelData*, const Reg
     SetCameraConfinerDirty(regionData);
     if (m_LevelNodeGenerator)
         m_LevelNodeGenerator->SetRegionNodesActive(regionData, true, duration);
+    LevelSelectManagerOrtho::SetLevelSelectMenuActive(true, regionData);
 }
 
 engine::Routine LevelSelectManager::HideRegionRoutine(const RegionData* regionData, glm::vec3 target, float duration)
 {
     if (m_LevelNodeGenerator)
         m_LevelNodeGenerator->SetRegionNodesActive(regionData, false, duration);
+    LevelSelectManagerOrtho::SetLevelSelectMenuActive(false, regionData);
     LevelSelectManagerImpl().SetCameraOrthoPosition(target, duration);
     MapConfiner* world = m_LevelWorldGenerator ? m_LevelWorldGenerator->m_WorldMap2DCollider.Get() : nullptr;
     if (m_VirtualCameraOrtho)

@@ -48,6 +48,8 @@ public:
     void ShowRegionLevelNodes(const LevelData* levelData, float duration);
     void ShowRegionLevelNodes(const RegionData* regionData, float duration);
     void HideCurrentRegionLevelNodes(float duration);
+    /// The region overlay shows (and takes the region) or hides.
+    static void SetLevelSelectMenuActive(bool active, const RegionData* regionData);
     /// Tweens the camera over `duration` seconds, or places it at once for a negative one.
     void SetCameraOrthoPosition(glm::vec3 targetPosition, float duration);
     const RegionData* LastViewedRegionData() const { return m_LastViewedRegionData; }
@@ -100,8 +102,12 @@ public:
     /// Whether the region's mastery reward is due: complete, every saved level at three stars,
     /// and not claimed. No region means the current campaign region.
     static bool IsMasteryRewardDue(const RegionData* regionData);
-    /// A node asks for the pre-battle loadout of its level. The loadout popup is a screen of its
-    /// own; until it joins the map, the level is only remembered as the one picked.
+    /// Opens the region's mastery popup through the menu when its reward is due; says whether it
+    /// opened. The caller's close action lives as long as its owner.
+    static bool ShowLevelSelectMasteryPopup(const RegionData* regionData, const engine::Trackable* owner = nullptr,
+                                            std::function<void()> onPopupClose = {});
+    /// A node asks for the pre-battle loadout of its level: remembered as the one picked, and
+    /// opened by the menu.
     void ShowLevelSelectLoadoutPopup(const LevelData* levelData);
     int GetActiveRegionDataIndex(const RegionData* regionData) const;
     const std::vector<const RegionData*>& ActiveRegionDataList() const { return m_RegionDataList; }

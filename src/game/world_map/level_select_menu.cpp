@@ -8,13 +8,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/ui/navigation_menu.h"
+#include "game/core/ui/sidebar_menu.h"
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/region_save_data.h"
-#include "game/world_map/level_select_manager.h"
-#include "game/world_map/level_select_node.h"
-
-#include <algorithm>
+#include "game/shell/header_prefab_canvas.h"
+#include "game/world_map/level_select_chapter_panel.h"
+#include "game/world_map/level_select_chapter_selection.h"
+#include "game/world_map/level_select_mastery_popup.h"
+#include "game/world_map/level_select_menu_2d.h"
 
 namespace {
 
@@ -24,14 +27,9 @@ engine::Ref<LevelSelectMenu>& Current()
     return *current;
 }
 
-constexpr engine::Color indicatorActive{1, 1, 1, 1};
-constexpr engine::Color indicatorInactive{1, 1, 1, 64.0f / 255};
-
-void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
+// What the chapter view says while no region is open.
+constexpr const char* chapterSelectTitle = "Chapter Select";
+constexpr const char* chapterSelectDescription = "sed do eiusmod tempor incididunt ut labore et dolore magna aliqua.";
 
 } // namespace
 
@@ -43,15 +41,89 @@ LevelSelectMenu* LevelSelectMenu::Instance()
 void LevelSelectMenu::Awake()
 {
     Current() = this;
-    EventChapterSelectShown.Add(this, [](bool) {});
-    if (m_BackButton)
-        m_BackButton->onClick.Add(this, &LevelSelectMenu::OnBackButtonClicked);
+    SetMenuPanelQuorelActive(false);
+    SetMenuPanelQuorelActive(true);
+}
+
+void LevelSelectMenu::OnEnable()
+{
+    StartRoutine(HideHeaderAtFrameEnd());
+}
+
+engine::Routine LevelSelectMenu::HideHeaderAtFrameEnd()
+{
+    // The menu's header may come up later in the same frame.
+    co_await engine::EndOfFrame{};
+    if (HeaderPrefabCanvas* header = HeaderPrefabCanvas::Instance())
+        header->ToggleVisible(false);
+}
+
+void LevelSelectMenu::OnDisable()
+{
+    if (HeaderPrefabCanvas* header = HeaderPrefabCanvas::Instance())
+        header->ToggleVisible(true);
 }
 
 void LevelSelectMenu::OnDestroy()
 {
     if (Current().Get() == this)
         Current() = {};
+    // A battle started from a popup takes the map away with the popup still open.
+    LevelSelectMasteryPopup::OnPopupClose().Remove(this, &LevelSelectMenu::OnMasteryPopupClose);
+    if (m_PopupHidesMainMenu)
+        SetMainMenuActive(true);
+}
+
+void LevelSelectMenu::ShowLevelSelectLoadoutPopup(const LevelData* levelData)
+{
+    if (!m_LevelSelectLoadoutPopup || !levelData)
+        return;
+    m_LevelSelectLoadoutPopup->SetActive(true);
+    m_PopupHidesMainMenu = true;
+    SetMainMenuActive(false);
+}
+
+void LevelSelectMenu::OnLoadoutPopupClose()
+{
+    m_PopupHidesMainMenu = false;
+    SetMainMenuActive(true);
+    if (m_LevelSelectLoadoutPopup)
+        m_LevelSelectLoadoutPopup->SetActive(false);
+}
+
+void LevelSelectMenu::ShowLevelSelectMasteryPopup(const RegionData* regionData, const engine::Trackable* owner,
+                                                  std::function<void()> onPopupClose)
+{
+    if (!m_LevelSelectMasteryPopup)
+        return;
+    m_LevelSelectMasteryPopup->Node().SetActive(true);
+    m_PopupHidesMainMenu = true;
+    SetMainMenuActive(false);
+    m_LevelSelectMasteryPopup->Initialize(regionData);
+    auto& closed = LevelSelectMasteryPopup::OnPopupClose();
+    // Shown twice, the menu still restores the bars once per close.
+    closed.Remove(this, &LevelSelectMenu::OnMasteryPopupClose);
+    closed.Add(this, &LevelSelectMenu::OnMasteryPopupClose);
+    if (owner && onPopupClose)
+        closed.Add(owner, std::move(onPopupClose));
+}
+
+void LevelSelectMenu::OnMasteryPopupClose()
+{
+    LevelSelectMasteryPopup::OnPopupClose().Remove(this, &LevelSelectMenu::OnMasteryPopupClose);
+    m_PopupHidesMainMenu = false;
+    SetMainMenuActive(true);
+}
+
+void LevelSelectMenu::SetMainMenuActive(bool active)
+{
+    if (NavigationMenu* bar = NavigationMenu::Instance(); bar && bar->Node().ActiveInHierarchy() != active)
+        bar->ToggleVisible(active);
+    if (SidebarMenu* side = SidebarMenu::Instance(); side && side->Node().ActiveInHierarchy() != active)
+        side->ToggleVisible(active);
+    if (LevelSelectMenu2D* overlay = LevelSelectMenu2D::Instance();
+        overlay && overlay->Node().ActiveInHierarchy() != active)
+        overlay->ToggleVisible(active);
 }
 
 void LevelSelectMenu::SetLoadingIndicatorActive(bool active)
@@ -62,41 +134,22 @@ void LevelSelectMenu::SetLoadingIndicatorActive(bool active)
 
 void LevelSelectMenu::Initialize(const std::vector<const RegionData*>& regionDataList)
 {
-    for (auto& panel : m_LevelSelectRegionPanelList)
-        if (panel)
-            panel->Node().SetActive(false);
-    if (regionDataList.empty())
-        return;
-    for (std::size_t k = 0; k < m_LevelSelectRegionPanelList.size(); ++k) {
-        auto& panel = m_LevelSelectRegionPanelList[k];
-        if (!panel)
-            continue;
-        const RegionData* region = k + 1 < regionDataList.size() ? regionDataList[k + 1] : nullptr;
-        panel->Initialize(region);
-        panel->Node().SetActive(region == nullptr || region->IsActive());
-    }
+    if (m_LevelSelectChapterSelection)
+        m_LevelSelectChapterSelection->InitializeRegionPanels(regionDataList);
+    InitializeChapterSelectPanel(chapterSelectTitle, chapterSelectDescription);
 }
 
 void LevelSelectMenu::InitializeChapterSelectPanel(const std::string& title, const std::string& description)
 {
-    if (m_LevelSelectPanel)
-        m_LevelSelectPanel->SetActive(false);
-    if (m_ChapterSelectPanel)
-        m_ChapterSelectPanel->SetActive(true);
-    SetText(m_ChapterSelectHeader, title);
-    SetText(m_ChapterSelectDescription, description);
-    EventChapterSelectShown(true);
+    if (m_LevelSelectChapterPanel)
+        m_LevelSelectChapterPanel->InitializeChapterSelectionPanel(title, description);
+    SetSelectionBackground(m_ChapterDefaultBackground);
 }
 
 void LevelSelectMenu::InitializeLevelSelectPanel(const std::string& title, const std::string& description)
 {
-    if (m_LevelSelectPanel)
-        m_LevelSelectPanel->SetActive(true);
-    if (m_ChapterSelectPanel)
-        m_ChapterSelectPanel->SetActive(false);
-    SetText(m_LevelSelectHeader, title);
-    SetText(m_LevelSelectDescription, description);
-    EventChapterSelectShown(false);
+    if (m_LevelSelectChapterPanel)
+        m_LevelSelectChapterPanel->InitializeLevelSelectionPanel(title, description);
 }
 
 void LevelSelectMenu::SetSelectionBackground(const std::string& sprite)
@@ -105,74 +158,32 @@ void LevelSelectMenu::SetSelectionBackground(const std::string& sprite)
         m_SelectionBackground->SetSprite(engine::render::Textures::Sprite(sprite));
 }
 
-void LevelSelectMenu::OnBackButtonClicked()
+void LevelSelectMenu::SetSelectionBackgroundActive(bool active)
 {
-    LevelSelectManager* manager = LevelSelectManager::Instance();
-    if (manager && manager->IsRegionNodeShown())
-        manager->HideCurrentRegionLevelNodes(0.3f);
+    if (m_SelectionBackground)
+        m_SelectionBackground->Node().SetActive(active);
 }
 
-void LevelSelectRegionPanel::Awake()
+void LevelSelectMenu::SetMenuPanelQuorelActive(bool active)
 {
-    if (m_RegionButton)
-        m_RegionButton->onClick.Add(this, &LevelSelectRegionPanel::OnRegionButtonClicked);
+    if (m_MenuPanelQuorel)
+        m_MenuPanelQuorel->SetActive(active);
+    SetSelectionBackgroundActive(active);
 }
 
-void LevelSelectRegionPanel::Initialize(const RegionData* regionData)
+void LevelSelectMenu::SetLevelSelectLoadoutPopupActive(bool active)
 {
-    m_RegionData = regionData;
-    if (!regionData) {
-        SetText(m_RegionTitleText, "");
-        SetText(m_RegionNameText, "");
-        SetText(m_RegionProgressText, "");
-        SetRegionProgressIndicator(0);
-        SetInteractable(false);
-        return;
-    }
-    SetText(m_RegionTitleText, LevelSelectNode2D::LevelNumberText(regionData->Title()));
-    SetText(m_RegionNameText, regionData->Subtitle());
-    const int stars = RPGGameData::GetRegionTotalStarCount(regionData);
-    SetText(m_RegionProgressText, engine::Format("{0}/{1}", stars, regionData->LevelDataCount() * MAX_STAR_COUNT));
-    SetRegionProgressIndicator(stars);
-
-    bool open = RPGGameData::IsRegionCompleted(regionData);
-    if (!open)
-        if (const auto next = RPGGameData::GetRegionSaveData(RPGGameData::NextCampaignLevelData()))
-            open = next->regionID == std::to_string(regionData->Id);
-    SetInteractable(open);
+    if (m_LevelSelectLoadoutPopup)
+        m_LevelSelectLoadoutPopup->SetActive(active);
 }
 
-void LevelSelectRegionPanel::SetInteractable(bool interactable)
+void LevelSelectMenu::SetChapterMasteryPopupActive(bool active)
 {
-    m_IsInteractable = interactable;
-    if (m_RegionButton)
-        m_RegionButton->SetInteractable(interactable);
-    if (m_RegionLockedObj)
-        m_RegionLockedObj->SetActive(!interactable && m_RegionData != nullptr);
+    if (m_LevelSelectMasteryPopup)
+        m_LevelSelectMasteryPopup->Node().SetActive(active);
 }
 
-void LevelSelectRegionPanel::SetRegionProgressIndicator(int stars)
+void LevelSelectMenu::ToggleVisible(bool visible)
 {
-    for (auto& pip : m_ProgressIndicator)
-        if (pip)
-            pip->SetColor(indicatorInactive);
-    const std::size_t n = static_cast<std::size_t>(std::max(stars, 0) / 10);
-    const std::size_t lit = std::min(n, m_ProgressIndicator.size());
-    for (std::size_t i = 0; i < lit; ++i)
-        if (m_ProgressIndicator[i])
-            m_ProgressIndicator[i]->SetColor(indicatorActive);
-}
-
-int LevelSelectRegionPanel::LitIndicatorCount() const
-{
-    return static_cast<int>(std::ranges::count_if(
-        m_ProgressIndicator, [](const auto& pip) { return pip && pip->GetColor() == indicatorActive; }));
-}
-
-void LevelSelectRegionPanel::OnRegionButtonClicked()
-{
-    if (!m_IsInteractable || !m_RegionData)
-        return;
-    if (LevelSelectManager* manager = LevelSelectManager::Instance())
-        manager->ShowRegionLevelNodes(m_RegionData, 0);
+    Node().SetActive(visible);
 }

@@ -2,79 +2,79 @@
 
 #include "engine/events/multicast.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine::ui {
-class Button;
 class Image;
-class Text;
-} // namespace engine::ui
-class LevelSelectRegionPanel;
+}
+class LevelData;
+class LevelSelectChapterPanel;
+class LevelSelectChapterSelection;
+class LevelSelectMasteryPopup;
 class RegionData;
 
-/// The world map's own screen: the chapter view (a row of region panels over the map picture)
-/// and the level view's title panel with its back button, and the loading indicator.
+/// The world map's own screen: the chapter panel with its region selection, the backdrop behind
+/// it, the loading indicator, and the two popups over the map. While a popup shows, the app's
+/// bars step aside; while the map shows, the menu's header does.
 class LevelSelectMenu : public engine::Component {
 public:
-    engine::Ref<engine::Node> m_LoadingIndicator;
-    engine::Ref<engine::Node> m_ChapterSelectPanel;
-    engine::Ref<engine::ui::Text> m_ChapterSelectHeader;
-    engine::Ref<engine::ui::Text> m_ChapterSelectDescription;
-    engine::Ref<engine::Node> m_LevelSelectPanel;
-    engine::Ref<engine::ui::Text> m_LevelSelectHeader;
-    engine::Ref<engine::ui::Text> m_LevelSelectDescription;
-    engine::Ref<engine::ui::Button> m_BackButton;
     engine::Ref<engine::ui::Image> m_SelectionBackground;
-    std::vector<engine::Ref<LevelSelectRegionPanel>> m_LevelSelectRegionPanelList;
-    /// Raised with true when the chapter view shows and false when it hides; never empty.
-    engine::Event<bool> EventChapterSelectShown;
+    /// The backdrop of the chapter view, a picture key.
+    std::string m_ChapterDefaultBackground;
+    engine::Ref<engine::Node> m_LoadingIndicator;
+    /// The map's menu layout; the only one this map has.
+    engine::Ref<engine::Node> m_MenuPanelQuorel;
+    engine::Ref<LevelSelectChapterPanel> m_LevelSelectChapterPanel;
+    engine::Ref<LevelSelectChapterSelection> m_LevelSelectChapterSelection;
+    /// The pre-battle loadout popup's object, when the map holds one.
+    engine::Ref<engine::Node> m_LevelSelectLoadoutPopup;
+    engine::Ref<LevelSelectMasteryPopup> m_LevelSelectMasteryPopup;
 
     /// The live menu, or none once it is destroyed.
     static LevelSelectMenu* Instance();
 
     void SetLoadingIndicatorActive(bool active);
-    /// Fills the region panels: panel k shows region k + 1, so the first region (the prologue)
-    /// has no panel; spare panels show empty and take no taps.
+    /// Fills the region panels and opens the chapter view.
     void Initialize(const std::vector<const RegionData*>& regionDataList);
     void InitializeLevelSelectPanel(const std::string& title, const std::string& description);
     void InitializeChapterSelectPanel(const std::string& title, const std::string& description);
     /// The picture behind the chapter view.
     void SetSelectionBackground(const std::string& sprite);
+    void SetSelectionBackgroundActive(bool active);
+    /// Shows the map's menu layout, and the backdrop with it.
+    void SetMenuPanelQuorelActive(bool active);
+    void SetMenuActive(bool active) { SetMenuPanelQuorelActive(active); }
+    void SetLevelSelectLoadoutPopupActive(bool active);
+    void SetChapterMasteryPopupActive(bool active);
+    void ToggleVisible(bool visible);
 
-private:
+    /// Opens the loadout popup for a level, when the map holds one, and hides the app's bars.
+    void ShowLevelSelectLoadoutPopup(const LevelData* levelData);
+    /// The loadout popup closed: the bars come back.
+    void OnLoadoutPopupClose();
+    /// Opens the mastery popup for a region. The caller's action, given with its owner, joins the
+    /// popup's close event and stays there for as long as that owner lives.
+    void ShowLevelSelectMasteryPopup(const RegionData* regionData, const engine::Trackable* owner = nullptr,
+                                     std::function<void()> onPopupClose = {});
+    void OnMasteryPopupClose();
+    /// Shows or hides the navigation bar, the side menu and the region overlay, each only when it
+    /// exists and stands otherwise.
+    static void SetMainMenuActive(bool active);
+
+protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
-    void OnBackButtonClicked();
-};
-
-/// One region on the chapter view: its number, star progress and whether it can be opened.
-class LevelSelectRegionPanel : public engine::Component {
-public:
-    static constexpr int MAX_STAR_COUNT = 3;
-
-    engine::Ref<engine::ui::Button> m_RegionButton;
-    engine::Ref<engine::ui::Text> m_RegionTitleText;
-    engine::Ref<engine::ui::Text> m_RegionNameText;
-    engine::Ref<engine::ui::Text> m_RegionProgressText;
-    engine::Ref<engine::Node> m_RegionLockedObj;
-    std::vector<engine::Ref<engine::ui::Image>> m_ProgressIndicator;
-
-    const RegionData* Region() const { return m_RegionData; }
-    bool IsInteractable() const { return m_IsInteractable; }
-    /// Shows a region, or an empty panel that takes no taps for none.
-    void Initialize(const RegionData* regionData);
-    void SetInteractable(bool interactable);
-    /// Lights the first stars / 10 pips, all of them when there are more tens than pips.
-    void SetRegionProgressIndicator(int stars);
-    int LitIndicatorCount() const;
-    void OnRegionButtonClicked();
 
 private:
-    void Awake() override;
+    engine::Routine HideHeaderAtFrameEnd();
 
-    const RegionData* m_RegionData = nullptr;
-    bool m_IsInteractable = false;
+    /// A popup has put the app's bars aside; a map destroyed under it brings them back.
+    bool m_PopupHidesMainMenu = false;
 };

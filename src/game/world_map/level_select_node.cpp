@@ -14,6 +14,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/level_save_data.h"
 #include "game/world_map/level_select_manager.h"
+#include "game/world_map/optional_ui.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,15 +22,7 @@
 #include <glm/geometric.hpp>
 #include <numbers>
 
-namespace {
-
-void SetActive(const engine::Ref<engine::Node>& node, bool active)
-{
-    if (node)
-        node->SetActive(active);
-}
-
-} // namespace
+using world_map_ui::SetActive;
 
 engine::Event<>& LevelSelectNode2D::OnAnyTapped()
 {

@@ -10,13 +10,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/world_map/interaction_handler.h"
 #include "game/world_map/level_select_camera_ortho.h"
+#include "game/world_map/level_select_chapter_panel.h"
+#include "game/world_map/level_select_chapter_selection.h"
 #include "game/world_map/level_select_manager.h"
+#include "game/world_map/level_select_mastery_popup.h"
 #include "game/world_map/level_select_menu.h"
+#include "game/world_map/level_select_menu_2d.h"
 #include "game/world_map/level_select_node.h"
 #include "game/world_map/level_select_node_generator.h"
+#include "game/world_map/level_select_region_panel.h"
 #include "game/world_map/level_select_world_generator.h"
 #include "game/world_map/map_confiner.h"
 #include "game/world_map/map_virtual_camera.h"
@@ -121,6 +127,16 @@ LevelSelectRegionPanel& BuildRegionPanel(Node& parent, int index, float y)
     Node& panel = kit::Panel(parent, "Region_" + std::to_string(index + 1), {940, 300});
     StretchAcross(panel, 70, 300, y, 1);
     auto& region = panel.Add<LevelSelectRegionPanel>();
+    // The region that holds the next level wears a gold frame.
+    Node& glow = panel.AddChild("Ambient");
+    ui::RectOf(glow).Stretch(-6, -6, -6, -6);
+    auto& glowImage = glow.Add<ui::Image>();
+    glowImage.SetSprite(engine::render::Textures::Sprite("art/ui/card_frame"));
+    glowImage.SetType(ui::ImageType::Sliced);
+    glowImage.SetColor(theme::gold);
+    glowImage.SetRaycastTarget(false);
+    glow.SetActive(false);
+    region.m_AmbientFX = &glow;
     auto& button = panel.Add<ui::Button>();
     if (auto* image = panel.Get<ui::Image>())
         button.targetGraphic = image;
@@ -141,6 +157,12 @@ LevelSelectRegionPanel& BuildRegionPanel(Node& parent, int index, float y)
     ui::RectOf(progress.Node()).Place({0, 0.5f}, {220, 70}, {330, -52}, {0, 0.5f});
     progress.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     region.m_RegionProgressText = &progress;
+    auto& gem = Picture(panel, "RewardIcon", "art/icons/gem", {60, 60});
+    ui::RectOf(gem.Node()).Place({1, 0.5f}, {60, 60}, {-150, 50}, {0.5f, 0.5f});
+    auto& reward = kit::Label(panel, "Reward", "", kit::TextStyle::Body);
+    ui::RectOf(reward.Node()).Place({1, 0.5f}, {100, 70}, {-60, 50}, {0.5f, 0.5f});
+    reward.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    region.m_RegionRewardText = &reward;
     for (int i = 0; i < 4; ++i) {
         auto& pip = Picture(panel, "Pip" + std::to_string(i + 1), "art/ui/circle", {30, 30});
         ui::RectOf(pip.Node()).Place({1, 0.5f}, {30, 30}, {-300.0f + 44.0f * i, -52}, {0.5f, 0.5f});
@@ -158,11 +180,78 @@ LevelSelectRegionPanel& BuildRegionPanel(Node& parent, int index, float y)
     return region;
 }
 
-void CloseMap()
+/// The open region's name and stars across the top, with the way back to the regions.
+void BuildRegionOverlay(Node& canvas)
 {
-    auto& world = engine::World::Current();
-    if (engine::Scene* scene = world.FindScene(levelSelectScreenName))
-        world.UnloadScene(*scene);
+    Node& top = canvas.AddChild("RegionOverlay");
+    auto& overlay = top.Add<LevelSelectMenu2D>();
+    StretchAcross(top, 0, 200, -30, 1);
+
+    auto& world = kit::IconButton(top, "WorldButton", "nav_map", 120);
+    ui::RectOf(world.Node()).Place({0, 0.5f}, {120, 120}, {40, 0}, {0, 0.5f});
+    overlay.m_WorldButton = &world;
+    overlay.m_WorldButtonObj = &world.Node();
+
+    // Clear of the close button in the top right corner.
+    Node& info = kit::Panel(top, "RegionInfo", {600, 170}, kit::PanelStyle::Header);
+    auto& infoRect = ui::RectOf(info);
+    infoRect.SetAnchors({0, 0.5f}, {1, 0.5f});
+    infoRect.SetPivot({0.5f, 0.5f});
+    infoRect.SetSizeDelta({-370, 170});
+    infoRect.SetAnchoredPosition({-10, 0});
+    auto& name = kit::Label(info, "RegionName", "", kit::TextStyle::Header);
+    name.SetColor(theme::textDark);
+    name.SetOutline(engine::Color::Clear(), 0);
+    ui::RectOf(name.Node()).Stretch(30, 90, 30, 10);
+    overlay.m_RegionNameText = &name;
+    Picture(info, "StarIcon", "art/icons/star", {54, 54}, {0, 0});
+    ui::RectOf(*info.Find("StarIcon")).Place({0, 0}, {54, 54}, {60, 45}, {0.5f, 0.5f});
+    auto& count = kit::Label(info, "StarCount", "", kit::TextStyle::Body);
+    ui::RectOf(count.Node()).Place({0, 0}, {90, 60}, {140, 45}, {0.5f, 0.5f});
+    count.SetColor(theme::textDark);
+    count.SetOutline(engine::Color::Clear(), 0);
+    overlay.m_StarCountText = &count;
+    Node& bar = kit::ProgressBar(info, "StarBar", 1, theme::gold, {200, 30});
+    auto& barRect = ui::RectOf(bar);
+    barRect.SetAnchors({0, 0}, {1, 0});
+    barRect.SetPivot({0.5f, 0.5f});
+    barRect.SetSizeDelta({-250, 30});
+    barRect.SetAnchoredPosition({100, 45});
+    auto& slider = bar.Add<ui::Slider>();
+    slider.SetFillRect(&ui::RectOf(*bar.Find("Fill")));
+    slider.SetInteractable(false);
+    overlay.m_StarCountSlider = &slider;
+    overlay.m_RegionInfoObj = &info;
+}
+
+/// The reward for a region whose every level holds three stars; closing it collects.
+LevelSelectMasteryPopup& BuildMasteryPopup(Node& canvas)
+{
+    Node& root = canvas.AddChild("MasteryPopup");
+    Node& content = kit::Dialog(root, "Dialog", "Region Mastered", {860, 900});
+    auto& popup = root.Add<LevelSelectMasteryPopup>();
+    ui::RectOf(root).Stretch();
+
+    auto& icon = kit::Icon(content, "RewardImage", "gem", 220);
+    popup.m_RewardImage = &icon;
+    Node& row = kit::Row(content, "RewardRow", 20);
+    kit::PreferSize(row, {600, 110});
+    auto& amount = kit::Label(row, "RewardAmount", "", kit::TextStyle::Title);
+    amount.SetColor(theme::gold);
+    amount.SetAlignment(engine::text::HorizontalAlign::Right, engine::text::VerticalAlign::Middle);
+    kit::PreferSize(amount.Node(), {200, 110});
+    popup.m_RewardAmountText = &amount;
+    auto& name = kit::Label(row, "RewardName", "", kit::TextStyle::Header);
+    name.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    kit::PreferSize(name.Node(), {260, 110});
+    popup.m_RewardNameText = &name;
+    auto& message = kit::Label(content, "RewardMessage", "", kit::TextStyle::Body);
+    message.SetColor(theme::textMuted);
+    kit::PreferSize(message.Node(), {700, 160});
+    popup.m_RewardMessageText = &message;
+    kit::PrimaryButton(content, "CloseButton", "Collect", LevelSelectMasteryPopup::eventId, {460, 132});
+    root.SetActive(false);
+    return popup;
 }
 
 void BuildLevelSelectScreen(engine::Scene& scene)
@@ -200,6 +289,11 @@ void BuildLevelSelectScreen(engine::Scene& scene)
 
     Node& root = canvas.AddChild("LevelSelectManager");
     auto& menu = root.Add<LevelSelectMenu>();
+    auto& frame = root.Add<LevelSelectChapterPanel>();
+    frame.listenEventIDList = {mapEvents};
+    frame.m_AdditiveScreen = levelSelectScreenName;
+    menu.m_LevelSelectChapterPanel = &frame;
+    menu.m_ChapterDefaultBackground = "art/world_map/greenvale";
 
     // The chapter view: the regions over the last map shown.
     Node& chapter = canvas.AddChild("ChapterView");
@@ -214,9 +308,12 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     ui::RectOf(header).Place({0.5f, 1}, {1080, 200}, {0, 0}, {0.5f, 1});
     auto& chapterTitle = kit::Label(header, "Title", "Campaign", kit::TextStyle::Title);
     ui::RectOf(chapterTitle.Node()).Place({0.5f, 0.5f}, {700, 120}, {0, -10});
+    auto& regions = chapter.Add<LevelSelectChapterSelection>();
     for (int i = 0; i < regionPanelCount; ++i)
-        menu.m_LevelSelectRegionPanelList.emplace_back(&BuildRegionPanel(chapter, i, -290.0f - 340.0f * i));
-    menu.m_ChapterSelectPanel = &chapter;
+        regions.m_LevelSelectRegionPanelList.emplace_back(&BuildRegionPanel(chapter, i, -290.0f - 340.0f * i));
+    menu.m_LevelSelectChapterSelection = &regions;
+    frame.m_ChapterSelectionObj = &chapter;
+    frame.m_ChapterSelectPanelObj = &header;
 
     // The level view's panel: the region's name and blurb, and the way back to the regions.
     Node& level = canvas.AddChild("LevelView");
@@ -230,15 +327,24 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     levelText.SetColor(theme::textMuted);
     auto& back = kit::IconButton(footer, "BackButton", "back", mapEvents, 140);
     ui::RectOf(back.Node()).Place({0, 0.5f}, {140, 140}, {40, 0}, {0, 0.5f});
-    menu.m_LevelSelectPanel = &level;
-    menu.m_LevelSelectHeader = &levelTitle;
-    menu.m_LevelSelectDescription = &levelText;
-    menu.m_BackButton = &back;
+    frame.m_LevelSelectPanelObj = &level;
+    frame.m_FooterPanelObj = &footer;
+    frame.m_LevelSelectFooterHeaderText = &levelTitle;
+    frame.m_LevelSelectFooterDescText = &levelText;
+    frame.m_BackButton = &back.Node();
     level.SetActive(false);
+    // Awake with the map, so the manager finds it the first time a region opens.
+    BuildRegionOverlay(canvas);
 
     auto& close = kit::IconButton(canvas, "CloseMapButton", "close", mapEvents, 120);
     ui::RectOf(close.Node()).Place({1, 1}, {120, 120}, {-36, -40}, {1, 1});
-    close.onClick.Add(&close.Node(), [] { CloseMap(); });
+    close.onClick.Add(&close.Node(), [panel = engine::Ref<LevelSelectChapterPanel>(&frame)] {
+        if (panel)
+            panel->HideAdditiveScreen();
+    });
+
+    auto& mastery = BuildMasteryPopup(canvas);
+    menu.m_LevelSelectMasteryPopup = &mastery;
 
     auto& loading = kit::Label(canvas, "Loading", "Loading...", kit::TextStyle::Header);
     ui::RectOf(loading.Node()).Place({0.5f, 0.5f}, {600, 120});
@@ -251,8 +357,9 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     manager.m_VirtualCameraOrtho = &virtualCamera;
     auto& input = root.Add<InteractionHandler>();
     input.m_LevelSelectCameraOrtho = &camera;
-    input._chapterSelectionInstance = &menu;
+    input._chapterSelectionInstance = &regions;
     input._levelSelectManager = &manager;
+    input._levelSelectMasteryPopup = &mastery;
 }
 
 } // namespace

@@ -283,7 +283,7 @@ void LoadLevelsAndRewards(TitleContent& content, const std::filesystem::path& fo
     for (std::size_t i = 0; i < list.get_array().size(); ++i) {
         std::string at = fmt::format("Levels[{}]", i);
         auto entry = levels.Object(list.get_array()[i], at);
-        levels.Only(entry, at, {"LevelId", "EnergyCost", "RewardBundleId"});
+        levels.Only(entry, at, {"LevelId", "RegionId", "EnergyCost", "RewardBundleId"});
         auto id = levels.Integer(levels.Need(entry, at, "LevelId"), at + ".LevelId", 1);
         if (content.levelEnergyCost.contains(id))
             levels.Fail(at + ".LevelId", "repeats");
@@ -292,6 +292,8 @@ void LoadLevelsAndRewards(TitleContent& content, const std::filesystem::path& fo
         if (content.Bundle(bundle) == nullptr)
             levels.Fail(at + ".RewardBundleId", "no such bundle " + bundle);
         content.levelRewardBundle[id] = bundle;
+        if (entry.contains("RegionId"))
+            content.regionLevels[levels.Integer(entry, at, "RegionId", 0)].insert(id);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -145,6 +146,8 @@ struct TitleContent {
     std::map<std::string, std::int64_t> levelUpCurrencies;
     std::map<std::int64_t, std::int64_t> levelEnergyCost;
     std::map<std::int64_t, std::string> levelRewardBundle;
+    /// Each campaign region's levels, all of which its mastery asks for.
+    std::map<std::int64_t, std::set<std::int64_t>> regionLevels;
     std::vector<RewardBundle> bundles;
     std::vector<ItemGrant> starterItems;
     Settings settings;

@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 #include <charconv>
+#include <set>
 
 namespace tavorin::service::functions {
 
@@ -42,19 +43,20 @@ std::string RegionId(const json::object& arguments)
     return std::to_string(id);
 }
 
-/// True when the campaign record lists the region with every level cleared for three stars. The record is the
-/// one the game writes; each level it names must be one of the title's levels.
+/// True when the campaign record lists the region with every one of the title's levels of that region cleared
+/// for three stars. The record is the one the game writes; each level it names must be one of the region's.
 bool RegionMastered(Context& context, const json::value& campaign, const std::string& regionId)
 {
     const auto* regions = campaign.if_object();
-    if (regions == nullptr)
+    const auto wanted = context.content.regionLevels.find(std::stoll(regionId));
+    if (regions == nullptr || wanted == context.content.regionLevels.end())
         return false;
     for (const auto& region : *regions) {
         const auto* fields = region.value().if_object();
         const auto* id = fields ? fields->if_contains("regionIDKey") : nullptr;
         if (id == nullptr || !id->is_string() || id->get_string() != regionId)
             continue;
-        int levels = 0;
+        std::set<std::int64_t> starred;
         for (const auto& member : *fields) {
             if (!member.key().starts_with("levelListKey_"))
                 continue;
@@ -67,13 +69,13 @@ bool RegionMastered(Context& context, const json::value& campaign, const std::st
                 return false;
             auto text = levelId->get_string();
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-            if (error != std::errc{} || !context.content.levelEnergyCost.contains(number))
+            if (error != std::errc{} || !wanted->second.contains(number))
                 return false;
             if (turns->get_int64() < 1 || turns->get_int64() > context.content.live.maxTurnsForFullStars)
                 return false;
-            ++levels;
+            starred.insert(number);
         }
-        return levels > 0;
+        return starred == wanted->second;
     }
     return false;
 }

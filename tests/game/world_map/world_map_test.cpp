@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/region_data.h"
@@ -11,10 +12,13 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/save_load_manager.h"
 #include "game/world_map/level_select_camera_ortho.h"
+#include "game/world_map/level_select_chapter_selection.h"
 #include "game/world_map/level_select_manager.h"
 #include "game/world_map/level_select_menu.h"
+#include "game/world_map/level_select_menu_2d.h"
 #include "game/world_map/level_select_node.h"
 #include "game/world_map/level_select_node_generator.h"
+#include "game/world_map/level_select_region_panel.h"
 #include "game/world_map/level_select_world_generator.h"
 #include "game/world_map/map_confiner.h"
 #include "game/world_map/map_virtual_camera.h"
@@ -332,17 +336,19 @@ TEST_F(WorldMapTest, TheDragVetoNeedsOneYes)
 TEST_F(WorldMapTest, RegionPanelsSkipThePrologueAndOpenWhenReached)
 {
     auto& menuNode = world.CreateNode("Menu");
-    auto& menu = menuNode.Add<LevelSelectMenu>();
+    auto& menu = menuNode.Add<LevelSelectChapterSelection>();
     for (int i = 0; i < 4; ++i) {
         auto& panelNode = menuNode.AddChild("Region_" + std::to_string(i + 1));
         auto& panel = panelNode.Add<LevelSelectRegionPanel>();
         for (int p = 0; p < 4; ++p)
             panel.m_ProgressIndicator.emplace_back(&panelNode.AddChild("Pip").Add<engine::ui::Image>());
+        panel.m_RegionRewardText = &panelNode.AddChild("Reward").Add<engine::ui::Text>();
+        panel.m_AmbientFX = &panelNode.AddChild("Ambient");
         menu.m_LevelSelectRegionPanelList.emplace_back(&panel);
     }
     world.Tick(1.0f / 60);
     ClearRegion(0);
-    menu.Initialize(hub->regionDataMasterList->DataList());
+    menu.InitializeRegionPanels(hub->regionDataMasterList->DataList());
     const auto& panels = menu.m_LevelSelectRegionPanelList;
     EXPECT_EQ(panels[0]->Region(), Region(1));
     EXPECT_EQ(panels[2]->Region(), Region(3));
@@ -352,12 +358,43 @@ TEST_F(WorldMapTest, RegionPanelsSkipThePrologueAndOpenWhenReached)
     EXPECT_EQ(panels[3]->Region(), nullptr);
     EXPECT_FALSE(panels[3]->IsInteractable());
     EXPECT_TRUE(panels[3]->Node().ActiveSelf());
+    EXPECT_EQ(panels[3]->m_RegionRewardText->GetText(), "");
+    // Every region announces the same reward; the one with the next level wears the frame.
+    EXPECT_EQ(panels[1]->m_RegionRewardText->GetText(), "50");
+    EXPECT_TRUE(panels[0]->m_AmbientFX->ActiveSelf());
+    EXPECT_FALSE(panels[1]->m_AmbientFX->ActiveSelf());
+    EXPECT_FALSE(panels[3]->m_AmbientFX->ActiveSelf());
 
     const std::pair<int, int> pips[] = {{0, 0}, {9, 0}, {30, 3}, {40, 4}, {50, 4}};
     for (const auto& [stars, lit] : pips) {
         panels[0]->SetRegionProgressIndicator(stars);
         EXPECT_EQ(panels[0]->LitIndicatorCount(), lit) << stars;
     }
+}
+
+TEST_F(WorldMapTest, TheRegionOverlayFollowsTheOpenRegion)
+{
+    world.LoadScene(scenes::levelSelectScreenName);
+    Settle();
+    auto* overlay = LevelSelectMenu2D::Instance();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->m_RegionInfoObj->ActiveSelf());
+    ClearRegion(0);
+    Clear(Level(1, 0), 5);
+    Clear(Level(1, 1), 9);
+    LevelSelectManager::Instance()->ShowRegionLevelNodes(Region(1), 0);
+    Settle();
+    EXPECT_EQ(overlay->Region(), Region(1));
+    EXPECT_TRUE(overlay->m_RegionInfoObj->ActiveInHierarchy());
+    EXPECT_EQ(overlay->m_StarCountText->GetText(), "5");
+    EXPECT_EQ(overlay->m_StarCountSlider->MaxValue(), static_cast<float>(3 * Region(1)->LevelDataCount()));
+    EXPECT_EQ(overlay->m_StarCountSlider->Value(), 5.0f);
+
+    // The overlay's own button goes back to the regions and takes the overlay along.
+    overlay->OnZoomButtonClick();
+    Settle();
+    EXPECT_FALSE(LevelSelectManager::Instance()->IsRegionNodeShown());
+    EXPECT_FALSE(overlay->m_RegionInfoObj->ActiveSelf());
 }
 
 TEST_F(WorldMapTest, MasteryIsDueOnlyForAThreeStarCompleteUnclaimedRegion)
