@@ -362,6 +362,8 @@ bool LevelSelectManager::IsMasteryRewardDue(const RegionData* regionData)
 void LevelSelectManager::ShowLevelSelectLoadoutPopup(const LevelData* levelData)
 {
     m_PickedLevelData = levelData;
+    if (LevelSelectMenu* menu = LevelSelectMenu::Instance(); menu && levelData)
+        menu->ShowLevelSelectLoadoutPopup(levelData);
 }
 
 int LevelSelectManager::GetActiveRegionDataIndex(const RegionData* regionData) const

@@ -100,8 +100,8 @@ public:
     /// Whether the region's mastery reward is due: complete, every saved level at three stars,
     /// and not claimed. No region means the current campaign region.
     static bool IsMasteryRewardDue(const RegionData* regionData);
-    /// A node asks for the pre-battle loadout of its level. The loadout popup is a screen of its
-    /// own; until it joins the map, the level is only remembered as the one picked.
+    /// A node asks for the pre-battle loadout of its level: the menu opens it, and the level is
+    /// remembered as the one picked.
     void ShowLevelSelectLoadoutPopup(const LevelData* levelData);
     int GetActiveRegionDataIndex(const RegionData* regionData) const;
     const std::vector<const RegionData*>& ActiveRegionDataList() const { return m_RegionDataList; }

@@ -11,6 +11,7 @@
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/region_save_data.h"
+#include "game/world_map/level_select_loadout_popup.h"
 #include "game/world_map/level_select_manager.h"
 #include "game/world_map/level_select_node.h"
 
@@ -103,6 +104,25 @@ void LevelSelectMenu::SetSelectionBackground(const std::string& sprite)
 {
     if (m_SelectionBackground && !sprite.empty())
         m_SelectionBackground->SetSprite(engine::render::Textures::Sprite(sprite));
+}
+
+void LevelSelectMenu::ShowLevelSelectLoadoutPopup(const LevelData* levelData)
+{
+    if (!m_LevelSelectLoadoutPopup)
+        return;
+    m_LevelSelectLoadoutPopup->Node().SetActive(true);
+    m_LevelSelectLoadoutPopup->Initialize(levelData);
+    // Owned by the menu, so a popup closed after the menu went calls nothing; held once however
+    // often the popup opens.
+    LevelSelectLoadoutPopup::OnPopupClose->Remove(this, &LevelSelectMenu::OnLoadoutPopupClose);
+    LevelSelectLoadoutPopup::OnPopupClose->Add(this, &LevelSelectMenu::OnLoadoutPopupClose);
+}
+
+void LevelSelectMenu::OnLoadoutPopupClose()
+{
+    LevelSelectLoadoutPopup::OnPopupClose->Remove(this, &LevelSelectMenu::OnLoadoutPopupClose);
+    if (m_LevelSelectLoadoutPopup)
+        m_LevelSelectLoadoutPopup->Node().SetActive(false);
 }
 
 void LevelSelectMenu::OnBackButtonClicked()

@@ -12,6 +12,8 @@ class Button;
 class Image;
 class Text;
 } // namespace engine::ui
+class LevelData;
+class LevelSelectLoadoutPopup;
 class LevelSelectRegionPanel;
 class RegionData;
 
@@ -29,6 +31,7 @@ public:
     engine::Ref<engine::ui::Button> m_BackButton;
     engine::Ref<engine::ui::Image> m_SelectionBackground;
     std::vector<engine::Ref<LevelSelectRegionPanel>> m_LevelSelectRegionPanelList;
+    engine::Ref<LevelSelectLoadoutPopup> m_LevelSelectLoadoutPopup;
     /// Raised with true when the chapter view shows and false when it hides; never empty.
     engine::Event<bool> EventChapterSelectShown;
 
@@ -43,6 +46,9 @@ public:
     void InitializeChapterSelectPanel(const std::string& title, const std::string& description);
     /// The picture behind the chapter view.
     void SetSelectionBackground(const std::string& sprite);
+    /// Opens the pre-battle loadout of a level and closes it again when the popup asks to.
+    void ShowLevelSelectLoadoutPopup(const LevelData* levelData);
+    void OnLoadoutPopupClose();
 
 private:
     void Awake() override;

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/world_map/interaction_handler.h"
 #include "game/world_map/level_select_camera_ortho.h"
+#include "game/world_map/level_select_loadout_popup.h"
 #include "game/world_map/level_select_manager.h"
 #include "game/world_map/level_select_menu.h"
 #include "game/world_map/level_select_node.h"
@@ -22,6 +23,7 @@
 #include "game/world_map/map_virtual_camera.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/world_map/loadout_popup_template.h"
 
 #include <string>
 
@@ -243,6 +245,8 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     auto& loading = kit::Label(canvas, "Loading", "Loading...", kit::TextStyle::Header);
     ui::RectOf(loading.Node()).Place({0.5f, 0.5f}, {600, 120});
     menu.m_LoadingIndicator = &loading.Node();
+
+    menu.m_LevelSelectLoadoutPopup = &BuildLoadoutPopup(scene);
 
     auto& manager = root.Add<LevelSelectManager>();
     manager.m_LevelWorldGenerator = &world;
