@@ -182,6 +182,8 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "inventory" || n == "account-xp")
         return Holdings(n, w);
+    if (n == "drain-energy" && need(1))
+        return DrainEnergy(w[0]);
     if (n == "look") {
         std::cout << Targets(*world).Look();
         return {};

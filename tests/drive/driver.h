@@ -80,6 +80,8 @@ private:
     /// must agree. Without +N the amount is printed and kept; with it, it must have grown by N
     /// since it was kept.
     std::string Holdings(const std::string& what, const std::vector<std::string>& words);
+    /// Plays a level's energy away on the backend until it refuses, as if the player had played it.
+    std::string DrainEnergy(const std::string& levelId);
 
     void PointerDown(glm::vec2 p);
     void PointerMove(glm::vec2 p);

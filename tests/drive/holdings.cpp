@@ -1,8 +1,12 @@
 #include "drive/driver.h"
+#include "engine/assets/definition_loader.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/player_progression_methods.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/store/energy_controller.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -77,6 +81,25 @@ std::string Driver::Holdings(const std::string& what, const std::vector<std::str
         return fmt::format("{} grew from {} to {}, not by {}", name, before->second, amount, *growth);
     before->second = amount;
     return {};
+}
+
+std::string Driver::DrainEnergy(const std::string& levelId)
+{
+    const auto* level = GameDefinitions::Set().Find<LevelData>(levelId);
+    if (!level)
+        return "drain-energy wants a level id";
+    for (int spends = 0; spends < 1000; ++spends) {
+        auto answer = std::make_shared<std::optional<bool>>();
+        EnergyController::Instance().ConsumeEnergy(
+            std::to_string(level->Id), [answer](bool spent) { *answer = spent; }, [answer] { *answer = false; });
+        for (int frame = 0; frame < 600 && !answer->has_value(); ++frame)
+            Step();
+        if (!answer->has_value())
+            return "the backend did not answer";
+        if (!**answer)
+            return {};
+    }
+    return "the energy never ran out";
 }
 
 } // namespace drive

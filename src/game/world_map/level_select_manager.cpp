@@ -385,7 +385,7 @@ bool LevelSelectManager::ShowLevelSelectMasteryPopup(const RegionData* regionDat
 void LevelSelectManager::ShowLevelSelectLoadoutPopup(const LevelData* levelData)
 {
     m_PickedLevelData = levelData;
-    if (LevelSelectMenu* menu = LevelSelectMenu::Instance())
+    if (LevelSelectMenu* menu = LevelSelectMenu::Instance(); menu && levelData)
         menu->ShowLevelSelectLoadoutPopup(levelData);
 }
 

@@ -16,6 +16,7 @@
 #include "game/shell/header_prefab_canvas.h"
 #include "game/world_map/level_select_chapter_panel.h"
 #include "game/world_map/level_select_chapter_selection.h"
+#include "game/world_map/level_select_loadout_popup.h"
 #include "game/world_map/level_select_mastery_popup.h"
 #include "game/world_map/level_select_menu_2d.h"
 
@@ -78,17 +79,23 @@ void LevelSelectMenu::ShowLevelSelectLoadoutPopup(const LevelData* levelData)
 {
     if (!m_LevelSelectLoadoutPopup || !levelData)
         return;
-    m_LevelSelectLoadoutPopup->SetActive(true);
+    m_LevelSelectLoadoutPopup->Node().SetActive(true);
     m_PopupHidesMainMenu = true;
     SetMainMenuActive(false);
+    m_LevelSelectLoadoutPopup->Initialize(levelData);
+    // Owned by the menu, so a popup closed after the menu went calls nothing; held once however
+    // often the popup opens.
+    LevelSelectLoadoutPopup::OnPopupClose->Remove(this, &LevelSelectMenu::OnLoadoutPopupClose);
+    LevelSelectLoadoutPopup::OnPopupClose->Add(this, &LevelSelectMenu::OnLoadoutPopupClose);
 }
 
 void LevelSelectMenu::OnLoadoutPopupClose()
 {
+    LevelSelectLoadoutPopup::OnPopupClose->Remove(this, &LevelSelectMenu::OnLoadoutPopupClose);
     m_PopupHidesMainMenu = false;
     SetMainMenuActive(true);
     if (m_LevelSelectLoadoutPopup)
-        m_LevelSelectLoadoutPopup->SetActive(false);
+        m_LevelSelectLoadoutPopup->Node().SetActive(false);
 }
 
 void LevelSelectMenu::ShowLevelSelectMasteryPopup(const RegionData* regionData, const engine::Trackable* owner,
@@ -174,7 +181,7 @@ void LevelSelectMenu::SetMenuPanelQuorelActive(bool active)
 void LevelSelectMenu::SetLevelSelectLoadoutPopupActive(bool active)
 {
     if (m_LevelSelectLoadoutPopup)
-        m_LevelSelectLoadoutPopup->SetActive(active);
+        m_LevelSelectLoadoutPopup->Node().SetActive(active);
 }
 
 void LevelSelectMenu::SetChapterMasteryPopupActive(bool active)

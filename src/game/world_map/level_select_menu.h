@@ -15,6 +15,7 @@ class Image;
 class LevelData;
 class LevelSelectChapterPanel;
 class LevelSelectChapterSelection;
+class LevelSelectLoadoutPopup;
 class LevelSelectMasteryPopup;
 class RegionData;
 

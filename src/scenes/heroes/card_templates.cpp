@@ -211,6 +211,37 @@ void BuildHeroSupportCard(Node& root)
     card._selectedOverlay = Ref<Node>(&selected);
 }
 
+/// A smaller support card for the loadout's ally lists: the hero over its lender's name.
+void BuildHeroSupportCardCompact(Node& root)
+{
+    const glm::vec2 size{180, 290};
+    auto& face = FaceOn<CardInfoPrefab_Character_Support>(root);
+    Node& content = CardBody(root, face, size, "art/cards/frame_common");
+    const glm::vec2 upperSize{size.x, 244};
+    Node& upper = Place(content, "Upper", {0.5f, 1}, upperSize, {0, -upperSize.y / 2});
+    HeroFields(upper, face, upperSize, true, false);
+    Stars(upper, face, {0, 96}, 22);
+    auto& card = root.Add<CharacterCardSupport>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    auto& owner = Text(content, "Owner", {0.5f, 0}, {size.x - 16, 36}, {0, 26}, kit::TextStyle::Caption);
+    owner.SetColor(theme::highlight);
+    card._playerDisplayName = Ref<ui::Text>(&owner);
+    Node& selected = Fill(root, "Selected", -4);
+    Picture(selected, "art/cards/frame_legendary", true).SetColor(theme::success);
+    selected.SetActive(false);
+    card._selectedOverlay = Ref<Node>(&selected);
+}
+
+/// An enemy of a level: a plain hero card with the enemy's level.
+void BuildHeroEnemyCard(Node& root)
+{
+    auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
+    Node& content = CardBody(root, face, partyCardSize, "art/cards/frame_common");
+    HeroFields(content, face, partyCardSize, true, false);
+    Stars(content, face, {0, 18}, 22);
+    root.Add<CharacterCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+}
+
 void SkillRow(Node& parent, std::string name, Ref<InfoUIBody>& field, glm::vec2 position, float width)
 {
     Node& row = Place(parent, std::move(name), {0.5f, 1}, {width, 120}, position);
@@ -391,12 +422,13 @@ NullCardButton& EmptySlot(Node& anchor, glm::vec2 size, bool lockable, std::stri
 
 } // namespace
 
-void BuildLoadoutDisplay(Node& root, std::string_view events)
+void BuildLoadoutDisplay(Node& root, std::string_view events, bool editable)
 {
     // Fits the narrowest phones, whose canvas is about 860 units wide.
     const glm::vec2 size{860, 700};
     Node& panel = kit::Panel(root, "LoadoutPanel", size);
-    auto& display = panel.Add<LoadoutDisplayEditableDraggable>();
+    LoadoutDisplay& display = editable ? panel.Add<LoadoutDisplayEditableDraggable>() : panel.Add<LoadoutDisplay>();
+    auto* editableDisplay = dynamic_cast<LoadoutDisplayEditableDraggable*>(&display);
     display.listenEventIDList = {std::string(events)};
 
     Node& header = Place(panel, "Header", {0.5f, 1}, {size.x - 60, 110}, {0, -70});
@@ -419,15 +451,18 @@ void BuildLoadoutDisplay(Node& root, std::string_view events)
 
     const glm::vec2 heroSlot = partyCardSize;
     Node& heroes = Place(panel, "HeroSlots", {0.5f, 1}, {size.x - 40, heroSlot.y + 20}, {0, -210 - heroSlot.y / 2});
-    auto& party = heroes.Add<LoadoutDisplay_PartySwappableDraggable>();
+    LoadoutDisplay_Party& party =
+        editableDisplay ? heroes.Add<LoadoutDisplay_PartySwappableDraggable>() : heroes.Add<LoadoutDisplay_Party>();
     party.cardTemplate = "HeroPartyCard";
-    party.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(&display);
+    if (auto* draggable = dynamic_cast<LoadoutDisplay_PartySwappableDraggable*>(&party))
+        draggable->loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(editableDisplay);
     const float step = (size.x - 40) / 5;
     for (int i = 0; i < 5; ++i) {
         Node& anchor = Place(heroes, "Slot" + std::to_string(i + 1), {0, 0.5f}, heroSlot, {step * (i + 0.5f), 0});
         auto& slot = EmptySlot(anchor, heroSlot, false, events);
         slot._index = i;
-        slot.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(&display);
+        if (editableDisplay)
+            slot.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(editableDisplay);
         party.nullCards.emplace_back(&slot);
         party._positionSlots.emplace_back(&anchor);
     }
@@ -455,13 +490,15 @@ void RegisterCardTemplates()
     engine::RegisterTemplate("HeroListCard", BuildHeroListCard);
     engine::RegisterTemplate("HeroCombatStatsCard", BuildHeroCombatStatsCard);
     engine::RegisterTemplate("HeroSupportCard", BuildHeroSupportCard);
+    engine::RegisterTemplate("HeroSupportCardCompact", BuildHeroSupportCardCompact);
+    engine::RegisterTemplate("HeroEnemyCard", BuildHeroEnemyCard);
     engine::RegisterTemplate("HeroFullCard", BuildHeroFullCard);
     engine::RegisterTemplate("GearCard", BuildGearCard);
     engine::RegisterTemplate("GearCardMini", BuildGearCardMini);
     engine::RegisterTemplate("GearCardCombatStats", BuildGearCardCombatStats);
     engine::RegisterTemplate("GadgetPartyCard", BuildGadgetPartyCard);
     engine::RegisterTemplate("CurrencyCard", BuildCurrencyCard);
-    engine::RegisterTemplate("LoadoutDisplay", [](Node& root) { BuildLoadoutDisplay(root, "loadout"); });
+    engine::RegisterTemplate("LoadoutDisplay", [](Node& root) { BuildLoadoutDisplay(root, "loadout", true); });
 }
 
 } // namespace scenes

@@ -16,6 +16,7 @@
 #include "game/world_map/level_select_camera_ortho.h"
 #include "game/world_map/level_select_chapter_panel.h"
 #include "game/world_map/level_select_chapter_selection.h"
+#include "game/world_map/level_select_loadout_popup.h"
 #include "game/world_map/level_select_manager.h"
 #include "game/world_map/level_select_mastery_popup.h"
 #include "game/world_map/level_select_menu.h"
@@ -28,6 +29,7 @@
 #include "game/world_map/map_virtual_camera.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/world_map/loadout_popup_template.h"
 
 #include <string>
 
@@ -349,6 +351,8 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     auto& loading = kit::Label(canvas, "Loading", "Loading...", kit::TextStyle::Header);
     ui::RectOf(loading.Node()).Place({0.5f, 0.5f}, {600, 120});
     menu.m_LoadingIndicator = &loading.Node();
+
+    menu.m_LevelSelectLoadoutPopup = &BuildLoadoutPopup(scene);
 
     auto& manager = root.Add<LevelSelectManager>();
     manager.m_LevelWorldGenerator = &world;

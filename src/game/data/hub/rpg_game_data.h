@@ -137,6 +137,12 @@ public:
     void SetLevelData(const ::LevelData* value);
     const PartyObject* ActivePlayerParty() const { return activePlayerParty; }
     void SetActivePlayerParty(const PartyObject* value) { activePlayerParty = value; }
+    /// Keeps a party built for the coming battle (not a definition) alive until the next one.
+    void SetActivePlayerParty(std::shared_ptr<const PartyObject> value)
+    {
+        heldPlayerParty = std::move(value);
+        activePlayerParty = heldPlayerParty.get();
+    }
     /// The node layout of the active chapter; none without one.
     const NodeLayoutData* activeLevelLayoutData() const;
 
@@ -230,6 +236,7 @@ private:
 
     std::unique_ptr<AccountDataEditor> editor;
     const ::LevelData* levelData = nullptr;
+    std::shared_ptr<const PartyObject> heldPlayerParty;
     const PartyObject* activePlayerParty = nullptr;
     std::map<std::uint16_t, std::vector<std::uint16_t>> regionLevelIds;
 };

@@ -1,0 +1,239 @@
+#include "scenes/world_map/loadout_popup_template.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "game/heroes/loadout_display.h"
+#include "game/world_map/level_select_enemy_panel.h"
+#include "game/world_map/level_select_loadout_popup.h"
+#include "game/world_map/level_select_support_ally_panel.h"
+#include "scenes/heroes/card_templates.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+#include <string>
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+
+constexpr const char* popupEvents = "loadoutpopup";
+// Over the map and its header, under the message boxes.
+constexpr int popupOrder = 40;
+constexpr float margin = 24;
+
+/// Spans the parent's width less `margin` on each side, `height` high, its top `y` below the
+/// parent's top: the canvas is narrower than the reference on tall screens.
+Node& Band(Node& parent, std::string name, float height, float y, kit::PanelStyle style = kit::PanelStyle::Panel)
+{
+    Node& node = kit::Panel(parent, std::move(name), {1000, height}, style);
+    auto& rect = ui::RectOf(node);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({-2 * margin, height});
+    rect.SetAnchoredPosition({0, -y});
+    return node;
+}
+
+ui::Text& Caption(Node& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 size, glm::vec2 pos,
+                  kit::TextStyle style = kit::TextStyle::Small)
+{
+    auto& label = kit::Label(parent, std::move(name), std::move(text), style);
+    ui::RectOf(label.Node()).Place(anchor, size, pos, anchor);
+    return label;
+}
+
+ui::Image& Icon(Node& parent, std::string name, std::string_view art, glm::vec2 anchor, float size, glm::vec2 pos)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place(anchor, {size, size}, pos, anchor);
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+/// A horizontal strip of cards that scrolls sideways inside `parent`, inset by `inset`.
+Node& CardStrip(Node& parent, std::string name, float inset, float spacing)
+{
+    Node& viewport = parent.AddChild(std::move(name));
+    ui::RectOf(viewport).Stretch(inset, inset, inset, inset);
+    viewport.Add<ui::RectMask>();
+    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
+    Node& content = viewport.AddChild("Content");
+    auto& rect = ui::RectOf(content);
+    rect.SetAnchors({0, 0}, {0, 1});
+    rect.SetPivot({0, 0.5f});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    auto& row = content.Add<ui::HorizontalLayoutGroup>();
+    row.SetSpacing(spacing);
+    row.SetPadding({10, 10, 0, 0});
+    row.SetChildAlignment(ui::Alignment::MiddleLeft);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    content.Add<ui::ContentSizeFitter>().SetHorizontalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    auto& scroll = viewport.Add<ui::ScrollRect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    scroll.SetViewport(&ui::RectOf(viewport));
+    scroll.SetContent(&rect);
+    return content;
+}
+
+void BuildHeader(Node& panel, LevelSelectLoadoutPopup& popup)
+{
+    Node& header = Band(panel, "Header", 190, 24, kit::PanelStyle::Header);
+    Icon(header, "Crest", "art/world_map/loadout_crest", {0, 0.5f}, 110, {30, 0});
+    auto& title = Caption(header, "Title", "", {0.5f, 1}, {560, 80}, {0, -24}, kit::TextStyle::Header);
+    auto& subtitle = Caption(header, "Subtitle", "", {0.5f, 0}, {560, 56}, {0, 26}, kit::TextStyle::Small);
+    subtitle.SetColor(theme::textMuted);
+    popup.m_HeaderTitleLabel = &title;
+    popup.m_HeaderSubtitleLabel = &subtitle;
+    auto& back = kit::IconButton(header, "BackButton", "close", popupEvents, 104);
+    ui::RectOf(back.Node()).Place({1, 0.5f}, {104, 104}, {-30, 0}, {1, 0.5f});
+}
+
+void BuildEnemies(Node& panel, LevelSelectLoadoutPopup& popup)
+{
+    Node& band = Band(panel, "Enemies", 320, 230);
+    auto& enemies = band.Add<LevelSelectEnemyPanel>();
+    enemies.m_EnemyPanelRef = "HeroEnemyCard";
+    auto& title = Caption(band, "Title", "ENEMIES", {0, 1}, {300, 50}, {36, -14});
+    title.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    title.SetColor(theme::danger);
+    enemies.m_EnemyTitleLabel = &title;
+    Icon(band, "PowerIcon", "art/icons/sword", {1, 1}, 40, {-230, -18});
+    auto& power = Caption(band, "Power", "", {1, 1}, {180, 50}, {-36, -14}, kit::TextStyle::Body);
+    power.SetAlignment(engine::text::HorizontalAlign::Right, engine::text::VerticalAlign::Middle);
+    power.SetColor(theme::highlight);
+    enemies.m_EnemyTeamPowerLabel = &power;
+    Node& well = kit::Panel(band, "EnemyWell", {900, 240}, kit::PanelStyle::Well);
+    ui::RectOf(well).Stretch(20, 14, 20, 66);
+    enemies.m_EnemyParentT = &CardStrip(well, "EnemyCards", 6, 14);
+    popup.m_LevelSelectEnemyPanel = &enemies;
+}
+
+void BuildParty(Node& panel, LevelSelectLoadoutPopup& popup)
+{
+    Node& holder = panel.AddChild("Party");
+    auto& rect = ui::RectOf(holder);
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({860, 700});
+    rect.SetAnchoredPosition({0, -566});
+    // The party display is laid out for the narrowest phones at full size; here it shares the
+    // screen with the rest of the popup.
+    holder.SetLocalScale({0.9f, 0.9f, 1});
+    BuildLoadoutDisplay(holder, popupEvents, false);
+    ui::RectOf(holder.Child(0)).Stretch();
+    popup.m_LevelSelectTeamPanel = holder.GetInChildren<LoadoutDisplay>(true);
+}
+
+LevelSelectSupportAllyPanel& AllyList(Node& strip, LevelSelectSupportAllyPanel& panel, LevelSelectLoadoutPopup& popup,
+                                      std::string rowName)
+{
+    Node& row = strip.AddChild(std::move(rowName));
+    ui::RectOf(row).Place({0, 0.5f}, {0, 300});
+    auto& layout = row.Add<ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(14);
+    layout.SetChildAlignment(ui::Alignment::MiddleLeft);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    row.Add<ui::ContentSizeFitter>().SetHorizontalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    panel.supportAllyRoot = &row;
+    panel.contentPanel = &row;
+    panel.supportAllyPrefab = "HeroSupportCardCompact";
+    panel.popup = &popup;
+    return panel;
+}
+
+void BuildAllies(Node& panel, LevelSelectLoadoutPopup& popup)
+{
+    Node& band = Band(panel, "Allies", 420, 1212);
+    auto& title = Caption(band, "Title", "SUPPORT ALLY", {0, 1}, {400, 50}, {36, -14});
+    title.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    title.SetColor(theme::success);
+    auto& hint =
+        Caption(band, "Hint", "Tap a hero to borrow it", {1, 1}, {400, 50}, {-36, -14}, kit::TextStyle::Caption);
+    hint.SetAlignment(engine::text::HorizontalAlign::Right, engine::text::VerticalAlign::Middle);
+    hint.SetColor(theme::textMuted);
+    Node& well = kit::Panel(band, "AllyWell", {900, 340}, kit::PanelStyle::Well);
+    ui::RectOf(well).Stretch(20, 14, 20, 66);
+    Node& strip = CardStrip(well, "AllyCards", 6, 14);
+
+    // Friends first, then other players; both lists share one choice.
+    Node& friends = band.AddChild("FriendPanel");
+    Node& agents = band.AddChild("AgentPanel");
+    auto& friendPanel = AllyList(strip, friends.Add<LevelSelectFriendPanel>(), popup, "FriendCards");
+    auto& agentPanel = AllyList(strip, agents.Add<LevelSelectAgentPanel>(), popup, "AgentCards");
+    friendPanel.identifierPrefix = agentPanel.identifierPrefix = LevelSelectSupportAllyPanel::defaultIdentifierPrefix;
+
+    auto& empty = Caption(well, "NoAllies", "No allies can lend a hero right now.", {0.5f, 0.5f}, {700, 80}, {0, 0},
+                          kit::TextStyle::Small);
+    empty.SetColor(theme::textMuted);
+    empty.Node().SetActive(false);
+    agentPanel.emptyPanel = &empty.Node();
+    auto& loading =
+        Caption(well, "AlliesLoading", "Looking for allies...", {0.5f, 0.5f}, {700, 80}, {0, 0}, kit::TextStyle::Small);
+    loading.SetColor(theme::textMuted);
+    loading.Node().SetActive(false);
+    friendPanel.loadingIndicator = agentPanel.loadingIndicator = &loading.Node();
+    popup.m_LevelSelectFriendPanel = &friendPanel;
+    popup.m_LevelSelectAgentPanel = &agentPanel;
+}
+
+void BuildFooter(Node& panel, LevelSelectLoadoutPopup& popup)
+{
+    Node& footer = panel.AddChild("Footer");
+    auto& rect = ui::RectOf(footer);
+    rect.SetAnchors({0, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({-2 * margin, 170});
+    rect.SetAnchoredPosition({0, 24});
+    Node& cost = kit::Panel(footer, "EnergyCost", {250, 120}, kit::PanelStyle::Well);
+    ui::RectOf(cost).Place({0, 0.5f}, {250, 120}, {0, 0}, {0, 0.5f});
+    Icon(cost, "EnergyIcon", "art/icons/energy", {0, 0.5f}, 80, {24, 0});
+    auto& energy = Caption(cost, "Energy", "", {1, 0.5f}, {130, 80}, {-20, 0}, kit::TextStyle::Header);
+    energy.SetColor(theme::highlight);
+    popup.m_EnergyCountLabel = &energy;
+    auto& start = kit::PrimaryButton(footer, "StartButton", "START", popupEvents, {480, 140});
+    ui::RectOf(start.Node()).Place({1, 0.5f}, {480, 140}, {0, 0}, {1, 0.5f});
+}
+
+} // namespace
+
+LevelSelectLoadoutPopup& BuildLoadoutPopup(engine::Scene& scene)
+{
+    Node& canvasNode = kit::ScreenCanvas(scene, "LevelSelectLoadoutPopup", popupOrder);
+    canvasNode.Add<ui::Image>().SetColor(theme::dim);
+
+    Node& panel = kit::Panel(canvasNode, "LoadoutPanel", {1040, 1880});
+    ui::RectOf(panel).Stretch(12, 12, 12, 12);
+    auto& popup = canvasNode.Add<LevelSelectLoadoutPopup>();
+    popup.listenEventIDList = {popupEvents};
+    BuildHeader(panel, popup);
+    BuildEnemies(panel, popup);
+    BuildParty(panel, popup);
+    BuildAllies(panel, popup);
+    BuildFooter(panel, popup);
+    canvasNode.SetActive(false);
+    return popup;
+}
+
+} // namespace scenes
