@@ -23,6 +23,7 @@
 #include "scenes/results/result_templates.h"
 #include "scenes/shell/account_scenes.h"
 #include "scenes/shell/shell_scenes.h"
+#include "scenes/world_map/daily_missions_scene.h"
 #include "scenes/world_map/world_map_scene.h"
 
 #include <cstdlib>
@@ -68,6 +69,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterCardTemplates();
     RegisterBattleScene();
     RegisterWorldMapScenes();
+    RegisterDailyMissionsScenes();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);

@@ -6,6 +6,7 @@
 #include "game/core/network_utility.h"
 
 #include <boost/json.hpp>
+#include <memory>
 #include <spdlog/spdlog.h>
 
 namespace DungeonUtility {
@@ -53,18 +54,26 @@ DungeonCloudUtility::InternalErrorHook& DungeonCloudUtility::OnInternalError()
 void DungeonCloudUtility::RetrieveDungeonData(std::function<void(const std::string&)> OnResult,
                                               std::function<void(const BackendError&)> OnFail)
 {
+    auto fail = std::make_shared<std::function<void(const BackendError&)>>(std::move(OnFail));
     BackendClient::ExecuteFunction(
         "RetrieveDungeonData", std::nullopt, true,
-        [OnResult = std::move(OnResult)](const ExecuteFunctionResult& result) {
+        [OnResult = std::move(OnResult), fail](const ExecuteFunctionResult& result) {
             if (result.FunctionResult) {
                 auto text = json::serialize(*result.FunctionResult);
                 spdlog::info("{}", text);
                 OnResult(text);
             }
-            if (result.Error)
-                OnInternalError()(result);
+            if (!result.Error)
+                return;
+            OnInternalError()(result);
+            // A script error with no result is still an answer: the caller's failure path closes its box.
+            if (!result.FunctionResult && *fail)
+                (*fail)(BackendError::Make(tavorin::protocol::ErrorCode::InternalError, result.Error->Message));
         },
-        Failed(std::move(OnFail)));
+        Failed([fail](const BackendError& error) {
+            if (*fail)
+                (*fail)(error);
+        }));
 }
 
 void DungeonCloudUtility::ConsumeDungeonPasses(const std::string& keyObject,

@@ -18,7 +18,8 @@ public:
     /// Logs "{name}: {message}" of a script error.
     static InternalErrorHook& OnInternalError();
 
-    /// Hands OnResult the answer's JSON text, as logged.
+    /// Hands OnResult the answer's JSON text, as logged. OnFail hears failed calls and a script error that
+    /// came without a result (after it was logged).
     static void RetrieveDungeonData(std::function<void(const std::string&)> OnResult,
                                     std::function<void(const backend::BackendError&)> OnFail = {});
     /// Spends the passes of `keyObject` (the pass currency's master id). Reports OnSuccess(true, " ") when the

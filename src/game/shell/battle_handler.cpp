@@ -11,12 +11,29 @@ void BattleHandler::OnClickStory()
         world.LoadScene(levelSelectScene, engine::LoadMode::Additive);
 }
 
+void BattleHandler::OnClickDungeon()
+{
+    auto& world = engine::World::Current();
+    if (world.FindScene(dungeonsScene) == nullptr)
+        world.LoadScene(dungeonsScene, engine::LoadMode::Additive);
+}
+
 void BattleHandler::Start()
 {
     const LevelData* level = RPGGameData::Instance().LevelData();
     if (level == nullptr || level->Title().find("Prologue") != std::string::npos)
         return;
     // The other modes' screens reopen here as they join the menu.
-    if (level->LevelGameMode() == GameMode::Story)
+    switch (level->LevelGameMode()) {
+    case GameMode::Story:
         OnClickStory();
+        break;
+    case GameMode::DailyMission_Exp:
+    case GameMode::DailyMission_Ruridozo:
+    case GameMode::DailyMission_Affinty:
+        OnClickDungeon();
+        break;
+    default:
+        break;
+    }
 }

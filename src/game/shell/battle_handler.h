@@ -4,14 +4,17 @@
 
 #include <string_view>
 
-/// The main menu's battle page: opens the campaign map, and on the way back from a battle
+/// The main menu's battle page: opens the campaign map and the dungeons, and on the way back from a battle
 /// reopens the screen of the mode that was played.
 class BattleHandler : public MainMenuScenePrefab {
 public:
     static constexpr std::string_view levelSelectScene = "LevelSelectScreen";
+    static constexpr std::string_view dungeonsScene = "DailyMissionsScreen";
 
     /// Loads the campaign map over the menu, once.
     void OnClickStory();
+    /// Loads the day-of-week dungeons over the menu, once.
+    void OnClickDungeon();
 
 protected:
     void Start() override;

@@ -217,6 +217,9 @@ void BuildBattlePageRoot(Node& root)
     auto& story = kit::PrimaryButton(root, "StoryButton", "Campaign", {640, 160});
     ui::RectOf(story.Node()).Place({0.5f, 0.5f}, {640, 160}, {0, 120});
     story.onClick.Add(&page, &BattleHandler::OnClickStory);
+    auto& dungeons = kit::PrimaryButton(root, "DungeonButton", "Dungeons", {640, 160});
+    ui::RectOf(dungeons.Node()).Place({0.5f, 0.5f}, {640, 160}, {0, -80});
+    dungeons.onClick.Add(&page, &BattleHandler::OnClickDungeon);
 }
 
 Node& CloudLayer(Node& parent, std::string name, std::string_view art, float y, float height, float speed,

@@ -1,0 +1,460 @@
+#include "game/world_map/dungeons/daily_mission_manager.h"
+
+#include "engine/flow/machine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/statics.h"
+#include "engine/scene/world.h"
+#include "engine/text/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/backend/dungeon_cloud_utility.h"
+#include "game/backend/inventory_methods.h"
+#include "game/backend/server_time_utility.h"
+#include "game/core/popups/message_box_popup.h"
+#include "game/data/definitions/character_object.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/party_object.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/party_save_data.h"
+#include "game/heroes/loaded_party.h"
+#include "game/heroes/loadout_display.h"
+#include "game/shell/scene_transition.h"
+#include "game/social/support_ally.h"
+#include "game/world_map/dungeons/dungeon_item.h"
+#include "game/world_map/dungeons/dungeon_panel.h"
+
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+using Difficulty = DungeonData::Difficulty;
+
+struct Shared {
+    engine::Ref<DailyMissionManager> instance;
+    JsonWrapperClass_DungeonData dungeonData;
+    bool isInitialized = false;
+    // Whether dungeonData holds an answer; after a failed fetch the tabs list nothing.
+    bool hasData = false;
+    // The party of the last dungeon start: the battle reads it after this screen is gone.
+    std::shared_ptr<PartyObject> battleParty;
+};
+
+engine::Static<Shared> shared;
+
+void HideBox(const engine::Ref<MessageBoxPopup>& box)
+{
+    if (box)
+        box->Hide();
+}
+
+std::vector<std::string> Unique(std::vector<std::string> ids)
+{
+    std::vector<std::string> unique;
+    for (auto& id : ids)
+        if (!id.empty() && std::ranges::find(unique, id) == unique.end())
+            unique.push_back(std::move(id));
+    return unique;
+}
+
+struct TabName {
+    const char* name;
+    Difficulty difficulty;
+};
+constexpr TabName tabs[] = {{"EasyTab", Difficulty::Easy},
+                            {"NormalTab", Difficulty::Normal},
+                            {"HardTab", Difficulty::Hard},
+                            {"ExtremeTab", Difficulty::Extreme}};
+
+} // namespace
+
+DailyMissionManager* DailyMissionManager::Instance()
+{
+    return shared->instance.Get();
+}
+
+JsonWrapperClass_DungeonData& DailyMissionManager::jsonDungeonData()
+{
+    return shared->dungeonData;
+}
+
+bool& DailyMissionManager::_isInitialized()
+{
+    return shared->isInitialized;
+}
+
+void DailyMissionManager::SetDungeonData(std::string_view dungeonJson)
+{
+    shared->hasData = JsonWrapperClass_DungeonData::Read(dungeonJson, shared->dungeonData);
+    shared->isInitialized = true;
+    if (DailyMissionManager* screen = Instance())
+        screen->DifficultyTabChange(screen->currentDifficulty);
+}
+
+void DailyMissionManager::Awake()
+{
+    shared->instance = this;
+    listenEventIDList = {events};
+    if (m_BackButton)
+        m_BackButton->onClick.Add(this, &DailyMissionManager::OnBackButtonClicked);
+}
+
+void DailyMissionManager::Start()
+{
+    Init_PlayfabServer();
+}
+
+void DailyMissionManager::OnEnable()
+{
+    UIListenerHandler::OnEnable();
+    if (!ended)
+        counter.Restart(this, UpdateTime());
+}
+
+void DailyMissionManager::OnDisable()
+{
+    UIListenerHandler::OnDisable();
+    counter.Stop();
+    ReleaseMasterIds();
+}
+
+void DailyMissionManager::OnDestroy()
+{
+    if (shared->instance.Get() == this)
+        shared->instance = {};
+}
+
+void DailyMissionManager::OnButtonClick(const std::string& buttonName, const std::string& /*eventID*/)
+{
+    if (buttonName == "StartButton")
+        UI_StartDungeon();
+    else if (buttonName == "BackButton")
+        UI_BackDungeon();
+}
+
+void DailyMissionManager::OnToggleValueChanged(const std::string& toggleName, bool value,
+                                               const std::string& /*eventID*/)
+{
+    if (!value)
+        return;
+    for (const auto& tab : tabs)
+        if (toggleName == tab.name && tab.difficulty != currentDifficulty)
+            DifficultyTabChange(tab.difficulty);
+}
+
+void DailyMissionManager::Init_PlayfabServer()
+{
+    if (shared->isInitialized) {
+        DifficultyTabChange(Difficulty::Easy);
+        return;
+    }
+    ended = false;
+    shared->instance = this;
+    auto& box = MessageBoxPopup::CreateLoading("LOADING", "Retrieving data.");
+    box.Show();
+    loadingBox = &box;
+    const engine::Ref<MessageBoxPopup> loading(&box);
+    const engine::Ref<DailyMissionManager> self(this);
+    auto fail = [self, loading](const std::string& message) {
+        HideBox(loading);
+        MessageBoxPopup::CreateOk("ERROR", message, "Ok").Show();
+        shared->isInitialized = false;
+        shared->hasData = false;
+        if (self)
+            self->DifficultyTabChange(self->currentDifficulty);
+    };
+    DungeonUtility::DungeonCloudUtility::RetrieveDungeonData(
+        [self, loading, fail](const std::string& text) {
+            if (!JsonWrapperClass_DungeonData::Read(text, shared->dungeonData)) {
+                fail("The dungeons could not be read.");
+                return;
+            }
+            shared->hasData = true;
+            if (!self) {
+                HideBox(loading);
+                return;
+            }
+            std::vector<std::string> passes;
+            for (const auto& dungeon : shared->dungeonData.GetDungeonList())
+                passes.push_back(dungeon.keyObjectID);
+            self->HoldMasterIds(Unique(std::move(passes)), [self, loading] {
+                if (self)
+                    self->DifficultyTabChange(Difficulty::Easy);
+                HideBox(loading);
+            });
+        },
+        [fail](const backend::BackendError& error) { fail(error.message); });
+}
+
+void DailyMissionManager::DifficultyTabChange(Difficulty difficulty)
+{
+    currentDifficulty = difficulty;
+    if (spawnPool)
+        spawnPool->DespawnAll();
+    InitValues(shared->hasData ? shared->dungeonData.GetDungeonList(difficulty) : std::vector<DungeonData>{},
+               difficulty);
+}
+
+void DailyMissionManager::InitValues(const std::vector<DungeonData>& dangeonDataList, Difficulty difficulty)
+{
+    for (const auto& dungeon : dangeonDataList)
+        CreateDangeon(dungeon, difficulty);
+    ShowAndRefreshParties();
+}
+
+void DailyMissionManager::CreateDangeon(const DungeonData& dungeonData, Difficulty difficulty)
+{
+    if (!spawnPool || dungeonItemPref.empty())
+        return;
+    engine::Node& node = spawnPool->Spawn(dungeonItemPref, dungeonItemParent.Get());
+    auto* item = node.Get<DungeonItem>();
+    if (!item)
+        return;
+    const engine::Ref<DailyMissionManager> self(this);
+    const engine::Ref<DungeonItem> entry(item);
+    item->InitValues(
+        dungeonData,
+        [self, entry] {
+            if (self && entry)
+                self->OnDangeonClick(*entry);
+        },
+        difficulty);
+}
+
+void DailyMissionManager::ShowAndRefreshParties()
+{
+    Node().SetActive(true);
+    if (playerLoadoutDisplay)
+        playerLoadoutDisplay->LoadData();
+}
+
+std::vector<DungeonItem*> DailyMissionManager::Entries() const
+{
+    std::vector<DungeonItem*> entries;
+    if (spawnPool)
+        for (engine::Node* node : spawnPool->Spawned())
+            if (auto* item = node->Get<DungeonItem>())
+                entries.push_back(item);
+    return entries;
+}
+
+void DailyMissionManager::OnDangeonClick(DungeonItem& dungeonItem)
+{
+    if (mainPanel)
+        mainPanel->SetActive(false);
+    if (dungeonPanel)
+        dungeonPanel->Show(dungeonItem.dungeonData());
+    selectedDungeonData = dungeonItem.dungeonData();
+}
+
+void DailyMissionManager::UI_BackDungeon()
+{
+    if (mainPanel)
+        mainPanel->SetActive(true);
+    if (dungeonPanel)
+        dungeonPanel->Hide();
+}
+
+bool DailyMissionManager::CanPlayDungeon() const
+{
+    if (playerLoadoutDisplay && playerLoadoutDisplay->loadedParty().HeroCount() > 0)
+        return true;
+    MessageBoxPopup::CreateOk("UNABLE TO START", "No Angel in your team.", "Ok").Show();
+    return false;
+}
+
+void DailyMissionManager::UI_StartDungeon()
+{
+    if (_attemptStartAction || !CanPlayDungeon())
+        return;
+    const ::LevelData* level = selectedDungeonData.levelData();
+    if (!level) {
+        // A dungeon whose level is unknown would spend passes on a battle that cannot start.
+        MessageBoxPopup::CreateOk("Notice", "This dungeon cannot be started right now.", "Ok").Show();
+        return;
+    }
+    _attemptStartAction = true;
+    const GameMode mode = level->LevelGameMode();
+    spdlog::info("mode {}", static_cast<int>(mode));
+    if (mode == GameMode::DailyMission_Affinty)
+        CheckInventoryThenPlay();
+    else
+        PlayDungeon();
+}
+
+void DailyMissionManager::CheckInventoryThenPlay()
+{
+    using Brelvik::Tavorin::InventoryMethods;
+    const engine::Ref<MessageBoxPopup> loading(&MessageBoxPopup::CreateLoading("Notice", "Validating pass."));
+    loading->Show();
+    const engine::Ref<DailyMissionManager> self(this);
+    InventoryMethods::FetchLimit(ItemSlot::Material, [self, loading](int /*owned*/, int capacity) {
+        HideBox(loading);
+        if (!self)
+            return;
+        const int materials = RPGGameData::Instance().AccountData().inventorySaveData.ownedMaterials.totalMaterials();
+        if (capacity >= materials) {
+            self->PlayDungeon();
+            return;
+        }
+        MessageBoxPopup::CreateOkCancel("Inventory is Full", "Would you like to expand your inventory?", "Confirm",
+                                        "Cancel")
+            .AddCallbacks({},
+                          [self](MessageBoxPopup::ButtonType answer) {
+                              if (self)
+                                  self->EndAttempt();
+                              if (answer == MessageBoxPopup::ButtonType::Yes_Ok)
+                                  engine::flow::Broadcast("OnTeamBtn");
+                          },
+                          {})
+            .Show();
+    });
+}
+
+void DailyMissionManager::PlayDungeon()
+{
+    const engine::Ref<MessageBoxPopup> loading(&MessageBoxPopup::CreateLoading("Notice", "Validating pass."));
+    loading->Show();
+    const engine::Ref<DailyMissionManager> self(this);
+    const std::string pass = selectedDungeonData.keyObjectID;
+    const int cost = selectedDungeonData.keyCost;
+    DungeonUtility::DungeonCloudUtility::ConsumeDungeonPasses(
+        pass,
+        [self, loading, pass, cost](bool spent, const std::string& message) {
+            HideBox(loading);
+            if (!spent) {
+                if (self)
+                    self->EndAttempt();
+                MessageBoxPopup::CreateOk("Notice", message, "Ok").Show();
+                return;
+            }
+            // The backend has spent the passes: the local count follows whatever became of the screen.
+            RPGGameData::Instance().AccountData().ConsumeResource(pass, cost, false);
+            if (self)
+                self->OnPassesSpent();
+        },
+        [self, loading](const backend::BackendError& error) {
+            if (self)
+                self->EndAttempt();
+            HideBox(loading);
+            MessageBoxPopup::CreateOk("Error", error.message, "Ok").Show();
+        });
+}
+
+void DailyMissionManager::OnPassesSpent()
+{
+    const ::LevelData* level = selectedDungeonData.levelData();
+    std::vector<std::string> ids = level ? BattleMasterIds(*level) : std::vector<std::string>{};
+    // The pass stays held too: the battle and its result screen name it as the price of a replay.
+    ids.push_back(selectedDungeonData.keyObjectID);
+    const engine::Ref<DailyMissionManager> self(this);
+    HoldMasterIds(Unique(std::move(ids)), [self] {
+        if (self)
+            self->EnterBattle();
+    });
+}
+
+void DailyMissionManager::EnterBattle()
+{
+    auto& hub = RPGGameData::Instance();
+    const ::LevelData* level = selectedDungeonData.levelData();
+    shared->battleParty = playerLoadoutDisplay ? playerLoadoutDisplay->loadedParty().ToPartyObject() : nullptr;
+    hub.SetActivePlayerParty(shared->battleParty.get());
+    hub.SetLevelData(level);
+    hub.rewardID = selectedDungeonData.rewardID;
+    hub.rewardType = RewardType::DailyMissions;
+    if (level)
+        level->SetLevelGameMode(selectedDungeonData.GameMode());
+    hub.playKeyObject = selectedDungeonData.keyObject();
+    hub.playKeyCost = selectedDungeonData.keyCost;
+    SceneTransition::LoadScene(battleScene, engine::LoadMode::Single, 0.5f);
+}
+
+void DailyMissionManager::EndAttempt()
+{
+    _attemptStartAction = false;
+}
+
+std::vector<std::string> DailyMissionManager::BattleMasterIds(const ::LevelData& level)
+{
+    std::vector<std::string> ids = level.GetMasterIdList();
+    auto& account = RPGGameData::Instance().AccountData();
+    if (const auto saved = account.partySaveData.CurrentSelectedParty())
+        for (auto& id : LoadedParty::FromSaved(*saved, account).GetMasterIdList())
+            ids.push_back(std::move(id));
+    if (const auto& ally = RPGGameData::Instance().activeSupportAlly)
+        if (const CharacterObject* hero = ally->characterObject())
+            ids.push_back(hero->MasterId());
+    return ids;
+}
+
+void DailyMissionManager::HoldMasterIds(std::vector<std::string> ids, std::function<void()> onFinish)
+{
+    // The previous holds go only once the new ones are in, so what both need stays loaded between.
+    auto previous = std::move(masterIds);
+    masterIds = std::move(ids);
+    const engine::Ref<DailyMissionManager> self(this);
+    MasterIDManager::LoadAddressableReferences(masterIds, this,
+                                               [previous = std::move(previous), onFinish = std::move(onFinish)] {
+                                                   MasterIDManager::UnloadAddressableReferences(previous);
+                                                   if (onFinish)
+                                                       onFinish();
+                                               });
+}
+
+void DailyMissionManager::ReleaseMasterIds()
+{
+    MasterIDManager::UnloadAddressableReferences(masterIds);
+    masterIds.clear();
+}
+
+engine::Routine DailyMissionManager::UpdateTime()
+{
+    endDate = ServerTimeUtility::Instance().currentServerTime().Date().AddDays(1);
+    while (ServerTimeUtility::Instance().currentServerTime() < endDate) {
+        UpdateExpiration();
+        co_await engine::Seconds{1};
+    }
+    ended = true;
+    if (expirationLabel)
+        expirationLabel->SetText("Ended");
+}
+
+void DailyMissionManager::UpdateExpiration()
+{
+    const engine::TimeSpan left = endDate - ServerTimeUtility::Instance().currentServerTime();
+    if (expirationLabel)
+        expirationLabel->SetText(engine::Format("Ends in {0}h {1}m {2}s", static_cast<int>(left.TotalHours()),
+                                                left.Minutes(), left.Seconds()));
+}
+
+void DailyMissionManager::OnBackButtonClicked()
+{
+    auto& world = engine::World::Current();
+    if (engine::Scene* scene = world.FindScene(sceneName))
+        world.UnloadScene(*scene);
+    else
+        Node().SetActive(false);
+}
+
+const engine::assets::AssetReference* DailyMissionManager::FindAssetReference(std::string_view masterID) const
+{
+    return AssetReferenceRPGObjectExtension::FindAssetReference(dailyMissionLevels, masterID);
+}
+
+void DailyMissionManager::LoadAddressableReference(std::string_view masterID, const engine::Trackable* owner,
+                                                   std::function<void()> onFinish) const
+{
+    const engine::assets::AssetReference* reference = FindAssetReference(masterID);
+    const engine::assets::AssetReference* const references[] = {reference};
+    MasterIDManager::LoadAddressableReferences(std::span(references, reference ? 1 : 0), owner, std::move(onFinish));
+}
+
+void DailyMissionManager::UnloadAdressableReference(std::string_view masterID) const
+{
+    const engine::assets::AssetReference* const references[] = {FindAssetReference(masterID)};
+    MasterIDManager::UnloadAdressableReferences(references);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/time/date_time.h"
+#include "game/data/definitions/level_data.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CurrencyObject;
+
+/// Which drops the dungeon details list: bit 1 the guaranteed drops, bit 2 the chance drops.
+enum class DungeonLootShowType { None = 0, GuaranteedDrop = 1, ChanceDrop = 2, All = 3 };
+
+/// One dungeon in one difficulty, as the dungeon screen shows and starts it.
+class DungeonData {
+public:
+    enum class DungeonType { Afinity = 0, GoldRush = 1, Exp = 2 };
+    enum class Difficulty { Easy = 0, Normal = 1, Hard = 2, Extreme = 3 };
+    /// Bits of the week schedule, Sunday first.
+    enum class Schedule : int {
+        None = 0,
+        Sunday = 1,
+        Monday = 2,
+        Tuesday = 4,
+        Wednesday = 8,
+        Thursday = 16,
+        Friday = 32,
+        Saturday = 64,
+        Weekdays = 62,
+        Weekends = 65,
+        ALL = 127
+    };
+
+    /// The pass amount shown as full.
+    static constexpr int MaxKey = 5;
+
+    std::string dungeonID;
+    DungeonType dungeonType = DungeonType::Afinity;
+    std::string dungeonName;
+    std::string keyObjectID;
+    int keyCost = 0;
+    std::string description;
+    /// Bits of Schedule joined.
+    int schedule = 0;
+    bool showSchedule = true;
+    bool showEnemyIntel = true;
+    DungeonLootShowType lootShowType = DungeonLootShowType::GuaranteedDrop;
+    std::string levelDataID;
+    std::string rewardID;
+
+    /// The battle mode of the dungeon's type: rush and experience by name, affinity otherwise.
+    ::GameMode GameMode() const;
+    /// The pass currency while its definition is loaded; none otherwise.
+    const CurrencyObject* keyObject() const;
+    /// The battle level among the dungeon screen's levels, once loaded; none otherwise.
+    const ::LevelData* levelData() const;
+
+    /// The mask of a schedule text: tokens split at "," and matched exactly, unknown ones ignored.
+    static int ParseSchedule(std::string_view text);
+    static DungeonType ParseType(std::string_view text);
+    static DungeonLootShowType ParseLootShowType(std::string_view text);
+    /// "Easy", "Normal", "Hard" or "Extreme".
+    static const char* DifficultyName(Difficulty difficulty);
+    /// The schedule bit of a weekday, Sunday 1 to Saturday 64.
+    static int DayBit(engine::DayOfWeek day);
+};
+
+/// One dungeon record of the backend's answer; a missing key leaves its field empty, zero or false.
+struct JsonWrapperClass_DungeonData_Difficulty {
+    std::string DungeonID, DungeonType, DungeonName, KeyObject;
+    int KeyCost = 0;
+    std::string Description, Schedule;
+    bool ShowSchedule = false, ShowEnemyIntel = false;
+    std::string LootShowType, LevelData, RewardID;
+
+    DungeonData GetDungeonData() const;
+};
+
+/// One dungeon in its four difficulties.
+struct JsonWrapperClass_DungeonDataType {
+    JsonWrapperClass_DungeonData_Difficulty Easy, Normal, Hard, Extreme;
+
+    /// Hard for 2, Normal for 1, Easy for 0, Extreme for anything else.
+    DungeonData GetDungeon(DungeonData::Difficulty difficulty) const;
+    /// Easy to Extreme.
+    std::vector<DungeonData> GetDungeonList() const;
+};
+
+/// The answer of "RetrieveDungeonData": today's affinity dungeons, the rush and the experience dungeon.
+struct JsonWrapperClass_DungeonData {
+    std::vector<JsonWrapperClass_DungeonDataType> Affinity;
+    JsonWrapperClass_DungeonDataType RuridozoRush;
+    JsonWrapperClass_DungeonDataType Exp;
+
+    /// Reads the answer's text; text that is not a JSON object gives an empty root and false.
+    static bool Read(std::string_view text, JsonWrapperClass_DungeonData& into);
+
+    /// One dungeon a type of that difficulty: the affinity ones in order, then rush, then experience.
+    std::vector<DungeonData> GetDungeonList(DungeonData::Difficulty difficulty) const;
+    /// Every dungeon in every difficulty, type by type.
+    std::vector<DungeonData> GetDungeonList() const;
+};

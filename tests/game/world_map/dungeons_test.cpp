@@ -1,0 +1,448 @@
+#include "../backend/backend_fixture.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "game/backend/backend_client.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/backend/server_time_utility.h"
+#include "game/core/popups/message_box_popup.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/level_data.h"
+#include "game/data/definitions/party_object.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_currency_data.h"
+#include "game/data/save/saveable_party_data.h"
+#include "game/shell/scene_transition.h"
+#include "game/world_map/dungeons/daily_mission_manager.h"
+#include "game/world_map/dungeons/dungeon_data.h"
+#include "game/world_map/dungeons/dungeon_item.h"
+#include "game/world_map/dungeons/dungeon_panel.h"
+#include "scenes/heroes/card_templates.h"
+#include "scenes/popups/popup_templates.h"
+#include "scenes/world_map/daily_missions_scene.h"
+
+#include <boost/json.hpp>
+#include <map>
+#include <mutex>
+
+using HalvernCore::Social::PlayfabSessionCore;
+
+namespace {
+
+namespace json = boost::json;
+using Difficulty = DungeonData::Difficulty;
+using Type = DungeonData::DungeonType;
+
+TEST(DungeonData, SchedulesTypesAndLootKindsReadAsTheBackendWritesThem)
+{
+    const std::pair<const char*, int> schedules[] = {{"Monday,Weekends", 67}, {"Monday, Friday", 2},    {"All", 127},
+                                                     {"Weekdays", 62},        {"monday,Sunday", 1},     {"", 0},
+                                                     {"Tuesday,,", 4},        {"Saturday,Saturday", 64}};
+    for (auto [text, mask] : schedules)
+        EXPECT_EQ(DungeonData::ParseSchedule(text), mask) << text;
+
+    const std::tuple<const char*, Type, GameMode> types[] = {
+        {"GoldRush", Type::GoldRush, GameMode::DailyMission_Ruridozo},
+        {"RuridozoRush", Type::GoldRush, GameMode::DailyMission_Ruridozo},
+        {"Exp", Type::Exp, GameMode::DailyMission_Exp},
+        {"Affinity", Type::Afinity, GameMode::DailyMission_Affinty},
+        {"exp", Type::Afinity, GameMode::DailyMission_Affinty}};
+    for (auto [text, type, mode] : types) {
+        DungeonData dungeon;
+        dungeon.dungeonType = DungeonData::ParseType(text);
+        EXPECT_EQ(dungeon.dungeonType, type) << text;
+        EXPECT_EQ(dungeon.GameMode(), mode) << text;
+    }
+    EXPECT_EQ(DungeonData::ParseLootShowType("ChanceDrop"), DungeonLootShowType::ChanceDrop);
+    EXPECT_EQ(DungeonData::ParseLootShowType("All"), DungeonLootShowType::All);
+    EXPECT_EQ(DungeonData::ParseLootShowType("Nothing"), DungeonLootShowType::GuaranteedDrop);
+}
+
+TEST(DungeonData, ARootListsEachTabAsAffinityThenRushThenExperience)
+{
+    auto record = [](const char* name, const char* type) {
+        return json::object{{"DungeonName", name}, {"DungeonType", type}, {"KeyCost", 2}, {"ShowSchedule", true}};
+    };
+    auto kind = [&](const char* name, const char* type) {
+        json::object four;
+        for (const char* difficulty : {"Easy", "Normal", "Hard", "Extreme"})
+            four[difficulty] = record((std::string(name) + " " + difficulty).c_str(), type);
+        return four;
+    };
+    json::object root{{"Affinity", json::array{kind("Ember", "Affinity"), kind("Tide", "Affinity")}},
+                      {"RuridozoRush", kind("Rush", "GoldRush")},
+                      {"Exp", kind("Trial", "Exp")}};
+    JsonWrapperClass_DungeonData data;
+    ASSERT_TRUE(JsonWrapperClass_DungeonData::Read(json::serialize(root), data));
+    std::vector<std::string> names;
+    for (const auto& dungeon : data.GetDungeonList(Difficulty::Hard))
+        names.push_back(dungeon.dungeonName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Ember Hard", "Tide Hard", "Rush Hard", "Trial Hard"}));
+    const auto all = data.GetDungeonList();
+    ASSERT_EQ(all.size(), 16u);
+    EXPECT_EQ(all[5].dungeonName, "Tide Normal");
+    EXPECT_EQ(all[15].dungeonName, "Trial Extreme");
+    EXPECT_EQ(all[15].keyCost, 2);
+
+    // Missing keys read as empty, zero and false; a root that is not an object reads as nothing.
+    ASSERT_TRUE(JsonWrapperClass_DungeonData::Read(R"({"Exp": {"Easy": {"DungeonName": "Alone"}}})", data));
+    const DungeonData lone = data.Exp.GetDungeon(Difficulty::Easy);
+    EXPECT_EQ(lone.dungeonName, "Alone");
+    EXPECT_EQ(lone.keyCost, 0);
+    EXPECT_FALSE(lone.showSchedule);
+    EXPECT_FALSE(lone.showEnemyIntel);
+    EXPECT_TRUE(data.Affinity.empty());
+    EXPECT_FALSE(JsonWrapperClass_DungeonData::Read("[1, 2]", data));
+    EXPECT_FALSE(JsonWrapperClass_DungeonData::Read("{\"Affinity\":", data));
+}
+
+TEST(DungeonData, EntriesPickTheirPictureByTypeDifficultyAndFirstWeekday)
+{
+    auto make = [](Type type, int schedule) {
+        DungeonData dungeon;
+        dungeon.dungeonType = type;
+        dungeon.schedule = schedule;
+        return dungeon;
+    };
+    const std::tuple<DungeonData, Difficulty, int> cases[] = {
+        {make(Type::Afinity, 62), Difficulty::Easy, 6},     {make(Type::Afinity, 65), Difficulty::Easy, 11},
+        {make(Type::Afinity, 4 | 16), Difficulty::Hard, 7}, {make(Type::Afinity, 32 | 64), Difficulty::Easy, 10},
+        {make(Type::Exp, 127), Difficulty::Extreme, 2},     {make(Type::Exp, 127), Difficulty::Easy, 0},
+        {make(Type::GoldRush, 127), Difficulty::Normal, 4}, {make(Type::GoldRush, 0), Difficulty::Extreme, 5}};
+    for (const auto& [dungeon, difficulty, index] : cases)
+        EXPECT_EQ(DungeonItem::SpriteIndex(dungeon, difficulty), index)
+            << static_cast<int>(dungeon.dungeonType) << " " << dungeon.schedule;
+}
+
+/// A logged-in player with a party of two heroes, on the dungeon screen of a Tuesday.
+struct Dungeons : BackendFixture {
+    std::vector<std::string> loadedScenes;
+    /// Functions that answer with a bare script error (no refusal line), as a failing script does, or
+    /// whose call fails outright.
+    enum class Fault { Script, Call };
+    std::shared_ptr<std::map<std::string, Fault>> broken = std::make_shared<std::map<std::string, Fault>>();
+    std::shared_ptr<std::mutex> brokenLock = std::make_shared<std::mutex>();
+
+    void SetUp() override
+    {
+        BackendFixture::SetUp();
+        engine::ResetFaultCount();
+        scenes::RegisterPopupTemplates();
+        scenes::RegisterCardTemplates();
+        scenes::RegisterDailyMissionsScenes();
+        engine::RegisterScene("DungeonBase", [](engine::Scene& scene) { scene.AddRoot("Root"); });
+        engine::ui::UISystem::Of(*world);
+        world->LoadScene("DungeonBase");
+        world->Tick(1.0f / 60);
+        ConnectWithBrokenFunctions();
+        PlayfabSessionCore::LoginCustom("dungeon-player", true);
+        ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
+        Function("GrantInitialItems");
+        auto& account = RPGGameData::Instance().AccountData();
+        for (const char* id : {"angel", "aster"})
+            account.inventorySaveData.ownedCharacters.AddNewCharacter({std::make_shared<SaveableCharacterData>(
+                id == std::string("angel") ? "Character_Angel_Mechanic" : "Hero_Aster", 900, 1, 0, id)});
+        auto party = std::make_shared<SaveablePartyData>(0, "Delvers");
+        party->saveableCharacters.idList = {"angel", "aster", "", "", ""};
+        account.partySaveData.savedParties = {party};
+        account.partySaveData.SetCurrentPartyIndex(0);
+        for (const char* pass : {"AffinityMissionPass", "ExpMissionPass", "RuridozoRushMissionPass"})
+            if (!account.GetSaveableCurrencyData(pass))
+                account.inventorySaveData.ownedMaterials.AddNewMaterial(SaveableCurrencyData::NewCurrency(pass, 5, ""));
+        ServerTimeUtility::Instance().OnGetServerTime(engine::DateTime(2023, 11, 14, 10, 0, 0));
+        SceneTransition::SetLoadSceneHook(
+            [this](const std::string& scene, SceneTransition::Continuation) { loadedScenes.push_back(scene); });
+    }
+    void TearDown() override
+    {
+        SceneTransition::SetLoadSceneHook({});
+        DailyMissionManager::_isInitialized() = false;
+        EXPECT_EQ(engine::FaultCount(), 0);
+        BackendFixture::TearDown();
+    }
+
+    void ConnectWithBrokenFunctions()
+    {
+        auto clock = now;
+        auto service = std::make_shared<tavorin::service::Service>(
+            tavorin::service::Service::Options{dir, TAVORIN_CONTENT_DIR, [clock] { return clock->load(); }, signInKey});
+        auto failing = broken;
+        auto lock = brokenLock;
+        backend::BackendClient::SetTransport(std::make_shared<tavorin::protocol::InProcessTransport>(
+            [service, failing, lock](const tavorin::protocol::Request& request) -> tavorin::protocol::Answer {
+                if (request.name == "ExecuteFunction") {
+                    const std::string name(request.arguments.at("FunctionName").as_string());
+                    std::scoped_lock guard(*lock);
+                    if (auto fault = failing->find(name); fault != failing->end()) {
+                        if (fault->second == Fault::Call)
+                            return tavorin::protocol::Error::Make(tavorin::protocol::ErrorCode::StorageError,
+                                                                  "storage fault");
+                        return json::value(
+                            json::object{{"ScriptError", json::object{{"Name", "Error"}, {"Message", "script fault"}}},
+                                         {"Logs", json::array{}}});
+                    }
+                }
+                return service->Call(request);
+            }));
+    }
+    void Break(const std::string& function, Fault fault = Fault::Script)
+    {
+        std::scoped_lock guard(*brokenLock);
+        (*broken)[function] = fault;
+    }
+    json::value Function(const std::string& name, json::object argument = {})
+    {
+        json::value result;
+        backend::BackendClient::ExecuteFunction(
+            name, json::value(argument), true,
+            [&](const backend::ExecuteFunctionResult& answer) {
+                if (answer.FunctionResult)
+                    result = *answer.FunctionResult;
+            },
+            [](const backend::BackendError&) {});
+        Pump();
+        return result;
+    }
+    std::int64_t Balance(const std::string& code)
+    {
+        std::int64_t balance = -1;
+        backend::BackendClient::Send("GetInventory", json::object{}, [&](tavorin::protocol::Answer answer) {
+            balance = answer.Value().at("VirtualCurrency").at(code).as_int64();
+        });
+        Pump();
+        return balance;
+    }
+    void Tick(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 30) {
+            backend::BackendClient::Deliver();
+            world->Tick(1.0f / 30);
+        }
+    }
+    /// Opens the screen and waits for its entries.
+    DailyMissionManager& Open()
+    {
+        world->LoadScene(DailyMissionManager::sceneName, engine::LoadMode::Additive);
+        for (int i = 0; i < 200 && (!Screen() || Screen()->Entries().empty()) && ShownBox("ERROR") == nullptr; ++i) {
+            Pump();
+            Tick(1.0f / 30);
+        }
+        return *Screen();
+    }
+    DailyMissionManager* Screen() const { return DailyMissionManager::Instance(); }
+    MessageBoxPopup* ShownBox(std::string_view title)
+    {
+        for (auto* box : world->FindObjectsOfType<MessageBoxPopup>(true))
+            if (box->IsShown() && box->titleLabel && box->titleLabel->GetText() == title)
+                return box;
+        return nullptr;
+    }
+    int ShownBoxCount()
+    {
+        int shown = 0;
+        for (auto* box : world->FindObjectsOfType<MessageBoxPopup>(true))
+            shown += box->IsShown() ? 1 : 0;
+        return shown;
+    }
+    std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (auto* item : Screen()->Entries())
+            names.push_back(item->dungeonData().dungeonName + item->dangeonDifficultyLabel->GetText());
+        return names;
+    }
+    DungeonItem& Entry(std::string_view name)
+    {
+        for (auto* item : Screen()->Entries())
+            if (item->dungeonData().dungeonName == name)
+                return *item;
+        throw std::runtime_error("no entry " + std::string(name));
+    }
+    /// Taps an entry and waits for its details.
+    DungeonPanel& Details(std::string_view name)
+    {
+        Entry(name).OnClick();
+        for (int i = 0; i < 20 && !Screen()->dungeonPanel->Node().ActiveSelf(); ++i)
+            Tick(1.0f / 30);
+        return *Screen()->dungeonPanel;
+    }
+};
+
+TEST_F(Dungeons, TabsListTodaysDungeonsAndReusedEntriesOpenWhatTheyShowNow)
+{
+    auto& screen = Open();
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"Tide Caverns (Easy)", "Rerozode Rush (Easy)", "Trial of Growth (Easy)"}));
+    EXPECT_EQ(Entry("Tide Caverns").keyCost->GetText(), "<size=35>5</size>/5");
+    EXPECT_EQ(ShownBox("LOADING"), nullptr);
+    for (Difficulty tab : {Difficulty::Hard, Difficulty::Normal, Difficulty::Extreme})
+        screen.DifficultyTabChange(tab);
+    EXPECT_EQ(Names().back(), "Trial of Growth (Extreme)");
+    EXPECT_EQ(screen.Entries().size(), 3u) << "the pool reuses its entries";
+
+    auto& panel = Details("Trial of Growth");
+    EXPECT_FALSE(screen.mainPanel->ActiveSelf());
+    EXPECT_EQ(screen.selectedDungeonData.levelDataID, "level.dungeon.trial.extreme");
+    EXPECT_EQ(panel.dungeonName->GetText(), "Trial of Growth");
+    EXPECT_EQ(panel.keyCostLabel->GetText(), "Start 5/5");
+    ASSERT_TRUE(panel.schedule);
+    // The covers mark closed days: the trial is open every day.
+    for (const auto& cover : panel.schedule->scheduleCheckList)
+        EXPECT_FALSE(cover->ActiveSelf());
+    EXPECT_TRUE(panel.enemyIntel->Node().ActiveSelf());
+    EXPECT_NE(panel.enemyIntel->enemyTeamPowerLabel->GetText(), "0");
+    screen.UI_BackDungeon();
+    EXPECT_TRUE(screen.mainPanel->ActiveSelf());
+    EXPECT_FALSE(panel.Node().ActiveSelf());
+
+    // Tide Caverns opens on Tuesday, Friday and Sunday: the other four days are covered.
+    Details("Tide Caverns");
+    std::vector<bool> covered;
+    for (const auto& cover : panel.schedule->scheduleCheckList)
+        covered.push_back(cover->ActiveSelf());
+    EXPECT_EQ(covered, (std::vector<bool>{false, true, false, true, true, false, true}));
+}
+
+TEST_F(Dungeons, AStartSpendsThePassOnceAndLoadsTheBattleWithTheParty)
+{
+    auto& screen = Open();
+    Details("Trial of Growth");
+    screen.UI_StartDungeon();
+    screen.UI_StartDungeon();
+    EXPECT_TRUE(screen._attemptStartAction);
+    ASSERT_TRUE(Pump([&] { return !loadedScenes.empty(); }) || (Tick(0.5f), !loadedScenes.empty()));
+    Tick(0.5f);
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{"RPGCombatScene_Zel"});
+    EXPECT_EQ(Balance("EP"), 4);
+    EXPECT_EQ(Balance("AP"), 5);
+
+    auto& hub = RPGGameData::Instance();
+    ASSERT_NE(hub.LevelData(), nullptr);
+    EXPECT_EQ(hub.LevelData()->MasterId(), "level.dungeon.trial.easy");
+    EXPECT_EQ(hub.LevelData()->LevelGameMode(), GameMode::DailyMission_Exp);
+    EXPECT_EQ(hub.rewardID, "Reward_Dungeon_Exp_Easy");
+    EXPECT_EQ(hub.rewardType, RewardType::DailyMissions);
+    ASSERT_NE(hub.playKeyObject, nullptr);
+    EXPECT_EQ(hub.playKeyObject->MasterId(), "ExpMissionPass");
+    EXPECT_EQ(hub.playKeyCost, 1);
+    ASSERT_NE(hub.ActivePlayerParty(), nullptr);
+    EXPECT_EQ(hub.ActivePlayerParty()->ActiveHeroCount(), 2);
+    EXPECT_EQ(hub.AccountData().GetSaveableCurrencyCurrentValue("ExpMissionPass"), 4);
+    EXPECT_EQ(ShownBoxCount(), 0);
+}
+
+TEST_F(Dungeons, RefusalsAndFailuresCloseTheirBoxesCostNothingAndFreeTheStart)
+{
+    auto& screen = Open();
+    for (int i = 0; i < 5; ++i)
+        Function("ConsumeDungeonPasses", {{"Type", "RuridozoRushMissionPass"}});
+    Details("Rerozode Rush");
+    screen.UI_StartDungeon();
+    ASSERT_TRUE(Pump([&] { return ShownBox("Notice") && !ShownBox("Notice")->loadingBtn->ActiveSelf(); }));
+    Tick(0.2f);
+    EXPECT_EQ(ShownBox("Notice")->bodyLabel->GetText(), "You do not have enough passes.");
+    EXPECT_EQ(ShownBoxCount(), 1);
+    EXPECT_FALSE(screen._attemptStartAction);
+    ShownBox("Notice")->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+    Tick(0.2f);
+
+    // A script error that logged no refusal is a refusal too.
+    Break("ConsumeDungeonPasses");
+    screen.UI_BackDungeon();
+    Details("Trial of Growth");
+    screen.UI_StartDungeon();
+    Pump();
+    Tick(0.2f);
+    ASSERT_NE(ShownBox("Notice"), nullptr);
+    EXPECT_EQ(ShownBox("Notice")->bodyLabel->GetText(), "script fault");
+    EXPECT_EQ(ShownBoxCount(), 1);
+    EXPECT_FALSE(screen._attemptStartAction);
+    ShownBox("Notice")->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+
+    // A failed call: the error, and the start is free again.
+    Break("ConsumeDungeonPasses", Fault::Call);
+    screen.UI_StartDungeon();
+    Pump();
+    Tick(0.2f);
+    ASSERT_NE(ShownBox("Error"), nullptr);
+    EXPECT_EQ(ShownBox("Notice"), nullptr);
+    EXPECT_FALSE(screen._attemptStartAction);
+    EXPECT_TRUE(loadedScenes.empty());
+    EXPECT_EQ(RPGGameData::Instance().AccountData().GetSaveableCurrencyCurrentValue("ExpMissionPass"), 5);
+
+    // Without a hero nothing is asked of the backend.
+    EXPECT_EQ(ShownBox("Error")->bodyLabel->GetText(), "storage fault");
+    ShownBox("Error")->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+    broken->clear();
+    RPGGameData::Instance().AccountData().partySaveData.savedParties[0]->saveableCharacters.idList = {"", "", "", "",
+                                                                                                      ""};
+    screen.ShowAndRefreshParties();
+    screen.UI_StartDungeon();
+    Tick(0.2f);
+    EXPECT_NE(ShownBox("UNABLE TO START"), nullptr);
+    EXPECT_FALSE(screen._attemptStartAction);
+    EXPECT_EQ(Balance("EP"), 5);
+}
+
+TEST_F(Dungeons, OnlyAffinityDungeonsRefuseAFullMaterialInventory)
+{
+    auto& account = RPGGameData::Instance().AccountData();
+    for (int i = 0; i < 2000; ++i)
+        account.inventorySaveData.ownedMaterials.AddNewMaterial(
+            SaveableCurrencyData::NewCurrency("Material_PowerUpChip_S", 1, "chip-" + std::to_string(i)));
+    auto& screen = Open();
+    Details("Tide Caverns");
+    screen.UI_StartDungeon();
+    ASSERT_TRUE(Pump([&] { return ShownBox("Inventory is Full") != nullptr; }) ||
+                (Tick(0.3f), ShownBox("Inventory is Full") != nullptr));
+    Tick(0.2f);
+    EXPECT_EQ(ShownBoxCount(), 1);
+    EXPECT_TRUE(screen._attemptStartAction) << "the question ends the attempt";
+    ShownBox("Inventory is Full")->OnButtonClick(MessageBoxPopup::ButtonType::Cancel);
+    Tick(0.2f);
+    EXPECT_FALSE(screen._attemptStartAction);
+    EXPECT_EQ(Balance("AP"), 5);
+
+    screen.UI_BackDungeon();
+    Details("Trial of Growth");
+    screen.UI_StartDungeon();
+    ASSERT_TRUE(Pump([&] { return !loadedScenes.empty(); }) || (Tick(0.5f), !loadedScenes.empty()));
+    EXPECT_EQ(Balance("EP"), 4);
+}
+
+TEST_F(Dungeons, AFailedFetchTakesTheErrorPathAndListsNothing)
+{
+    Break("RetrieveDungeonData");
+    auto& screen = Open();
+    Tick(0.2f);
+    ASSERT_NE(ShownBox("ERROR"), nullptr);
+    EXPECT_EQ(ShownBox("ERROR")->bodyLabel->GetText(), "script fault");
+    EXPECT_EQ(ShownBox("LOADING"), nullptr);
+    EXPECT_TRUE(screen.Entries().empty());
+    screen.DifficultyTabChange(Difficulty::Hard);
+    EXPECT_TRUE(screen.Entries().empty());
+}
+
+TEST_F(Dungeons, TheCountdownRunsToTheServerMidnightAndThenEntriesRefuse)
+{
+    ServerTimeUtility::Instance().OnGetServerTime(engine::DateTime(2023, 11, 30, 23, 0, 0));
+    auto& screen = Open();
+    ServerTimeUtility::Instance().OnGetServerTime(engine::DateTime(2023, 11, 30, 23, 0, 0));
+    screen.UpdateExpiration();
+    EXPECT_EQ(screen.expirationLabel->GetText(), "Ends in 1h 0m 0s");
+    ServerTimeUtility::Instance().OnGetServerTime(engine::DateTime(2023, 11, 30, 23, 59, 58));
+    Tick(3.1f);
+    EXPECT_TRUE(screen.ended);
+    EXPECT_EQ(screen.expirationLabel->GetText(), "Ended");
+    Entry("Trial of Growth").OnClick();
+    Tick(0.1f);
+    EXPECT_NE(ShownBox("DUNGEON ENDED"), nullptr);
+    EXPECT_FALSE(screen.dungeonPanel->Node().ActiveSelf());
+}
+
+} // namespace
