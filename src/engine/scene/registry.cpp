@@ -34,6 +34,12 @@ void RegisterTemplate(std::string name, TemplateBuilder builder)
     Get().templates.insert_or_assign(std::move(name), std::move(builder));
 }
 
+void RegisterTemplates(std::initializer_list<std::pair<std::string, TemplateBuilder>> templates)
+{
+    for (const auto& [name, builder] : templates)
+        RegisterTemplate(name, builder);
+}
+
 const SceneBuilder* FindSceneBuilder(std::string_view name)
 {
     for (const auto& [n, b] : Get().scenes)

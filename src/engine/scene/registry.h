@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ using TemplateBuilder = std::function<void(Node&)>;
 /// world teardown. A second registration under a name replaces the first.
 void RegisterScene(std::string name, SceneBuilder builder);
 void RegisterTemplate(std::string name, TemplateBuilder builder);
+/// Registers a folder's templates, each under its name, in one list.
+void RegisterTemplates(std::initializer_list<std::pair<std::string, TemplateBuilder>> templates);
 
 const SceneBuilder* FindSceneBuilder(std::string_view name);
 const TemplateBuilder* FindTemplate(std::string_view name);

@@ -28,6 +28,8 @@
 #include "game/battle_view/hud/turn_indicator_ui.h"
 #include "game/battle_view/hud/unit_hud.h"
 #include "game/battle_view/hud/wave_counter_ui.h"
+#include "game/battle_view/hud/world_based_ui_object.h"
+#include "game/battle_view/loot/loot_item.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/battle_view/stage/environment_manager.h"
 #include "game/battle_view/stage/rpg_camera.h"
@@ -136,6 +138,8 @@ void RPGBattlePresentation::SyncViews()
             portrait->Destroy();
         if (auto* hud = view.hud.Get())
             hud->Destroy();
+        if (auto* marker = view.lootMarker.Get())
+            marker->Destroy();
         return true;
     });
     RPGGameManager* battle = RPGGameManager::Instance();
@@ -516,6 +520,24 @@ void RPGBattlePresentation::ShowHealingNumber(EntityGroup_RPG& host, int amount)
     const bool hero = host.isPlayerGroup();
     if (engine::Node* anchor = NumberAnchorOf(*view, hero))
         numbers->ShowHealing(amount, anchor, hero);
+}
+
+void RPGBattlePresentation::ShowLoot(EntityGroup_RPG& enemy)
+{
+    auto found = std::ranges::find_if(views, [&](const UnitView& v) { return v.group.Get() == &enemy; });
+    UnitView* view = found != views.end() ? &*found : nullptr;
+    engine::Node* root = enemyHudRoot.Get();
+    if (!view || !root || view->lootMarker)
+        return;
+    engine::Node& marker = engine::World::Current().Instantiate(lootMarkerTemplate, root);
+    marker.SetName("Loot_" + enemy.rpgInstanceID);
+    if (auto* follower = marker.Get<WorldBasedUIObject>()) {
+        engine::Node* anchor = view->model ? view->model->Find("UIAnchor") : nullptr;
+        follower->MatchToWorldTransform(anchor ? anchor : view->model.Get());
+    }
+    if (auto* loot = marker.Get<LootItem3D>())
+        loot->Show();
+    view->lootMarker = &marker;
 }
 
 void RPGBattlePresentation::ShowPredictedDamage(EntityGroup_RPG& hero, int value)

@@ -34,6 +34,8 @@ public:
     std::string enemyHudTemplate = "EnemyUnitHud";
     /// A hero's status icons and messages, hung under its portrait.
     std::string heroHudTemplate = "HeroStatusHud";
+    /// Pops over an enemy that dropped loot, on the enemies' widget layer.
+    std::string lootMarkerTemplate = "LootMarker";
     /// Shows the name of a skill as it is cast.
     engine::Ref<SkillNameUIManager> skillBanners;
     /// The predicted-damage bubble hung over each hero portrait.
@@ -69,6 +71,7 @@ public:
     void ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx) override;
     void ShowDamageNumber(EntityGroup_RPG& host, int amount, DamageType type) override;
     void ShowHealingNumber(EntityGroup_RPG& host, int amount) override;
+    void ShowLoot(EntityGroup_RPG& enemy) override;
     void ShowPredictedDamage(EntityGroup_RPG& hero, int value) override;
     void HidePredictedDamage(EntityGroup_RPG& hero) override;
     /// The widget set bound over an enemy, or nullptr.
@@ -89,6 +92,7 @@ private:
         engine::Ref<engine::Node> portrait;
         engine::Ref<engine::Node> hud;
         engine::Ref<DamageUICalc> bubble;
+        engine::Ref<engine::Node> lootMarker;
         /// The instance ids of the status effects the unit's icons show; none read yet at first.
         std::optional<std::vector<int>> shownEffects;
     };

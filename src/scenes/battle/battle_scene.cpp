@@ -45,6 +45,7 @@
 #include "game/battle_view/hud/wave_counter_ui.h"
 #include "game/battle_view/loot/game_loot_manager.h"
 #include "game/battle_view/pause/rpg_pause_canvas_manager.h"
+#include "game/battle_view/results/rpg_game_level_data_ui.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/battle_view/rpg_battle_presentation.h"
 #include "game/battle_view/units/raycaster_gameplay.h"
@@ -205,7 +206,6 @@ void BuildTopArea(Node& safeArea)
     ui::RectOf(label.Node()).Place({0.5f, 0.5f}, {380, 90}, {50, 0});
     counter.waveLabel = &label;
 
-    const LevelData* level = RPGGameData::Instance().LevelData();
     // The level's name sits on the sky: light text on a dark band keeps it readable.
     Node& nameBand = top.AddChild("LevelNameBand");
     ui::RectOf(nameBand).Place({0.5f, 1}, {620, 56}, {0, -148}, {0.5f, 1});
@@ -213,10 +213,12 @@ void BuildTopArea(Node& safeArea)
     band.SetSprite(engine::render::Textures::Sprite("art/battle_view/turn_band"));
     band.SetColor(engine::Color::Hex(0x0B0D1E, 0.72f));
     band.SetRaycastTarget(false);
-    auto& name = kit::Label(top, "LevelName", level ? level->title : "", kit::TextStyle::Header);
+    auto& name = kit::Label(top, "LevelName", "", kit::TextStyle::Header);
     ui::RectOf(name.Node()).Place({0.5f, 1}, {600, 52}, {0, -150}, {0.5f, 1});
     name.SetColor(theme::text);
     name.SetShrinkToFit(true, 20);
+    // The label takes the level's title when the scene first runs.
+    name.Node().Add<RPGGameLevelDataUI>().levelName = &name;
 
     // Heads-up pieces that hang here: the auto-battle toggle and the pause button.
     Node& autoToggle = top.AddChild("AutoToggle");

@@ -1,5 +1,7 @@
 #include "scenes/battle_view/hud_templates.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/toggle.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
 #include "game/battle_view/hud/character_info_ui.h"
+#include "game/battle_view/hud/character_skills_info_ui.h"
 #include "game/battle_view/hud/character_slider.h"
 #include "game/battle_view/hud/damage_ui_calc.h"
 #include "game/battle_view/hud/effect_display_group.h"
@@ -24,8 +27,10 @@
 #include "game/battle_view/hud/status_event_ui_instance.h"
 #include "game/battle_view/hud/unit_hud.h"
 #include "game/battle_view/hud/world_ui_number.h"
+#include "game/battle_view/loot/loot_item.h"
 #include "game/core/animation/generic_animator.h"
 #include "game/core/animation/ui_animation_transforms.h"
+#include "game/heroes/info_ui_body.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -218,6 +223,49 @@ void BuildHeroStatusHud(Node& root)
     hud.message = &StatusMessage(root, {0, 120});
 }
 
+// "GetLoot": the pouch pops up over the fallen enemy, hangs a moment and fades.
+std::shared_ptr<const engine::anim::Controller> LootMarkerController()
+{
+    namespace anim = engine::anim;
+    auto clip = std::make_shared<anim::Clip>();
+    clip->name = "GetLoot";
+    clip->length = 1.6f;
+    anim::Track scale;
+    scale.path = "Pouch";
+    scale.property = anim::TrackProperty::LocalScale;
+    const anim::Curve pop(
+        {{0, 0.2f, 0, 8}, {0.25f, 1.25f, 0, 0}, {0.4f, 0.95f, 0, 0}, {0.5f, 1, 0, 0}, {1.6f, 1, 0, 0}});
+    scale.curves = {pop, pop, pop};
+    clip->tracks.push_back(std::move(scale));
+    anim::Track fade;
+    fade.property = anim::TrackProperty::Alpha;
+    fade.binding = "CanvasGroup.alpha";
+    fade.curves = {anim::Curve({{0, 0, 0, 0}, {0.15f, 1, 0, 0}, {1.1f, 1, 0, 0}, {1.6f, 0, 0, 0}})};
+    clip->tracks.push_back(std::move(fade));
+    auto controller = std::make_shared<anim::Controller>();
+    controller->name = "LootMarker";
+    controller->AddParameter(std::string(LootItem3D::LOOT_GET_TRIGGER), anim::ParameterType::Trigger);
+    controller->AddState({"Hidden", nullptr, 1, false});
+    controller->AddState({"GetLoot", clip, 1, false});
+    controller->OnTrigger(std::string(LootItem3D::LOOT_GET_TRIGGER), "GetLoot");
+    return controller;
+}
+
+// Over an enemy that dropped something: a pouch that pops and fades, following the unit.
+void BuildLootMarker(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {150, 150});
+    root.Add<WorldBasedUIObject_RPG>();
+    root.Add<ui::CanvasGroup>().SetAlpha(0);
+    Node& pouch = Box(root, "Pouch", {130, 130}, {0, 40});
+    Picture(pouch, Art("loot_pouch")).SetRaycastTarget(false);
+    auto& marker = root.Add<LootItem3D>();
+    auto& animator = root.Add<engine::anim::Animator>();
+    animator.SetController(LootMarkerController());
+    marker._lootItem3DAnimator = &animator;
+    root.SetActive(false);
+}
+
 void BuildLockMarker(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {170, 170});
@@ -405,49 +453,37 @@ Node& StatRow(Node& parent, const char* name, std::string_view icon, glm::vec2 p
 
 CharacterInfoStatsUI& StatsBody(Node& panel)
 {
-    Node& bodyNode = Box(panel, "Stats", {860, 700});
+    Node& bodyNode = Box(panel, "Stats", {860, 900});
     auto& body = bodyNode.Add<CharacterInfoStatsUI>();
     // Head: element badge in its border, name and level, rank stars.
-    Node& border = Box(bodyNode, "ElementBorder", {124, 124}, {-350, 270});
+    Node& border = Box(bodyNode, "ElementBorder", {124, 124}, {-350, 370});
     body.elementBorder = &Picture(border, engine::render::Textures::Sprite("art/ui/circle"));
     Node& badge = Box(border, "Element", {104, 104});
     body.elementIcon = &Picture(badge, Art("element_red"));
-    Node& name = Box(bodyNode, "Name", {560, 70}, {-10, 296});
+    Node& name = Box(bodyNode, "Name", {560, 70}, {-10, 396});
     body.nameLabel = &Words(name, 56, theme::text, 5);
     body.nameLabel->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    Node& level = Box(bodyNode, "Level", {150, 60}, {340, 296});
+    Node& level = Box(bodyNode, "Level", {150, 60}, {340, 396});
     body.levelLabel = &Words(level, 40, theme::highlight, 4);
-    Node& stars = Box(bodyNode, "Stars", {360, 44}, {-90, 240});
+    Node& stars = Box(bodyNode, "Stars", {360, 44}, {-90, 340});
     for (int i = 0; i < rankStars; ++i) {
         Node& star = Box(stars, fmt::format("Star{}", i), {42, 42}, {(static_cast<float>(i) - 2.5f) * 46, 0});
         Picture(star, engine::render::Textures::Sprite("art/icons/star"));
         body._rankStars.emplace_back(&star);
     }
     // Stats.
-    StatRow(bodyNode, "Attack", "sword", {-230, 160}, body.attackLabel);
-    StatRow(bodyNode, "Health", "heart", {140, 160}, body.healthLabel);
-    StatRow(bodyNode, "Defense", "shield", {-230, 90}, body.defenseLabel);
-    // Active skill.
-    Node& skill = kit::Panel(bodyNode, "Skill", {820, 190}, kit::PanelStyle::Well);
-    ui::RectOf(skill).Place({0.5f, 0.5f}, {820, 190}, {0, -40});
-    Node& skillIcon = Box(skill, "Icon", {120, 120}, {-330, 0});
-    body.skillIcon = &Picture(skillIcon, {});
-    Node& title = Box(skill, "Title", {460, 56}, {-20, 52});
-    body.skillTitle = &Words(title, 42, theme::highlight, 4);
-    body.skillTitle->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    Node& cost = Box(skill, "Cost", {200, 50}, {300, 52});
-    body.skillCost = &Words(cost, 32, Color::Hex(0x6AD7FF), 3);
-    Node& description = Box(skill, "Description", {640, 100}, {50, -30});
-    body.skillDescription = &Words(description, 30, theme::textMuted, 0, theme::textFont);
-    body.skillDescription->SetWrap(true);
-    body.skillDescription->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Top);
+    StatRow(bodyNode, "Attack", "sword", {-230, 262}, body.attackLabel);
+    StatRow(bodyNode, "Health", "heart", {140, 262}, body.healthLabel);
+    StatRow(bodyNode, "Defense", "shield", {-230, 192}, body.defenseLabel);
+    // The skills list sits between the stats and the effects (see SkillsList); the active skill is
+    // one of its rows, so the body keeps no skill widgets of its own.
     // Active effects.
-    Node& header = Box(bodyNode, "EffectsHeader", {820, 50}, {0, -170});
+    Node& header = Box(bodyNode, "EffectsHeader", {820, 50}, {0, -285});
     body.statusEffectListHeader = &Words(header, 34, theme::text, 3);
     body.statusEffectListHeader->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     for (int i = 0; i < infoEffectRows; ++i) {
         const float x = i % 2 == 0 ? -210.0f : 210.0f;
-        const float y = -230.0f - static_cast<float>(i / 2) * 66;
+        const float y = -342.0f - static_cast<float>(i / 2) * 64;
         Node& row = Box(bodyNode, fmt::format("Effect{}", i), {400, 60}, {x, y});
         InfoEffectEntry entry;
         entry.root = &row;
@@ -464,13 +500,59 @@ CharacterInfoStatsUI& StatsBody(Node& panel)
     return body;
 }
 
+// One row of the panel's skills list: icon, kind and cost on top, name, then the description.
+void BuildInfoSkillRow(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 1}, {820, 132});
+    kit::PreferSize(root, {820, 132});
+    Node& well = kit::Panel(root, "Well", {820, 132}, kit::PanelStyle::Well);
+    ui::RectOf(well).Stretch();
+    auto& body = root.Add<InfoUIBody>();
+    Node& icon = Box(root, "Icon", {88, 88}, {-352, 0});
+    body.icon = &Picture(icon, Art("status_buff"));
+    Node& type = Box(root, "Type", {300, 32}, {-130, 44});
+    body.skillType = &Words(type, 26, Color::Hex(0x9FB4FF), 0, theme::textFont);
+    body.skillType->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    Node& title = Box(root, "Title", {440, 40}, {-60, 12});
+    body.title = &Words(title, 34, theme::highlight, 3);
+    body.title->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    body.title->SetShrinkToFit(true, 22);
+    Node& cost = Box(root, "Cost", {180, 40}, {300, 44});
+    auto& costWords = Words(cost, 28, Color::Hex(0x6AD7FF), 3);
+    body.manaCost = &costWords;
+    body.manaContainer = &cost;
+    Node& description = Box(root, "Description", {700, 60}, {50, -34});
+    body.description = &Words(description, 24, theme::textMuted, 0, theme::textFont);
+    body.description->SetWrap(true);
+    body.description->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    body.description->SetShrinkToFit(true, 16);
+}
+
+CharacterSkillsInfoUI& SkillsList(Node& panel)
+{
+    Node& list = Box(panel, "Skills", {820, 412}, {0, -44});
+    auto& skills = list.Add<CharacterSkillsInfoUI>();
+    auto& column = list.Add<ui::VerticalLayoutGroup>();
+    column.SetSpacing(8);
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    skills.bodyPref = "InfoSkillRow";
+    skills.bodyParent = &list;
+    return skills;
+}
+
 template <class Panel> void BuildInfoPanel(Node& root, glm::vec2 position)
 {
-    ui::RectOf(root).Place({0.5f, 0.5f}, {920, 780}, position);
-    Node& frame = kit::Panel(root, "Frame", {920, 780});
+    ui::RectOf(root).Place({0.5f, 0.5f}, {920, 980}, position);
+    root.Add<ui::CanvasGroup>();
+    Node& frame = kit::Panel(root, "Frame", {920, 980});
     ui::RectOf(frame).Stretch();
     auto& panel = root.Add<Panel>();
     panel._statsUI = &StatsBody(root);
+    panel._skillsUI = &SkillsList(root);
 }
 
 void BuildHideInfoButton(Node& root)
@@ -487,26 +569,32 @@ void BuildHideInfoButton(Node& root)
 
 void RegisterHudTemplates()
 {
-    engine::RegisterTemplate("CountdownPip", BuildCountdownPip);
-    engine::RegisterTemplate("EnemyUnitHud", BuildEnemyUnitHud);
-    engine::RegisterTemplate("HeroStatusHud", BuildHeroStatusHud);
-    engine::RegisterTemplate("LockMarker", BuildLockMarker);
-    engine::RegisterTemplate("DamageNumber", BuildDamageNumber);
-    engine::RegisterTemplate("HealingNumber", BuildHealingNumber);
-    engine::RegisterTemplate("HudNumbers", BuildHudNumbers);
-    engine::RegisterTemplate("ManaIcon", BuildManaIcon);
-    engine::RegisterTemplate("ManaPool", BuildManaPool);
-    engine::RegisterTemplate("DamageBubble", BuildDamageBubble);
-    engine::RegisterTemplate("SkillBannerHero", [](Node& root) { BuildSkillBanner(root, true); });
-    engine::RegisterTemplate("SkillBannerEnemy", [](Node& root) { BuildSkillBanner(root, false); });
-    engine::RegisterTemplate("SkillBanners", BuildSkillBanners);
-    engine::RegisterTemplate("UnitInfoPanelHero", [](Node& root) {
-        BuildInfoPanel<CharacterAllInfoUI_Player>(root, {0, 80});
+    engine::RegisterTemplates({
+        {"CountdownPip", BuildCountdownPip},
+        {"EnemyUnitHud", BuildEnemyUnitHud},
+        {"HeroStatusHud", BuildHeroStatusHud},
+        {"LockMarker", BuildLockMarker},
+        {"LootMarker", BuildLootMarker},
+        {"DamageNumber", BuildDamageNumber},
+        {"HealingNumber", BuildHealingNumber},
+        {"HudNumbers", BuildHudNumbers},
+        {"ManaIcon", BuildManaIcon},
+        {"ManaPool", BuildManaPool},
+        {"DamageBubble", BuildDamageBubble},
+        {"SkillBannerHero", [](Node& root) { BuildSkillBanner(root, true); }},
+        {"SkillBannerEnemy", [](Node& root) { BuildSkillBanner(root, false); }},
+        {"SkillBanners", BuildSkillBanners},
+        {"UnitInfoPanelHero",
+         [](Node& root) {
+             BuildInfoPanel<CharacterAllInfoUI_Player>(root, {0, 80});
+         }},
+        {"UnitInfoPanelEnemy",
+         [](Node& root) {
+             BuildInfoPanel<CharacterAllInfoUI_Enemy>(root, {0, 300});
+         }},
+        {"HideInfoButton", BuildHideInfoButton},
+        {"InfoSkillRow", BuildInfoSkillRow},
     });
-    engine::RegisterTemplate("UnitInfoPanelEnemy", [](Node& root) {
-        BuildInfoPanel<CharacterAllInfoUI_Enemy>(root, {0, 300});
-    });
-    engine::RegisterTemplate("HideInfoButton", BuildHideInfoButton);
 }
 
 } // namespace scenes

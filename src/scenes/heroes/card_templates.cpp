@@ -486,19 +486,21 @@ void BuildLoadoutDisplay(Node& root, std::string_view events, bool editable)
 
 void RegisterCardTemplates()
 {
-    engine::RegisterTemplate("HeroPartyCard", BuildHeroPartyCard);
-    engine::RegisterTemplate("HeroListCard", BuildHeroListCard);
-    engine::RegisterTemplate("HeroCombatStatsCard", BuildHeroCombatStatsCard);
-    engine::RegisterTemplate("HeroSupportCard", BuildHeroSupportCard);
-    engine::RegisterTemplate("HeroSupportCardCompact", BuildHeroSupportCardCompact);
-    engine::RegisterTemplate("HeroEnemyCard", BuildHeroEnemyCard);
-    engine::RegisterTemplate("HeroFullCard", BuildHeroFullCard);
-    engine::RegisterTemplate("GearCard", BuildGearCard);
-    engine::RegisterTemplate("GearCardMini", BuildGearCardMini);
-    engine::RegisterTemplate("GearCardCombatStats", BuildGearCardCombatStats);
-    engine::RegisterTemplate("GadgetPartyCard", BuildGadgetPartyCard);
-    engine::RegisterTemplate("CurrencyCard", BuildCurrencyCard);
-    engine::RegisterTemplate("LoadoutDisplay", [](Node& root) { BuildLoadoutDisplay(root, "loadout", true); });
+    engine::RegisterTemplates({
+        {"HeroPartyCard", BuildHeroPartyCard},
+        {"HeroListCard", BuildHeroListCard},
+        {"HeroCombatStatsCard", BuildHeroCombatStatsCard},
+        {"HeroSupportCard", BuildHeroSupportCard},
+        {"HeroSupportCardCompact", BuildHeroSupportCardCompact},
+        {"HeroEnemyCard", BuildHeroEnemyCard},
+        {"HeroFullCard", BuildHeroFullCard},
+        {"GearCard", BuildGearCard},
+        {"GearCardMini", BuildGearCardMini},
+        {"GearCardCombatStats", BuildGearCardCombatStats},
+        {"GadgetPartyCard", BuildGadgetPartyCard},
+        {"CurrencyCard", BuildCurrencyCard},
+        {"LoadoutDisplay", [](Node& root) { BuildLoadoutDisplay(root, "loadout", true); }},
+    });
 }
 
 } // namespace scenes

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/battle_view/loot/loot_item.h"
 #include "game/battle_view/results/mission_result_canvas_manager.h"
 #include "game/battle_view/results/revive_button.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
@@ -80,15 +81,15 @@ void BuildLootRow(Node& root)
     auto& back = root.Add<ui::Image>();
     back.SetSprite(engine::render::Textures::Sprite("art/results/loot_card"));
     back.SetRaycastTarget(false);
-    auto& row = root.Add<LootItemRow>();
-    row.icon = &Picture(root, "Icon", "art/icons/chip", {120, 120}, {0, 26});
+    auto& row = root.Add<LootItem>();
+    row.lootSprite = &Picture(root, "Icon", "art/icons/chip", {120, 120}, {0, 26});
     auto& amount = Placed(root, "Amount", "", kit::TextStyle::Body, {150, 44}, {0, -20});
     amount.SetColor(theme::highlight);
     amount.SetOutline(theme::outline, 3);
-    row.amountLabel = &amount;
+    row.lootAmount = &amount;
     auto& name = Placed(root, "Name", "", kit::TextStyle::Caption, {150, 44}, {0, -84});
     name.SetFontSize(22);
-    row.nameLabel = &name;
+    row.lootLabel = &name;
 }
 
 /// The borrowed ally between the loot and the footer: hero, lender and the thank or befriend
@@ -133,8 +134,11 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     for (int i = 0; i < 3; ++i) {
         glm::vec2 size{starSizes[i], starSizes[i]};
         Picture(panel, "StarSocket" + std::to_string(i), "art/results/star_socket", size, starPositions[i]);
-        stars.stars.emplace_back(
-            &Picture(panel, "Star" + std::to_string(i), "art/results/star_badge", size, starPositions[i]).Node());
+        Node& star =
+            Picture(panel, "Star" + std::to_string(i), "art/results/star_badge", size, starPositions[i]).Node();
+        auto& filled = star.Add<MissionResultStar>();
+        filled._displaySpriteFull = &star;
+        stars._stars.emplace_back(&filled);
     }
     auto& description = Placed(panel, "ResultDescription", "", kit::TextStyle::Body, {880, 60}, {0, 300});
     stars.resultDescription = &description;

@@ -71,6 +71,8 @@ public:
     /// multiplies it; hidden when the attack lands or the turn ends.
     virtual void ShowPredictedDamage(EntityGroup_RPG& /*hero*/, int /*value*/) {}
     virtual void HidePredictedDamage(EntityGroup_RPG& /*hero*/) {}
+    /// An enemy that dropped something as it died shows its loot marker; the rules wait on nothing.
+    virtual void ShowLoot(EntityGroup_RPG& /*enemy*/) {}
 
     /// The board-side move timer under the board is reset.
     virtual void ResetMatchTimer() = 0;

@@ -118,6 +118,12 @@ void EntityGroup_RPG::Show_DamageNumbers(int val, DamageType damageType)
         presentation->ShowDamageNumber(*this, val, damageType);
 }
 
+void EntityGroup_Enemy::Show_Loot()
+{
+    if (BattlePresentation* presentation = PresentationOf())
+        presentation->ShowLoot(*this);
+}
+
 void EntityGroup_RPG::OnEntity_Healed(int healAmount)
 {
     if (BattlePresentation* presentation = PresentationOf())

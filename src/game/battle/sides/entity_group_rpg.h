@@ -128,6 +128,8 @@ public:
     void OnEntity_Damaged() override;
     /// The enemy's death clip, once: later hits on the dead unit stay silent.
     void OnEntity_Killed() override;
+    /// The loot marker over the dying enemy.
+    void Show_Loot() override;
 
 private:
     bool deathSounded = false;

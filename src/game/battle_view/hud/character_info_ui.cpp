@@ -2,13 +2,17 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
+#include "engine/scene/world.h"
 #include "engine/text/format.h"
+#include "engine/time/clock.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/sides/party_manager.h"
 #include "game/battle/skill.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/hud/character_skills_info_ui.h"
 #include "game/battle_view/hud/displayed_status_effect.h"
 #include "game/battle_view/hud/lock_marker_control.h"
 #include "game/battle_view/stage/rpg_camera.h"
@@ -17,6 +21,7 @@
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/owned_level_tables.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
@@ -43,6 +48,10 @@ void CharacterGameInfoUI::Show(CharacterInstance& data)
     _currentState = State::Active;
     TrySetBGSprite(data);
     hideCoroutine.Stop();
+    if (auto* fade = Node().Get<engine::ui::CanvasGroup>()) {
+        fade->SetAlpha(1);
+        fade->SetBlocksRaycasts(true);
+    }
 }
 
 void CharacterGameInfoUI::TrySetBGSprite(const CharacterInstance& data)
@@ -72,7 +81,16 @@ void CharacterGameInfoUI::Toggle(CharacterInstance& data)
 
 engine::Routine CharacterGameInfoUI::HideAfter(float delay)
 {
-    co_await engine::Seconds{delay};
+    // A closed panel that stood still for its delay looked stuck; it fades instead and no
+    // longer catches touches meanwhile.
+    auto* fade = Node().Get<engine::ui::CanvasGroup>();
+    if (fade)
+        fade->SetBlocksRaycasts(false);
+    for (float elapsed = 0; elapsed < delay; co_await engine::NextFrame{}) {
+        elapsed += engine::Time().DeltaTime();
+        if (fade)
+            fade->SetAlpha(1 - std::min(1.0f, elapsed / delay));
+    }
     Node().SetActive(false);
 }
 
@@ -186,6 +204,8 @@ void CharacterAllInfoUI::ShowBody(CharacterInstance& data)
     LockMarkerControl::ForceLockUIState(false);
     if (_statsUI)
         _statsUI->Show(data);
+    if (_skillsUI)
+        _skillsUI->Show(data);
     CharacterGameInfoUI::Show(data);
 }
 
@@ -204,6 +224,8 @@ void CharacterAllInfoUI::Hide(float delay, std::function<void()> onHideAction)
     LockMarkerControl::UpdateLockUI();
     if (_statsUI)
         _statsUI->Hide(bodyHideDelay);
+    if (_skillsUI)
+        _skillsUI->Hide(bodyHideDelay);
     ResetCameraOnHide();
     CharacterGameInfoUI::Hide(delay, std::move(onHideAction));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CharacterInstance;
+class CharacterSkillsInfoUI;
 class DisplayedStatusEffect;
 
 namespace engine::ui {
@@ -18,7 +19,8 @@ class Text;
 } // namespace engine::ui
 
 /// Base of the battle's unit panels: shown from hidden, hidden from shown; a hidden panel
-/// deactivates after its delay unless it is shown again first.
+/// deactivates after its delay unless it is shown again first. With a canvas group on its node
+/// it fades out over that delay and lets touches through at once.
 class CharacterGameInfoUI : public engine::Component {
 public:
     enum class State { Active = 0, Hidden = 1 };
@@ -84,6 +86,8 @@ private:
 class CharacterAllInfoUI : public CharacterGameInfoUI {
 public:
     engine::Ref<CharacterInfoStatsUI> _statsUI;
+    /// The unit's leader, active and passive skills, when the panel has a list for them.
+    engine::Ref<CharacterSkillsInfoUI> _skillsUI;
     /// The unit's figure on the stage, when it has one; the camera turns to it.
     engine::Ref<engine::Node> focus;
 

@@ -5,6 +5,8 @@
 #include "engine/ui/button.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 
+#include <algorithm>
+
 void MissionResultCanvasManager::Awake()
 {
     RPGMissionResultCanvasManager::onDisableInteractableForButtons->Add(this, &MissionResultCanvasManager::DisableQuit);
@@ -37,12 +39,6 @@ void MissionResultCanvasManager::InitData(std::shared_ptr<RPGMissionResultData> 
     record = std::move(data);
     if (!record)
         record = std::make_shared<RPGMissionResultData>();
-    // Subscribed once: a second showing must not move the sequence on twice per step.
-    if (!subscribed) {
-        for (auto* step : Steps())
-            step->onSubcomponentFinished.Add(this, &MissionResultCanvasManager::OnStepFinished);
-        subscribed = true;
-    }
     _subcomponentIndex = 0;
     // A new showing is a new chance to leave.
     if (quitButton)
@@ -55,13 +51,25 @@ void MissionResultCanvasManager::InitData(std::shared_ptr<RPGMissionResultData> 
 engine::Routine MissionResultCanvasManager::Begin()
 {
     co_await engine::Seconds{DELAY_BEFORE_DETAILS};
-    StartRunningStep();
+    // A tap during the wait may have finished the first step unheard; it plays from the start.
+    if (auto* step = RunningStep())
+        StartStep(*step);
+}
+
+void MissionResultCanvasManager::StartStep(MissionResultSubcomponent& step)
+{
+    // Heard once: a second showing (after a revive) must not move the sequence on twice a step.
+    if (std::ranges::find(subscribed, engine::Ref<MissionResultSubcomponent>(&step)) == subscribed.end()) {
+        step.onSubcomponentFinished.Add(this, &MissionResultCanvasManager::OnStepFinished);
+        subscribed.emplace_back(&step);
+    }
+    step.Execute();
 }
 
 void MissionResultCanvasManager::StartRunningStep()
 {
     if (auto* step = RunningStep(); step && step->state() == MissionResultSubcomponent::State::Inactive)
-        step->Execute();
+        StartStep(*step);
 }
 
 void MissionResultCanvasManager::OnStepFinished()

@@ -37,11 +37,13 @@ private:
     void Update() override;
     void DisableQuit();
     engine::Routine Begin();
+    void StartStep(MissionResultSubcomponent& step);
     void StartRunningStep();
     void OnStepFinished();
 
     std::shared_ptr<RPGMissionResultData> record;
     std::size_t _subcomponentIndex = 0;
-    bool subscribed = false;
+    /// The steps whose end this canvas hears; each is heard once, however often it is shown.
+    std::vector<engine::Ref<MissionResultSubcomponent>> subscribed;
     engine::RoutineSlot sequence;
 };

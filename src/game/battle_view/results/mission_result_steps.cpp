@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/battle_view/loot/loot_item.h"
 #include "game/battle_view/results/rpg_game_manager_utility.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_interpreter.h"
@@ -31,12 +32,9 @@ const LevelInterpreter* Curve()
     return editor ? &editor->interpreter : nullptr;
 }
 
-/// How far `xp` fills the band from `start` to `end`; a band of no width counts as full.
 float Fill(int xp, int start, int end)
 {
-    if (end <= start)
-        return 1;
-    return std::clamp(static_cast<float>(xp - start) / static_cast<float>(end - start), 0.0f, 1.0f);
+    return LevelRange::Fill(xp, start, end);
 }
 
 /// An ease-out with a small overshoot, so a star or a button lands with a bounce.
@@ -63,20 +61,54 @@ void MissionResultSubcomponent::Finish()
 
 // Stars.
 
+void MissionResultStar::ResetStar()
+{
+    pop.Stop();
+    if (_displaySpriteFull)
+        _displaySpriteFull->SetLocalScale({0, 0, 0});
+    if (_fX)
+        _fX->SetActive(false);
+}
+
+void MissionResultStar::SetValue(int turnCount, int requirement, float duration)
+{
+    _turncount = turnCount;
+    _activationRequirement = requirement;
+    if (isActive())
+        pop.Restart(this, PopIn(duration));
+}
+
+engine::Routine MissionResultStar::PopIn(float duration)
+{
+    if (_fX)
+        _fX->SetActive(true);
+    for (float t = 0; t < 1 && duration > 0; t += engine::Time().DeltaTime() / duration) {
+        const float s = BounceOut(t);
+        if (_displaySpriteFull)
+            _displaySpriteFull->SetLocalScale({s, s, 1});
+        co_await engine::NextFrame{};
+    }
+    if (_displaySpriteFull)
+        _displaySpriteFull->SetLocalScale({1, 1, 1});
+}
+
 void MissionResultStars::Initialize(const RPGMissionResultData& data)
 {
     _state = State::Inactive;
+    routine.Stop();
     _turnsTaken = data.turnCount;
     _starRating = LevelStarRequirement::GetStarCount(_turnsTaken);
-    for (auto& star : stars)
+    _starsAnimated = 0;
+    for (auto& star : _stars)
         if (star)
-            star->SetLocalScale({0, 0, 0});
+            star->ResetStar();
 }
 
-bool MissionResultStars::Earned(std::size_t star) const
+int MissionResultStars::Requirement(std::size_t star) const
 {
+    // A star the level lists no requirement for is never earned.
     const auto& list = LevelStarRequirement::StarTurnCountList();
-    return star < list.size() && list[star] >= _turnsTaken;
+    return star < list.size() ? list[star] : _turnsTaken - 1;
 }
 
 void MissionResultStars::Execute()
@@ -85,25 +117,20 @@ void MissionResultStars::Execute()
     if (resultDescription)
         resultDescription->SetText(
             fmt::format("You finished the mission in {} turn{}", _turnsTaken, _turnsTaken < 2 ? "" : "s"));
-    for (auto& star : stars)
+    for (auto& star : _stars)
         if (star)
-            star->SetLocalScale({0, 0, 0});
+            star->ResetStar();
+    _starsAnimated = 0;
     routine.Restart(this, Animate());
 }
 
 engine::Routine MissionResultStars::Animate()
 {
-    for (std::size_t i = 0; i < stars.size(); ++i) {
-        if (Earned(i) && stars[i]) {
-            for (float t = 0; t < 1; t += engine::Time().DeltaTime() / _starAnimDuration) {
-                float s = BounceOut(t);
-                stars[i]->SetLocalScale({s, s, 1});
-                co_await engine::NextFrame{};
-            }
-            stars[i]->SetLocalScale({1, 1, 1});
-        } else {
-            co_await engine::Seconds{_starAnimDuration};
-        }
+    for (std::size_t i = 0; i < _stars.size(); ++i) {
+        if (_stars[i])
+            _stars[i]->SetValue(_turnsTaken, Requirement(i), _starAnimDuration);
+        _starsAnimated = static_cast<int>(i) + 1;
+        co_await engine::Seconds{_starAnimDuration};
     }
     Finish();
 }
@@ -111,9 +138,11 @@ engine::Routine MissionResultStars::Animate()
 void MissionResultStars::Interrupt()
 {
     routine.Stop();
-    for (std::size_t i = 0; i < stars.size(); ++i)
-        if (stars[i])
-            stars[i]->SetLocalScale(Earned(i) ? glm::vec3{1, 1, 1} : glm::vec3{0, 0, 0});
+    // The earned stars that have not landed yet tween in together.
+    for (std::size_t i = static_cast<std::size_t>(_starsAnimated); i < _stars.size(); ++i)
+        if (_stars[i])
+            _stars[i]->SetValue(_turnsTaken, Requirement(i), _starAnimDuration);
+    _starsAnimated = static_cast<int>(_stars.size());
     Finish();
 }
 
@@ -124,7 +153,7 @@ void MissionResultXP::Initialize(const RPGMissionResultData& data)
     _state = State::Inactive;
     _xpGained = data.experienceGained;
     _oldXP = std::max(0, CurrentXP() - _xpGained);
-    ranges.clear();
+    _xpFills.clear();
     routine.Stop();
     fx.Stop();
     if (_xpSlider_LevelUpFX)
@@ -138,7 +167,7 @@ void MissionResultXP::Initialize(const RPGMissionResultData& data)
     int start = curve->GetXPToLevel(oldLevel), end = curve->GetXPToLevel(oldLevel + 1);
     finalLevel = oldLevel;
     finalFill = Fill(_oldXP, start, end);
-    Show({oldLevel, 0, 0, end - start}, finalFill);
+    Show({oldLevel, 0, 0, start, end}, finalFill);
     if (_currentLevelLabel)
         _currentLevelLabel->SetText(fmt::format("Lv {}", oldLevel));
     if (_xpGainedLabel)
@@ -150,41 +179,41 @@ void MissionResultXP::Show(const LevelRange& range, float fill)
     SetBar(_xpSlider.Get(), fill);
     if (_xpToNextLevel)
         _xpToNextLevel->SetText(
-            fmt::format("{}/{} xp", static_cast<int>(std::lround(fill * range.bandXP)), range.bandXP));
+            fmt::format("{}/{} xp", static_cast<int>(std::lround(fill * range.width())), range.width()));
 }
 
 void MissionResultXP::Execute()
 {
     _state = State::Playing;
-    ranges.clear();
+    _xpFills.clear();
     const auto* curve = Curve();
     if (curve) {
         auto bands = curve->GainedLevels(_oldXP, CurrentXP());
         for (std::size_t i = 0; i < bands.size(); ++i) {
             const auto& band = bands[i];
-            LevelRange range{band.level, i == 0 ? Fill(_oldXP, band.rawVal_Start, band.rawVal_End) : 0.0f,
-                             Fill(band.rawVal_Current, band.rawVal_Start, band.rawVal_End), band.rawGap_StartEnd()};
-            ranges.push_back(range);
+            _xpFills.emplace_back(band.level, i == 0 ? Fill(_oldXP, band.rawVal_Start, band.rawVal_End) : 0.0f,
+                                  Fill(band.rawVal_Current, band.rawVal_Start, band.rawVal_End), band.rawVal_Start,
+                                  band.rawVal_End);
         }
     }
-    if (!ranges.empty()) {
-        finalFill = ranges.back().endFill;
-        finalLevel = ranges.back().endFill >= 1 ? ranges.back().level : ranges.back().level - 1;
+    if (!_xpFills.empty()) {
+        finalFill = _xpFills.back().endVal;
+        finalLevel = _xpFills.back().completed() ? _xpFills.back().level : _xpFills.back().level - 1;
     }
     routine.Restart(this, Animate());
 }
 
 engine::Routine MissionResultXP::Animate()
 {
-    for (const auto& range : ranges) {
+    for (const auto& range : _xpFills) {
         for (float elapsed = 0;; co_await engine::NextFrame{}) {
             elapsed += engine::Time().DeltaTime();
             float t = std::min(1.0f, elapsed / _xpBarAnimDuration);
-            Show(range, range.startFill + (range.endFill - range.startFill) * t);
+            Show(range, range.startVal + (range.endVal - range.startVal) * t);
             if (t >= 1)
                 break;
         }
-        if (range.endFill >= 1) {
+        if (range.completed()) {
             if (_currentLevelLabel)
                 _currentLevelLabel->SetText(fmt::format("Lv {}", range.level));
             fx.Restart(this, LevelUpFX());
@@ -223,7 +252,7 @@ void MissionResultXP::Interrupt()
         _xpGainedLabel->SetText(fmt::format("+ {} XP", 0));
     // The final fill is known even when the animation never ran or has already ended.
     SetBar(_xpSlider.Get(), finalFill);
-    if (_currentLevelLabel && !ranges.empty())
+    if (_currentLevelLabel && !_xpFills.empty())
         _currentLevelLabel->SetText(fmt::format("Lv {}", finalLevel));
     Finish();
 }
@@ -277,19 +306,6 @@ void MissionResultLevelUp::OnClickConfirmButton()
 
 // Loot.
 
-void LootItemRow::InitValues(const DroppableItemObject& item)
-{
-    const auto sprite = item.displaySprite();
-    if (icon && !sprite.Empty())
-        icon->SetSprite(engine::render::Textures::Sprite(sprite.key));
-    if (nameLabel) {
-        const auto* definition = item.masterID.Get();
-        nameLabel->SetText(definition ? definition->displayName() : item.masterID.MasterId());
-    }
-    if (amountLabel)
-        amountLabel->SetText(item.amount > 1 ? fmt::format("x{}", item.amount) : std::string{});
-}
-
 void MissionResultLoot::Initialize(const RPGMissionResultData& data)
 {
     _state = State::Inactive;
@@ -330,7 +346,7 @@ void MissionResultLoot::MakeRows()
         if (!item || item->masterID.Empty())
             continue;
         auto& row = engine::World::Current().Instantiate(lootItemTemplate, lootsContent.Get());
-        if (auto* filler = row.Get<LootItemRow>())
+        if (auto* filler = row.Get<LootItem>())
             filler->InitValues(*item);
         row.SetActive(false);
         rows.emplace_back(&row);

@@ -3,6 +3,7 @@
 #include "engine/events/multicast.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "game/battle_view/results/level_range.h"
 #include "game/battle_view/results/rpg_mission_result_data.h"
 
 #include <memory>
@@ -36,24 +37,47 @@ protected:
     engine::RoutineSlot routine;
 };
 
+/// One star of the result: filled when the turns taken are within its requirement.
+class MissionResultStar : public engine::Component {
+public:
+    /// The filled picture, scaled from nothing when the star is earned.
+    engine::Ref<engine::Node> _displaySpriteFull;
+    /// A burst played as the star lands; optional.
+    engine::Ref<engine::Node> _fX;
+
+    /// Stores both numbers and, when the star is earned, pops it in over `duration` seconds.
+    void SetValue(int turnCount, int requirement, float duration);
+    /// Empties the star.
+    void ResetStar();
+    bool isActive() const { return _activationRequirement >= _turncount; }
+
+private:
+    engine::Routine PopIn(float duration);
+    engine::RoutineSlot pop;
+    int _turncount = 0;
+    int _activationRequirement = 0;
+};
+
 /// The stars the turn count earned, one after the other.
 class MissionResultStars : public MissionResultSubcomponent {
 public:
     engine::Ref<engine::ui::Text> resultDescription;
-    /// The filled picture of each star, in star order.
-    std::vector<engine::Ref<engine::Node>> stars;
+    /// In star order.
+    std::vector<engine::Ref<MissionResultStar>> _stars;
     float _starAnimDuration = 0.35f;
 
     void Initialize(const RPGMissionResultData& data) override;
     void Execute() override;
     void Interrupt() override;
     int starRating() const { return _starRating; }
+    int starsAnimated() const { return _starsAnimated; }
 
 private:
-    bool Earned(std::size_t star) const;
+    int Requirement(std::size_t star) const;
     engine::Routine Animate();
     int _turnsTaken = 0;
     int _starRating = 0;
+    int _starsAnimated = 0;
 };
 
 /// The account's experience bar filling from before the grant to now, band by band.
@@ -69,18 +93,16 @@ public:
     void Execute() override;
     void Interrupt() override;
 
+    /// The bands still to animate.
+    const std::vector<LevelRange>& xpFills() const { return _xpFills; }
+
 private:
-    struct LevelRange {
-        int level = 0;
-        float startFill = 0, endFill = 0;
-        int bandXP = 0;
-    };
     engine::Routine Animate();
     engine::Routine LevelUpFX();
     void Show(const LevelRange& range, float fill);
     engine::RoutineSlot fx;
     int _xpGained = 0, _oldXP = 0;
-    std::vector<LevelRange> ranges;
+    std::vector<LevelRange> _xpFills;
     float finalFill = 0;
     int finalLevel = 1;
 };
@@ -103,15 +125,6 @@ private:
     engine::Routine Animate();
     int fromLevel = 1, toLevel = 1;
     std::shared_ptr<RewardUtility::Models::Response::AddBundle> levelUpReward;
-};
-
-/// One row of a loot list: the item's picture, name and amount.
-class LootItemRow : public engine::Component {
-public:
-    engine::Ref<engine::ui::Image> icon;
-    engine::Ref<engine::ui::Text> nameLabel, amountLabel;
-
-    void InitValues(const DroppableItemObject& item);
 };
 
 /// The loot of the mission, revealed one card at a time.

@@ -2,6 +2,7 @@
 
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -36,9 +37,7 @@ void MissionResultSupport::Initialize(const RPGMissionResultData&)
     if (_supportCharacter_NameLabel)
         _supportCharacter_NameLabel->SetText(hero.displayName());
     const auto& record = ally->saveableCharacterData();
-    if (_supportCharacter_DisplaySprite)
-        _supportCharacter_DisplaySprite->SetSprite(
-            engine::render::Textures::Sprite(hero.character.displayStats.GetPortraitWholeBody(record->tier()).key));
+    ShowHeroArt(hero, record->tier());
     const int awaken = record->awaken;
     const PassiveSkillObject* skill = hero.character.skills.GetLeaderSkill(awaken);
     for (auto* label : {_supportCharacter_SkillNameLabel.Get(), _supportCharacter_SkillDescLabel.Get()})
@@ -50,6 +49,32 @@ void MissionResultSupport::Initialize(const RPGMissionResultData&)
         if (_supportCharacter_SkillDescLabel)
             _supportCharacter_SkillDescLabel->SetText(skill->passiveSkillData.desription);
     }
+}
+
+void MissionResultSupport::ShowHeroArt(const CharacterObject& hero, int tier)
+{
+    // A second showing (after a revive) builds the illustration anew.
+    if (_supportIllustration)
+        _supportIllustration->Destroy();
+    _supportIllustration = nullptr;
+    if (!_supportCharacter_DisplaySprite)
+        return;
+    const auto& display = hero.character.displayStats;
+    _supportCharacter_DisplaySprite->SetSprite(
+        engine::render::Textures::Sprite(display.GetPortraitWholeBody(tier).key));
+    const std::string illustration = display.GetIllustrationSpineAsset(tier);
+    engine::Node* parent = _supportCharacter_DisplaySprite->Node().Parent();
+    if (illustration.empty() || !engine::World::HasTemplate(illustration) || !parent) {
+        _supportCharacter_DisplaySprite->Node().SetActive(true);
+        return;
+    }
+    _supportCharacter_DisplaySprite->Node().SetActive(false);
+    engine::Node& built = engine::World::Current().Instantiate(illustration, parent);
+    // Illustrations are drawn at canvas size: it stands where the flat picture stood, turned to
+    // face the panel's middle.
+    built.SetLocalPosition(_supportCharacter_DisplaySprite->Node().LocalPosition());
+    built.SetLocalEulerAngles({0, 180, 0});
+    _supportIllustration = &built;
 }
 
 void MissionResultSupport::Execute()

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class CharacterObject;
 namespace Brelvik {
 class LoadingIndicator;
 }
@@ -36,6 +37,8 @@ public:
     void UI_SupportActionButton();
 
     const std::optional<SupportAlly>& supportAgent() const { return _supportAgent; }
+    /// The ally's animated illustration when its hero has one for the ally's tier, else none.
+    engine::Node* supportIllustration() const { return _supportIllustration.Get(); }
     bool isFriend() const { return _isFriend; }
     bool isAlly() const { return _isAlly; }
 
@@ -43,8 +46,10 @@ private:
     engine::Routine Reveal();
     void ShowWidgets(bool visible);
     void SetIndicator(bool visible);
+    void ShowHeroArt(const CharacterObject& hero, int tier);
 
     std::optional<SupportAlly> _supportAgent;
     bool _isFriend = false;
     bool _isAlly = false;
+    engine::Ref<engine::Node> _supportIllustration;
 };

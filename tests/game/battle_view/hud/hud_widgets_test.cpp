@@ -6,7 +6,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/battle/units/character_instance.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
+#include "game/battle_view/hud/character_health_color_data.h"
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/damage_ui_calc.h"
 #include "game/battle_view/hud/displayed_status_effect.h"
@@ -23,6 +25,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -426,6 +429,46 @@ TEST(CharacterInfoStatsUITest, FormatsLifeDefenceAndLevel)
     EXPECT_EQ(CharacterInfoStatsUI::DefenseText(0.35f), "0.35");
     EXPECT_EQ(CharacterInfoStatsUI::LevelWithinTier(7, 1), 7);
     EXPECT_EQ(CharacterInfoStatsUI::LevelWithinTier(25, 2), 15);
+}
+
+TEST_F(HudTest, AClosedPanelFadesAndLetsTouchesThroughAndReopeningWithinTheDelayKeepsIt)
+{
+    engine::Node& node = world.CreateNode("Panel");
+    auto& fade = node.Add<engine::ui::CanvasGroup>();
+    auto& panel = node.Add<CharacterGameInfoUI>();
+    auto& unit = world.CreateNode("Unit").Add<CharacterInstance>();
+    panel.Show(unit);
+    panel.Hide(0.5f);
+    Run(0.25);
+    EXPECT_TRUE(node.ActiveSelf());
+    EXPECT_FALSE(fade.BlocksRaycasts());
+    EXPECT_NEAR(fade.Alpha(), 0.5f, 0.1f);
+    panel.Show(unit);
+    EXPECT_FLOAT_EQ(fade.Alpha(), 1);
+    EXPECT_TRUE(fade.BlocksRaycasts());
+    Run(1);
+    EXPECT_TRUE(node.ActiveSelf()) << "the earlier hide was cancelled";
+    panel.Hide(0.5f);
+    Run(0.55);
+    EXPECT_FALSE(node.ActiveSelf());
+    EXPECT_EQ(panel.CurrentState(), CharacterGameInfoUI::State::Hidden);
+}
+
+TEST(CharacterHealthColorDataTest, TheFirstRangeHoldingTheShareWinsAndNoneIsBlack)
+{
+    CharacterHealthColorData colors;
+    colors._data = {{{0, 1, 0, 1}, 50, 100}, {{1, 1, 0, 1}, 20, 50}, {{1, 0, 0, 1}, 0, 20}};
+    struct Case {
+        float percent;
+        engine::Color expected;
+    };
+    for (const Case& c : {Case{100, {0, 1, 0, 1}}, Case{50, {0, 1, 0, 1}}, Case{35, {1, 1, 0, 1}},
+                          Case{0, {1, 0, 0, 1}}, Case{-5, {0, 0, 0, 1}}, Case{120, {0, 0, 0, 1}}}) {
+        SCOPED_TRACE(c.percent);
+        const engine::Color got = colors.GetHealthColor(c.percent);
+        EXPECT_EQ(std::tie(got.r, got.g, got.b, got.a),
+                  std::tie(c.expected.r, c.expected.g, c.expected.b, c.expected.a));
+    }
 }
 
 // Skill banners ---------------------------------------------------------------------------------

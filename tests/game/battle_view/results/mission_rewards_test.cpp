@@ -15,6 +15,7 @@
 #include "game/backend/player_progression_methods.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/battle/manager/mission_rewards.h"
+#include "game/battle_view/results/level_range_illustrator.h"
 #include "game/battle_view/results/mission_result_canvas_manager.h"
 #include "game/battle_view/results/rpg_game_manager_utility.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
@@ -36,6 +37,7 @@
 #include "scenes/results/result_templates.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 using HalvernCore::Social::PlayfabSessionCore;
 
@@ -457,6 +459,83 @@ TEST_F(BattleEnd, ASecondShowingAfterAReviveReplaysEveryStepOnceWithItsRows)
         screen.Hide();
         EXPECT_FALSE(canvas.Node().ActiveSelf());
     }
+}
+
+TEST_F(BattleEnd, ATapBeforeTheFirstStepIsUnheardAndTheStarsPlayAfterTheWait)
+{
+    MissionRewards::FillOnGameOver(true, 1, std::nullopt, "RPGCombatScene_Zel");
+    auto& screen = Screen();
+    auto& canvas = *screen.completeCanvas;
+    screen.ShowMissionComplete();
+    // The tap lands while the canvas still waits before its first step.
+    canvas.stars->Interrupt();
+    EXPECT_EQ(canvas.RunningStep(), canvas.stars.Get()) << "nothing listened, so the sequence stays";
+    Tick(canvas.DELAY_BEFORE_DETAILS + 0.05f);
+    EXPECT_EQ(canvas.stars->state(), MissionResultSubcomponent::State::Playing);
+    EXPECT_EQ(canvas.stars->resultDescription->GetText(), "You finished the mission in 1 turn");
+    Tick(2);
+    EXPECT_NE(canvas.RunningStep(), canvas.stars.Get());
+    for (const auto& star : canvas.stars->_stars)
+        EXPECT_TRUE(star->isActive());
+}
+
+TEST_F(BattleEnd, AnIllustratorCountsItsLabelEitherWayAndJumpsToItsLastBand)
+{
+    // Level 2 at 1000, level 3 at 2000: the first two bands are 1000 wide.
+    LevelInterpreterEditor levels;
+    levels.levelInterpreter.baseXPReq = 1000;
+    levels.levelInterpreter.xpMultPerLevel = 1;
+    const int band = 1000;
+    ASSERT_EQ(levels.levelInterpreter.GetXPToLevel(3), 2 * band);
+    auto& node = world->CreateNode("Illustrator");
+    auto& gained = node.AddChild("Gained").Add<engine::ui::Text>();
+    auto& bar = node.AddChild("Bar").Add<engine::ui::Slider>();
+    auto& illustrator = node.Add<LevelRangeIllustrator>();
+    illustrator._levelInterpreter = &levels;
+    illustrator._xpGainedLabel = &gained;
+    illustrator._xpSlider = &bar;
+
+    struct Case {
+        const char* name;
+        LevelRangeIllustrator::XPGainedDisplayMode mode;
+        int start, end;
+        std::size_t bands;
+        std::vector<int> firstAndLast;
+    };
+    using Mode = LevelRangeIllustrator::XPGainedDisplayMode;
+    const Case cases[] = {
+        {"within one level", Mode::Ascending, band / 4, band / 2, 1, {band / 4, band / 2}},
+        {"over a level", Mode::Ascending, band / 2, band + band / 2, 2, {band / 2, band + band / 2}},
+        {"counting down", Mode::Descending, band / 2, band + band / 2, 2, {band + band / 2, band / 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        illustrator._xpLabelDisplayMode = c.mode;
+        illustrator._startVal = c.start;
+        illustrator._endVal = c.end;
+        illustrator.Execute();
+        EXPECT_EQ(illustrator.levelRangeInstances().size(), c.bands);
+        std::vector<std::string> labels{gained.GetText()};
+        for (int frame = 0; frame < 120; ++frame) {
+            world->Tick(1.0f / 30);
+            if (labels.back() != gained.GetText())
+                labels.push_back(gained.GetText());
+        }
+        EXPECT_EQ(labels.front(), fmt::format("+ {} XP", c.firstAndLast[0]));
+        EXPECT_EQ(labels.back(), fmt::format("+ {} XP", c.firstAndLast[1]));
+        EXPECT_TRUE(illustrator.levelRangeInstances().empty());
+    }
+
+    // A tap in the middle of two bands lands on the end of the last.
+    illustrator._startVal = band / 2;
+    illustrator._endVal = band + band / 4;
+    illustrator.Execute();
+    world->Tick(1.0f / 30);
+    illustrator.Interrupt();
+    EXPECT_EQ(gained.GetText(), "+ 0 XP");
+    EXPECT_NEAR(bar.NormalizedValue(), 0.25f, 0.01f);
+    world->Tick(1);
+    EXPECT_NEAR(bar.NormalizedValue(), 0.25f, 0.01f) << "nothing runs on after the tap";
 }
 
 } // namespace
