@@ -155,6 +155,12 @@ std::string Driver::Execute(const Command& c)
             return "swipe wants seconds";
         return Swipe(*s);
     }
+    if (n == "charge" && need(1)) {
+        const auto s = seconds(1, 120);
+        if (!s)
+            return "charge wants a portrait slot and seconds";
+        return Charge(std::atoi(w[0].c_str()), *s);
+    }
     if (n == "fight")
         return Fight(w.empty() ? 300 : std::max(1, std::atoi(w[0].c_str())), 1800);
     if (n == "type" && need(1))

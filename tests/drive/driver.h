@@ -66,6 +66,9 @@ private:
     /// the outcome, turns and stars; gives up (and says so) after `maxMoves` swipes or `maxSeconds`
     /// of game time.
     std::string Fight(int maxMoves, float maxSeconds);
+    /// Swipes the board's possible moves until the hero in portrait slot `slot` (from 0) can fire
+    /// its skill; fails after `maxSeconds` of game time or when the battle ends first.
+    std::string Charge(int slot, float maxSeconds);
     /// Waits up to `maxSeconds` for the battle to take a swipe, then makes the board's first
     /// possible move.
     std::string Swipe(float maxSeconds);

@@ -3,6 +3,9 @@
 #include "engine/scene/world.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
+#include "game/battle/sides/entity_group_rpg.h"
+#include "game/battle/sides/entity_manager_rpg.h"
+#include "game/battle/units/character_instance.h"
 #include "game/board/auto_match_ai.h"
 #include "game/board/board_variables.h"
 #include "game/board/grid_manager.h"
@@ -57,6 +60,33 @@ std::string Driver::Swipe(float maxSeconds)
         Step();
     }
     return fmt::format("the battle took no swipe within {:.0f} s", maxSeconds);
+}
+
+std::string Driver::Charge(int slot, float maxSeconds)
+{
+    constexpr float frame = 1.0f / 60.0f;
+    for (float waited = 0; waited < maxSeconds; waited += frame) {
+        RPGGameManager* battle = RPGGameManager::Instance();
+        if (!battle)
+            return "no battle is loaded";
+        const auto& groups = battle->playerEntityManager().entityGroupInstances();
+        if (slot < 0 || slot >= static_cast<int>(groups.size()))
+            return fmt::format("the party has no hero in slot {}", slot);
+        const CharacterInstance* hero = groups[static_cast<std::size_t>(slot)]->characterInstance();
+        if (!hero || !hero->isAlive())
+            return fmt::format("the hero in slot {} has fallen", slot);
+        if (BattleAutopilot::CanFireSkill(*hero))
+            return {};
+        if (battle->isGameOverCalled)
+            return "the battle ended before the skill was ready";
+        if (const auto move = NextMove()) {
+            if (std::string problem = Move(move->first, move->second); !problem.empty())
+                return problem;
+        } else {
+            Step();
+        }
+    }
+    return fmt::format("the skill of the hero in slot {} was not ready within {:.0f} s", slot, maxSeconds);
 }
 
 // The battle plays itself as in the soak: the board's automatic player swipes and ready heroes fire

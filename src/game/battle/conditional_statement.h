@@ -10,6 +10,9 @@
 #include <vector>
 
 class SkillObject;
+namespace HalvernCore::Match {
+class TileType;
+}
 
 // The authored tests that a status conditional object groups. Each statement compares two values
 // with an evaluator, or reads one boolean value; the battle gives the values their units and
@@ -79,15 +82,20 @@ struct ConditionalValue_Party {
                          (_alignment, partyConditionalProperty, _partyElement, overrideValue), (), ())
 };
 
-/// A count of board tiles, or an override. The tile type joins when the board's tile types exist.
+/// A count of the board's spawned tiles of one type, or an override.
 struct ConditionalValue_Board {
     enum class ConditionalValue_Board_ValueSource : std::int32_t { OnBoard, Override };
     BOOST_DESCRIBE_NESTED_ENUM(ConditionalValue_Board_ValueSource, OnBoard, Override)
 
+    /// Without one, the board count is 0.
+    engine::assets::DefinitionRef<HalvernCore::Match::TileType> tileType;
     ConditionalValue_Board_ValueSource valueSource = ConditionalValue_Board_ValueSource::OnBoard;
     std::int32_t overrideValue = 0;
 
-    BOOST_DESCRIBE_CLASS(ConditionalValue_Board, (), (valueSource, overrideValue), (), ())
+    bool isUsingOverride() const { return valueSource == ConditionalValue_Board_ValueSource::Override; }
+    bool isUsingBoardCount() const { return valueSource == ConditionalValue_Board_ValueSource::OnBoard; }
+
+    BOOST_DESCRIBE_CLASS(ConditionalValue_Board, (), (tileType, valueSource, overrideValue), (), ())
 };
 
 /// Gives nothing; its statement always passes.

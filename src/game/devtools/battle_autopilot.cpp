@@ -108,21 +108,22 @@ void BattleAutopilot::Update()
         TryFireSkill();
 }
 
+bool BattleAutopilot::CanFireSkill(const CharacterInstance& hero)
+{
+    RPGGameManager* battle = RPGGameManager::Instance();
+    if (!battle || !battle->canInteractWithPortraits())
+        return false;
+    const PartyMana* mana = battle->playerParty().partyMana.Get();
+    const ActiveSkill* skill = hero.activeSkill();
+    return mana && skill && hero.isAlive() && !hero.hasUsedSkillThisTurn && hero.stats().canUseSkill() &&
+           mana->currentMana() >= skill->requiredPoints();
+}
+
 void BattleAutopilot::TryFireSkill()
 {
     RPGGameManager* battle = RPGGameManager::Instance();
-    if (!battle->canInteractWithPortraits())
-        return;
-    PartyMana* mana = battle->playerParty().partyMana.Get();
-    if (!mana)
-        return;
-    std::vector<CharacterInstance*> ready;
-    for (CharacterInstance* hero : battle->playerEntityManager().allCharacterInstances()) {
-        const ActiveSkill* skill = hero ? hero->activeSkill() : nullptr;
-        if (skill && hero->isAlive() && !hero->hasUsedSkillThisTurn && hero->stats().canUseSkill() &&
-            mana->currentMana() >= skill->requiredPoints())
-            ready.push_back(hero);
-    }
+    std::vector<CharacterInstance*> ready = battle->playerEntityManager().allCharacterInstances();
+    std::erase_if(ready, [](const CharacterInstance* hero) { return !hero || !CanFireSkill(*hero); });
     if (ready.empty())
         return;
     // Now and then an enemy is locked first, as a player would pick a target.
@@ -134,6 +135,23 @@ void BattleAutopilot::TryFireSkill()
     CharacterInstance* hero = ready[static_cast<std::size_t>(engine::Rng().Range(0, static_cast<int>(ready.size())))];
     battle->OnCharacterPortraitClicked(hero);
     ++skillsFired;
+    NoteSkillEffects(*hero);
+}
+
+void BattleAutopilot::NoteSkillEffects(const CharacterInstance& hero)
+{
+    for (const StatusEffectInstance_Executable& instruction : hero.activeSkill()->effects()) {
+        if (instruction.isAttributeEffect())
+            skillEffectKinds.insert("attribute");
+        else if (instruction.isBinaryEffect())
+            skillEffectKinds.insert("binary");
+        else if (instruction.isTileGenEffect())
+            skillEffectKinds.insert("tile generation");
+        else if (instruction.isTileStatusEffect())
+            skillEffectKinds.insert("tile status");
+        if (instruction.isBoardEffect())
+            tileEffectsUsed.insert(instruction.effectToApply.MasterId());
+    }
 }
 
 void BattleAutopilot::MaybeQueueTileEffect()
@@ -150,13 +168,17 @@ void BattleAutopilot::MaybeQueueTileEffect()
     const int pick = engine::Rng().Range(0, choices);
     if (pick < static_cast<int>(tiles.size())) {
         grid->AddTileStatusEffectRequest(*tiles[static_cast<std::size_t>(pick)]);
+        tileEffectsUsed.insert(tiles[static_cast<std::size_t>(pick)]->MasterId());
     } else if (pick < choices - 1) {
         auto* manager = grid->BoardTileStatusEffectManager();
         if (!manager)
             return;
-        manager->AddTileStatusEffectRequest(generators[static_cast<std::size_t>(pick) - tiles.size()]->_statusData);
+        const auto* generator = generators[static_cast<std::size_t>(pick) - tiles.size()];
+        manager->AddTileStatusEffectRequest(generator->_statusData);
+        tileEffectsUsed.insert(generator->MasterId());
     } else if (auto* omni = OmniSpawnerManager::Instance()) {
         omni->requestOmniTileCount = OmniSpawnerManager::MaxRequestOmniCount;
+        tileEffectsUsed.insert("omni");
     }
     ++tileEffectsQueued;
 }

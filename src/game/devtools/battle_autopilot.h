@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 class CharacterInstance;
@@ -28,6 +30,12 @@ public:
     int wavesCleared = 0;
     long long damageToHeroes = 0;
     long long damageToEnemies = 0;
+    /// The kinds of effect the fired skills carried: "attribute", "binary", "tile generation",
+    /// "tile status".
+    std::set<std::string> skillEffectKinds;
+    /// The tile effects put on the board, by skills or queued: definition ids, and "omni" for
+    /// omni tiles.
+    std::set<std::string> tileEffectsUsed;
     /// Set when the battle has raised its game-over: true for a victory.
     std::optional<bool> outcome;
 
@@ -35,6 +43,9 @@ public:
     double LastProgress() const { return lastProgress; }
     /// Whether the battle has gone `seconds` of game time without progress.
     bool Stalled(double seconds) const;
+    /// Whether a tap on the hero's portrait would fire its skill now: the battle takes portrait
+    /// taps and the hero lives, may use its skill this turn and its side has the mana.
+    static bool CanFireSkill(const CharacterInstance& hero);
 
 protected:
     void Start() override;
@@ -49,6 +60,7 @@ private:
     void OnWaveDied(int);
     void OnGameOver(bool won);
     void TryFireSkill();
+    void NoteSkillEffects(const CharacterInstance& hero);
     void MaybeQueueTileEffect();
 
     double lastProgress = 0;

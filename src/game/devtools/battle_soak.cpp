@@ -139,6 +139,8 @@ BattleSoak::Result BattleSoak::Play(std::uint64_t seed)
         result.matches = p->matches;
         result.skills = p->skillsFired;
         result.tileEffects = p->tileEffectsQueued;
+        result.skillEffectKinds = p->skillEffectKinds;
+        result.tileEffectsUsed = p->tileEffectsUsed;
         result.waves = p->wavesCleared;
         result.damageToHeroes = p->damageToHeroes;
         result.damageToEnemies = p->damageToEnemies;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 class PartyObject;
@@ -30,6 +31,9 @@ public:
         int matches = 0;
         int skills = 0;
         int tileEffects = 0;
+        /// The kinds of effect the fired skills carried, and the tile effects put on the board.
+        std::set<std::string> skillEffectKinds;
+        std::set<std::string> tileEffectsUsed;
         int waves = 0;
         long long damageToHeroes = 0;
         long long damageToEnemies = 0;

@@ -29,6 +29,7 @@
 #include "game/battle/status/status_handler.h"
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle/units/damage_accumulator.h"
 #include "game/battle/units/damage_handler.h"
 #include "game/battle/units/match_damage_formula.h"
 #include "game/battle/units/skill_manager.h"
@@ -288,6 +289,7 @@ void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentatio
     manager._board = &board;
     manager._presentation = &presentation;
     manager._hideInfoOverlayBTN = &hideInfoButton;
+    root.Add<DamageAccumulator>();
 
     auto& manaDisplay = root.Add<PartyManaUIManager>();
     manaDisplay.playerManaGroup.partyMana = &playerMana;

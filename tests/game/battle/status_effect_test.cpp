@@ -372,6 +372,64 @@ TEST_F(StatusFixture, PartyAndLastDamageStatementsReadTheBattle)
     EXPECT_TRUE(StatusConditions::IsConditionValid(gameState, Mage(), Knight()));
 }
 
+TEST(StatusConditionSummaries, EachStatementAndValueReadsAsAuthored)
+{
+    using E = ConditionalEvaluator;
+    using S = StatusEnums::StatusValueSource;
+    using Party = ConditionalValue_Party;
+    using Hit = ConditionalValue_LastDamageInstance;
+    ConditionalValue_Player lastDamage = Number(0);
+    lastDamage.attributeOrigin = S::NonCharacterValue;
+    lastDamage._modifierValue = 0.5f;
+    Party fire;
+    fire._partyElement = Element::Red;
+    Party deadFoes;
+    deadFoes._alignment = Party::PartyAlignment::Enemy;
+    deadFoes.partyConditionalProperty = Party::PartyConditionalProperty::DeadCharacters;
+    Party three;
+    three.partyConditionalProperty = Party::PartyConditionalProperty::OverrideValue;
+    three.overrideValue._numericalCondition = 3;
+    ConditionalValue_Board reds;
+    reds.tileType = engine::assets::DefinitionRef<HalvernCore::Match::TileType>("RedTile");
+    ConditionalValue_Board untyped;
+    ConditionalValue_Board four;
+    four.valueSource = ConditionalValue_Board::ConditionalValue_Board_ValueSource::Override;
+    four.overrideValue = 4;
+    Hit lethal;
+    lethal._valueSource = Hit::ValueSource::Damage;
+    Hit attackerIsMe;
+    attackerIsMe._relationshipWithAffected = Hit::DamageContext::Self;
+    Hit defenderIsAFoe;
+    defenderIsAFoe._actorInEvent = Hit::ActorToEvaluate::Defender;
+    defenderIsAFoe._relationshipWithAffected = Hit::DamageContext::EnemyOf;
+    ConditionalValue_EffectOfTag tagged;
+    tagged.tagsToCheck = {"burn", "poison"};
+
+    const std::pair<std::string, std::string> rows[] = {
+        {StatusConditions::DebugString(
+             ConditionalStatement_Player{Stat(S::Target, Attribute::Attack), E::GreaterThanOrEqualTo, Number(100)}),
+         "[Target][Attack][x] [1] [GreaterThanOrEqualTo] [100]"},
+        {StatusConditions::DebugString(
+             ConditionalStatement_Player{Stat(S::Caster, Attribute::Affinity), E::EqualTo, Colour(Element::Blue)}),
+         "[Caster][Affinity] [EqualTo] [Blue]"},
+        {StatusConditions::DebugString(lastDamage), "[LastKnownDamage][x] [0.5]"},
+        {StatusConditions::DebugString(ConditionalStatement_Party{fire, E::LessThan, three}),
+         "[Friendly] [CharactersOfElement] [Red]  [LessThan] [3] "},
+        {StatusConditions::DebugString(deadFoes), "[Enemy] [DeadCharacters] "},
+        {StatusConditions::DebugString(ConditionalStatement_Board{reds, E::GreaterThan, four}),
+         "[Amount of RedTile][OnBoard] [GreaterThan] [4]"},
+        {StatusConditions::DebugString(untyped), "[WARNING! THIS VALUE IS NULL!]"},
+        {StatusConditions::DebugString(ConditionalStatement_LastDamageInstance{lethal}),
+         "[Is] [Damage Value] [Lethal] "},
+        {StatusConditions::DebugString(attackerIsMe), "[Is] [Attacker] [Self] "},
+        {StatusConditions::DebugString(defenderIsAFoe), "[Is] [Defender] [EnemyOf] [Me]"},
+        {StatusConditions::DebugString(ConditionalStatement_EffectOfTag{tagged}),
+         "[Is There an Effect With the tags] [burn][poison]"},
+    };
+    for (const auto& [text, expected] : rows)
+        EXPECT_EQ(text, expected);
+}
+
 // Skills in battle --------------------------------------------------------------------------------
 
 TEST_F(StatusFixture, ASkillOfEveryKindRunsThroughABattle)

@@ -1,4 +1,7 @@
 #include "board_cycle_fixture.h"
+#include "game/battle/conditional_statement.h"
+#include "game/battle/status/status_conditions.h"
+#include "game/board/match_canvas.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -88,6 +91,51 @@ TEST_F(BoardCycleTest, TheBagDealsWholeShuffledDecksAndRefusesAnEmptyOne)
     ASSERT_EQ(spawner->Queue().size(), 7u);
     EXPECT_EQ(spawner->Dequeue(), Type("G"));
     EXPECT_EQ(spawner->Dequeue(), Type("Y"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardCycleTest, BoardStatementsCountTheSpawnedTilesOfAType)
+{
+    using E = ConditionalEvaluator;
+    using Source = ConditionalValue_Board::ConditionalValue_Board_ValueSource;
+    grids->Node().Add<SpawnedTileViewer>();
+    Start("Fixed");
+    auto count = [this](const char* type) {
+        ConditionalValue_Board value;
+        value.tileType = engine::assets::DefinitionRef<TileType>(type);
+        EXPECT_TRUE(value.tileType.Resolve(definitions));
+        return value;
+    };
+    auto number = [](int n) {
+        ConditionalValue_Board value;
+        value.valueSource = Source::Override;
+        value.overrideValue = n;
+        return value;
+    };
+    struct Row {
+        ConditionalValue_Board a;
+        E evaluator;
+        ConditionalValue_Board b;
+        bool valid;
+    };
+    // "GYPB", "BPGY", "RRBR", "YGYP": three red, three blue, no omni.
+    const Row rows[] = {
+        {count("R"), E::EqualTo, number(3), true},
+        {count("R"), E::GreaterThan, number(3), false},
+        {count("R"), E::EqualTo, count("B"), true},
+        {count("AnyTile"), E::EqualTo, number(0), true},
+        {number(2), E::LessThan, count("G"), true},
+        // A count without a tile type is empty: nothing is counted.
+        {ConditionalValue_Board{}, E::GreaterThan, number(0), false},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(StatusConditions::IsValid(ConditionalStatement_Board{rows[i].a, rows[i].evaluator, rows[i].b}),
+                  rows[i].valid);
+    }
 }
 
 } // namespace

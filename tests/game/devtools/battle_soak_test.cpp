@@ -1,7 +1,10 @@
+#include "engine/assets/definition_loader.h"
 #include "engine/render/app_loop.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "game/board/tile_status_effect_data.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/devtools/battle_soak.h"
 #include "scenes/launch.h"
 
@@ -9,6 +12,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -69,6 +73,7 @@ TEST_F(BattleSoakTest, SeededBattlesEndWithoutFaultOrStallAndReplayExactly)
     constexpr int battles = 36;
     std::vector<BattleSoak::Result> results;
     int victories = 0, defeats = 0, skills = 0, tileEffects = 0;
+    std::set<std::string> skillEffectKinds, tileEffectsUsed;
     for (int i = 0; i < battles; ++i) {
         const BattleSoak::Result r = soak->Play(1 + static_cast<std::uint64_t>(i));
         const bool ended = r.outcome == BattleSoak::Outcome::Victory || r.outcome == BattleSoak::Outcome::Defeat;
@@ -78,12 +83,22 @@ TEST_F(BattleSoakTest, SeededBattlesEndWithoutFaultOrStallAndReplayExactly)
         defeats += r.outcome == BattleSoak::Outcome::Defeat;
         skills += r.skills;
         tileEffects += r.tileEffects;
+        skillEffectKinds.insert(r.skillEffectKinds.begin(), r.skillEffectKinds.end());
+        tileEffectsUsed.insert(r.tileEffectsUsed.begin(), r.tileEffectsUsed.end());
         results.push_back(r);
     }
     // The draws cover what they are meant to: won battles, skills and tile effects.
     EXPECT_GT(victories, 0);
     EXPECT_GT(skills, 0);
     EXPECT_GT(tileEffects, 0);
+    // Skills of every kind of effect fire, and every tile effect of the content reaches a board.
+    EXPECT_EQ(skillEffectKinds, (std::set<std::string>{"attribute", "binary", "tile generation", "tile status"}));
+    std::set<std::string> everyTileEffect{"omni"};
+    for (const auto* tile : GameDefinitions::Set().All<StatusEffect_TileObject>())
+        everyTileEffect.insert(tile->MasterId());
+    for (const auto* generator : GameDefinitions::Set().All<StatusEffect_TileGenerationObject>())
+        everyTileEffect.insert(generator->MasterId());
+    EXPECT_EQ(tileEffectsUsed, everyTileEffect);
 
     for (std::size_t i : {std::size_t{0}, std::size_t{7}, results.size() - 1}) {
         const BattleSoak::Result again = soak->Play(results[i].seed);

@@ -476,8 +476,9 @@ void RPGGameManager::OnMatchEnded(ComboData& /*comboData*/)
 void RPGGameManager::OnCurrentTurn_Start()
 {
     spdlog::info("[RPGGameManager] [CurrentTurn_Start]");
-    TargetingHandler().Clear();
+    // Effects that act on the prioritised target still see the last turn's choice.
     statusHandler().OnTurnStart(TurnManager().turnManagerState);
+    TargetingHandler().Clear();
     if (TurnManager().isCurrentTurn_Enemy())
         enemyEntityManager().OnTurnStart();
     else if (TurnManager().isCurrentTurn_Player())
@@ -510,6 +511,8 @@ void RPGGameManager::OnCurrentTurn_End()
         enemyEntityManager().OnTurnEnd();
     else if (TurnManager().isCurrentTurn_Player())
         playerEntityManager().OnTurnEnd();
+    else
+        statusHandler().OnTurnCycle(TurnManager().totalTurnCycles);
     presentation().ResetMatchTimer();
 }
 
@@ -612,7 +615,12 @@ void RPGGameManager::OnCharacterAttackEnd(CharacterInstance* cid)
 
 void RPGGameManager::CharacterSkill_ProcEffect(CharacterInstance* cid)
 {
+    if (!cid) {
+        spdlog::error("[OnCharacterAttackEnd] Passed Skill User entity was null.");
+        return;
+    }
     Player_Use_ActiveSkill(cid);
+    spdlog::info("[ProcEffect] {}", cid->activeSkill() ? cid->activeSkill()->debugName : std::string());
     CheckTargetCondition();
 }
 
@@ -624,16 +632,28 @@ void RPGGameManager::Player_Use_ActiveSkill(CharacterInstance* cid)
     if (side.partyMana)
         side.partyMana->Decrementmana(cid->activeSkill()->requiredPoints());
     skillManager().Player_Use_ActiveSkill(cid);
-    playerEntityManager().Try_HideHeroInfo();
-    enemyEntityManager().Try_HideHeroInfo();
+    if (GetEntityGroup_OfCharacterInstance(cid))
+        HideUnitInfo();
     SetCurrentState(State::PlayerUseSkill);
     gameStateHandler().CheckGameState();
 }
 
 void RPGGameManager::Player_Use_EnemySkill(CharacterInstance* cid)
 {
+    if (!cid)
+        return;
+    // An enemy skill costs no mana.
     skillManager().Player_Use_EnemySkill(cid);
+    if (GetEntityGroup_OfCharacterInstance(cid))
+        HideUnitInfo();
+    SetCurrentState(State::PlayerUseSkill);
     gameStateHandler().CheckGameState();
+}
+
+void RPGGameManager::HideUnitInfo()
+{
+    playerEntityManager().Try_HideHeroInfo();
+    enemyEntityManager().Try_HideHeroInfo();
 }
 
 void RPGGameManager::Player_Init_PassiveSkill(CharacterInstance* cid)
@@ -692,8 +712,10 @@ void RPGGameManager::OnDamageDealt(CharacterInstance* victim, int val, DamageTyp
         return;
     if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(victim))
         group->Show_DamageNumbers(val, damageType);
-    if (victim->isAlive())
+    if (victim->isAlive()) {
+        statusHandler().OnCharacterDamaged(victim, val);
         return;
+    }
     // Hits on a unit that is already dead (a party-wide skill, damage over time) must not count
     // its death again.
     if (victim->deathHandled)
@@ -718,6 +740,11 @@ void RPGGameManager::OnHPRestored(CharacterInstance* healed, int val)
 {
     // The life bar reads the unit's life itself.
     statusHandler().OnCharacterHealed(healed, val);
+}
+
+void RPGGameManager::OnCharacterSpawned(CharacterInstance* cid)
+{
+    statusHandler().OnSpawn(cid);
 }
 
 // Battle end --------------------------------------------------------------------------------------

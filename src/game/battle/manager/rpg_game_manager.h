@@ -248,6 +248,8 @@ private:
     void TryInit_Automation();
     void TryInit_UI();
     void OpenResultScreen(bool completed);
+    /// Both sides close their unit panels.
+    void HideUnitInfo();
     /// An enemy that died rolls the wave's drop table and shows what it dropped.
     void TryShowLoot(CharacterInstance* victim);
     void SubscribeToBoard();

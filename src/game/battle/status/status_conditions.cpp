@@ -8,6 +8,8 @@
 #include "game/battle/status_conditional_object.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/damage_handler.h"
+#include "game/board/match_canvas.h"
+#include "game/board/tile_type.h"
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
@@ -58,9 +60,9 @@ std::string Text(const Value& value)
         value);
 }
 
-const char* Name(ConditionalEvaluator evaluator)
+template <class E> const char* Name(E value)
 {
-    return boost::describe::enum_to_string(evaluator, "?");
+    return boost::describe::enum_to_string(value, "?");
 }
 
 /// A whole number for the party statement; nothing for any other value.
@@ -262,16 +264,18 @@ bool IsValid(const ConditionalStatement_Party& statement, const CharacterInstanc
     return x && y && Compare(statement._evaluator, static_cast<float>(*x), static_cast<float>(*y));
 }
 
+int ValueOf(const ConditionalValue_Board& value)
+{
+    if (value.isUsingOverride())
+        return value.overrideValue;
+    const SpawnedTileViewer* viewer = SpawnedTileViewer::Instance();
+    return viewer ? viewer->GetTilesOfType(value.tileType.Get()) : 0;
+}
+
 bool IsValid(const ConditionalStatement_Board& statement)
 {
-    using BoardSource = ConditionalValue_Board::ConditionalValue_Board_ValueSource;
-    // Board counts need a tile type, which board values do not author yet; such a value is
-    // empty and fails the statement.
-    if (statement._conditionalValueA.valueSource != BoardSource::Override ||
-        statement._conditionalValueB.valueSource != BoardSource::Override)
-        return false;
-    return Compare(statement._evaluator, static_cast<float>(statement._conditionalValueA.overrideValue),
-                   static_cast<float>(statement._conditionalValueB.overrideValue));
+    return Compare(statement._evaluator, static_cast<float>(ValueOf(statement._conditionalValueA)),
+                   static_cast<float>(ValueOf(statement._conditionalValueB)));
 }
 
 bool IsValid(const ConditionalStatement_LastDamageInstance& statement, const CharacterInstance* affected)
@@ -312,6 +316,95 @@ bool IsConditionValid(const StatusConditionalObject& conditions, const Character
            all(conditions.lastSkillDamageEventConditional, [&](const auto& s) { return IsValid(s, target); }) &&
            all(conditions.effectsWithTagConditional,
                [&](const auto& s) { return ValueOf(s._conditionalValue, caster, target); });
+}
+
+// Summaries for the definition editor ------------------------------------------------------------
+
+std::string DebugString(const ConditionalValue_Player& value)
+{
+    switch (value.attributeOrigin) {
+    case Source::OverrideValue_Element:
+        return fmt::format("[{}]", Name(value._overrideElementValue));
+    case Source::OverrideValue_Numerical:
+        return fmt::format("[{}]", value._overrideFloatValue);
+    case Source::NonCharacterValue:
+        return fmt::format("[{}][x] [{}]", Name(value.noncharacterValueToGet), value._modifierValue);
+    case Source::Caster:
+    case Source::Target: {
+        std::string text = fmt::format("[{}][{}]", Name(value.attributeOrigin), Name(value.attributeToGet));
+        if (value.attributeToGet != Attribute::Affinity)
+            text += fmt::format("[x] [{}]", value._modifierValue);
+        return text;
+    }
+    }
+    return {};
+}
+
+std::string DebugString(const ConditionalValue_Party& value)
+{
+    using Property = ConditionalValue_Party::PartyConditionalProperty;
+    if (value.isUsingOverride())
+        return fmt::format("[{}] ", Text(ValueOf(value.overrideValue)));
+    std::string text = fmt::format("[{}] [{}] ", Name(value._alignment), Name(value.partyConditionalProperty));
+    if (value.partyConditionalProperty == Property::CharactersOfElement)
+        text += fmt::format("[{}] ", Name(value._partyElement));
+    return text;
+}
+
+std::string DebugString(const ConditionalValue_Board& value)
+{
+    if (value.isUsingOverride())
+        return fmt::format("[{}]", value.overrideValue);
+    if (value.tileType.Empty())
+        return "[WARNING! THIS VALUE IS NULL!]";
+    return fmt::format("[Amount of {}][{}]", value.tileType.MasterId(), Name(value.valueSource));
+}
+
+std::string DebugString(const ConditionalValue_LastDamageInstance& value)
+{
+    using V = ConditionalValue_LastDamageInstance;
+    if (value._valueSource == V::ValueSource::Damage)
+        return fmt::format("[Is] [Damage Value] [{}] ", Name(value._damageInEvent));
+    std::string text = fmt::format("[Is] [{}] [{}] ", Name(value._actorInEvent), Name(value._relationshipWithAffected));
+    if (value._relationshipWithAffected != V::DamageContext::Self)
+        text += "[Me]";
+    return text;
+}
+
+std::string DebugString(const ConditionalValue_EffectOfTag& value)
+{
+    std::string text = "[Is There an Effect With the tags] ";
+    for (const std::string& tag : value.tagsToCheck)
+        text += fmt::format("[{}]", tag);
+    return text;
+}
+
+std::string DebugString(const ConditionalStatement_Player& statement)
+{
+    return fmt::format("{} [{}] {}", DebugString(statement._playerValueA), Name(statement._evaluator),
+                       DebugString(statement._playerValueB));
+}
+
+std::string DebugString(const ConditionalStatement_Party& statement)
+{
+    return fmt::format("{} [{}] {}", DebugString(statement._partyVaue_1), Name(statement._evaluator),
+                       DebugString(statement._partyVaue_2));
+}
+
+std::string DebugString(const ConditionalStatement_Board& statement)
+{
+    return fmt::format("{} [{}] {}", DebugString(statement._conditionalValueA), Name(statement._evaluator),
+                       DebugString(statement._conditionalValueB));
+}
+
+std::string DebugString(const ConditionalStatement_LastDamageInstance& statement)
+{
+    return DebugString(statement._value);
+}
+
+std::string DebugString(const ConditionalStatement_EffectOfTag& statement)
+{
+    return DebugString(statement._conditionalValue);
 }
 
 } // namespace StatusConditions

@@ -41,6 +41,8 @@ bool ValueOf(const ConditionalValue_EffectOfTag& value, const CharacterInstance*
 bool IsValid(const ConditionalStatement_Player& statement, const CharacterInstance* caster,
              const CharacterInstance* target);
 bool IsValid(const ConditionalStatement_Party& statement, const CharacterInstance* caster);
+/// The override, or the number of spawned board tiles of the value's type.
+int ValueOf(const ConditionalValue_Board& value);
 bool IsValid(const ConditionalStatement_Board& statement);
 bool IsValid(const ConditionalStatement_LastDamageInstance& statement, const CharacterInstance* affected);
 
@@ -55,5 +57,18 @@ bool LastAttackConditionsHold(const StatusConditionalObject& conditions, const C
 /// values take `caster` and `target`, the last-damage values `target` as the affected unit.
 bool IsConditionValid(const StatusConditionalObject& conditions, const CharacterInstance* caster,
                       const CharacterInstance* target);
+
+/// One-line summaries of authored statements and values, for the definition editor: a
+/// comparison reads value A, the evaluator in brackets, then value B.
+std::string DebugString(const ConditionalValue_Player& value);
+std::string DebugString(const ConditionalValue_Party& value);
+std::string DebugString(const ConditionalValue_Board& value);
+std::string DebugString(const ConditionalValue_LastDamageInstance& value);
+std::string DebugString(const ConditionalValue_EffectOfTag& value);
+std::string DebugString(const ConditionalStatement_Player& statement);
+std::string DebugString(const ConditionalStatement_Party& statement);
+std::string DebugString(const ConditionalStatement_Board& statement);
+std::string DebugString(const ConditionalStatement_LastDamageInstance& statement);
+std::string DebugString(const ConditionalStatement_EffectOfTag& statement);
 
 } // namespace StatusConditions

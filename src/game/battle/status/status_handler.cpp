@@ -99,13 +99,14 @@ std::vector<StatusHandler::Effect> StatusHandler::GetAllEffectsOn(const Characte
 bool StatusHandler::HasEffect_OnEntity_WithTags(const CharacterInstance* effectHost,
                                                 const std::vector<std::string>& tags) const
 {
-    if (!effectHost)
-        return false;
-    for (const auto& list : _lists)
-        for (const Effect& effect : list)
-            if (effect->target() == effectHost && HasAnyTag(*effect, tags))
-                return true;
-    return false;
+    bool found = false;
+    if (effectHost)
+        for (const auto& list : _lists)
+            found = found || std::ranges::any_of(list, [&](const Effect& effect) {
+                        return effect->target() == effectHost && HasAnyTag(*effect, tags);
+                    });
+    spdlog::debug("[HasEffect_OnEntity_WithTags] {}", found ? "True" : "False");
+    return found;
 }
 
 void StatusHandler::Try_RemoveEffect_FromEntity_WithTags(const CharacterInstance* effectHost,

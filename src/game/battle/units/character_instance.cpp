@@ -14,6 +14,7 @@
 #include "game/battle/units/damage_instance.h"
 
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
 #include <cmath>
 #include <spdlog/spdlog.h>
 
@@ -125,40 +126,60 @@ void CharacterInstance::CheckActiveEffects()
         Attribute::Resist_Blue,    Attribute::Resist_Green,    Attribute::Resist_Purple, Attribute::Resist_Red,
         Attribute::Resist_Yellow};
     for (const Attribute attribute : summed) {
-        float sum = 0;
-        for (const auto& effect : _activeEffects) {
-            const StatusEffect_TargetAttribute* data = effect->attribute();
-            if (!data || !effect->caster() || data->_targetAttribute != attribute)
-                continue;
-            if (!StatusConditions::IsValidTargetForEffectApplication(data->attributeConditionalObject.Get(), this,
-                                                                     effect->caster()))
-                continue;
-            switch (data->_intendedEffect) {
-            case StatusEnums::AttributeChangeType::Increase:
-                sum += effect->statusValue();
-                break;
-            case StatusEnums::AttributeChangeType::Decrease:
-                sum -= effect->statusValue();
-                break;
-            case StatusEnums::AttributeChangeType::SetTo:
-                spdlog::info("Not Implemented");
-                break;
-            }
-        }
+        const float sum = GetStatusValueOfType(attribute);
         // Defence and the element values are fractions; their effect values are hundredths.
         const bool fraction = attribute != Attribute::Attack && attribute != Attribute::MaxHP;
         _instanceStats.SetActiveEffectValue(attribute, static_cast<int>(fraction ? sum * 100 : sum));
     }
-    auto blocked = [this](StatusEnums::TargetBinary flag) {
-        return std::ranges::any_of(_activeEffects, [flag](const auto& effect) {
-            const StatusEffect_Binary* data = effect->binary();
-            return data && data->_targetAttribute == flag && !data->_targetValue;
-        });
-    };
     _instanceStats.SetActiveBinaryEffectValue(StatusEnums::TargetBinary::CanAttack,
-                                              !blocked(StatusEnums::TargetBinary::CanAttack));
+                                              GetStatusValueOfType(StatusEnums::TargetBinary::CanAttack));
     _instanceStats.SetActiveBinaryEffectValue(StatusEnums::TargetBinary::CanUseSkill,
-                                              !blocked(StatusEnums::TargetBinary::CanUseSkill));
+                                              GetStatusValueOfType(StatusEnums::TargetBinary::CanUseSkill));
+}
+
+float CharacterInstance::GetStatusValueOfType(StatusEnums::TargetCharacterAttribute attribute) const
+{
+    float sum = 0;
+    for (const auto& effect : _activeEffects) {
+        const StatusEffect_TargetAttribute* data = effect->attribute();
+        if (!data || !effect->caster() || data->_targetAttribute != attribute)
+            continue;
+        if (!StatusConditions::IsValidTargetForEffectApplication(data->attributeConditionalObject.Get(), this,
+                                                                 effect->caster()))
+            continue;
+        switch (data->_intendedEffect) {
+        case StatusEnums::AttributeChangeType::Increase:
+            sum += effect->statusValue();
+            break;
+        case StatusEnums::AttributeChangeType::Decrease:
+            sum -= effect->statusValue();
+            break;
+        case StatusEnums::AttributeChangeType::SetTo:
+            spdlog::info("Not Implemented");
+            break;
+        }
+    }
+    return sum;
+}
+
+bool CharacterInstance::GetStatusValueOfType(StatusEnums::TargetBinary binary) const
+{
+    return std::ranges::none_of(_activeEffects, [binary](const auto& effect) {
+        const StatusEffect_Binary* data = effect->binary();
+        return data && data->_targetAttribute == binary && !data->_targetValue;
+    });
+}
+
+bool CharacterInstance::IsEffectOfTypeActive(StatusEnums::TargetBinary binary) const
+{
+    const bool active = std::ranges::any_of(_activeEffects, [binary](const auto& effect) {
+        const StatusEffect_Binary* data = effect->binary();
+        return data && data->_targetAttribute == binary && !effect->isExpired();
+    });
+    if (!active)
+        spdlog::info("[Do I have an effect of type {} Active on me? False",
+                     boost::describe::enum_to_string(binary, "?"));
+    return active;
 }
 
 bool CharacterInstance::isValidTargetForEffectApplication(const StatusConditionalObject* conditions,

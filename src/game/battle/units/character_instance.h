@@ -176,6 +176,13 @@ public:
     /// Refreshes the snapshot of the effects on this unit and derives its stat effect values and
     /// permission flags from it.
     void CheckActiveEffects();
+    /// The sum of the attribute effects on `attribute` at the last refresh: those with a caster
+    /// whose attribute conditions hold for this unit, increases added and decreases subtracted.
+    float GetStatusValueOfType(StatusEnums::TargetCharacterAttribute attribute) const;
+    /// False as soon as one binary effect switches `binary` off; expiry is not looked at.
+    bool GetStatusValueOfType(StatusEnums::TargetBinary binary) const;
+    /// Whether a binary effect of that flag, not expired, is on this unit.
+    bool IsEffectOfTypeActive(StatusEnums::TargetBinary binary) const;
     /// The effects on this unit at its last refresh, in order of application.
     const std::vector<std::shared_ptr<LiveStatusEffect>>& activeEffects_chronological() const { return _activeEffects; }
     /// Whether this unit passes the player and party statements of `conditions` for `caster`.

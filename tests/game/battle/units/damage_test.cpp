@@ -1,5 +1,6 @@
 #include "battle_world.h"
 #include "engine/assets/definition_loader.h"
+#include "game/battle/units/damage_accumulator.h"
 
 namespace units_test {
 namespace {
@@ -182,6 +183,23 @@ TEST_F(Damage, HandlerAppliesAttackSkillAndDirectDamage)
     EXPECT_EQ(hits, 2);
     EXPECT_EQ(foe.stats().currentHP(), 370);
     EXPECT_EQ(other.stats().currentHP(), 970);
+}
+
+TEST_F(Damage, TheAccumulatorCountsWhatTheEnemiesTakeWhileEnabled)
+{
+    CharacterInstance& hero = Hero("RedHero", 500, 100);
+    CharacterInstance& foe = Foe("RedFoe", 1000, 40);
+    auto& accumulator = world.CreateNode("Accumulator").Add<DamageAccumulator>();
+    ASSERT_EQ(DamageAccumulator::Instance(), &accumulator);
+    SetTurn(State::EnemyTurn);
+    DamageHandler& handler = manager->DamageHandler();
+    handler.Apply_AttackDamage(&hero, &foe);
+    handler.ApplyDamage(25, &foe, Element::Blue);
+    handler.Apply_AttackDamage(&foe, &hero);
+    EXPECT_EQ(accumulator.DamageAccumulated(), 125) << "the hero's loss is not counted";
+    accumulator.SetEnabled(false);
+    handler.ApplyDamage(25, &foe, Element::Blue);
+    EXPECT_EQ(accumulator.DamageAccumulated(), 125);
 }
 
 } // namespace
