@@ -1,7 +1,6 @@
 #include "drive/figure_gallery.h"
 
 #include "engine/animation/figure.h"
-#include "engine/assets/content.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle_view/units/character_instance_renderer.h"
 #include "game/data/definitions/battle_environment_data.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/game_definitions.h"
@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -94,22 +93,6 @@ float Stage(engine::Node& parent, const BattleEnvironmentData& stage, glm::vec3 
     return centre.y - size.y * 0.5f + size.y * stage.groundHeight;
 }
 
-std::shared_ptr<const engine::anim::FigureDefinition> LoadFigure(const std::string& key)
-{
-    std::string error;
-    const auto file = engine::assets::ResolveContentPath(key + ".json", error);
-    if (!file) {
-        engine::ReportFault("figures", error);
-        return nullptr;
-    }
-    try {
-        return std::make_shared<engine::anim::FigureDefinition>(engine::anim::FigureDefinition::Load(*file));
-    } catch (const std::exception& e) {
-        engine::ReportFault("figures", e.what());
-        return nullptr;
-    }
-}
-
 engine::ui::Text& RowLabel(engine::Node& canvas, std::string name, std::string text, float fromTop)
 {
     auto& label = kit::Label(canvas, std::move(name), std::move(text), kit::TextStyle::Body);
@@ -127,7 +110,7 @@ void Row(engine::Node& parent, std::span<const CharacterObject* const> units, fl
 {
     const float step = viewWidth / static_cast<float>(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
-        auto definition = LoadFigure(units[i]->character.displayStats.worldAsset);
+        auto definition = CharacterInstanceRenderer::LoadFigure(units[i]->character.displayStats.worldAsset);
         if (!definition)
             continue;
         engine::Node& node = parent.AddChild("Figure_" + units[i]->MasterId());

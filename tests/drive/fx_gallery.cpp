@@ -1,7 +1,11 @@
 #include "drive/fx_gallery.h"
 
+#include "engine/animation/figure.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -17,9 +21,17 @@
 #include "game/battle_view/fx/background_dimmer_vfx.h"
 #include "game/battle_view/fx/character_attack_portrait.h"
 #include "game/battle_view/fx/damage_fx_instance.h"
+#include "game/battle_view/fx/death_fx_spawner.h"
+#include "game/battle_view/fx/line_effects.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/fx/party_attack_illustrator.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
+#include "game/battle_view/fx_object.h"
+#include "game/battle_view/units/chaaracter_instance_event_linkage.h"
+#include "game/battle_view/units/character_child_event_linkage.h"
+#include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/melee_movement.h"
+#include "game/battle_view/units/melee_travel_manager.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/party_object.h"
@@ -30,6 +42,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <cctype>
 #include <fmt/format.h>
+#include <glm/common.hpp>
 #include <memory>
 
 namespace drive {
@@ -244,11 +257,291 @@ void BuildFxGallery(engine::Scene& scene)
     world.Instantiate("SkillCutScene", &scene.AddRoot("SkillCutScene"));
 }
 
+/// Shows an enemy's moves against a hero standing opposite: its attack clip (whose keyed events
+/// dash it in and end the attack), a dash and a carried travel, a strike launched at the hero, a
+/// flinch, its death with the generic burst, and a predefined effect.
+class MeleeGalleryDirector : public engine::Component {
+public:
+    engine::Ref<ui::Text> readout;
+    engine::Ref<CharacterInstanceWorld> enemy;
+    engine::Ref<CharacterInstanceWorld> hero;
+    engine::Ref<MeleeTravelManager> travel;
+    engine::Ref<LineRendererAnimator> line;
+
+    void Attack()
+    {
+        if (!enemy || waiting)
+            return;
+        Show("Attack clip");
+        enemy->ForceIdleState();
+        enemy->OnCharacterAttack();
+        waiting = "Attack clip ended";
+    }
+
+    void Lunge()
+    {
+        auto* mover = Mover();
+        if (!mover || !hero)
+            return;
+        Show("Lunge");
+        const glm::vec3 from = enemy->Node().Position();
+        const engine::Ref<MeleeGalleryDirector> self(this);
+        mover->MoveTo(from, glm::mix(from, hero->Node().Position(), 0.6f), 0.25f, [self] {
+            if (auto* back = self ? self->Mover() : nullptr)
+                back->MoveTo(back->Node().Position(), back->originPosition(), 0.35f, [self] {
+                    if (self)
+                        self->Show("Lunge ended");
+                });
+        });
+    }
+
+    void Travel()
+    {
+        auto* line = travel.Get();
+        if (!line || !Mover())
+            return;
+        Show("Travel");
+        line->UpdateLerpPositions();
+        const engine::Ref<MeleeGalleryDirector> self(this);
+        line->StartNewMeleeTravel(0, 0.55f, 0.4f, [self] {
+            if (self && self->travel)
+                self->travel->StartNewMeleeTravel(0.55f, 0, 0.4f, [self] {
+                    if (self)
+                        self->Show("Travel ended");
+                });
+        });
+    }
+
+    void Strike()
+    {
+        if (!enemy || !enemy->linkage || waiting)
+            return;
+        Show("Strike");
+        if (travel)
+            travel->UpdateLerpPositions();
+        enemy->linkage->BeginAttack();
+        enemy->Play_DamagingChildAnimator();
+        // Only the sparks restart: toggling the strike's object would end its timed sequence.
+        if (auto* child = enemy->_damagingChildAnimator.Get())
+            if (auto* sparks = child->Node().Get<engine::render::ParticleSystem>()) {
+                sparks->Stop(true);
+                sparks->Play();
+            }
+        waiting = "Strike ended";
+    }
+
+    void Flinch()
+    {
+        if (!enemy)
+            return;
+        Show("Flinch");
+        enemy->OnCharacterDamaged();
+    }
+
+    void Death()
+    {
+        if (!enemy)
+            return;
+        Show("Death");
+        enemy->OnCharacterDeath();
+        StartRoutine(StandUp());
+    }
+
+    void Beam()
+    {
+        if (!line || !enemy || !hero)
+            return;
+        Show("Beam");
+        line->Init(enemy->attackFXPosition(), hero->hitFXPosition(), 0, engine::Color::Hex(0xC58BFF));
+        line->ToggleVisible(true);
+        line->AnimateLerpVal(0.5f);
+        beaming = true;
+    }
+
+    void Ring()
+    {
+        if (!hero)
+            return;
+        Show("Ring");
+        if (VFXObject* ring = VFXManager::Spawn(VFXManager::PredefinedVFX::Sample1, hero->hitFXPosition()))
+            ring->Init(1.2f);
+    }
+
+private:
+    void Update() override
+    {
+        if (beaming && line && line->lerpVal() >= 1) {
+            beaming = false;
+            Show("Beam ended");
+        }
+        if (!waiting || !enemy || (enemy->linkage && enemy->linkage->isAttackPending()))
+            return;
+        Show(waiting);
+        waiting = nullptr;
+    }
+    engine::Routine StandUp()
+    {
+        co_await engine::Seconds{2.2f};
+        if (enemy)
+            enemy->OnCharacterRespawned();
+        Show("Death ended");
+    }
+    MeleeMovement* Mover()
+    {
+        auto* view = enemy.Get();
+        if (!view)
+            return nullptr;
+        auto* mover = view->Node().Get<MeleeMovement>();
+        return mover ? mover : &view->Node().Add<MeleeMovement>();
+    }
+    void Show(const std::string& text)
+    {
+        if (readout)
+            readout->SetText(text);
+    }
+
+    const char* waiting = nullptr;
+    bool beaming = false;
+};
+
+/// A unit's stage view with its figure, as the battle builds it but without a unit: its hooks
+/// play the clips, and the clips' events reach the linkage on the figure.
+CharacterInstanceWorld& StageFigure(engine::Node& parent, std::string name, const std::string& figure, glm::vec3 at,
+                                    bool mirrored)
+{
+    engine::Node& root = parent.AddChild(std::move(name));
+    root.SetPosition(at);
+    engine::Node& hit = root.AddChild("HitPoint");
+    hit.SetLocalPosition({0, 1.4f, -0.3f});
+    auto& view = root.Add<CharacterInstanceWorld>();
+    view._hitOriginTransform = &hit;
+    view._attackOriginTransform = &hit;
+    engine::Node& model = root.AddChild("Model");
+    model.SetLocalScale({1.4f, 1.4f, 1});
+    auto& animator = model.Add<engine::anim::Figure>();
+    if (auto definition = CharacterInstanceRenderer::LoadFigure(figure)) {
+        animator.SetDefinition(std::move(definition));
+        animator.SetAnimation(0, "Idle", true);
+    }
+    animator.SetMirrored(mirrored);
+    view.figure = &animator;
+    auto& linkage = model.Add<ChaaracterInstanceEventLinkage>();
+    linkage.Set_Renderer(&view);
+    view.linkage = &linkage;
+    return view;
+}
+
+void BuildMeleeGallery(engine::Scene& scene)
+{
+    GameDefinitions::Load();
+    scenes::RegisterFxTemplates();
+    auto& world = engine::World::Current();
+
+    engine::Node& view = scene.AddRoot("MeleeView");
+    auto& camera = view.AddChild("Camera").Add<engine::render::Camera>();
+    camera.Node().SetLocalPosition({0, 0, -10});
+    camera.Node().AddTag(engine::render::Camera::mainTag);
+    camera.orthographicSize = 8;
+    camera.clearFlags = engine::render::ClearFlags::SolidColor;
+    camera.backgroundColor = engine::Color{0.06f, 0.08f, 0.16f, 1};
+
+    // The meadow's three layers behind the two units.
+    const std::array<std::pair<const char*, int>, 3> layers{{{"far", -30}, {"middle", -20}, {"near", -10}}};
+    for (const auto& [layer, order] : layers) {
+        engine::Node& node = view.AddChild(std::string("Stage_") + layer);
+        node.SetLocalPosition({0, 1.5f, static_cast<float>(-order) / 10});
+        auto& sprite = node.Add<engine::render::SpriteRenderer>();
+        sprite.sprite =
+            engine::render::Textures::Sprite(std::string("art/backgrounds/battle/greenvale_meadow_") + layer);
+        sprite.size = {9, 9};
+        sprite.orderInLayer = order;
+    }
+
+    engine::Node& units = view.AddChild("Units");
+    CharacterInstanceWorld& hero = StageFigure(units, "Hero", "figures/aster", {-2.4f, -1.6f, 0}, false);
+    CharacterInstanceWorld& enemy = StageFigure(units, "Enemy", "figures/goblin_warlord", {2.4f, -1.6f, 0}, true);
+
+    // The strike the enemy launches: a hit effect that bursts where the hero stood.
+    engine::Node& strikeNode = world.Instantiate(scenes::HitEffectTemplate(Element::Purple), &enemy.Node());
+    strikeNode.SetName("Strike");
+    strikeNode.SetActive(false);
+    auto& strike = strikeNode.Add<CharacterChildEventLinkage_Timed>();
+    strike._delayBeforeAttackConnect = 0.3f;
+    strike._delayBeforeAttackFinish = 0.5f;
+    strike.SetParentEventLinkage(enemy.linkage.Get());
+    enemy.Set_DamagingChildAnimator(&strike);
+
+    // The beam the enemy draws at the hero, and a spark that keeps homing from the hero to the
+    // readout, as buff sparks fly to a portrait.
+    engine::Node& beamNode = view.AddChild("Beam");
+    auto& beamLine = beamNode.Add<engine::render::LineRenderer>();
+    beamLine.blend = engine::render::Blend::Additive;
+    beamLine.startWidth = 0.3f;
+    beamLine.endWidth = 0.15f;
+    beamLine.orderInLayer = 130;
+    beamLine.SetEnabled(false);
+    auto& beam = beamNode.Add<LineRendererAnimator>();
+    beam._lineRenderer = &beamLine;
+    engine::Node& homeTarget = view.AddChild("SparkTarget");
+    homeTarget.SetPosition({-0.5f, 4.2f, 0});
+    engine::Node& spark = world.Instantiate("VFX_Sample1", &view);
+    spark.SetName("HomingSpark");
+    spark.SetPosition(hero.hitFXPosition());
+    if (auto* system = spark.Get<engine::render::ParticleSystem>()) {
+        system->loop = true;
+        system->rateOverTime = 30;
+        system->Play();
+    }
+    auto& homing = spark.Add<MoveToPortrait>();
+    homing.endPoint = &homeTarget;
+    homing.speed = 0.12f;
+
+    auto& travel = view.Add<MeleeTravelManager>();
+    travel._attackerInstance = &enemy;
+    travel._defenderInstance = &hero;
+
+    engine::Node& canvas = kit::ScreenCanvas(scene, "Canvas");
+    auto& readout = kit::Label(canvas, "Readout", "Melee", kit::TextStyle::Header);
+    ui::RectOf(readout.Node()).SetAnchors({0, 1}, {1, 1});
+    ui::RectOf(readout.Node()).SetSizeDelta({0, 120});
+    ui::RectOf(readout.Node()).SetAnchoredPosition({0, -120});
+
+    auto& director = canvas.Add<MeleeGalleryDirector>();
+    director.readout = &readout;
+    director.enemy = &enemy;
+    director.hero = &hero;
+    director.travel = &travel;
+    director.line = &beam;
+
+    using Action = void (MeleeGalleryDirector::*)();
+    const std::array<std::array<std::pair<const char*, Action>, 4>, 2> rows{{
+        {{{"Attack", &MeleeGalleryDirector::Attack},
+          {"Lunge", &MeleeGalleryDirector::Lunge},
+          {"Travel", &MeleeGalleryDirector::Travel},
+          {"Strike", &MeleeGalleryDirector::Strike}}},
+        {{{"Flinch", &MeleeGalleryDirector::Flinch},
+          {"Death", &MeleeGalleryDirector::Death},
+          {"Beam", &MeleeGalleryDirector::Beam},
+          {"Ring", &MeleeGalleryDirector::Ring}}},
+    }};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        engine::Node& row = kit::Row(canvas, fmt::format("Buttons{}", r), 30);
+        ui::RectOf(row).SetAnchors({0.5f, 0}, {0.5f, 0});
+        ui::RectOf(row).SetSizeDelta({1000, 140});
+        ui::RectOf(row).SetAnchoredPosition({0, 430 - 180 * static_cast<float>(r)});
+        for (const auto& [label, action] : rows[r])
+            if (label)
+                kit::Button(row, std::string(label) + "Button", label, kit::ButtonStyle::Secondary, {220, 132})
+                    .onClick.Add(&director, action);
+    }
+}
+
 } // namespace
 
 void RegisterFxGallery()
 {
     engine::RegisterScene("FxGallery", BuildFxGallery);
+    engine::RegisterScene("MeleeGallery", BuildMeleeGallery);
 }
 
 } // namespace drive

@@ -1,6 +1,8 @@
 #include "game/battle_view/fx_object.h"
 
 #include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -65,4 +67,80 @@ engine::Routine FXObject::DespawnLater(float delay)
 {
     co_await engine::Seconds{delay};
     Despawn();
+}
+
+namespace {
+
+engine::Static<engine::Ref<VFXManager>> vfxManager;
+
+} // namespace
+
+void VFXManager::Awake()
+{
+    FXManager::Awake();
+    *vfxManager = this;
+}
+
+void VFXManager::OnDestroy()
+{
+    if (vfxManager->Same(this))
+        vfxManager->Reset();
+}
+
+VFXManager* VFXManager::Existing()
+{
+    return vfxManager->Get();
+}
+
+VFXManager& VFXManager::Instance()
+{
+    if (VFXManager* existing = Existing())
+        return *existing;
+    auto& world = engine::World::Current();
+    // Without its template (or with a template that lacks it) the manager has no predefined effects.
+    engine::Node& node =
+        engine::FindTemplate("VFXManager") ? world.Instantiate("VFXManager") : world.CreateNode("VFXManager");
+    if (auto* made = node.Get<VFXManager>())
+        return *made;
+    return node.Add<VFXManager>();
+}
+
+VFXObject* VFXManager::Spawn(PredefinedVFX predefinedVFX, engine::Node* parent)
+{
+    return Spawn(predefinedVFX, glm::vec3(0), parent);
+}
+
+VFXObject* VFXManager::Spawn(PredefinedVFX predefinedVFX, glm::vec3 localPos, engine::Node* parent)
+{
+    const auto& list = Instance().predefinedVFXs;
+    const auto index = static_cast<std::size_t>(predefinedVFX);
+    if (index >= list.size()) {
+        spdlog::error("[VFXManager] no predefined effect {}", index);
+        return nullptr;
+    }
+    return Spawn(list[index], localPos, parent);
+}
+
+VFXObject* VFXManager::Spawn(std::string_view vfxObject, glm::vec3 localPos, engine::Node* parent)
+{
+    VFXManager& manager = Instance();
+    FXObject* spawned = manager._Spawn(vfxObject, localPos, parent);
+    if (!spawned)
+        return nullptr;
+    auto* vfx = dynamic_cast<VFXObject*>(spawned);
+    if (!vfx) {
+        spdlog::error("[VFXManager] template \"{}\" is not a predefined effect", vfxObject);
+        manager._Despawn(*spawned);
+    }
+    return vfx;
+}
+
+void VFXManager::Despawn(VFXObject& vfxObject)
+{
+    Instance()._Despawn(vfxObject);
+}
+
+FXManager* VFXObject::GetFXManager() const
+{
+    return VFXManager::Existing();
 }

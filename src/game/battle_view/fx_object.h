@@ -5,7 +5,9 @@
 #include "engine/scene/routine.h"
 
 #include <glm/vec3.hpp>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class FXObject;
 
@@ -53,4 +55,39 @@ private:
     engine::Routine DespawnLater(float delay);
 
     engine::Ref<FXManager> manager;
+};
+
+class VFXObject;
+
+/// The manager of a few effects every screen may ask for by name (`PredefinedVFX`). It is made
+/// from the template "VFXManager" on first use and then lives for the whole run.
+class VFXManager : public FXManager {
+public:
+    enum class PredefinedVFX { Sample1 };
+
+    /// The templates of the predefined effects, in the order of `PredefinedVFX`.
+    std::vector<std::string> predefinedVFXs;
+
+    static VFXManager& Instance();
+    /// The manager when one exists; never creates it.
+    static VFXManager* Existing();
+
+    static VFXObject* Spawn(PredefinedVFX predefinedVFX, engine::Node* parent = nullptr);
+    /// A predefined effect the manager's template does not list gives nullptr (logged).
+    static VFXObject* Spawn(PredefinedVFX predefinedVFX, glm::vec3 localPos, engine::Node* parent = nullptr);
+    static VFXObject* Spawn(std::string_view vfxObject, glm::vec3 localPos, engine::Node* parent = nullptr);
+    static void Despawn(VFXObject& vfxObject);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+/// A pooled effect of the predefined set; it always goes back to the predefined manager.
+class VFXObject : public FXObject {
+public:
+    FXManager* GetFXManager() const override;
+    void Init() override {}
+    /// Plays for `lifeDuration` seconds, then goes back to the pool.
+    void Init(float lifeDuration) { DelayedDespawn(lifeDuration); }
 };

@@ -448,10 +448,9 @@ void RPGBattlePresentation::ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG& tar
     ParticleWorldManager* particles = ParticleWorldManager::Instance();
     if (CharacterInstanceWorld* view = EnemyViewOf(&target)) {
         view->ShowHit();
-        engine::Node* point = view->hitPoint ? view->hitPoint.Get() : &view->Node();
         if (particles && unit) {
             const std::string element = boost::describe::enum_to_string(unit->element(), "Generic");
-            particles->SpawnParticle(hitEffectPrefix + element, point->Position(),
+            particles->SpawnParticle(hitEffectPrefix + element, view->hitFXPosition(),
                                      ParticleWorldManager::CameraType::World);
         }
     } else if (const UnitView* view = ViewOf(&target); view && view->portrait && particles) {

@@ -49,6 +49,7 @@
 #include "game/battle_view/results/rpg_game_level_data_ui.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/battle_view/rpg_battle_presentation.h"
+#include "game/battle_view/units/melee_travel_manager.h"
 #include "game/battle_view/units/raycaster_gameplay.h"
 #include "game/board/auto_match_ai.h"
 #include "game/board/board_variables.h"
@@ -456,6 +457,8 @@ void BuildBattleScene(engine::Scene& scene)
     world.Instantiate(RPGMissionResultCanvasManager::templateName, &results);
 
     auto& presentation = scene.AddRoot("RPGPresentation").Add<RPGBattlePresentation>();
+    // Who strikes whom on the stage: attack clips fix it, launched strikes land by it.
+    presentation.Node().Add<MeleeTravelManager>();
     presentation.portraitRow = &portraits;
     auto& timerDisplay = timer.Add<MatchTimerSlider>();
     timerDisplay._timerSlider = timer.Find("Fill");

@@ -10,7 +10,6 @@
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
 #include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/character_instance_world.h"
-#include "game/battle_view/units/melee_movement.h"
 #include "game/battle_view/units/portrait_touch_handler.h"
 #include "scenes/battle/battle_parts.h"
 #include "scenes/kit/kit.h"
@@ -49,7 +48,6 @@ engine::render::ParticleSystem& HitSpark(Node& node)
 void BuildEnemyUnit(Node& root)
 {
     auto& view = root.Add<CharacterInstanceWorld>();
-    root.Add<MeleeMovement>();
     Node& model = root.AddChild("Model");
     model.SetLocalScale({figureScale, figureScale, 1});
     view.figure = &model.Add<engine::anim::Figure>();
@@ -57,11 +55,14 @@ void BuildEnemyUnit(Node& root)
 
     Node& hit = root.AddChild("HitPoint");
     hit.SetLocalPosition({0, widgetHeight * 0.45f, -0.3f});
-    view.hitPoint = &hit;
+    view._hitOriginTransform = &hit;
+    view._attackOriginTransform = &hit;
     view.hitSpark = &HitSpark(hit);
 
     // The enemy's widgets ("EnemyUnitHud") hang over this point, above its head.
-    root.AddChild("UIAnchor").SetLocalPosition({0, widgetHeight * 0.86f, -0.2f});
+    Node& widgets = root.AddChild("UIAnchor");
+    widgets.SetLocalPosition({0, widgetHeight * 0.86f, -0.2f});
+    view._worldUIOffset = &widgets;
     // Taps and holds on the enemy hit this box around its figure.
     auto& box = root.Add<engine::render::BoxCollider>();
     box.center = {0, widgetHeight * 0.45f, 0};

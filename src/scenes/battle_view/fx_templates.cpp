@@ -19,6 +19,7 @@
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/fx/party_attack_illustrator.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
+#include "game/battle_view/fx_object.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -275,6 +276,66 @@ void BuildPartyAttackBeam(Node& root)
     beam._attackAnimData.duration = 0.4f;
 }
 
+// The generic death burst: a puff of dusk-coloured smoke with embers flying out of it.
+void BuildDeathBurst(Node& root)
+{
+    auto& smoke = Glow(root, 0.9f, 124);
+    smoke.blend = engine::render::Blend::Alpha;
+    smoke.playOnAwake = true;
+    smoke.loop = false;
+    smoke.duration = 0.5f;
+    smoke.startLifetime = {0.7f, 1.1f};
+    smoke.startSpeed = {0.6f, 1.6f};
+    smoke.startSize = {0.8f, 1.5f};
+    smoke.startColor = engine::Color::Hex(0x3B2F4F);
+    smoke.rateOverTime = 0;
+    smoke.bursts = {{0, 18, 1, 0.01f}};
+    smoke.shape = ParticleSystem::Shape::Circle;
+    smoke.radius = 0.6f;
+    smoke.sizeOverLifetime = engine::render::Curve::Linear(0.6f, 1.4f);
+    smoke.colorOverLifetime =
+        engine::render::Gradient::Linear(engine::Color::White(), engine::Color::White().WithAlpha(0));
+    Node& embersNode = root.AddChild("Embers");
+    auto& embers = Glow(embersNode, 0.22f, 125);
+    embers.playOnAwake = true;
+    embers.loop = false;
+    embers.duration = 0.4f;
+    embers.startLifetime = {0.5f, 0.9f};
+    embers.startSpeed = {2.5f, 5};
+    embers.startSize = {0.12f, 0.3f};
+    embers.startColor = engine::Color::Hex(0xFFB35C);
+    embers.rateOverTime = 0;
+    embers.bursts = {{0, 24, 1, 0.01f}};
+    embers.shape = ParticleSystem::Shape::Circle;
+    embers.radius = 0.3f;
+    embers.sizeOverLifetime = engine::render::Curve::Linear(1, 0);
+}
+
+// The predefined effects' manager and its one effect, a ring of light that opens and fades.
+void BuildVFXManager(Node& root)
+{
+    root.Add<VFXManager>().predefinedVFXs = {"VFX_Sample1"};
+}
+
+void BuildSampleVFX(Node& root)
+{
+    auto& ring = Glow(root, 0.3f, 126);
+    ring.playOnAwake = true;
+    ring.loop = false;
+    ring.duration = 0.3f;
+    ring.startLifetime = 0.8f;
+    ring.startSpeed = 3;
+    ring.startColor = engine::Color::Hex(0x9FE8FF);
+    ring.rateOverTime = 0;
+    ring.bursts = {{0, 36, 1, 0.01f}};
+    ring.shape = ParticleSystem::Shape::Circle;
+    ring.radius = 0.2f;
+    ring.sizeOverLifetime = engine::render::Curve::Linear(1, 0.2f);
+    ring.colorOverLifetime =
+        engine::render::Gradient::Linear(engine::Color::White(), engine::Color::White().WithAlpha(0));
+    root.Add<VFXObject>();
+}
+
 } // namespace
 
 std::string PreAttackEffectTemplate(CharacterElement::ElementType element)
@@ -301,6 +362,9 @@ void RegisterFxTemplates()
     engine::RegisterTemplate("SkillOrb", BuildSkillOrb);
     engine::RegisterTemplate("BackgroundDimmer", BuildBackgroundDimmer);
     engine::RegisterTemplate("PartyAttackBeam", BuildPartyAttackBeam);
+    engine::RegisterTemplate("vfx_death_generic_fx", BuildDeathBurst);
+    engine::RegisterTemplate("VFXManager", BuildVFXManager);
+    engine::RegisterTemplate("VFX_Sample1", BuildSampleVFX);
     using E = CharacterElement::ElementType;
     for (E element : {E::Red, E::Blue, E::Green, E::Yellow, E::Orange, E::Purple, E::Rainbow, E::Generic}) {
         engine::RegisterTemplate(HitEffectTemplate(element), [element](Node& root) { BuildHitEffect(root, element); });

@@ -131,7 +131,7 @@ TEST_F(PortraitInputTest, APortraitPressIsATapBeforeAQuarterSecondAndAHoldAfterI
     });
 
     touch.OnPointerDown(press);
-    Run(PortraitTouchHandler::holdSeconds + 0.05f);
+    Run(CharacterInstanceRenderer_Holdable::HOLD_THRESHOLD + 0.05f);
     EXPECT_EQ(heroPanel->CurrentState(), CharacterGameInfoUI::State::Active) << "a hold opens the hero's panel";
     manager->HideInfoOverlay();
     const int afterHold = picks;

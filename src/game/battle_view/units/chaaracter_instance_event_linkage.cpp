@@ -1,11 +1,17 @@
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
 
+#include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/stage/camera_event.h"
+#include "game/battle_view/stage/rpg_camera.h"
+#include "game/battle_view/stage/rpg_camera_handler.h"
 #include "game/battle_view/units/character_instance_world.h"
 #include "game/battle_view/units/melee_movement.h"
+#include "game/battle_view/units/melee_travel_manager.h"
+#include "game/data/definitions/game_definitions.h"
 
 #include <spdlog/spdlog.h>
 
@@ -13,20 +19,29 @@ void ChaaracterInstanceEventLinkage::Awake()
 {
     Handle("Event_AnimateNewActors", &ChaaracterInstanceEventLinkage::Event_AnimateNewActors);
     Handle("Event_AnimateTowardTarget", &ChaaracterInstanceEventLinkage::Event_AnimateTowardTarget);
-    Handle("Event_OnAttackConnect", &ChaaracterInstanceEventLinkage::Event_OnAttackConnect);
     Handle("Event_AnimateTowardOrigin", &ChaaracterInstanceEventLinkage::Event_AnimateTowardOrigin);
+    Handle("Set_CameraEvent", &ChaaracterInstanceEventLinkage::CameraEventById);
+    Handle("Set_CameraEventCollection", &ChaaracterInstanceEventLinkage::CameraCollectionById);
+    Handle("Event_PlayChildAnimator", &ChaaracterInstanceEventLinkage::Event_PlayChildAnimator);
+    Handle("Event_OnAttackConnect", &ChaaracterInstanceEventLinkage::Event_OnAttackConnect);
+    Handle("Event_OnAttackConnect_VisualOnly", &ChaaracterInstanceEventLinkage::Event_OnAttackConnect_VisualOnly);
     Handle("Event_OnAttackFinished", &ChaaracterInstanceEventLinkage::Event_OnAttackFinished);
     Handle("Event_OnSkillConnect", &ChaaracterInstanceEventLinkage::Event_OnSkillConnect);
 }
 
 void ChaaracterInstanceEventLinkage::Set_Renderer(CharacterInstanceWorld* value)
 {
-    renderer = value;
+    ci_w = value;
+}
+
+CharacterInstanceWorld* ChaaracterInstanceEventLinkage::renderer() const
+{
+    return ci_w.Get();
 }
 
 void ChaaracterInstanceEventLinkage::Set_CharacterInstance(CharacterInstance* value)
 {
-    unit = value;
+    ci = value;
 }
 
 void ChaaracterInstanceEventLinkage::BeginAttack()
@@ -56,27 +71,76 @@ void ChaaracterInstanceEventLinkage::ForceResolveAttack()
     Event_OnAttackFinished();
 }
 
+void ChaaracterInstanceEventLinkage::FinishAttack()
+{
+    Event_OnAttackFinished();
+}
+
 namespace {
 
-MeleeMovement* MoverOf(const ChaaracterInstanceEventLinkage& linkage)
+/// The dash lives on the renderer's root; the first dash adds it, so its origin is the model's
+/// place on the stage.
+MeleeMovement* MoverOf(const ChaaracterInstanceEventLinkage& linkage, bool create)
 {
-    const CharacterInstanceWorld* world = linkage.renderer.Get();
-    return world ? world->Node().Get<MeleeMovement>() : nullptr;
+    CharacterInstanceWorld* world = linkage.renderer();
+    if (!world)
+        return nullptr;
+    if (auto* mover = world->Node().Get<MeleeMovement>())
+        return mover;
+    return create ? &world->Node().Add<MeleeMovement>() : nullptr;
 }
 
 } // namespace
 
 void ChaaracterInstanceEventLinkage::Event_AnimateNewActors()
 {
-    // The attack manager already holds this attack's attacker and target; the travel reads them.
+    if (MeleeTravelManager* travel = MeleeTravelManager::Instance()) {
+        travel->UpdateActors();
+        travel->UpdateLerpPositions();
+    }
 }
 
-void ChaaracterInstanceEventLinkage::Event_AnimateTowardTarget(float seconds)
+void ChaaracterInstanceEventLinkage::Event_AnimateTowardTarget(float duration)
 {
     if (!attackPending)
         return;
-    if (MeleeMovement* mover = MoverOf(*this))
-        mover->MoveToTarget(seconds);
+    if (MeleeMovement* mover = MoverOf(*this, true))
+        mover->MoveToTarget(duration);
+}
+
+void ChaaracterInstanceEventLinkage::Event_AnimateTowardOrigin(float duration)
+{
+    if (MeleeMovement* mover = MoverOf(*this, false))
+        mover->MoveToOrigin(duration);
+}
+
+void ChaaracterInstanceEventLinkage::Set_CameraEvent(const CameraEventObject* ceo)
+{
+    RPGCameraHandler* camera = RPGCameraHandler::Instance();
+    if (camera && ceo && camera->allowCharacterCameraEvents())
+        camera->SetCameraEvent(*ceo);
+}
+
+void ChaaracterInstanceEventLinkage::Set_CameraEventCollection(const CameraEventObjectCollection* ceoc)
+{
+    if (ceoc)
+        Set_CameraEvent(ceoc->randomCameraEventObject());
+}
+
+void ChaaracterInstanceEventLinkage::CameraEventById(std::string id)
+{
+    Set_CameraEvent(GameDefinitions::Set().Find<CameraEventObject>(id));
+}
+
+void ChaaracterInstanceEventLinkage::CameraCollectionById(std::string id)
+{
+    Set_CameraEventCollection(GameDefinitions::Set().Find<CameraEventObjectCollection>(id));
+}
+
+void ChaaracterInstanceEventLinkage::Event_PlayChildAnimator()
+{
+    if (CharacterInstanceWorld* world = ci_w.Get())
+        world->Play_DamagingChildAnimator();
 }
 
 void ChaaracterInstanceEventLinkage::Event_OnAttackConnect()
@@ -87,15 +151,21 @@ void ChaaracterInstanceEventLinkage::Event_OnAttackConnect()
     connected = true;
     if (RPGGameManager* battle = RPGGameManager::Instance()) {
         // The blow's visuals (and its impact sound) first, then its damage.
-        battle->CharacterAttack_Connected(unit.Get());
-        battle->CharacterAttack_DealDamage(unit.Get());
+        battle->CharacterAttack_Connected(ci.Get());
+        battle->CharacterAttack_DealDamage(ci.Get());
     }
+    if (RPGCamera* camera = RPGCamera::Instance())
+        camera->ShakeCamera_Strong(0);
 }
 
-void ChaaracterInstanceEventLinkage::Event_AnimateTowardOrigin(float seconds)
+void ChaaracterInstanceEventLinkage::Event_OnAttackConnect_VisualOnly()
 {
-    if (MeleeMovement* mover = MoverOf(*this))
-        mover->MoveToOrigin(seconds);
+    if (!attackPending)
+        return;
+    if (RPGGameManager* battle = RPGGameManager::Instance())
+        battle->CharacterAttack_Connected(ci.Get());
+    if (RPGCamera* camera = RPGCamera::Instance())
+        camera->ShakeCamera(0);
 }
 
 void ChaaracterInstanceEventLinkage::Event_OnAttackFinished()
@@ -103,13 +173,15 @@ void ChaaracterInstanceEventLinkage::Event_OnAttackFinished()
     if (!attackPending)
         return;
     attackPending = false;
-    if (MeleeMovement* mover = MoverOf(*this); mover && mover->isMoving())
+    // A clip cut short (a flinch, a death) never keys its way home.
+    if (MeleeMovement* mover = MoverOf(*this, false); mover && mover->isAway())
         mover->MoveToOrigin(0.2f);
     if (RPGGameManager* battle = RPGGameManager::Instance())
-        battle->CharacterAttack_Finished(unit.Get());
+        battle->CharacterAttack_Finished(ci.Get());
 }
 
 void ChaaracterInstanceEventLinkage::Event_OnSkillConnect()
 {
-    // Enemies never use skills in battle; a skill clip's connect has nothing to resolve.
+    if (RPGGameManager* battle = RPGGameManager::Instance())
+        battle->CharacterSkill_ProcEffect(ci.Get());
 }

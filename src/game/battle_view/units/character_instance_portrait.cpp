@@ -6,11 +6,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/skill.h"
 #include "game/battle/units/character_instance.h"
 
 #include <algorithm>
 #include <cmath>
+#include <spdlog/spdlog.h>
 
 namespace {
 
@@ -64,9 +66,41 @@ void CharacterInstancePortrait::OnCharacterDeath()
     ShowDead(true);
 }
 
-void CharacterInstancePortrait::OnCharacterRespawned()
+void CharacterInstancePortrait::OnCharacterHealed()
 {
     ShowDead(false);
+    glow = 1;
+}
+
+void CharacterInstancePortrait::OnFailUseSkill()
+{
+    shake = 0.6f;
+}
+
+EntityGroup_RPG* CharacterInstancePortrait::entityGroup() const
+{
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    return battle ? battle->GetEntityGroup_OfCharacterInstance(unit.Get()) : nullptr;
+}
+
+engine::Node* CharacterInstancePortrait::SpriteDisplayObject() const
+{
+    auto* image = headShot.Get();
+    return image ? &image->Node() : nullptr;
+}
+
+void CharacterInstancePortrait::OnClicked()
+{
+    spdlog::info("[CharacterInstancePortrait] OnClicked");
+    if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
+        battle->OnCharacterPortraitClicked(unit.Get());
+}
+
+void CharacterInstancePortrait::OnHeld()
+{
+    spdlog::info("[CharacterInstancePortrait] OnHeld");
+    if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
+        battle->OnCharacterPortraitHeld(unit.Get());
 }
 
 void CharacterInstancePortrait::ShowDead(bool dead)
@@ -84,11 +118,20 @@ void CharacterInstancePortrait::ShowLife(float fraction)
 
 void CharacterInstancePortrait::Update()
 {
-    CharacterInstanceRenderer::Update();
+    CharacterInstanceRenderer_Holdable::Update();
+    const float dt = engine::Time().DeltaTime();
+    if (glow > 0) {
+        // A heal or revive flashes the frame bright and lets it settle back to its colour.
+        glow = std::max(glow - dt * 2, 0.0f);
+        if (auto* image = frame.Get(); image && unit) {
+            const engine::Color base = ElementColor(unit->element());
+            image->SetColor(
+                {base.r + (1 - base.r) * glow, base.g + (1 - base.g) * glow, base.b + (1 - base.b) * glow, 1});
+        }
+    }
     auto* moving = body.Get();
     if (!moving)
         return;
-    const float dt = engine::Time().DeltaTime();
     hop = std::max(hop - dt * 2.5f, 0.0f);
     shake = std::max(shake - dt * 3, 0.0f);
     // A hop is one arc up and down; a shake a few quick swings that die away.

@@ -10,7 +10,7 @@ class Text;
 /// A hero's portrait in the heads-up row: head shot in a frame of its element's colour, life bar
 /// and element icon. It lunges when the hero attacks, shakes when hit and greys out on death.
 /// The anchors below it are where the other heads-up pieces hang theirs.
-class CharacterInstancePortrait : public CharacterInstanceRenderer {
+class CharacterInstancePortrait : public CharacterInstanceRenderer_Holdable {
 public:
     engine::Ref<engine::ui::Image> headShot;
     engine::Ref<engine::ui::Image> frame;
@@ -24,11 +24,23 @@ public:
     /// The portrait's attack: a quick hop toward the stage.
     void PlayAttackAnim();
 
+    EntityGroup_RPG* entityGroup() const override;
+    /// The head shot's object, which tutorials mask or highlight.
+    engine::Node* SpriteDisplayObject() const;
+
+    void OnCharacterAttack() override { PlayAttackAnim(); }
+    void OnCharacterUseSkill() override { PlayAttackAnim(); }
+    void OnCharacterDamaged() override;
+    void OnCharacterHealed() override;
+    void OnCharacterDeath() override;
+    /// A revived hero shows as healed.
+    void OnCharacterRespawned() override { OnCharacterHealed(); }
+    void OnFailUseSkill() override;
+    void OnClicked() override;
+    void OnHeld() override;
+
 protected:
     void Update() override;
-    void OnCharacterDamaged() override;
-    void OnCharacterDeath() override;
-    void OnCharacterRespawned() override;
     void ShowLife(float fraction) override;
 
 private:
@@ -36,4 +48,5 @@ private:
 
     float hop = 0;
     float shake = 0;
+    float glow = 0;
 };

@@ -13,10 +13,36 @@
 void CharacterInstanceRenderer::Initialize(CharacterInstance& ci)
 {
     unit = &ci;
+    Node().SetActive(true);
     lastLife = ci.stats().currentHP();
     shownFraction = barFrom = barTarget = ci.stats().currentHPPercent();
     shownDead = !ci.isAlive();
     ShowLife(shownFraction);
+}
+
+glm::vec3 CharacterInstanceRenderer::offsetPosition() const
+{
+    return Node().Position();
+}
+
+glm::quat CharacterInstanceRenderer::offsetRotation() const
+{
+    return Node().Rotation();
+}
+
+glm::vec3 CharacterInstanceRenderer::attackFXPosition() const
+{
+    return Node().Position();
+}
+
+glm::quat CharacterInstanceRenderer::attackFXOrientation() const
+{
+    return Node().Rotation();
+}
+
+glm::vec3 CharacterInstanceRenderer::hitFXPosition() const
+{
+    return Node().Position();
 }
 
 void CharacterInstanceRenderer::Update()
@@ -102,5 +128,41 @@ std::shared_ptr<const engine::anim::FigureDefinition> CharacterInstanceRenderer:
     } catch (const std::exception& e) {
         engine::ReportFault("figures", e.what());
         return nullptr;
+    }
+}
+
+void CharacterInstanceRenderer_Holdable::OnHoldStart()
+{
+    _isHeldActive = true;
+    _internalHeldTimer = 0;
+    heldFired = false;
+}
+
+void CharacterInstanceRenderer_Holdable::OnHoldEnd()
+{
+    const bool tap = _isHeldActive && !heldFired && _internalHeldTimer < HOLD_THRESHOLD;
+    CancelHold();
+    if (tap)
+        OnClicked();
+}
+
+void CharacterInstanceRenderer_Holdable::CancelHold()
+{
+    _isHeldActive = false;
+    _internalHeldTimer = 0;
+    heldFired = false;
+}
+
+void CharacterInstanceRenderer_Holdable::Update()
+{
+    CharacterInstanceRenderer::Update();
+    if (!_isHeldActive)
+        return;
+    _internalHeldTimer += engine::Time().DeltaTime();
+    if (_internalHeldTimer >= HOLD_THRESHOLD) {
+        _isHeldActive = false;
+        _internalHeldTimer = 0;
+        heldFired = true;
+        OnHeld();
     }
 }

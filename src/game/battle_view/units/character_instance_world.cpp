@@ -2,16 +2,44 @@
 
 #include "engine/animation/figure.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/quad_renderer.h"
+#include "engine/render/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/textures.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/fx/character_multiple_animation.h"
+#include "game/battle_view/fx/death_fx_spawner.h"
+#include "game/battle_view/stage/environment_manager.h"
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
+#include "game/battle_view/units/character_child_event_linkage.h"
 
 #include <algorithm>
+
+void CharacterInstanceWorld::Awake()
+{
+    if (!_damagingChildAnimator)
+        _damagingChildAnimator = Node().Get<CharacterChildEventLinkage>();
+    // A model without authored death effects bursts with the generic one.
+    if (!Node().Get<DeathFXSpawner>())
+        Node().Add<DeathFXSpawner>();
+    if (!_targetTransformPosition && !tempTarget) {
+        engine::Node& target = Node().AddChild("tempTarget");
+        if (const auto* collider = Node().Get<engine::render::BoxCollider>())
+            target.SetLocalPosition(collider->center);
+        tempTarget = &target;
+    }
+}
+
+void CharacterInstanceWorld::OnDestroy()
+{
+    // A launched strike has left the model's tree; it goes with the model all the same.
+    if (auto* child = _damagingChildAnimator.Get(); child && child->isDetached())
+        child->Node().Destroy();
+}
 
 void CharacterInstanceWorld::Initialize(CharacterInstance& ci)
 {
@@ -23,7 +51,7 @@ void CharacterInstanceWorld::Initialize(CharacterInstance& ci)
     if (fig && definition) {
         if (auto loaded = LoadFigure(definition->character.displayStats.worldAsset)) {
             fig->SetDefinition(std::move(loaded));
-            fig->SetAnimation(0, animIdle, true);
+            fig->SetAnimation(0, _animationData.animIdle().animName, true);
         }
     }
     if (auto* link = linkage.Get()) {
@@ -33,22 +61,147 @@ void CharacterInstanceWorld::Initialize(CharacterInstance& ci)
     ShowCountdown();
 }
 
-void CharacterInstanceWorld::OnCharacterAttack()
+EntityGroup_RPG* CharacterInstanceWorld::entityGroup() const
+{
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    return battle ? battle->GetEntityGroup_OfCharacterInstance(unit.Get()) : nullptr;
+}
+
+namespace {
+
+const engine::Node& Or(const engine::Ref<engine::Node>& point, const engine::Node& fallback)
+{
+    const engine::Node* node = point.Get();
+    return node ? *node : fallback;
+}
+
+} // namespace
+
+glm::vec3 CharacterInstanceWorld::offsetPosition() const
+{
+    return Or(_offsetTransform, Node()).Position();
+}
+
+glm::quat CharacterInstanceWorld::offsetRotation() const
+{
+    return Or(_offsetTransform, Node()).Rotation();
+}
+
+glm::vec3 CharacterInstanceWorld::attackFXPosition() const
+{
+    return Or(_attackOriginTransform, Node()).Position();
+}
+
+glm::quat CharacterInstanceWorld::attackFXOrientation() const
+{
+    return Or(_attackOriginTransform, Node()).Rotation();
+}
+
+glm::vec3 CharacterInstanceWorld::hitFXPosition() const
+{
+    return Or(_hitOriginTransform, Node()).Position();
+}
+
+engine::Node& CharacterInstanceWorld::worldUIOffset()
+{
+    engine::Node* node = _worldUIOffset.Get();
+    return node ? *node : Node();
+}
+
+engine::Node& CharacterInstanceWorld::targetTransformPosition()
+{
+    if (engine::Node* node = _targetTransformPosition.Get())
+        return *node;
+    engine::Node* node = tempTarget.Get();
+    return node ? *node : Node();
+}
+
+int CharacterInstanceWorld::CurrentMultipleAnimationIndex() const
+{
+    const auto* variants = _multipleAnimation.Get();
+    return variants ? variants->CurrentPlayingIndex() : -1;
+}
+
+void CharacterInstanceWorld::Add_SupplementaryTransforms(engine::Node* newOffset, engine::Node* newAttackOrigin,
+                                                         engine::Node* newHitOrigin)
+{
+    _offsetTransform = newOffset;
+    _attackOriginTransform = newAttackOrigin;
+    _hitOriginTransform = newHitOrigin;
+}
+
+void CharacterInstanceWorld::SetAnimator(engine::anim::Figure* animator)
+{
+    figure = animator;
+}
+
+void CharacterInstanceWorld::AddSubAnimator(engine::anim::Figure* animator)
+{
+    _subAnimators.emplace_back(animator);
+}
+
+void CharacterInstanceWorld::Set_DamagingChildAnimator(CharacterChildEventLinkage* child)
+{
+    _damagingChildAnimator = child;
+}
+
+void CharacterInstanceWorld::PlaySubAnimators(std::string_view stateName, bool loop)
+{
+    for (const auto& part : _subAnimators)
+        if (auto* sub = part.Get(); sub && sub->HasAnimation(stateName))
+            sub->SetAnimation(0, stateName, loop);
+}
+
+void CharacterInstanceWorld::Play_DamagingChildAnimator()
+{
+    if (auto* child = _damagingChildAnimator.Get())
+        child->Play();
+}
+
+void CharacterInstanceWorld::PlayState(const CharacterAnimationData::CharacterAnimation& state, bool thenIdle,
+                                       bool withSubs)
 {
     auto* fig = figure.Get();
-    auto* link = linkage.Get();
-    if (link)
-        link->BeginAttack();
-    if (!fig)
-        return;
-    fig->SetAnimation(0, animAttack, false);
-    fig->AddAnimation(0, animIdle, true, 0);
+    if (fig && fig->HasAnimation(state.animName)) {
+        fig->SetAnimation(0, state.animName, false);
+        if (thenIdle)
+            fig->AddAnimation(0, _animationData.animIdle().animName, true, 0);
+    }
+    if (withSubs)
+        PlaySubAnimators(state.animName);
 }
 
 bool CharacterInstanceWorld::isAttacking() const
 {
     const auto* link = linkage.Get();
     return link && link->isAttackPending();
+}
+
+void CharacterInstanceWorld::ForceIdleState()
+{
+    if (auto* fig = figure.Get(); fig && fig->HasAnimation(_animationData.animIdle().animName))
+        fig->SetAnimation(0, _animationData.animIdle().animName, true);
+}
+
+void CharacterInstanceWorld::OnCharacterUseSkill()
+{
+    PlayState(_animationData.animSkill(), true, true);
+}
+
+void CharacterInstanceWorld::OnCharacterAttack()
+{
+    if (auto* link = linkage.Get())
+        link->BeginAttack();
+    if (auto* variants = _multipleAnimation.Get()) {
+        variants->PlayRandomAnimation();
+        return;
+    }
+    PlayState(_animationData.animAttack(), true, true);
+}
+
+void CharacterInstanceWorld::OnCharacterSpawned()
+{
+    PlayState(_animationData.animSpawn(), true, true);
 }
 
 void CharacterInstanceWorld::ShowHit()
@@ -63,30 +216,51 @@ void CharacterInstanceWorld::ShowHit()
 void CharacterInstanceWorld::OnCharacterDamaged()
 {
     ShowHit();
-    auto* fig = figure.Get();
-    // An attacker hurt by a counter keeps its attack clip: its events end the attack.
-    if (!fig || isAttacking())
+    if (!figure)
         return;
-    fig->SetAnimation(0, animHurt, false);
-    fig->AddAnimation(0, animIdle, true, 0);
+    PlayState(_animationData.animHurt(), true, true);
+    // Hurt during its own attack (a counter), the unit flinches instead of finishing its clip, so
+    // the clip's finish never comes: the hurt ends the attack.
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    auto* link = linkage.Get();
+    if (battle && link && link->isAttackPending() && battle->AttackManager().attacker() == unit.Get())
+        link->FinishAttack();
 }
 
 void CharacterInstanceWorld::OnCharacterDeath()
 {
     ShowHit();
+    // Killed during its own attack (a counter), the death clip replaces the attack's, whose
+    // finish then never comes: end it here, once. A dead attacker lands no blow.
     if (auto* link = linkage.Get(); link && link->isAttackPending())
-        link->ForceResolveAttack();
-    if (auto* fig = figure.Get())
-        fig->SetAnimation(0, animDeath, false);
+        link->FinishAttack();
+    PlayState(_animationData.animDeath(), false, true);
+    // The body stays where it fell while the stage scrolls on to the next wave.
+    if (const EnvironmentManager* stage = EnvironmentManager::Instance())
+        if (engine::Node* environment = stage->environmentTransform())
+            Node().SetParent(environment, true);
+    if (auto* burst = Node().Get<DeathFXSpawner>())
+        burst->SpawnDeathFX();
     fade = 1;
 }
 
 void CharacterInstanceWorld::OnCharacterRespawned()
 {
-    if (auto* fig = figure.Get())
-        fig->SetAnimation(0, animIdle, true);
+    ForceIdleState();
     if (auto* bar = lifeBar.Get())
         bar->SetActive(true);
+}
+
+void CharacterInstanceWorld::OnClicked()
+{
+    if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
+        battle->OnEnemyPortraitClicked(unit.Get());
+}
+
+void CharacterInstanceWorld::OnHeld()
+{
+    if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
+        battle->OnEnemyPortraitHeld(unit.Get());
 }
 
 void CharacterInstanceWorld::ShowLife(float fraction)
@@ -115,7 +289,7 @@ void CharacterInstanceWorld::ShowCountdown()
 
 void CharacterInstanceWorld::Update()
 {
-    CharacterInstanceRenderer::Update();
+    CharacterInstanceRenderer_Holdable::Update();
     ShowCountdown();
     const float dt = engine::Time().DeltaTime();
     if (flash > 0) {

@@ -8,51 +8,56 @@
 #include "game/battle_view/rpg_battle_presentation.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 void MeleeMovement::OnEnable()
 {
-    origin = Node().LocalPosition();
+    _originPosition = Node().Position();
 }
 
 void MeleeMovement::MoveToTarget(float duration)
 {
     const RPGGameManager* battle = RPGGameManager::Instance();
     const RPGBattlePresentation* stage = RPGBattlePresentation::Instance();
-    if (!moving)
-        origin = Node().LocalPosition();
     const engine::Node* target =
         battle && stage ? stage->WorldModelOf(battle->AttackManager().targetEntityGroup()) : nullptr;
-    if (!target)
+    if (!target) {
+        _activeMovementRoutine.Stop();
         return;
-    // The target's place in this model's parent space.
-    const engine::Node* parent = Node().Parent();
-    const glm::vec3 offset = target->Position() - (parent ? parent->Position() : glm::vec3(0));
-    MoveTo(Node().LocalPosition(), origin + (offset - origin) * reach, duration);
+    }
+    const glm::vec3 from = Node().Position();
+    MoveTo(from, glm::mix(from, target->Position(), reach), duration);
 }
 
 void MeleeMovement::MoveToOrigin(float duration)
 {
-    MoveTo(Node().LocalPosition(), origin, duration);
+    MoveTo(Node().Position(), _originPosition, duration);
 }
 
-void MeleeMovement::MoveTo(glm::vec3 start, glm::vec3 end, float duration)
+void MeleeMovement::MoveTo(glm::vec3 startPos, glm::vec3 endPos, float duration, std::function<void()> callbackOnEnd)
 {
-    from = start;
-    to = end;
-    elapsed = 0;
-    length = std::max(duration, 0.0f);
-    moving = true;
+    _activeMovementRoutine.Restart(this, Move(startPos, endPos, duration, std::move(callbackOnEnd)));
 }
 
-void MeleeMovement::Update()
+bool MeleeMovement::isAway() const
 {
-    if (!moving)
-        return;
-    elapsed += engine::Time().DeltaTime();
-    const float t = length > 0 ? std::min(elapsed / length, 1.0f) : 1.0f;
-    // Ease out: a dash that lands softly.
-    const float eased = 1 - (1 - t) * (1 - t);
-    Node().SetLocalPosition(from + (to - from) * eased);
-    if (t >= 1)
-        moving = false;
+    return glm::distance(Node().Position(), _originPosition) > 0.001f;
+}
+
+engine::Routine MeleeMovement::Move(glm::vec3 startPos, glm::vec3 endPos, float duration,
+                                    std::function<void()> callbackOnEnd)
+{
+    float elapsed = 0;
+    float step = 0;
+    do {
+        co_await engine::NextFrame{};
+        elapsed += engine::Time().DeltaTime();
+        step = duration > 0 ? elapsed / duration : 1;
+        Node().SetPosition(glm::mix(startPos, endPos, std::min(step, 1.0f)));
+    } while (step < 1);
+    co_await engine::NextFrame{};
+    Node().SetPosition(endPos);
+    if (callbackOnEnd)
+        callbackOnEnd();
 }

@@ -1,31 +1,37 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
+#include <functional>
 #include <glm/vec3.hpp>
 
-/// Moves a unit's model toward its attack's target and back over the seconds its clip asks for.
+/// Dashes a unit's model at its attack's target and back over the seconds its clip asks for.
 /// The dash stops `reach` of the way there, so a figure lunges at a target near the camera
 /// without filling the view.
 class MeleeMovement : public engine::Component {
 public:
     float reach = 0.55f;
 
-    /// Toward the attack manager's current target; the model's own place is remembered first.
+    /// Toward the attack manager's current target model, as it stands now.
     void MoveToTarget(float duration);
+    /// Back to where the model stood when this was enabled.
     void MoveToOrigin(float duration);
-    void MoveTo(glm::vec3 start, glm::vec3 end, float duration);
-    bool isMoving() const { return moving; }
+    /// From `startPos` to `endPos` (world points) over `duration` seconds, replacing a running
+    /// move; the model lands exactly on the end a frame after its last step and then
+    /// `callbackOnEnd` runs.
+    void MoveTo(glm::vec3 startPos, glm::vec3 endPos, float duration, std::function<void()> callbackOnEnd = {});
+    bool isMoving() const { return _activeMovementRoutine.Running(); }
+    /// Whether the model stands away from its origin (a dash not brought back).
+    bool isAway() const;
+    glm::vec3 originPosition() const { return _originPosition; }
 
 protected:
     void OnEnable() override;
-    void Update() override;
 
 private:
-    glm::vec3 origin{0};
-    glm::vec3 from{0};
-    glm::vec3 to{0};
-    float elapsed = 0;
-    float length = 0;
-    bool moving = false;
+    engine::Routine Move(glm::vec3 startPos, glm::vec3 endPos, float duration, std::function<void()> callbackOnEnd);
+
+    engine::RoutineSlot _activeMovementRoutine;
+    glm::vec3 _originPosition{0};
 };

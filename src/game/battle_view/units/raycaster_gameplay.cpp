@@ -36,11 +36,11 @@ void Raycaster_Gameplay::Trigger_OnClick()
     if (!battle)
         return;
     if (CharacterInstanceWorld* view = WorldViewAt(ActiveObject()); view && view->unit) {
-        battle->OnEnemyPortraitClicked(view->unit.Get());
+        view->OnClicked();
         return;
     }
     if (CharacterInstancePortrait* portrait = PortraitAt(ActiveObject()); portrait && portrait->unit) {
-        battle->OnCharacterPortraitClicked(portrait->unit.Get());
+        portrait->OnClicked();
         return;
     }
     spdlog::error("[Could not find Clickable CharacterInstance component]");
@@ -52,7 +52,7 @@ void Raycaster_Gameplay::Trigger_OnHeld()
     if (!battle)
         return;
     if (CharacterInstanceWorld* view = WorldViewAt(ActiveObject()); view && view->unit)
-        battle->OnEnemyPortraitHeld(view->unit.Get());
+        view->OnHeld();
     if (CharacterInstancePortrait* portrait = PortraitAt(ActiveObject()); portrait && portrait->unit)
-        battle->OnCharacterPortraitHeld(portrait->unit.Get());
+        portrait->OnHeld();
 }

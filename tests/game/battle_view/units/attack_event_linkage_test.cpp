@@ -1,5 +1,7 @@
 #include "../../battle/battle_fixture.h"
+#include "engine/animation/figure.h"
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
+#include "game/battle_view/units/character_instance_world.h"
 
 namespace battle_test {
 namespace {
@@ -15,9 +17,9 @@ int PartyLife(const std::vector<CharacterInstance*>& units)
 /// Plays the first wave's player turn with one swipe and waits until an enemy starts its attack.
 class AttackLinkageTest : public BattleFixture {
 protected:
-    ChaaracterInstanceEventLinkage& EnemyAttackStarted()
+    ChaaracterInstanceEventLinkage& EnemyAttackStarted(const std::string& level = "OneWave")
     {
-        StartBattle("OneWave");
+        StartBattle(level);
         presentation->Curtain(WaveTransitionEvent::OpenDone);
         EXPECT_TRUE(PlayUntil([&] { return turns->isCurrentTurn_Player() && manager->isMatchInputAllowed; }, 5));
         Swipe(Element::Green);
@@ -34,6 +36,21 @@ protected:
         presentation->attacker.Reset();
         linkage.BeginAttack();
         return linkage;
+    }
+
+    /// The attacking enemy's stage view, its clip started, as the presentation would build it.
+    CharacterInstanceWorld& EnemyViewAttacking(const std::string& level = "OneWave")
+    {
+        ChaaracterInstanceEventLinkage& linkage = EnemyAttackStarted(level);
+        CharacterInstance* attacker = linkage.ci.Get();
+        engine::Node& root = world.CreateNode("Enemy");
+        auto& view = root.Add<CharacterInstanceWorld>();
+        view.linkage = &linkage;
+        // The view takes the unit's life as it stands before the attack lands; the figure comes
+        // after, bare, so no art is loaded.
+        view.Initialize(*attacker);
+        view.figure = &root.Add<engine::anim::Figure>();
+        return view;
     }
 };
 
@@ -63,6 +80,46 @@ TEST_F(AttackLinkageTest, AnAttackWhoseClipNeverFinishesEndsAfterItsTimeout)
     EXPECT_LT(PartyLife(Heroes()), before) << "the hit is dealt before the attack ends";
     EXPECT_TRUE(PlayUntil([&] { return turns->isCurrentTurn_Player() && manager->isMatchInputAllowed; }, 10));
 }
+
+// A counter that hurts or kills the attacker mid-attack replaces its clip, so the clip's finish
+// never comes: the view ends the attack itself, once, and a late finish event changes nothing.
+TEST_F(AttackLinkageTest, AnAttackerHurtDuringItsOwnAttackEndsItOnce)
+{
+    CharacterInstanceWorld& view = EnemyViewAttacking();
+    ChaaracterInstanceEventLinkage& linkage = *view.linkage;
+    linkage.Event_OnAttackConnect();
+    ASSERT_TRUE(linkage.isAttackPending());
+    linkage.ci->OnCharacterDamaged(1, Element::Generic);
+    world.Tick(frame);
+    EXPECT_FALSE(linkage.isAttackPending()) << "the hurt ends the attack";
+    linkage.Event_OnAttackFinished();
+    EXPECT_TRUE(PlayUntil([&] { return turns->isCurrentTurn_Player() && manager->isMatchInputAllowed; }, 10))
+        << "the enemy turn went on to the player's";
+}
+
+// With the other enemy of its wave alive, an attacker killed by a counter after its blow, or
+// before it, must still end its attack, or the enemy turn waits for ever.
+class KilledAttackerTest : public AttackLinkageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KilledAttackerTest, AnAttackerKilledDuringItsOwnAttackEndsItOnceAndLandsNoFurtherBlow)
+{
+    CharacterInstanceWorld& view = EnemyViewAttacking("TwoWaves");
+    ChaaracterInstanceEventLinkage& linkage = *view.linkage;
+    if (GetParam())
+        linkage.Event_OnAttackConnect();
+    const int before = PartyLife(Heroes());
+    Kill({linkage.ci.Get()});
+    world.Tick(frame);
+    EXPECT_FALSE(linkage.isAttackPending()) << "the death ends the attack";
+    linkage.Event_OnAttackConnect();
+    linkage.Event_OnAttackFinished();
+    EXPECT_EQ(PartyLife(Heroes()), before) << "a dead attacker lands nothing, and its late events change nothing";
+    EXPECT_TRUE(PlayUntil([&] { return turns->isCurrentTurn_Player() && manager->isMatchInputAllowed; }, 10))
+        << "the enemy turn went on to the player's";
+    EXPECT_TRUE(outcomes.empty()) << "the other enemy still stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterOrBeforeItsBlow, KilledAttackerTest, ::testing::Bool());
 
 } // namespace
 } // namespace battle_test

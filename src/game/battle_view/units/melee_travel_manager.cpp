@@ -1,0 +1,117 @@
+#include "game/battle_view/units/melee_travel_manager.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/statics.h"
+#include "engine/scene/world.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/units/attack_manager.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle_view/rpg_battle_presentation.h"
+#include "game/battle_view/units/character_instance_world.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+namespace {
+
+engine::Static<engine::Ref<MeleeTravelManager>> instance;
+
+} // namespace
+
+MeleeTravelManager* MeleeTravelManager::Instance()
+{
+    return instance->Get();
+}
+
+void MeleeTravelManager::Awake()
+{
+    *instance = this;
+}
+
+void MeleeTravelManager::OnDestroy()
+{
+    if (instance->Same(this))
+        instance->Reset();
+}
+
+engine::Node* MeleeTravelManager::attackerTransform() const
+{
+    auto* attacker = _attackerInstance.Get();
+    return attacker ? &attacker->Node() : nullptr;
+}
+
+engine::Node* MeleeTravelManager::defenderTransform() const
+{
+    auto* defender = _defenderInstance.Get();
+    return defender ? &defender->Node() : nullptr;
+}
+
+bool MeleeTravelManager::areActorsValid() const
+{
+    return _attackerInstance && _defenderInstance;
+}
+
+void MeleeTravelManager::UpdateActors()
+{
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    const RPGBattlePresentation* stage = RPGBattlePresentation::Instance();
+    if (!battle || !stage)
+        return;
+    const ::AttackManager& attack = battle->AttackManager();
+    _attackerInstance = stage->EnemyViewOf(attack.attackerEntityGroup());
+    _defenderInstance = stage->EnemyViewOf(attack.targetEntityGroup());
+    // A hero has no figure on the stage; its hidden model marks where it is struck.
+    if (!_defenderInstance)
+        if (const engine::Node* model = stage->WorldModelOf(attack.targetEntityGroup()))
+            _lerpEndPosition = model->Position();
+}
+
+void MeleeTravelManager::UpdateLerpPositions()
+{
+    if (const engine::Node* attacker = attackerTransform())
+        _lerpStartPosition = attacker->Position();
+    if (const engine::Node* defender = defenderTransform())
+        _lerpEndPosition = defender->Position();
+}
+
+glm::vec3 MeleeTravelManager::LerpedPositionAt(float lerpStep) const
+{
+    return glm::mix(_lerpStartPosition, _lerpEndPosition, std::clamp(lerpStep, 0.0f, 1.0f));
+}
+
+void MeleeTravelManager::SetLerpedPosition(float f)
+{
+    if (engine::Node* attacker = attackerTransform())
+        attacker->SetPosition(LerpedPositionAt(f));
+}
+
+void MeleeTravelManager::StartNewMeleeTravel(float lerpStart, float lerpEnd, float duration,
+                                             std::function<void()> callback)
+{
+    _activeMeleeTravel.Restart(this, NewMeleeTravel(lerpStart, lerpEnd, duration, std::move(callback)));
+}
+
+void MeleeTravelManager::StartNewMeleeTravel(float lerpStart, float lerpEnd, float duration, glm::vec3& origin,
+                                             glm::vec3& targetPos)
+{
+    origin = _lerpStartPosition;
+    targetPos = _lerpEndPosition;
+    StartNewMeleeTravel(lerpStart, lerpEnd, duration);
+}
+
+engine::Routine MeleeTravelManager::NewMeleeTravel(float lerpStart, float lerpEnd, float duration,
+                                                   std::function<void()> callback)
+{
+    float elapsed = 0;
+    float step = 0;
+    do {
+        co_await engine::NextFrame{};
+        elapsed += engine::Time().DeltaTime();
+        step = duration > 0 ? elapsed / duration : 1;
+        SetLerpedPosition(lerpStart + (lerpEnd - lerpStart) * std::min(step, 1.0f));
+    } while (step < 1);
+    co_await engine::NextFrame{};
+    SetLerpedPosition(lerpEnd);
+    if (callback)
+        callback();
+}
