@@ -32,8 +32,8 @@ public:
     engine::Ref<engine::Node> m_MenuPanelQuorel;
     engine::Ref<LevelSelectChapterPanel> m_LevelSelectChapterPanel;
     engine::Ref<LevelSelectChapterSelection> m_LevelSelectChapterSelection;
-    /// The pre-battle loadout popup's object, when the map holds one.
-    engine::Ref<engine::Node> m_LevelSelectLoadoutPopup;
+    /// The pre-battle loadout popup, when the map holds one.
+    engine::Ref<LevelSelectLoadoutPopup> m_LevelSelectLoadoutPopup;
     engine::Ref<LevelSelectMasteryPopup> m_LevelSelectMasteryPopup;
 
     /// The live menu, or none once it is destroyed.
