@@ -197,7 +197,7 @@ void RPGBattlePresentation::AddEnemyHud(UnitView& view, CharacterInstance& unit)
     hud.SetName("Hud_" + view.group->rpgInstanceID);
     if (auto* widgets = hud.Get<UnitHud>()) {
         engine::Node* anchor = view.model ? view.model->Find("UIAnchor") : nullptr;
-        widgets->Bind(unit, anchor ? anchor : view.model.Get());
+        widgets->Bind(unit, anchor ? anchor : view.model.Get(), view.group.Get());
     }
     view.hud = &hud;
 }
@@ -214,7 +214,7 @@ void RPGBattlePresentation::AddHeroWidgets(UnitView& view, CharacterInstance& un
     if (engine::Node* parent = portrait->Find("EffectGroupParent")) {
         engine::Node& hud = world.Instantiate(heroHudTemplate, parent);
         if (auto* widgets = hud.Get<UnitHud>())
-            widgets->Bind(unit, parent);
+            widgets->Bind(unit, parent, view.group.Get());
         view.hud = &hud;
     }
     if (ParticleWorldManager* particles = ParticleWorldManager::Instance())

@@ -133,11 +133,7 @@ void RPGGameManager::OnCharacterPortraitHeld(CharacterInstance* ci)
     // A hero without an active skill previews nothing.
     if (const ActiveSkill* skill = ci->activeSkill(); skill && _playerParty && playerParty().partyMana)
         playerParty().partyMana->PeekManaCost(skill->requiredPoints());
-    if (CharacterAllInfoUI_Player* panel = CharacterAllInfoUI_Player::Instance()) {
-        if (_statusHandler)
-            FillEffects(*panel, statusHandler(), *ci);
-        panel->Show(*ci);
-    }
+    ShowCharacterInfo(ci);
     if (_hideInfoOverlayBTN)
         _hideInfoOverlayBTN->SetActive(true);
 }
@@ -147,13 +143,6 @@ void RPGGameManager::OnEnemyPortraitHeld(CharacterInstance* ci)
     if (!ci || !canInteractWithPortraits() ||
         !ExtensionMethods::PassesInvocationList<CharacterInstance*>(OnPicked, ci) || !ci->isAlive())
         return;
-    if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance()) {
-        UnitHud* hud = LockMarkerControl::HudOf(ci);
-        panel->focus = hud ? hud->anchor() : nullptr;
-        if (_statusHandler)
-            FillEffects(*panel, statusHandler(), *ci);
-        panel->Show(*ci);
-    }
     ShowCharacterInfo(ci);
     if (_hideInfoOverlayBTN)
         _hideInfoOverlayBTN->SetActive(true);
@@ -166,6 +155,13 @@ void RPGGameManager::ShowCharacterInfo(CharacterInstance* ci)
     spdlog::info("[ShowCharacterInfo] {}", ci->displayName());
     if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(ci))
         group->Show_HeroInfo();
+}
+
+void RPGGameManager::ShowInfoPanel(CharacterAllInfoUI& panel, CharacterInstance& unit)
+{
+    if (_statusHandler)
+        FillEffects(panel, statusHandler(), unit);
+    panel.Show(unit);
 }
 
 void RPGGameManager::HideInfoOverlay()

@@ -35,47 +35,19 @@ void CharacterInstanceStats::Initialize(const CharacterCombatStats& combatStats,
     _canUseSkill = combatStats.binaryCombatStats.canUseSkill;
 }
 
-const CharacterStat_Modifier* CharacterInstanceStats::AttackModifier(ElementType element) const
-{
-    return const_cast<CharacterInstanceStats*>(this)->AttackModifier(element);
-}
-
-const CharacterStat_Modifier* CharacterInstanceStats::DefenseModifier(ElementType element) const
-{
-    return const_cast<CharacterInstanceStats*>(this)->DefenseModifier(element);
-}
-
-CharacterStat_Modifier* CharacterInstanceStats::AttackModifier(ElementType element)
+CharacterStat_Modifier* CharacterInstanceStats::ModifierOf(ElementType element, bool attack)
 {
     switch (element) {
     case ElementType::Red:
-        return &_red_atk_modifier;
+        return attack ? &_red_atk_modifier : &_red_def_modifier;
     case ElementType::Blue:
-        return &_blue_atk_modifier;
+        return attack ? &_blue_atk_modifier : &_blue_def_modifier;
     case ElementType::Green:
-        return &_green_atk_modifier;
+        return attack ? &_green_atk_modifier : &_green_def_modifier;
     case ElementType::Yellow:
-        return &_yellow_atk_modifier;
+        return attack ? &_yellow_atk_modifier : &_yellow_def_modifier;
     case ElementType::Purple:
-        return &_purple_atk_modifier;
-    default:
-        return nullptr;
-    }
-}
-
-CharacterStat_Modifier* CharacterInstanceStats::DefenseModifier(ElementType element)
-{
-    switch (element) {
-    case ElementType::Red:
-        return &_red_def_modifier;
-    case ElementType::Blue:
-        return &_blue_def_modifier;
-    case ElementType::Green:
-        return &_green_def_modifier;
-    case ElementType::Yellow:
-        return &_yellow_def_modifier;
-    case ElementType::Purple:
-        return &_purple_def_modifier;
+        return attack ? &_purple_atk_modifier : &_purple_def_modifier;
     default:
         return nullptr;
     }
