@@ -13,6 +13,7 @@
 #include "scenes/battle_view/fx_templates.h"
 #include "scenes/battle_view/hud_templates.h"
 #include "scenes/battle_view/mode_templates.h"
+#include "scenes/battle_view/rig_templates.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/heroes/card_templates.h"
@@ -63,6 +64,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterBoardTemplates();
     RegisterStageTemplates();
     RegisterFxTemplates();
+    RegisterRigTemplates();
     RegisterResultTemplates();
     RegisterHudTemplates();
     RegisterModeTemplates();

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
 #include "game/battle_view/units/character_instance_portrait.h"
+#include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
 #include "game/battle_view/units/portrait_touch_handler.h"
 #include "scenes/battle/battle_parts.h"
@@ -48,6 +49,9 @@ engine::render::ParticleSystem& HitSpark(Node& node)
 void BuildEnemyUnit(Node& root)
 {
     auto& view = root.Add<CharacterInstanceWorld>();
+    // The rig's joints come with the figure; the weapon goes in its right hand.
+    root.Add<CharacterInstanceWorldBones>();
+    root.Add<CharacterInstanceWeapons>();
     Node& model = root.AddChild("Model");
     model.SetLocalScale({figureScale, figureScale, 1});
     view.figure = &model.Add<engine::anim::Figure>();

@@ -13,6 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/character_skills_info_ui.h"
@@ -565,11 +567,45 @@ void BuildHideInfoButton(Node& root)
     root.SetActive(false);
 }
 
+// The level boss's widgets, fixed at the top of the screen: emblem and name, the life bar with its
+// element, and the countdown and status icons beneath.
+void BuildBossPanel(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 1}, {980, 180}, {0, -300});
+    Node& plate = Box(root, "Plate", {980, 180});
+    Picture(plate, Art("boss_plate"), false).SetPreserveAspect(false);
+    auto& hud = root.Add<UnitHud>();
+    auto& panel = root.Add<BossHpCountdownManager>();
+    panel.hud = &hud;
+    Node& crown = Box(root, "Crown", {130, 130}, {-400, 4});
+    Picture(crown, Art("boss_crown"));
+    Node& name = Box(root, "BossName", {560, 56}, {-40, 46});
+    auto& label = Words(name, 46, theme::gold, 6);
+    label.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    panel.bossName = &label;
+    hud.lifeBar = &LifeBar(root, {600, 40}, {-20, -4});
+    panel.characterSlider = hud.lifeBar;
+    Node& badge = Box(root, "Element", {76, 76}, {330, -4});
+    auto& element = badge.Add<CharacterAffinityIndicator>();
+    element.isFollowingWorldTransform = false;
+    element._affinitySprite = &Picture(badge, Art("element_red"));
+    hud.element = &element;
+    panel.characterAffinityIndicator = &element;
+    hud.countdown = &CountdownBar(root, {-160, -54});
+    panel.characterCountdownBar = hud.countdown;
+    hud.effects = &EffectRow(root, {200, -54});
+    hud.effects->Node().SetLocalScale(0.8f);
+    panel.effectDisplayGroup = hud.effects;
+    hud.message = &StatusMessage(root, {0, -130});
+    root.SetActive(false);
+}
+
 } // namespace
 
 void RegisterHudTemplates()
 {
     engine::RegisterTemplates({
+        {"BossPanel", BuildBossPanel},
         {"CountdownPip", BuildCountdownPip},
         {"EnemyUnitHud", BuildEnemyUnitHud},
         {"HeroStatusHud", BuildHeroStatusHud},

@@ -14,6 +14,7 @@
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/lock_marker_control.h"
 #include "game/battle_view/hud/unit_hud.h"
@@ -143,6 +144,9 @@ void RPGGameManager::OnEnemyPortraitHeld(CharacterInstance* ci)
     if (!ci || !canInteractWithPortraits() ||
         !ExtensionMethods::PassesInvocationList<CharacterInstance*>(OnPicked, ci) || !ci->isAlive())
         return;
+    // The enemy's panel covers the boss panel's place.
+    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
+        boss->Show(false);
     ShowCharacterInfo(ci);
     if (_hideInfoOverlayBTN)
         _hideInfoOverlayBTN->SetActive(true);
@@ -174,6 +178,8 @@ void RPGGameManager::HideInfoOverlay()
         panel->Hide(panelHideDelay);
     if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance())
         panel->Hide(panelHideDelay);
+    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
+        boss->Show(true);
     if (_playerParty && playerParty().partyMana)
         playerParty().partyMana->StopPeek();
     if (_hideInfoOverlayBTN)
