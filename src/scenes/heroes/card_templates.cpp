@@ -12,6 +12,7 @@
 #include "game/heroes/card_instance.h"
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/loadout_display.h"
+#include "scenes/heroes/skill_row.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -245,19 +246,14 @@ void BuildHeroEnemyCard(Node& root)
 void SkillRow(Node& parent, std::string name, Ref<InfoUIBody>& field, glm::vec2 position, float width)
 {
     Node& row = Place(parent, std::move(name), {0.5f, 1}, {width, 120}, position);
-    auto& body = row.Add<InfoUIBody>();
-    Node& icon = Place(row, "Icon", {0, 1}, {52, 52}, {30, -30});
-    body.icon = Ref<ui::Image>(&Picture(icon, "art/icons/shield"));
-    body.skillType =
-        Ref<ui::Text>(&Text(row, "Type", {0, 1}, {width - 70, 28}, {width / 2 + 30, -16}, kit::TextStyle::Caption));
-    body.title =
-        Ref<ui::Text>(&Text(row, "Title", {0, 1}, {width - 70, 34}, {width / 2 + 30, -46}, kit::TextStyle::Small));
-    body.title->SetColor(theme::highlight);
-    auto& text = Text(row, "Description", {0.5f, 0}, {width - 10, 60}, {0, 30}, kit::TextStyle::Caption);
-    text.SetWrap(true);
-    text.SetColor(theme::text);
-    body.description = Ref<ui::Text>(&text);
-    field = Ref<InfoUIBody>(&body);
+    SkillRowLayout layout;
+    layout.size = {width, 120};
+    layout.icon = {{52, 52}, {30 - width / 2, 30}};
+    layout.type.slot = {{width - 70, 28}, {30, 44}};
+    layout.type.style = kit::TextStyle::Caption;
+    layout.title = {{{width - 70, 34}, {30, 14}}, kit::TextStyle::Small, 0, theme::highlight};
+    layout.description = {{{width - 10, 60}, {0, -30}}, kit::TextStyle::Caption, 0, theme::text};
+    field = Ref<InfoUIBody>(&BuildSkillRow(row, layout, "art/icons/shield"));
 }
 
 void BuildHeroFullCard(Node& root)
