@@ -143,21 +143,9 @@ void BuildParty(Node& panel, LevelSelectLoadoutPopup& popup)
     popup.m_LevelSelectTeamPanel = holder.GetInChildren<LoadoutDisplay>(true);
 }
 
-LevelSelectSupportAllyPanel& AllyList(Node& strip, LevelSelectSupportAllyPanel& panel, LevelSelectLoadoutPopup& popup,
-                                      std::string rowName)
+LevelSelectSupportAllyPanel& AllyList(Node& strip, LevelSelectSupportAllyPanel& panel, LevelSelectLoadoutPopup& popup)
 {
-    Node& row = strip.AddChild(std::move(rowName));
-    ui::RectOf(row).Place({0, 0.5f}, {0, 300});
-    auto& layout = row.Add<ui::HorizontalLayoutGroup>();
-    layout.SetSpacing(14);
-    layout.SetChildAlignment(ui::Alignment::MiddleLeft);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    row.Add<ui::ContentSizeFitter>().SetHorizontalFit(ui::ContentSizeFitter::Fit::PreferredSize);
-    panel.supportAllyRoot = &row;
-    panel.contentPanel = &row;
+    panel.supportAllyRoot = &strip;
     panel.supportAllyPrefab = "HeroSupportCardCompact";
     panel.popup = &popup;
     return panel;
@@ -177,18 +165,18 @@ void BuildAllies(Node& panel, LevelSelectLoadoutPopup& popup)
     ui::RectOf(well).Stretch(20, 14, 20, 66);
     Node& strip = CardStrip(well, "AllyCards", 6, 14);
 
-    // Friends first, then other players; both lists share one choice.
+    // Friends and other players in one row, each as its answer comes; both share one choice.
     Node& friends = band.AddChild("FriendPanel");
     Node& agents = band.AddChild("AgentPanel");
-    auto& friendPanel = AllyList(strip, friends.Add<LevelSelectFriendPanel>(), popup, "FriendCards");
-    auto& agentPanel = AllyList(strip, agents.Add<LevelSelectAgentPanel>(), popup, "AgentCards");
+    auto& friendPanel = AllyList(strip, friends.Add<LevelSelectFriendPanel>(), popup);
+    auto& agentPanel = AllyList(strip, agents.Add<LevelSelectAgentPanel>(), popup);
     friendPanel.identifierPrefix = agentPanel.identifierPrefix = LevelSelectSupportAllyPanel::defaultIdentifierPrefix;
 
     auto& empty = Caption(well, "NoAllies", "No allies can lend a hero right now.", {0.5f, 0.5f}, {700, 80}, {0, 0},
                           kit::TextStyle::Small);
     empty.SetColor(theme::textMuted);
     empty.Node().SetActive(false);
-    agentPanel.emptyPanel = &empty.Node();
+    friendPanel.emptyPanel = agentPanel.emptyPanel = &empty.Node();
     auto& loading =
         Caption(well, "AlliesLoading", "Looking for allies...", {0.5f, 0.5f}, {700, 80}, {0, 0}, kit::TextStyle::Small);
     loading.SetColor(theme::textMuted);
