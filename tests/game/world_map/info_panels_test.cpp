@@ -16,6 +16,7 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/card_instance.h"
 #include "game/world_map/dungeons/dungeon_loots.h"
+#include "game/world_map/level_select_character_list.h"
 #include "game/world_map/level_select_enemy_affinity.h"
 #include "game/world_map/level_select_team_panel.h"
 
@@ -44,6 +45,7 @@ protected:
             {"TestHeroLoot", [](engine::Node& root) { root.Add<CharacterCardInstance>(); }},
             {"TestGearLoot", [](engine::Node& root) { root.Add<EquipableCardInstance>(); }},
             {"TestCurrencyLoot", [](engine::Node& root) { root.Add<CurrencyCardInstance>(); }},
+            {"TestSupportCard", [](engine::Node& root) { root.Add<CharacterCardSupport>(); }},
         });
     }
     void TearDown() override { EXPECT_EQ(engine::FaultCount(), 0); }
@@ -224,6 +226,48 @@ TEST_F(InfoPanels, LootCardsFollowTheShowTypeAndPoolAcrossCalls)
     }
     for (engine::Node* card : loots.spawnPool->Spawned())
         EXPECT_NE(card->Get<CardInstance>()->SaveableData(), nullptr);
+}
+
+TEST_F(InfoPanels, TheOlderAllyListSizesByWholeRowsAndHighlightsOneCard)
+{
+    engine::Node& node = world.CreateNode("List");
+    engine::Node& parent = node.AddChild("Cards");
+    auto& list = node.Add<LevelSelectCharacterList>();
+    list._parentRect = engine::Ref<engine::Node>(&parent);
+    list._prefabCharacterCard = "TestSupportCard";
+    list.cardTemplateHeight = 300;
+    auto ally = [](int i) {
+        return SupportAlly("p" + std::to_string(i), "Player " + std::to_string(i), 1, false, true,
+                           std::make_shared<SaveableCharacterData>("Character_Angel_Mechanic", 100, 0, 0,
+                                                                   "ally-" + std::to_string(i)));
+    };
+    list._supportCharacterSetPreset = {ally(0), ally(1)};
+
+    struct Case {
+        int allies;
+        float height;
+    };
+    for (const Case& c : {Case{4, 610}, Case{3, 310}, Case{0, 10}}) {
+        std::vector<SupportAlly> allies;
+        for (int i = 0; i < c.allies; ++i)
+            allies.push_back(ally(i));
+        list.Initialize(allies);
+        world.Tick(1.0f / 60);
+        EXPECT_EQ(static_cast<int>(list._instances.size()), c.allies);
+        EXPECT_FLOAT_EQ(engine::ui::RectOf(parent).SizeDelta().y, c.height) << c.allies << " allies";
+        EXPECT_FLOAT_EQ(engine::ui::RectOf(parent).AnchoredPosition().y, -800);
+    }
+
+    list.Initialize();
+    world.Tick(1.0f / 60);
+    ASSERT_EQ(list._supportPlayerNames(), (std::vector<std::string>{"Player 0", "Player 1"}));
+    EXPECT_EQ(list.activeSupportAlly(), nullptr);
+    list._instances[0]->CardClicked();
+    list._instances[1]->CardClicked();
+    EXPECT_FALSE(list._instances[0]->isSelected());
+    EXPECT_EQ(list.activeSupportCardIndex(), 1);
+    ASSERT_NE(list.activeSupportAlly(), nullptr);
+    EXPECT_EQ(list.activeSupportAlly()->playerID(), "p1");
 }
 
 } // namespace
