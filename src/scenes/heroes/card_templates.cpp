@@ -231,14 +231,16 @@ void BuildHeroSupportCardCompact(Node& root)
     Picture(selected, "art/cards/frame_legendary", true).SetColor(theme::success);
     selected.SetActive(false);
     card._selectedOverlay = Ref<Node>(&selected);
+    root.Add<ui::Button>().onClick.Add(&card, &CharacterCardSupport::CardClicked);
 }
 
-/// An enemy of a level: a plain hero card with the enemy's level.
+/// An enemy of a level: a party-sized hero card, wide enough for the longer enemy names.
 void BuildHeroEnemyCard(Node& root)
 {
-    auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
-    Node& content = CardBody(root, face, partyCardSize, "art/cards/frame_common");
-    HeroFields(content, face, partyCardSize, true, false);
+    const glm::vec2 size{200, partyCardSize.y};
+    auto& face = FaceOn<CardInfoPrefab_Character_Party>(root);
+    Node& content = CardBody(root, face, size, "art/cards/frame_common");
+    HeroFields(content, face, size, false, false);
     Stars(content, face, {0, 18}, 22);
     root.Add<CharacterCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
 }
