@@ -163,6 +163,7 @@ void MapTrackedDolly::Apply()
     if (!m_Path)
         return;
     const float native = m_Path->ToNativePathUnits(m_PathPosition, m_PositionUnits);
-    Node().SetPosition(m_Path->EvaluatePosition(native));
-    Node().SetRotation(m_Path->EvaluateOrientation(native));
+    Node().SetPosition(m_Path->EvaluatePosition(native) + m_PathOffset);
+    if (m_FollowPathRotation)
+        Node().SetRotation(m_Path->EvaluateOrientation(native));
 }

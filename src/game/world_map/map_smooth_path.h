@@ -57,6 +57,10 @@ public:
     float m_PathPosition = 0;
     MapPathUnits m_PositionUnits = MapPathUnits::PathUnits;
     AutoDolly m_AutoDolly;
+    /// Where the object sits from its path point, in world axes.
+    glm::vec3 m_PathOffset{0};
+    /// Whether the object turns with the path; otherwise it keeps its own rotation.
+    bool m_FollowPathRotation = true;
 
     /// Places the object on the path at the current position now.
     void Apply();
