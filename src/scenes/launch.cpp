@@ -25,6 +25,7 @@
 #include "scenes/shell/account_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/world_map/daily_missions_scene.h"
+#include "scenes/world_map/older_map_scenes.h"
 #include "scenes/world_map/world_map_scene.h"
 
 #include <cstdlib>
@@ -72,6 +73,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterBattleScene();
     RegisterWorldMapScenes();
     RegisterDailyMissionsScenes();
+    RegisterOlderMapScenes();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);

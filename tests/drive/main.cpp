@@ -14,6 +14,7 @@
 #include "drive/mastery_gallery.h"
 #include "drive/menu_gallery.h"
 #include "drive/modes_gallery.h"
+#include "drive/old_map_gallery.h"
 #include "drive/popup_gallery.h"
 #include "drive/result_gallery.h"
 #include "drive/script.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     drive::RegisterBattleGallery();
     drive::RegisterCardsGallery();
     drive::RegisterMasteryGallery();
+    drive::RegisterOldMapGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {
