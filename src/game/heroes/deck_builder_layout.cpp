@@ -30,10 +30,7 @@ engine::Static<std::vector<SortOptionData>> DeckBuilderLayout_CharacterDraggable
 
 namespace {
 
-const SaveableCharacterData& HeroOf(const CardRef& card)
-{
-    return *card->SaveableCharacter();
-}
+using Entry = DeckBuilderLayout_CharacterDraggableMode::SortEntry;
 
 std::string NameOf(const SaveableCharacterData& hero)
 {
@@ -51,21 +48,27 @@ OwnedCharacterSaveData& OwnedHeroes()
 DeckBuilderLayout_CharacterDraggableMode::DeckBuilderLayout_CharacterDraggableMode()
 {
     sortFuncList = {
-        {[](const CardRef& a, const CardRef& b) {
-             return SortOptionData::CompareValues(HeroOf(a).GetAttackLeveledValue(true, 1.0f),
-                                                  HeroOf(b).GetAttackLeveledValue(true, 1.0f));
-         },
+        {[](const Entry& a, const Entry& b) { return SortOptionData::CompareValues(a.attack, b.attack); },
          SortOptionData::SortType::Descending},
-        {[](const CardRef& a, const CardRef& b) {
-             return SortOptionData::CompareValues(HeroOf(a).GetHpLeveledValue(true, 1.0f),
-                                                  HeroOf(b).GetHpLeveledValue(true, 1.0f));
-         },
+        {[](const Entry& a, const Entry& b) { return SortOptionData::CompareValues(a.hp, b.hp); },
          SortOptionData::SortType::Descending},
-        {[](const CardRef& a, const CardRef& b) {
-             return SortOptionData::CompareValues(NameOf(HeroOf(a)), NameOf(HeroOf(b)));
-         },
+        {[](const Entry& a, const Entry& b) { return SortOptionData::CompareValues(a.name, b.name); },
          SortOptionData::SortType::Ascending},
     };
+}
+
+std::vector<Entry> DeckBuilderLayout_CharacterDraggableMode::Entries() const
+{
+    std::vector<Entry> entries;
+    entries.reserve(loadedCards.size());
+    for (const auto& card : loadedCards) {
+        const auto hero = card ? card->SaveableCharacter() : nullptr;
+        if (!hero)
+            continue;
+        entries.push_back({card, hero->GetAttackLeveledValue(true, 1.0f), hero->GetHpLeveledValue(true, 1.0f),
+                           hero->PowerLevel(), NameOf(*hero)});
+    }
+    return entries;
 }
 
 void DeckBuilderLayout_CharacterDraggableMode::Start()
@@ -172,8 +175,10 @@ void DeckBuilderLayout_CharacterDraggableMode::OnSort(const SortOptionData* opti
     // The option may be the remembered one itself.
     const std::optional<SortOptionData> chosen = option ? std::optional<SortOptionData>(*option) : std::nullopt;
     *SortOptionDataDeck = chosen;
-    std::erase_if(loadedCards, [](const CardRef& card) { return !card; });
-    loadedCards = SortOptionData::SortList(loadedCards, chosen ? &*chosen : nullptr, sortFuncList, 0);
+    const auto sorted = SortOptionData::SortList(Entries(), chosen ? &*chosen : nullptr, sortFuncList, 0);
+    loadedCards.clear();
+    for (const auto& entry : sorted)
+        loadedCards.push_back(entry.card);
     Renumber();
     onSort->Raise(chosen ? &*chosen : nullptr);
 }
@@ -308,28 +313,22 @@ void DeckBuilderLayout_CharacterDraggableMode::AutoFillParty()
 {
     if (!loadoutDisplay)
         return;
-    const std::vector<Key> power{{[](const CardRef& a, const CardRef& b) {
-                                      return SortOptionData::CompareValues(HeroOf(a).PowerLevel(),
-                                                                           HeroOf(b).PowerLevel());
-                                  },
-                                  SortOptionData::SortType::Descending}};
-    std::vector<CardRef> cards;
-    for (const auto& card : loadedCards)
-        if (card && card->SaveableCharacter())
-            cards.push_back(card);
+    const std::vector<Key> power{
+        {[](const Entry& a, const Entry& b) { return SortOptionData::CompareValues(a.power, b.power); },
+         SortOptionData::SortType::Descending}};
     const SortOptionData* remembered = SortOptionDataDeck->has_value() ? &**SortOptionDataDeck : nullptr;
-    auto order = SortOptionData::SortList(cards, remembered, power, 0);
+    auto order = SortOptionData::SortList(Entries(), remembered, power, 0);
     for (int slot = 0; slot < LoadedParty::SlotCount; ++slot) {
         const auto s = static_cast<std::size_t>(slot);
         const auto repeats = [&] {
-            return std::any_of(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(s),
-                               [&](const CardRef& earlier) {
-                                   return earlier->SaveableData()->masterID == order[s]->SaveableData()->masterID;
-                               });
+            return std::any_of(
+                order.begin(), order.begin() + static_cast<std::ptrdiff_t>(s), [&](const Entry& earlier) {
+                    return earlier.card->SaveableData()->masterID == order[s].card->SaveableData()->masterID;
+                });
         };
         while (s < order.size() && repeats())
             order.erase(order.begin() + static_cast<std::ptrdiff_t>(s));
-        loadoutDisplay->UpdateCardInParty(s < order.size() ? order[s]->SaveableCharacter() : nullptr, slot);
+        loadoutDisplay->UpdateCardInParty(s < order.size() ? order[s].card->SaveableCharacter() : nullptr, slot);
     }
     loadoutDisplay->SaveChanges();
     loadoutDisplay->SelectParty(loadoutDisplay->loadedParty(), {});

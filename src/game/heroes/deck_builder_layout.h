@@ -6,6 +6,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
 #include "game/backend/inventory_keys.h"
+#include "game/heroes/loadout_display.h"
 #include "game/heroes/sort_option_data.h"
 
 #include <functional>
@@ -20,9 +21,6 @@ class Text;
 } // namespace engine::ui
 
 class BaseCardsManager;
-class CharacterCardSelectableDraggable;
-class LoadoutDisplayEditableDraggable;
-class NullCardButton;
 class SaveableCharacterData;
 
 /// The common base of the deck builder's card grids.
@@ -47,7 +45,16 @@ using HeroFilterList = std::vector<HeroFilter>;
 class DeckBuilderLayout_CharacterDraggableMode : public DeckBuilderLayout {
 public:
     using Card = CharacterCardSelectableDraggable;
-    using Key = SortOptionData::SortFunc<engine::Ref<Card>>;
+    /// A card with the numbers its keys compare, read once per sort: a hero's stats take a while.
+    struct SortEntry {
+        engine::Ref<Card> card;
+        int attack = 0;
+        int hp = 0;
+        int power = 0;
+        std::string name;
+        explicit operator bool() const { return bool(card); }
+    };
+    using Key = SortOptionData::SortFunc<SortEntry>;
 
     /// The last option and filter list of this list; they outlive the screens.
     static engine::Static<std::optional<SortOptionData>> SortOptionDataDeck;
@@ -103,6 +110,7 @@ private:
     void Renumber();
     void Relayout();
     void OnLimitsUpdated(LimitType limitType);
+    std::vector<SortEntry> Entries() const;
 
     std::vector<Key> sortFuncList;
     bool listening = false;

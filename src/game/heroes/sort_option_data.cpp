@@ -1,6 +1,8 @@
 #include "game/heroes/sort_option_data.h"
 
-#include <locale>
+#include <algorithm>
+#include <cctype>
+#include <compare>
 
 SortOptionData::SortCompareValue SortOptionData::CompareValues(int a, int b)
 {
@@ -15,15 +17,10 @@ SortOptionData::SortCompareValue SortOptionData::CompareValues(const std::string
 {
     // Culture-invariant ordering: names are English, so letters compare without case first and
     // case breaks ties, as a reader would order them.
-    const auto lower = [](const std::string& text) {
-        std::string out = text;
-        for (char& c : out)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return out;
-    };
-    int order = lower(b).compare(lower(a));
-    if (order == 0)
-        order = b.compare(a);
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    const auto folded = std::lexicographical_compare_three_way(b.begin(), b.end(), a.begin(), a.end(),
+                                                               [&](char x, char y) { return lower(x) <=> lower(y); });
+    const auto order = folded != 0 ? folded : b <=> a;
     if (order > 0)
         return SortCompareValue::GreaterThan;
     if (order < 0)

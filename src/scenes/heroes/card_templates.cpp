@@ -169,13 +169,17 @@ void BuildHeroPartyCard(Node& root)
 
 void BuildHeroListCard(Node& root)
 {
+    // Everything drawn sits under "Body", which a long list hides while the card is scrolled away.
+    ui::RectOf(root).Place({0.5f, 0.5f}, heroCardSize);
+    kit::PreferSize(root, heroCardSize);
+    Node& body = Fill(root, "Body");
     auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
-    Node& content = CardBody(root, face, heroCardSize, "art/cards/frame_common");
+    Node& content = CardBody(body, face, heroCardSize, "art/cards/frame_common");
     HeroFields(content, face, heroCardSize, true, false);
     Stars(content, face, {0, 22});
     AwakenMarks(content, face.awakenImages, face.awakenSprites, {0.5f, 1}, {0, -64});
     // Heroes of the shown party: a check in the corner.
-    Node& selected = Place(root, "SelectedOverlay", {1, 1}, {64, 64}, {-30, -30});
+    Node& selected = Place(body, "SelectedOverlay", {1, 1}, {64, 64}, {-30, -30});
     Picture(selected, "art/icons/check");
     selected.SetActive(false);
     auto& card = root.Add<CharacterCardSelectableDraggable>();

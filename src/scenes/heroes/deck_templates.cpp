@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/core/ui/scroll_content_culling.h"
 #include "game/heroes/cards_manager.h"
 #include "game/heroes/character_filter.h"
 #include "game/heroes/deck_builder_layout.h"
@@ -79,6 +80,10 @@ Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, flo
     scroll.horizontal = false;
     scroll.SetViewport(&ui::RectOf(viewport));
     scroll.SetContent(&contentRect);
+
+    auto& culling = well.Add<ScrollContentCulling>();
+    culling.viewport = Ref<ui::RectTransform>(&ui::RectOf(viewport));
+    culling.content = Ref<ui::RectTransform>(&contentRect);
 
     list.cardParent = Ref<Node>(&content);
     list.cardsScrollRect = Ref<ui::ScrollRect>(&scroll);
