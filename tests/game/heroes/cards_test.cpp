@@ -15,6 +15,7 @@
 #include "game/backend/party_cloud_controller.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/core/ui/number_formatter.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -28,6 +29,7 @@
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
 #include "game/heroes/loadout_display.h"
+#include "game/heroes/selectable_cards.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
 #include "scenes/kit/kit.h"
@@ -570,6 +572,133 @@ TEST_F(Cards, TheCardsTabShowsThePartyOverTheHeroesAndRenamesTheShownParty)
     EXPECT_EQ(changes, 1) << "the rename reaches the upload";
     field.onEndEdit.Raise(field.Text());
     EXPECT_EQ(changes, 1) << "an unchanged name uploads nothing";
+}
+
+struct Selectable : Cards {
+    engine::ui::PointerEventData press;
+    int taps = 0;
+    int holds = 0;
+
+    CharacterCardSelectable& MakeSelectable()
+    {
+        engine::Node& node = canvas->AddChild("Selectable");
+        auto& card = node.Add<CharacterCardSelectable>();
+        card.selectedOverlay = engine::Ref<engine::Node>(&node.AddChild("Selected"));
+        card.swapOverlay = engine::Ref<engine::Node>(&node.AddChild("Swap"));
+        card.Initialize(Hero("Hero_Aster", "aster"), 3, 1, [this](int index) { taps += index == 3 ? 1 : 100; });
+        card.onHoldClick.Add(&listener, [this](int index) { holds += index == 3 ? 1 : 100; });
+        return card;
+    }
+    void Wait(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 60)
+            world->Tick(1.0f / 60);
+    }
+    /// A press held for `seconds`, the pointer drifting by `drift` pixels in one frame half way.
+    void Press(CharacterCardSelectable& card, float seconds, float drift = 0)
+    {
+        world->Input().MouseMoved({100, 100});
+        card.OnPointerDown(press);
+        Wait(seconds / 2);
+        world->Input().MouseMoved({100 + drift, 100});
+        Wait(seconds / 2);
+        card.OnPointerClick(press);
+        world->Input().MouseMoved({100, 100});
+    }
+};
+
+TEST_F(Selectable, StatusFollowsTheMarksAndSelectionRule)
+{
+    using S = CharacterCardSelectable::Status;
+    auto& card = MakeSelectable();
+    struct Case {
+        S from, to;
+        bool selected;
+    };
+    const Case cases[] = {{S::None, S::Selected, true},  {S::Selected, S::Swapped, true},
+                          {S::None, S::Swapped, false},  {S::Swapped, S::None, false},
+                          {S::Selected, S::None, false}, {S::Swapped, S::Selected, true}};
+    for (const Case& c : cases) {
+        card.CardSelected(c.from);
+        card.CardSelected(c.to);
+        EXPECT_EQ(card.IsSelected(), c.selected) << static_cast<int>(c.from) << "->" << static_cast<int>(c.to);
+        EXPECT_EQ(card.selectedOverlay->ActiveSelf(), c.to == S::Selected);
+        EXPECT_EQ(card.swapOverlay->ActiveSelf(), c.to == S::Swapped);
+    }
+    card.SetIsSelected(true);
+    card.CardSelected(card.CurrentStatus());
+    EXPECT_TRUE(card.IsSelected()) << "the current status changes nothing";
+}
+
+TEST_F(Selectable, AQuickReleaseTapsAStillHoldHoldsAndMovementOrAVetoCancels)
+{
+    auto& card = MakeSelectable();
+    Press(card, 0.3f);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(holds, 0);
+    Press(card, 0.7f);
+    EXPECT_EQ(taps, 1) << "a release after the hold is no tap";
+    EXPECT_EQ(holds, 1);
+    Press(card, 0.7f, 11);
+    EXPECT_EQ(holds, 1) << "an 11 pixel drift in one frame cancels the hold";
+    Press(card, 0.7f, 10);
+    EXPECT_EQ(holds, 2) << "10 pixels do not";
+
+    card.CardSelected(CharacterCardSelectable::Status::Selected);
+    Press(card, 0.7f);
+    EXPECT_EQ(holds, 2) << "a marked card watches no hold";
+    Press(card, 0.2f);
+    EXPECT_EQ(taps, 2) << "but still taps";
+
+    card.CardSelected(CharacterCardSelectable::Status::None);
+    CharacterCardSelectable::OnAnyPicked->Add(&listener, [](const std::string&) { return false; });
+    Press(card, 0.2f);
+    Press(card, 0.7f);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(holds, 2);
+    CharacterCardSelectable::OnAnyPicked->RemoveAll(&listener);
+}
+
+TEST_F(Selectable, FragmentCardsCountTowardsTheRecipeAndGearStatsReadZeroWithoutARecord)
+{
+    Load({"Fragment_Aster"});
+    engine::Node& node = canvas->AddChild("Fragments");
+    auto& card = node.Add<CharacterCardSelectableFragments>();
+    card.fragmentCount = engine::Ref<engine::ui::Text>(&node.AddChild("Count").Add<engine::ui::Text>());
+    card.readyContainer = engine::Ref<engine::Node>(&node.AddChild("Ready"));
+    card.notReadyContainer = engine::Ref<engine::Node>(&node.AddChild("NotReady"));
+    auto& picture = node.AddChild("Picture").Add<engine::ui::Image>();
+    card.grayscaleImages.emplace_back(&picture);
+    CompositeMaterialData recipe;
+    recipe.compositeObjectID = "Hero_Aster";
+    recipe.compositeFragments = {{10, "Fragment_Aster"}};
+    Account().inventorySaveData.ownedMaterials.AddNewMaterial(
+        SaveableCurrencyData::NewCurrency("Fragment_Aster", 3, ""));
+    card.Initialize(recipe, 0, 1, {});
+    EXPECT_EQ(card.fragmentCount->GetText(), "3/10");
+    EXPECT_FALSE(card.CanCreate());
+    EXPECT_TRUE(card.notReadyContainer->ActiveSelf());
+    EXPECT_EQ(picture.EffectAmount(), 1);
+    Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Fragment_Aster")->currentValue = 10;
+    card.RefreshInfo();
+    EXPECT_TRUE(card.CanCreate());
+    EXPECT_TRUE(card.readyContainer->ActiveSelf());
+    EXPECT_FALSE(card.notReadyContainer->ActiveSelf());
+    EXPECT_EQ(picture.EffectAmount(), 1) << "grey whether or not it can be made";
+
+    const auto shown = card.SaveableData();
+    CompositeMaterialData gearRecipe;
+    gearRecipe.compositeObjectID = "Weapon_IronBlade";
+    card.Initialize(gearRecipe, 1, 1, {});
+    EXPECT_EQ(card.SaveableData(), shown) << "a recipe for gear leaves the hero untouched";
+
+    engine::Node& gearNode = canvas->AddChild("Gear");
+    auto& gear = gearNode.Add<EquipableCardSelectable_CombatInfo>();
+    gear.attackLabel = engine::Ref<engine::ui::Text>(&gearNode.AddChild("A").Add<engine::ui::Text>());
+    gear.hpLabel = engine::Ref<engine::ui::Text>(&gearNode.AddChild("H").Add<engine::ui::Text>());
+    gear.Initialize(nullptr, 0, 1, {});
+    EXPECT_EQ(gear.attackLabel->GetText(), "0");
+    EXPECT_EQ(gear.hpLabel->GetText(), "0");
 }
 
 } // namespace
