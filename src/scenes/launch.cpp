@@ -17,6 +17,7 @@
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/heroes/card_templates.h"
+#include "scenes/heroes/deck_templates.h"
 #include "scenes/input/drag_templates.h"
 #include "scenes/menu/main_menu_scenes.h"
 #include "scenes/menu/menu_templates.h"
@@ -70,6 +71,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterHudTemplates();
     RegisterModeTemplates();
     RegisterCardTemplates();
+    RegisterDeckTemplates();
     RegisterBattleScene();
     RegisterWorldMapScenes();
     RegisterDailyMissionsScenes();

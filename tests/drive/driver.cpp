@@ -143,6 +143,8 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "drag" && w.size() == 2)
         return Drag(w[0], w[1]);
+    if (n == "lift" && w.size() == 2)
+        return Lift(w[0], w[1]);
     if (n == "move") {
         const auto cells = ParseMove(w);
         if (!cells)
@@ -294,6 +296,24 @@ std::string Driver::Hold(const std::string& target, float s)
     PointerDown(f.point);
     StepSeconds(s);
     PointerUp(f.point);
+    return {};
+}
+
+std::string Driver::Lift(const std::string& from, const std::string& to)
+{
+    const Targets targets(*world);
+    const Found a = targets.Find(from, true, Use::Drag);
+    if (!a)
+        return from + ": " + a.problem;
+    const Found b = targets.Find(to, false);
+    if (!b.node && b.problem == "not found")
+        return to + ": not found";
+    PointerDown(a.point);
+    StepSeconds(0.4f);
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i)
+        PointerMove(a.point + (b.point - a.point) * (static_cast<float>(i) / steps));
+    PointerUp(b.point);
     return {};
 }
 

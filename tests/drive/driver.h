@@ -58,6 +58,8 @@ private:
 
     std::string Tap(const std::string& target);
     std::string Hold(const std::string& target, float seconds);
+    /// A press held still until the target lifts, then a drag.
+    std::string Lift(const std::string& from, const std::string& to);
     std::string Drag(const std::string& from, const std::string& to);
     /// Drags the board tile in cell `from` onto cell `to` with the pointer (board cells: column
     /// from the left, row from the bottom).

@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/input/draggable_object.h"
@@ -169,14 +170,23 @@ void BuildHeroPartyCard(Node& root)
 
 void BuildHeroListCard(Node& root)
 {
+    // Everything drawn sits under "Body", which a long list hides while the card is scrolled away.
+    ui::RectOf(root).Place({0.5f, 0.5f}, heroCardSize);
+    kit::PreferSize(root, heroCardSize);
+    Node& body = Fill(root, "Body");
     auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
-    Node& content = CardBody(root, face, heroCardSize, "art/cards/frame_common");
+    Node& content = CardBody(body, face, heroCardSize, "art/cards/frame_common");
     HeroFields(content, face, heroCardSize, true, false);
     Stars(content, face, {0, 22});
     AwakenMarks(content, face.awakenImages, face.awakenSprites, {0.5f, 1}, {0, -64});
+    // Heroes of the shown party: a check in the corner.
+    Node& selected = Place(body, "SelectedOverlay", {1, 1}, {64, 64}, {-30, -30});
+    Picture(selected, "art/icons/check");
+    selected.SetActive(false);
     auto& card = root.Add<CharacterCardSelectableDraggable>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     card.draggable = Ref<DraggableObject>(&root.Add<DraggableObject>());
+    card.selectedOverlay = Ref<Node>(&selected);
 }
 
 void BuildHeroCombatStatsCard(Node& root)
@@ -420,7 +430,7 @@ NullCardButton& EmptySlot(Node& anchor, glm::vec2 size, bool lockable, std::stri
 
 } // namespace
 
-void BuildLoadoutDisplay(Node& root, std::string_view events, bool editable)
+LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, bool editable, bool nameField)
 {
     // Fits the narrowest phones, whose canvas is about 860 units wide.
     const glm::vec2 size{860, 700};
@@ -432,8 +442,15 @@ void BuildLoadoutDisplay(Node& root, std::string_view events, bool editable)
     Node& header = Place(panel, "Header", {0.5f, 1}, {size.x - 60, 110}, {0, -70});
     kit::Button(header, "PreviousLoadoutButton", "<", events, kit::ButtonStyle::Secondary, {110, 100});
     ui::RectOf(header.Child(0)).Place({0, 0.5f}, {110, 100}, {55, 0});
-    display._Loadout_PartyName =
-        Ref<ui::Text>(&Text(header, "PartyName", {0.5f, 0.5f}, {560, 80}, {0, 0}, kit::TextStyle::Header));
+    if (nameField) {
+        auto& field = kit::TextField(header, "PartyNameInput", "Party name", {560, 100});
+        ui::RectOf(field.Node()).Place({0.5f, 0.5f}, {560, 100});
+        field.SetCharacterLimit(20);
+        display._Loadout_PartyName_Input = Ref<ui::InputField>(&field);
+    } else {
+        display._Loadout_PartyName =
+            Ref<ui::Text>(&Text(header, "PartyName", {0.5f, 0.5f}, {560, 80}, {0, 0}, kit::TextStyle::Header));
+    }
     kit::Button(header, "NextLoadoutButton", ">", events, kit::ButtonStyle::Secondary, {110, 100});
     ui::RectOf(header.Child(header.ChildCount() - 1)).Place({1, 0.5f}, {110, 100}, {-55, 0});
 
@@ -480,6 +497,7 @@ void BuildLoadoutDisplay(Node& root, std::string_view events, bool editable)
     }
     display._partyDisplay = Ref<LoadoutDisplay_Party>(&party);
     display._gadgetDisplay = Ref<LoadoutDisplay_Gadget>(&gadgets);
+    return display;
 }
 
 void RegisterCardTemplates()
