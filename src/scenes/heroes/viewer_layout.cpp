@@ -12,6 +12,7 @@
 #include "game/heroes/viewer/exp_boost_roulette.h"
 #include "game/heroes/viewer/material_picker.h"
 #include "game/heroes/viewer/power_up_successful.h"
+#include "game/heroes/viewer/requirement_panel.h"
 #include "scenes/kit/theme.h"
 
 namespace scenes::viewer {
@@ -93,11 +94,54 @@ void BuildMaterialRow(Node& root)
     });
 }
 
+void BuildRequirementRow(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {860, 128});
+    kit::PreferSize(root, {860, 128});
+    Node& well = kit::Panel(root, "Well", {860, 128}, kit::PanelStyle::Well);
+    ui::RectOf(well).Stretch();
+    auto& row = root.Add<UpgradeRequirementRow>();
+    row.icon = &Icon(well, "ItemIcon", "", {0, 0.5f}, 96, {74, 0});
+    row.nameLabel =
+        &Text(well, "ItemName", {0, 0.5f}, {480, 70}, {390, 0}, kit::TextStyle::Body, HorizontalAlign::Left);
+    row.countLabel = &Text(well, "ItemCount", {1, 0.5f}, {200, 70}, {-130, 0}, kit::TextStyle::Body);
+}
+
 } // namespace
 
 void RegisterMaterialRow()
 {
     engine::RegisterTemplate("MaterialPickerRow", BuildMaterialRow);
+    engine::RegisterTemplate("UpgradeRequirementRow", BuildRequirementRow);
+}
+
+void BuildRequirementPanel(Node& parent, HeroRequirementPanel& panel, std::string_view events,
+                           std::string_view cardTemplate, std::string title, std::string action)
+{
+    panel.listenEventIDList = {std::string(events)};
+    Node& layer = Overlay(parent, title + "Panel");
+    panel.container = &layer;
+    Node& box = kit::Panel(layer, "UpgradeBox", {1000, 1560});
+    ui::RectOf(box).Place({0.5f, 0.5f}, {1000, 1560}, {0, -20});
+    auto& caption = Text(box, "Title", {0.5f, 1}, {760, 90}, {0, -70}, kit::TextStyle::Title);
+    caption.SetText(std::move(title));
+    caption.SetColor(theme::gold);
+    auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
+    ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
+    panel.beforeCard = &Card(box, cardTemplate, "BeforeCard", {-240, 420}, 0.95f);
+    panel.afterCard = &Card(box, cardTemplate, "AfterCard", {240, 420}, 0.95f);
+    Icon(box, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 90, {0, 420}).Node().SetLocalScale({-1, 1, 1});
+    Node& rows = kit::Column(box, "Requirements", 14);
+    ui::RectOf(rows).Place({0.5f, 0.5f}, {860, 420}, {0, -20});
+    panel.cardParent = &rows;
+    auto& go = kit::PrimaryButton(box, panel.ActionName(), "", events, {520, 130});
+    ui::RectOf(go.Node()).Place({0.5f, 0}, {520, 130}, {0, 60}, {0.5f, 0});
+    if (Node* label = go.Node().Find("Label"))
+        label->SetActive(false);
+    Text(go.Node(), "Action", {0.5f, 0.5f}, {220, 70}, {-120, 0}, kit::TextStyle::Button).SetText(std::move(action));
+    panel.costIcon = &Icon(go.Node(), "CostIcon", "art/icons/rerozode", {0.5f, 0.5f}, 64, {40, 0});
+    panel.costLabel = &Text(go.Node(), "Cost", {0.5f, 0.5f}, {170, 70}, {160, 0}, kit::TextStyle::Button);
+    panel.costLabel->SetColor(theme::textDark);
 }
 
 void BuildMaterialPanel(Node& parent, MaterialPowerUpPanel& panel, std::string_view events,

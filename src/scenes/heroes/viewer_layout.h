@@ -10,6 +10,7 @@
 class CardInstance;
 class CardInfoViewer_PowerUp_ExpBoost;
 class CardModelViewer_PowerUpSuccessful;
+class HeroRequirementPanel;
 class MaterialPowerUpPanel;
 
 /// Pieces the viewer scenes share: placed nodes, the carousel, the chip panel, the roulette and the
@@ -28,6 +29,9 @@ engine::Node& Overlay(engine::Node& parent, std::string name);
 /// The chip picker panel (before and after cards, bar, rows, Auto and the action button) under `parent`.
 void BuildMaterialPanel(engine::Node& parent, MaterialPowerUpPanel& panel, std::string_view events,
                         std::string_view cardTemplate, std::string action);
+/// The rank-up or awaken panel: before and after cards, the requirement rows, the cost and the action.
+void BuildRequirementPanel(engine::Node& parent, HeroRequirementPanel& panel, std::string_view events,
+                           std::string_view cardTemplate, std::string title, std::string action);
 /// The roulette overlay with its digits and four footer buttons.
 CardInfoViewer_PowerUp_ExpBoost& BuildRoulette(engine::Node& parent, std::string_view events);
 /// Fills the success popup: titles per kind, the two cards and the close button.

@@ -12,6 +12,7 @@
 #include "game/heroes/viewer/character_power_up.h"
 #include "game/heroes/viewer/exp_boost_roulette.h"
 #include "game/heroes/viewer/power_up_successful.h"
+#include "game/heroes/viewer/requirement_panel.h"
 #include "scenes/heroes/viewer_layout.h"
 #include "scenes/kit/theme.h"
 
@@ -106,6 +107,10 @@ void BuildCharacterViewer(engine::Scene& scene)
     auto& powerUp = panels.Add<CardModelViewer_CharacterPowerUp>();
     viewer::BuildMaterialPanel(panels, powerUp, "heropowerup", heroCard, "POWER UP");
     powerUp.expBoost = &viewer::BuildRoulette(panels, "heroboost");
+    auto& rankUp = panels.Add<CardModelViewer_CharacterRankUp>();
+    viewer::BuildRequirementPanel(panels, rankUp, "herorankup", heroCard, "Rank Up", "RANK UP");
+    auto& awaken = panels.Add<CardModelViewer_CharacterAwaken>();
+    viewer::BuildRequirementPanel(panels, awaken, "heroawaken", heroCard, "Awaken", "AWAKEN");
 
     Node& popupRoot = root.AddChild("Success");
     ui::RectOf(popupRoot).Stretch();

@@ -12,6 +12,7 @@
 #include "game/heroes/card_instance.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
 #include "game/heroes/viewer/character_power_up.h"
+#include "game/heroes/viewer/requirement_panel.h"
 #include "game/shell/app_event_listener.h"
 #include "game/shell/scene_transition.h"
 
@@ -271,6 +272,16 @@ void CardModelViewer_Character::OnViewerButton(const std::string& buttonName)
             OnPopupShow(true);
             if (cameraTransition)
                 cameraTransition->PlayTransitionTo({0.34f, 0, 0}, 0.2f);
+            panel->Show(hero, back);
+        }
+    } else if (buttonName == "RankUpButton") {
+        if (auto panel = *CardModelViewer_CharacterRankUp::Instance) {
+            OnPopupShow(true);
+            panel->Show(hero, back);
+        }
+    } else if (buttonName == "AwakenButton") {
+        if (auto panel = *CardModelViewer_CharacterAwaken::Instance) {
+            OnPopupShow(true);
             panel->Show(hero, back);
         }
     }
