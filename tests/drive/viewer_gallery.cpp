@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/data/definitions/game_definitions.h"
@@ -14,10 +15,13 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_currency_data.h"
+#include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/viewer/card_model_viewer.h"
+#include "game/heroes/viewer/equipable_viewer.h"
 #include "scenes/kit/kit.h"
 
 #include <memory>
+#include <spdlog/spdlog.h>
 
 namespace drive {
 namespace {
@@ -36,6 +40,32 @@ public:
         auto& heroes = RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters;
         std::vector<std::shared_ptr<SaveableCharacterData>> list(heroes.begin(), heroes.end());
         CardModelViewer_Character::LoadCharacters(list, 0, "CARD INFORMATION", {}, {});
+    }
+
+    /// Opens the gear viewer on the owned gear; a player without any first buys the daily deal's blade.
+    void OpenGear()
+    {
+        if (!ready)
+            return;
+        auto& gear = RPGGameData::Instance().AccountData().inventorySaveData.ownedEquipables.ownedEquipables;
+        if (!gear.empty()) {
+            std::vector<std::shared_ptr<SaveableEquipableData>> list(gear.begin(), gear.end());
+            CardModelViewer_Equipable::LoadEquipables(list, 0, "GADGET INFO", {}, {});
+            return;
+        }
+        ready = false;
+        if (status)
+            status->SetText("Buying a blade");
+        boost::json::object purchase{
+            {"ItemId", "Weapon_IronBlade"}, {"StoreId", "dailydeals"}, {"VirtualCurrency", "GO"}, {"Price", 500}};
+        backend::BackendClient::Send(
+            "PurchaseItem", purchase,
+            [self = engine::Ref<ViewerGalleryScreen>(this)](const tavorin::protocol::Answer& answer) {
+                if (!answer.Ok())
+                    spdlog::error("The blade could not be bought: {}", answer.Error().message);
+                if (self && self->inventory)
+                    self->inventory->RetrieveCloudInventory();
+            });
     }
 
 protected:
@@ -61,6 +91,8 @@ private:
             ids.push_back(hero->masterID);
         for (const auto& stack : inventory.ownedMaterials.ownedMaterials)
             ids.push_back(stack->masterID);
+        for (const auto& gear : inventory.ownedEquipables.ownedEquipables)
+            ids.push_back(gear->masterID);
         MasterIDManager::LoadAddressableReferences(ids, this, [self = engine::Ref<ViewerGalleryScreen>(this)] {
             if (!self)
                 return;
@@ -87,6 +119,8 @@ void BuildViewerGallery(engine::Scene& scene)
     screen.inventory = &canvas.Add<CloudInventoryController>();
     auto& heroes = kit::PrimaryButton(column, "HeroesButton", "Heroes", {700, 140});
     heroes.onClick.Add(&screen, [&screen] { screen.OpenHeroes(); });
+    auto& gear = kit::PrimaryButton(column, "GearButton", "Gear", {700, 140});
+    gear.onClick.Add(&screen, [&screen] { screen.OpenGear(); });
 }
 
 } // namespace
