@@ -18,6 +18,7 @@
 #include "scenes/board/board_templates.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
+#include "scenes/heroes/viewer_scenes.h"
 #include "scenes/input/drag_templates.h"
 #include "scenes/menu/main_menu_scenes.h"
 #include "scenes/menu/menu_templates.h"
@@ -72,6 +73,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterModeTemplates();
     RegisterCardTemplates();
     RegisterDeckTemplates();
+    RegisterViewerScenes();
     RegisterBattleScene();
     RegisterWorldMapScenes();
     RegisterDailyMissionsScenes();

@@ -87,6 +87,8 @@ private:
     std::string Holdings(const std::string& what, const std::vector<std::string>& words);
     /// Plays a level's energy away on the backend until it refuses, as if the player had played it.
     std::string DrainEnergy(const std::string& levelId);
+    /// `synced NAME`: the device's amount of a currency code or material id equals the backend's.
+    std::string Synced(const std::string& name);
 
     void PointerDown(glm::vec2 p);
     void PointerMove(glm::vec2 p);

@@ -19,6 +19,7 @@
 #include "drive/result_gallery.h"
 #include "drive/script.h"
 #include "drive/stage_gallery.h"
+#include "drive/viewer_gallery.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     drive::RegisterFxGallery();
     drive::RegisterBattleGallery();
     drive::RegisterCardsGallery();
+    drive::RegisterViewerGallery();
     drive::RegisterMasteryGallery();
     drive::RegisterOldMapGallery();
     drive::DriverOptions options;
