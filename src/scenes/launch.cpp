@@ -16,6 +16,7 @@
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/heroes/card_templates.h"
+#include "scenes/heroes/hero_panel_scenes.h"
 #include "scenes/input/drag_templates.h"
 #include "scenes/menu/main_menu_scenes.h"
 #include "scenes/menu/menu_templates.h"
@@ -67,6 +68,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterHudTemplates();
     RegisterModeTemplates();
     RegisterCardTemplates();
+    RegisterHeroPanelScenes();
     RegisterBattleScene();
     RegisterWorldMapScenes();
     RegisterDailyMissionsScenes();

@@ -1,0 +1,147 @@
+#include "drive/hero_panels_gallery.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/core/ui/ui_listener_handler.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_equipable_data.h"
+#include "game/data/save/saveable_party_data.h"
+#include "game/heroes/loaded_party.h"
+#include "game/heroes/team_information_viewer.h"
+#include "game/heroes/upgrade_success_panel.h"
+#include "scenes/kit/kit.h"
+
+#include <memory>
+
+namespace drive {
+namespace {
+
+using engine::Node;
+using HalvernCore::Social::PlayfabSessionCore;
+
+constexpr const char* galleryEvents = "heropanels";
+
+std::shared_ptr<SaveableCharacterData> Hero(AccountData& account, const char* master, int xp, int awaken,
+                                            const char* id)
+{
+    auto& owned = account.inventorySaveData.ownedCharacters;
+    if (auto existing = owned.FindSavableCharacterData(id))
+        return existing;
+    auto hero = std::make_shared<SaveableCharacterData>(master, xp, 1, awaken, id);
+    owned.AddNewCharacter({hero});
+    return hero;
+}
+
+void GiveParty()
+{
+    auto& account = RPGGameData::Instance().AccountData();
+    auto alice = Hero(account, "Character_Alice_Calibur", 45000, 2, "panels-alice");
+    Hero(account, "Character_Angel_Mechanic", 4200, 1, "panels-angel");
+    Hero(account, "Hero_Aster", 900, 0, "panels-aster");
+    Hero(account, "Hero_Cinder", 12000, 3, "panels-cinder");
+    auto& gear = account.inventorySaveData.ownedEquipables;
+    if (!gear.Find("panels-blade")) {
+        auto blade = SaveableEquipableData::NewEquipable("Weapon_IronBlade", 400, "panels-blade");
+        account.AddEquipableToInventory(blade, false);
+        alice->EquipWeapon(std::dynamic_pointer_cast<SaveableWeaponData>(blade));
+    }
+    auto& parties = account.partySaveData;
+    if (parties.savedParties.empty()) {
+        auto party = std::make_shared<SaveablePartyData>(0, "Blade Vanguard");
+        party->saveableCharacters.idList = {"panels-alice", "panels-angel", "panels-aster", "panels-cinder", ""};
+        party->saveableGadgets.idList = {"", "", "", "", ""};
+        parties.savedParties = {party};
+        parties.SetCurrentPartyIndex(0);
+    }
+}
+
+/// Opens each panel from its button.
+class HeroPanelsScreen : public UIListenerHandler {
+public:
+    engine::Ref<CardInfoViewer_PowerUpSuccessful> success;
+
+protected:
+    void OnButtonClick(const std::string& name, const std::string&) override
+    {
+        auto& account = RPGGameData::Instance().AccountData();
+        if (name == "TeamButton" && !account.partySaveData.savedParties.empty())
+            TeamInformationViewer::LoadPartyInfo(
+                LoadedParty::FromSaved(*account.partySaveData.savedParties.front(), account), {}, {});
+        const auto kind = name == "PowerUpSuccessButton"  ? CardInfoViewer_PowerUpSuccessful::PlayType::PowerUp
+                          : name == "RankUpSuccessButton" ? CardInfoViewer_PowerUpSuccessful::PlayType::RankUp
+                                                          : CardInfoViewer_PowerUpSuccessful::PlayType::Awaken;
+        if (success && name.ends_with("SuccessButton")) {
+            auto hero = account.inventorySaveData.ownedCharacters.FindSavableCharacterData("panels-alice");
+            auto after = std::make_shared<SaveableCharacterData>(*hero);
+            after->awaken += 1;
+            success->Show(hero, after, kind);
+        }
+    }
+};
+
+class SignIn : public engine::Component {
+public:
+    engine::Ref<engine::Node> canvas;
+
+protected:
+    void Start() override { routine.Restart(this, Run()); }
+
+private:
+    engine::Routine Run()
+    {
+        PlayfabSessionCore::LoginCustom("drive-panels-player", true);
+        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        GiveParty();
+        std::vector<std::string> ids{"Weapon_IronBlade"};
+        for (const auto& hero : RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters)
+            for (auto& id : hero->GetMasterIdList())
+                ids.push_back(std::move(id));
+        bool loaded = false;
+        MasterIDManager::LoadAddressableReferences(ids, this, [&loaded] { loaded = true; });
+        co_await engine::Until([&loaded] { return loaded; });
+        Build();
+    }
+
+    void Build()
+    {
+        engine::Node& root = *canvas;
+        engine::Node& column = kit::Column(root, "Buttons", 32);
+        engine::ui::RectOf(column).Place({0.5f, 0.5f}, {700, 900});
+        kit::PrimaryButton(column, "TeamButton", "Team information", galleryEvents, {640, 132});
+        kit::Button(column, "PowerUpSuccessButton", "Power-up result", galleryEvents, kit::ButtonStyle::Secondary,
+                    {640, 132});
+        kit::Button(column, "RankUpSuccessButton", "Rank-up result", galleryEvents, kit::ButtonStyle::Secondary,
+                    {640, 132});
+        kit::Button(column, "AwakenSuccessButton", "Awaken result", galleryEvents, kit::ButtonStyle::Secondary,
+                    {640, 132});
+        auto& screen = root.Add<HeroPanelsScreen>();
+        screen.listenEventIDList = {galleryEvents};
+        engine::Node& overlay = engine::World::Current().Instantiate("UpgradeSuccessPanel", &root);
+        screen.success = engine::Ref<CardInfoViewer_PowerUpSuccessful>(overlay.Get<CardInfoViewer_PowerUpSuccessful>());
+    }
+
+    engine::RoutineSlot routine;
+};
+
+void BuildHeroPanelsGallery(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "Canvas");
+    kit::Backdrop(canvas, "art/backgrounds/menu");
+    canvas.Add<SignIn>().canvas = engine::Ref<engine::Node>(&canvas);
+}
+
+} // namespace
+
+void RegisterHeroPanelsGallery()
+{
+    engine::RegisterScene("HeroPanelsGallery", BuildHeroPanelsGallery);
+}
+
+} // namespace drive
