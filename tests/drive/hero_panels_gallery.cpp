@@ -1,18 +1,26 @@
 #include "drive/hero_panels_gallery.h"
 
+#include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/backend/cloud_inventory_controller.h"
+#include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/core/ui/ui_listener_handler.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_currency_data.h"
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/data/save/saveable_party_data.h"
+#include "game/heroes/character_fragments.h"
 #include "game/heroes/loaded_party.h"
 #include "game/heroes/team_information_viewer.h"
 #include "game/heroes/upgrade_success_panel.h"
@@ -44,7 +52,7 @@ void GiveParty()
     auto& account = RPGGameData::Instance().AccountData();
     auto alice = Hero(account, "Character_Alice_Calibur", 45000, 2, "panels-alice");
     Hero(account, "Character_Angel_Mechanic", 4200, 1, "panels-angel");
-    Hero(account, "Hero_Aster", 900, 0, "panels-aster");
+    Hero(account, "Hero_Marin", 900, 0, "panels-marin");
     Hero(account, "Hero_Cinder", 12000, 3, "panels-cinder");
     auto& gear = account.inventorySaveData.ownedEquipables;
     if (!gear.Find("panels-blade")) {
@@ -55,7 +63,7 @@ void GiveParty()
     auto& parties = account.partySaveData;
     if (parties.savedParties.empty()) {
         auto party = std::make_shared<SaveablePartyData>(0, "Blade Vanguard");
-        party->saveableCharacters.idList = {"panels-alice", "panels-angel", "panels-aster", "panels-cinder", ""};
+        party->saveableCharacters.idList = {"panels-alice", "panels-angel", "panels-marin", "panels-cinder", ""};
         party->saveableGadgets.idList = {"", "", "", "", ""};
         parties.savedParties = {party};
         parties.SetCurrentPartyIndex(0);
@@ -66,11 +74,14 @@ void GiveParty()
 class HeroPanelsScreen : public UIListenerHandler {
 public:
     engine::Ref<CardInfoViewer_PowerUpSuccessful> success;
+    engine::Ref<engine::Node> fragmentsPage;
 
 protected:
     void OnButtonClick(const std::string& name, const std::string&) override
     {
         auto& account = RPGGameData::Instance().AccountData();
+        if ((name == "FragmentsButton" || name == "CloseFragmentsButton") && fragmentsPage)
+            fragmentsPage->SetActive(name == "FragmentsButton");
         if (name == "TeamButton" && !account.partySaveData.savedParties.empty())
             TeamInformationViewer::LoadPartyInfo(
                 LoadedParty::FromSaved(*account.partySaveData.savedParties.front(), account), {}, {});
@@ -98,6 +109,23 @@ private:
     {
         PlayfabSessionCore::LoginCustom("drive-panels-player", true);
         co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        // Enough fragments for one hero and not enough for another, on the backend.
+        using HalvernCore::CloudInventoryUtility::CloudInventoryUtility;
+        CloudInventoryUtility::AddItem(std::vector<std::string>(50, "Fragment_Ember"), {});
+        CloudInventoryUtility::AddItem(std::vector<std::string>(12, "Fragment_Tarn"), {});
+        // The starting grant brings the inventory caps that a new hero needs room under.
+        auto& inventory = canvas->Add<CloudInventoryController>();
+        inventory.GrantInitialItems();
+        co_await engine::Until([] {
+            return !RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters.empty();
+        });
+        inventory.RetrieveCloudInventory();
+        co_await engine::Until([] {
+            const auto stack =
+                RPGGameData::Instance().AccountData().inventorySaveData.ownedMaterials.GetSaveableCurrency(
+                    "Fragment_Ember");
+            return stack && stack->currentValue >= 50;
+        });
         GiveParty();
         std::vector<std::string> ids{"Weapon_IronBlade"};
         for (const auto& hero : RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters)
@@ -121,7 +149,30 @@ private:
                     {640, 132});
         kit::Button(column, "AwakenSuccessButton", "Awaken result", galleryEvents, kit::ButtonStyle::Secondary,
                     {640, 132});
+        auto recipes = GameDefinitions::Set().All<CompositeMaterialData>();
+        engine::Node& fragmentsButton = kit::Button(column, "FragmentsButton", "Call heroes", galleryEvents,
+                                                    kit::ButtonStyle::Secondary, {640, 132})
+                                            .Node();
+        engine::Node& badge = fragmentsButton.AddChild("FragmentBadge");
+        engine::ui::RectOf(badge).Place({1, 1}, {44, 44}, {-10, -10});
+        kit::Icon(badge, "Dot", "plus", 44);
+        auto& notification = fragmentsButton.Add<FragmentAvailableNotification>();
+        notification.notificationIcon = engine::Ref<engine::Node>(&badge);
+        notification.compositeMaterialDataList = {recipes.begin(), recipes.end()};
+
+        engine::Node& page = kit::Dialog(root, "FragmentsPage", "Call heroes", {960, 640});
+        engine::Node& grid = kit::Row(page, "FragmentGrid", 24);
+        kit::PreferSize(grid, {860, 360});
+        auto& list = grid.Add<DeckBuilderLayout_CharacterFragments>();
+        list.selecteableCardPref = "HeroFragmentCard";
+        list.cardParent = engine::Ref<engine::Node>(&grid);
+        list.compositeMaterialDataList = {recipes.begin(), recipes.end()};
+        kit::Button(page, "CloseFragmentsButton", "Close", galleryEvents, kit::ButtonStyle::Secondary, {400, 120});
+
         auto& screen = root.Add<HeroPanelsScreen>();
+        engine::Node& pageRoot = *page.Parent()->Parent();
+        pageRoot.SetActive(false);
+        screen.fragmentsPage = engine::Ref<engine::Node>(&pageRoot);
         screen.listenEventIDList = {galleryEvents};
         engine::Node& overlay = engine::World::Current().Instantiate("UpgradeSuccessPanel", &root);
         screen.success = engine::Ref<CardInfoViewer_PowerUpSuccessful>(overlay.Get<CardInfoViewer_PowerUpSuccessful>());

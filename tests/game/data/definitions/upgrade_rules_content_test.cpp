@@ -285,3 +285,20 @@ TEST(UpgradeRulesContent, TheSellPriceShownIsTheOneThePlayerIsPaid)
     }
     EXPECT_GE(checked, 5);
 }
+
+// A fragment recipe the game offers must be one the server converts, at the count it charges.
+TEST(UpgradeRulesContent, FragmentRecipesAskWhatTheServiceTakes)
+{
+    engine::assets::DefinitionSet set;
+    ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
+    const auto title = tavorin::service::TitleContent::Load(content / "title");
+    const auto& rules = title.upgrades;
+    const auto recipes = set.All<CompositeMaterialData>();
+    EXPECT_EQ(recipes.size(), rules.fragments.size());
+    for (const auto* recipe : recipes) {
+        ASSERT_TRUE(rules.fragments.contains(recipe->compositeObjectID)) << recipe->compositeObjectID;
+        ASSERT_EQ(recipe->compositeFragments.size(), 1u) << recipe->compositeObjectID;
+        EXPECT_EQ(recipe->compositeFragments[0].currencyObjectID, rules.fragments.at(recipe->compositeObjectID));
+        EXPECT_EQ(recipe->compositeFragments[0].fragmentCountRequirement, rules.fragmentsPerHero);
+    }
+}
