@@ -10,6 +10,7 @@
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/playfab_session_core.h"
+#include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
@@ -24,8 +25,11 @@
 #include "game/heroes/loaded_party.h"
 #include "game/heroes/team_information_viewer.h"
 #include "game/heroes/upgrade_success_panel.h"
+#include "game/heroes/upgrade_widgets.h"
 #include "scenes/kit/kit.h"
 
+#include <charconv>
+#include <fmt/format.h>
 #include <memory>
 
 namespace drive {
@@ -70,6 +74,41 @@ void GiveParty()
     }
 }
 
+/// Sells `count` chips on the backend and mirrors the answer: the chips leave, the earnings arrive.
+void SellChips(int count)
+{
+    auto& account = RPGGameData::Instance().AccountData();
+    const auto stack = account.inventorySaveData.ownedMaterials.GetSaveableCurrency("Material_PowerUpChip_S");
+    if (!stack || count <= 0)
+        return;
+    auto& box = MessageBoxPopup::CreateLoading("Selling", "Please wait.");
+    box.Show();
+    const engine::Ref<MessageBoxPopup> loading(&box);
+    HalvernCore::CloudInventoryUtility::CloudInventoryUtility::Sell(
+        stack->instanceID, count,
+        [loading, count](const std::map<std::string, std::string>& earned) {
+            if (loading)
+                loading->Hide();
+            auto& mirror = RPGGameData::Instance().AccountData();
+            mirror.ConsumeResource("Material_PowerUpChip_S", count, false);
+            std::string paid;
+            for (const auto& [code, text] : earned) {
+                int amount = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+                if (error != std::errc{} || end != text.data() + text.size())
+                    continue;
+                mirror.AddVirtualCurrency(CloudInventoryController::KeyToVirtualCurrencyChecker(code), amount, false);
+                paid += fmt::format(" {} {}", amount, CloudInventoryController::KeyToVirtualCurrencyChecker(code));
+            }
+            MessageBoxPopup::CreateOk("Sold", fmt::format("You sold {} chips for{}.", count, paid), "Ok").Show();
+        },
+        [loading](const backend::BackendError& error) {
+            if (loading)
+                loading->Hide();
+            MessageBoxPopup::CreateOk("Notice", error.message, "Ok").Show();
+        });
+}
+
 /// Opens each panel from its button.
 class HeroPanelsScreen : public UIListenerHandler {
 public:
@@ -82,6 +121,11 @@ protected:
         auto& account = RPGGameData::Instance().AccountData();
         if ((name == "FragmentsButton" || name == "CloseFragmentsButton") && fragmentsPage)
             fragmentsPage->SetActive(name == "FragmentsButton");
+        if (name == "SellButton") {
+            const auto chips = account.inventorySaveData.ownedMaterials.GetSaveableCurrency("Material_PowerUpChip_S");
+            if (chips)
+                MessageSellItemPopup::CreateAndShow(chips, [](int count) { SellChips(count); });
+        }
         if (name == "TeamButton" && !account.partySaveData.savedParties.empty())
             TeamInformationViewer::LoadPartyInfo(
                 LoadedParty::FromSaved(*account.partySaveData.savedParties.front(), account), {}, {});
@@ -127,7 +171,7 @@ private:
             return stack && stack->currentValue >= 50;
         });
         GiveParty();
-        std::vector<std::string> ids{"Weapon_IronBlade"};
+        std::vector<std::string> ids{"Weapon_IronBlade", "Material_PowerUpChip_S"};
         for (const auto& hero : RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters)
             for (auto& id : hero->GetMasterIdList())
                 ids.push_back(std::move(id));
@@ -149,6 +193,7 @@ private:
                     {640, 132});
         kit::Button(column, "AwakenSuccessButton", "Awaken result", galleryEvents, kit::ButtonStyle::Secondary,
                     {640, 132});
+        kit::Button(column, "SellButton", "Sell chips", galleryEvents, kit::ButtonStyle::Secondary, {640, 132});
         auto recipes = GameDefinitions::Set().All<CompositeMaterialData>();
         engine::Node& fragmentsButton = kit::Button(column, "FragmentsButton", "Call heroes", galleryEvents,
                                                     kit::ButtonStyle::Secondary, {640, 132})

@@ -9,11 +9,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/heroes/card_info_prefab.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/team_information_viewer.h"
 #include "game/heroes/upgrade_success_panel.h"
+#include "game/heroes/upgrade_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -217,12 +220,68 @@ void BuildUpgradeSuccessPanel(Node& root)
     panel.animator = &animator;
 }
 
+/// A material picker row: the stack's card, the chosen count between minus and plus, and a slider.
+void BuildPowerUpMaterialRow(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {780, 300});
+    kit::PreferSize(root, {780, 300});
+    auto& row = root.Add<PowerUpMaterial>();
+    Node& cardSpot = Place(root, "CardSpot", {0, 0.5f}, {200, 200}, {110, 30});
+    Node& card = engine::World::Current().Instantiate("CurrencyCard", &cardSpot);
+    card.SetName("MaterialCard");
+    row.cardInfoPrefab_Currency = engine::Ref<CardInfoPrefab_Currency>(card.Get<CardInfoPrefab_Currency>());
+    if (auto* button = card.Get<ui::Button>())
+        button->onClick.Add(&row, &PowerUpMaterial::OnClick);
+    auto& minus = kit::Button(root, "DecButton", "-", kit::ButtonStyle::Secondary, {120, 120});
+    ui::RectOf(minus.Node()).Place({0.5f, 0.5f}, {120, 120}, {-40, 60});
+    minus.onClick.Add(&row, [&row] { row.AddQty(-1); });
+    row.decButton = &minus;
+    row.qtyLabel = &Words(root, "Quantity", {220, 100}, {130, 60}, kit::TextStyle::Title);
+    auto& plus = kit::Button(root, "AddButton", "+", kit::ButtonStyle::Secondary, {120, 120});
+    ui::RectOf(plus.Node()).Place({0.5f, 0.5f}, {120, 120}, {300, 60});
+    plus.onClick.Add(&row, [&row] { row.AddQty(1); });
+    row.addButton = &plus;
+    Node& sliderSpot = Place(root, "SliderSpot", {0.5f, 0.5f}, {460, 110}, {130, -70});
+    auto& slider = kit::Slider(sliderSpot, "QtySlider", "");
+    ui::RectOf(slider.Node()).Place({0.5f, 0.5f}, {460, 90});
+    slider.onValueChanged.Add(&row, [&row](float value) { row.OnSliderChange(value); });
+    row.qtySlider = &slider;
+}
+
+/// Sells some of a stack: the picker row, then the price the chosen count fetches.
+void BuildSellItemPopup(Node& root)
+{
+    Node& content = kit::Dialog(root, "SellDialog", "Sell", {900, 900});
+    Node& panel = *content.Parent();
+    auto& popup = root.Add<MessageSellItemPopup>();
+    Node& rowSpot = content.AddChild("RowSpot");
+    kit::PreferSize(rowSpot, {780, 300});
+    Node& row = engine::World::Current().Instantiate("PowerUpMaterialRow", &rowSpot);
+    popup.powerUpMaterial = engine::Ref<PowerUpMaterial>(row.Get<PowerUpMaterial>());
+    Node& total = kit::Row(content, "Total", theme::space::tight);
+    kit::PreferSize(total, {780, 100});
+    popup.sellIcon = &kit::Icon(total, "SellIcon", "rerozode", 80);
+    Node& valueSpot = total.AddChild("ValueSpot");
+    kit::PreferSize(valueSpot, {300, 100});
+    auto& value = kit::Label(valueSpot, "SellValue", "0", kit::TextStyle::Title);
+    value.SetColor(theme::gold);
+    popup.sellValue = &value;
+    auto& sell = kit::PrimaryButton(panel, "SellButton", "Sell", {520, 132});
+    ui::RectOf(sell.Node()).Place({0.5f, 0}, {520, 132}, {0, 56}, {0.5f, 0});
+    sell.onClick.Add(&popup, &MessageSellItemPopup::SellClicked);
+    auto& close = kit::IconButton(panel, "CloseButton", "close", 96);
+    ui::RectOf(close.Node()).Place({1, 1}, {96, 96}, {-24, -24}, {1, 1});
+    close.onClick.Add(&popup, [&popup] { popup.Hide(); });
+}
+
 } // namespace
 
 void RegisterHeroPanelScenes()
 {
     engine::RegisterScene(TeamInformationViewer::SCENE_NAME, BuildTeamInformationViewer);
     engine::RegisterTemplate("UpgradeSuccessPanel", BuildUpgradeSuccessPanel);
+    engine::RegisterTemplate("PowerUpMaterialRow", BuildPowerUpMaterialRow);
+    engine::RegisterTemplate(MessageSellItemPopup::templateName, BuildSellItemPopup);
 }
 
 } // namespace scenes

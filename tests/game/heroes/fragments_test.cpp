@@ -4,6 +4,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/playfab_session_core.h"
@@ -16,7 +19,9 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/heroes/character_fragments.h"
+#include "game/heroes/upgrade_widgets.h"
 #include "scenes/heroes/card_templates.h"
+#include "scenes/heroes/hero_panel_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popups/popup_templates.h"
 
@@ -139,6 +144,65 @@ TEST_F(Fragments, ARefusedConversionClosesTheWaitAndChangesNothing)
     EXPECT_EQ(Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Fragment_Ember")->currentValue, 50);
     EXPECT_EQ(list.loadedCards.size(), 1u);
     EXPECT_EQ(created, 0);
+}
+
+/// The picker row, the requirement line and the sell popup, on the game's own templates.
+struct MaterialWidgets : Fragments {
+    void SetUp() override
+    {
+        Fragments::SetUp();
+        scenes::RegisterHeroPanelScenes();
+    }
+    PowerUpMaterial& Row(const std::shared_ptr<SaveableCurrencyData>& stack, PowerUpMaterial::AddCallback onAdd)
+    {
+        auto& row = engine::World::Current().Instantiate("PowerUpMaterialRow", canvas).Require<PowerUpMaterial>();
+        row.Initialize(stack, std::move(onAdd), true);
+        Run();
+        return row;
+    }
+};
+
+TEST_F(MaterialWidgets, TheSliderFollowsTheCountTheOwnerAccepts)
+{
+    Hold("Material_PowerUpChip_S", 40);
+    const auto chips = Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Material_PowerUpChip_S");
+    auto& row = Row(chips, [](const CurrencyObject*, int asked) { return std::min(asked, 10); });
+    EXPECT_FALSE(row.decButton->Interactable());
+    row.qtySlider->SetValue(1.0f); // as a drag to the end does
+    EXPECT_EQ(row.CurrentMaterialQty(), 10);
+    EXPECT_FLOAT_EQ(row.qtySlider->Value(), 0.25f) << "a drag past the accepted count moves back";
+    EXPECT_EQ(row.qtyLabel->GetText(), "x10");
+    row.qtySlider->SetValue(0.1f);
+    EXPECT_EQ(row.CurrentMaterialQty(), 4);
+    EXPECT_FLOAT_EQ(row.qtySlider->Value(), 0.1f) << "a drag below it stays";
+    EXPECT_TRUE(row.decButton->Interactable());
+
+    int limits = 0;
+    row.onAddLimitReached = [&limits](const auto&) { ++limits; };
+    row.OnAddMat(99);
+    EXPECT_EQ(limits, 1);
+
+    Hold("Material_RankUpChip", 0);
+    auto& empty = Row(Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Material_RankUpChip"),
+                      [](const CurrencyObject*, int asked) { return asked; });
+    empty.qtySlider->SetValue(0.7f);
+    EXPECT_EQ(empty.CurrentMaterialQty(), 0);
+    EXPECT_FLOAT_EQ(empty.qtySlider->Value(), 0.0f);
+    EXPECT_FALSE(empty.decButton->Interactable());
+}
+
+TEST_F(MaterialWidgets, TheSellPopupPricesTheChosenCountAndSellsIt)
+{
+    Hold("Material_RankUpChip", 40);
+    const auto chips = Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Material_RankUpChip");
+    std::vector<int> sold;
+    auto& popup = MessageSellItemPopup::CreateAndShow(chips, [&sold](int count) { sold.push_back(count); });
+    Run();
+    popup.powerUpMaterial->OnAddMat(3);
+    EXPECT_EQ(popup.sellValue->GetText(), "150") << "50 gold each";
+    popup.SellClicked();
+    EXPECT_EQ(sold, std::vector<int>{3});
+    EXPECT_FALSE(popup.IsShown());
 }
 
 } // namespace
