@@ -9,6 +9,7 @@
 #include "drive/figure_gallery.h"
 #include "drive/fx_gallery.h"
 #include "drive/gallery.h"
+#include "drive/hero_panels_gallery.h"
 #include "drive/hud_gallery.h"
 #include "drive/main_menu_entry.h"
 #include "drive/mastery_gallery.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
     drive::RegisterViewerGallery();
     drive::RegisterMasteryGallery();
     drive::RegisterOldMapGallery();
+    drive::RegisterHeroPanelsGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

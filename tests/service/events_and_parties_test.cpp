@@ -66,3 +66,50 @@ TEST(EventsAndParties, MatchPartiesReadOnlyTheOwnersItemsAndHardLimitsAreFixed)
 }
 
 } // namespace
+
+namespace {
+
+struct SlotPurchase : tavorin::test::StartedPlayers {
+    SlotPurchase() : StartedPlayers("slot-buyer", "slot-stranger") {}
+    std::int64_t Cap(const std::string& who, std::string_view item)
+    {
+        return FindItem(who, item).at("RemainingUses").as_int64();
+    }
+};
+
+TEST_F(SlotPurchase, EachPurchaseAddsSlotsForGemsUpToTheHardLimit)
+{
+    const auto gems = backend.Balance(token, "GM");
+    auto bought = backend.Function(token, "PurchaseInventorySlot", {{"LimitType", "Gear"}}).at("Result");
+    EXPECT_EQ(bought.at("ItemId").as_string(), "Limit_GearCap");
+    EXPECT_EQ(bought.at("RemainingUses").as_int64(), 55);
+    EXPECT_EQ(bought.at("UsesIncrementedBy").as_int64(), 5);
+    EXPECT_EQ(backend.Balance(token, "GM"), gems - 10);
+    EXPECT_EQ(Cap(other, "Limit_GearCap"), 50) << "the stranger's cap is untouched";
+
+    // Refusals cost nothing: an unknown kind, too few gems.
+    EXPECT_FALSE(backend.Refusal(backend.Function(token, "PurchaseInventorySlot", {{"LimitType", "Hats"}})).empty());
+    backend.Function(token, "RemoveCurrency", {{"VirtualCurrency", "GM"}, {"Amount", gems - 15}});
+    EXPECT_EQ(backend.Refusal(backend.Function(token, "PurchaseInventorySlot", {{"LimitType", "Character"}})),
+              "You need 10 gems to expand your inventory.");
+    EXPECT_EQ(backend.Balance(token, "GM"), 5);
+    EXPECT_EQ(Cap(token, "Limit_CharacterCap"), 50);
+}
+
+TEST_F(SlotPurchase, TheLastPurchaseStopsAtTheHardLimitAndNoneFollows)
+{
+    backend.Function(token, "AddCurrency", {{"VirtualCurrency", "GM"}, {"Amount", 10000}});
+    std::int64_t cap = 50;
+    while (cap < 200)
+        cap = backend.Function(token, "PurchaseInventorySlot", {{"LimitType", "Material"}})
+                  .at("Result")
+                  .at("RemainingUses")
+                  .as_int64();
+    EXPECT_EQ(cap, 200);
+    const auto gems = backend.Balance(token, "GM");
+    EXPECT_EQ(backend.Refusal(backend.Function(token, "PurchaseInventorySlot", {{"LimitType", "Material"}})),
+              "Your Material inventory cannot grow any further.");
+    EXPECT_EQ(backend.Balance(token, "GM"), gems);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game/backend/cloud_inventory_utility.h"
 
+#include "game/backend/function_log_errors.h"
 #include "game/backend/network_methods.h"
 #include "game/core/network_utility.h"
 
@@ -176,16 +177,26 @@ void MoveCurrency(const char* name, const std::string& code, int amount, std::fu
         });
 }
 
+// A refusal and an answer without a result take the failure path, so the seller's waiting box closes.
 void SellCall(const char* name, json::object parameter, CloudInventoryUtility::SoldCallback onSuccess,
               CloudInventoryUtility::FailCallback onFail)
 {
-    Run(
-        name, std::move(parameter),
-        [onSuccess = std::move(onSuccess)](const json::value& v) {
-            if (onSuccess)
-                onSuccess(ReadSold(v));
+    BackendClient::ExecuteFunction(
+        name, std::move(parameter), true,
+        [onSuccess = std::move(onSuccess), onFail](const ExecuteFunctionResult& result) {
+            if (result.FunctionResult && onSuccess)
+                onSuccess(ReadSold(*result.FunctionResult));
+            const auto errors = backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest);
+            for (const auto& error : errors) {
+                CloudInventoryUtility::OnError(error);
+                if (onFail)
+                    onFail(error);
+            }
+            if (!result.FunctionResult && errors.empty() && onFail)
+                onFail(backend::BackendError::Make(tavorin::protocol::ErrorCode::InternalError,
+                                                   "The server sent no result."));
         },
-        [onFail = std::move(onFail)](const backend::BackendError& error) {
+        [onFail](const backend::BackendError& error) {
             CloudInventoryUtility::OnError(error);
             if (onFail)
                 onFail(error);

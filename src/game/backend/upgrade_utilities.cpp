@@ -228,18 +228,26 @@ using HalvernCore::Models::Response::ItemInstanceData;
 
 namespace {
 
+// A refusal or an answer without a result takes the failure path too, so a waiting box always closes.
 void Convert(const std::string& name, const std::string& itemInstanceId,
              std::function<void(const json::value&)> onValue, Feature::UpgradeUtility::FailCallback OnFail)
 {
     backend::BackendClient::ExecuteFunction(
         name, json::object{{"InstanceId", itemInstanceId}}, true,
-        [onValue = std::move(onValue)](const backend::ExecuteFunctionResult& result) {
+        [onValue = std::move(onValue), OnFail](const backend::ExecuteFunctionResult& result) {
             if (result.FunctionResult)
                 onValue(*result.FunctionResult);
-            for (const auto& error : backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest))
+            const auto errors = backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest);
+            for (const auto& error : errors) {
                 CloudInventoryUtility::OnError(error);
+                if (OnFail)
+                    OnFail(error);
+            }
+            if (!result.FunctionResult && errors.empty() && OnFail)
+                OnFail(backend::BackendError::Make(tavorin::protocol::ErrorCode::InternalError,
+                                                   "The server sent no result."));
         },
-        [OnFail = std::move(OnFail)](const backend::BackendError& error) {
+        [OnFail](const backend::BackendError& error) {
             CloudInventoryUtility::OnError(error);
             if (OnFail)
                 OnFail(error);

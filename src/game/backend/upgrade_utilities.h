@@ -100,7 +100,8 @@ public:
 } // namespace Feature::Selector
 
 namespace ConvertUtility {
-/// Refusals go to the inventory error hook only; a failed call to the hook, then OnFail when given.
+/// Refusals and failed calls go to the inventory error hook, then OnFail when given; an answer without
+/// a result reaches OnFail too.
 class ConvertUtility {
 public:
     static void ConvertToFragments(

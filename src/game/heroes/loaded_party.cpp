@@ -80,16 +80,29 @@ std::array<int, LoadedParty::SlotCount> LoadedParty::GetAdditionalHpArray() cons
     return values;
 }
 
-int LoadedParty::partyPowerLevel() const
+long long LoadedParty::PartyLevel(bool attack) const
 {
-    const auto attack = GetAdditionalAttackArray();
-    const auto hp = GetAdditionalHpArray();
+    const auto additional = attack ? GetAdditionalAttackArray() : GetAdditionalHpArray();
     long long sum = 0;
     for (std::size_t i = 0; i < saveableCharacters.size(); ++i)
         if (const auto& hero = saveableCharacters[i])
-            sum += static_cast<long long>(hero->GetAttackLeveledValue(false)) + attack[i] +
-                   hero->GetHpLeveledValue(false) + hp[i];
-    return static_cast<int>(sum / 2);
+            sum += (attack ? hero->GetAttackLeveledValue(false) : hero->GetHpLeveledValue(false)) + additional[i];
+    return sum;
+}
+
+int LoadedParty::partyAttackLevel() const
+{
+    return static_cast<int>(PartyLevel(true));
+}
+
+int LoadedParty::partyHpLevel() const
+{
+    return static_cast<int>(PartyLevel(false));
+}
+
+int LoadedParty::partyPowerLevel() const
+{
+    return static_cast<int>((PartyLevel(true) + PartyLevel(false)) / 2);
 }
 
 int LoadedParty::partyMana() const

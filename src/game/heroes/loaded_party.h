@@ -33,6 +33,9 @@ public:
     /// Per slot, the attack and life that the leader's and the hero's own skills and the gadgets add.
     std::array<int, SlotCount> GetAdditionalAttackArray() const;
     std::array<int, SlotCount> GetAdditionalHpArray() const;
+    /// The heroes' attack, or life, with their gear and the party bonuses.
+    int partyAttackLevel() const;
+    int partyHpLevel() const;
     /// (attack + life) / 2 over the heroes, with their gear and the party bonuses.
     int partyPowerLevel() const;
     /// The sum of the heroes' mana contributions.
@@ -40,4 +43,7 @@ public:
     /// The heroes' master ids with their equipped weapon's and accessory's.
     std::vector<std::string> GetMasterIdList() const;
     int HeroCount() const;
+
+private:
+    long long PartyLevel(bool attack) const;
 };

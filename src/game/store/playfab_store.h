@@ -6,8 +6,10 @@
 #include "game/backend/backend_client.h"
 #include "game/store/catalog_config.h"
 #include "game/store/store_records.h"
+#include "game/store/store_vocabulary.h"
 
 #include <boost/json/object.hpp>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +17,10 @@
 
 namespace engine::device {
 class Billing;
+}
+
+namespace HalvernCore::Models::Response {
+struct ItemInstanceData;
 }
 
 namespace HalvernCore::HVPlayFab {
@@ -66,6 +72,14 @@ public:
     bool IsIAPItem(const std::string& productId) const;
     /// "USD 1": the product's currency code and its price in whole units; "N/A" before billing is ready.
     std::string GetItemPrice(const std::string& productId) const;
+
+    // --- purchases the backend's functions decide ---
+    /// Raises one inventory cap ("PurchaseInventorySlot"). A refusal reaches OnFail and OnVCPurchaseFail; a failed
+    /// call always reaches OnFail, and is routed and announced on OnVCPurchaseFail while someone listens there.
+    static void
+    PurchaseInventorySlot(HalvernCore::Models::Request::LimitType type,
+                          std::function<void(const HalvernCore::Models::Response::ItemInstanceData&)> OnSuccess,
+                          std::function<void(const backend::BackendError&)> OnFail);
 
     // --- billing answers ---
     void OnInitialized(engine::device::Billing& controller);

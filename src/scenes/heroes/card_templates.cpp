@@ -11,6 +11,7 @@
 #include "game/core/input/draggable_object.h"
 #include "game/heroes/card_info_prefab.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/character_fragments.h"
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/loadout_display.h"
 #include "scenes/heroes/skill_row.h"
@@ -187,6 +188,33 @@ void BuildHeroListCard(Node& root)
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     card.draggable = Ref<DraggableObject>(&root.Add<DraggableObject>());
     card.selectedOverlay = Ref<Node>(&selected);
+}
+
+// A hero to make from fragments: the portrait in grey, the fragments owned over required, and a
+// marker that tells whether the hero can be made.
+void BuildHeroFragmentCard(Node& root)
+{
+    auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
+    Node& content = CardBody(root, face, heroCardSize, "art/cards/frame_common");
+    HeroFields(content, face, heroCardSize, false, false);
+    // A hero not made yet has no stats to show; its fragment count takes their place.
+    for (const auto& stat : {face.attackValue, face.hpValue})
+        stat->Node().Parent()->Parent()->SetActive(false);
+    auto& card = root.Add<CharacterCardSelectableFragments>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.grayscaleImages.push_back(face.displayImage);
+    // The count sits over the stats, which a hero not made yet does not have.
+    Node& band = Place(content, "FragmentBand", {0.5f, 0}, {heroCardSize.x - 24, 56}, {0, 50});
+    Picture(band, "art/ui/panel_well", true);
+    auto& count = Text(band, "FragmentCount", {0.5f, 0.5f}, {150, 44}, {18, 0}, kit::TextStyle::Body);
+    count.SetOutline(theme::outline, 2);
+    card.fragmentCount = Ref<ui::Text>(&count);
+    Node& ready = Place(band, "Ready", {0, 0.5f}, {40, 40}, {30, 0});
+    Picture(ready, "art/icons/check").SetColor(theme::success);
+    card.readyContainer = Ref<Node>(&ready);
+    Node& notReady = Place(band, "NotReady", {0, 0.5f}, {40, 40}, {30, 0});
+    Picture(notReady, "art/icons/lock").SetColor(theme::textMuted);
+    card.notReadyContainer = Ref<Node>(&notReady);
 }
 
 void BuildHeroCombatStatsCard(Node& root)
@@ -510,6 +538,7 @@ void RegisterCardTemplates()
         {"HeroSupportCardCompact", BuildHeroSupportCardCompact},
         {"HeroEnemyCard", BuildHeroEnemyCard},
         {"HeroFullCard", BuildHeroFullCard},
+        {"HeroFragmentCard", BuildHeroFragmentCard},
         {"GearCard", BuildGearCard},
         {"GearCardMini", BuildGearCardMini},
         {"GearCardCombatStats", BuildGearCardCombatStats},

@@ -211,7 +211,8 @@ void LoadEconomy(TitleContent& content, const std::filesystem::path& folder)
 {
     Reader reader(folder / "economy.json");
     auto root = reader.Root();
-    reader.Only(root, "", {"Currencies", "AccountLevelXp", "LevelUpReward", "InventoryHardLimits"});
+    reader.Only(root, "",
+                {"Currencies", "AccountLevelXp", "LevelUpReward", "InventoryHardLimits", "InventorySlotPurchase"});
     const auto& currencies = reader.Need(root, "", "Currencies");
     if (!currencies.is_array())
         reader.Fail("Currencies", "must be a list");
@@ -234,6 +235,13 @@ void LoadEconomy(TitleContent& content, const std::filesystem::path& folder)
     for (const char* slot : {"Material", "Gear", "Character"})
         if (!content.inventoryHardLimits.contains(slot))
             reader.Fail(std::string("InventoryHardLimits.") + slot, "is missing");
+    const auto slots = reader.Object(reader.Need(root, "", "InventorySlotPurchase"), "InventorySlotPurchase");
+    reader.Only(slots, "InventorySlotPurchase", {"Currency", "Price", "Slots"});
+    content.slotPurchase.currency = reader.Text(slots, "InventorySlotPurchase", "Currency");
+    content.slotPurchase.price =
+        reader.Integer(reader.Need(slots, "InventorySlotPurchase", "Price"), "InventorySlotPurchase.Price", 1);
+    content.slotPurchase.slots =
+        reader.Integer(reader.Need(slots, "InventorySlotPurchase", "Slots"), "InventorySlotPurchase.Slots", 1);
     const auto& levels = reader.Need(root, "", "AccountLevelXp");
     if (!levels.is_array() || levels.get_array().empty())
         reader.Fail("AccountLevelXp", "must be a list starting at 0");

@@ -143,6 +143,12 @@ struct TitleContent {
     std::vector<std::int64_t> accountLevelXp;
     /// The most slots each inventory ("Material", "Gear", "Character") can ever be expanded to.
     std::map<std::string, std::int64_t> inventoryHardLimits;
+    /// What one inventory slot purchase costs and how many slots it adds.
+    struct SlotPurchase {
+        std::string currency;
+        std::int64_t price = 0;
+        std::int64_t slots = 0;
+    } slotPurchase;
     std::map<std::string, std::int64_t> levelUpCurrencies;
     std::map<std::int64_t, std::int64_t> levelEnergyCost;
     std::map<std::int64_t, std::string> levelRewardBundle;

@@ -36,6 +36,7 @@ const std::map<std::string, FunctionHandler, std::less<>>& Functions()
         {"RetrieveDungeonData", functions::RetrieveDungeonData},
         {"ConsumeDungeonPasses", functions::ConsumeDungeonPasses},
         {"FetchInventoryHardLimit", functions::FetchInventoryHardLimit},
+        {"PurchaseInventorySlot", functions::PurchaseInventorySlot},
         {"RetrieveMatchPartyData", functions::RetrieveMatchPartyData},
         {"GrantReward", functions::GrantReward},
         {"CheckRevive", functions::CheckRevive},

@@ -39,6 +39,7 @@ Result InitializeBonusGems(Context& context, const boost::json::object& argument
 Result RetrieveDungeonData(Context& context, const boost::json::object& arguments);
 Result ConsumeDungeonPasses(Context& context, const boost::json::object& arguments);
 Result FetchInventoryHardLimit(Context& context, const boost::json::object& arguments);
+Result PurchaseInventorySlot(Context& context, const boost::json::object& arguments);
 Result RetrieveMatchPartyData(Context& context, const boost::json::object& arguments);
 Result GrantReward(Context& context, const boost::json::object& arguments);
 Result CheckRevive(Context& context, const boost::json::object& arguments);

@@ -1,11 +1,14 @@
 #include "service/economy/ledger.h"
 #include "service/functions/functions.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::service::functions {
 
 namespace json = boost::json;
+using protocol::ErrorCode;
 
 namespace {
 
@@ -53,6 +56,26 @@ Result FetchInventoryHardLimit(Context& context, const boost::json::object&)
     const auto& limits = context.content.inventoryHardLimits;
     return boost::json::object{
         {"Material", limits.at("Material")}, {"Gear", limits.at("Gear")}, {"Character", limits.at("Character")}};
+}
+
+// Raises one inventory's cap by the configured slots for the configured price, never past its hard limit.
+Result PurchaseInventorySlot(Context& context, const boost::json::object& arguments)
+{
+    const auto type = args::Text(arguments, "LimitType", 16);
+    const auto hard = context.content.inventoryHardLimits.find(type);
+    if (hard == context.content.inventoryHardLimits.end())
+        Refuse(ErrorCode::InvalidArguments, "LimitType must be Material, Gear or Character.");
+    const auto& purchase = context.content.slotPurchase;
+    const std::string itemId = "Limit_" + type + "Cap";
+    const auto current = context.inventory.Stack(context.playerId, itemId);
+    const std::int64_t owned = current ? current->remainingUses.value_or(0) : 0;
+    if (owned >= hard->second)
+        Refuse(ErrorCode::InvalidRequest, fmt::format("Your {} inventory cannot grow any further.", type));
+    Ledger ledger(context);
+    if (ledger.Balance(purchase.currency) < purchase.price)
+        Refuse(ErrorCode::InsufficientFunds, fmt::format("You need {} gems to expand your inventory.", purchase.price));
+    ledger.Change(purchase.currency, -purchase.price);
+    return ledger.GrantItem(itemId, std::min(purchase.slots, hard->second - owned), {});
 }
 
 } // namespace tavorin::service::functions

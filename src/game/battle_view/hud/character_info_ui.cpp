@@ -20,6 +20,7 @@
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/owned_level_tables.h"
+#include "game/heroes/skill_ui_info.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -179,7 +180,7 @@ void CharacterInfoStatsUI::SetStatusEffects(const std::vector<engine::Ref<Displa
         if (entry.icon && !picture.Empty())
             entry.icon->SetSprite(engine::render::Textures::Sprite(picture.key));
         if (entry.text)
-            entry.text->SetText(effect->displayString());
+            entry.text->SetText(TagStringReplacer::ReplaceString(effect->displayString(), *effect));
     }
     for (; row < statusEffectEntries.size(); ++row)
         if (statusEffectEntries[row].root)

@@ -258,13 +258,16 @@ TEST(UpgradeRulesContent, TheSellPriceShownIsTheOneThePlayerIsPaid)
     engine::assets::DefinitionSet set;
     ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
     const auto title = tavorin::service::TitleContent::Load(content / "title");
-    std::vector<const RPGObjectData*> sold;
+    // Heroes and gear are priced by tier; a stack of a material has one price.
+    std::vector<std::pair<const RPGObjectData*, int>> sold;
     for (const auto* hero : set.All<CharacterObject>())
-        sold.push_back(hero);
+        sold.emplace_back(hero, tavorin::rules::heroMaxTier);
     for (const auto* gear : set.All<EquipableObject>())
-        sold.push_back(gear);
+        sold.emplace_back(gear, tavorin::rules::heroMaxTier);
+    for (const auto* material : set.All<CurrencyObject>())
+        sold.emplace_back(material, 1);
     int checked = 0;
-    for (const auto* definition : sold) {
+    for (const auto& [definition, tiers] : sold) {
         const auto* item = title.Item(definition->MasterId());
         if (item == nullptr)
             continue;
@@ -274,7 +277,7 @@ TEST(UpgradeRulesContent, TheSellPriceShownIsTheOneThePlayerIsPaid)
             ASSERT_NE(currency, nullptr) << code;
             paid[currency->name] = amount;
         }
-        for (int tier = 1; tier <= tavorin::rules::heroMaxTier; ++tier) {
+        for (int tier = 1; tier <= tiers; ++tier) {
             std::map<std::string, std::int64_t> shown;
             if (const auto* row = definition->sellData.GetData(tier - 1))
                 for (const auto& value : *row)
@@ -283,5 +286,22 @@ TEST(UpgradeRulesContent, TheSellPriceShownIsTheOneThePlayerIsPaid)
         }
         ++checked;
     }
-    EXPECT_GE(checked, 5);
+    EXPECT_GE(checked, 18);
+}
+
+// A fragment recipe the game offers must be one the server converts, at the count it charges.
+TEST(UpgradeRulesContent, FragmentRecipesAskWhatTheServiceTakes)
+{
+    engine::assets::DefinitionSet set;
+    ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
+    const auto title = tavorin::service::TitleContent::Load(content / "title");
+    const auto& rules = title.upgrades;
+    const auto recipes = set.All<CompositeMaterialData>();
+    EXPECT_EQ(recipes.size(), rules.fragments.size());
+    for (const auto* recipe : recipes) {
+        ASSERT_TRUE(rules.fragments.contains(recipe->compositeObjectID)) << recipe->compositeObjectID;
+        ASSERT_EQ(recipe->compositeFragments.size(), 1u) << recipe->compositeObjectID;
+        EXPECT_EQ(recipe->compositeFragments[0].currencyObjectID, rules.fragments.at(recipe->compositeObjectID));
+        EXPECT_EQ(recipe->compositeFragments[0].fragmentCountRequirement, rules.fragmentsPerHero);
+    }
 }

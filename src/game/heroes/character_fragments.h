@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "engine/scene/statics.h"
+#include "engine/ui/pointer_event.h"
+#include "game/heroes/card_instance.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CompositeMaterialData;
+
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+
+namespace HalvernCore::Models::Response {
+struct ItemInstanceData;
+}
+
+/// A hero the player can make from fragments: the hero at rank 1 and its fragments as owned over
+/// required. It reacts to taps only.
+class CharacterCardSelectableFragments : public CharacterCardInstance, public engine::ui::PointerClickHandler {
+public:
+    engine::Ref<engine::ui::Text> fragmentCount;
+    engine::Ref<engine::Node> readyContainer;
+    engine::Ref<engine::Node> notReadyContainer;
+    /// Drawn grey, whether or not the hero can be made.
+    std::vector<engine::Ref<engine::ui::Image>> grayscaleImages;
+
+    bool CanCreate() const { return canCreate; }
+    int totalOwned() const { return owned; }
+    int totalRequired() const { return required; }
+    const ::CompositeMaterialData* CompositeMaterialData() const { return recipe; }
+
+    using CharacterCardInstance::Initialize;
+    /// Shows the recipe's hero with `onClicked` as its only tap handler; a recipe whose result is
+    /// missing or no hero leaves the card as it was.
+    void Initialize(const ::CompositeMaterialData& compositeMaterialData, int index, float cardScale,
+                    TapHandler onClicked);
+    /// Recounts the fragments; owners call it after fragments change.
+    void RefreshInfo();
+
+    void OnPointerClick(engine::ui::PointerEventData& data) override;
+
+private:
+    const ::CompositeMaterialData* recipe = nullptr;
+    int owned = 0;
+    int required = 0;
+    bool canCreate = false;
+};
+
+/// The heroes not owned yet whose fragments the player holds; a tapped card whose fragments are
+/// complete makes the hero at rank 1, level 1 on the backend.
+class DeckBuilderLayout_CharacterFragments : public engine::Component {
+public:
+    /// The card template and the grid the cards go under.
+    std::string selecteableCardPref;
+    engine::Ref<engine::Node> cardParent;
+    std::vector<const ::CompositeMaterialData*> compositeMaterialDataList;
+    std::vector<engine::Ref<CharacterCardSelectableFragments>> loadedCards;
+
+    /// Raised after each hero made here.
+    inline static engine::Static<engine::Event<>> EventHeroCreated;
+
+    void InitValues(const std::vector<const ::CompositeMaterialData*>& compositeMaterials);
+    void Reset();
+    void CardClicked(CharacterCardSelectableFragments& card);
+    void CreateHero(CharacterCardSelectableFragments& card);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Loaded();
+    void Sort();
+    void Created(engine::Ref<CharacterCardSelectableFragments> card,
+                 const HalvernCore::Models::Response::ItemInstanceData& item);
+    void ShowFailure(const std::string& message);
+
+    std::vector<std::string> masterIds;
+    std::vector<engine::Ref<engine::Node>> pooled;
+};
+
+/// A badge that lights up while the player holds fragments of a hero not owned yet.
+class FragmentAvailableNotification : public engine::Component {
+public:
+    engine::Ref<engine::Node> notificationIcon;
+    bool doInitialize = true;
+    std::vector<const ::CompositeMaterialData*> compositeMaterialDataList;
+
+    void ShowNotificationIcon(bool show);
+    bool hasCreateableHero() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void Refresh();
+};

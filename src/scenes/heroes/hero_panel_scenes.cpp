@@ -1,0 +1,287 @@
+#include "scenes/heroes/hero_panel_scenes.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/heroes/card_info_prefab.h"
+#include "game/heroes/card_instance.h"
+#include "game/heroes/info_ui_body.h"
+#include "game/heroes/team_information_viewer.h"
+#include "game/heroes/upgrade_success_panel.h"
+#include "game/heroes/upgrade_widgets.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+#include <array>
+#include <utility>
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+using Element = CharacterElement::ElementType;
+
+constexpr std::string_view teamEvents = "teaminfo";
+constexpr int viewerOrder = 40;
+
+Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0})
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place(anchor, size, position, {0.5f, 0.5f});
+    return node;
+}
+
+ui::Image& Picture(Node& node, std::string_view art)
+{
+    auto& image = node.Add<ui::Image>();
+    if (!art.empty())
+        image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+ui::Text& Words(Node& parent, std::string name, glm::vec2 size, glm::vec2 position, kit::TextStyle style,
+                engine::text::HorizontalAlign align = engine::text::HorizontalAlign::Center,
+                glm::vec2 anchor = {0.5f, 0.5f})
+{
+    Node& node = Place(parent, std::move(name), anchor, size, position);
+    auto& text = kit::Label(node, "Text", "", style);
+    text.SetAlignment(align, engine::text::VerticalAlign::Middle);
+    text.SetShrinkToFit(true, 18);
+    return text;
+}
+
+/// A stat with its icon: the party's attack or life.
+ui::Text& Stat(Node& parent, std::string name, std::string_view icon, std::string caption, glm::vec2 position)
+{
+    Node& box = Place(parent, std::move(name), {0.5f, 0.5f}, {400, 150}, position);
+    Node& well = kit::Panel(box, "Well", {400, 150}, kit::PanelStyle::Well);
+    ui::RectOf(well).Stretch();
+    Node& iconNode = Place(box, "Icon", {0.5f, 0.5f}, {84, 84}, {-140, 0});
+    Picture(iconNode, std::string("art/icons/") + std::string(icon));
+    auto& label =
+        Words(box, "Caption", {250, 44}, {50, 36}, kit::TextStyle::Small, engine::text::HorizontalAlign::Left);
+    label.SetText(std::move(caption));
+    label.SetColor(theme::textMuted);
+    return Words(box, "Value", {250, 64}, {50, -24}, kit::TextStyle::Header, engine::text::HorizontalAlign::Left);
+}
+
+constexpr std::array<std::pair<Element, const char*>, 5> elementRows{{
+    {Element::Red, "red"},
+    {Element::Blue, "blue"},
+    {Element::Green, "green"},
+    {Element::Yellow, "yellow"},
+    {Element::Purple, "purple"},
+}};
+
+/// One element's row: its emblem, then attack, life and mana.
+TeamAffinityDetails& ElementRow(Node& parent, Element element, const char* art, float y)
+{
+    Node& row = Place(parent, std::string("Row_") + art, {0.5f, 1}, {900, 104}, {0, y});
+    Node& well = kit::Panel(row, "Well", {900, 104}, kit::PanelStyle::Well);
+    ui::RectOf(well).Stretch();
+    auto& details = row.Add<TeamAffinityDetails>();
+    details._elementType = element;
+    Picture(Place(row, "Emblem", {0.5f, 0.5f}, {76, 76}, {-390, 0}), std::string("art/battle_view/hud/element_") + art);
+    details.attackLabel = &Words(row, "Attack", {220, 60}, {-170, 0}, kit::TextStyle::Body);
+    details.hpLabel = &Words(row, "Hp", {220, 60}, {90, 0}, kit::TextStyle::Body);
+    details.manaLabel = &Words(row, "Mana", {200, 60}, {330, 0}, kit::TextStyle::Body);
+    return details;
+}
+
+void ElementTable(Node& panel, TeamInformationViewer& viewer, float top)
+{
+    const std::array<std::pair<const char*, float>, 3> heads{{{"Attack", -170}, {"HP", 90}, {"Mana", 330}}};
+    for (const auto& [caption, x] : heads) {
+        auto& head = Words(panel, std::string("Head") + caption, {220, 44}, {x, top}, kit::TextStyle::Small,
+                           engine::text::HorizontalAlign::Center, {0.5f, 1});
+        head.SetText(caption);
+        head.SetColor(theme::textMuted);
+    }
+    float y = top - 82;
+    for (const auto& [element, art] : elementRows) {
+        viewer.teamAffinityDetailsList.emplace_back(&ElementRow(panel, element, art, y));
+        y -= 116;
+    }
+}
+
+void BuildTeamInformationViewer(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "TeamInfoCanvas", viewerOrder);
+    kit::Backdrop(canvas, "art/backgrounds/menu");
+    Node& panel = kit::Panel(canvas, "TeamInfoPanel", {1000, 1800});
+    auto& viewer = canvas.Add<TeamInformationViewer>();
+    viewer.listenEventIDList = {std::string(teamEvents)};
+
+    auto& title = Words(panel, "Title", {700, 80}, {0, -70}, kit::TextStyle::Title,
+                        engine::text::HorizontalAlign::Center, {0.5f, 1});
+    title.SetText("Team Information");
+    auto& back = kit::IconButton(panel, "BackButton", "back", teamEvents, 112);
+    ui::RectOf(back.Node()).Place({0, 1}, {112, 112}, {30, -14}, {0, 1});
+
+    // The leader stands on the left, the party's totals beside it.
+    Node& stage = Place(panel, "LeaderStage", {0.5f, 1}, {440, 600}, {-250, -450});
+    Node& stageWell = kit::Panel(stage, "Well", {440, 600}, kit::PanelStyle::Well);
+    ui::RectOf(stageWell).Stretch();
+    Node& picture = Place(stage, "LeaderPicture", {0.5f, 0.5f}, {420, 580});
+    viewer.characterDisplayImage = &Picture(picture, "");
+    auto& leaderCaption = Words(panel, "LeaderCaption", {400, 44}, {-250, -176}, kit::TextStyle::Small,
+                                engine::text::HorizontalAlign::Center, {0.5f, 1});
+    leaderCaption.SetText("Leader");
+    leaderCaption.SetColor(theme::highlight);
+
+    Node& totals = Place(panel, "Totals", {0.5f, 1}, {420, 600}, {230, -450});
+    viewer.attackPowerLabel = &Stat(totals, "TeamAttack", "sword", "Team attack", {0, 170});
+    viewer.hpPowerLabel = &Stat(totals, "TeamHp", "heart", "Team HP", {0, 0});
+
+    Node& affected = Place(totals, "AffectedHeroes", {0.5f, 0.5f}, {400, 150}, {0, -180});
+    viewer.affectedHeroPanel = &affected;
+    for (int i = 0; i < 4; ++i) {
+        Node& portrait = Place(affected, "Affected" + std::to_string(i + 1), {0.5f, 0.5f}, {88, 88},
+                               {-150.0f + 100.0f * static_cast<float>(i), 0});
+        viewer.affectedHeroPref.emplace_back(&Picture(portrait, ""));
+        portrait.SetActive(false);
+    }
+
+    Node& skillSpot = Place(panel, "LeaderSkillSpot", {0.5f, 1}, {820, 132}, {0, -850});
+    Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
+    skill.SetName("LeaderSkill");
+    viewer.leaderSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
+
+    ElementTable(panel, viewer, -990);
+}
+
+/// The card rises and settles; a third of the way in, the kind's sound and effect start.
+std::shared_ptr<const engine::anim::Clip> Celebration(std::string kind)
+{
+    auto clip = std::make_shared<engine::anim::Clip>();
+    clip->name = kind;
+    clip->length = 1.2f;
+    engine::anim::Track scale;
+    scale.path = "Container/CardSpot";
+    scale.property = engine::anim::TrackProperty::LocalScale;
+    engine::anim::Curve curve;
+    for (const auto& [t, v] : {std::pair{0.0f, 0.6f}, {0.35f, 1.15f}, {0.6f, 0.95f}, {1.2f, 1.0f}})
+        curve.AddKey(t, v);
+    scale.curves = {curve, curve, curve};
+    clip->tracks.push_back(std::move(scale));
+    clip->events.push_back({0.4f, "Play" + kind + "Particles", {}});
+    return clip;
+}
+
+std::shared_ptr<const engine::anim::Controller> SuccessController()
+{
+    auto controller = std::make_shared<engine::anim::Controller>();
+    controller->name = "UpgradeSuccess";
+    controller->AddState({"Idle", nullptr, 1, std::nullopt});
+    for (const char* kind : {"PowerUp", "RankUp", "Awaken"})
+        controller->AddState({kind, Celebration(kind), 1, false}).OnTrigger(kind, kind);
+    return controller;
+}
+
+/// The older viewers' result overlay: a dimmed screen, the kind's banner, the card before the
+/// upgrade and a close button.
+void BuildUpgradeSuccessPanel(Node& root)
+{
+    ui::RectOf(root).Stretch(0, 0, 0, 0);
+    auto& panel = root.Add<CardInfoViewer_PowerUpSuccessful>();
+    Node& container = root.AddChild("Container");
+    ui::RectOf(container).Stretch(0, 0, 0, 0);
+    auto& dim = container.Add<ui::Image>();
+    dim.SetColor(engine::Color{0.02f, 0.03f, 0.08f, 0.82f});
+    panel.container = &container;
+    Node& glow = Place(container, "Glow", {0.5f, 0.5f}, {900, 900}, {0, 40});
+    Picture(glow, "art/ui/glow").SetColor(engine::Color{1, 0.85f, 0.45f, 0.55f});
+    Node& title = Place(container, "Title", {0.5f, 0.5f}, {720, 216}, {0, 560});
+    panel.titleImage = &Picture(title, "art/cards/success_powerup");
+    for (const auto& [kind, art] :
+         {std::pair{0, "art/cards/success_powerup"}, {1, "art/cards/success_rankup"}, {2, "art/cards/success_awaken"}})
+        panel.titleSprites[static_cast<std::size_t>(kind)] = engine::render::Textures::Sprite(art);
+    Node& cardSpot = Place(container, "CardSpot", {0.5f, 0.5f}, {360, 480}, {0, 40});
+    Node& card = engine::World::Current().Instantiate("HeroFullCard", &cardSpot);
+    card.SetName("SuccessCard");
+    card.SetLocalScale(1.4f);
+    panel.cardInstance = engine::Ref<CardInstance>(card.Get<CardInstance>());
+    auto& close = kit::PrimaryButton(container, "SuccessCloseButton", "Continue", {520, 132});
+    ui::RectOf(close.Node()).Place({0.5f, 0.5f}, {520, 132}, {0, -560});
+    close.onClick.Add(&panel, &CardInfoViewer_PowerUpSuccessful::Hide);
+    auto& animator = root.Add<engine::anim::Animator>();
+    animator.SetController(SuccessController());
+    panel.animator = &animator;
+}
+
+/// A material picker row: the stack's card, the chosen count between minus and plus, and a slider.
+void BuildPowerUpMaterialRow(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {780, 300});
+    kit::PreferSize(root, {780, 300});
+    auto& row = root.Add<PowerUpMaterial>();
+    Node& cardSpot = Place(root, "CardSpot", {0, 0.5f}, {200, 200}, {110, 30});
+    Node& card = engine::World::Current().Instantiate("CurrencyCard", &cardSpot);
+    card.SetName("MaterialCard");
+    row.cardInfoPrefab_Currency = engine::Ref<CardInfoPrefab_Currency>(card.Get<CardInfoPrefab_Currency>());
+    if (auto* button = card.Get<ui::Button>())
+        button->onClick.Add(&row, &PowerUpMaterial::OnClick);
+    auto& minus = kit::Button(root, "DecButton", "-", kit::ButtonStyle::Secondary, {120, 120});
+    ui::RectOf(minus.Node()).Place({0.5f, 0.5f}, {120, 120}, {-40, 60});
+    minus.onClick.Add(&row, [&row] { row.AddQty(-1); });
+    row.decButton = &minus;
+    row.qtyLabel = &Words(root, "Quantity", {220, 100}, {130, 60}, kit::TextStyle::Title);
+    auto& plus = kit::Button(root, "AddButton", "+", kit::ButtonStyle::Secondary, {120, 120});
+    ui::RectOf(plus.Node()).Place({0.5f, 0.5f}, {120, 120}, {300, 60});
+    plus.onClick.Add(&row, [&row] { row.AddQty(1); });
+    row.addButton = &plus;
+    Node& sliderSpot = Place(root, "SliderSpot", {0.5f, 0.5f}, {460, 110}, {130, -70});
+    auto& slider = kit::Slider(sliderSpot, "QtySlider", "");
+    ui::RectOf(slider.Node()).Place({0.5f, 0.5f}, {460, 90});
+    slider.onValueChanged.Add(&row, [&row](float value) { row.OnSliderChange(value); });
+    row.qtySlider = &slider;
+}
+
+/// Sells some of a stack: the picker row, then the price the chosen count fetches.
+void BuildSellItemPopup(Node& root)
+{
+    Node& content = kit::Dialog(root, "SellDialog", "Sell", {900, 900});
+    Node& panel = *content.Parent();
+    auto& popup = root.Add<MessageSellItemPopup>();
+    Node& rowSpot = content.AddChild("RowSpot");
+    kit::PreferSize(rowSpot, {780, 300});
+    Node& row = engine::World::Current().Instantiate("PowerUpMaterialRow", &rowSpot);
+    popup.powerUpMaterial = engine::Ref<PowerUpMaterial>(row.Get<PowerUpMaterial>());
+    Node& total = kit::Row(content, "Total", theme::space::tight);
+    kit::PreferSize(total, {780, 100});
+    popup.sellIcon = &kit::Icon(total, "SellIcon", "rerozode", 80);
+    Node& valueSpot = total.AddChild("ValueSpot");
+    kit::PreferSize(valueSpot, {300, 100});
+    auto& value = kit::Label(valueSpot, "SellValue", "0", kit::TextStyle::Title);
+    value.SetColor(theme::gold);
+    popup.sellValue = &value;
+    auto& sell = kit::PrimaryButton(panel, "SellButton", "Sell", {520, 132});
+    ui::RectOf(sell.Node()).Place({0.5f, 0}, {520, 132}, {0, 56}, {0.5f, 0});
+    sell.onClick.Add(&popup, &MessageSellItemPopup::SellClicked);
+    auto& close = kit::IconButton(panel, "CloseButton", "close", 96);
+    ui::RectOf(close.Node()).Place({1, 1}, {96, 96}, {-24, -24}, {1, 1});
+    close.onClick.Add(&popup, [&popup] { popup.Hide(); });
+}
+
+} // namespace
+
+void RegisterHeroPanelScenes()
+{
+    engine::RegisterScene(TeamInformationViewer::SCENE_NAME, BuildTeamInformationViewer);
+    engine::RegisterTemplate("UpgradeSuccessPanel", BuildUpgradeSuccessPanel);
+    engine::RegisterTemplate("PowerUpMaterialRow", BuildPowerUpMaterialRow);
+    engine::RegisterTemplate(MessageSellItemPopup::templateName, BuildSellItemPopup);
+}
+
+} // namespace scenes

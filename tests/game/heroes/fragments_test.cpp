@@ -1,0 +1,208 @@
+#include "../backend/backend_fixture.h"
+#include "engine/assets/definition_loader.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/core/popups/message_box_popup.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_currency_data.h"
+#include "game/heroes/character_fragments.h"
+#include "game/heroes/upgrade_widgets.h"
+#include "scenes/heroes/card_templates.h"
+#include "scenes/heroes/hero_panel_scenes.h"
+#include "scenes/kit/kit.h"
+#include "scenes/popups/popup_templates.h"
+
+using HalvernCore::Social::PlayfabSessionCore;
+
+namespace {
+
+struct Fragments : BackendFixture {
+    engine::Node* canvas = nullptr;
+    int created = 0;
+    engine::Trackable listener;
+
+    void SetUp() override
+    {
+        BackendFixture::SetUp();
+        engine::ResetFaultCount();
+        scenes::RegisterPopupTemplates();
+        scenes::RegisterCardTemplates();
+        engine::RegisterScene("FragmentsTest",
+                              [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
+        engine::ui::UISystem::Of(*world);
+        world->LoadScene("FragmentsTest");
+        world->Tick(1.0f / 60);
+        Connect();
+        PlayfabSessionCore::LoginCustom("fragments-player", true);
+        ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
+        ASSERT_TRUE(Pump());
+        DeckBuilderLayout_CharacterFragments::EventHeroCreated->Add(&listener, [this] { ++created; });
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(engine::FaultCount(), 0);
+        BackendFixture::TearDown();
+    }
+
+    void Run(float seconds = 0.2f)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 30) {
+            backend::BackendClient::Deliver();
+            world->Tick(1.0f / 30);
+        }
+    }
+    static AccountData& Account() { return RPGGameData::Instance().AccountData(); }
+    static std::vector<const CompositeMaterialData*> Recipes()
+    {
+        const auto all = GameDefinitions::Set().All<CompositeMaterialData>();
+        return {all.begin(), all.end()};
+    }
+    static void Hold(const char* fragment, int amount)
+    {
+        Account().inventorySaveData.ownedMaterials.AddNewMaterial(
+            SaveableCurrencyData::NewCurrency(fragment, amount, std::string("local-") + fragment));
+    }
+    DeckBuilderLayout_CharacterFragments& List()
+    {
+        engine::Node& grid = canvas->AddChild("Grid");
+        auto& list = grid.Add<DeckBuilderLayout_CharacterFragments>();
+        list.selecteableCardPref = "HeroFragmentCard";
+        list.cardParent = engine::Ref<engine::Node>(&grid);
+        list.compositeMaterialDataList = Recipes();
+        grid.SetActive(false);
+        grid.SetActive(true);
+        Run();
+        return list;
+    }
+    std::vector<std::string> ShownBoxes()
+    {
+        std::vector<std::string> shown;
+        for (auto* box : world->FindObjectsOfType<MessageBoxPopup>(true))
+            if (box->IsShown())
+                shown.push_back(box->titleLabel->GetText() + ": " + box->bodyLabel->GetText());
+        return shown;
+    }
+};
+
+TEST_F(Fragments, OnlyHeldFragmentsOfHeroesNotOwnedMakeCardsAndTheBadgeFollows)
+{
+    Hold("Fragment_Tarn", 12);
+    Hold("Fragment_Ember", 50);
+    Hold("Fragment_Aster", 50);
+    Account().inventorySaveData.ownedCharacters.AddNewCharacter(
+        {std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 1, 0, "owned-aster")});
+
+    auto& list = List();
+    ASSERT_EQ(list.loadedCards.size(), 2u) << "Aster is owned and the others have no fragments";
+    EXPECT_EQ(list.loadedCards[0]->Node().Name(), "Fragment_Hero_Ember") << "most fragments first";
+    EXPECT_TRUE(list.loadedCards[0]->CanCreate());
+    auto& tarn = *list.loadedCards[1];
+    EXPECT_EQ(tarn.fragmentCount->GetText(), "12/50");
+    EXPECT_FALSE(tarn.CanCreate());
+    EXPECT_FALSE(tarn.readyContainer->ActiveSelf());
+
+    tarn.CardClicked();
+    Run();
+    EXPECT_EQ(ShownBoxes(), (std::vector<std::string>{"Notice: You don't have enough fragments to create Tarn."}));
+
+    auto& badge = canvas->AddChild("Badge").Add<FragmentAvailableNotification>();
+    badge.compositeMaterialDataList = Recipes();
+    EXPECT_TRUE(badge.hasCreateableHero());
+    Account().inventorySaveData.ownedCharacters.AddNewCharacter(
+        {std::make_shared<SaveableCharacterData>("Hero_Ember", 0, 1, 0, "owned-ember"),
+         std::make_shared<SaveableCharacterData>("Hero_Tarn", 0, 1, 0, "owned-tarn")});
+    EXPECT_FALSE(badge.hasCreateableHero()) << "fragments of owned heroes light nothing";
+}
+
+TEST_F(Fragments, ARefusedConversionClosesTheWaitAndChangesNothing)
+{
+    // The stack is held here only, so the backend refuses it.
+    Hold("Fragment_Ember", 50);
+    auto& list = List();
+    ASSERT_EQ(list.loadedCards.size(), 1u);
+    const auto heroes = Account().inventorySaveData.ownedCharacters.ownedCharacters.size();
+    list.CreateHero(*list.loadedCards[0]);
+    EXPECT_EQ(ShownBoxes(), (std::vector<std::string>{"Converting Fragments: Please wait."}));
+    Run(0.5f);
+    ASSERT_TRUE(Pump());
+    Run(0.5f);
+    EXPECT_EQ(ShownBoxes(), (std::vector<std::string>{"Notice: You do not own these fragments."}));
+    EXPECT_EQ(Account().inventorySaveData.ownedCharacters.ownedCharacters.size(), heroes);
+    EXPECT_EQ(Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Fragment_Ember")->currentValue, 50);
+    EXPECT_EQ(list.loadedCards.size(), 1u);
+    EXPECT_EQ(created, 0);
+}
+
+/// The picker row, the requirement line and the sell popup, on the game's own templates.
+struct MaterialWidgets : Fragments {
+    void SetUp() override
+    {
+        Fragments::SetUp();
+        scenes::RegisterHeroPanelScenes();
+    }
+    PowerUpMaterial& Row(const std::shared_ptr<SaveableCurrencyData>& stack, PowerUpMaterial::AddCallback onAdd)
+    {
+        auto& row = engine::World::Current().Instantiate("PowerUpMaterialRow", canvas).Require<PowerUpMaterial>();
+        row.Initialize(stack, std::move(onAdd), true);
+        Run();
+        return row;
+    }
+};
+
+TEST_F(MaterialWidgets, TheSliderFollowsTheCountTheOwnerAccepts)
+{
+    Hold("Material_PowerUpChip_S", 40);
+    const auto chips = Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Material_PowerUpChip_S");
+    auto& row = Row(chips, [](const CurrencyObject*, int asked) { return std::min(asked, 10); });
+    EXPECT_FALSE(row.decButton->Interactable());
+    row.qtySlider->SetValue(1.0f); // as a drag to the end does
+    EXPECT_EQ(row.CurrentMaterialQty(), 10);
+    EXPECT_FLOAT_EQ(row.qtySlider->Value(), 0.25f) << "a drag past the accepted count moves back";
+    EXPECT_EQ(row.qtyLabel->GetText(), "x10");
+    row.qtySlider->SetValue(0.1f);
+    EXPECT_EQ(row.CurrentMaterialQty(), 4);
+    EXPECT_FLOAT_EQ(row.qtySlider->Value(), 0.1f) << "a drag below it stays";
+    EXPECT_TRUE(row.decButton->Interactable());
+
+    int limits = 0;
+    row.onAddLimitReached = [&limits](const auto&) { ++limits; };
+    row.OnAddMat(99);
+    EXPECT_EQ(limits, 1);
+
+    Hold("Material_RankUpChip", 0);
+    auto& empty = Row(Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Material_RankUpChip"),
+                      [](const CurrencyObject*, int asked) { return asked; });
+    empty.qtySlider->SetValue(0.7f);
+    EXPECT_EQ(empty.CurrentMaterialQty(), 0);
+    EXPECT_FLOAT_EQ(empty.qtySlider->Value(), 0.0f);
+    EXPECT_FALSE(empty.decButton->Interactable());
+}
+
+TEST_F(MaterialWidgets, TheSellPopupPricesTheChosenCountAndSellsIt)
+{
+    Hold("Material_RankUpChip", 40);
+    const auto chips = Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Material_RankUpChip");
+    std::vector<int> sold;
+    auto& popup = MessageSellItemPopup::CreateAndShow(chips, [&sold](int count) { sold.push_back(count); });
+    Run();
+    popup.powerUpMaterial->OnAddMat(3);
+    EXPECT_EQ(popup.sellValue->GetText(), "150") << "50 gold each";
+    popup.SellClicked();
+    EXPECT_EQ(sold, std::vector<int>{3});
+    EXPECT_FALSE(popup.IsShown());
+}
+
+} // namespace
