@@ -4,8 +4,10 @@
 #include "drive/targets.h"
 #include "scenes/launch.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +57,9 @@ private:
     void Shutdown();
     void Step(int frames = 1);
     void StepSeconds(float seconds);
+    /// Steps until `done()` holds or `maxFrames` pass; says whether it held.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames);
+    void KeepPaceWithBackend();
 
     std::string Tap(const std::string& target);
     std::string Hold(const std::string& target, float seconds);
@@ -101,6 +106,7 @@ private:
     /// Kept across restarts, so the game finds its database again.
     std::unique_ptr<apps::BackendConnection> backend;
     bool launched = false;
+    std::chrono::steady_clock::time_point lastFrame;
     /// Amounts kept by Holdings, by name.
     std::map<std::string, int> kept;
 };
