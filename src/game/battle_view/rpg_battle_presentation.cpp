@@ -230,6 +230,18 @@ void RPGBattlePresentation::AddHeroWidgets(UnitView& view, CharacterInstance& un
     }
     if (ParticleWorldManager* particles = ParticleWorldManager::Instance())
         particles->SetHeroTarget(unit, *portrait, view.bubble.Get());
+    // The portrait's ready glow follows the group's word on the hero's skill.
+    if (auto* face = portrait->Get<CharacterInstancePortrait>(); face && view.group) {
+        view.group->onSkillReadyChanged.Add(face, [face](bool ready) {
+            if (ready)
+                face->OnSkillReady();
+            else
+                face->OnSkillDepleted();
+        });
+        if (const auto* hero = dynamic_cast<const EntityGroup_Player*>(view.group.Get());
+            hero && hero->isSkillShownReady())
+            face->OnSkillReady();
+    }
 }
 
 UnitHud* RPGBattlePresentation::HudOf(const EntityGroup_RPG* group) const

@@ -110,6 +110,15 @@ void BuildHeroPortrait(Node& root)
     shot.SetRaycastTarget(false);
     view.headShot = &shot;
 
+    // The ready glow rings the frame, under the element icon and cost, only while the skill can fire.
+    Node& glowNode = body.AddChild("ReadyGlow");
+    ui::RectOf(glowNode).Place({0.5f, 1}, {216, 216}, {0, 10}, {0.5f, 1});
+    auto& glow = glowNode.Add<ui::Image>();
+    glow.SetSprite(engine::render::Textures::Sprite("art/battle_view/portrait_ready_glow"));
+    glow.SetRaycastTarget(false);
+    glowNode.SetActive(false);
+    view.readyGlow = &glow;
+
     Node& iconNode = body.AddChild("Element");
     ui::RectOf(iconNode).Place({0, 1}, {58, 58}, {2, 0}, {0, 1});
     auto& icon = iconNode.Add<ui::Image>();

@@ -46,7 +46,14 @@ constexpr std::string_view groupContent = R"([
     "combatStats": {"lifeTotal": {"curveDataTemplate": "Life"}, "offensePower": {"curveDataTemplate": "Attack"}}}},
   {"type": "PartyObject", "id": "CaptainHeroes", "slot1Saveable": {"masterID": "Captain"},
    "slot2Saveable": {"masterID": "Archer"}},
-  {"type": "PartyObject", "id": "CaptainCopy", "slot1Saveable": {"masterID": "Captain"}}
+  {"type": "PartyObject", "id": "CaptainCopy", "slot1Saveable": {"masterID": "Captain"}},
+  {"type": "ActiveSkillObject", "id": "S_Spark", "activeSkillData": {"debugName": "Spark", "_requiredPoints": 3,
+   "_effects": [{"effectToApply": "T_Fortify", "applicationTarget": "Self"}]}},
+  {"type": "CharacterObject", "id": "Sparker", "character": {"elementProperties": "Blue",
+    "skills": {"activeSkill": "S_Spark"},
+    "combatStats": {"lifeTotal": {"curveDataTemplate": "Life"}, "offensePower": {"curveDataTemplate": "Attack"}}}},
+  {"type": "PartyObject", "id": "SparkerHeroes", "slot1Saveable": {"masterID": "Sparker"},
+   "slot2Saveable": {"masterID": "Knight"}}
 ])";
 
 class EntityGroupTest : public BattleFixture {
@@ -257,6 +264,28 @@ TEST_F(EntityGroupTest, ADisplayOfItsOwnMakesOneUnitASlotOnTheSlotsSpawnPoint)
     display.prefabCharDisplay = "NoSuchUnit";
     party.Initialize(wave.saveableCharacters(), {}, {}, wave.combatStatsModMultipliers());
     EXPECT_TRUE(display.allInstances().empty());
+}
+
+TEST_F(EntityGroupTest, ASkillsReadinessIsToldOnChangeOnlyAndNeverForAHeroWithoutSkill)
+{
+    StartBattle("OneWave", "SparkerHeroes");
+    std::vector<bool> sparker;
+    std::vector<bool> knight;
+    GroupOf(Heroes()[0]).onSkillReadyChanged.Add(&world.CreateNode("Listener"), [&sparker](bool ready) {
+        sparker.push_back(ready);
+    });
+    GroupOf(Heroes()[1]).onSkillReadyChanged.Add(&world.CreateNode("Listener"), [&knight](bool ready) {
+        knight.push_back(ready);
+    });
+    PartyMana& mana = *playerParty->partyMana;
+    mana.ForceManaValue(0);
+    // 2 of 3 is short, 3 and 4 are enough, 1 is short again; a fallen hero is never ready.
+    for (const int value : {2, 3, 4, 1, 5})
+        mana.ForceManaValue(value);
+    Hit(*Heroes()[0], 1000);
+    mana.ForceManaValue(6);
+    EXPECT_EQ(sparker, (std::vector<bool>{true, false, true, false}));
+    EXPECT_TRUE(knight.empty()) << "a hero without an active skill is never ready";
 }
 
 TEST_F(EntityGroupTest, TagsAreCountedPerUnitAndTag)

@@ -808,13 +808,13 @@ void RPGGameManager::TrySpawnNextEnemyWave()
         OnEnemyWavesCleared();
         return;
     }
-    if (GameLootManager* loot = GameLootManager::Instance())
-        loot->SetDropTable(waves.currentDropTable());
     enemyEntityManager().SpawnArrayOfEntities(
         waves.currentEnemyCharacterDataList(), waves.currentEnemyAdditionalAttackArray(),
         waves.currentEnemyAdditionalHpArray(), waves.currentEnemyCombatStatsModifiers(),
         waves.currentCharacterEnemyBehaviours());
     enemyParty().Initialize(enemyEntityManager());
+    if (GameLootManager* loot = GameLootManager::Instance())
+        loot->SetDropTable(waves.currentDropTable());
     waves.TryFocusBoss();
     // Enemies bring their passive skills into each wave; the heroes' own never apply in battle.
     for (const auto& enemy : enemyParty().partyDisplay->allInstances())

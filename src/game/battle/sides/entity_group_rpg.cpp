@@ -13,6 +13,8 @@
 #include "game/battle_view/hud/unit_hud.h"
 #include "game/battle_view/units/unit_sounds.h"
 
+#include <spdlog/spdlog.h>
+
 namespace {
 
 RPGGameManager& Manager()
@@ -221,14 +223,16 @@ void EntityGroup_Player::OnEntity_TryUseSkill(bool shakeCam)
         if (self)
             Manager().presentation().AnimateCharacterSkill(*self, shakeCam);
     };
-    auto finish = [] {
+    auto finish = [self] {
         RPGGameManager* live = RPGGameManager::Instance();
         if (!live)
             return;
         live->CheckTargetCondition();
-        live->enemyEntityManager().CheckActiveEffects();
-        live->playerEntityManager().CheckActiveEffects();
+        live->enemyEntityManager().OnSkillUsed();
+        live->playerEntityManager().OnSkillUsed();
         live->skillManager().OnSkillAnimationFinish();
+        if (self)
+            self->Hide_CalculatedDamage();
     };
     auto& queue = RPGGameQueueManager::Instance();
     gameQueueDataDict[QueueGroup::Skill] = queue.TryAddToQueue(QueueGroup::Skill, execute, finish, nullptr, false);
@@ -256,6 +260,37 @@ void EntityGroup_Enemy::OnEntity_CountdownFinished()
 {
     UpdateCountdown();
     Manager().OnCharacterCountdownFinished(characterInstance());
+}
+
+void EntityGroup_Enemy::OnEntity_FinishedSkill()
+{
+    spdlog::info("[EntityGroup_Enemy] OnEntity_FinishedSill()");
+    UpdateCountdown();
+    Manager().CharacterSkill_Finished(characterInstance());
+}
+
+void EntityGroup_Enemy::OnEntity_Targeted()
+{
+    spdlog::info("[OnEntity_Targeted] {}", rpgInstanceID);
+}
+
+void EntityGroup_Player::OnEntity_SkillReady()
+{
+    spdlog::info("[OnEntity_SkilLReady");
+    ShowSkillReady(true);
+}
+
+void EntityGroup_Player::OnEntity_SkillNotReady()
+{
+    ShowSkillReady(false);
+}
+
+void EntityGroup_Player::ShowSkillReady(bool ready)
+{
+    if (ready == skillShownReady)
+        return;
+    skillShownReady = ready;
+    onSkillReadyChanged.Raise(ready);
 }
 
 void EntityGroup_Enemy::ResetEntityCountdowns()

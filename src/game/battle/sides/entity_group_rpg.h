@@ -42,6 +42,8 @@ public:
     engine::Event<bool, bool> onEntityUIToggled;
     /// The unit's action countdown shows (maximum, current).
     engine::Event<int, int> onCountdownChanged;
+    /// The hero's skill became ready (true) or stopped being ready (false).
+    engine::Event<bool> onSkillReadyChanged;
     int additionalAttack = 0;
     int additionalHp = 0;
 
@@ -94,7 +96,8 @@ public:
     /// A skill of this unit has landed on `target`; the hit effect shows when `playVFX`.
     void OnEntity_SkillProcced(EntityGroup_RPG* target, bool playVFX);
     virtual void OnEntity_Targeted() {}
-    virtual void OnEnemyEntitiesKilled() {}
+    /// The opposing side has fallen: the damage preview leaves.
+    virtual void OnEnemyEntitiesKilled() { Hide_CalculatedDamage(); }
     virtual void OnGameOver() { TryToggle_EntityUI(false); }
 
     // Presentation steps; the presentation fills them in.
@@ -139,6 +142,15 @@ public:
     /// The heroes' full info panel shows this hero.
     void Show_HeroInfo() override;
     void Hide_HeroInfo() override;
+    /// The skill-ready shine follows the unit's readiness; the listeners hear only changes.
+    void OnEntity_SkillReady() override;
+    void OnEntity_SkillNotReady() override;
+    bool isSkillShownReady() const { return skillShownReady; }
+
+private:
+    void ShowSkillReady(bool ready);
+
+    bool skillShownReady = false;
 };
 
 /// An enemy's group: its slot in the wave and its countdown.
@@ -148,6 +160,9 @@ public:
 
     void OnEntity_FinishedAttack() override { ResetEntityCountdowns(); }
     void OnEntity_CountdownFinished() override;
+    /// The enemy's skill has played: its countdown shows again and its turn's action is done.
+    void OnEntity_FinishedSkill() override;
+    void OnEntity_Targeted() override;
     void ResetEntityCountdowns() override;
     /// Tells the countdown's listeners the unit's maximum and current turns.
     void UpdateCountdown() override;
@@ -164,7 +179,4 @@ public:
     void Hide_HeroInfo() override;
     /// The loot marker over the dying enemy.
     void Show_Loot() override;
-
-private:
-    bool deathSounded = false;
 };

@@ -166,6 +166,21 @@ void EntityManager_RPG::OnTurnEnd()
     ForEachGroup([](EntityGroup_RPG& group) { group.CheckActiveEffects(); });
 }
 
+void EntityManager_RPG::OnSkillUsed()
+{
+    ForEachUnit([](CharacterInstance& unit) { unit.CheckActiveEffects(); });
+}
+
+void EntityManager_RPG::OnEnemyEntitiesKilled()
+{
+    ForEachGroup([](EntityGroup_RPG& group) { group.OnEnemyEntitiesKilled(); });
+}
+
+void EntityManager_RPG::ShowLootOf(EntityGroup_RPG& group)
+{
+    group.Show_Loot();
+}
+
 void EntityManager_RPG::ResetEntityCountdowns()
 {
     ForEachGroup([](EntityGroup_RPG& group) { group.ResetEntityCountdowns(); });

@@ -52,6 +52,11 @@ public:
     // Fan-outs, over the groups in list order.
     void OnTurnStart();
     void OnTurnEnd();
+    /// A skill has been used: every unit refreshes its effects.
+    void OnSkillUsed();
+    void OnEnemyEntitiesKilled();
+    /// Only the given group shows its loot.
+    void ShowLootOf(EntityGroup_RPG& group);
     void ResetEntityCountdowns();
     void Hide_DamageCalc();
     void ResetDamageCalc();
