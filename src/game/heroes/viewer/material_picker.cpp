@@ -386,6 +386,8 @@ engine::Routine MaterialPowerUpPanel::Bar(int target, float duration)
                 auto& rect = engine::ui::RectOf(*fill);
                 rect.SetAnchors({0, 0}, {std::clamp(fraction, 0.0f, 1.0f), 1});
                 rect.SetSizeDelta({0, 0});
+                rect.SetAnchoredPosition({0, 0});
+                fill->SetActive(fraction > 0.001f);
             }
         if (xpLabel)
             xpLabel->SetText(fmt::format("{}/{}", NumberFormatter::ToRPGNumber(std::max(shown - a, 0), 100000),
