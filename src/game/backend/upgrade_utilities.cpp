@@ -233,13 +233,21 @@ void Convert(const std::string& name, const std::string& itemInstanceId,
 {
     backend::BackendClient::ExecuteFunction(
         name, json::object{{"InstanceId", itemInstanceId}}, true,
-        [onValue = std::move(onValue)](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult)
-                onValue(*result.FunctionResult);
-            for (const auto& error : backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest))
+        [onValue = std::move(onValue), OnFail](const backend::ExecuteFunctionResult& result) {
+            const auto refusals = backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest);
+            for (const auto& error : refusals)
                 CloudInventoryUtility::OnError(error);
+            if (result.FunctionResult) {
+                onValue(*result.FunctionResult);
+                return;
+            }
+            // A refusal or an empty answer takes the failure path, so the waiting screen closes its box.
+            if (OnFail)
+                OnFail(refusals.empty() ? backend::BackendError::Make(tavorin::protocol::ErrorCode::InvalidRequest,
+                                                                      "The server gave no answer.")
+                                        : refusals.front());
         },
-        [OnFail = std::move(OnFail)](const backend::BackendError& error) {
+        [OnFail](const backend::BackendError& error) {
             CloudInventoryUtility::OnError(error);
             if (OnFail)
                 OnFail(error);

@@ -100,7 +100,7 @@ public:
 } // namespace Feature::Selector
 
 namespace ConvertUtility {
-/// Refusals go to the inventory error hook only; a failed call to the hook, then OnFail when given.
+/// Refusals and failed calls go to the inventory error hook, then to OnFail when given; an empty answer to OnFail.
 class ConvertUtility {
 public:
     static void ConvertToFragments(

@@ -95,7 +95,7 @@ void BuildCharacterViewer(engine::Scene& scene)
     viewer.informationPanel = &info;
     viewer.heroNameLabel = &Text(info, "HeroName", {0.5f, 1}, {780, 90}, {0, -55}, kit::TextStyle::Header);
     viewer.heroNameLabel->SetColor(theme::gold);
-    viewer.heroLevelLabel = &Text(info, "HeroLevel", {0.5f, 0}, {780, 70}, {0, 50}, kit::TextStyle::Body);
+    viewer.heroLevelLabel = &Text(info, "HeroLevel", {0, 0}, {440, 70}, {260, 60}, kit::TextStyle::Body);
 
     Node& actions = kit::Row(root, "Actions", 24);
     ui::RectOf(actions).Place({0.5f, 0}, {860, 150}, {0, 120}, {0.5f, 0});
@@ -104,7 +104,10 @@ void BuildCharacterViewer(engine::Scene& scene)
         &kit::Button(actions, "RankUpButton", "Rank Up", heroEvents, kit::ButtonStyle::Secondary, {270, 140});
     viewer.awakenButton =
         &kit::Button(actions, "AwakenButton", "Awaken", heroEvents, kit::ButtonStyle::Secondary, {270, 140});
-    viewer.nonInformationObjects = {engine::Ref<Node>(&actions)};
+    // Dismissing sits apart from the upgrades, on the hero's own panel.
+    auto& dismiss = kit::Button(info, "SellButton", "Dismiss", heroEvents, kit::ButtonStyle::Danger, {190, 84});
+    ui::RectOf(dismiss.Node()).Place({1, 0}, {190, 84}, {-20, 20}, {1, 0});
+    viewer.nonInformationObjects = {engine::Ref<Node>(&actions), engine::Ref<Node>(&dismiss.Node())};
 
     Node& panels = root.AddChild("Panels");
     ui::RectOf(panels).Stretch();
