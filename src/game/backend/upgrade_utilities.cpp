@@ -235,17 +235,18 @@ void Convert(const std::string& name, const std::string& itemInstanceId,
     backend::BackendClient::ExecuteFunction(
         name, json::object{{"InstanceId", itemInstanceId}}, true,
         [onValue = std::move(onValue), OnFail](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult)
-                onValue(*result.FunctionResult);
-            const auto errors = backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest);
-            for (const auto& error : errors) {
+            const auto refusals = backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest);
+            for (const auto& error : refusals)
                 CloudInventoryUtility::OnError(error);
-                if (OnFail)
-                    OnFail(error);
+            if (result.FunctionResult) {
+                onValue(*result.FunctionResult);
+                return;
             }
-            if (!result.FunctionResult && errors.empty() && OnFail)
-                OnFail(backend::BackendError::Make(tavorin::protocol::ErrorCode::InternalError,
-                                                   "The server sent no result."));
+            // A refusal or an empty answer takes the failure path, so the waiting screen closes its box.
+            if (OnFail)
+                OnFail(refusals.empty() ? backend::BackendError::Make(tavorin::protocol::ErrorCode::InvalidRequest,
+                                                                      "The server gave no answer.")
+                                        : refusals.front());
         },
         [OnFail](const backend::BackendError& error) {
             CloudInventoryUtility::OnError(error);

@@ -100,8 +100,7 @@ public:
 } // namespace Feature::Selector
 
 namespace ConvertUtility {
-/// Refusals and failed calls go to the inventory error hook, then OnFail when given; an answer without
-/// a result reaches OnFail too.
+/// Refusals and failed calls go to the inventory error hook, then to OnFail when given; an empty answer to OnFail.
 class ConvertUtility {
 public:
     static void ConvertToFragments(

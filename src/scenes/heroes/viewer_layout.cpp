@@ -69,15 +69,15 @@ ui::Image& Icon(Node& parent, std::string name, std::string_view art, glm::vec2 
 
 void BuildMaterialRow(Node& root)
 {
-    ui::RectOf(root).Place({0.5f, 0.5f}, {860, 128});
-    kit::PreferSize(root, {860, 128});
-    Node& well = kit::Panel(root, "Well", {860, 128}, kit::PanelStyle::Well);
+    ui::RectOf(root).Place({0.5f, 0.5f}, {780, 128});
+    kit::PreferSize(root, {780, 128});
+    Node& well = kit::Panel(root, "Well", {780, 128}, kit::PanelStyle::Well);
     ui::RectOf(well).Stretch();
     auto& row = root.Add<MaterialPickerRow>();
     row.icon = &Icon(well, "ChipIcon", "art/icons/chip", {0, 0.5f}, 96, {74, 0});
     row.nameLabel =
-        &Text(well, "ChipName", {0, 0.5f}, {300, 70}, {290, 0}, kit::TextStyle::Body, HorizontalAlign::Left);
-    row.countLabel = &Text(well, "ChipCount", {1, 0.5f}, {170, 70}, {-350, 0}, kit::TextStyle::Body);
+        &Text(well, "ChipName", {0, 0.5f}, {260, 70}, {270, 0}, kit::TextStyle::Body, HorizontalAlign::Left);
+    row.countLabel = &Text(well, "ChipCount", {1, 0.5f}, {150, 70}, {-330, 0}, kit::TextStyle::Body);
     row.countLabel->SetColor(theme::highlight);
     auto& less = kit::Button(well, "RemoveChipButton", "-", "chiprow", kit::ButtonStyle::Secondary, {96, 96});
     ui::RectOf(less.Node()).Place({1, 0.5f}, {96, 96}, {-150, 0}, {1, 0.5f});
@@ -96,14 +96,14 @@ void BuildMaterialRow(Node& root)
 
 void BuildRequirementRow(Node& root)
 {
-    ui::RectOf(root).Place({0.5f, 0.5f}, {860, 128});
-    kit::PreferSize(root, {860, 128});
-    Node& well = kit::Panel(root, "Well", {860, 128}, kit::PanelStyle::Well);
+    ui::RectOf(root).Place({0.5f, 0.5f}, {780, 128});
+    kit::PreferSize(root, {780, 128});
+    Node& well = kit::Panel(root, "Well", {780, 128}, kit::PanelStyle::Well);
     ui::RectOf(well).Stretch();
     auto& row = root.Add<UpgradeRequirementRow>();
     row.icon = &Icon(well, "ItemIcon", "", {0, 0.5f}, 96, {74, 0});
     row.nameLabel =
-        &Text(well, "ItemName", {0, 0.5f}, {480, 70}, {390, 0}, kit::TextStyle::Body, HorizontalAlign::Left);
+        &Text(well, "ItemName", {0, 0.5f}, {420, 70}, {350, 0}, kit::TextStyle::Body, HorizontalAlign::Left);
     row.countLabel = &Text(well, "ItemCount", {1, 0.5f}, {200, 70}, {-130, 0}, kit::TextStyle::Body);
 }
 
@@ -121,18 +121,18 @@ void BuildRequirementPanel(Node& parent, HeroRequirementPanel& panel, std::strin
     panel.listenEventIDList = {std::string(events)};
     Node& layer = Overlay(parent, title + "Panel");
     panel.container = &layer;
-    Node& box = kit::Panel(layer, "UpgradeBox", {1000, 1560});
-    ui::RectOf(box).Place({0.5f, 0.5f}, {1000, 1560}, {0, -20});
+    Node& box = kit::Panel(layer, "UpgradeBox", {860, 1360});
+    ui::RectOf(box).Place({0.5f, 0.5f}, {860, 1360}, {0, -20});
     auto& caption = Text(box, "Title", {0.5f, 1}, {760, 90}, {0, -70}, kit::TextStyle::Title);
     caption.SetText(std::move(title));
     caption.SetColor(theme::gold);
     auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
     ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
-    panel.beforeCard = &Card(box, cardTemplate, "BeforeCard", {-240, 420}, 0.95f);
-    panel.afterCard = &Card(box, cardTemplate, "AfterCard", {240, 420}, 0.95f);
-    Icon(box, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 90, {0, 420}).Node().SetLocalScale({-1, 1, 1});
+    panel.beforeCard = &Card(box, cardTemplate, "BeforeCard", {-210, 330}, 0.95f);
+    panel.afterCard = &Card(box, cardTemplate, "AfterCard", {210, 330}, 0.95f);
+    Icon(box, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 90, {0, 330}).Node().SetLocalScale({-1, 1, 1});
     Node& rows = kit::Column(box, "Requirements", 14);
-    ui::RectOf(rows).Place({0.5f, 0.5f}, {860, 420}, {0, -20});
+    ui::RectOf(rows).Place({0.5f, 0.5f}, {780, 400}, {0, -250});
     panel.cardParent = &rows;
     auto& go = kit::PrimaryButton(box, panel.ActionName(), "", events, {520, 130});
     ui::RectOf(go.Node()).Place({0.5f, 0}, {520, 130}, {0, 60}, {0.5f, 0});
@@ -150,30 +150,30 @@ void BuildMaterialPanel(Node& parent, MaterialPowerUpPanel& panel, std::string_v
     panel.listenEventIDList = {std::string(events)};
     Node& layer = Overlay(parent, "PowerUpPanel");
     panel.container = &layer;
-    Node& box = kit::Panel(layer, "PowerUpBox", {1000, 1560});
-    ui::RectOf(box).Place({0.5f, 0.5f}, {1000, 1560}, {0, -20});
+    Node& box = kit::Panel(layer, "PowerUpBox", {860, 1360});
+    ui::RectOf(box).Place({0.5f, 0.5f}, {860, 1360}, {0, -20});
     panel.itemName = &Text(box, "ItemName", {0.5f, 1}, {760, 90}, {0, -70}, kit::TextStyle::Title);
     panel.itemName->SetColor(theme::gold);
     auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
     ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
 
-    panel.beforeCard = &Card(box, cardTemplate, "BeforeCard", {-240, 420}, 0.95f);
-    panel.afterCard = &Card(box, cardTemplate, "AfterCard", {240, 420}, 0.95f);
-    Icon(box, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 90, {0, 420}).Node().SetLocalScale({-1, 1, 1});
+    panel.beforeCard = &Card(box, cardTemplate, "BeforeCard", {-210, 330}, 0.95f);
+    panel.afterCard = &Card(box, cardTemplate, "AfterCard", {210, 330}, 0.95f);
+    Icon(box, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 90, {0, 330}).Node().SetLocalScale({-1, 1, 1});
 
-    Node& bar = kit::ProgressBar(box, "XpBar", 0, theme::success, {760, 44});
-    ui::RectOf(bar).Place({0.5f, 0.5f}, {760, 44}, {0, 150});
+    Node& bar = kit::ProgressBar(box, "XpBar", 0, theme::success, {700, 44});
+    ui::RectOf(bar).Place({0.5f, 0.5f}, {700, 44}, {0, 75});
     panel.xpSlider = &bar;
-    panel.xpLabel = &Text(box, "XpLabel", {0.5f, 0.5f}, {760, 60}, {0, 90}, kit::TextStyle::Small);
+    panel.xpLabel = &Text(box, "XpLabel", {0.5f, 0.5f}, {700, 60}, {0, 20}, kit::TextStyle::Small);
 
     Node& rows = kit::Column(box, "Chips", 14);
-    ui::RectOf(rows).Place({0.5f, 0.5f}, {860, 420}, {0, -170});
+    ui::RectOf(rows).Place({0.5f, 0.5f}, {780, 400}, {0, -240});
     panel.cardParent = &rows;
 
-    auto& autoButton = kit::Button(box, "AutoButton", "Auto", events, kit::ButtonStyle::Secondary, {300, 130});
-    ui::RectOf(autoButton.Node()).Place({0.5f, 0}, {300, 130}, {-230, 60}, {0.5f, 0});
-    auto& go = kit::PrimaryButton(box, "PowerUpButton", "", events, {440, 130});
-    ui::RectOf(go.Node()).Place({0.5f, 0}, {440, 130}, {170, 60}, {0.5f, 0});
+    auto& autoButton = kit::Button(box, "AutoButton", "Auto", events, kit::ButtonStyle::Secondary, {280, 130});
+    ui::RectOf(autoButton.Node()).Place({0.5f, 0}, {280, 130}, {-200, 60}, {0.5f, 0});
+    auto& go = kit::PrimaryButton(box, "PowerUpButton", "", events, {420, 130});
+    ui::RectOf(go.Node()).Place({0.5f, 0}, {420, 130}, {160, 60}, {0.5f, 0});
     if (Node* label = go.Node().Find("Label"))
         label->SetActive(false);
     panel.powerUpIcon = &Icon(go.Node(), "CostIcon", "art/icons/rerozode", {0.5f, 0.5f}, 64, {-150, 0});
@@ -188,35 +188,35 @@ CardInfoViewer_PowerUp_ExpBoost& BuildRoulette(Node& parent, std::string_view ev
     auto& roulette = layer.Add<CardInfoViewer_PowerUp_ExpBoost>();
     roulette.listenEventIDList = {std::string(events)};
     roulette.container = &layer;
-    Node& box = kit::Panel(layer, "BoostBox", {940, 980});
-    ui::RectOf(box).Place({0.5f, 0.5f}, {940, 980});
+    Node& box = kit::Panel(layer, "BoostBox", {860, 980});
+    ui::RectOf(box).Place({0.5f, 0.5f}, {860, 980});
     Text(box, "Title", {0.5f, 1}, {700, 90}, {0, -80}, kit::TextStyle::Title).SetText("EXP BOOST");
     roulette.previousBoostLabel = &Text(box, "PreviousBoost", {0.5f, 1}, {700, 70}, {0, -170}, kit::TextStyle::Body);
     for (int digit = 0; digit < 3; ++digit) {
         Node& cell = kit::Panel(box, "Digit" + std::to_string(digit), {180, 240}, kit::PanelStyle::Well);
-        ui::RectOf(cell).Place({0.5f, 0.5f}, {180, 240}, {-240.0f + 200.0f * static_cast<float>(digit), 90});
+        ui::RectOf(cell).Place({0.5f, 0.5f}, {180, 240}, {-260.0f + 200.0f * static_cast<float>(digit), 90});
         auto& label = Text(cell, "Value", {0.5f, 0.5f}, {160, 200}, {0, 0}, kit::TextStyle::Title);
         label.SetFontSize(150);
         label.SetColor(theme::highlight);
         roulette.valueLabel.emplace_back(&label);
     }
-    Text(box, "Percent", {0.5f, 0.5f}, {120, 160}, {370, 90}, kit::TextStyle::Title).SetText("%");
+    Text(box, "Percent", {0.5f, 0.5f}, {120, 160}, {330, 90}, kit::TextStyle::Title).SetText("%");
 
     auto& spin = kit::PrimaryButton(box, "BoostButton", "Spin", events, {420, 130});
     ui::RectOf(spin.Node()).Place({0.5f, 0}, {420, 130}, {0, 210}, {0.5f, 0});
-    auto& gems = kit::Button(box, "BuyGemButton", "", events, kit::ButtonStyle::Secondary, {270, 130});
-    ui::RectOf(gems.Node()).Place({0.5f, 0}, {270, 130}, {-290, 60}, {0.5f, 0});
+    auto& gems = kit::Button(box, "BuyGemButton", "", events, kit::ButtonStyle::Secondary, {250, 130});
+    ui::RectOf(gems.Node()).Place({0.5f, 0}, {250, 130}, {-270, 60}, {0.5f, 0});
     if (Node* label = gems.Node().Find("Label"))
         label->SetActive(false);
     roulette.gemIcon = &Icon(gems.Node(), "GemIcon", "art/icons/gem", {0.5f, 0.5f}, 64, {-60, 0});
     roulette.gemCostLabel = &Text(gems.Node(), "GemCost", {0.5f, 0.5f}, {120, 70}, {40, 0}, kit::TextStyle::Button);
-    auto& video = kit::Button(box, "WatchAdButton", "", events, kit::ButtonStyle::Secondary, {270, 130});
-    ui::RectOf(video.Node()).Place({0.5f, 0}, {270, 130}, {0, 60}, {0.5f, 0});
+    auto& video = kit::Button(box, "WatchAdButton", "", events, kit::ButtonStyle::Secondary, {250, 130});
+    ui::RectOf(video.Node()).Place({0.5f, 0}, {250, 130}, {0, 60}, {0.5f, 0});
     if (Node* label = video.Node().Find("Label"))
         label->SetActive(false);
     Icon(video.Node(), "VideoIcon", "art/icons/play_ad", {0.5f, 0.5f}, 80, {0, 0});
-    auto& confirm = kit::PrimaryButton(box, "ConfirmButton", "Confirm", events, {270, 130});
-    ui::RectOf(confirm.Node()).Place({0.5f, 0}, {270, 130}, {290, 60}, {0.5f, 0});
+    auto& confirm = kit::PrimaryButton(box, "ConfirmButton", "Confirm", events, {250, 130});
+    ui::RectOf(confirm.Node()).Place({0.5f, 0}, {250, 130}, {270, 60}, {0.5f, 0});
     roulette.footerButtons = {engine::Ref<Node>(&spin.Node()), engine::Ref<Node>(&gems.Node()),
                               engine::Ref<Node>(&video.Node()), engine::Ref<Node>(&confirm.Node())};
     // The backend's boost table, row for row.
@@ -230,13 +230,13 @@ void BuildSuccessPopup(Node& root, CardModelViewer_PowerUpSuccessful& popup, std
 {
     Node& layer = Overlay(root, "SuccessPopup");
     popup.container = &layer;
-    Node& box = kit::Panel(layer, "SuccessBox", {980, 1100});
-    ui::RectOf(box).Place({0.5f, 0.5f}, {980, 1100});
+    Node& box = kit::Panel(layer, "SuccessBox", {860, 1100});
+    ui::RectOf(box).Place({0.5f, 0.5f}, {860, 1100});
     const char* titles[] = {"POWER UP!", "RANK UP!", "AWAKENED!"};
     const engine::Color colours[] = {theme::success, theme::gold, theme::epic};
     for (std::size_t kind = 0; kind < 3; ++kind) {
-        Node& band = kit::Panel(box, std::string("Title") + std::to_string(kind), {760, 130}, kit::PanelStyle::Header);
-        ui::RectOf(band).Place({0.5f, 1}, {760, 130}, {0, -90});
+        Node& band = kit::Panel(box, std::string("Title") + std::to_string(kind), {720, 130}, kit::PanelStyle::Header);
+        ui::RectOf(band).Place({0.5f, 1}, {720, 130}, {0, -90});
         auto& title = Text(band, "Text", {0.5f, 0.5f}, {720, 110}, {0, 0}, kit::TextStyle::Title);
         title.SetText(titles[kind]);
         title.SetColor(colours[kind]);
@@ -250,8 +250,8 @@ void BuildSuccessPopup(Node& root, CardModelViewer_PowerUpSuccessful& popup, std
         glow.SetActive(false);
         popup.particles[kind] = &glow;
     }
-    popup.beforeCard = &Card(box, cardTemplate, "SuccessBefore", {-230, 20}, 1);
-    popup.afterCard = &Card(box, cardTemplate, "SuccessAfter", {230, 20}, 1);
+    popup.beforeCard = &Card(box, cardTemplate, "SuccessBefore", {-210, 20}, 1);
+    popup.afterCard = &Card(box, cardTemplate, "SuccessAfter", {210, 20}, 1);
     Icon(box, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 90, {0, 20}).Node().SetLocalScale({-1, 1, 1});
     auto& close = kit::PrimaryButton(box, "ContinueButton", "Continue", "successpopup", {420, 130});
     ui::RectOf(close.Node()).Place({0.5f, 0}, {420, 130}, {0, 60}, {0.5f, 0});

@@ -45,8 +45,9 @@ void BuildStage(Node& root, CardModelViewer& viewer, std::string cardTemplate)
     viewer.cameraHandleMovement = &orbit;
     viewer.cameraTransition = &transition;
 
-    Node& holder = Place(root, "CardHolder", {0.5f, 0.5f}, {300, 420}, {0, 330});
-    holder.SetLocalScale(1.7f);
+    // Hung from the header, so short screens keep the information panel above the action row.
+    Node& holder = Place(root, "CardHolder", {0.5f, 1}, {300, 420}, {0, -525});
+    holder.SetLocalScale(1.5f);
     viewer.cardInfoHolder = &holder;
     viewer.cardTemplate = std::move(cardTemplate);
     viewer.cardSpacing = 700;
@@ -55,9 +56,9 @@ void BuildStage(Node& root, CardModelViewer& viewer, std::string cardTemplate)
 void BuildArrows(Node& root, CardModelViewer& viewer, std::string_view events)
 {
     auto& previous = kit::IconButton(root, "PreviousCardButton", "back", events, 120);
-    ui::RectOf(previous.Node()).Place({0, 0.5f}, {120, 120}, {90, 330}, {0.5f, 0.5f});
+    ui::RectOf(previous.Node()).Place({0, 1}, {120, 120}, {90, -525}, {0.5f, 0.5f});
     auto& next = kit::IconButton(root, "NextCardButton", "back", events, 120);
-    ui::RectOf(next.Node()).Place({1, 0.5f}, {120, 120}, {-90, 330}, {0.5f, 0.5f});
+    ui::RectOf(next.Node()).Place({1, 1}, {120, 120}, {-90, -525}, {0.5f, 0.5f});
     next.Node().SetLocalScale({-1, 1, 1});
     viewer.scrollButtons = {engine::Ref<Node>(&previous.Node()), engine::Ref<Node>(&next.Node())};
 }
@@ -89,21 +90,24 @@ void BuildCharacterViewer(engine::Scene& scene)
     BuildStage(root, viewer, heroCard);
     BuildArrows(root, viewer, heroEvents);
 
-    Node& info = kit::Panel(root, "Information", {940, 200}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 0.5f}, {940, 200}, {0, -200});
+    Node& info = kit::Panel(root, "Information", {840, 200}, kit::PanelStyle::Well);
+    ui::RectOf(info).Place({0.5f, 1}, {840, 200}, {0, -970});
     viewer.informationPanel = &info;
-    viewer.heroNameLabel = &Text(info, "HeroName", {0.5f, 1}, {860, 90}, {0, -55}, kit::TextStyle::Header);
+    viewer.heroNameLabel = &Text(info, "HeroName", {0.5f, 1}, {780, 90}, {0, -55}, kit::TextStyle::Header);
     viewer.heroNameLabel->SetColor(theme::gold);
-    viewer.heroLevelLabel = &Text(info, "HeroLevel", {0.5f, 0}, {860, 70}, {0, 50}, kit::TextStyle::Body);
+    viewer.heroLevelLabel = &Text(info, "HeroLevel", {0, 0}, {440, 70}, {260, 60}, kit::TextStyle::Body);
 
     Node& actions = kit::Row(root, "Actions", 24);
-    ui::RectOf(actions).Place({0.5f, 0}, {1000, 150}, {0, 120}, {0.5f, 0});
-    viewer.powerUpButton = &kit::PrimaryButton(actions, "PowerUpButton", "Power Up", heroEvents, {300, 140});
+    ui::RectOf(actions).Place({0.5f, 0}, {860, 150}, {0, 120}, {0.5f, 0});
+    viewer.powerUpButton = &kit::PrimaryButton(actions, "PowerUpButton", "Power Up", heroEvents, {270, 140});
     viewer.rankUpButton =
-        &kit::Button(actions, "RankUpButton", "Rank Up", heroEvents, kit::ButtonStyle::Secondary, {300, 140});
+        &kit::Button(actions, "RankUpButton", "Rank Up", heroEvents, kit::ButtonStyle::Secondary, {270, 140});
     viewer.awakenButton =
-        &kit::Button(actions, "AwakenButton", "Awaken", heroEvents, kit::ButtonStyle::Secondary, {300, 140});
-    viewer.nonInformationObjects = {engine::Ref<Node>(&actions)};
+        &kit::Button(actions, "AwakenButton", "Awaken", heroEvents, kit::ButtonStyle::Secondary, {270, 140});
+    // Dismissing sits apart from the upgrades, on the hero's own panel.
+    auto& dismiss = kit::Button(info, "SellButton", "Dismiss", heroEvents, kit::ButtonStyle::Danger, {190, 84});
+    ui::RectOf(dismiss.Node()).Place({1, 0}, {190, 84}, {-20, 20}, {1, 0});
+    viewer.nonInformationObjects = {engine::Ref<Node>(&actions), engine::Ref<Node>(&dismiss.Node())};
 
     Node& panels = root.AddChild("Panels");
     ui::RectOf(panels).Stretch();
@@ -126,15 +130,15 @@ constexpr const char* gearCard = "GearCardCombatStats";
 
 void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
 {
-    Node& info = kit::Panel(root, "Information", {940, 430}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 0.5f}, {940, 430}, {0, -260});
+    Node& info = kit::Panel(root, "Information", {840, 430}, kit::PanelStyle::Well);
+    ui::RectOf(info).Place({0.5f, 1}, {840, 430}, {0, -945});
     viewer.informationPanel = &info;
-    viewer.mainTitleLabel = &Text(info, "Profile", {0.5f, 1}, {860, 60}, {0, -40}, kit::TextStyle::Small);
+    viewer.mainTitleLabel = &Text(info, "Profile", {0.5f, 1}, {780, 60}, {0, -40}, kit::TextStyle::Small);
     viewer.mainTitleLabel->SetColor(theme::textMuted);
-    viewer.equipableName = &Text(info, "GearName", {0.5f, 1}, {860, 80}, {0, -105}, kit::TextStyle::Header);
+    viewer.equipableName = &Text(info, "GearName", {0.5f, 1}, {780, 80}, {0, -105}, kit::TextStyle::Header);
     viewer.equipableName->SetColor(theme::gold);
-    viewer.equipableRarity = &Text(info, "Rarity", {0, 1}, {280, 60}, {170, -175}, kit::TextStyle::Body);
-    viewer.equipableLevel = &Text(info, "Level", {1, 1}, {280, 60}, {-170, -175}, kit::TextStyle::Body);
+    viewer.equipableRarity = &Text(info, "Rarity", {0, 1}, {260, 60}, {160, -175}, kit::TextStyle::Body);
+    viewer.equipableLevel = &Text(info, "Level", {1, 1}, {260, 60}, {-160, -175}, kit::TextStyle::Body);
     auto icon = [&info](std::string name, std::string_view art, glm::vec2 at) {
         auto& image = Place(info, std::move(name), {0.5f, 1}, {60, 60}, at).Add<ui::Image>();
         image.SetSprite(engine::render::Textures::Sprite(art));
@@ -145,18 +149,18 @@ void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
     viewer.attackValue = &Text(info, "Attack", {0.5f, 1}, {200, 60}, {-170, -250}, kit::TextStyle::Body);
     icon("HpIcon", "art/icons/heart", {70, -250});
     viewer.hpValue = &Text(info, "Hp", {0.5f, 1}, {200, 60}, {200, -250}, kit::TextStyle::Body);
-    viewer.equipableDescription = &Text(info, "Description", {0.5f, 0}, {860, 100}, {0, 70}, kit::TextStyle::Small);
+    viewer.equipableDescription = &Text(info, "Description", {0.5f, 0}, {780, 100}, {0, 70}, kit::TextStyle::Small);
     viewer.equipableDescription->SetWrap(true);
 }
 
 void BuildGearActions(Node& root, CardModelViewer_Equipable& viewer)
 {
     Node& actions = kit::Row(root, "Actions", 24);
-    ui::RectOf(actions).Place({0.5f, 0}, {1000, 150}, {0, 120}, {0.5f, 0});
-    viewer.powerUpButton = &kit::PrimaryButton(actions, "PowerUpButton", "Enhance", gearEvents, {300, 140});
+    ui::RectOf(actions).Place({0.5f, 0}, {860, 150}, {0, 120}, {0.5f, 0});
+    viewer.powerUpButton = &kit::PrimaryButton(actions, "PowerUpButton", "Enhance", gearEvents, {270, 140});
     viewer.awakenButton =
-        &kit::Button(actions, "AwakenButton", "Limit Break", gearEvents, kit::ButtonStyle::Secondary, {300, 140});
-    auto& sell = kit::Button(actions, "SellButton", "", gearEvents, kit::ButtonStyle::Danger, {300, 140});
+        &kit::Button(actions, "AwakenButton", "Limit Break", gearEvents, kit::ButtonStyle::Secondary, {270, 140});
+    auto& sell = kit::Button(actions, "SellButton", "", gearEvents, kit::ButtonStyle::Danger, {270, 140});
     if (Node* label = sell.Node().Find("Label"))
         label->SetActive(false);
     auto& icon = Place(sell.Node(), "SellIcon", {0.5f, 0.5f}, {60, 60}, {-95, 0}).Add<ui::Image>();
@@ -174,16 +178,16 @@ void BuildLimitBreak(Node& parent, CardModelViewer_EquipableAwaken& panel)
     panel.listenEventIDList = {events};
     Node& layer = viewer::Overlay(parent, "LimitBreakPanel");
     panel.container = &layer;
-    Node& box = kit::Panel(layer, "LimitBreakBox", {1000, 1300});
-    ui::RectOf(box).Place({0.5f, 0.5f}, {1000, 1300}, {0, -20});
+    Node& box = kit::Panel(layer, "LimitBreakBox", {860, 1300});
+    ui::RectOf(box).Place({0.5f, 0.5f}, {860, 1300}, {0, -20});
     auto& title = Text(box, "Title", {0.5f, 1}, {760, 90}, {0, -70}, kit::TextStyle::Title);
     title.SetText("Limit Break");
     title.SetColor(theme::gold);
     auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
     ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
     panel.equipableName = &Text(box, "GearName", {0.5f, 1}, {760, 70}, {0, -160}, kit::TextStyle::Header);
-    panel.beforeCard = &viewer::Card(box, gearCard, "BeforeCard", {-240, 240}, 1);
-    panel.afterCard = &viewer::Card(box, gearCard, "AfterCard", {240, 240}, 1);
+    panel.beforeCard = &viewer::Card(box, gearCard, "BeforeCard", {-210, 240}, 1);
+    panel.afterCard = &viewer::Card(box, gearCard, "AfterCard", {210, 240}, 1);
     panel.equipableParentTitle = &Text(box, "CopiesTitle", {0.5f, 0.5f}, {760, 70}, {0, -10}, kit::TextStyle::Header);
     panel.equipableParentSubtitle = &Text(box, "CopiesCount", {0.5f, 0.5f}, {760, 60}, {0, -80}, kit::TextStyle::Body);
     auto& go = kit::PrimaryButton(box, "AwakenButton", "", events, {520, 130});
@@ -212,7 +216,9 @@ void BuildEquipableViewer(engine::Scene& scene)
     Node& header = BuildHeader(root, "", gearEvents);
     viewer.partyNameLabel = header.Find("Title")->Child(0).Get<ui::Text>();
     BuildStage(root, viewer, gearCard);
-    viewer.cardInfoHolder->SetLocalScale(1.6f);
+    viewer.cardInfoHolder->SetLocalScale(1.5f);
+    viewer.cardInfoHolder->SetLocalPosition({0, 0, 0});
+    ui::RectOf(*viewer.cardInfoHolder).Place({0.5f, 1}, {300, 300}, {0, -450}, {0.5f, 0.5f});
     BuildArrows(root, viewer, gearEvents);
     BuildGearInformation(root, viewer);
     BuildGearActions(root, viewer);

@@ -107,7 +107,7 @@ TEST_F(Features, GrantsAndChargesArriveAsTheirModels)
     EXPECT_EQ(daily.DR7.Preview.front().first, "Day1");
 }
 
-TEST_F(Features, UpgradeRefusalsCallOnFailOnceAndConversionsOnlyTheHook)
+TEST_F(Features, UpgradeRefusalsCallOnFailOnceAndConversionsTheHookThenOnFail)
 {
     const auto hero = Instance("Hero_Aster");
     ASSERT_FALSE(hero.empty());
@@ -141,7 +141,7 @@ TEST_F(Features, UpgradeRefusalsCallOnFailOnceAndConversionsOnlyTheHook)
     ConvertUtility::ConvertUtility::ConvertToFragments(hero, [&](const auto& list) { fragments = list; });
     Pump();
     EXPECT_FALSE(converted);
-    EXPECT_TRUE(failed) << "a conversion refusal reaches OnFail too, so a waiting box closes";
+    EXPECT_TRUE(failed) << "a conversion refusal goes to the inventory hook, then to the waiting screen";
     ASSERT_EQ(fragments.size(), 1u);
     EXPECT_EQ(fragments[0].ItemId, "Fragment_Aster");
     EXPECT_EQ(fragments[0].RemainingUses, 5 + 3) << "tier 1 row plus level 3";

@@ -18,6 +18,7 @@
 #include "game/heroes/viewer/card_viewer_camera.h"
 #include "game/heroes/viewer/character_power_up.h"
 #include "game/heroes/viewer/exp_boost_roulette.h"
+#include "game/heroes/viewer/requirement_panel.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/viewer_layout.h"
 #include "scenes/heroes/viewer_scenes.h"
@@ -219,6 +220,48 @@ TEST_F(Viewer, AFailedUpgradeCallReachesItsFailureCallback)
         "x", {}, [](const auto&) {}, fail);
     Run(0.2f);
     EXPECT_EQ(failures, 4);
+}
+
+TEST(UpgradeAnswers, CountsAreReadOnlyFromWholeDecimalText)
+{
+    const std::pair<const char*, std::optional<int>> cases[] = {{"3", 3},
+                                                                {"0", 0},
+                                                                {"12", 12},
+                                                                {"", std::nullopt},
+                                                                {"3a", std::nullopt},
+                                                                {"x", std::nullopt},
+                                                                {" 3", std::nullopt},
+                                                                {"99999999999", std::nullopt}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ParseCount(text), expected) << text;
+}
+
+// The rank-up button waits for the requirement rows: a tap before they load sends nothing.
+TEST_F(Viewer, RankUpWaitsForItsRequirementsAndRefusesWithoutThem)
+{
+    auto hero = std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 1, 0, "viewer-rank");
+    hero->xpTotal = hero->PeekXP(SaveableCharacterData::PeekMaxLevelInTier(1));
+    Account().inventorySaveData.ownedCharacters.AddNewCharacter({hero});
+    Account().AddResource("Rerozode", "", 100000, false);
+
+    engine::Node& root = canvas->AddChild("Root");
+    auto& panel = root.Add<CardModelViewer_CharacterRankUp>();
+    scenes::viewer::BuildRequirementPanel(root, panel, "testrankup", "HeroCombatStatsCard", "Rank Up", "RANK UP");
+    world->Tick(1.0f / 60);
+    panel.Show(hero, {});
+    EXPECT_FALSE(panel.Loaded());
+    panel.UpgradeButtonClicked();
+    EXPECT_EQ(backend::BackendClient::Pending(), 0);
+    Run(0.5f);
+    ASSERT_TRUE(panel.Loaded());
+    EXPECT_EQ(panel.requirements.size(), 2u);
+    // No fragment and no rank-up chips: the check refuses and nothing is sent or spent.
+    const int before = Account().GetSaveableCurrencyCurrentValue("Rerozode");
+    EXPECT_FALSE(panel.CanUpgrade());
+    panel.UpgradeButtonClicked();
+    EXPECT_EQ(backend::BackendClient::Pending(), 0);
+    EXPECT_EQ(Account().GetSaveableCurrencyCurrentValue("Rerozode"), before);
+    EXPECT_EQ(hero->tier(), 1);
 }
 
 } // namespace

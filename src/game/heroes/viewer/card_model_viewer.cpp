@@ -1,13 +1,20 @@
 #include "game/heroes/viewer/card_model_viewer.h"
 
 #include "engine/flow/machine.h"
+#include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/backend/inventory_methods.h"
+#include "game/backend/upgrade_utilities.h"
+#include "game/battle_view/results/rpg_game_manager_utility.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/core/ui/number_formatter.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/rpg_object_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
@@ -274,6 +281,9 @@ void CardModelViewer_Character::OnViewerButton(const std::string& buttonName)
                 cameraTransition->PlayTransitionTo({0.34f, 0, 0}, 0.2f);
             panel->Show(hero, back);
         }
+    } else if (buttonName == "SellButton") {
+        if (CanSellCard())
+            SellCurrentCard();
     } else if (buttonName == "RankUpButton") {
         if (auto panel = *CardModelViewer_CharacterRankUp::Instance) {
             OnPopupShow(true);
@@ -285,6 +295,101 @@ void CardModelViewer_Character::OnViewerButton(const std::string& buttonName)
             panel->Show(hero, back);
         }
     }
+}
+
+bool CardModelViewer_Character::CanSellCard()
+{
+    auto hero = CurrentViewedCharacter();
+    if (!hero)
+        return false;
+    auto& account = RPGGameData::Instance().AccountData();
+    if (account.partySaveData.IsCharacterInstanceInParty(hero->instanceID)) {
+        MessageBoxPopup::CreateOk("Notice", "Can not be dismissed. Angel is currently in your party.", "Ok").Show();
+        return false;
+    }
+    const auto owned = account.inventorySaveData.ownedCharacters.ownedCharacters.size();
+    if (owned == 1) {
+        MessageBoxPopup::CreateOk("Notice", "Can not be dismissed. You need atleast 1 Angel to play!", "Ok").Show();
+        return false;
+    }
+    // Exactly five, as the warning has always come.
+    if (owned == 5) {
+        MessageBoxPopup::CreateOkCancel(
+            "Notice", "You only have 5 Angels left. Are you sure you want to dimiss this Angel?", "YES", "NO")
+            .AddCallbacks({},
+                          [self = engine::Ref<CardModelViewer_Character>(this)](MessageBoxPopup::ButtonType answer) {
+                              if (self && answer == MessageBoxPopup::ButtonType::Yes_Ok)
+                                  self->SellCurrentCard();
+                          },
+                          {})
+            .Show();
+        return false;
+    }
+    return true;
+}
+
+void CardModelViewer_Character::SellCurrentCard()
+{
+    auto hero = CurrentViewedCharacter();
+    if (!hero)
+        return;
+    std::string joined;
+    std::vector<MessageBoxPopup::IconData> icons;
+    bool first = true;
+    for (const auto& entry : hero->GetSellData()) {
+        const auto* currency = entry.currencyObject.Get();
+        const int value = entry.value + (first ? hero->LevelInTier() : 0);
+        first = false;
+        if (entry.value == 0 || !currency)
+            continue;
+        const std::string shown = NumberFormatter::ToRPGNumber(value, 100000);
+        joined += ",\n" + shown + " " + currency->displayName();
+        icons.push_back({currency->displayIcon.key.empty()
+                             ? std::nullopt
+                             : std::optional(engine::render::Textures::Sprite(currency->displayIcon.key)),
+                         shown});
+    }
+    const std::string body = fmt::format("Are you sure you want to dismiss this Angel for\n{}?", joined);
+    auto self = engine::Ref<CardModelViewer_Character>(this);
+    Brelvik::Tavorin::InventoryMethods::CheckInventoryPopup(ItemSlot::Material, [self, hero, body, icons] {
+        if (!self)
+            return;
+        MessageBoxPopup::CreateOkCancel("DISMISS ANGEL", body, "YES", "NO")
+            .AddSubText("Note: dismissed Angels are permanently removed from your Angels list.")
+            .AddIcon(icons)
+            .AddCallbacks({},
+                          [self, hero](MessageBoxPopup::ButtonType answer) {
+                              if (self && answer == MessageBoxPopup::ButtonType::Yes_Ok)
+                                  self->Dismiss(hero);
+                          },
+                          {})
+            .Show();
+    });
+}
+
+void CardModelViewer_Character::Dismiss(std::shared_ptr<SaveableCharacterData> hero)
+{
+    auto& loading = MessageBoxPopup::CreateLoading("Loading", "Validating item.");
+    loading.Show();
+    auto box = engine::Ref<MessageBoxPopup>(&loading);
+    ConvertUtility::ConvertUtility::ConvertToFragments(
+        hero->instanceID,
+        [self = engine::Ref<CardModelViewer_Character>(this), box,
+         hero](const std::vector<HalvernCore::Models::Response::ItemInstanceData>& granted) {
+            if (box)
+                box->Hide();
+            RPGGameManagerUtility::OpenLoots(granted, true);
+            RPGGameData::Instance().AccountData().inventorySaveData.ScrapSaveableCharacter(hero);
+            RPGGameData::Instance().Save();
+            std::erase(*saveableCharacters, hero);
+            if (self)
+                self->RefreshAllCards();
+        },
+        [box](const backend::BackendError& error) {
+            if (box)
+                box->Hide();
+            MessageBoxPopup::CreateOk("Notice", error.message, "Ok").Show();
+        });
 }
 
 void CardModelViewer_Character::BackButtonEvent()

@@ -114,6 +114,10 @@ public:
                                std::string storeName = {});
     std::shared_ptr<SaveableCharacterData> CurrentViewedCharacter() const;
     void BackButtonEvent() override;
+    /// Whether the shown hero may be dismissed; the refusals and the five-Angels warning are boxes.
+    bool CanSellCard();
+    /// Asks, then turns the shown hero into fragments on the backend.
+    void SellCurrentCard();
 
 protected:
     void Awake() override;
@@ -124,4 +128,7 @@ protected:
     void ShowCurrent() override;
     void ShowInformation(bool shown) override;
     void OnViewerButton(const std::string& buttonName) override;
+
+private:
+    void Dismiss(std::shared_ptr<SaveableCharacterData> hero);
 };

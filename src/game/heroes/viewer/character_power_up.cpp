@@ -31,54 +31,13 @@ void CardModelViewer_CharacterPowerUp::Show(std::shared_ptr<SaveableCharacterDat
 
 std::shared_ptr<SaveableCharacterData> CardModelViewer_CharacterPowerUp::SelectedCharacter() const
 {
-    return std::dynamic_pointer_cast<SaveableCharacterData>(selected);
-}
-
-std::shared_ptr<SaveableCharacterData> CardModelViewer_CharacterPowerUp::Preview() const
-{
-    return std::dynamic_pointer_cast<SaveableCharacterData>(preview);
-}
-
-int CardModelViewer_CharacterPowerUp::ItemXp() const
-{
-    const auto hero = SelectedCharacter();
-    return hero ? hero->xpTotal : 0;
-}
-
-int CardModelViewer_CharacterPowerUp::ItemTier() const
-{
-    const auto hero = SelectedCharacter();
-    return hero ? hero->tier() : 1;
+    return Selected();
 }
 
 int CardModelViewer_CharacterPowerUp::CurrentMaxXp() const
 {
     const auto hero = SelectedCharacter();
     return hero ? hero->PeekXP(SaveableCharacterData::PeekMaxLevelInTier(hero->tier())) : 0;
-}
-
-bool CardModelViewer_CharacterPowerUp::PreviewAtCap() const
-{
-    const auto copy = Preview();
-    return copy && copy->IsMaxLevel();
-}
-
-void CardModelViewer_CharacterPowerUp::SetPreviewXp(int xp)
-{
-    if (auto copy = Preview())
-        copy->xpTotal = xp;
-}
-
-int CardModelViewer_CharacterPowerUp::LevelAt(int xp) const
-{
-    const auto copy = Preview();
-    return copy ? copy->PeekLevel(xp) : 1;
-}
-
-int CardModelViewer_CharacterPowerUp::XpAt(int level) const
-{
-    const auto copy = Preview();
-    return copy ? copy->PeekXP(level) : 0;
 }
 
 std::string CardModelViewer_CharacterPowerUp::CostCaption(int cost) const

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/events/multicast.h"
+#include "game/data/save/saveable_character_data.h"
 #include "game/heroes/viewer/material_picker.h"
 
 class SaveableCharacterData;
 
 /// The hero viewer's power-up panel: chips and ruridozo for experience up to the top of the hero's tier.
-class CardModelViewer_CharacterPowerUp : public MaterialPowerUpPanel {
+class CardModelViewer_CharacterPowerUp : public RecordPowerUpPanel<SaveableCharacterData> {
 public:
     inline static engine::Static<engine::Ref<CardModelViewer_CharacterPowerUp>> Instance;
     /// Raised after each applied power-up; the challenge counters hear it.
@@ -17,13 +18,7 @@ public:
 
 protected:
     void Awake() override { *Instance = this; }
-    int ItemXp() const override;
-    int ItemTier() const override;
     int CurrentMaxXp() const override;
-    bool PreviewAtCap() const override;
-    void SetPreviewXp(int xp) override;
-    int LevelAt(int xp) const override;
-    int XpAt(int level) const override;
     std::string CostCaption(int cost) const override;
     std::string ResetCaption() const override { return "POWER UP"; }
     std::string NoChipsText() const override { return "Add chips to Power-Up."; }
@@ -37,7 +32,4 @@ protected:
     std::shared_ptr<SaveableInstancedData> BeforeCopy() const override;
     void Apply(int newXp) override;
     void ShowSuccess(std::shared_ptr<SaveableInstancedData> before) override;
-
-private:
-    std::shared_ptr<SaveableCharacterData> Preview() const;
 };

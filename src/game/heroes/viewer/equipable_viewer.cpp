@@ -289,54 +289,13 @@ void CardModelViewer_EquipablePowerUp::Show(std::shared_ptr<SaveableEquipableDat
 
 std::shared_ptr<SaveableEquipableData> CardModelViewer_EquipablePowerUp::SelectedEquipable() const
 {
-    return std::dynamic_pointer_cast<SaveableEquipableData>(selected);
-}
-
-std::shared_ptr<SaveableEquipableData> CardModelViewer_EquipablePowerUp::Preview() const
-{
-    return std::dynamic_pointer_cast<SaveableEquipableData>(preview);
-}
-
-int CardModelViewer_EquipablePowerUp::ItemXp() const
-{
-    const auto gear = SelectedEquipable();
-    return gear ? gear->xpTotal : 0;
-}
-
-int CardModelViewer_EquipablePowerUp::ItemTier() const
-{
-    const auto gear = SelectedEquipable();
-    return gear ? gear->tier() : 1;
+    return Selected();
 }
 
 int CardModelViewer_EquipablePowerUp::CurrentMaxXp() const
 {
     const auto gear = SelectedEquipable();
     return gear ? gear->PeekXP(gear->MaxLevelByTierAwaken()) : 0;
-}
-
-bool CardModelViewer_EquipablePowerUp::PreviewAtCap() const
-{
-    const auto copy = Preview();
-    return copy && copy->IsMaxLevel();
-}
-
-void CardModelViewer_EquipablePowerUp::SetPreviewXp(int xp)
-{
-    if (auto copy = Preview())
-        copy->xpTotal = xp;
-}
-
-int CardModelViewer_EquipablePowerUp::LevelAt(int xp) const
-{
-    const auto copy = Preview();
-    return copy ? copy->PeekLevel(xp) : 1;
-}
-
-int CardModelViewer_EquipablePowerUp::XpAt(int level) const
-{
-    const auto copy = Preview();
-    return copy ? copy->PeekXP(level) : 0;
 }
 
 std::string CardModelViewer_EquipablePowerUp::CostCaption(int cost) const

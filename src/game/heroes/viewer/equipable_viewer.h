@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/heroes/viewer/material_picker.h"
 
@@ -61,7 +62,7 @@ private:
 };
 
 /// The gear viewer's enhance panel: weapon or accessory chips and ruridozo for experience up to the cap.
-class CardModelViewer_EquipablePowerUp : public MaterialPowerUpPanel {
+class CardModelViewer_EquipablePowerUp : public RecordPowerUpPanel<SaveableEquipableData> {
 public:
     inline static engine::Static<engine::Ref<CardModelViewer_EquipablePowerUp>> Instance;
     inline static engine::Static<engine::Event<std::shared_ptr<SaveableEquipableData>>> OnEquipablePowerUp;
@@ -71,13 +72,7 @@ public:
 
 protected:
     void Awake() override { *Instance = this; }
-    int ItemXp() const override;
-    int ItemTier() const override;
     int CurrentMaxXp() const override;
-    bool PreviewAtCap() const override;
-    void SetPreviewXp(int xp) override;
-    int LevelAt(int xp) const override;
-    int XpAt(int level) const override;
     std::string CostCaption(int cost) const override;
     std::string ResetCaption() const override { return "ENHANCE"; }
     std::string NoChipsText() const override { return "Add chips to Enhance."; }
@@ -91,9 +86,6 @@ protected:
     std::shared_ptr<SaveableInstancedData> BeforeCopy() const override;
     void Apply(int newXp) override;
     void ShowSuccess(std::shared_ptr<SaveableInstancedData> before) override;
-
-private:
-    std::shared_ptr<SaveableEquipableData> Preview() const;
 };
 
 /// The gear viewer's limit-break panel: ruridozo raises the awaken count, and with it the level cap by 10.

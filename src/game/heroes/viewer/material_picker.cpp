@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/backend/cloud_inventory_controller.h"
+#include "game/backend/inventory_keys.h"
 #include "game/backend/upgrade_utilities.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/number_formatter.h"
@@ -32,6 +34,11 @@ const CurrencyObject* Ruridozo()
 int OwnedAmount(const std::string& masterId)
 {
     return RPGGameData::Instance().AccountData().GetSaveableCurrencyCurrentValue(masterId);
+}
+
+void SaveXp(const std::string& instanceId, int xp)
+{
+    CloudInventoryController::SaveItemData(instanceId, ItemCustomDataKeys::xpTotalKey, std::to_string(xp));
 }
 
 // The chip row.
@@ -386,6 +393,8 @@ engine::Routine MaterialPowerUpPanel::Bar(int target, float duration)
                 auto& rect = engine::ui::RectOf(*fill);
                 rect.SetAnchors({0, 0}, {std::clamp(fraction, 0.0f, 1.0f), 1});
                 rect.SetSizeDelta({0, 0});
+                rect.SetAnchoredPosition({0, 0});
+                fill->SetActive(fraction > 0.001f);
             }
         if (xpLabel)
             xpLabel->SetText(fmt::format("{}/{}", NumberFormatter::ToRPGNumber(std::max(shown - a, 0), 100000),

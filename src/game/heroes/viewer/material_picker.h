@@ -133,6 +133,56 @@ private:
     engine::RoutineSlot xpCoroutine;
 };
 
+/// Writes an item's experience total to its backend custom data.
+void SaveXp(const std::string& instanceId, int xp);
+
+/// The numbers that the hero and gear power-ups read alike from their record and its preview copy.
+template <class Record> class RecordPowerUpPanel : public MaterialPowerUpPanel {
+protected:
+    std::shared_ptr<Record> Selected() const { return std::dynamic_pointer_cast<Record>(selected); }
+    std::shared_ptr<Record> Previewed() const { return std::dynamic_pointer_cast<Record>(preview); }
+
+    int ItemXp() const override
+    {
+        const auto record = Selected();
+        return record ? record->xpTotal : 0;
+    }
+    int ItemTier() const override
+    {
+        const auto record = Selected();
+        return record ? record->tier() : 1;
+    }
+    bool PreviewAtCap() const override
+    {
+        const auto copy = Previewed();
+        return copy && copy->IsMaxLevel();
+    }
+    void SetPreviewXp(int xp) override
+    {
+        if (auto copy = Previewed())
+            copy->xpTotal = xp;
+    }
+    int LevelAt(int xp) const override
+    {
+        const auto copy = Previewed();
+        return copy ? copy->PeekLevel(xp) : 1;
+    }
+    int XpAt(int level) const override
+    {
+        const auto copy = Previewed();
+        return copy ? copy->PeekXP(level) : 0;
+    }
+    /// Takes the new total; the backend item is written only when it grew.
+    bool StoreXp(Record& record, int newXp)
+    {
+        const bool grew = newXp > record.xpTotal;
+        record.xpTotal = newXp;
+        if (grew)
+            SaveXp(record.instanceID, newXp);
+        return grew;
+    }
+};
+
 /// The ruridozo definition every upgrade is paid in.
 const CurrencyObject* Ruridozo();
 /// The owned amount of a currency or material by master id.
