@@ -7,6 +7,8 @@
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/level_data.h"
+#include "game/data/definitions/party_object.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/social/support_ally.h"
@@ -94,6 +96,24 @@ void EntityManager_RPG::SpawnArrayOfEntities(
     }
 }
 
+namespace {
+/// Whether the slot is the level's boss: the very slot named by the boss index (from 1) in the
+/// party of the boss wave (from 0), on a boss level.
+bool IsLevelBoss(const PartySlotCharacter& slot)
+{
+    const LevelData* level = RPGGameData::Instance().LevelData();
+    if (!level || !level->IsBossLevel())
+        return false;
+    const int wave = level->BossWaveIdx();
+    const int index = level->BossIdx();
+    if (wave < 0 || wave >= static_cast<int>(level->LevelWaveList().size()) || index < 1 ||
+        index > PartyObject::SlotCount)
+        return false;
+    const PartyObject* party = level->LevelWaveList()[static_cast<std::size_t>(wave)].Party();
+    return party && party->saveableCharacters()[static_cast<std::size_t>(index - 1)] == &slot;
+}
+} // namespace
+
 EntityGroup_RPG*
 EntityManager_RPG::SpawnNewEntity(const PartySlotCharacter& characterData, int additionalAttack, int additionalHp,
                                   const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier,
@@ -111,6 +131,7 @@ EntityManager_RPG::SpawnNewEntity(const PartySlotCharacter& characterData, int a
         auto& enemy = node.Add<EnemyCharacterInstance>();
         // The countdown is set before the group is listed, so its first report reaches no turn.
         enemy.Initialize_TurnsUntilAction(characterEnemyBehaviour);
+        enemy.isEnemyBoss = IsLevelBoss(characterData);
         unit = &enemy;
         group = std::move(enemyGroup);
     }
