@@ -573,7 +573,9 @@ void BuildHideInfoButton(Node& root)
 // element, and the countdown and status icons beneath.
 void BuildBossPanel(Node& root)
 {
-    ui::RectOf(root).Place({0.5f, 1}, {980, 180}, {0, -300});
+    // It takes the band where enemies' widgets hang, just under the level's name.
+    ui::RectOf(root).Place({0.5f, 1}, {980, 180}, {0, -206});
+    root.SetLocalScale(0.8f);
     auto& panel = root.Add<BossHpCountdownManager>();
     Node& content = Box(root, "Content", {980, 180});
     panel.content = &content;

@@ -127,6 +127,20 @@ void BuildArcOrb(Node& root)
     core.Play();
 }
 
+/// A single glow that flashes once and fades over `lifetime` seconds.
+ParticleSystem& Flash(Node& node, float lifetime)
+{
+    auto& flash = SeededGlow(node, 3, 119);
+    flash.loop = false;
+    flash.duration = 0.1f;
+    flash.startLifetime = lifetime;
+    flash.startSpeed = 0;
+    flash.rateOverTime = 0;
+    flash.bursts = {{0, 1, 1, 0.01f}};
+    flash.shape = ParticleSystem::Shape::Point;
+    return flash;
+}
+
 // A streak that runs along an arc with a bright tip, glowing where it leaves and where it lands.
 void BuildLineOrb(Node& root)
 {
@@ -146,26 +160,8 @@ void BuildLineOrb(Node& root)
     flight._offsetVariance_X = {-2.5f, 2.5f};
     flight._ccgData._tipRadius = 0.12f;
     flight._clwData._lineWidth_tipSize = 0.6f;
-    Node& startNode = root.AddChild("StartGlow");
-    auto& start = SeededGlow(startNode, 3, 119);
-    start.loop = false;
-    start.duration = 0.1f;
-    start.startLifetime = 0.5f;
-    start.startSpeed = 0;
-    start.rateOverTime = 0;
-    start.bursts = {{0, 1, 1, 0.01f}};
-    start.shape = ParticleSystem::Shape::Point;
-    flight._startpointFX = &start;
-    Node& endNode = root.AddChild("EndGlow");
-    auto& end = SeededGlow(endNode, 3, 119);
-    end.loop = false;
-    end.duration = 0.1f;
-    end.startLifetime = 0.6f;
-    end.startSpeed = 0;
-    end.rateOverTime = 0;
-    end.bursts = {{0, 1, 1, 0.01f}};
-    end.shape = ParticleSystem::Shape::Point;
-    flight._endpointFX = &end;
+    flight._startpointFX = &Flash(root.AddChild("StartGlow"), 0.5f);
+    flight._endpointFX = &Flash(root.AddChild("EndGlow"), 0.6f);
 }
 
 // A burst of sparks from a cleared tile that streams to a hero's portrait.

@@ -6,6 +6,7 @@
 #include "game/battle_view/fx/particle_world_instance_arc.h"
 #include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/pie_piece_spawner.h"
+#include "game/battle_view/units/character_instance_grayscale_settings.h"
 #include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
 #include "game/battle_view/units/weapon_prefab_data.h"
@@ -227,6 +228,39 @@ TEST(OrbFlightTest, ArcAndLineOrbsLandOnceAtTheirEnd)
     }
     EXPECT_EQ(line._lineRenderer->points.size(), 8u);
     EXPECT_FLOAT_EQ(line._lineRenderer->startWidth, 0) << "the streak has shrunk away";
+}
+
+} // namespace
+
+namespace {
+
+TEST(GrayscaleSettingsTest, ANewAmountShowsOnTheNextFrameOnEveryGraphicAndTheSameAmountChangesNothing)
+{
+    engine::World world;
+    engine::Node& portrait = world.CreateNode("Portrait");
+    auto& picture = portrait.AddChild("Picture").Add<engine::ui::Image>();
+    auto& label = portrait.AddChild("Label").Add<engine::ui::Text>();
+    auto& grey = portrait.Add<CharacterInstanceRendererUI_GrayscaleSettings>();
+    grey.targetImages = {&picture, nullptr};
+    grey.targetTexts = {&label};
+    grey.brigthnessEffect = 0.5f;
+
+    grey.effectAmount = 1;
+    EXPECT_FLOAT_EQ(picture.MaterialFloat("_EffectAmount"), 0) << "not before the next frame";
+    RunFor(world, 1.0 / 60);
+    for (const engine::ui::Graphic* graphic : std::initializer_list<const engine::ui::Graphic*>{&picture, &label}) {
+        EXPECT_FLOAT_EQ(graphic->MaterialFloat("_EffectAmount"), 1);
+        EXPECT_FLOAT_EQ(graphic->MaterialFloat("_BrightnessAmount", 1), 0.5f);
+    }
+    EXPECT_FLOAT_EQ(grey.currentEffectAmount(), 1);
+
+    // An amount already applied is not applied again, even over a value set by hand.
+    picture.SetMaterialFloat("_EffectAmount", 0.3f);
+    RunFor(world, 1.0 / 60);
+    EXPECT_FLOAT_EQ(picture.MaterialFloat("_EffectAmount"), 0.3f);
+    grey.ForceUpdateEffectAmount(0);
+    EXPECT_FLOAT_EQ(picture.MaterialFloat("_EffectAmount"), 0);
+    EXPECT_FLOAT_EQ(label.MaterialFloat("_BrightnessAmount", 0), 1);
 }
 
 } // namespace
