@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
+#include "game/battle_view/units/character_instance_grayscale_settings.h"
 #include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
@@ -132,6 +133,12 @@ void BuildHeroPortrait(Node& root)
     Node& bar = kit::ProgressBar(body, "LifeBar", 1, theme::success, {180, 30});
     ui::RectOf(bar).Place({0.5f, 0}, {180, 30}, {0, 8}, {0.5f, 0});
     view.lifeBar = &bar;
+    // A fallen hero's portrait turns grey.
+    auto& grey = root.Add<CharacterInstanceRendererUI_GrayscaleSettings>();
+    grey.targetImages = {&shot, &frame, &icon};
+    grey.targetTexts = {&cost};
+    grey.brigthnessEffect = 0.55f;
+    view._grayscaleSettings = &grey;
 
     // Where the other heads-up pieces hang what they show over a hero.
     Anchor(root, "DamageNumberParent", {0.5f, 1}, {0, 30});

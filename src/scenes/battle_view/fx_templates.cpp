@@ -119,17 +119,8 @@ void BuildParticleWorld(Node& root)
     auto& pool = root.Add<engine::Pool>("ParticleWorldPool");
     auto& manager = root.Add<ParticleWorldManager>();
     manager.spawnPool = &pool;
-}
-
-ParticleSystem& Glow(Node& node, float size, int order)
-{
-    auto& system = node.Add<ParticleSystem>();
-    system.playOnAwake = false;
-    system.startSize = size;
-    system.sprite = engine::render::Textures::Sprite("art/battle_view/orb_glow");
-    system.blend = engine::render::Blend::Additive;
-    system.orderInLayer = order;
-    return system;
+    // Orbs swing out on an arc from the board to their heroes.
+    manager.sfxOrbPrefab = "ArcOrb";
 }
 
 // A glow that bursts `count` particles at once from a ring of `radius`, once.
@@ -330,6 +321,17 @@ void BuildSampleVFX(Node& root)
 std::string PreAttackEffectTemplate(CharacterElement::ElementType element)
 {
     return std::string("PreAttackFX_") + boost::describe::enum_to_string(element, "Generic");
+}
+
+engine::render::ParticleSystem& Glow(engine::Node& node, float size, int order)
+{
+    auto& system = node.Add<engine::render::ParticleSystem>();
+    system.playOnAwake = false;
+    system.startSize = size;
+    system.sprite = engine::render::Textures::Sprite("art/battle_view/orb_glow");
+    system.blend = engine::render::Blend::Additive;
+    system.orderInLayer = order;
+    return system;
 }
 
 std::string AttackEffectTemplate(CharacterElement::ElementType element)

@@ -4,6 +4,13 @@
 
 #include <string>
 
+namespace engine {
+class Node;
+}
+namespace engine::render {
+class ParticleSystem;
+}
+
 namespace scenes {
 
 /// Registers the battle's effect templates: "SkillCutScene" (the skill cut-scene layer),
@@ -18,5 +25,8 @@ std::string HitEffectTemplate(CharacterElement::ElementType element);
 std::string PreAttackEffectTemplate(CharacterElement::ElementType element);
 /// "AttackFX_Red" and so on: an AttackFXInstance_Projectile with its own hit effect.
 std::string AttackEffectTemplate(CharacterElement::ElementType element);
+
+/// An additive glow of the orb sprite on `node`, not yet playing.
+engine::render::ParticleSystem& Glow(engine::Node& node, float size, int order);
 
 } // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -25,6 +26,7 @@
 #include "game/battle_view/hud/lock_marker_control.h"
 #include "game/battle_view/hud/mana_pool_ui.h"
 #include "game/battle_view/hud/number_ui_manager.h"
+#include "game/battle_view/hud/pie_piece_spawner.h"
 #include "game/battle_view/hud/skill_name_ui.h"
 #include "game/battle_view/hud/status_event_ui_instance.h"
 #include "game/battle_view/hud/unit_hud.h"
@@ -555,33 +557,42 @@ void BuildHideInfoButton(Node& root)
 // element, and the countdown and status icons beneath.
 void BuildBossPanel(Node& root)
 {
-    ui::RectOf(root).Place({0.5f, 1}, {980, 180}, {0, -300});
-    Node& plate = Box(root, "Plate", {980, 180});
-    Picture(plate, Art("boss_plate"), false).SetPreserveAspect(false);
-    auto& hud = root.Add<UnitHud>();
+    // It takes the band where enemies' widgets hang, just under the level's name.
+    ui::RectOf(root).Place({0.5f, 1}, {980, 180}, {0, -206});
+    root.SetLocalScale(0.8f);
     auto& panel = root.Add<BossHpCountdownManager>();
+    Node& content = Box(root, "Content", {980, 180});
+    panel.content = &content;
+    Node& plate = Box(content, "Plate", {980, 180});
+    Picture(plate, Art("boss_plate"), false).SetPreserveAspect(false);
+    auto& hud = content.Add<UnitHud>();
     panel.hud = &hud;
-    Node& crown = Box(root, "Crown", {130, 130}, {-400, 4});
+    Node& crown = Box(content, "Crown", {130, 130}, {-400, 4});
     Picture(crown, Art("boss_crown"));
-    Node& name = Box(root, "BossName", {560, 56}, {-40, 46});
+    Node& name = Box(content, "BossName", {560, 56}, {-40, 46});
     auto& label = Words(name, 46, theme::gold, 6);
     label.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     panel.bossName = &label;
-    hud.lifeBar = &LifeBar(root, {600, 40}, {-20, -4});
+    hud.lifeBar = &LifeBar(content, {600, 40}, {-20, -4});
     panel.characterSlider = hud.lifeBar;
-    Node& badge = Box(root, "Element", {76, 76}, {330, -4});
+    Node& badge = Box(content, "Element", {76, 76}, {300, -4});
     auto& element = badge.Add<CharacterAffinityIndicator>();
     element.isFollowingWorldTransform = false;
     element._affinitySprite = &Picture(badge, Art("element_red"));
     hud.element = &element;
     panel.characterAffinityIndicator = &element;
-    hud.countdown = &CountdownBar(root, {-160, -54});
+    hud.countdown = &CountdownBar(content, {-160, -54});
     panel.characterCountdownBar = hud.countdown;
-    hud.effects = &EffectRow(root, {200, -54});
+    hud.effects = &EffectRow(content, {200, -54});
     hud.effects->Node().SetLocalScale(0.8f);
     panel.effectDisplayGroup = hud.effects;
-    hud.message = &StatusMessage(root, {0, -130});
-    root.SetActive(false);
+    hud.message = &StatusMessage(content, {0, -130});
+    // The dial of turns until the boss strikes, at the plate's right end.
+    Node& dial = engine::World::Current().Instantiate("PieCounter", &content);
+    ui::RectOf(dial).SetAnchoredPosition({412, 0});
+    dial.SetLocalScale(0.8f);
+    panel.countdownPie = dial.Get<PiePieceSpawner>();
+    content.SetActive(false);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/battle_view/units/character_instance_world.h"
 #include "game/battle_view/units/weapon_prefab_data.h"
 #include "game/data/definitions/equipable_object.h"
+#include "scenes/battle_view/fx_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -89,15 +90,10 @@ void BuildPieCounter(Node& root)
 
 // --- Orbs and streams -------------------------------------------------------------------------
 
-ParticleSystem& Glow(Node& node, float size, int order)
+/// A glow whose look never draws from the battle's random sequence.
+ParticleSystem& SeededGlow(Node& node, float size, int order)
 {
-    auto& system = node.Add<ParticleSystem>();
-    system.playOnAwake = false;
-    system.startSize = size;
-    system.sprite = engine::render::Textures::Sprite("art/battle_view/orb_glow");
-    system.blend = engine::render::Blend::Additive;
-    system.orderInLayer = order;
-    // The look of a spark never draws from the battle's random sequence.
+    auto& system = Glow(node, size, order);
     system.autoRandomSeed = false;
     system.randomSeed = static_cast<std::uint64_t>(order);
     return system;
@@ -105,7 +101,7 @@ ParticleSystem& Glow(Node& node, float size, int order)
 
 ParticleSystem& Trail(Node& node, float size, int order)
 {
-    auto& core = Glow(node, size, order);
+    auto& core = SeededGlow(node, size, order);
     core.loop = true;
     core.duration = 1;
     core.startLifetime = 0.3f;
@@ -131,6 +127,20 @@ void BuildArcOrb(Node& root)
     core.Play();
 }
 
+/// A single glow that flashes once and fades over `lifetime` seconds.
+ParticleSystem& Flash(Node& node, float lifetime)
+{
+    auto& flash = SeededGlow(node, 3, 119);
+    flash.loop = false;
+    flash.duration = 0.1f;
+    flash.startLifetime = lifetime;
+    flash.startSpeed = 0;
+    flash.rateOverTime = 0;
+    flash.bursts = {{0, 1, 1, 0.01f}};
+    flash.shape = ParticleSystem::Shape::Point;
+    return flash;
+}
+
 // A streak that runs along an arc with a bright tip, glowing where it leaves and where it lands.
 void BuildLineOrb(Node& root)
 {
@@ -150,32 +160,14 @@ void BuildLineOrb(Node& root)
     flight._offsetVariance_X = {-2.5f, 2.5f};
     flight._ccgData._tipRadius = 0.12f;
     flight._clwData._lineWidth_tipSize = 0.6f;
-    Node& startNode = root.AddChild("StartGlow");
-    auto& start = Glow(startNode, 3, 119);
-    start.loop = false;
-    start.duration = 0.1f;
-    start.startLifetime = 0.5f;
-    start.startSpeed = 0;
-    start.rateOverTime = 0;
-    start.bursts = {{0, 1, 1, 0.01f}};
-    start.shape = ParticleSystem::Shape::Point;
-    flight._startpointFX = &start;
-    Node& endNode = root.AddChild("EndGlow");
-    auto& end = Glow(endNode, 3, 119);
-    end.loop = false;
-    end.duration = 0.1f;
-    end.startLifetime = 0.6f;
-    end.startSpeed = 0;
-    end.rateOverTime = 0;
-    end.bursts = {{0, 1, 1, 0.01f}};
-    end.shape = ParticleSystem::Shape::Point;
-    flight._endpointFX = &end;
+    flight._startpointFX = &Flash(root.AddChild("StartGlow"), 0.5f);
+    flight._endpointFX = &Flash(root.AddChild("EndGlow"), 0.6f);
 }
 
 // A burst of sparks from a cleared tile that streams to a hero's portrait.
 void BuildTileAttractor(Node& root)
 {
-    auto& sparks = Glow(root, 0.22f, 121);
+    auto& sparks = SeededGlow(root, 0.22f, 121);
     sparks.loop = false;
     sparks.duration = 0.2f;
     sparks.startLifetime = {0.7f, 0.9f};

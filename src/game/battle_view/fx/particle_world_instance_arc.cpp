@@ -120,6 +120,8 @@ engine::Routine ParticleWorldInstance_LineRenderer::Flight()
         Node().SetPosition(curvedLerpPosition(v));
         co_await engine::NextFrame{};
     }
+    // The head comes to rest where the curve ends, on the hero.
+    Node().SetPosition(curvedLerpPosition(_timeCurve.Evaluate(1)));
     ShrinkLineRenderer(1);
     co_await engine::Seconds{_delay_UntilDespawn};
     Land();

@@ -5,9 +5,12 @@
 #include "engine/ui/text.h"
 #include "game/battle/status/status_handler.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/hud/pie_piece_spawner.h"
 #include "game/battle_view/hud/unit_hud.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
+#include "game/data/definitions/character_element.h"
+#include "game/data/definitions/character_object.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,6 +56,7 @@ void BossHpCountdownManager::Initialize(CharacterInstance& boss)
     // Bound without an anchor: the widgets keep their places in the panel.
     if (hud)
         hud->Bind(boss, nullptr);
+    shownTurns = shownMax = -1;
     Show(true);
 }
 
@@ -61,7 +65,13 @@ void BossHpCountdownManager::Show(bool isShow)
     const CharacterInstance* boss = _characterInstance.Get();
     const GridManager* grid = GridManager::Instance();
     const bool matchStarted = grid && grid->CurrentState() == GridManager::State::MatchStarted;
-    Node().SetActive(isShow && boss && boss->isAlive() && !matchStarted);
+    engine::Node& shown = content ? *content : Node();
+    shown.SetActive(isShow && boss && boss->isAlive() && !matchStarted);
+}
+
+bool BossHpCountdownManager::isShown() const
+{
+    return content ? content->ActiveInHierarchy() : Node().ActiveSelf();
 }
 
 void BossHpCountdownManager::ListenTo(GridManager& grid)
@@ -78,4 +88,23 @@ void BossHpCountdownManager::OnMatchStarted()
 void BossHpCountdownManager::OnMatchExecuted(ComboData&)
 {
     Show(true);
+}
+
+void BossHpCountdownManager::Update()
+{
+    auto* boss = dynamic_cast<EnemyCharacterInstance*>(_characterInstance.Get());
+    PiePieceSpawner* pie = countdownPie.Get();
+    if (!boss || !pie)
+        return;
+    const int max = std::max(boss->_turnsUntilAction_Max(), 0);
+    const int turns = std::clamp(boss->turnsUntilAction_Current(), 0, max);
+    if (max != shownMax) {
+        const CharacterObject* definition = boss->characterObject();
+        const CharacterElement* element = definition ? definition->Element() : nullptr;
+        pie->Initialize(max, turns, element ? element->hpFillColor.ToColor() : engine::Color::White());
+    } else if (turns != shownTurns) {
+        pie->SetTotalPieces(turns);
+    }
+    shownMax = max;
+    shownTurns = turns;
 }

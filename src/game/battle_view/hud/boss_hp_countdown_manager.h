@@ -9,6 +9,7 @@ class CharacterSlider;
 class ComboData;
 class EffectDisplayGroup;
 class GridManager;
+class PiePieceSpawner;
 class UnitHud;
 
 namespace engine::ui {
@@ -29,8 +30,15 @@ public:
     engine::Ref<engine::ui::Text> bossName;
     /// Binds the four widgets to the boss and keeps them up to date.
     engine::Ref<UnitHud> hud;
+    /// A dial of the boss's turns until it strikes: one slice a turn, lit while the turn is left,
+    /// in the boss's element colour.
+    engine::Ref<PiePieceSpawner> countdownPie;
+    /// What shows and hides; the panel's own node stays active so the battle always finds it.
+    /// The panel's node itself when unset.
+    engine::Ref<engine::Node> content;
 
     CharacterInstance* characterInstance() const { return _characterInstance.Get(); }
+    bool isShown() const;
 
     /// Takes the boss, names it in capitals and shows the panel.
     void Initialize(CharacterInstance& boss);
@@ -42,6 +50,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void OnMatchStarted();
@@ -49,4 +58,6 @@ private:
     void OnCharacterDeath(CharacterInstance* unit);
 
     engine::Ref<CharacterInstance> _characterInstance;
+    int shownTurns = -1;
+    int shownMax = -1;
 };

@@ -41,6 +41,13 @@ void PiePiece::Hide()
 void PiePiece::NewFill(float targetFill)
 {
     _lerpData.Reinit();
+    // A hidden pie has no frames to animate in: it takes the new fill at once.
+    if (!Node().ActiveInHierarchy()) {
+        _fillCoroutine.Stop();
+        _localFillModifier = targetFill;
+        ShowFill();
+        return;
+    }
     _fillCoroutine.Restart(this, Fill(targetFill));
 }
 

@@ -9,6 +9,7 @@
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/skill.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/units/character_instance_grayscale_settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +119,10 @@ void CharacterInstancePortrait::OnHeld()
 
 void CharacterInstancePortrait::ShowDead(bool dead)
 {
+    if (auto* grey = _grayscaleSettings.Get()) {
+        grey->effectAmount = dead ? 1.0f : 0.0f;
+        return;
+    }
     const engine::Color tint = dead ? engine::Color{0.35f, 0.35f, 0.4f, 1} : engine::Color::White();
     if (auto* image = headShot.Get())
         image->SetColor(tint);

@@ -10,6 +10,8 @@ class Text;
 /// A hero's portrait in the heads-up row: head shot in a frame of its element's colour, life bar
 /// and element icon. It lunges when the hero attacks, shakes when hit and greys out on death.
 /// The anchors below it are where the other heads-up pieces hang theirs.
+class CharacterInstanceRendererUI_GrayscaleSettings;
+
 class CharacterInstancePortrait : public CharacterInstanceRenderer_Holdable {
 public:
     engine::Ref<engine::ui::Image> headShot;
@@ -21,6 +23,8 @@ public:
     engine::Ref<engine::ui::Image> readyGlow;
     /// The part that moves: head shot, frame and bar together.
     engine::Ref<engine::Node> body;
+    /// Greys the portrait while the hero has fallen; without it the head shot only darkens.
+    engine::Ref<CharacterInstanceRendererUI_GrayscaleSettings> _grayscaleSettings;
 
     void Initialize(CharacterInstance& ci) override;
     /// The portrait's attack: a quick hop toward the stage.
