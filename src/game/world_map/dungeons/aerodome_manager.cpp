@@ -186,34 +186,23 @@ std::vector<DungeonItem*> AerodomeManager::Entries() const
 
 void AerodomeManager::ShowAndRefreshParties()
 {
-    Node().SetActive(true);
-    if (playerLoadoutDisplay)
-        playerLoadoutDisplay->LoadData();
+    Steps::ShowWithParty(Node(), playerLoadoutDisplay.Get());
 }
 
 void AerodomeManager::OnDangeonClick(DungeonItem& dungeonItem)
 {
-    if (mainPanel)
-        mainPanel->SetActive(false);
-    if (dungeonPanel)
-        dungeonPanel->Show(dungeonItem.dungeonData());
+    Steps::OpenDetails(mainPanel.Get(), dungeonPanel.Get(), dungeonItem);
     selectedDungeonData = dungeonItem.dungeonData();
 }
 
 void AerodomeManager::UI_BackDungeon()
 {
-    if (mainPanel)
-        mainPanel->SetActive(true);
-    if (dungeonPanel)
-        dungeonPanel->Hide();
+    Steps::CloseDetails(mainPanel.Get(), dungeonPanel.Get());
 }
 
 bool AerodomeManager::CanPlayDungeon() const
 {
-    if (playerLoadoutDisplay && playerLoadoutDisplay->loadedParty().HeroCount() > 0)
-        return true;
-    MessageBoxPopup::CreateOk("UNABLE TO START", "No hero in your team.", "Ok").Show();
-    return false;
+    return Steps::PartyCanPlay(playerLoadoutDisplay.Get(), "No hero in your team.");
 }
 
 void AerodomeManager::UI_StartDungeon()
@@ -226,8 +215,8 @@ void AerodomeManager::UI_StartDungeon()
         MessageBoxPopup::CreateOk("Notice", "This dungeon cannot be started right now.", "Ok").Show();
         return;
     }
-    auto& hub = RPGGameData::Instance();
-    if (!hub.AccountData().ConsumeResource(selectedDungeonData.keyObjectID, selectedDungeonData.keyCost, true)) {
+    if (!RPGGameData::Instance().AccountData().ConsumeResource(selectedDungeonData.keyObjectID,
+                                                               selectedDungeonData.keyCost, true)) {
         const CurrencyObject* pass = selectedDungeonData.keyObject();
         MessageBoxPopup::CreateOk("Isufficient Pass",
                                   engine::Format("You don't have enough {0} to play.",
@@ -237,20 +226,12 @@ void AerodomeManager::UI_StartDungeon()
         return;
     }
     _attemptStartAction = true;
-    shared->battleParty = playerLoadoutDisplay ? playerLoadoutDisplay->loadedParty().ToPartyObject() : nullptr;
-    hub.SetActivePlayerParty(shared->battleParty.get());
-    hub.SetLevelData(level);
-    hub.rewardID = selectedDungeonData.rewardID;
-    hub.rewardType = RewardType::DailyMissions;
-    level->SetLevelGameMode(selectedDungeonData.GameMode());
-    hub.playKeyObject = selectedDungeonData.keyObject();
-    hub.playKeyCost = selectedDungeonData.keyCost;
-    SceneTransition::LoadScene(DailyMissionManager::battleScene, engine::LoadMode::Single, 0.5f);
+    Steps::EnterBattle(selectedDungeonData, playerLoadoutDisplay.Get(), shared->battleParty);
 }
 
 engine::Routine AerodomeManager::UpdateTime()
 {
-    endDate = ServerTimeUtility::Instance().currentServerTime().Date().AddDays(1);
+    endDate = Steps::DayEnd();
     while (ServerTimeUtility::Instance().currentServerTime() < endDate) {
         UpdateExpiration();
         co_await engine::Seconds{1};
@@ -262,8 +243,6 @@ engine::Routine AerodomeManager::UpdateTime()
 
 void AerodomeManager::UpdateExpiration()
 {
-    const engine::TimeSpan left = endDate - ServerTimeUtility::Instance().currentServerTime();
     if (expirationLabel)
-        expirationLabel->SetText(engine::Format("Ends in {0}h {1}m {2}s", static_cast<int>(left.TotalHours()),
-                                                left.Minutes(), left.Seconds()));
+        expirationLabel->SetText(Steps::ExpirationText(endDate));
 }
