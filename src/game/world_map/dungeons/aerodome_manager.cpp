@@ -13,6 +13,7 @@
 #include "game/data/definitions/party_object.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/data/save/owned_material_save_data.h"
 #include "game/heroes/loaded_party.h"
 #include "game/heroes/loadout_display.h"
 #include "game/shell/header_prefab_canvas.h"
@@ -215,9 +216,11 @@ void AerodomeManager::UI_StartDungeon()
         MessageBoxPopup::CreateOk("Notice", "This dungeon cannot be started right now.", "Ok").Show();
         return;
     }
-    if (!RPGGameData::Instance().AccountData().ConsumeResource(selectedDungeonData.keyObjectID,
-                                                               selectedDungeonData.keyCost, true)) {
-        const CurrencyObject* pass = selectedDungeonData.keyObject();
+    // A pass that is a backend currency is spent as one; the local count follows the backend.
+    const CurrencyObject* pass = selectedDungeonData.keyObject();
+    auto& materials = RPGGameData::Instance().AccountData().inventorySaveData.ownedMaterials;
+    if (!materials.TryConsumeResource(selectedDungeonData.keyObjectID, selectedDungeonData.keyCost, true,
+                                      pass && pass->IsVc(), [](bool) {})) {
         MessageBoxPopup::CreateOk("Isufficient Pass",
                                   engine::Format("You don't have enough {0} to play.",
                                                  pass ? pass->displayName() : selectedDungeonData.keyObjectID),
