@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/core/ui/ui_listener_handler.h"
+#include "game/world_map/dungeons/aerodome_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/world_map/older_map_scenes.h"
 
@@ -44,6 +45,21 @@ protected:
             world.LoadScene(scenes::chapterSelectScreenName, engine::LoadMode::Single);
         else if (buttonName == "WorldMap3DButton")
             world.LoadScene(scenes::worldMap3DScreenName, engine::LoadMode::Single);
+        else if (buttonName == "BaseDungeonButton")
+            routine.Restart(this, OpenBaseDungeonWindow());
+    }
+
+    /// What the base does for its dungeon building: the window fills itself, then opens.
+    engine::Routine OpenBaseDungeonWindow()
+    {
+        auto& world = engine::World::Current();
+        if (!world.FindScene(scenes::baseDungeonWindowName))
+            world.LoadScene(scenes::baseDungeonWindowName, engine::LoadMode::Additive);
+        co_await engine::Until([] { return engine::World::Current().FindScene(scenes::baseDungeonWindowName); });
+        if (auto* window = engine::World::Current().FindObjectOfType<AerodomeManager>(true)) {
+            window->Initialize();
+            window->OpenPopup();
+        }
     }
 
 private:
@@ -55,10 +71,12 @@ void BuildOldMapGallery(engine::Scene& scene)
     Node& canvas = kit::ScreenCanvas(scene, "Canvas");
     kit::Backdrop(canvas, "art/backgrounds/battle_page");
     Node& column = kit::Column(canvas, "Screens", 40);
-    ui::RectOf(column).Place({0.5f, 0.5f}, {800, 400});
+    ui::RectOf(column).Place({0.5f, 0.5f}, {800, 560});
     kit::Button(column, "ChapterSelectButton", "Chapter selection", galleryEvents, kit::ButtonStyle::Secondary,
                 {700, 130});
     kit::Button(column, "WorldMap3DButton", "3D campaign map", galleryEvents, kit::ButtonStyle::Secondary, {700, 130});
+    kit::Button(column, "BaseDungeonButton", "Base dungeon window", galleryEvents, kit::ButtonStyle::Secondary,
+                {700, 130});
     column.SetActive(false);
     canvas.Add<OldMapGalleryScreen>().screens = &column;
 }

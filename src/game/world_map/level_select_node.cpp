@@ -82,6 +82,13 @@ LevelSelectNode::NodeState LevelSelectNode::CampaignNodeState(const ::LevelData*
     return NodeState::LOCKED;
 }
 
+void LevelSelectNode::AskForLoadout(const ::LevelData* levelData)
+{
+    SFXManager::PlaySound(SFXManager::PredefinedSound::ButtonClick);
+    if (LevelSelectManager* manager = LevelSelectManager::Instance())
+        manager->ShowLevelSelectLoadoutPopup(levelData);
+}
+
 LevelSelectNode::NodeState LevelSelectNode2D::GetCampaignNodeState() const
 {
     return CampaignNodeState(m_LevelData);
@@ -247,9 +254,7 @@ void LevelSelectNode2D::OnSelected()
 {
     if (!m_IsInteractable)
         return;
-    SFXManager::PlaySound(SFXManager::PredefinedSound::ButtonClick);
-    if (LevelSelectManager* manager = LevelSelectManager::Instance())
-        manager->ShowLevelSelectLoadoutPopup(m_LevelData);
+    AskForLoadout(m_LevelData);
     if (OnAnyTapped().HasListeners())
         OnAnyTapped()();
 }

@@ -41,6 +41,9 @@ public:
     static NodeState CampaignNodeState(const LevelData* levelData);
 
 protected:
+    /// The click sound, then the map's loadout of the level.
+    static void AskForLoadout(const LevelData* levelData);
+
     NodeState m_NodeState = NodeState::NONE;
     bool m_IsInteractable = false;
 };

@@ -9,10 +9,8 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "game/battle_view/stage/world_curver.h"
-#include "game/core/audio/sfx_manager.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
-#include "game/world_map/level_select_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -241,9 +239,7 @@ void LevelSelectNode3D::OnRaycastClick()
 {
     if (!m_IsInteractable || !OnAnyPicked().AnyOrEmpty(m_LevelData))
         return;
-    SFXManager::PlaySound(SFXManager::PredefinedSound::ButtonClick);
-    if (LevelSelectManager* manager = LevelSelectManager::Instance())
-        manager->ShowLevelSelectLoadoutPopup(m_LevelData);
+    AskForLoadout(m_LevelData);
     if (OnAnyTapped().HasListeners())
         OnAnyTapped()();
 }

@@ -162,7 +162,7 @@ DungeonUI_EnemyIntel& BuildEnemyIntel(Node& parent)
     return intel;
 }
 
-DungeonPanel& BuildDetails(Node& parent)
+DungeonPanel& BuildDetails(Node& parent, std::string_view panelEvents)
 {
     Node& panel = kit::Panel(parent, "DungeonPanel", {1000, 900});
     Between(panel, 30, 230, 760);
@@ -178,9 +178,9 @@ DungeonPanel& BuildDetails(Node& parent)
     details.schedule = &BuildSchedule(panel);
     details.enemyIntel = &BuildEnemyIntel(panel);
 
-    auto& back = kit::IconButton(panel, "BackButton", "back", events, 130);
+    auto& back = kit::IconButton(panel, "BackButton", "back", panelEvents, 130);
     ui::RectOf(back.Node()).Place({0, 0}, {130, 130}, {40, 40}, {0, 0});
-    auto& start = kit::PrimaryButton(panel, "StartButton", "", events, {460, 140});
+    auto& start = kit::PrimaryButton(panel, "StartButton", "", panelEvents, {460, 140});
     ui::RectOf(start.Node()).Place({0.5f, 0}, {460, 140}, {40, 40}, {0.5f, 0});
     if (Node* label = start.Node().Find("Label"))
         label->SetActive(false);
@@ -234,7 +234,7 @@ void BuildDailyMissionsScreen(engine::Scene& scene)
     manager.spawnPool = &pool;
     manager.mainPanel = &main;
     manager.expirationLabel = &expiration;
-    manager.dungeonPanel = &BuildDetails(root);
+    manager.dungeonPanel = &BuildDetails(root, events);
     manager.playerLoadoutDisplay = party.Child(0).Get<LoadoutDisplay>();
     for (const LevelData* level : GameDefinitions::Set().All<LevelData>())
         switch (level->LevelGameMode()) {
@@ -249,6 +249,11 @@ void BuildDailyMissionsScreen(engine::Scene& scene)
 }
 
 } // namespace
+
+DungeonPanel& BuildDungeonDetails(Node& parent, std::string_view panelEvents)
+{
+    return BuildDetails(parent, panelEvents);
+}
 
 void RegisterDailyMissionsScenes()
 {

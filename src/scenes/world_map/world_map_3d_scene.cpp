@@ -284,6 +284,7 @@ void BuildWorldMap3DScreen(engine::Scene& scene)
 } // namespace
 
 void RegisterChapterSelectScene();
+void RegisterBaseDungeonWindow();
 
 void RegisterWorldMap3DScene()
 {
@@ -294,6 +295,7 @@ void RegisterOlderMapScenes()
 {
     RegisterChapterSelectScene();
     RegisterWorldMap3DScene();
+    RegisterBaseDungeonWindow();
 }
 
 } // namespace scenes

@@ -19,6 +19,7 @@
 #include "game/data/save/saveable_currency_data.h"
 #include "game/data/save/saveable_party_data.h"
 #include "game/shell/scene_transition.h"
+#include "game/world_map/dungeons/aerodome_manager.h"
 #include "game/world_map/dungeons/daily_mission_manager.h"
 #include "game/world_map/dungeons/dungeon_data.h"
 #include "game/world_map/dungeons/dungeon_item.h"
@@ -26,6 +27,7 @@
 #include "scenes/heroes/card_templates.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/world_map/daily_missions_scene.h"
+#include "scenes/world_map/older_map_scenes.h"
 
 #include <boost/json.hpp>
 #include <map>
@@ -136,6 +138,7 @@ struct Dungeons : BackendFixture {
         scenes::RegisterPopupTemplates();
         scenes::RegisterCardTemplates();
         scenes::RegisterDailyMissionsScenes();
+        scenes::RegisterOlderMapScenes();
         engine::RegisterScene("DungeonBase", [](engine::Scene& scene) { scene.AddRoot("Root"); });
         engine::ui::UISystem::Of(*world);
         world->LoadScene("DungeonBase");
@@ -463,6 +466,61 @@ TEST_F(Dungeons, TheCountdownRunsToTheServerMidnightAndThenEntriesRefuse)
     Tick(0.1f);
     EXPECT_NE(ShownBox("DUNGEON ENDED"), nullptr);
     EXPECT_FALSE(screen.dungeonPanel->Node().ActiveSelf());
+}
+
+TEST_F(Dungeons, TheBaseWindowListsEveryDifficultyAndSpendsPassesFromTheInventory)
+{
+    world->LoadScene(scenes::baseDungeonWindowName, engine::LoadMode::Additive);
+    Tick(0.1f);
+    auto* window = world->FindObjectOfType<AerodomeManager>(true);
+    ASSERT_NE(window, nullptr);
+    // What the base does for its dungeon building.
+    window->Initialize();
+    window->OpenPopup();
+    for (int i = 0; i < 200 && window->Entries().empty(); ++i) {
+        Pump();
+        Tick(1.0f / 30);
+    }
+    std::vector<std::string> names;
+    for (auto* item : window->Entries())
+        names.push_back(item->dungeonData().dungeonName + item->dangeonDifficultyLabel->GetText());
+    ASSERT_EQ(names.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+              (std::vector<std::string>{"Tide Caverns (Easy)", "Tide Caverns (Normal)", "Tide Caverns (Hard)",
+                                        "Tide Caverns (Extreme)"}));
+    EXPECT_EQ(ShownBox("LOADING"), nullptr);
+    EXPECT_EQ(AerodomeManager::Instance(), window);
+
+    DungeonItem* trial = nullptr;
+    for (auto* item : window->Entries())
+        if (item->dungeonData().dungeonName == "Trial of Growth" && !trial)
+            trial = item;
+    ASSERT_NE(trial, nullptr);
+    trial->OnClick();
+    for (int i = 0; i < 20 && !window->dungeonPanel->Node().ActiveSelf(); ++i)
+        Tick(1.0f / 30);
+    EXPECT_FALSE(window->mainPanel->ActiveSelf());
+
+    // One start at a time: the battle loads once, with the party.
+    auto& account = RPGGameData::Instance().AccountData();
+    window->UI_StartDungeon();
+    window->UI_StartDungeon();
+    Pump();
+    Tick(0.5f);
+    EXPECT_EQ(loadedScenes, std::vector<std::string>{"RPGCombatScene_Zel"});
+    EXPECT_EQ(RPGGameData::Instance().rewardType, RewardType::DailyMissions);
+    ASSERT_NE(RPGGameData::Instance().ActivePlayerParty(), nullptr);
+
+    // Without passes nothing is spent and the box says which pass is missing.
+    window->_attemptStartAction = false;
+    account.ConsumeResource("ExpMissionPass", account.GetSaveableCurrencyCurrentValue("ExpMissionPass"), false);
+    window->UI_StartDungeon();
+    ASSERT_NE(ShownBox("Isufficient Pass"), nullptr);
+    EXPECT_EQ(loadedScenes.size(), 1u);
+    EXPECT_EQ(account.GetSaveableCurrencyCurrentValue("ExpMissionPass"), 0);
+
+    window->ClosePopup();
+    EXPECT_FALSE(window->Node().ActiveSelf());
 }
 
 } // namespace

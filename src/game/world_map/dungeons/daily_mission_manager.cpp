@@ -227,9 +227,7 @@ void DailyMissionManager::CreateDangeon(const DungeonData& dungeonData, Difficul
 
 void DailyMissionManager::ShowAndRefreshParties()
 {
-    Node().SetActive(true);
-    if (playerLoadoutDisplay)
-        playerLoadoutDisplay->LoadData();
+    Steps::ShowWithParty(Node(), playerLoadoutDisplay.Get());
 }
 
 std::vector<DungeonItem*> DailyMissionManager::Entries() const
@@ -244,27 +242,18 @@ std::vector<DungeonItem*> DailyMissionManager::Entries() const
 
 void DailyMissionManager::OnDangeonClick(DungeonItem& dungeonItem)
 {
-    if (mainPanel)
-        mainPanel->SetActive(false);
-    if (dungeonPanel)
-        dungeonPanel->Show(dungeonItem.dungeonData());
+    Steps::OpenDetails(mainPanel.Get(), dungeonPanel.Get(), dungeonItem);
     selectedDungeonData = dungeonItem.dungeonData();
 }
 
 void DailyMissionManager::UI_BackDungeon()
 {
-    if (mainPanel)
-        mainPanel->SetActive(true);
-    if (dungeonPanel)
-        dungeonPanel->Hide();
+    Steps::CloseDetails(mainPanel.Get(), dungeonPanel.Get());
 }
 
 bool DailyMissionManager::CanPlayDungeon() const
 {
-    if (playerLoadoutDisplay && playerLoadoutDisplay->loadedParty().HeroCount() > 0)
-        return true;
-    MessageBoxPopup::CreateOk("UNABLE TO START", "No Angel in your team.", "Ok").Show();
-    return false;
+    return Steps::PartyCanPlay(playerLoadoutDisplay.Get(), "No Angel in your team.");
 }
 
 void DailyMissionManager::UI_StartDungeon()
@@ -372,18 +361,7 @@ void DailyMissionManager::OnPassesSpent()
 
 void DailyMissionManager::EnterBattle()
 {
-    auto& hub = RPGGameData::Instance();
-    const ::LevelData* level = selectedDungeonData.levelData();
-    shared->battleParty = playerLoadoutDisplay ? playerLoadoutDisplay->loadedParty().ToPartyObject() : nullptr;
-    hub.SetActivePlayerParty(shared->battleParty.get());
-    hub.SetLevelData(level);
-    hub.rewardID = selectedDungeonData.rewardID;
-    hub.rewardType = RewardType::DailyMissions;
-    if (level)
-        level->SetLevelGameMode(selectedDungeonData.GameMode());
-    hub.playKeyObject = selectedDungeonData.keyObject();
-    hub.playKeyCost = selectedDungeonData.keyCost;
-    SceneTransition::LoadScene(battleScene, engine::LoadMode::Single, 0.5f);
+    Steps::EnterBattle(selectedDungeonData, playerLoadoutDisplay.Get(), shared->battleParty);
 }
 
 void DailyMissionManager::EndAttempt()
@@ -426,7 +404,7 @@ void DailyMissionManager::ReleaseMasterIds()
 
 engine::Routine DailyMissionManager::UpdateTime()
 {
-    endDate = ServerTimeUtility::Instance().currentServerTime().Date().AddDays(1);
+    endDate = Steps::DayEnd();
     while (ServerTimeUtility::Instance().currentServerTime() < endDate) {
         UpdateExpiration();
         co_await engine::Seconds{1};
@@ -438,10 +416,8 @@ engine::Routine DailyMissionManager::UpdateTime()
 
 void DailyMissionManager::UpdateExpiration()
 {
-    const engine::TimeSpan left = endDate - ServerTimeUtility::Instance().currentServerTime();
     if (expirationLabel)
-        expirationLabel->SetText(engine::Format("Ends in {0}h {1}m {2}s", static_cast<int>(left.TotalHours()),
-                                                left.Minutes(), left.Seconds()));
+        expirationLabel->SetText(Steps::ExpirationText(endDate));
 }
 
 void DailyMissionManager::OnBackButtonClicked()

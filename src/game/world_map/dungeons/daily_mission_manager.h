@@ -6,6 +6,7 @@
 #include "engine/time/date_time.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/world_map/dungeons/dungeon_data.h"
+#include "game/world_map/dungeons/dungeon_window.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +30,7 @@ class PartyObject;
 /// The day-of-week dungeons screen: today's dungeons from the backend by difficulty tab, the
 /// countdown to the end of the server day, the party, the chosen dungeon's details and its start,
 /// which spends the dungeon's passes on the backend before the battle loads.
-class DailyMissionManager : public UIListenerHandler {
+class DailyMissionManager : public UIListenerHandler, public DungeonWindow {
 public:
     static constexpr const char* sceneName = "DailyMissionsScreen";
     static constexpr const char* battleScene = "RPGCombatScene_Zel";
@@ -77,6 +78,8 @@ public:
     void PlayDungeon();
     void UpdateExpiration();
     void OnBackButtonClicked();
+    bool DungeonDayEnded() const override { return ended; }
+    engine::Node* DungeonMainPanel() const override { return mainPanel.Get(); }
     /// The definitions a battle of `level` needs: the level's, the current saved party's heroes with
     /// their gear in slot order, then the support ally's hero when one is chosen.
     static std::vector<std::string> BattleMasterIds(const ::LevelData& level);

@@ -1,9 +1,11 @@
 #include "game/world_map/dungeons/dungeon_data.h"
 
+#include "engine/assets/definition_loader.h"
 #include "engine/assets/json.h"
+#include "engine/scene/statics.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
-#include "game/world_map/dungeons/daily_mission_manager.h"
 
 #include <array>
 #include <utility>
@@ -78,9 +80,40 @@ const CurrencyObject* DungeonData::keyObject() const
 
 const LevelData* DungeonData::levelData() const
 {
-    const DailyMissionManager* screen = DailyMissionManager::Instance();
-    const auto* reference = screen ? screen->FindAssetReference(levelDataID) : nullptr;
+    const auto* reference = AssetReferenceRPGObjectExtension::FindAssetReference(LevelReferences(), levelDataID);
     return reference ? dynamic_cast<const ::LevelData*>(reference->Asset()) : nullptr;
+}
+
+const std::vector<engine::assets::AssetReference>& DungeonData::LevelReferences()
+{
+    static engine::Static<std::vector<engine::assets::AssetReference>> levels;
+    if (levels->empty())
+        for (const ::LevelData* level : GameDefinitions::Set().All<::LevelData>())
+            switch (level->LevelGameMode()) {
+            case GameMode::DailyMission_Affinty:
+            case GameMode::DailyMission_Exp:
+            case GameMode::DailyMission_Ruridozo:
+                levels->push_back(engine::assets::AssetReference::To(*level));
+                break;
+            default:
+                break;
+            }
+    return *levels;
+}
+
+void DungeonData::LoadLevel(std::string_view levelDataID, const engine::Trackable* owner,
+                            std::function<void()> onFinish)
+{
+    const auto* reference = AssetReferenceRPGObjectExtension::FindAssetReference(LevelReferences(), levelDataID);
+    const engine::assets::AssetReference* const references[] = {reference};
+    MasterIDManager::LoadAddressableReferences(std::span(references, reference ? 1 : 0), owner, std::move(onFinish));
+}
+
+void DungeonData::UnloadLevel(std::string_view levelDataID)
+{
+    const engine::assets::AssetReference* const references[] = {
+        AssetReferenceRPGObjectExtension::FindAssetReference(LevelReferences(), levelDataID)};
+    MasterIDManager::UnloadAdressableReferences(references);
 }
 
 int DungeonData::ParseSchedule(std::string_view text)

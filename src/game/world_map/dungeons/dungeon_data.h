@@ -3,6 +3,7 @@
 #include "engine/time/date_time.h"
 #include "game/data/definitions/level_data.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,14 @@ public:
     ::GameMode GameMode() const;
     /// The pass currency while its definition is loaded; none otherwise.
     const CurrencyObject* keyObject() const;
-    /// The battle level among the dungeon screen's levels, once loaded; none otherwise.
+    /// The battle level among the dungeon levels, once loaded; none otherwise.
     const ::LevelData* levelData() const;
+
+    /// Every dungeon level, the same list for every screen that shows dungeons.
+    static const std::vector<engine::assets::AssetReference>& LevelReferences();
+    /// Loads and holds one dungeon level; onFinish runs once it is in, unless `owner` is gone.
+    static void LoadLevel(std::string_view levelDataID, const engine::Trackable* owner, std::function<void()> onFinish);
+    static void UnloadLevel(std::string_view levelDataID);
 
     /// The mask of a schedule text: tokens split at "," and matched exactly, unknown ones ignored.
     static int ParseSchedule(std::string_view text);

@@ -11,14 +11,14 @@
 #include "game/data/definitions/currency_object.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
-#include "game/world_map/dungeons/daily_mission_manager.h"
+#include "game/world_map/dungeons/dungeon_window.h"
 
 #include <algorithm>
 
 bool DungeonItem::ended() const
 {
-    const DailyMissionManager* screen = DailyMissionManager::Instance();
-    return screen != nullptr && screen->ended;
+    const DungeonWindow* window = Node().GetInParent<DungeonWindow>(true);
+    return window != nullptr && window->DungeonDayEnded();
 }
 
 void DungeonItem::Awake()

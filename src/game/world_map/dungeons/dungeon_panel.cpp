@@ -15,6 +15,7 @@
 #include "game/data/save/account_data.h"
 #include "game/shell/app_event_listener.h"
 #include "game/world_map/dungeons/daily_mission_manager.h"
+#include "game/world_map/dungeons/dungeon_window.h"
 
 #include <map>
 
@@ -69,10 +70,7 @@ void DungeonPanel::Show(const DungeonData& dungeonData)
         if (self)
             self->BackButtonEvent();
     });
-    DailyMissionManager* screen = DailyMissionManager::Instance();
-    if (!screen)
-        return;
-    screen->LoadAddressableReference(levelDataID, this, [self, dungeonData] {
+    DungeonData::LoadLevel(levelDataID, this, [self, dungeonData] {
         if (self)
             self->OnLevelLoaded(dungeonData);
     });
@@ -134,14 +132,15 @@ void DungeonPanel::BackButtonEvent()
 {
     Node().SetActive(false);
     // The back key closes the details too, and must not leave the screen with neither view.
-    if (DailyMissionManager* screen = DailyMissionManager::Instance(); screen && screen->mainPanel)
-        screen->mainPanel->SetActive(true);
+    if (const DungeonWindow* window = Node().GetInParent<DungeonWindow>(true))
+        if (engine::Node* list = window->DungeonMainPanel())
+            list->SetActive(true);
 }
 
 void DungeonPanel::OnDisable()
 {
     MasterIDManager::UnloadAddressableReferences(masterIds);
     masterIds.clear();
-    if (DailyMissionManager* screen = DailyMissionManager::Instance(); screen && !levelDataID.empty())
-        screen->UnloadAdressableReference(levelDataID);
+    if (!levelDataID.empty())
+        DungeonData::UnloadLevel(levelDataID);
 }

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/routine.h"
+#include "engine/scene/trackable.h"
+#include "engine/time/date_time.h"
+#include "game/base/unique_building_window.h"
+#include "game/world_map/dungeons/dungeon_data.h"
+#include "game/world_map/dungeons/dungeon_window.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Text;
+}
+class DungeonItem;
+class DungeonPanel;
+class LoadoutDisplay;
+class MessageBoxPopup;
+
+/// The dungeon window of the base's dungeon building: every dungeon in all four difficulties, the
+/// party, the countdown to the end of the server day, and a start that spends the dungeon's passes
+/// from the inventory before the battle loads.
+class AerodomeManager : public UniqueBuildingWindow, public DungeonWindow {
+public:
+    enum class CardParent { None, Characters, Gadgets };
+    static constexpr const char* events = "aerodome";
+
+    bool _isInitialized = false;
+    /// Set once a start has spent its passes: the battle is on its way.
+    bool _attemptStartAction = false;
+    /// Registered template of one entry, made under `dungeonItemParent`.
+    std::string dungeonItemPref;
+    engine::Ref<engine::Node> dungeonItemParent;
+    engine::Ref<LoadoutDisplay> playerLoadoutDisplay;
+    engine::Ref<engine::Node> mainPanel;
+    engine::Ref<DungeonPanel> dungeonPanel;
+    engine::Ref<engine::ui::Text> expirationLabel;
+    engine::DateTime endDate;
+    bool ended = false;
+    DungeonData selectedDungeonData;
+
+    /// The live window, or none once it is destroyed.
+    static AerodomeManager* Instance();
+
+    void Initialize() override { Init_PlayfabServer(); }
+    void OpenPopup() override;
+    void ClosePopup() override;
+    void Init_PlayfabServer();
+    /// Lists every dungeon of the data, each type in its four difficulties.
+    void InitValues(const JsonWrapperClass_DungeonData& dungeons);
+    void CreateDangeon(const DungeonData& dungeonData, DungeonData::Difficulty difficulty);
+    void ShowAndRefreshParties();
+    void UI_BackButton() { ClosePopup(); }
+    void UI_BackDungeon();
+    void UI_StartDungeon();
+    bool CanPlayDungeon() const;
+    void OnDangeonClick(DungeonItem& dungeonItem);
+    void UpdateExpiration();
+    std::vector<DungeonItem*> Entries() const;
+
+    bool DungeonDayEnded() const override { return ended; }
+    engine::Node* DungeonMainPanel() const override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+
+private:
+    engine::Routine UpdateTime();
+    void ClearEntries();
+
+    engine::RoutineSlot counter;
+    std::vector<engine::Ref<engine::Node>> entries;
+};

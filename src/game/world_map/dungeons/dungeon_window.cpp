@@ -1,0 +1,75 @@
+#include "game/world_map/dungeons/dungeon_window.h"
+
+#include "engine/scene/node.h"
+#include "engine/text/format.h"
+#include "game/backend/server_time_utility.h"
+#include "game/core/popups/message_box_popup.h"
+#include "game/data/definitions/party_object.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/heroes/loaded_party.h"
+#include "game/heroes/loadout_display.h"
+#include "game/shell/scene_transition.h"
+#include "game/world_map/dungeons/daily_mission_manager.h"
+#include "game/world_map/dungeons/dungeon_data.h"
+#include "game/world_map/dungeons/dungeon_item.h"
+#include "game/world_map/dungeons/dungeon_panel.h"
+
+void DungeonWindow::Steps::OpenDetails(engine::Node* mainPanel, DungeonPanel* details, const DungeonItem& item)
+{
+    if (mainPanel)
+        mainPanel->SetActive(false);
+    if (details)
+        details->Show(item.dungeonData());
+}
+
+void DungeonWindow::Steps::CloseDetails(engine::Node* mainPanel, DungeonPanel* details)
+{
+    if (mainPanel)
+        mainPanel->SetActive(true);
+    if (details)
+        details->Hide();
+}
+
+void DungeonWindow::Steps::ShowWithParty(engine::Node& window, LoadoutDisplay* party)
+{
+    window.SetActive(true);
+    if (party)
+        party->LoadData();
+}
+
+bool DungeonWindow::Steps::PartyCanPlay(LoadoutDisplay* party, const std::string& refusal)
+{
+    if (party && party->loadedParty().HeroCount() > 0)
+        return true;
+    MessageBoxPopup::CreateOk("UNABLE TO START", refusal, "Ok").Show();
+    return false;
+}
+
+engine::DateTime DungeonWindow::Steps::DayEnd()
+{
+    return ServerTimeUtility::Instance().currentServerTime().Date().AddDays(1);
+}
+
+std::string DungeonWindow::Steps::ExpirationText(engine::DateTime endDate)
+{
+    const engine::TimeSpan left = endDate - ServerTimeUtility::Instance().currentServerTime();
+    return engine::Format("Ends in {0}h {1}m {2}s", static_cast<int>(left.TotalHours()), left.Minutes(),
+                          left.Seconds());
+}
+
+void DungeonWindow::Steps::EnterBattle(const DungeonData& dungeon, LoadoutDisplay* party,
+                                       std::shared_ptr<PartyObject>& holder)
+{
+    auto& hub = RPGGameData::Instance();
+    const ::LevelData* level = dungeon.levelData();
+    holder = party ? party->loadedParty().ToPartyObject() : nullptr;
+    hub.SetActivePlayerParty(holder.get());
+    hub.SetLevelData(level);
+    hub.rewardID = dungeon.rewardID;
+    hub.rewardType = RewardType::DailyMissions;
+    if (level)
+        level->SetLevelGameMode(dungeon.GameMode());
+    hub.playKeyObject = dungeon.keyObject();
+    hub.playKeyCost = dungeon.keyCost;
+    SceneTransition::LoadScene(DailyMissionManager::battleScene, engine::LoadMode::Single, 0.5f);
+}
