@@ -104,6 +104,7 @@ void BuildBattleGallery(engine::Scene& scene)
     engine::Node& column = kit::Column(canvas, "Choices", 40);
     engine::ui::RectOf(column).Place({0.5f, 0.5f}, {800, 940});
     auto& status = kit::Label(column, "Status", "Signing in", kit::TextStyle::Header);
+    kit::PreferSize(status.Node(), {700, 100});
     auto& screen = canvas.Add<BattleGalleryScreen>();
     screen.status = &status;
     for (const Choice& choice : choices) {

@@ -199,15 +199,19 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     while (popupRoot->Parent() && popupRoot->Parent() != &canvas)
         popupRoot = popupRoot->Parent();
     levelUp.popup = popupRoot;
-    levelUp.fromLevelText = &Placed(popup, "FromLevel", "", kit::TextStyle::Title, {300, 110}, {-230, 210});
-    // The arrow and the new level slide in within slots of their own, resting at the slot's middle.
-    Node& arrowSlot = popup.AddChild("LevelToArrowSlot");
-    ui::RectOf(arrowSlot).Place({0.5f, 0.5f}, {110, 110}, {0, 210});
+    // The old level, the arrow and the new level side by side; the arrow and the new level slide
+    // in within slots of their own, resting at the slot's middle.
+    Node& levels = popup.AddChild("Levels");
+    ui::RectOf(levels).Place({0.5f, 0.5f}, {820, 140});
+    kit::PreferSize(levels, {820, 140});
+    levelUp.fromLevelText = &Placed(levels, "FromLevel", "", kit::TextStyle::Title, {300, 110}, {-260, 0});
+    Node& arrowSlot = levels.AddChild("LevelToArrowSlot");
+    ui::RectOf(arrowSlot).Place({0.5f, 0.5f}, {110, 110}, {0, 0});
     auto& arrow = Picture(arrowSlot, "LevelToArrow", "art/icons/back", {110, 110}, {0, 0});
     arrow.Node().SetLocalScale({-1, 1, 1});
     levelUp.levelToArrow = &arrow.Node();
-    Node& toSlot = popup.AddChild("ToLevelSlot");
-    ui::RectOf(toSlot).Place({0.5f, 0.5f}, {300, 110}, {230, 210});
+    Node& toSlot = levels.AddChild("ToLevelSlot");
+    ui::RectOf(toSlot).Place({0.5f, 0.5f}, {300, 110}, {260, 0});
     auto& glow = Picture(toSlot, "ToLevelGlow", "art/ui/glow", {340, 200}, {0, 0});
     glow.SetColor(engine::Color::Hex(0xFFD06A, 0.55f));
     glow.Node().SetActive(false);

@@ -21,8 +21,10 @@ CharacterSkillsInfoUI* CharacterSkillsInfoUI::Instance()
 void CharacterSkillsInfoUI::Awake()
 {
     *skillsPanel = this;
-    _currentState = State::Hidden;
-    Node().SetActive(false);
+    // The panel wakes with its info panel, the first time that opens: after this list was shown
+    // for it, so a shown list stays.
+    if (_currentState == State::Hidden)
+        Node().SetActive(false);
 }
 
 InfoUIBody& CharacterSkillsInfoUI::GetUnusedBody()
