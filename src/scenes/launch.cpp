@@ -18,8 +18,8 @@
 #include "scenes/board/board_templates.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
-#include "scenes/heroes/viewer_scenes.h"
 #include "scenes/heroes/hero_panel_scenes.h"
+#include "scenes/heroes/viewer_scenes.h"
 #include "scenes/input/drag_templates.h"
 #include "scenes/menu/main_menu_scenes.h"
 #include "scenes/menu/menu_templates.h"
@@ -56,7 +56,9 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     engine::SetDataPath(options.dataDir);
     // Systems run in the order they are added; the renderer, added by the loop, comes last.
     world.AddSystem<engine::device::DeviceServices>(engine::device::PreferencesStore());
-    world.AddSystem<engine::audio::SoundSystem>();
+    engine::audio::SoundSystem::Options sound;
+    sound.output = options.soundOutput;
+    world.AddSystem<engine::audio::SoundSystem>(sound);
     if (!options.transport)
         spdlog::warn("the game starts without a backend; every call will fail as a lost connection");
     world.AddSystem<backend::BackendSystem>(options.transport);

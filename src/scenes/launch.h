@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/sound_system.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +25,8 @@ struct LaunchOptions {
     /// every call fails as a lost connection.
     std::shared_ptr<tavorin::protocol::Transport> transport;
     std::string firstScene = "Scene_Initialization";
+    /// Where the game's sound goes; runs that play many battles unheard keep it silent.
+    engine::audio::Output soundOutput = engine::audio::Output::Device;
 };
 
 /// The data folder a player's run uses when none is given: $XDG_DATA_HOME/tavorin, or

@@ -41,6 +41,7 @@ protected:
         scenes::LaunchOptions options;
         options.dataDir = dataDir;
         options.firstScene = "SoakIdle";
+        options.soundOutput = engine::audio::Output::Silent;
         ASSERT_TRUE(scenes::Launch(*world, options));
         runner->Step();
         soak = std::make_unique<BattleSoak>(*world, [this] { runner->Step(); });
