@@ -125,7 +125,7 @@ TEST_F(LiveRewards, CodexRefusesHostileArguments)
         {{"ItemId", "Hero_Aster"}, {"Tier", 7}},
         {{"ItemId", "Hero_Aster"}, {"Tier", 9223372036854775807LL}},
         {{"ItemId", "Material_PowerUpChip_S"}, {"Tier", 1}},
-        {{"ItemId", "Hero_Cinder"}, {"Tier", 1}}, // not owned
+        {{"ItemId", "Hero_Vesper"}, {"Tier", 1}}, // not owned
         {{"ItemId", std::string(5000, 'x')}, {"Tier", 1}},
     };
     for (const auto& arguments : hostile)

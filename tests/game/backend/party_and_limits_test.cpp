@@ -116,7 +116,7 @@ TEST_F(Online, MatchPartiesJoinTheStoredPartyWithTheItems)
     for (const auto& item : granted)
         if (item.at("ItemClass") == "character")
             heroIds.emplace_back(item.at("ItemInstanceId").as_string());
-    ASSERT_EQ(heroIds.size(), 2u);
+    ASSERT_EQ(heroIds.size(), 5u) << "a new account owns one hero of each element";
 
     std::vector<std::string> none{"unread"};
     PartyCloudUtility::GetPartyData([&](const std::vector<std::string>& ids) { none = ids; });
@@ -155,7 +155,7 @@ TEST_F(Online, LimitsCountTaggedItemsAndTheHardCapsComeFromTheServer)
     InventoryMethods::FetchInventoryHardLimit([&](const auto& limit) { hard = limit; },
                                               [](const backend::BackendError&) { ADD_FAILURE(); });
     ASSERT_TRUE(Pump());
-    EXPECT_EQ(heroes, std::make_pair(2, 50));
+    EXPECT_EQ(heroes, std::make_pair(5, 50));
     EXPECT_EQ(none, std::make_pair(-1, -1));
     EXPECT_EQ(InventoryMethods::ToLimitKey(ItemSlot::None), "");
     EXPECT_EQ(hard.Material, 200);

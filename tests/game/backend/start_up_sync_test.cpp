@@ -132,9 +132,11 @@ TEST_P(StartUpSyncTransports, ANewAccountGetsTheStarterPartyAndKeepsItAfterARest
     ASSERT_TRUE(SyncInventory(&failed));
     EXPECT_EQ(failed, 1) << "the empty inventory is reported before the grant";
     const auto& heroes = Account().inventorySaveData.ownedCharacters.ownedCharacters;
-    ASSERT_EQ(heroes.size(), 2u);
+    // One hero of each element, in item-id order; the first two make the first party.
+    ASSERT_EQ(heroes.size(), 5u);
     EXPECT_EQ(heroes[0]->masterID, "Hero_Aster");
     EXPECT_EQ(heroes[1]->masterID, "Hero_Bramble");
+    EXPECT_EQ(heroes[4]->masterID, "Hero_Marin");
     auto party = Account().partySaveData.CurrentSelectedParty();
     ASSERT_NE(party, nullptr);
     EXPECT_EQ(party->partyDisplayName, "Default");
@@ -161,7 +163,7 @@ TEST_P(StartUpSyncTransports, ANewAccountGetsTheStarterPartyAndKeepsItAfterARest
     failed = 0;
     ASSERT_TRUE(SyncInventory(&failed));
     EXPECT_EQ(failed, 0);
-    EXPECT_EQ(Account().inventorySaveData.ownedCharacters.ownedCharacters.size(), 2u);
+    EXPECT_EQ(Account().inventorySaveData.ownedCharacters.ownedCharacters.size(), 5u);
     EXPECT_EQ(PartyHeroes(), starterParty);
     EXPECT_EQ(Account().blitzRaidSaveData.ToJSON().at("attemptsKey").as_int64(), 3);
     EXPECT_EQ(networkErrors, 0);
