@@ -176,16 +176,27 @@ void MoveCurrency(const char* name, const std::string& code, int amount, std::fu
         });
 }
 
+/// A sale always answers: a refusal (script error) or an empty result takes the failure path, so a
+/// waiting box closes.
 void SellCall(const char* name, json::object parameter, CloudInventoryUtility::SoldCallback onSuccess,
               CloudInventoryUtility::FailCallback onFail)
 {
-    Run(
-        name, std::move(parameter),
-        [onSuccess = std::move(onSuccess)](const json::value& v) {
+    BackendClient::ExecuteFunction(
+        name, std::move(parameter), true,
+        [onSuccess, onFail](const ExecuteFunctionResult& result) {
+            if (result.Error || !result.FunctionResult) {
+                if (result.Error)
+                    CloudInventoryUtility::OnInternalError(result);
+                if (onFail)
+                    onFail(backend::BackendError::Make(tavorin::protocol::ErrorCode::InvalidRequest,
+                                                       result.Error ? result.Error->Message
+                                                                    : std::string("The sale was not confirmed.")));
+                return;
+            }
             if (onSuccess)
-                onSuccess(ReadSold(v));
+                onSuccess(ReadSold(*result.FunctionResult));
         },
-        [onFail = std::move(onFail)](const backend::BackendError& error) {
+        [onFail](const backend::BackendError& error) {
             CloudInventoryUtility::OnError(error);
             if (onFail)
                 onFail(error);

@@ -340,6 +340,8 @@ void BuildGearCard(Node& root)
     auto& face = GearCard<CardInfoPrefab_Equipable>(root, true, true);
     auto& card = root.Add<EquipableCardInstance>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    // A plain card's tap comes from a control on it.
+    root.Add<ui::Button>().onClick.Add(&card, [&card] { card.CardClicked(); });
     Node& equipped = Place(root, "Equipped", {1, 1}, {48, 48}, {-26, -26});
     Picture(equipped, "art/icons/check").SetColor(theme::success);
     equipped.SetActive(false);

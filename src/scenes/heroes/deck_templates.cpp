@@ -18,6 +18,7 @@
 #include "game/heroes/character_filter.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
+#include "game/heroes/gadgets_cards_manager.h"
 #include "game/heroes/loadout_display.h"
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/heroes/card_templates.h"
@@ -141,14 +142,95 @@ void PartyAndList(Node& root, Manager& manager, std::string_view events, float t
         });
 }
 
+/// A grid of gear cards that grows with them, with a caption and an empty marker above it.
+Node& GearSection(Node& column, std::string name, std::string caption, Ref<Node>& empty)
+{
+    auto& title = kit::Label(column, name + "Caption", std::move(caption), kit::TextStyle::Header);
+    kit::PreferSize(title.Node(), {820, 80});
+    auto& none = kit::Label(column, name + "Empty", "Nothing here yet", kit::TextStyle::Small);
+    none.SetColor(theme::textMuted);
+    kit::PreferSize(none.Node(), {820, 60});
+    empty = Ref<Node>(&none.Node());
+    Node& grid = column.AddChild(std::move(name));
+    ui::RectOf(grid).Place({0.5f, 1}, {820, 10});
+    auto& layout = grid.Add<ui::GridLayoutGroup>();
+    layout.SetCellSize({200, 200});
+    layout.SetSpacing({6, 12});
+    layout.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout.SetConstraintCount(4);
+    auto& fitter = grid.Add<ui::ContentSizeFitter>();
+    fitter.SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    return grid;
+}
+
+/// The gear page: weapons and accessories of the account, with their count.
+void GearPage(Node& page, float top, float bottom)
+{
+    auto& manager = page.Add<GadgetsCardsManager>();
+    Node& row = TopPlaced(page, "GearToolbar", {panelWidth, 90}, top);
+    auto& count = kit::Label(row, "GearCount", "", kit::TextStyle::Body);
+    ui::RectOf(count.Node()).Place({0, 0.5f}, {300, 90}, {150, 0}, {0.5f, 0.5f});
+    manager.cardsCount = Ref<ui::Text>(&count);
+
+    Node& well = kit::Panel(page, "GearGrid", {panelWidth, 100}, kit::PanelStyle::Well);
+    auto& rect = ui::RectOf(well);
+    rect.SetAnchors({0.5f, 0}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({panelWidth, -(top + 100 + bottom)});
+    rect.SetAnchoredPosition({0, -(top + 100)});
+    Node& viewport = well.AddChild("Viewport");
+    ui::RectOf(viewport).Stretch(16, 16, 16, 16);
+    viewport.Add<ui::RectMask>();
+    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
+    Node& content = kit::Column(viewport, "Content", theme::space::tight, 12);
+    auto& contentRect = ui::RectOf(content);
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetSizeDelta({0, 0});
+    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    auto& scroll = well.Add<PickableScrollRect>();
+    scroll.horizontal = false;
+    scroll.SetViewport(&ui::RectOf(viewport));
+    scroll.SetContent(&contentRect);
+
+    manager.content = Ref<Node>(&content);
+    manager.weaponsCardParent = Ref<Node>(&GearSection(content, "Weapons", "Weapons", manager.emptyContainer[0]));
+    manager.accessoriesCardParent =
+        Ref<Node>(&GearSection(content, "Accessories", "Accessories", manager.emptyContainer[1]));
+}
+
 void BuildCardsTabRoot(Node& root)
 {
     ui::RectOf(root).Stretch();
     kit::Backdrop(root, "art/backgrounds/battle_page").SetRaycastTarget(false);
-    auto& view = root.Add<DeckViewManager>();
+    // Under the header: the page tabs, then the page above the navigation bar.
+    constexpr float tabsTop = 170;
+    constexpr float pageTop = 280;
+    constexpr float pageBottom = 220;
+    Node& tabsSpot = TopPlaced(root, "PageTabs", {panelWidth, 100}, tabsTop);
+    Node& tabs = kit::TabBar(tabsSpot, "Pages", {"Party", "Gear"}, cardsViewEvents);
+    ui::RectOf(tabs).Stretch();
+
+    Node& party = root.AddChild("PartyPage");
+    ui::RectOf(party).Stretch();
+    auto& view = party.Add<DeckViewManager>();
     view.listenEventIDList = {cardsViewEvents};
-    // Under the header, above the navigation bar.
-    PartyAndList(root, view, cardsViewEvents, 180, 220, true);
+    PartyAndList(party, view, cardsViewEvents, pageTop, pageBottom, true);
+
+    Node& gear = root.AddChild("GearPage");
+    ui::RectOf(gear).Stretch();
+    GearPage(gear, pageTop, pageBottom);
+    gear.SetActive(false);
+
+    const Ref<Node> partyRef(&party);
+    const Ref<Node> gearRef(&gear);
+    if (auto* toggle = tabs.Find("GearTab")->Get<ui::Toggle>())
+        toggle->onValueChanged.Add(&gear, [partyRef, gearRef](bool on) {
+            if (gearRef)
+                gearRef->SetActive(on);
+            if (partyRef)
+                partyRef->SetActive(!on);
+        });
 }
 
 void BuildDeckBuilder(engine::Scene& scene)
