@@ -30,6 +30,8 @@ void GiveParty()
         materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Energy", 35, ""));
         materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Gems", 250, ""));
         materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Rerozode", 48210, ""));
+        materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Material_PowerUpChip_S", 12, ""));
+        materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Fragment_Cinder", 7, ""));
     }
     auto& owned = account.inventorySaveData.ownedCharacters;
     if (owned.FindSavableCharacterData("drive-leader"))

@@ -39,13 +39,17 @@ std::string NameOf(const SaveableEquipableData& gear)
     return definition ? definition->displayName() : gear.masterID;
 }
 
-MessageBoxPopup& Box(std::string title, std::string body, std::string yes, std::string no = {})
+/// A box with one button, or two when `no` is given; `answered` hears the button.
+MessageBoxPopup& Box(std::string title, std::string body, std::string yes, std::string no = {},
+                     std::function<void(ButtonType)> answered = {}, std::optional<engine::render::Sprite> icon = {})
 {
     MessageBoxPopup::Data data;
     data.title = std::move(title);
     data.body = std::move(body);
     data.yesoOkBtnLabel = std::move(yes);
     data.noBtnLabel = std::move(no);
+    data.iconSprite = std::move(icon);
+    data.onResult = std::move(answered);
     data.messageBoxPopupType = data.noBtnLabel.empty() ? MessageBoxPopup::MessageBoxPopupType::Ok
                                                        : MessageBoxPopup::MessageBoxPopupType::YesNo;
     return MessageBoxPopup::CreateFromData(data);
@@ -217,20 +221,18 @@ void GadgetsCardsManager::AccessoryCardClick(int index)
         return;
     }
     const auto* definition = record->RPGObjectData();
-    MessageBoxPopup::Data data;
-    data.title = NameOf(*record);
-    data.body = definition ? definition->descriptionText() : std::string{};
+    std::optional<engine::render::Sprite> icon;
     if (definition && !definition->displaySprite().Empty())
-        data.iconSprite = engine::render::Textures::Sprite(definition->displaySprite().key);
-    data.yesoOkBtnLabel = "Close";
-    data.noBtnLabel = "Sell";
-    data.messageBoxPopupType = MessageBoxPopup::MessageBoxPopupType::YesNo;
+        icon = engine::render::Textures::Sprite(definition->displaySprite().key);
     const engine::Ref<GadgetsCardsManager> self(this);
-    data.onResult = [self, record](ButtonType answer) {
-        if (self && answer == ButtonType::No)
-            self->ShowSellMessage(record);
-    };
-    MessageBoxPopup::CreateFromData(data).Show();
+    Box(
+        NameOf(*record), definition ? definition->descriptionText() : std::string{}, "Close", "Sell",
+        [self, record](ButtonType answer) {
+            if (self && answer == ButtonType::No)
+                self->ShowSellMessage(record);
+        },
+        icon)
+        .Show();
 }
 
 void GadgetsCardsManager::ShowSellMessage(const std::shared_ptr<SaveableEquipableData>& record)
@@ -238,19 +240,16 @@ void GadgetsCardsManager::ShowSellMessage(const std::shared_ptr<SaveableEquipabl
     const auto prices = record->GetSellData();
     const EconomyValueData price = prices.empty() ? EconomyValueData{} : prices.front();
     const auto* currency = price.currencyObject.Get();
-    MessageBoxPopup::Data data;
-    data.title = "Notice";
-    data.body = engine::Format("Are you sure you want to sell {0} for {1} {2}", NameOf(*record), price.value,
-                               currency ? currency->displayName() : std::string{});
-    data.yesoOkBtnLabel = "Yes";
-    data.noBtnLabel = "Cancel";
-    data.messageBoxPopupType = MessageBoxPopup::MessageBoxPopupType::YesNo;
     const engine::Ref<GadgetsCardsManager> self(this);
-    data.onResult = [self, record](ButtonType answer) {
-        if (self && answer == ButtonType::Yes_Ok)
-            self->Sell(record);
-    };
-    MessageBoxPopup::CreateFromData(data).Show();
+    Box("Notice",
+        engine::Format("Are you sure you want to sell {0} for {1} {2}", NameOf(*record), price.value,
+                       currency ? currency->displayName() : std::string{}),
+        "Yes", "Cancel",
+        [self, record](ButtonType answer) {
+            if (self && answer == ButtonType::Yes_Ok)
+                self->Sell(record);
+        })
+        .Show();
 }
 
 void GadgetsCardsManager::Sell(const std::shared_ptr<SaveableEquipableData>& record)

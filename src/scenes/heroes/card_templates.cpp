@@ -401,7 +401,9 @@ void BuildCurrencyCard(Node& root)
     face.valueLabel = Ref<ui::Text>(&value);
     Node& caption = Place(content, "NameBand", {0.5f, 0}, {gearCardSize.x + 40, 40}, {0, -26});
     face.currencyName = Ref<ui::Text>(&kit::Label(caption, "Text", "", kit::TextStyle::Small));
-    root.Add<CurrencyCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    auto& card = root.Add<CurrencyCardInstance>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    root.Add<ui::Button>().onClick.Add(&card, [&card] { card.CardClicked(); });
 }
 
 // The party display.

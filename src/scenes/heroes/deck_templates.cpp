@@ -19,6 +19,7 @@
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
 #include "game/heroes/gadgets_cards_manager.h"
+#include "game/heroes/inventory_cards_manager.h"
 #include "game/heroes/loadout_display.h"
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/heroes/card_templates.h"
@@ -163,16 +164,37 @@ Node& GearSection(Node& column, std::string name, std::string caption, Ref<Node>
     return grid;
 }
 
-/// The gear page: weapons and accessories of the account, with their count.
-void GearPage(Node& page, float top, float bottom)
+/// One heading of the item page: its title over a grid of item cards.
+void BuildInventoryCategory(Node& root)
 {
-    auto& manager = page.Add<GadgetsCardsManager>();
-    Node& row = TopPlaced(page, "GearToolbar", {panelWidth, 90}, top);
-    auto& count = kit::Label(row, "GearCount", "", kit::TextStyle::Body);
-    ui::RectOf(count.Node()).Place({0, 0.5f}, {300, 90}, {150, 0}, {0.5f, 0.5f});
-    manager.cardsCount = Ref<ui::Text>(&count);
+    auto& column = root.Add<ui::VerticalLayoutGroup>();
+    column.SetSpacing(theme::space::tight);
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    root.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    ui::RectOf(root).Place({0.5f, 1}, {820, 10});
+    auto& group = root.Add<InventoryCardsManager_Category>();
+    auto& title = kit::Label(root, "CategoryTitle", "", kit::TextStyle::Header);
+    kit::PreferSize(title.Node(), {820, 80});
+    group.categoryTitle = Ref<ui::Text>(&title);
+    Node& grid = root.AddChild("Items");
+    ui::RectOf(grid).Place({0.5f, 1}, {820, 10});
+    auto& layout = grid.Add<ui::GridLayoutGroup>();
+    layout.SetCellSize({200, 200});
+    layout.SetSpacing({6, 12});
+    layout.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout.SetConstraintCount(4);
+    grid.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    group.contentParent = Ref<Node>(&grid);
+}
 
-    Node& well = kit::Panel(page, "GearGrid", {panelWidth, 100}, kit::PanelStyle::Well);
+/// The scrolling column of a page below its toolbar; returns the content.
+Node& PageColumn(Node& page, std::string name, float top, float bottom)
+{
+    Node& well = kit::Panel(page, std::move(name), {panelWidth, 100}, kit::PanelStyle::Well);
     auto& rect = ui::RectOf(well);
     rect.SetAnchors({0.5f, 0}, {0.5f, 1});
     rect.SetPivot({0.5f, 1});
@@ -192,7 +214,37 @@ void GearPage(Node& page, float top, float bottom)
     scroll.horizontal = false;
     scroll.SetViewport(&ui::RectOf(viewport));
     scroll.SetContent(&contentRect);
+    return content;
+}
 
+ui::Text& PageCount(Node& page, std::string name, float top)
+{
+    Node& row = TopPlaced(page, name + "Toolbar", {panelWidth, 90}, top);
+    auto& count = kit::Label(row, std::move(name), "", kit::TextStyle::Body);
+    ui::RectOf(count.Node()).Place({0, 0.5f}, {300, 90}, {150, 0}, {0.5f, 0.5f});
+    return count;
+}
+
+/// The item page: the owned materials under their headings, with their count.
+void ItemsPage(Node& page, float top, float bottom)
+{
+    auto& manager = page.Add<InventoryCardsManager>();
+    manager.cardsCount = Ref<ui::Text>(&PageCount(page, "ItemCount", top));
+    Node& content = PageColumn(page, "ItemGrid", top, bottom);
+    auto& none = kit::Label(content, "ItemsEmpty", "No items yet", kit::TextStyle::Small);
+    none.SetColor(theme::textMuted);
+    kit::PreferSize(none.Node(), {820, 60});
+    manager.emptyContainer = Ref<Node>(&none.Node());
+    manager.fixedChildren = 1;
+    manager.cardParent = Ref<Node>(&content);
+}
+
+/// The gear page: weapons and accessories of the account, with their count.
+void GearPage(Node& page, float top, float bottom)
+{
+    auto& manager = page.Add<GadgetsCardsManager>();
+    manager.cardsCount = Ref<ui::Text>(&PageCount(page, "GearCount", top));
+    Node& content = PageColumn(page, "GearGrid", top, bottom);
     manager.content = Ref<Node>(&content);
     manager.weaponsCardParent = Ref<Node>(&GearSection(content, "Weapons", "Weapons", manager.emptyContainer[0]));
     manager.accessoriesCardParent =
@@ -208,7 +260,7 @@ void BuildCardsTabRoot(Node& root)
     constexpr float pageTop = 280;
     constexpr float pageBottom = 220;
     Node& tabsSpot = TopPlaced(root, "PageTabs", {panelWidth, 100}, tabsTop);
-    Node& tabs = kit::TabBar(tabsSpot, "Pages", {"Party", "Gear"}, cardsViewEvents);
+    Node& tabs = kit::TabBar(tabsSpot, "Pages", {"Party", "Gear", "Items"}, cardsViewEvents);
     ui::RectOf(tabs).Stretch();
 
     Node& party = root.AddChild("PartyPage");
@@ -222,15 +274,20 @@ void BuildCardsTabRoot(Node& root)
     GearPage(gear, pageTop, pageBottom);
     gear.SetActive(false);
 
-    const Ref<Node> partyRef(&party);
-    const Ref<Node> gearRef(&gear);
-    if (auto* toggle = tabs.Find("GearTab")->Get<ui::Toggle>())
-        toggle->onValueChanged.Add(&gear, [partyRef, gearRef](bool on) {
-            if (gearRef)
-                gearRef->SetActive(on);
-            if (partyRef)
-                partyRef->SetActive(!on);
-        });
+    Node& items = root.AddChild("ItemsPage");
+    ui::RectOf(items).Stretch();
+    ItemsPage(items, pageTop, pageBottom);
+    items.SetActive(false);
+
+    // Each tab shows its own page; the pages fill themselves the first time they are shown.
+    const std::vector<std::pair<const char*, Ref<Node>>> pages{
+        {"PartyTab", Ref<Node>(&party)}, {"GearTab", Ref<Node>(&gear)}, {"ItemsTab", Ref<Node>(&items)}};
+    for (const auto& [tab, page] : pages)
+        if (auto* toggle = tabs.Find(tab)->Get<ui::Toggle>())
+            toggle->onValueChanged.Add(&root, [page = page](bool on) {
+                if (page)
+                    page->SetActive(on);
+            });
 }
 
 void BuildDeckBuilder(engine::Scene& scene)
@@ -333,6 +390,7 @@ void BuildCharacterFilter(Node& root)
 void RegisterDeckTemplates()
 {
     engine::RegisterTemplate(cardsTabTemplate, BuildCardsTabRoot);
+    engine::RegisterTemplate("InventoryCategory", BuildInventoryCategory);
     engine::RegisterTemplate(MessageCharacterFilter::templateName, BuildCharacterFilter);
     engine::RegisterScene(DeckBuilderManager::SCENE_NAME, BuildDeckBuilder);
 }

@@ -31,6 +31,7 @@
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
 #include "game/heroes/gadgets_cards_manager.h"
+#include "game/heroes/inventory_cards_manager.h"
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/selectable_cards.h"
 #include "scenes/heroes/card_templates.h"
@@ -751,27 +752,72 @@ TEST_F(Cards, TheGearPageSellsAnAccessoryThroughTheBackendAndRefusesAWornOne)
     EXPECT_TRUE(Shows("This is equipped to Aster. Unable to sell."));
 
     const int gold = Account().GetSaveableCurrencyCurrentValue("Gold");
-    gear.ShowSellMessage(stray);
-    world->Tick(1.0f / 60);
-    for (auto* box : world->FindObjectsOfType<MessageBoxPopup>())
-        if (box->IsShown() && TextOf(box->bodyLabel).starts_with("Are you sure"))
-            box->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
-    ASSERT_TRUE(Pump());
-    Settle();
+    const auto sell = [&](const std::shared_ptr<SaveableEquipableData>& record) {
+        gear.ShowSellMessage(record);
+        world->Tick(1.0f / 60);
+        for (auto* box : world->FindObjectsOfType<MessageBoxPopup>())
+            if (box->IsShown() && TextOf(box->bodyLabel).starts_with("Are you sure"))
+                box->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+        ASSERT_TRUE(Pump());
+        Settle();
+    };
+    sell(stray);
     EXPECT_FALSE(Shows("Validating item.")) << "a refused sale closes its wait";
     EXPECT_NE(Account().inventorySaveData.ownedEquipables.FindSaveableEquipableData("not-on-the-backend"), nullptr);
 
-    gear.ShowSellMessage(charm);
-    world->Tick(1.0f / 60);
-    for (auto* box : world->FindObjectsOfType<MessageBoxPopup>())
-        if (box->IsShown() && TextOf(box->bodyLabel).starts_with("Are you sure"))
-            box->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
-    ASSERT_TRUE(Pump());
-    Settle();
+    sell(charm);
     EXPECT_GT(Account().GetSaveableCurrencyCurrentValue("Gold"), gold);
     EXPECT_EQ(Account().inventorySaveData.ownedEquipables.FindSaveableEquipableData(held), nullptr);
     EXPECT_EQ(gear.loadedAccessoryCards.size(), 2u);
     EXPECT_EQ(count.GetText(), engine::Format("3/{0}", Account().inventorySaveData.ownedEquipables.instanceLimit));
+}
+
+TEST_F(Cards, TheItemPageGroupsMaterialsUnderSortedHeadingsOpensOneBoxAtATimeAndDropsSpentItems)
+{
+    Load({"Material_PowerUpChip_S", "Material_RankUpChip", "Fragment_Aster", "Gems"});
+    auto& materials = Account().inventorySaveData.ownedMaterials;
+    materials.ownedMaterials.clear();
+    for (const auto& [id, amount] : std::vector<std::pair<const char*, int>>{
+             {"Material_RankUpChip", 2}, {"Fragment_Aster", 0}, {"Gems", 40}, {"Material_PowerUpChip_S", 5}})
+        materials.AddNewMaterial(SaveableCurrencyData::NewCurrency(id, amount, ""));
+
+    engine::Node& page = canvas->AddChild("ItemsPage");
+    auto& items = page.Add<InventoryCardsManager>();
+    items.cardParent = engine::Ref<engine::Node>(&page.AddChild("Content"));
+    items.emptyContainer = engine::Ref<engine::Node>(&page.AddChild("Empty"));
+    auto& count = page.AddChild("Count").Add<engine::ui::Text>();
+    items.cardsCount = engine::Ref<engine::ui::Text>(&count);
+    Settle();
+    // No card for a spent material or a currency; headings in alphabetical order.
+    ASSERT_EQ(items.loadedCards.size(), 2u);
+    std::vector<std::string> headings;
+    for (const auto& group : items.categoryObjectList)
+        headings.push_back(group->category());
+    EXPECT_EQ(headings, (std::vector<std::string>{"Power-Up", "Rank-Up"}));
+    EXPECT_EQ(count.GetText(), engine::Format("2/{0}", materials.instanceLimit));
+    EXPECT_FALSE(items.emptyContainer->ActiveSelf());
+
+    auto chip = materials.GetSaveableCurrency("Material_PowerUpChip_S");
+    items.CardClicked(chip);
+    items.CardClicked(materials.GetSaveableCurrency("Material_RankUpChip"));
+    int shown = 0;
+    for (auto* box : world->FindObjectsOfType<MessageBoxPopup>())
+        shown += box->IsShown() ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "a second tap while a box is open opens nothing";
+    for (auto* box : world->FindObjectsOfType<MessageBoxPopup>())
+        if (box->IsShown())
+            box->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+    Settle();
+    EXPECT_FALSE(items.hasActiveCard) << "closing the box frees the list";
+
+    chip->currentValue = 0;
+    chip->SetDirty();
+    materials.GetSaveableCurrency("Material_RankUpChip")->currentValue = 0;
+    materials.GetSaveableCurrency("Material_RankUpChip")->SetDirty();
+    Settle();
+    EXPECT_TRUE(items.loadedCards.empty());
+    EXPECT_TRUE(items.emptyContainer->ActiveSelf());
+    EXPECT_EQ(count.GetText(), "0");
 }
 
 } // namespace
