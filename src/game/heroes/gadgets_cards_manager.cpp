@@ -141,6 +141,11 @@ void GadgetsCardsManager::AddEquipables(const GearList& records)
 void GadgetsCardsManager::AfterChange()
 {
     OnSort(sortOptionData ? &*sortOptionData : nullptr);
+    ShowCounts();
+}
+
+void GadgetsCardsManager::ShowCounts()
+{
     RefreshCardCount();
     if (emptyContainer[0])
         emptyContainer[0]->SetActive(loadedWeaponCards.empty());
@@ -293,12 +298,7 @@ void GadgetsCardsManager::RemoveEquipables(const GearList& records)
                     --(*after)->cardIndex;
             list->erase(it);
         }
-    RefreshCardCount();
-    if (emptyContainer[0])
-        emptyContainer[0]->SetActive(loadedWeaponCards.empty());
-    if (emptyContainer[1])
-        emptyContainer[1]->SetActive(loadedAccessoryCards.empty());
-    Relayout();
+    ShowCounts();
 }
 
 void GadgetsCardsManager::RefreshCards()

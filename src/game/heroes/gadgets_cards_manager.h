@@ -63,6 +63,8 @@ protected:
 private:
     using Key = SortOptionData::SortFunc<engine::Ref<Card>>;
     void AfterChange();
+    /// The count, the empty markers and the layout after cards came or went.
+    void ShowCounts();
     void OnLimitsUpdated(LimitType type);
     void Sell(const std::shared_ptr<SaveableEquipableData>& record);
     void Relayout();

@@ -50,46 +50,59 @@ Node& TopPlaced(Node& parent, std::string name, glm::vec2 size, float top)
 }
 
 /// The scrolling grid of hero cards between `top` and `bottom` (distances from the edges).
-Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, float top, float bottom)
+/// A dark well from `top` down to `bottom` (distances from the edges) that scrolls its content
+/// vertically. Returns the content, which the caller lays out.
+struct ScrollWell {
+    Node& well;
+    Node& viewport;
+    Node& content;
+    PickableScrollRect& scroll;
+};
+
+ScrollWell MakeScrollWell(Node& parent, std::string name, float top, float bottom)
 {
-    Node& well = kit::Panel(parent, "HeroGrid", {panelWidth, 100}, kit::PanelStyle::Well);
+    Node& well = kit::Panel(parent, std::move(name), {panelWidth, 100}, kit::PanelStyle::Well);
     auto& rect = ui::RectOf(well);
     rect.SetAnchors({0.5f, 0}, {0.5f, 1});
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({panelWidth, -(top + bottom)});
     rect.SetAnchoredPosition({0, -top});
-
     Node& viewport = well.AddChild("Viewport");
     ui::RectOf(viewport).Stretch(16, 16, 16, 16);
     viewport.Add<ui::RectMask>();
     viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
-
     Node& content = viewport.AddChild("Content");
     auto& contentRect = ui::RectOf(content);
     contentRect.SetAnchors({0, 1}, {1, 1});
     contentRect.SetPivot({0.5f, 1});
     contentRect.SetSizeDelta({0, 0});
-    auto& grid = content.Add<ui::GridLayoutGroup>();
+    auto& scroll = well.Add<PickableScrollRect>();
+    scroll.horizontal = false;
+    scroll.SetViewport(&ui::RectOf(viewport));
+    scroll.SetContent(&contentRect);
+    return {well, viewport, content, scroll};
+}
+
+/// The scrolling grid of hero cards between `top` and `bottom`.
+Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, float top, float bottom)
+{
+    const ScrollWell area = MakeScrollWell(parent, "HeroGrid", top, bottom);
+    auto& grid = area.content.Add<ui::GridLayoutGroup>();
     grid.SetCellSize({240, 320});
     grid.SetSpacing({24, 24});
     grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
     grid.SetConstraintCount(3);
     grid.SetChildAlignment(ui::Alignment::UpperCenter);
     grid.SetPadding({12, 12, 12, 12});
-    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
 
-    auto& scroll = well.Add<PickableScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(&ui::RectOf(viewport));
-    scroll.SetContent(&contentRect);
+    auto& culling = area.well.Add<ScrollContentCulling>();
+    culling.viewport = Ref<ui::RectTransform>(&ui::RectOf(area.viewport));
+    culling.content = Ref<ui::RectTransform>(&ui::RectOf(area.content));
 
-    auto& culling = well.Add<ScrollContentCulling>();
-    culling.viewport = Ref<ui::RectTransform>(&ui::RectOf(viewport));
-    culling.content = Ref<ui::RectTransform>(&contentRect);
-
-    list.cardParent = Ref<Node>(&content);
-    list.cardsScrollRect = Ref<ui::ScrollRect>(&scroll);
-    return well;
+    list.cardParent = Ref<Node>(&area.content);
+    list.cardsScrollRect = Ref<ui::ScrollRect>(&area.scroll);
+    return area.well;
 }
 
 /// The count, filter and auto-fill row under the party; `withEdit` adds the deck builder's button.
@@ -143,6 +156,20 @@ void PartyAndList(Node& root, Manager& manager, std::string_view events, float t
         });
 }
 
+/// A grid of small (gear or item) cards, four a row, that grows with them.
+Node& SmallCardGrid(Node& parent, std::string name)
+{
+    Node& grid = parent.AddChild(std::move(name));
+    ui::RectOf(grid).Place({0.5f, 1}, {820, 10});
+    auto& layout = grid.Add<ui::GridLayoutGroup>();
+    layout.SetCellSize({200, 200});
+    layout.SetSpacing({6, 12});
+    layout.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout.SetConstraintCount(4);
+    grid.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    return grid;
+}
+
 /// A grid of gear cards that grows with them, with a caption and an empty marker above it.
 Node& GearSection(Node& column, std::string name, std::string caption, Ref<Node>& empty)
 {
@@ -152,16 +179,7 @@ Node& GearSection(Node& column, std::string name, std::string caption, Ref<Node>
     none.SetColor(theme::textMuted);
     kit::PreferSize(none.Node(), {820, 60});
     empty = Ref<Node>(&none.Node());
-    Node& grid = column.AddChild(std::move(name));
-    ui::RectOf(grid).Place({0.5f, 1}, {820, 10});
-    auto& layout = grid.Add<ui::GridLayoutGroup>();
-    layout.SetCellSize({200, 200});
-    layout.SetSpacing({6, 12});
-    layout.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    layout.SetConstraintCount(4);
-    auto& fitter = grid.Add<ui::ContentSizeFitter>();
-    fitter.SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
-    return grid;
+    return SmallCardGrid(column, std::move(name));
 }
 
 /// One heading of the item page: its title over a grid of item cards.
@@ -180,41 +198,23 @@ void BuildInventoryCategory(Node& root)
     auto& title = kit::Label(root, "CategoryTitle", "", kit::TextStyle::Header);
     kit::PreferSize(title.Node(), {820, 80});
     group.categoryTitle = Ref<ui::Text>(&title);
-    Node& grid = root.AddChild("Items");
-    ui::RectOf(grid).Place({0.5f, 1}, {820, 10});
-    auto& layout = grid.Add<ui::GridLayoutGroup>();
-    layout.SetCellSize({200, 200});
-    layout.SetSpacing({6, 12});
-    layout.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    layout.SetConstraintCount(4);
-    grid.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
-    group.contentParent = Ref<Node>(&grid);
+    group.contentParent = Ref<Node>(&SmallCardGrid(root, "Items"));
 }
 
 /// The scrolling column of a page below its toolbar; returns the content.
 Node& PageColumn(Node& page, std::string name, float top, float bottom)
 {
-    Node& well = kit::Panel(page, std::move(name), {panelWidth, 100}, kit::PanelStyle::Well);
-    auto& rect = ui::RectOf(well);
-    rect.SetAnchors({0.5f, 0}, {0.5f, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({panelWidth, -(top + 100 + bottom)});
-    rect.SetAnchoredPosition({0, -(top + 100)});
-    Node& viewport = well.AddChild("Viewport");
-    ui::RectOf(viewport).Stretch(16, 16, 16, 16);
-    viewport.Add<ui::RectMask>();
-    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
-    Node& content = kit::Column(viewport, "Content", theme::space::tight, 12);
-    auto& contentRect = ui::RectOf(content);
-    contentRect.SetAnchors({0, 1}, {1, 1});
-    contentRect.SetPivot({0.5f, 1});
-    contentRect.SetSizeDelta({0, 0});
-    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
-    auto& scroll = well.Add<PickableScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(&ui::RectOf(viewport));
-    scroll.SetContent(&contentRect);
-    return content;
+    const ScrollWell area = MakeScrollWell(page, std::move(name), top + 100, bottom);
+    auto& column = area.content.Add<ui::VerticalLayoutGroup>();
+    column.SetSpacing(theme::space::tight);
+    column.SetPadding({12, 12, 12, 12});
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    return area.content;
 }
 
 ui::Text& PageCount(Node& page, std::string name, float top)
