@@ -333,23 +333,10 @@ std::string Driver::Hold(const std::string& target, float s)
 
 std::string Driver::Lift(const std::string& from, const std::string& to)
 {
-    const Targets targets(*world);
-    const Found a = targets.Find(from, true, Use::Drag);
-    if (!a)
-        return from + ": " + a.problem;
-    const Found b = targets.Find(to, false);
-    if (!b.node && b.problem == "not found")
-        return to + ": not found";
-    PointerDown(a.point);
-    StepSeconds(0.4f);
-    constexpr int steps = 12;
-    for (int i = 1; i <= steps; ++i)
-        PointerMove(a.point + (b.point - a.point) * (static_cast<float>(i) / steps));
-    PointerUp(b.point);
-    return {};
+    return Drag(from, to, 0.4f);
 }
 
-std::string Driver::Drag(const std::string& from, const std::string& to)
+std::string Driver::Drag(const std::string& from, const std::string& to, float holdSeconds)
 {
     const Targets targets(*world);
     const Found a = targets.Find(from, true, Use::Drag);
@@ -359,6 +346,8 @@ std::string Driver::Drag(const std::string& from, const std::string& to)
     if (!b.node && b.problem == "not found")
         return to + ": not found";
     PointerDown(a.point);
+    if (holdSeconds > 0)
+        StepSeconds(holdSeconds);
     constexpr int steps = 12;
     for (int i = 1; i <= steps; ++i)
         PointerMove(a.point + (b.point - a.point) * (static_cast<float>(i) / steps));

@@ -65,7 +65,8 @@ private:
     std::string Hold(const std::string& target, float seconds);
     /// A press held still until the target lifts, then a drag.
     std::string Lift(const std::string& from, const std::string& to);
-    std::string Drag(const std::string& from, const std::string& to);
+    /// A press on `from`, held still for `holdSeconds` first, moved onto `to` and let go there.
+    std::string Drag(const std::string& from, const std::string& to, float holdSeconds = 0);
     /// Drags the board tile in cell `from` onto cell `to` with the pointer (board cells: column
     /// from the left, row from the bottom).
     std::string Move(BoardCell from, BoardCell to);

@@ -9,6 +9,7 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_currency_data.h"
+#include "game/data/save/saveable_equipable_data.h"
 #include "game/data/save/saveable_party_data.h"
 #include "scenes/kit/kit.h"
 
@@ -29,6 +30,8 @@ void GiveParty()
         materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Energy", 35, ""));
         materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Gems", 250, ""));
         materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Rerozode", 48210, ""));
+        materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Material_PowerUpChip_S", 12, ""));
+        materials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Fragment_Cinder", 7, ""));
     }
     auto& owned = account.inventorySaveData.ownedCharacters;
     if (owned.FindSavableCharacterData("drive-leader"))
@@ -37,6 +40,9 @@ void GiveParty()
                            std::make_shared<SaveableCharacterData>("Hero_Bramble", 3200, 1, 1, "drive-bramble"),
                            std::make_shared<SaveableCharacterData>("Hero_Cinder", 12000, 1, 2, "drive-cinder"),
                            std::make_shared<SaveableCharacterData>("Hero_Aster", 900, 1, 0, "drive-aster-2")});
+    account.AddEquipableToInventory(SaveableEquipableData::NewEquipable("Weapon_IronBlade", 400, "drive-blade"), false);
+    account.AddEquipableToInventory(SaveableEquipableData::NewEquipable("Accessory_OakCharm", 2500, "drive-charm"),
+                                    false);
     // The first slot is empty, so the lobby has to look past it for the leader.
     auto party = std::make_shared<SaveablePartyData>(0, "Party 1");
     party->saveableCharacters.idList = {" ", "drive-leader"};

@@ -177,24 +177,29 @@ void MoveCurrency(const char* name, const std::string& code, int amount, std::fu
         });
 }
 
-// A refusal and an answer without a result take the failure path, so the seller's waiting box closes.
+// A sale always answers: a refusal, a script error or an empty result takes the failure path, so the
+// seller's waiting box closes.
 void SellCall(const char* name, json::object parameter, CloudInventoryUtility::SoldCallback onSuccess,
               CloudInventoryUtility::FailCallback onFail)
 {
     BackendClient::ExecuteFunction(
         name, std::move(parameter), true,
         [onSuccess = std::move(onSuccess), onFail](const ExecuteFunctionResult& result) {
-            if (result.FunctionResult && onSuccess)
-                onSuccess(ReadSold(*result.FunctionResult));
-            const auto errors = backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest);
-            for (const auto& error : errors) {
+            const auto refusals = backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest);
+            for (const auto& error : refusals)
                 CloudInventoryUtility::OnError(error);
-                if (onFail)
-                    onFail(error);
+            if (result.FunctionResult && !result.Error) {
+                if (onSuccess)
+                    onSuccess(ReadSold(*result.FunctionResult));
+                return;
             }
-            if (!result.FunctionResult && errors.empty() && onFail)
-                onFail(backend::BackendError::Make(tavorin::protocol::ErrorCode::InternalError,
-                                                   "The server sent no result."));
+            if (result.Error && refusals.empty())
+                CloudInventoryUtility::OnInternalError(result);
+            if (onFail)
+                onFail(!refusals.empty() ? refusals.front()
+                                         : backend::BackendError::Make(tavorin::protocol::ErrorCode::InvalidRequest,
+                                                                       result.Error ? result.Error->Message
+                                                                                    : "The sale was not confirmed."));
         },
         [onFail](const backend::BackendError& error) {
             CloudInventoryUtility::OnError(error);

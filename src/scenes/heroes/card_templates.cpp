@@ -366,6 +366,8 @@ void BuildGearCard(Node& root)
     auto& face = GearCard<CardInfoPrefab_Equipable>(root, true, true);
     auto& card = root.Add<EquipableCardInstance>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    // A plain card's tap comes from a control on it.
+    root.Add<ui::Button>().onClick.Add(&card, [&card] { card.CardClicked(); });
     Node& equipped = Place(root, "Equipped", {1, 1}, {48, 48}, {-26, -26});
     Picture(equipped, "art/icons/check").SetColor(theme::success);
     equipped.SetActive(false);
@@ -425,7 +427,9 @@ void BuildCurrencyCard(Node& root)
     face.valueLabel = Ref<ui::Text>(&value);
     Node& caption = Place(content, "NameBand", {0.5f, 0}, {gearCardSize.x + 40, 40}, {0, -26});
     face.currencyName = Ref<ui::Text>(&kit::Label(caption, "Text", "", kit::TextStyle::Small));
-    root.Add<CurrencyCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    auto& card = root.Add<CurrencyCardInstance>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    root.Add<ui::Button>().onClick.Add(&card, [&card] { card.CardClicked(); });
 }
 
 // The party display.

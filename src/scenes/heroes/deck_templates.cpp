@@ -18,6 +18,8 @@
 #include "game/heroes/character_filter.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
+#include "game/heroes/gadgets_cards_manager.h"
+#include "game/heroes/inventory_cards_manager.h"
 #include "game/heroes/loadout_display.h"
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/heroes/card_templates.h"
@@ -48,46 +50,59 @@ Node& TopPlaced(Node& parent, std::string name, glm::vec2 size, float top)
 }
 
 /// The scrolling grid of hero cards between `top` and `bottom` (distances from the edges).
-Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, float top, float bottom)
+/// A dark well from `top` down to `bottom` (distances from the edges) that scrolls its content
+/// vertically. Returns the content, which the caller lays out.
+struct ScrollWell {
+    Node& well;
+    Node& viewport;
+    Node& content;
+    PickableScrollRect& scroll;
+};
+
+ScrollWell MakeScrollWell(Node& parent, std::string name, float top, float bottom)
 {
-    Node& well = kit::Panel(parent, "HeroGrid", {panelWidth, 100}, kit::PanelStyle::Well);
+    Node& well = kit::Panel(parent, std::move(name), {panelWidth, 100}, kit::PanelStyle::Well);
     auto& rect = ui::RectOf(well);
     rect.SetAnchors({0.5f, 0}, {0.5f, 1});
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({panelWidth, -(top + bottom)});
     rect.SetAnchoredPosition({0, -top});
-
     Node& viewport = well.AddChild("Viewport");
     ui::RectOf(viewport).Stretch(16, 16, 16, 16);
     viewport.Add<ui::RectMask>();
     viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
-
     Node& content = viewport.AddChild("Content");
     auto& contentRect = ui::RectOf(content);
     contentRect.SetAnchors({0, 1}, {1, 1});
     contentRect.SetPivot({0.5f, 1});
     contentRect.SetSizeDelta({0, 0});
-    auto& grid = content.Add<ui::GridLayoutGroup>();
+    auto& scroll = well.Add<PickableScrollRect>();
+    scroll.horizontal = false;
+    scroll.SetViewport(&ui::RectOf(viewport));
+    scroll.SetContent(&contentRect);
+    return {well, viewport, content, scroll};
+}
+
+/// The scrolling grid of hero cards between `top` and `bottom`.
+Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, float top, float bottom)
+{
+    const ScrollWell area = MakeScrollWell(parent, "HeroGrid", top, bottom);
+    auto& grid = area.content.Add<ui::GridLayoutGroup>();
     grid.SetCellSize({240, 320});
     grid.SetSpacing({24, 24});
     grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
     grid.SetConstraintCount(3);
     grid.SetChildAlignment(ui::Alignment::UpperCenter);
     grid.SetPadding({12, 12, 12, 12});
-    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
 
-    auto& scroll = well.Add<PickableScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(&ui::RectOf(viewport));
-    scroll.SetContent(&contentRect);
+    auto& culling = area.well.Add<ScrollContentCulling>();
+    culling.viewport = Ref<ui::RectTransform>(&ui::RectOf(area.viewport));
+    culling.content = Ref<ui::RectTransform>(&ui::RectOf(area.content));
 
-    auto& culling = well.Add<ScrollContentCulling>();
-    culling.viewport = Ref<ui::RectTransform>(&ui::RectOf(viewport));
-    culling.content = Ref<ui::RectTransform>(&contentRect);
-
-    list.cardParent = Ref<Node>(&content);
-    list.cardsScrollRect = Ref<ui::ScrollRect>(&scroll);
-    return well;
+    list.cardParent = Ref<Node>(&area.content);
+    list.cardsScrollRect = Ref<ui::ScrollRect>(&area.scroll);
+    return area.well;
 }
 
 /// The count, filter and auto-fill row under the party; `withEdit` adds the deck builder's button.
@@ -141,14 +156,138 @@ void PartyAndList(Node& root, Manager& manager, std::string_view events, float t
         });
 }
 
+/// A grid of small (gear or item) cards, four a row, that grows with them.
+Node& SmallCardGrid(Node& parent, std::string name)
+{
+    Node& grid = parent.AddChild(std::move(name));
+    ui::RectOf(grid).Place({0.5f, 1}, {820, 10});
+    auto& layout = grid.Add<ui::GridLayoutGroup>();
+    layout.SetCellSize({200, 200});
+    layout.SetSpacing({6, 12});
+    layout.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout.SetConstraintCount(4);
+    grid.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    return grid;
+}
+
+/// A grid of gear cards that grows with them, with a caption and an empty marker above it.
+Node& GearSection(Node& column, std::string name, std::string caption, Ref<Node>& empty)
+{
+    auto& title = kit::Label(column, name + "Caption", std::move(caption), kit::TextStyle::Header);
+    kit::PreferSize(title.Node(), {820, 80});
+    auto& none = kit::Label(column, name + "Empty", "Nothing here yet", kit::TextStyle::Small);
+    none.SetColor(theme::textMuted);
+    kit::PreferSize(none.Node(), {820, 60});
+    empty = Ref<Node>(&none.Node());
+    return SmallCardGrid(column, std::move(name));
+}
+
+/// One heading of the item page: its title over a grid of item cards.
+void BuildInventoryCategory(Node& root)
+{
+    auto& column = root.Add<ui::VerticalLayoutGroup>();
+    column.SetSpacing(theme::space::tight);
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    root.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    ui::RectOf(root).Place({0.5f, 1}, {820, 10});
+    auto& group = root.Add<InventoryCardsManager_Category>();
+    auto& title = kit::Label(root, "CategoryTitle", "", kit::TextStyle::Header);
+    kit::PreferSize(title.Node(), {820, 80});
+    group.categoryTitle = Ref<ui::Text>(&title);
+    group.contentParent = Ref<Node>(&SmallCardGrid(root, "Items"));
+}
+
+/// The scrolling column of a page below its toolbar; returns the content.
+Node& PageColumn(Node& page, std::string name, float top, float bottom)
+{
+    const ScrollWell area = MakeScrollWell(page, std::move(name), top + 100, bottom);
+    auto& column = area.content.Add<ui::VerticalLayoutGroup>();
+    column.SetSpacing(theme::space::tight);
+    column.SetPadding({12, 12, 12, 12});
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    return area.content;
+}
+
+ui::Text& PageCount(Node& page, std::string name, float top)
+{
+    Node& row = TopPlaced(page, name + "Toolbar", {panelWidth, 90}, top);
+    auto& count = kit::Label(row, std::move(name), "", kit::TextStyle::Body);
+    ui::RectOf(count.Node()).Place({0, 0.5f}, {300, 90}, {150, 0}, {0.5f, 0.5f});
+    return count;
+}
+
+/// The item page: the owned materials under their headings, with their count.
+void ItemsPage(Node& page, float top, float bottom)
+{
+    auto& manager = page.Add<InventoryCardsManager>();
+    manager.cardsCount = Ref<ui::Text>(&PageCount(page, "ItemCount", top));
+    Node& content = PageColumn(page, "ItemGrid", top, bottom);
+    auto& none = kit::Label(content, "ItemsEmpty", "No items yet", kit::TextStyle::Small);
+    none.SetColor(theme::textMuted);
+    kit::PreferSize(none.Node(), {820, 60});
+    manager.emptyContainer = Ref<Node>(&none.Node());
+    manager.fixedChildren = 1;
+    manager.cardParent = Ref<Node>(&content);
+}
+
+/// The gear page: weapons and accessories of the account, with their count.
+void GearPage(Node& page, float top, float bottom)
+{
+    auto& manager = page.Add<GadgetsCardsManager>();
+    manager.cardsCount = Ref<ui::Text>(&PageCount(page, "GearCount", top));
+    Node& content = PageColumn(page, "GearGrid", top, bottom);
+    manager.content = Ref<Node>(&content);
+    manager.weaponsCardParent = Ref<Node>(&GearSection(content, "Weapons", "Weapons", manager.emptyContainer[0]));
+    manager.accessoriesCardParent =
+        Ref<Node>(&GearSection(content, "Accessories", "Accessories", manager.emptyContainer[1]));
+}
+
 void BuildCardsTabRoot(Node& root)
 {
     ui::RectOf(root).Stretch();
     kit::Backdrop(root, "art/backgrounds/battle_page").SetRaycastTarget(false);
-    auto& view = root.Add<DeckViewManager>();
+    // Under the header: the page tabs, then the page above the navigation bar.
+    constexpr float tabsTop = 170;
+    constexpr float pageTop = 280;
+    constexpr float pageBottom = 220;
+    Node& tabsSpot = TopPlaced(root, "PageTabs", {panelWidth, 100}, tabsTop);
+    Node& tabs = kit::TabBar(tabsSpot, "Pages", {"Party", "Gear", "Items"}, cardsViewEvents);
+    ui::RectOf(tabs).Stretch();
+
+    Node& party = root.AddChild("PartyPage");
+    ui::RectOf(party).Stretch();
+    auto& view = party.Add<DeckViewManager>();
     view.listenEventIDList = {cardsViewEvents};
-    // Under the header, above the navigation bar.
-    PartyAndList(root, view, cardsViewEvents, 180, 220, true);
+    PartyAndList(party, view, cardsViewEvents, pageTop, pageBottom, true);
+
+    Node& gear = root.AddChild("GearPage");
+    ui::RectOf(gear).Stretch();
+    GearPage(gear, pageTop, pageBottom);
+    gear.SetActive(false);
+
+    Node& items = root.AddChild("ItemsPage");
+    ui::RectOf(items).Stretch();
+    ItemsPage(items, pageTop, pageBottom);
+    items.SetActive(false);
+
+    // Each tab shows its own page; the pages fill themselves the first time they are shown.
+    const std::vector<std::pair<const char*, Ref<Node>>> pages{
+        {"PartyTab", Ref<Node>(&party)}, {"GearTab", Ref<Node>(&gear)}, {"ItemsTab", Ref<Node>(&items)}};
+    for (const auto& [tab, page] : pages)
+        if (auto* toggle = tabs.Find(tab)->Get<ui::Toggle>())
+            toggle->onValueChanged.Add(&root, [page = page](bool on) {
+                if (page)
+                    page->SetActive(on);
+            });
 }
 
 void BuildDeckBuilder(engine::Scene& scene)
@@ -251,6 +390,7 @@ void BuildCharacterFilter(Node& root)
 void RegisterDeckTemplates()
 {
     engine::RegisterTemplate(cardsTabTemplate, BuildCardsTabRoot);
+    engine::RegisterTemplate("InventoryCategory", BuildInventoryCategory);
     engine::RegisterTemplate(MessageCharacterFilter::templateName, BuildCharacterFilter);
     engine::RegisterScene(DeckBuilderManager::SCENE_NAME, BuildDeckBuilder);
 }

@@ -69,7 +69,8 @@ TEST_F(Inventory, ScrappingFreesTheGearAndUnknownIdsDoNothing)
     engine::Trackable listener;
     OwnedCharacterSaveData::onCharactersRemoved->Add(&listener,
                                                      [&](const OwnedCharacterSaveData::List&) { ++removedReports; });
-    *OwnedEquipablesSaveData::onEquipablesRemoved = [&](const OwnedEquipablesSaveData::List&) { ++removedReports; };
+    OwnedEquipablesSaveData::onEquipablesRemoved->Add(&listener,
+                                                      [&](const OwnedEquipablesSaveData::List&) { ++removedReports; });
     inventory.ScrapSaveableCharacter("nobody");
     inventory.ScrapSaveableEquipable("nothing");
     inventory.ownedCharacters.ScrapCharacter({Hero("stranger")});

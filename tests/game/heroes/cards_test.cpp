@@ -12,8 +12,10 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/cloud_data_utility.h"
+#include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/party_cloud_controller.h"
 #include "game/backend/playfab_session_core.h"
+#include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -28,6 +30,8 @@
 #include "game/heroes/character_filter.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
+#include "game/heroes/gadgets_cards_manager.h"
+#include "game/heroes/inventory_cards_manager.h"
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/selectable_cards.h"
 #include "scenes/heroes/card_templates.h"
@@ -559,7 +563,7 @@ TEST_F(Cards, TheCardsTabShowsThePartyOverTheHeroesAndRenamesTheShownParty)
 
     engine::Node& tab = Make("CardsTabRoot");
     Settle();
-    auto* view = tab.Get<DeckViewManager>();
+    auto* view = tab.GetInChildren<DeckViewManager>();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->DeckBuilder_Character(), nullptr);
     EXPECT_EQ(view->DeckBuilder_Character()->loadedCards.size(), 2u);
@@ -699,6 +703,121 @@ TEST_F(Selectable, FragmentCardsCountTowardsTheRecipeAndGearStatsReadZeroWithout
     gear.Initialize(nullptr, 0, 1, {});
     EXPECT_EQ(gear.attackLabel->GetText(), "0");
     EXPECT_EQ(gear.hpLabel->GetText(), "0");
+}
+
+TEST_F(Cards, SoldAmountsAreAddedOnlyWhenEveryOneIsAWholeNumber)
+{
+    const int gold = Account().GetSaveableCurrencyCurrentValue("Gold");
+    EXPECT_FALSE(AddSoldCurrencies({{"GO", "80"}, {"GM", "8O"}}));
+    EXPECT_FALSE(AddSoldCurrencies({{"GO", ""}}));
+    EXPECT_EQ(Account().GetSaveableCurrencyCurrentValue("Gold"), gold) << "a bad amount adds nothing";
+    EXPECT_TRUE(AddSoldCurrencies({{"GO", "80"}}));
+    EXPECT_EQ(Account().GetSaveableCurrencyCurrentValue("Gold"), gold + 80);
+}
+
+TEST_F(Cards, TheGearPageSellsAnAccessoryThroughTheBackendAndRefusesAWornOne)
+{
+    std::string held;
+    HalvernCore::CloudInventoryUtility::CloudInventoryUtility::AddItem(
+        "Accessory_OakCharm",
+        [&](const HalvernCore::Models::Response::ItemInstanceData& item) { held = item.ItemInstanceId; });
+    ASSERT_TRUE(Pump([&] { return !held.empty(); }));
+    auto charm = SaveableEquipableData::NewEquipable("Accessory_OakCharm", 0, held);
+    auto stray = SaveableEquipableData::NewEquipable("Accessory_OakCharm", 0, "not-on-the-backend");
+    auto worn = SaveableEquipableData::NewEquipable("Accessory_OakCharm", 0, "worn");
+    auto blade = SaveableEquipableData::NewEquipable("Weapon_IronBlade", 0, "blade");
+    for (const auto& gear : {charm, stray, worn, blade})
+        Account().AddEquipableToInventory(gear, false);
+    Hero("Hero_Aster", "aster")->EquipAccessory(std::dynamic_pointer_cast<SaveableAccessoryData>(worn));
+
+    engine::Node& page = canvas->AddChild("GearPage");
+    auto& gear = page.Add<GadgetsCardsManager>();
+    gear.weaponsCardParent = engine::Ref<engine::Node>(&page.AddChild("Weapons"));
+    gear.accessoriesCardParent = engine::Ref<engine::Node>(&page.AddChild("Accessories"));
+    auto& count = page.AddChild("Count").Add<engine::ui::Text>();
+    gear.cardsCount = engine::Ref<engine::ui::Text>(&count);
+    Settle();
+    ASSERT_EQ(gear.loadedAccessoryCards.size(), 3u);
+    EXPECT_EQ(count.GetText(), engine::Format("4/{0}", Account().inventorySaveData.ownedEquipables.instanceLimit));
+    for (std::size_t i = 0; i < gear.loadedAccessoryCards.size(); ++i)
+        EXPECT_EQ(gear.loadedAccessoryCards[i]->cardIndex, static_cast<int>(i));
+
+    const auto indexOf = [&](const std::shared_ptr<SaveableEquipableData>& record) {
+        for (const auto& card : gear.loadedAccessoryCards)
+            if (card->SaveableData() == std::static_pointer_cast<SaveableInstancedData>(record))
+                return card->cardIndex;
+        return -1;
+    };
+    gear.AccessoryCardClick(indexOf(worn));
+    EXPECT_TRUE(Shows("This is equipped to Aster. Unable to sell."));
+
+    const int gold = Account().GetSaveableCurrencyCurrentValue("Gold");
+    const auto sell = [&](const std::shared_ptr<SaveableEquipableData>& record) {
+        gear.ShowSellMessage(record);
+        world->Tick(1.0f / 60);
+        for (auto* box : world->FindObjectsOfType<MessageBoxPopup>())
+            if (box->IsShown() && TextOf(box->bodyLabel).starts_with("Are you sure"))
+                box->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+        ASSERT_TRUE(Pump());
+        Settle();
+    };
+    sell(stray);
+    EXPECT_FALSE(Shows("Validating item.")) << "a refused sale closes its wait";
+    EXPECT_NE(Account().inventorySaveData.ownedEquipables.FindSaveableEquipableData("not-on-the-backend"), nullptr);
+
+    sell(charm);
+    EXPECT_GT(Account().GetSaveableCurrencyCurrentValue("Gold"), gold);
+    EXPECT_EQ(Account().inventorySaveData.ownedEquipables.FindSaveableEquipableData(held), nullptr);
+    EXPECT_EQ(gear.loadedAccessoryCards.size(), 2u);
+    EXPECT_EQ(count.GetText(), engine::Format("3/{0}", Account().inventorySaveData.ownedEquipables.instanceLimit));
+}
+
+TEST_F(Cards, TheItemPageGroupsMaterialsUnderSortedHeadingsOpensOneBoxAtATimeAndDropsSpentItems)
+{
+    Load({"Material_PowerUpChip_S", "Material_RankUpChip", "Fragment_Aster", "Gems"});
+    auto& materials = Account().inventorySaveData.ownedMaterials;
+    materials.ownedMaterials.clear();
+    for (const auto& [id, amount] : std::vector<std::pair<const char*, int>>{
+             {"Material_RankUpChip", 2}, {"Fragment_Aster", 0}, {"Gems", 40}, {"Material_PowerUpChip_S", 5}})
+        materials.AddNewMaterial(SaveableCurrencyData::NewCurrency(id, amount, ""));
+
+    engine::Node& page = canvas->AddChild("ItemsPage");
+    auto& items = page.Add<InventoryCardsManager>();
+    items.cardParent = engine::Ref<engine::Node>(&page.AddChild("Content"));
+    items.emptyContainer = engine::Ref<engine::Node>(&page.AddChild("Empty"));
+    auto& count = page.AddChild("Count").Add<engine::ui::Text>();
+    items.cardsCount = engine::Ref<engine::ui::Text>(&count);
+    Settle();
+    // No card for a spent material or a currency; headings in alphabetical order.
+    ASSERT_EQ(items.loadedCards.size(), 2u);
+    std::vector<std::string> headings;
+    for (const auto& group : items.categoryObjectList)
+        headings.push_back(group->category());
+    EXPECT_EQ(headings, (std::vector<std::string>{"Power-Up", "Rank-Up"}));
+    EXPECT_EQ(count.GetText(), engine::Format("2/{0}", materials.instanceLimit));
+    EXPECT_FALSE(items.emptyContainer->ActiveSelf());
+
+    auto chip = materials.GetSaveableCurrency("Material_PowerUpChip_S");
+    items.CardClicked(chip);
+    items.CardClicked(materials.GetSaveableCurrency("Material_RankUpChip"));
+    int shown = 0;
+    for (auto* box : world->FindObjectsOfType<MessageBoxPopup>())
+        shown += box->IsShown() ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "a second tap while a box is open opens nothing";
+    for (auto* box : world->FindObjectsOfType<MessageBoxPopup>())
+        if (box->IsShown())
+            box->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+    Settle();
+    EXPECT_FALSE(items.hasActiveCard) << "closing the box frees the list";
+
+    chip->currentValue = 0;
+    chip->SetDirty();
+    materials.GetSaveableCurrency("Material_RankUpChip")->currentValue = 0;
+    materials.GetSaveableCurrency("Material_RankUpChip")->SetDirty();
+    Settle();
+    EXPECT_TRUE(items.loadedCards.empty());
+    EXPECT_TRUE(items.emptyContainer->ActiveSelf());
+    EXPECT_EQ(count.GetText(), "0");
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-engine::Static<OwnedEquipablesSaveData::ListCallback> OwnedEquipablesSaveData::onEquipablesAdded;
-engine::Static<OwnedEquipablesSaveData::ListCallback> OwnedEquipablesSaveData::onEquipablesRemoved;
+engine::Static<engine::Event<const OwnedEquipablesSaveData::List&>> OwnedEquipablesSaveData::onEquipablesAdded;
+engine::Static<engine::Event<const OwnedEquipablesSaveData::List&>> OwnedEquipablesSaveData::onEquipablesRemoved;
 
 std::vector<std::shared_ptr<SaveableInstancedData>> OwnedEquipablesSaveData::ownedInstances() const
 {
@@ -30,8 +30,7 @@ void OwnedEquipablesSaveData::AddNewEquipable(const List& sgdList)
     for (const auto& item : sgdList)
         if (item)
             ownedEquipables.push_back(item);
-    if (*onEquipablesAdded)
-        (*onEquipablesAdded)(sgdList);
+    onEquipablesAdded->Raise(sgdList);
 }
 
 void OwnedEquipablesSaveData::ScrapEquipable(const List& sgdList)
@@ -42,8 +41,8 @@ void OwnedEquipablesSaveData::ScrapEquipable(const List& sgdList)
             ownedEquipables.erase(it);
             removed.push_back(item);
         }
-    if (!removed.empty() && *onEquipablesRemoved)
-        (*onEquipablesRemoved)(removed);
+    if (!removed.empty())
+        onEquipablesRemoved->Raise(removed);
 }
 
 std::shared_ptr<SaveableEquipableData>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/multicast.h"
 #include "engine/scene/statics.h"
 #include "game/data/save/instanced_inventory_save_data.h"
 #include "game/data/save/saveable_equipable_data.h"
@@ -14,8 +15,9 @@ public:
     using List = std::vector<std::shared_ptr<SaveableEquipableData>>;
     using ListCallback = std::function<void(const List&)>;
 
-    static engine::Static<ListCallback> onEquipablesAdded;
-    static engine::Static<ListCallback> onEquipablesRemoved;
+    /// Raised with the gear that joined or left; every open gear list follows them.
+    static engine::Static<engine::Event<const List&>> onEquipablesAdded;
+    static engine::Static<engine::Event<const List&>> onEquipablesRemoved;
 
     List ownedEquipables;
 

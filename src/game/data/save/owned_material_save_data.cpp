@@ -10,7 +10,8 @@
 #include <spdlog/spdlog.h>
 
 engine::Static<OwnedMaterialSaveData::CurrencyAddedCallback> OwnedMaterialSaveData::OnCurrencyAdded;
-engine::Static<OwnedMaterialSaveData::StackListCallback> OwnedMaterialSaveData::onCurrenciesAdded;
+engine::Static<engine::Event<const std::vector<OwnedMaterialSaveData::Stack>&>>
+    OwnedMaterialSaveData::onCurrenciesAdded;
 
 int OwnedMaterialSaveData::totalMaterials() const
 {
@@ -53,8 +54,7 @@ void OwnedMaterialSaveData::TryAddResource(std::string_view masterID, std::strin
         // A first stack must reach the backend too, or the next inventory rebuild loses it.
         if (isCloudSaving && val > 0)
             SendAdd(stack->masterID, val, isVc);
-        if (*onCurrenciesAdded)
-            (*onCurrenciesAdded)({stack});
+        onCurrenciesAdded->Raise({stack});
         return;
     }
     if (!AssetReferenceRPGObjectExtension::IsBlank(instanceID))

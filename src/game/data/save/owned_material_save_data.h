@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/multicast.h"
 #include "engine/scene/statics.h"
 #include "game/data/save/saveable_currency_data.h"
 
@@ -20,7 +21,8 @@ public:
     static constexpr const char* totalMaterialsKey = "totalMaterials";
 
     static engine::Static<CurrencyAddedCallback> OnCurrencyAdded;
-    static engine::Static<StackListCallback> onCurrenciesAdded;
+    /// Raised with the stacks a new material started; every open item list follows them.
+    static engine::Static<engine::Event<const std::vector<Stack>&>> onCurrenciesAdded;
 
     int instanceLimit = 0;
     std::vector<Stack> ownedMaterials;
