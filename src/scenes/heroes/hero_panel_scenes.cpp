@@ -34,22 +34,8 @@ using Element = CharacterElement::ElementType;
 constexpr std::string_view teamEvents = "teaminfo";
 constexpr int viewerOrder = 40;
 
-Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0})
-{
-    Node& node = parent.AddChild(std::move(name));
-    ui::RectOf(node).Place(anchor, size, position, {0.5f, 0.5f});
-    return node;
-}
-
-ui::Image& Picture(Node& node, std::string_view art)
-{
-    auto& image = node.Add<ui::Image>();
-    if (!art.empty())
-        image.SetSprite(engine::render::Textures::Sprite(art));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
+using kit::Picture;
+using kit::Place;
 
 ui::Text& Words(Node& parent, std::string name, glm::vec2 size, glm::vec2 position, kit::TextStyle style,
                 engine::text::HorizontalAlign align = engine::text::HorizontalAlign::Center,
