@@ -74,8 +74,8 @@ constexpr std::array<std::pair<Element, const char*>, 5> elementRows{{
 /// One element's row: its emblem, then attack, life and mana.
 TeamAffinityDetails& ElementRow(Node& parent, Element element, const char* art, float y)
 {
-    Node& row = Place(parent, std::string("Row_") + art, {0.5f, 1}, {900, 104}, {0, y});
-    Node& well = kit::Panel(row, "Well", {900, 104}, kit::PanelStyle::Well);
+    Node& row = Place(parent, std::string("Row_") + art, {0.5f, 1}, {900, 92}, {0, y});
+    Node& well = kit::Panel(row, "Well", {900, 92}, kit::PanelStyle::Well);
     ui::RectOf(well).Stretch();
     auto& details = row.Add<TeamAffinityDetails>();
     details._elementType = element;
@@ -95,10 +95,10 @@ void ElementTable(Node& panel, TeamInformationViewer& viewer, float top)
         head.SetText(caption);
         head.SetColor(theme::textMuted);
     }
-    float y = top - 82;
+    float y = top - 80;
     for (const auto& [element, art] : elementRows) {
         viewer.teamAffinityDetailsList.emplace_back(&ElementRow(panel, element, art, y));
-        y -= 116;
+        y -= 100;
     }
 }
 
@@ -106,7 +106,7 @@ void BuildTeamInformationViewer(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "TeamInfoCanvas", viewerOrder);
     kit::Backdrop(canvas, "art/backgrounds/menu");
-    Node& panel = kit::Panel(canvas, "TeamInfoPanel", {1000, 1800});
+    Node& panel = kit::Panel(canvas, "TeamInfoPanel", {1000, 1400});
     auto& viewer = canvas.Add<TeamInformationViewer>();
     viewer.listenEventIDList = {std::string(teamEvents)};
 
@@ -117,21 +117,21 @@ void BuildTeamInformationViewer(engine::Scene& scene)
     ui::RectOf(back.Node()).Place({0, 1}, {112, 112}, {30, -14}, {0, 1});
 
     // The leader stands on the left, the party's totals beside it.
-    Node& stage = Place(panel, "LeaderStage", {0.5f, 1}, {440, 600}, {-250, -450});
-    Node& stageWell = kit::Panel(stage, "Well", {440, 600}, kit::PanelStyle::Well);
+    Node& stage = Place(panel, "LeaderStage", {0.5f, 1}, {440, 460}, {-250, -380});
+    Node& stageWell = kit::Panel(stage, "Well", {440, 460}, kit::PanelStyle::Well);
     ui::RectOf(stageWell).Stretch();
-    Node& picture = Place(stage, "LeaderPicture", {0.5f, 0.5f}, {420, 580});
+    Node& picture = Place(stage, "LeaderPicture", {0.5f, 0.5f}, {420, 440});
     viewer.characterDisplayImage = &Picture(picture, "");
-    auto& leaderCaption = Words(panel, "LeaderCaption", {400, 44}, {-250, -176}, kit::TextStyle::Small,
+    auto& leaderCaption = Words(panel, "LeaderCaption", {400, 44}, {-250, -172}, kit::TextStyle::Small,
                                 engine::text::HorizontalAlign::Center, {0.5f, 1});
     leaderCaption.SetText("Leader");
     leaderCaption.SetColor(theme::highlight);
 
-    Node& totals = Place(panel, "Totals", {0.5f, 1}, {420, 600}, {230, -450});
-    viewer.attackPowerLabel = &Stat(totals, "TeamAttack", "sword", "Team attack", {0, 170});
-    viewer.hpPowerLabel = &Stat(totals, "TeamHp", "heart", "Team HP", {0, 0});
+    Node& totals = Place(panel, "Totals", {0.5f, 1}, {420, 460}, {230, -380});
+    viewer.attackPowerLabel = &Stat(totals, "TeamAttack", "sword", "Team attack", {0, 140});
+    viewer.hpPowerLabel = &Stat(totals, "TeamHp", "heart", "Team HP", {0, -20});
 
-    Node& affected = Place(totals, "AffectedHeroes", {0.5f, 0.5f}, {400, 150}, {0, -180});
+    Node& affected = Place(totals, "AffectedHeroes", {0.5f, 0.5f}, {400, 110}, {0, -170});
     viewer.affectedHeroPanel = &affected;
     for (int i = 0; i < 4; ++i) {
         Node& portrait = Place(affected, "Affected" + std::to_string(i + 1), {0.5f, 0.5f}, {88, 88},
@@ -140,12 +140,12 @@ void BuildTeamInformationViewer(engine::Scene& scene)
         portrait.SetActive(false);
     }
 
-    Node& skillSpot = Place(panel, "LeaderSkillSpot", {0.5f, 1}, {820, 132}, {0, -850});
+    Node& skillSpot = Place(panel, "LeaderSkillSpot", {0.5f, 1}, {820, 132}, {0, -700});
     Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
     skill.SetName("LeaderSkill");
     viewer.leaderSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
 
-    ElementTable(panel, viewer, -990);
+    ElementTable(panel, viewer, -820);
 }
 
 /// The card rises and settles; a third of the way in, the kind's sound and effect start.
@@ -343,7 +343,7 @@ CardModelViewer_CharacterEquipableInformation& EquipmentPopup(Node& root)
 void BuildHeroInformationPanel(Node& root)
 {
     ui::RectOf(root).Stretch(0, 0, 0, 0);
-    Node& panel = kit::Panel(root, "InformationPanel", {1000, 1500});
+    Node& panel = kit::Panel(root, "InformationPanel", {1000, 1400});
     auto& info = root.Add<CardModelViewer_CharacterInformation>();
     info.heroName = &Words(panel, "HeroName", {700, 90}, {0, -80}, kit::TextStyle::Title,
                            engine::text::HorizontalAlign::Center, {0.5f, 1});
@@ -378,14 +378,14 @@ void BuildHeroInformationPanel(Node& root)
     kit::Panel(origin, "Well", {900, 520}, kit::PanelStyle::Well);
     info.originScrollRect = &origin;
     info.originLabel = &Words(origin, "Origin", {800, 90}, {0, 0}, kit::TextStyle::Header);
-    auto& toggle = kit::Button(panel, "StatsOriginButton", "Origin", kit::ButtonStyle::Secondary, {300, 110});
-    ui::RectOf(toggle.Node()).Place({1, 1}, {300, 110}, {-60, -820}, {1, 1});
+    auto& toggle = kit::Button(panel, "StatsOriginButton", "Origin", kit::ButtonStyle::Secondary, {260, 100});
+    ui::RectOf(toggle.Node()).Place({1, 1}, {260, 100}, {-60, -150}, {1, 1});
     toggle.onClick.Add(&info, &CardModelViewer_CharacterInformation::OnStatsOriginToggle);
     if (auto* label = toggle.Node().Find("Label"))
         info.statsOrginButtonLabel = label->Get<ui::Text>();
 
-    info.weaponCard = &GearSlot(panel, "WeaponSlot", "Weapon", {-200, -320});
-    info.accessoryCard = &GearSlot(panel, "AccessorySlot", "Accessory", {200, -320});
+    info.weaponCard = &GearSlot(panel, "WeaponSlot", "Weapon", {-200, -330});
+    info.accessoryCard = &GearSlot(panel, "AccessorySlot", "Accessory", {200, -330});
 
     auto& popup = EquipmentPopup(root);
     popup.equipableChangeWindow = &ChangeWindow(root);
