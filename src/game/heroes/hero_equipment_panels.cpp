@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/inventory_keys.h"
+#include "game/battle/skill_object.h"
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/card_rarity_data.h"
 #include "game/data/definitions/character_object.h"
@@ -408,4 +409,40 @@ void CardModelViewer_CharacterInformation::Change(bool isWeapon, const std::shar
         hero->instanceID, isWeapon ? ItemCustomDataKeys::weaponId : ItemCustomDataKeys::accessoryId, id);
     held = id;
     hero->SetDirty();
+}
+
+// --- recruitment panel ---
+
+void CardModelViewer_CharacterGacha::InitValues(std::shared_ptr<SaveableCharacterData> hero)
+{
+    const CharacterObject* definition = hero ? hero->CharacterObject() : nullptr;
+    if (!definition)
+        return;
+    saveableCharacterData = std::move(hero);
+    if (angelName)
+        angelName->SetText(definition->character.displayStats.displayName);
+    if (elementDisplay && definition->Element())
+        elementDisplay->SetText("Affinity\n" + definition->Element()->displayName);
+    if (attckValue)
+        attckValue->SetText(NumberFormatter::ToRPGNumber(saveableCharacterData->GetAttackLeveledValue(true, 1), 1000));
+    if (healthValue)
+        healthValue->SetText(NumberFormatter::ToRPGNumber(saveableCharacterData->GetHpLeveledValue(true, 1), 1000));
+    const ActiveSkillObject* active = definition->character.skills.activeSkill.Get();
+    if (skill)
+        skill->SetText(active ? active->activeSkillData.debugName : "");
+    if (skillDesc)
+        skillDesc->SetText(active ? active->activeSkillData.desription : "");
+    SetTier(saveableCharacterData->tier());
+    assigned.Raise(saveableCharacterData);
+}
+
+void CardModelViewer_CharacterGacha::Show(bool isShow)
+{
+    Node().SetActive(isShow);
+}
+
+void CardModelViewer_CharacterGacha::SetTier(int rank)
+{
+    for (std::size_t i = 0; i < rankStars.size(); ++i)
+        SetActive(rankStars[i], static_cast<int>(i) < rank);
 }

@@ -143,3 +143,28 @@ private:
     /// The instance id the backend holds for each slot: [0] weapon, [1] accessory.
     std::array<std::string, 2> written;
 };
+
+/// The recruitment viewer's panel: name, element, attack, health and the active skill of the hero shown.
+class CardModelViewer_CharacterGacha : public engine::Component, public ICardViewer {
+public:
+    std::vector<engine::Ref<engine::Node>> rankStars;
+    engine::Ref<engine::ui::Text> angelName;
+    engine::Ref<engine::ui::Text> elementDisplay;
+    engine::Ref<engine::ui::Text> attckValue;
+    engine::Ref<engine::ui::Text> healthValue;
+    engine::Ref<engine::ui::Text> skill;
+    engine::Ref<engine::ui::Text> skillDesc;
+    std::shared_ptr<SaveableCharacterData> saveableCharacterData;
+
+    engine::Event<const std::shared_ptr<SaveableCharacterData>&>& EventSaveableCharacterDataAssigned() override
+    {
+        return assigned;
+    }
+    void Show(bool isShow);
+    /// Nothing for a hero whose definition is not loaded.
+    void InitValues(std::shared_ptr<SaveableCharacterData> hero);
+    void SetTier(int rank);
+
+private:
+    engine::Event<const std::shared_ptr<SaveableCharacterData>&> assigned;
+};

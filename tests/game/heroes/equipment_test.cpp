@@ -4,10 +4,12 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/playfab_session_core.h"
+#include "game/battle/skill_object.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -154,6 +156,31 @@ TEST_F(Equipment, AReopenedWindowForgetsTheLastPick)
     info->EquipableSelected(true);
     Pick(nullptr); // Equip with nothing picked keeps the empty slot
     EXPECT_FALSE(hero->EquipedWeaponSaveableData());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Equipment, TheRecruitmentPanelShowsTheHeroAndTellsItsSkillRows)
+{
+    engine::Node& node = canvas->AddChild("Gacha");
+    auto& panel = node.Add<CardModelViewer_CharacterGacha>();
+    auto& name = node.AddChild("Name").Add<engine::ui::Text>();
+    panel.angelName = &name;
+    for (int i = 0; i < 6; ++i)
+        panel.rankStars.emplace_back(&node.AddChild("Star"));
+    auto& row = node.AddChild("ActiveRow").Add<SkillUIInfo>();
+    row.title = &row.Node().AddChild("Title").Add<engine::ui::Text>();
+    row._cardViewer = engine::Ref<engine::Component>(&panel);
+    row._skillType = SkillUIInfo::SkillInfoType::Active;
+    world->Tick(1.0f / 60); // the row joins the panel's event before its first frame
+    panel.InitValues(hero);
+    EXPECT_EQ(name.GetText(), "Aster");
+    EXPECT_TRUE(panel.rankStars[0]->ActiveSelf());
+    EXPECT_FALSE(panel.rankStars[1]->ActiveSelf());
+    EXPECT_EQ(row.title->GetText(),
+              hero->CharacterObject()->character.skills.activeSkill.Get()->activeSkillData.debugName);
 }
 
 } // namespace
