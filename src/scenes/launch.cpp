@@ -13,9 +13,12 @@
 #include "scenes/battle_view/fx_templates.h"
 #include "scenes/battle_view/hud_templates.h"
 #include "scenes/battle_view/mode_templates.h"
+#include "scenes/battle_view/rig_templates.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/heroes/card_templates.h"
+#include "scenes/heroes/deck_templates.h"
+#include "scenes/heroes/viewer_scenes.h"
 #include "scenes/heroes/hero_panel_scenes.h"
 #include "scenes/input/drag_templates.h"
 #include "scenes/menu/main_menu_scenes.h"
@@ -25,6 +28,7 @@
 #include "scenes/shell/account_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 #include "scenes/world_map/daily_missions_scene.h"
+#include "scenes/world_map/older_map_scenes.h"
 #include "scenes/world_map/world_map_scene.h"
 
 #include <cstdlib>
@@ -64,14 +68,18 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterBoardTemplates();
     RegisterStageTemplates();
     RegisterFxTemplates();
+    RegisterRigTemplates();
     RegisterResultTemplates();
     RegisterHudTemplates();
     RegisterModeTemplates();
     RegisterCardTemplates();
+    RegisterDeckTemplates();
+    RegisterViewerScenes();
     RegisterHeroPanelScenes();
     RegisterBattleScene();
     RegisterWorldMapScenes();
     RegisterDailyMissionsScenes();
+    RegisterOlderMapScenes();
     RegisterAccountScenes(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);

@@ -32,11 +32,14 @@ struct Choice {
     const char* level;
     const char* party;
 };
-// A two-wave level for the whole party, a boss level for one untrained hero, which loses, and the
-// same boss level for heroes whose skills carry every kind of effect between them.
-constexpr Choice choices[] = {{"StartGoblinCrossing", "Goblin Crossing", "Level_101", "Party_Heroes_Starter"},
-                              {"StartLostCause", "Lone rookie vs boss", "Level_105", "Party_Heroes_Rookie"},
-                              {"StartSkillful", "Every kind of skill", "Level_105", "Party_Heroes_Skillful"}};
+// A two-wave level for the whole party, a boss level for one untrained hero, which loses, the
+// same boss level for heroes whose skills carry every kind of effect between them, and a dungeon,
+// whose levels offer auto play from the first try.
+constexpr Choice choices[] = {
+    {"StartGoblinCrossing", "Goblin Crossing", "Level_101", "Party_Heroes_Starter"},
+    {"StartLostCause", "Lone rookie vs boss", "Level_105", "Party_Heroes_Rookie"},
+    {"StartSkillful", "Every kind of skill", "Level_105", "Party_Heroes_Skillful"},
+    {"StartEmberHollow", "Ember Hollow dungeon", "level.dungeon.ember.easy", "Party_Heroes_Starter"}};
 
 /// Signs in as the drive's player, then lets the buttons start their battles.
 class BattleGalleryScreen : public engine::Component {
@@ -99,7 +102,7 @@ void BuildBattleGallery(engine::Scene& scene)
     engine::Node& canvas = kit::ScreenCanvas(scene, "Canvas");
     kit::Backdrop(canvas, "art/backgrounds/battle_page");
     engine::Node& column = kit::Column(canvas, "Choices", 40);
-    engine::ui::RectOf(column).Place({0.5f, 0.5f}, {800, 760});
+    engine::ui::RectOf(column).Place({0.5f, 0.5f}, {800, 940});
     auto& status = kit::Label(column, "Status", "Signing in", kit::TextStyle::Header);
     auto& screen = canvas.Add<BattleGalleryScreen>();
     screen.status = &status;

@@ -14,10 +14,13 @@
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_touch_handler_base.h"
+#include "protocol/transport.h"
 
+#include <chrono>
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 namespace drive {
 namespace {
@@ -95,12 +98,39 @@ void Driver::Shutdown()
 
 void Driver::Step(int frames)
 {
-    runner->Step(frames);
+    for (int i = 0; i < frames; ++i) {
+        KeepPaceWithBackend();
+        runner->Step();
+    }
 }
 
 void Driver::StepSeconds(float seconds)
 {
-    runner->StepSeconds(seconds);
+    Step(engine::render::HeadlessRunner::FramesIn(seconds));
+}
+
+bool Driver::StepUntil(const std::function<bool()>& done, int maxFrames)
+{
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done())
+            return true;
+        Step();
+    }
+    return done();
+}
+
+// Frames run as fast as the machine allows, but the backend answers in real time: while a call is
+// out, game time moves no faster than real time, so the game waits for an answer as long as a
+// player's game would, however fast the frames are.
+void Driver::KeepPaceWithBackend()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto transport = backend ? backend->Transport() : nullptr;
+    if (transport && transport->Pending() > 0)
+        std::this_thread::sleep_until(lastFrame +
+                                      std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<float>(engine::render::HeadlessRunner::step)));
+    lastFrame = Clock::now();
 }
 
 bool Driver::Run(const std::vector<Command>& commands)
@@ -143,6 +173,8 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "drag" && w.size() == 2)
         return Drag(w[0], w[1]);
+    if (n == "lift" && w.size() == 2)
+        return Lift(w[0], w[1]);
     if (n == "move") {
         const auto cells = ParseMove(w);
         if (!cells)
@@ -188,6 +220,8 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "inventory" || n == "account-xp")
         return Holdings(n, w);
+    if (n == "synced" && need(1))
+        return Synced(w[0]);
     if (n == "drain-energy" && need(1))
         return DrainEnergy(w[0]);
     if (n == "look") {
@@ -297,6 +331,24 @@ std::string Driver::Hold(const std::string& target, float s)
     return {};
 }
 
+std::string Driver::Lift(const std::string& from, const std::string& to)
+{
+    const Targets targets(*world);
+    const Found a = targets.Find(from, true, Use::Drag);
+    if (!a)
+        return from + ": " + a.problem;
+    const Found b = targets.Find(to, false);
+    if (!b.node && b.problem == "not found")
+        return to + ": not found";
+    PointerDown(a.point);
+    StepSeconds(0.4f);
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i)
+        PointerMove(a.point + (b.point - a.point) * (static_cast<float>(i) / steps));
+    PointerUp(b.point);
+    return {};
+}
+
 std::string Driver::Drag(const std::string& from, const std::string& to)
 {
     const Targets targets(*world);
@@ -358,7 +410,7 @@ std::string Driver::Back()
 std::string Driver::WaitFor(const std::string& target, float s, bool gone)
 {
     const int frames = static_cast<int>(s * 60) + 1;
-    const bool held = runner->StepUntil(
+    const bool held = StepUntil(
         [&] {
             const bool present = Targets(*world).Find(target, false).operator bool();
             return gone ? !present : present;
@@ -373,7 +425,7 @@ std::string Driver::WaitForScene(const std::string& name, float s)
 {
     const int frames = static_cast<int>(s * 60) + 1;
     const bool held =
-        runner->StepUntil([&] { return world->FindScene(name) != nullptr && !world->SceneOperationPending(); }, frames);
+        StepUntil([&] { return world->FindScene(name) != nullptr && !world->SceneOperationPending(); }, frames);
     return held ? std::string() : fmt::format("scene {} not loaded after {} s", name, s);
 }
 

@@ -4,8 +4,10 @@
 #include "drive/targets.h"
 #include "scenes/launch.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,9 +57,14 @@ private:
     void Shutdown();
     void Step(int frames = 1);
     void StepSeconds(float seconds);
+    /// Steps until `done()` holds or `maxFrames` pass; says whether it held.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames);
+    void KeepPaceWithBackend();
 
     std::string Tap(const std::string& target);
     std::string Hold(const std::string& target, float seconds);
+    /// A press held still until the target lifts, then a drag.
+    std::string Lift(const std::string& from, const std::string& to);
     std::string Drag(const std::string& from, const std::string& to);
     /// Drags the board tile in cell `from` onto cell `to` with the pointer (board cells: column
     /// from the left, row from the bottom).
@@ -85,6 +92,8 @@ private:
     std::string Holdings(const std::string& what, const std::vector<std::string>& words);
     /// Plays a level's energy away on the backend until it refuses, as if the player had played it.
     std::string DrainEnergy(const std::string& levelId);
+    /// `synced NAME`: the device's amount of a currency code or material id equals the backend's.
+    std::string Synced(const std::string& name);
 
     void PointerDown(glm::vec2 p);
     void PointerMove(glm::vec2 p);
@@ -97,6 +106,7 @@ private:
     /// Kept across restarts, so the game finds its database again.
     std::unique_ptr<apps::BackendConnection> backend;
     bool launched = false;
+    std::chrono::steady_clock::time_point lastFrame;
     /// Amounts kept by Holdings, by name.
     std::map<std::string, int> kept;
 };

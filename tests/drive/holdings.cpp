@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 #include "engine/assets/definition_loader.h"
+#include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/player_progression_methods.h"
 #include "game/data/definitions/game_definitions.h"
@@ -80,6 +81,25 @@ std::string Driver::Holdings(const std::string& what, const std::vector<std::str
     if (amount != before->second + *growth)
         return fmt::format("{} grew from {} to {}, not by {}", name, before->second, amount, *growth);
     before->second = amount;
+    return {};
+}
+
+std::string Driver::Synced(const std::string& name)
+{
+    auto answer = std::make_shared<std::optional<int>>();
+    InventoryAPI::FetchInventory([answer, name] {
+        *answer = name.size() == 2 ? InventoryAPI::GetVirtualCurrency(name)
+                                   : CountItems(InventoryAPI::GetItemsViaItemId(name));
+    });
+    for (int frame = 0; frame < 600 && !answer->has_value(); ++frame)
+        Step();
+    if (!answer->has_value())
+        return "the backend did not answer";
+    const std::string local = name.size() == 2 ? CloudInventoryController::KeyToVirtualCurrencyChecker(name) : name;
+    const int device = RPGGameData::Instance().AccountData().GetSaveableCurrencyCurrentValue(local);
+    if (device != **answer)
+        return fmt::format("{}: {} on the device but {} on the backend", name, device, **answer);
+    std::cout << fmt::format("{}: {} on both sides\n", name, device);
     return {};
 }
 

@@ -15,10 +15,12 @@
 #include "drive/mastery_gallery.h"
 #include "drive/menu_gallery.h"
 #include "drive/modes_gallery.h"
+#include "drive/old_map_gallery.h"
 #include "drive/popup_gallery.h"
 #include "drive/result_gallery.h"
 #include "drive/script.h"
 #include "drive/stage_gallery.h"
+#include "drive/viewer_gallery.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -78,7 +80,7 @@ int main(int argc, char** argv)
     app.add_flag("--window", windowed, "Open a real window and play by hand instead of running a script");
     app.add_option("SCRIPT", script, "Script file (default: standard input)");
     app.footer("Board: `move C1 R1 C2 R2` drags the tile of column C1, row R1 onto cell C2 R2 (from 0; columns from "
-               "the left, rows from the bottom).");
+               "the left, rows from the bottom). `lift A B` holds A still until it lifts, then drags it onto B.");
     CLI11_PARSE(app, argc, argv);
 
     spdlog::set_level(spdlog::level::warn);
@@ -103,7 +105,9 @@ int main(int argc, char** argv)
     drive::RegisterFxGallery();
     drive::RegisterBattleGallery();
     drive::RegisterCardsGallery();
+    drive::RegisterViewerGallery();
     drive::RegisterMasteryGallery();
+    drive::RegisterOldMapGallery();
     drive::RegisterHeroPanelsGallery();
     drive::DriverOptions options;
     options.seed = seed;

@@ -33,7 +33,10 @@ void GiveParty()
     auto& owned = account.inventorySaveData.ownedCharacters;
     if (owned.FindSavableCharacterData("drive-leader"))
         return;
-    owned.AddNewCharacter({std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 1, 0, "drive-leader")});
+    owned.AddNewCharacter({std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 1, 0, "drive-leader"),
+                           std::make_shared<SaveableCharacterData>("Hero_Bramble", 3200, 1, 1, "drive-bramble"),
+                           std::make_shared<SaveableCharacterData>("Hero_Cinder", 12000, 1, 2, "drive-cinder"),
+                           std::make_shared<SaveableCharacterData>("Hero_Aster", 900, 1, 0, "drive-aster-2")});
     // The first slot is empty, so the lobby has to look past it for the leader.
     auto party = std::make_shared<SaveablePartyData>(0, "Party 1");
     party->saveableCharacters.idList = {" ", "drive-leader"};

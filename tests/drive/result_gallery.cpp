@@ -82,8 +82,9 @@ private:
     static const LevelData* Level()
     {
         auto& hub = RPGGameData::Instance();
+        // A story level, so the footer offers the next level as the campaign does.
         if (!hub.LevelData())
-            hub.SetLevelData(GameDefinitions::First<LevelData>());
+            hub.SetLevelData(GameDefinitions::Set().Find<LevelData>("Level_101"));
         return hub.LevelData();
     }
     void Show(bool completed)

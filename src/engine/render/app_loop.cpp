@@ -107,10 +107,14 @@ void HeadlessRunner::Step(int count)
     }
 }
 
+int HeadlessRunner::FramesIn(float seconds)
+{
+    return std::max(static_cast<int>(std::ceil(seconds / step - 1e-4f)), 1);
+}
+
 void HeadlessRunner::StepSeconds(float seconds)
 {
-    const int count = static_cast<int>(std::ceil(seconds / step - 1e-4f));
-    Step(std::max(count, 1));
+    Step(FramesIn(seconds));
 }
 
 bool HeadlessRunner::Screenshot(const std::filesystem::path& path)

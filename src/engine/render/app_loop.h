@@ -44,8 +44,10 @@ public:
 
     /// Runs `frames` frames of 1/60 s each.
     void Step(int frames = 1);
-    /// Runs frames until at least `seconds` of real time have passed.
+    /// Runs frames until at least `seconds` of game time have passed.
     void StepSeconds(float seconds);
+    /// The frames that make up at least `seconds` of game time, and at least one.
+    static int FramesIn(float seconds);
     /// Steps until `done()` holds or `maxFrames` pass; returns whether it held.
     template <class F> bool StepUntil(F&& done, int maxFrames = 600)
     {

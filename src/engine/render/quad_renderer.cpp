@@ -4,7 +4,7 @@
 
 namespace engine::render {
 
-void QuadRenderer::Emit(const Projector& camera, DrawList& out) const
+std::array<glm::vec3, 4> QuadRenderer::WorldCorners() const
 {
     const glm::vec2 lo = -pivot * size;
     const glm::vec2 hi = lo + size;
@@ -14,6 +14,11 @@ void QuadRenderer::Emit(const Projector& camera, DrawList& out) const
         const glm::vec3 p = plane == Plane::XY ? glm::vec3{local[i], 0} : glm::vec3{local[i].x, 0, local[i].y};
         corners[i] = Node().TransformPoint(p);
     }
+    return corners;
+}
+
+std::array<glm::vec2, 4> QuadRenderer::CornerUVs() const
+{
     // Texture coordinates: u along x, v downwards as stored; tiling beyond 1 wraps only for
     // whole textures, so the rectangle of a packed sprite is scaled, not repeated.
     const glm::vec2 span = sprite.uvMax - sprite.uvMin;
@@ -21,8 +26,12 @@ void QuadRenderer::Emit(const Projector& camera, DrawList& out) const
         const glm::vec2 q = t * tiling + offset;
         return glm::vec2{sprite.uvMin.x + q.x * span.x, sprite.uvMax.y - q.y * span.y};
     };
-    const std::array<glm::vec2, 4> uv{uvAt({0, 0}), uvAt({1, 0}), uvAt({1, 1}), uvAt({0, 1})};
-    EmitQuad(camera, out, sprite.texture, blend, corners, uv, color);
+    return {uvAt({0, 0}), uvAt({1, 0}), uvAt({1, 1}), uvAt({0, 1})};
+}
+
+void QuadRenderer::Emit(const Projector& camera, DrawList& out) const
+{
+    EmitQuad(camera, out, sprite.texture, blend, WorldCorners(), CornerUVs(), color);
 }
 
 } // namespace engine::render

@@ -23,6 +23,10 @@ public:
     Blend blend = Blend::Alpha;
 
     void Emit(const Projector& camera, DrawList& out) const override;
+    /// The quad's corners in world space: lower-left, lower-right, upper-right, upper-left.
+    std::array<glm::vec3, 4> WorldCorners() const;
+    /// The texture coordinates of those corners.
+    std::array<glm::vec2, 4> CornerUVs() const;
 };
 
 } // namespace engine::render

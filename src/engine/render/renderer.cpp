@@ -244,6 +244,12 @@ Renderer::~Renderer() = default;
 
 void Renderer::Render()
 {
+    // Off screen nobody sees a frame until a screenshot asks for it, and that draws the frame's
+    // lists itself; a run without a window spends nothing on pixels but keeps its target sized.
+    if (!impl->window) {
+        impl->FitTarget();
+        return;
+    }
     impl->DrawFrame();
     SDL_RenderPresent(impl->renderer);
 }

@@ -161,6 +161,14 @@ TextureId Textures::Load(std::string_view key)
     return PictureOf(key).texture;
 }
 
+std::string Textures::KeyOf(TextureId id)
+{
+    for (const auto& [key, picture] : store->pictures)
+        if (picture.texture == id && !picture.missing)
+            return key;
+    return {};
+}
+
 bool Textures::Exists(std::string_view key)
 {
     if (auto it = store->pictures.find(std::string(key)); it != store->pictures.end())

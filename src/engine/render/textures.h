@@ -51,6 +51,8 @@ public:
     static TextureId Placeholder();
     static glm::ivec2 Size(TextureId id);
     static std::optional<Pixels> PixelsOf(TextureId id);
+    /// The key a picture's texture was loaded under; empty for a texture made in code.
+    static std::string KeyOf(TextureId id);
     /// Textures known so far, the white one included.
     static int Count();
 };

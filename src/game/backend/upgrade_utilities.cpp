@@ -48,7 +48,8 @@ json::object Argument(const std::string& itemInstanceId, const Requirements& req
     return {{"ItemInstanceId", itemInstanceId}, {"Requirements", std::move(spent)}};
 }
 
-/// The upgrade form: the result to OnSuccess, then each refusal line to OnFail; failed calls are only routed.
+/// The upgrade form: the result to OnSuccess, then each refusal line to OnFail; a call without result or
+/// refusal, and a failed call (after the network routing), to OnFail.
 template <typename Model>
 void Upgrade(const std::string& name, std::optional<json::value> argument,
              std::function<Model(const json::value&)> read, std::function<void(const Model&)> OnSuccess,
@@ -56,14 +57,22 @@ void Upgrade(const std::string& name, std::optional<json::value> argument,
 {
     BackendClient::ExecuteFunction(
         name, std::move(argument), true,
-        [read = std::move(read), OnSuccess = std::move(OnSuccess),
-         OnFail = std::move(OnFail)](const ExecuteFunctionResult& result) {
+        [read = std::move(read), OnSuccess = std::move(OnSuccess), OnFail](const ExecuteFunctionResult& result) {
+            const auto refusals = backend::ErrorLogLines(result, ErrorCode::InvalidRequest);
             if (result.FunctionResult)
                 OnSuccess(read(*result.FunctionResult));
-            for (const auto& error : backend::ErrorLogLines(result, ErrorCode::InvalidRequest))
-                OnFail(error);
+            else if (refusals.empty() && OnFail)
+                OnFail(BackendError::Make(ErrorCode::InvalidRequest, "The server gave no answer."));
+            if (OnFail)
+                for (const auto& error : refusals)
+                    OnFail(error);
         },
-        [](const BackendError& error) { Brelvik::Social::NetworkMethods::CheckNetworkError(error); });
+        [OnFail](const BackendError& error) {
+            // The waiting screen hears a lost call too, so no box is left open.
+            Brelvik::Social::NetworkMethods::CheckNetworkError(error);
+            if (OnFail)
+                OnFail(error);
+        });
 }
 
 } // namespace

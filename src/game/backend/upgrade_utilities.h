@@ -10,7 +10,8 @@
 #include <vector>
 
 // The clients of the server functions that upgrade heroes and gear. They change no local record: the screens
-// store the answers. Refusals arrive as "Error" log lines (error 1071); a refusal without them calls nothing.
+// store the answers. Refusals arrive as "Error" log lines (error 1071); an empty answer and a failed call
+// reach OnFail as well, after the failed call's network routing.
 
 namespace Feature::PowerUpUtility::Models::Request {
 /// What pays for a boost roll; sent by name.
@@ -52,7 +53,6 @@ using FailCallback = std::function<void(const backend::BackendError&)>;
 } // namespace Feature::UpgradeUtility
 
 namespace Feature::PowerUpUtility {
-/// A failed call is only routed to the network handling; OnFail hears refusals.
 class PowerUpUtility {
 public:
     static void PowerUp(const std::string& itemInstanceId, const UpgradeUtility::Requirements& requirements,

@@ -19,6 +19,7 @@
 #include "game/battle_view/fx/character_instance_fx_pref.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
+#include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/damage_ui_calc.h"
 #include "game/battle_view/hud/effect_display_group.h"
 #include "game/battle_view/hud/match_timer_slider.h"
@@ -37,11 +38,13 @@
 #include "game/battle_view/stage/victory_sequence.h"
 #include "game/battle_view/stage/wave_transition_handler.h"
 #include "game/battle_view/units/character_instance_portrait.h"
+#include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
 #include "game/battle_view/units/unit_sounds.h"
 #include "game/board/timer_based_movement.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/audio/sound_type.h"
+#include "game/data/definitions/character_object.h"
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
@@ -180,6 +183,9 @@ void RPGBattlePresentation::SyncViews()
         model.SetName("Enemy_" + group->rpgInstanceID);
         if (auto* renderer = model.Get<CharacterInstanceWorld>())
             renderer->Initialize(*unit);
+        // Authored enemies carry no gear: each holds its own default weapon.
+        if (auto* weapons = model.Get<CharacterInstanceWeapons>(); weapons && unit->characterObject())
+            weapons->TrySpawn_Weapon("", *unit->characterObject());
         UnitView view;
         view.group = group;
         view.model = &model;
@@ -190,6 +196,11 @@ void RPGBattlePresentation::SyncViews()
 
 void RPGBattlePresentation::AddEnemyHud(UnitView& view, CharacterInstance& unit)
 {
+    // The level's boss shows its widgets in the boss panel instead of over its head.
+    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance(); boss && unit.isEnemyBoss) {
+        boss->Initialize(unit);
+        return;
+    }
     engine::Node* root = enemyHudRoot.Get();
     if (!root)
         return;
@@ -197,7 +208,7 @@ void RPGBattlePresentation::AddEnemyHud(UnitView& view, CharacterInstance& unit)
     hud.SetName("Hud_" + view.group->rpgInstanceID);
     if (auto* widgets = hud.Get<UnitHud>()) {
         engine::Node* anchor = view.model ? view.model->Find("UIAnchor") : nullptr;
-        widgets->Bind(unit, anchor ? anchor : view.model.Get());
+        widgets->Bind(unit, anchor ? anchor : view.model.Get(), view.group.Get());
     }
     view.hud = &hud;
 }
@@ -214,18 +225,35 @@ void RPGBattlePresentation::AddHeroWidgets(UnitView& view, CharacterInstance& un
     if (engine::Node* parent = portrait->Find("EffectGroupParent")) {
         engine::Node& hud = world.Instantiate(heroHudTemplate, parent);
         if (auto* widgets = hud.Get<UnitHud>())
-            widgets->Bind(unit, parent);
+            widgets->Bind(unit, parent, view.group.Get());
         view.hud = &hud;
     }
     if (ParticleWorldManager* particles = ParticleWorldManager::Instance())
-        particles->SetHeroTarget(unit, *portrait);
+        particles->SetHeroTarget(unit, *portrait, view.bubble.Get());
+    // The portrait's ready glow follows the group's word on the hero's skill.
+    if (auto* face = portrait->Get<CharacterInstancePortrait>(); face && view.group) {
+        view.group->onSkillReadyChanged.Add(face, [face](bool ready) {
+            if (ready)
+                face->OnSkillReady();
+            else
+                face->OnSkillDepleted();
+        });
+        if (const auto* hero = dynamic_cast<const EntityGroup_Player*>(view.group.Get());
+            hero && hero->isSkillShownReady())
+            face->OnSkillReady();
+    }
 }
 
 UnitHud* RPGBattlePresentation::HudOf(const EntityGroup_RPG* group) const
 {
     const UnitView* view = ViewOf(group);
     engine::Node* hud = view ? view->hud.Get() : nullptr;
-    return hud ? hud->Get<UnitHud>() : nullptr;
+    if (hud)
+        return hud->Get<UnitHud>();
+    const BossHpCountdownManager* boss = BossHpCountdownManager::Instance();
+    if (boss && group && boss->characterInstance() && boss->characterInstance() == group->characterInstance())
+        return boss->hud.Get();
+    return nullptr;
 }
 
 engine::Node* RPGBattlePresentation::NumberAnchorOf(const UnitView& view, bool hero) const
@@ -577,7 +605,7 @@ engine::Routine RPGBattlePresentation::EnemyAttackWithoutFigure(engine::Ref<Enti
 void RPGBattlePresentation::ResetMatchTimer()
 {
     if (auto* timer = matchTimer.Get())
-        timer->Refresh();
+        timer->ResetTimer();
 }
 
 void RPGBattlePresentation::ShowVictorySplash()

@@ -7,6 +7,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/battle_view/fx/particle_attractor.h"
 #include "game/board/tile_motor.h"
 #include "game/board/tile_parts.h"
 #include "game/board/tile_status_gate.h"
@@ -92,6 +93,9 @@ void MatchGridTile::OnDamaged()
 void MatchGridTile::OnDeath()
 {
     SetCurrentTileState(TileState::Dead);
+    // A cleared tile streams particles to the heroes it feeds.
+    if (ParticleAttractorManager* attractors = ParticleAttractorManager::Instance())
+        attractors->OnTileMatched(*this);
 }
 
 void MatchGridTile::SetCurrentTileState(TileState state)

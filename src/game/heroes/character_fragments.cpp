@@ -65,44 +65,6 @@ void HideBox(const engine::Ref<MessageBoxPopup>& box)
 
 } // namespace
 
-void CharacterCardSelectableFragments::Initialize(const ::CompositeMaterialData& compositeMaterialData, int index,
-                                                  float cardScale, TapHandler onClickedHandler)
-{
-    if (cardInfoPrefab) {
-        cardInfoPrefab->Node().SetActive(false);
-        cardInfoPrefab->Node().SetActive(true);
-    }
-    const RPGObjectData* result = compositeMaterialData.compositeObject();
-    if (!result || !RPGObjectDataExtension::IsCharacter(result))
-        return;
-    recipe = &compositeMaterialData;
-    onClicked.clear();
-    auto preview = std::make_shared<SaveableCharacterData>(result->MasterId(), 0, 0, 0, "");
-    CardInstance::Initialize(preview, index, cardScale, std::move(onClickedHandler));
-    RefreshInfo();
-}
-
-void CharacterCardSelectableFragments::RefreshInfo()
-{
-    owned = recipe ? recipe->FragmentTotalOwned() : 0;
-    required = recipe ? recipe->FragmentTotalRequired() : 0;
-    if (fragmentCount)
-        fragmentCount->SetText(fmt::format("{}/{}", owned, required));
-    canCreate = owned >= required;
-    if (readyContainer)
-        readyContainer->SetActive(canCreate);
-    if (notReadyContainer)
-        notReadyContainer->SetActive(!canCreate);
-    for (const auto& image : grayscaleImages)
-        if (image)
-            image->SetEffectAmount(1);
-}
-
-void CharacterCardSelectableFragments::OnPointerClick(engine::ui::PointerEventData&)
-{
-    CardClicked();
-}
-
 void DeckBuilderLayout_CharacterFragments::OnEnable()
 {
     masterIds.clear();

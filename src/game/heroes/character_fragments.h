@@ -3,7 +3,7 @@
 #include "engine/events/multicast.h"
 #include "engine/scene/statics.h"
 #include "engine/ui/pointer_event.h"
-#include "game/heroes/card_instance.h"
+#include "game/heroes/selectable_cards.h"
 
 #include <memory>
 #include <string>
@@ -19,38 +19,6 @@ class Text;
 namespace HalvernCore::Models::Response {
 struct ItemInstanceData;
 }
-
-/// A hero the player can make from fragments: the hero at rank 1 and its fragments as owned over
-/// required. It reacts to taps only.
-class CharacterCardSelectableFragments : public CharacterCardInstance, public engine::ui::PointerClickHandler {
-public:
-    engine::Ref<engine::ui::Text> fragmentCount;
-    engine::Ref<engine::Node> readyContainer;
-    engine::Ref<engine::Node> notReadyContainer;
-    /// Drawn grey, whether or not the hero can be made.
-    std::vector<engine::Ref<engine::ui::Image>> grayscaleImages;
-
-    bool CanCreate() const { return canCreate; }
-    int totalOwned() const { return owned; }
-    int totalRequired() const { return required; }
-    const ::CompositeMaterialData* CompositeMaterialData() const { return recipe; }
-
-    using CharacterCardInstance::Initialize;
-    /// Shows the recipe's hero with `onClicked` as its only tap handler; a recipe whose result is
-    /// missing or no hero leaves the card as it was.
-    void Initialize(const ::CompositeMaterialData& compositeMaterialData, int index, float cardScale,
-                    TapHandler onClicked);
-    /// Recounts the fragments; owners call it after fragments change.
-    void RefreshInfo();
-
-    void OnPointerClick(engine::ui::PointerEventData& data) override;
-
-private:
-    const ::CompositeMaterialData* recipe = nullptr;
-    int owned = 0;
-    int required = 0;
-    bool canCreate = false;
-};
 
 /// The heroes not owned yet whose fragments the player holds; a tapped card whose fragments are
 /// complete makes the hero at rank 1, level 1 on the backend.

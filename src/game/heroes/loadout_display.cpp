@@ -19,6 +19,7 @@
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/data/save/saveable_party_data.h"
 #include "game/heroes/card_info_prefab.h"
+#include "game/heroes/deck_builder_layout.h"
 
 namespace {
 
@@ -101,25 +102,62 @@ void CharacterCardSelectableDraggable::Shake()
     engine::anim::PunchScale(Node(), {0.12f, 0.12f, 0}, 0.3f, 6, 0.5f);
 }
 
-void CharacterCardSelectableDraggable::OnPointerClick(engine::ui::PointerEventData& data)
+void CharacterCardSelectableDraggable::SetIsSelected(bool value)
 {
-    if (!data.dragging)
-        CardClicked();
+    selected = value;
+    if (selectedOverlay)
+        selectedOverlay->SetActive(value);
 }
 
-void CharacterCardSelectableDraggable::OnBeginDrag(engine::ui::PointerEventData&)
+bool CharacterCardSelectableDraggable::Dragging() const
 {
-    if (!draggable || !SaveableData())
+    return draggable && draggable->CurrentStatus() == DraggableObject::Status::Dragging;
+}
+
+void CharacterCardSelectableDraggable::OnPointerDown(engine::ui::PointerEventData& data)
+{
+    if (!canDrag)
+        return;
+    holdStartTime = engine::Time().Time();
+    holdRoutine.Restart(this, Hold(data.position));
+}
+
+engine::Routine CharacterCardSelectableDraggable::Hold(glm::vec2 pressedAt)
+{
+    co_await engine::Seconds{holdSeconds};
+    // A press that wandered off is the scroll view's, not a lift.
+    const glm::vec2 now = engine::Input().MousePosition();
+    if (glm::length(now - pressedAt) <= holdSlopPixels && engine::Input().GetMouseButton(0))
+        Lift();
+}
+
+void CharacterCardSelectableDraggable::Lift()
+{
+    if (!draggable || Dragging() || !SaveableData())
         return;
     if (auto* rect = Node().Get<engine::ui::RectTransform>())
         restPosition = rect->AnchoredPosition();
     restScale = Node().LocalScale();
+    restSibling = Node().SiblingIndex();
     draggable->Register();
+    Node().SetLocalScale(restScale * 1.1f);
+}
+
+void CharacterCardSelectableDraggable::OnPointerClick(engine::ui::PointerEventData&)
+{
+    if (Dragging())
+        return;
+    // A release after the lift time is no tap.
+    if (engine::Time().Time() < holdStartTime + holdSeconds) {
+        holdRoutine.Stop();
+        CardClicked();
+    }
 }
 
 void CharacterCardSelectableDraggable::DragEnded(engine::Ref<DraggableDropContainer>)
 {
     // The drag gives the card back to its parent where it was let go; it belongs where it started.
+    Node().SetSiblingIndex(restSibling);
     if (auto* rect = Node().Get<engine::ui::RectTransform>())
         rect->SetAnchoredPosition(restPosition);
     Node().SetLocalScale(restScale);
@@ -152,14 +190,25 @@ void CharacterCardSelectableDraggableParty::OnDrop(DraggableObject& dropped)
         loadoutDisplay->CardSwapped(*card, *this, false);
 }
 
+void CharacterCardSelectableDraggableParty::OnPointerClick(engine::ui::PointerEventData&)
+{
+    if (draggable && !Dragging())
+        CardClicked();
+}
+
 void CharacterCardSelectableDraggableParty::DragEnded(engine::Ref<DraggableDropContainer> target)
 {
     CharacterCardSelectableDraggable::DragEnded(target);
+    if (target || !loadoutDisplay)
+        return;
     // Dropped on nothing: taken out of the party where the display allows it; never the leader
     // or the last hero.
-    if (target || !loadoutDisplay || cardIndex == 0 || loadoutDisplay->loadedParty().HeroCount() <= 1)
-        return;
-    loadoutDisplay->RemoveCard(cardIndex);
+    if (loadoutDisplay->loadedParty().HeroCount() <= 1)
+        ShowOk("Notice", "Unable to remove. You must have at least 1 Angel in the team");
+    else if (cardIndex == 0)
+        ShowOk("Notice", "At least 1 Angel has to be the leader!");
+    else
+        loadoutDisplay->RemoveCard(cardIndex);
 }
 
 // Slot rows.
@@ -268,7 +317,13 @@ void LoadoutDisplay_PartySwappableDraggable::InstantiateParty(const LoadedParty&
             continue;
         if (loadoutDisplay)
             card->SetLoadoutDisplay(*loadoutDisplay);
-        card->Initialize(hero, i, 1.0f, {});
+        card->Initialize(hero, i, 1.0f, [display = loadoutDisplay, party](int index) {
+            if (!display)
+                return;
+            std::vector<std::shared_ptr<SaveableCharacterData>> heroes(party.saveableCharacters.begin(),
+                                                                       party.saveableCharacters.end());
+            display->CardClicked(index, heroes, party.name);
+        });
         card->OverrideDraggableObjectCamID(draggableObjectCamID);
         if (auto* face = dynamic_cast<CardInfoPrefab_Character_Party*>(card->CardInfoPrefab()))
             face->InitAddStatValues(attack[static_cast<std::size_t>(i)], hp[static_cast<std::size_t>(i)]);
@@ -537,4 +592,17 @@ bool LoadoutDisplayEditableDraggable::RemoveCard(int cardIndex)
     SelectParty(loadedParty(), {});
     onPartyChanges->Raise();
     return true;
+}
+
+void LoadoutDisplayEditableDraggable::CardClicked(int index,
+                                                  const std::vector<std::shared_ptr<SaveableCharacterData>>& heroes,
+                                                  const std::string& cardInfoTitle)
+{
+    OnHeroCardOpened->Raise(heroes, index, cardInfoTitle);
+}
+
+void LoadoutDisplayEditableDraggable::AutoFillParty()
+{
+    if (heroList)
+        heroList->AutoFillParty();
 }

@@ -11,11 +11,13 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/region_save_data.h"
 #include "game/world_map/level_select_camera_ortho.h"
+#include "game/world_map/level_select_camera_perspective.h"
 #include "game/world_map/level_select_menu.h"
 #include "game/world_map/level_select_menu_2d.h"
 #include "game/world_map/level_select_node_generator.h"
 #include "game/world_map/level_select_world_generator.h"
 #include "game/world_map/map_confiner.h"
+#include "game/world_map/map_smooth_path.h"
 #include "game/world_map/map_virtual_camera.h"
 
 #include <algorithm>
@@ -197,6 +199,10 @@ void LevelSelectManager::Awake()
     if (!m_LevelNodeGenerator)
         m_LevelNodeGenerator = Node().Get<LevelSelectNodeGenerator>();
     EventNodesShown.Add(this, [](bool) {});
+    if (m_LevelSelectCameraPerspective)
+        m_LevelSelectCameraPerspective->SetEnabled(false);
+    if (m_VirtualCameraPerspective)
+        m_VirtualCameraPerspective->SetEnabled(false);
 }
 
 void LevelSelectManager::OnEnable()

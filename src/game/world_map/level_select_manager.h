@@ -13,9 +13,11 @@
 
 class LevelData;
 class LevelSelectCameraOrtho;
+class LevelSelectCameraPerspective;
 class LevelSelectManager;
 class LevelSelectNodeGenerator;
 class LevelSelectWorldGenerator;
+class MapTrackedDolly;
 class MapVirtualCamera;
 class RegionData;
 
@@ -72,6 +74,9 @@ public:
     engine::Ref<LevelSelectNodeGenerator> m_LevelNodeGenerator;
     engine::Ref<LevelSelectCameraOrtho> m_LevelSelectCameraOrtho;
     engine::Ref<MapVirtualCamera> m_VirtualCameraOrtho;
+    /// The 3D map's camera and its dolly; switched off when the manager starts, since the map is flat.
+    engine::Ref<LevelSelectCameraPerspective> m_LevelSelectCameraPerspective;
+    engine::Ref<MapTrackedDolly> m_VirtualCameraPerspective;
     /// Raised with true after a region's nodes showed and false after they hid; never empty.
     engine::Event<bool> EventNodesShown;
 

@@ -70,16 +70,21 @@ void LevelSelectNode2D::SetNodeState(NodeState nodeState)
         m_Button->SetInteractable(m_IsInteractable);
 }
 
-LevelSelectNode::NodeState LevelSelectNode2D::GetCampaignNodeState() const
+LevelSelectNode::NodeState LevelSelectNode::CampaignNodeState(const ::LevelData* levelData)
 {
-    if (!m_LevelData)
+    if (!levelData)
         return NodeState::LOCKED;
     const ::LevelData* next = RPGGameData::NextCampaignLevelData();
-    if (next && next->Id == m_LevelData->Id)
+    if (next && next->Id == levelData->Id)
         return NodeState::ACTIVE;
-    if (const auto record = RPGGameData::GetLevelSaveData(m_LevelData); record && record->IsLevelComplete())
+    if (const auto record = RPGGameData::GetLevelSaveData(levelData); record && record->IsLevelComplete())
         return NodeState::INACTIVE;
     return NodeState::LOCKED;
+}
+
+LevelSelectNode::NodeState LevelSelectNode2D::GetCampaignNodeState() const
+{
+    return CampaignNodeState(m_LevelData);
 }
 
 LevelSelectNode2D::NodeStarState LevelSelectNode2D::StarState(int idx) const

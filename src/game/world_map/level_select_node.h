@@ -37,6 +37,8 @@ public:
     virtual void SetNodeInteractable(bool isInteractable) { m_IsInteractable = isInteractable; }
     virtual void SetNodeState(NodeState nodeState) { m_NodeState = nodeState; }
     virtual NodeState GetCampaignNodeState() const { return NodeState::NONE; }
+    /// ACTIVE for the next campaign level, INACTIVE for a cleared one, LOCKED otherwise.
+    static NodeState CampaignNodeState(const LevelData* levelData);
 
 protected:
     NodeState m_NodeState = NodeState::NONE;

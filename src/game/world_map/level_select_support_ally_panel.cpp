@@ -10,6 +10,7 @@
 #include "game/social/support_character_config.h"
 #include "game/world_map/level_select_loadout_popup.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -144,7 +145,7 @@ void LevelSelectSupportAllyPanel::ShowAllies(std::vector<SupportAlly> allies, bo
         if (chosenWithoutCard || IsStrongerThanSelected(ally))
             SelectSupportAlly(ally, card);
     }
-    SetHasSupportAllyContent(!supportAllyCards.empty());
+    SetHasSupportAllyContent(ShowsCards());
     EndFill();
     if (canRefresh)
         Validate();
@@ -164,8 +165,15 @@ engine::Routine LevelSelectSupportAllyPanel::FillTimeout()
     co_await engine::Seconds{fillTimeoutSeconds};
     if (filling) {
         EndFill();
-        SetHasSupportAllyContent(!supportAllyCards.empty());
+        SetHasSupportAllyContent(ShowsCards());
     }
+}
+
+bool LevelSelectSupportAllyPanel::ShowsCards() const
+{
+    return supportAllyRoot && std::ranges::any_of(supportAllyRoot->Children(), [](const auto& child) {
+               return !child->Destroying() && child->ActiveSelf();
+           });
 }
 
 void LevelSelectSupportAllyPanel::SelectSupportAlly(const SupportAlly& ally, CharacterCardSupport* card)
@@ -184,7 +192,7 @@ void LevelSelectSupportAllyPanel::DeselectSupportAlly()
 
 void LevelSelectSupportAllyPanel::Validate()
 {
-    if (!FinishedLoading() || !supportAllyRoot || supportAllyRoot->ChildCount() > 0)
+    if (!FinishedLoading() || !supportAllyRoot || ShowsCards())
         return;
     ClearSupportAllyCards();
     SupportCharacterAPI::ResetTrackedPlayers();

@@ -65,6 +65,8 @@ private:
     /// Ends the fill under way once, however it ends.
     void EndFill();
     engine::Routine FillTimeout();
+    /// Whether any card stands under the root; panels that share a root count each other's.
+    bool ShowsCards() const;
 
     std::vector<std::string> masterIds;
     bool filling = false;

@@ -4,6 +4,7 @@
 #include "engine/scene/trackable.h"
 
 #include <glm/vec2.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,13 @@ public:
     engine::Ref<engine::ui::Image> m_WorldMap2DRenderer;
     engine::Ref<MapConfiner> m_WorldMap2DCollider;
     engine::Ref<LevelSelectNodeGenerator> m_LevelSelectNodeGenerator;
+    /// The 3D world object of each region, set in a scene; the 2D map leaves it empty.
+    std::map<const RegionData*, engine::Ref<engine::Node>> m_WorldObjectMap;
 
     const std::vector<const RegionData*>& RegionDataList() const { return m_RegionDataList; }
     int RegionDataCount() const { return static_cast<int>(m_RegionDataList.size()); }
     int WorldObjectCount() const { return static_cast<int>(m_WorldObjectList.size()); }
+    std::vector<engine::Node*> WorldObjectList() const;
 
     /// Shows the world map with the region's picture and rectangle, and hands the picture to the
     /// level-select menu as its background.
@@ -39,6 +43,18 @@ public:
     void SetWorldMapTexture(const std::string& worldMapSprite, glm::vec2 center, glm::vec2 size);
     void SetWorldMapColliderBounds(const MapBounds& bounds);
     engine::Node* GetWorldObjectRegion(const RegionData* regionData) const;
+    bool IsRegionDataExists(const RegionData* regionData) const { return m_WorldObjectMap.contains(regionData); }
+    /// Starts over with the regions and no world objects, the world map shown.
+    void Initialize(const std::vector<const RegionData*>& regionDataList);
+
+    // Tools for laying out a 3D map.
+    /// Takes every region area of the scene, in tree order, as the world objects.
+    void CollectRegionAreas();
+    /// Puts each world object's area right behind the previous one's, keeping x and y.
+    void SetBackgroundObjectsDirty();
+    /// Replaces the quads under the generator with one combined piece per picture (grouped under
+    /// "CombinedMeshParent" when there are several) and switches the generator's children off.
+    void MergeWorldMesh();
 
 private:
     void Awake() override;

@@ -35,7 +35,9 @@
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
 #include "game/battle_view/battle_board_link.h"
+#include "game/battle_view/fx/particle_attractor.h"
 #include "game/battle_view/fx/particle_world_manager.h"
+#include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/combo_indicator_ui.h"
 #include "game/battle_view/hud/fit_to_width.h"
 #include "game/battle_view/hud/mana_pool_ui.h"
@@ -56,6 +58,7 @@
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_interpreter.h"
+#include "game/board/tile_type.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
@@ -339,6 +342,22 @@ void BuildParticles(engine::Scene& scene, Node& stage, Node& boardCamera)
     auto* interpreter = boardRoot ? boardRoot->Get<MatchInterpreter>() : nullptr;
     if (grids && grid && interpreter)
         particles->ListenTo(*grids, *grid, *interpreter);
+    // Each cleared tile streams sparks to the portraits of the heroes it feeds.
+    auto& attractors = root.Add<ParticleAttractorManager>();
+    attractors.omniTile = GameDefinitions::Set().Find<HalvernCore::Match::TileType>("Omni");
+}
+
+/// The level boss's panel under the top bar; it hides while a swipe's match plays out.
+void BuildBossPanel(Node& safeArea)
+{
+    Node* area = safeArea.Find("BossPanelArea");
+    if (!area)
+        return;
+    Node& panel = engine::World::Current().Instantiate("BossPanel", area);
+    Node* boardRoot = safeArea.Scene().Find("MatchGridManager");
+    if (auto* grid = boardRoot ? boardRoot->Get<GridManager>() : nullptr)
+        if (auto* boss = panel.Get<BossHpCountdownManager>())
+            boss->ListenTo(*grid);
 }
 
 /// Taps and holds on the enemies, through the stage camera.
@@ -448,6 +467,7 @@ void BuildBattleScene(engine::Scene& scene)
     world.Instantiate("UnitInfoPanelHero", &overlay);
     world.Instantiate("SkillCutScene", &scene.AddRoot("SkillCutScene"));
     BuildParticles(scene, stage, boardCamera);
+    BuildBossPanel(safeArea);
     BuildEnemyInput(scene, stage);
 
     world.Instantiate("WaveTransitionCanvas", &scene.AddRoot("WaveTransition"));

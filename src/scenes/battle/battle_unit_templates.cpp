@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
 #include "game/battle_view/units/character_instance_portrait.h"
+#include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
 #include "game/battle_view/units/portrait_touch_handler.h"
 #include "scenes/battle/battle_parts.h"
@@ -48,6 +49,9 @@ engine::render::ParticleSystem& HitSpark(Node& node)
 void BuildEnemyUnit(Node& root)
 {
     auto& view = root.Add<CharacterInstanceWorld>();
+    // The rig's joints come with the figure; the weapon goes in its right hand.
+    root.Add<CharacterInstanceWorldBones>();
+    root.Add<CharacterInstanceWeapons>();
     Node& model = root.AddChild("Model");
     model.SetLocalScale({figureScale, figureScale, 1});
     view.figure = &model.Add<engine::anim::Figure>();
@@ -105,6 +109,15 @@ void BuildHeroPortrait(Node& root)
     shot.SetPreserveAspect(true);
     shot.SetRaycastTarget(false);
     view.headShot = &shot;
+
+    // The ready glow rings the frame, under the element icon and cost, only while the skill can fire.
+    Node& glowNode = body.AddChild("ReadyGlow");
+    ui::RectOf(glowNode).Place({0.5f, 1}, {216, 216}, {0, 10}, {0.5f, 1});
+    auto& glow = glowNode.Add<ui::Image>();
+    glow.SetSprite(engine::render::Textures::Sprite("art/battle_view/portrait_ready_glow"));
+    glow.SetRaycastTarget(false);
+    glowNode.SetActive(false);
+    view.readyGlow = &glow;
 
     Node& iconNode = body.AddChild("Element");
     ui::RectOf(iconNode).Place({0, 1}, {58, 58}, {2, 0}, {0, 1});

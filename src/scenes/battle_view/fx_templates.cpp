@@ -132,6 +132,19 @@ ParticleSystem& Glow(Node& node, float size, int order)
     return system;
 }
 
+// A glow that bursts `count` particles at once from a ring of `radius`, once.
+ParticleSystem& Burst(Node& node, float size, int order, int count, float duration, float radius)
+{
+    auto& system = Glow(node, size, order);
+    system.loop = false;
+    system.duration = duration;
+    system.rateOverTime = 0;
+    system.bursts = {{0, count, 1, 0.01f}};
+    system.shape = ParticleSystem::Shape::Circle;
+    system.radius = radius;
+    return system;
+}
+
 // An orb with a fading trail; the manager tints it with the hero's element.
 void BuildSkillOrb(Node& root)
 {
@@ -156,16 +169,10 @@ void BuildSkillOrb(Node& root)
 
 void BuildHitEffect(Node& root, CharacterElement::ElementType element)
 {
-    auto& sparks = Glow(root, 0.3f, 130);
-    sparks.loop = false;
-    sparks.duration = 0.3f;
+    auto& sparks = Burst(root, 0.3f, 130, 24, 0.3f, 0.2f);
     sparks.startLifetime = {0.25f, 0.5f};
     sparks.startSpeed = {2, 4};
     sparks.startSize = {0.15f, 0.35f};
-    sparks.rateOverTime = 0;
-    sparks.bursts = {{0, 24, 1, 0.01f}};
-    sparks.shape = ParticleSystem::Shape::Circle;
-    sparks.radius = 0.2f;
     sparks.sizeOverLifetime = engine::render::Curve::Linear(1, 0);
     Node& slashNode = root.AddChild("Slash");
     auto& slash = Glow(slashNode, 1.6f, 131);
@@ -279,35 +286,23 @@ void BuildPartyAttackBeam(Node& root)
 // The generic death burst: a puff of dusk-coloured smoke with embers flying out of it.
 void BuildDeathBurst(Node& root)
 {
-    auto& smoke = Glow(root, 0.9f, 124);
+    auto& smoke = Burst(root, 0.9f, 124, 18, 0.5f, 0.6f);
     smoke.blend = engine::render::Blend::Alpha;
     smoke.playOnAwake = true;
-    smoke.loop = false;
-    smoke.duration = 0.5f;
     smoke.startLifetime = {0.7f, 1.1f};
     smoke.startSpeed = {0.6f, 1.6f};
     smoke.startSize = {0.8f, 1.5f};
     smoke.startColor = engine::Color::Hex(0x3B2F4F);
-    smoke.rateOverTime = 0;
-    smoke.bursts = {{0, 18, 1, 0.01f}};
-    smoke.shape = ParticleSystem::Shape::Circle;
-    smoke.radius = 0.6f;
     smoke.sizeOverLifetime = engine::render::Curve::Linear(0.6f, 1.4f);
     smoke.colorOverLifetime =
         engine::render::Gradient::Linear(engine::Color::White(), engine::Color::White().WithAlpha(0));
     Node& embersNode = root.AddChild("Embers");
-    auto& embers = Glow(embersNode, 0.22f, 125);
+    auto& embers = Burst(embersNode, 0.22f, 125, 24, 0.4f, 0.3f);
     embers.playOnAwake = true;
-    embers.loop = false;
-    embers.duration = 0.4f;
     embers.startLifetime = {0.5f, 0.9f};
     embers.startSpeed = {2.5f, 5};
     embers.startSize = {0.12f, 0.3f};
     embers.startColor = engine::Color::Hex(0xFFB35C);
-    embers.rateOverTime = 0;
-    embers.bursts = {{0, 24, 1, 0.01f}};
-    embers.shape = ParticleSystem::Shape::Circle;
-    embers.radius = 0.3f;
     embers.sizeOverLifetime = engine::render::Curve::Linear(1, 0);
 }
 
@@ -319,17 +314,11 @@ void BuildVFXManager(Node& root)
 
 void BuildSampleVFX(Node& root)
 {
-    auto& ring = Glow(root, 0.3f, 126);
+    auto& ring = Burst(root, 0.3f, 126, 36, 0.3f, 0.2f);
     ring.playOnAwake = true;
-    ring.loop = false;
-    ring.duration = 0.3f;
     ring.startLifetime = 0.8f;
     ring.startSpeed = 3;
     ring.startColor = engine::Color::Hex(0x9FE8FF);
-    ring.rateOverTime = 0;
-    ring.bursts = {{0, 36, 1, 0.01f}};
-    ring.shape = ParticleSystem::Shape::Circle;
-    ring.radius = 0.2f;
     ring.sizeOverLifetime = engine::render::Curve::Linear(1, 0.2f);
     ring.colorOverLifetime =
         engine::render::Gradient::Linear(engine::Color::White(), engine::Color::White().WithAlpha(0));

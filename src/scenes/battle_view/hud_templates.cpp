@@ -13,6 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/character_skills_info_ui.h"
@@ -31,6 +33,7 @@
 #include "game/core/animation/generic_animator.h"
 #include "game/core/animation/ui_animation_transforms.h"
 #include "game/heroes/info_ui_body.h"
+#include "scenes/heroes/skill_row.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -507,38 +510,21 @@ void BuildInfoSkillRow(Node& root)
     kit::PreferSize(root, {820, 132});
     Node& well = kit::Panel(root, "Well", {820, 132}, kit::PanelStyle::Well);
     ui::RectOf(well).Stretch();
-    auto& body = root.Add<InfoUIBody>();
-    Node& icon = Box(root, "Icon", {88, 88}, {-352, 0});
-    body.icon = &Picture(icon, Art("status_buff"));
-    Node& type = Box(root, "Type", {300, 32}, {-130, 44});
-    body.skillType = &Words(type, 26, Color::Hex(0x9FB4FF), 0, theme::textFont);
-    body.skillType->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    Node& title = Box(root, "Title", {440, 40}, {-60, 12});
-    body.title = &Words(title, 34, theme::highlight, 3);
-    body.title->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    body.title->SetShrinkToFit(true, 22);
-    Node& cost = Box(root, "Cost", {180, 40}, {300, 44});
-    auto& costWords = Words(cost, 28, Color::Hex(0x6AD7FF), 3);
-    body.manaCost = &costWords;
-    body.manaContainer = &cost;
-    Node& description = Box(root, "Description", {700, 60}, {50, -34});
-    body.description = &Words(description, 24, theme::textMuted, 0, theme::textFont);
-    body.description->SetWrap(true);
-    body.description->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    body.description->SetShrinkToFit(true, 16);
+    SkillRowLayout layout;
+    layout.size = {820, 132};
+    layout.icon = {{88, 88}, {-352, 0}};
+    layout.type = {{{300, 32}, {-130, 44}}, kit::TextStyle::Small, 26, Color::Hex(0x9FB4FF), true};
+    layout.title = {{{440, 40}, {-60, 12}}, kit::TextStyle::Header, 34, theme::highlight, true, 22};
+    layout.cost = {{{180, 40}, {300, 44}}, kit::TextStyle::Header, 28, Color::Hex(0x6AD7FF)};
+    layout.description = {{{700, 60}, {50, -34}}, kit::TextStyle::Small, 24, theme::textMuted, true, 16};
+    BuildSkillRow(root, layout, fmt::format("{}status_buff", hudArt));
 }
 
 CharacterSkillsInfoUI& SkillsList(Node& panel)
 {
-    Node& list = Box(panel, "Skills", {820, 412}, {0, -44});
+    Node& list = kit::Column(panel, "Skills", 8);
+    ui::RectOf(list).Place({0.5f, 0.5f}, {820, 412}, {0, -44});
     auto& skills = list.Add<CharacterSkillsInfoUI>();
-    auto& column = list.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(8);
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
     skills.bodyPref = "InfoSkillRow";
     skills.bodyParent = &list;
     return skills;
@@ -565,11 +551,45 @@ void BuildHideInfoButton(Node& root)
     root.SetActive(false);
 }
 
+// The level boss's widgets, fixed at the top of the screen: emblem and name, the life bar with its
+// element, and the countdown and status icons beneath.
+void BuildBossPanel(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 1}, {980, 180}, {0, -300});
+    Node& plate = Box(root, "Plate", {980, 180});
+    Picture(plate, Art("boss_plate"), false).SetPreserveAspect(false);
+    auto& hud = root.Add<UnitHud>();
+    auto& panel = root.Add<BossHpCountdownManager>();
+    panel.hud = &hud;
+    Node& crown = Box(root, "Crown", {130, 130}, {-400, 4});
+    Picture(crown, Art("boss_crown"));
+    Node& name = Box(root, "BossName", {560, 56}, {-40, 46});
+    auto& label = Words(name, 46, theme::gold, 6);
+    label.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    panel.bossName = &label;
+    hud.lifeBar = &LifeBar(root, {600, 40}, {-20, -4});
+    panel.characterSlider = hud.lifeBar;
+    Node& badge = Box(root, "Element", {76, 76}, {330, -4});
+    auto& element = badge.Add<CharacterAffinityIndicator>();
+    element.isFollowingWorldTransform = false;
+    element._affinitySprite = &Picture(badge, Art("element_red"));
+    hud.element = &element;
+    panel.characterAffinityIndicator = &element;
+    hud.countdown = &CountdownBar(root, {-160, -54});
+    panel.characterCountdownBar = hud.countdown;
+    hud.effects = &EffectRow(root, {200, -54});
+    hud.effects->Node().SetLocalScale(0.8f);
+    panel.effectDisplayGroup = hud.effects;
+    hud.message = &StatusMessage(root, {0, -130});
+    root.SetActive(false);
+}
+
 } // namespace
 
 void RegisterHudTemplates()
 {
     engine::RegisterTemplates({
+        {"BossPanel", BuildBossPanel},
         {"CountdownPip", BuildCountdownPip},
         {"EnemyUnitHud", BuildEnemyUnitHud},
         {"HeroStatusHud", BuildHeroStatusHud},

@@ -7,7 +7,8 @@ namespace scenes {
 /// (a hero's status icons and messages, under its portrait), "LockMarker",
 /// and the number layer "HudNumbers" with its "DamageNumber" and "HealingNumber". On the screen:
 /// "ManaPool" (with "ManaIcon"), "DamageBubble", "SkillBannerHero", "SkillBannerEnemy",
-/// "SkillBanners", "UnitInfoPanelHero", "UnitInfoPanelEnemy" and "HideInfoButton".
+/// "SkillBanners", "UnitInfoPanelHero", "UnitInfoPanelEnemy", "HideInfoButton" and the level boss's
+/// "BossPanel".
 void RegisterHudTemplates();
 
 } // namespace scenes

@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/input/draggable_object.h"
@@ -13,6 +14,7 @@
 #include "game/heroes/character_fragments.h"
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/loadout_display.h"
+#include "scenes/heroes/skill_row.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -169,14 +171,23 @@ void BuildHeroPartyCard(Node& root)
 
 void BuildHeroListCard(Node& root)
 {
+    // Everything drawn sits under "Body", which a long list hides while the card is scrolled away.
+    ui::RectOf(root).Place({0.5f, 0.5f}, heroCardSize);
+    kit::PreferSize(root, heroCardSize);
+    Node& body = Fill(root, "Body");
     auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
-    Node& content = CardBody(root, face, heroCardSize, "art/cards/frame_common");
+    Node& content = CardBody(body, face, heroCardSize, "art/cards/frame_common");
     HeroFields(content, face, heroCardSize, true, false);
     Stars(content, face, {0, 22});
     AwakenMarks(content, face.awakenImages, face.awakenSprites, {0.5f, 1}, {0, -64});
+    // Heroes of the shown party: a check in the corner.
+    Node& selected = Place(body, "SelectedOverlay", {1, 1}, {64, 64}, {-30, -30});
+    Picture(selected, "art/icons/check");
+    selected.SetActive(false);
     auto& card = root.Add<CharacterCardSelectableDraggable>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     card.draggable = Ref<DraggableObject>(&root.Add<DraggableObject>());
+    card.selectedOverlay = Ref<Node>(&selected);
 }
 
 // A hero to make from fragments: the portrait in grey, the fragments owned over required, and a
@@ -258,14 +269,16 @@ void BuildHeroSupportCardCompact(Node& root)
     Picture(selected, "art/cards/frame_legendary", true).SetColor(theme::success);
     selected.SetActive(false);
     card._selectedOverlay = Ref<Node>(&selected);
+    root.Add<ui::Button>().onClick.Add(&card, &CharacterCardSupport::CardClicked);
 }
 
-/// An enemy of a level: a plain hero card with the enemy's level.
+/// An enemy of a level: a party-sized hero card, wide enough for the longer enemy names.
 void BuildHeroEnemyCard(Node& root)
 {
-    auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
-    Node& content = CardBody(root, face, partyCardSize, "art/cards/frame_common");
-    HeroFields(content, face, partyCardSize, true, false);
+    const glm::vec2 size{200, partyCardSize.y};
+    auto& face = FaceOn<CardInfoPrefab_Character_Party>(root);
+    Node& content = CardBody(root, face, size, "art/cards/frame_common");
+    HeroFields(content, face, size, false, false);
     Stars(content, face, {0, 18}, 22);
     root.Add<CharacterCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
 }
@@ -273,19 +286,14 @@ void BuildHeroEnemyCard(Node& root)
 void SkillRow(Node& parent, std::string name, Ref<InfoUIBody>& field, glm::vec2 position, float width)
 {
     Node& row = Place(parent, std::move(name), {0.5f, 1}, {width, 120}, position);
-    auto& body = row.Add<InfoUIBody>();
-    Node& icon = Place(row, "Icon", {0, 1}, {52, 52}, {30, -30});
-    body.icon = Ref<ui::Image>(&Picture(icon, "art/icons/shield"));
-    body.skillType =
-        Ref<ui::Text>(&Text(row, "Type", {0, 1}, {width - 70, 28}, {width / 2 + 30, -16}, kit::TextStyle::Caption));
-    body.title =
-        Ref<ui::Text>(&Text(row, "Title", {0, 1}, {width - 70, 34}, {width / 2 + 30, -46}, kit::TextStyle::Small));
-    body.title->SetColor(theme::highlight);
-    auto& text = Text(row, "Description", {0.5f, 0}, {width - 10, 60}, {0, 30}, kit::TextStyle::Caption);
-    text.SetWrap(true);
-    text.SetColor(theme::text);
-    body.description = Ref<ui::Text>(&text);
-    field = Ref<InfoUIBody>(&body);
+    SkillRowLayout layout;
+    layout.size = {width, 120};
+    layout.icon = {{52, 52}, {30 - width / 2, 30}};
+    layout.type.slot = {{width - 70, 28}, {30, 44}};
+    layout.type.style = kit::TextStyle::Caption;
+    layout.title = {{{width - 70, 34}, {30, 14}}, kit::TextStyle::Small, 0, theme::highlight};
+    layout.description = {{{width - 10, 60}, {0, -30}}, kit::TextStyle::Caption, 0, theme::text};
+    field = Ref<InfoUIBody>(&BuildSkillRow(row, layout, "art/icons/shield"));
 }
 
 void BuildHeroFullCard(Node& root)
@@ -450,7 +458,7 @@ NullCardButton& EmptySlot(Node& anchor, glm::vec2 size, bool lockable, std::stri
 
 } // namespace
 
-void BuildLoadoutDisplay(Node& root, std::string_view events, bool editable)
+LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, bool editable, bool nameField)
 {
     // Fits the narrowest phones, whose canvas is about 860 units wide.
     const glm::vec2 size{860, 700};
@@ -462,8 +470,15 @@ void BuildLoadoutDisplay(Node& root, std::string_view events, bool editable)
     Node& header = Place(panel, "Header", {0.5f, 1}, {size.x - 60, 110}, {0, -70});
     kit::Button(header, "PreviousLoadoutButton", "<", events, kit::ButtonStyle::Secondary, {110, 100});
     ui::RectOf(header.Child(0)).Place({0, 0.5f}, {110, 100}, {55, 0});
-    display._Loadout_PartyName =
-        Ref<ui::Text>(&Text(header, "PartyName", {0.5f, 0.5f}, {560, 80}, {0, 0}, kit::TextStyle::Header));
+    if (nameField) {
+        auto& field = kit::TextField(header, "PartyNameInput", "Party name", {560, 100});
+        ui::RectOf(field.Node()).Place({0.5f, 0.5f}, {560, 100});
+        field.SetCharacterLimit(20);
+        display._Loadout_PartyName_Input = Ref<ui::InputField>(&field);
+    } else {
+        display._Loadout_PartyName =
+            Ref<ui::Text>(&Text(header, "PartyName", {0.5f, 0.5f}, {560, 80}, {0, 0}, kit::TextStyle::Header));
+    }
     kit::Button(header, "NextLoadoutButton", ">", events, kit::ButtonStyle::Secondary, {110, 100});
     ui::RectOf(header.Child(header.ChildCount() - 1)).Place({1, 0.5f}, {110, 100}, {-55, 0});
 
@@ -510,6 +525,7 @@ void BuildLoadoutDisplay(Node& root, std::string_view events, bool editable)
     }
     display._partyDisplay = Ref<LoadoutDisplay_Party>(&party);
     display._gadgetDisplay = Ref<LoadoutDisplay_Gadget>(&gadgets);
+    return display;
 }
 
 void RegisterCardTemplates()

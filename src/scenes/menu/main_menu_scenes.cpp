@@ -49,6 +49,7 @@ using Brelvik::Tavorin::Settings::SettingsPanel;
 using engine::Node;
 
 constexpr const char* lobbyTabTemplate = "LobbyTabRoot";
+constexpr const char* cardsTabTemplate = "CardsTabRoot";
 constexpr const char* battlePageTemplate = "BattlePageRoot";
 constexpr const char* couponEntryTemplate = "CouponEntryLayout";
 constexpr const char* couponRewardsTemplate = "CouponRewardList";
@@ -60,13 +61,15 @@ constexpr int menuOrder = 10;
 constexpr int fadeOrder = 50;
 constexpr int settingsOrder = 60;
 
-// The tabs that open something today, left to right; the others join the bar as their screens come.
+// The tabs that open something today; the menu falls back to the first. The others join the bar as
+// their screens come.
 struct TabEntry {
     const char* button;
     NavigationMenuState state;
     const char* rootTemplate;
 };
-constexpr std::array<TabEntry, 2> builtTabs{{{"LobbyButton", NavigationMenuState::Lobby, lobbyTabTemplate},
+constexpr std::array<TabEntry, 3> builtTabs{{{"LobbyButton", NavigationMenuState::Lobby, lobbyTabTemplate},
+                                             {"CardsButton", NavigationMenuState::Deck, cardsTabTemplate},
                                              {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};
 // Side entries whose screens exist.
 constexpr std::array<std::string_view, 1> builtSides{"SettingsButton"};

@@ -96,8 +96,11 @@ void BuildLootRow(Node& root)
 /// action. Hidden while the battle had no ally.
 MissionResultSupport& SupportRow(Node& panel, glm::vec2 position)
 {
-    auto& support = panel.Add<MissionResultSupport>();
-    Node& row = kit::Panel(panel, "SupportPanel", {920, 170}, kit::PanelStyle::Well);
+    // The step lives on its own object, which the canvas hides in a blitz raid.
+    Node& holder = panel.AddChild("Support");
+    ui::RectOf(holder).Stretch();
+    auto& support = holder.Add<MissionResultSupport>();
+    Node& row = kit::Panel(holder, "SupportPanel", {920, 170}, kit::PanelStyle::Well);
     ui::RectOf(row).Place({0.5f, 0.5f}, {920, 170}, position);
     support._supportCharacterObjects.emplace_back(&row);
     auto& portrait = Picture(row, "SupportHero", "art/icons/chip", {150, 150}, {-370, 0});
@@ -171,14 +174,14 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     if (!blitz)
         manager.support = &SupportRow(panel, {0, -425});
 
-    auto& footer = panel.Add<MissionResultFooter>();
-    manager.footer = &footer;
-    Node& buttons = kit::Row(panel, "Footer", 28);
+    Node& buttons = kit::Row(panel, blitz ? "BlitzRaidPanel" : "Footer", 28);
     ui::RectOf(buttons).Place({0.5f, 0}, {920, 140}, {0, 90}, {0.5f, 0});
     if (blitz) {
-        // The raid's own way on; replaying waits for the raid to offer it.
-        footer.homeButton = &kit::PrimaryButton(buttons, "BlitzRaid_NextButton", "Continue", events, {420, 132}).Node();
+        // The raid's own way on, shown from the start; its attempts and replay wait for the raid.
+        kit::PrimaryButton(buttons, "BlitzRaid_NextButton", "Continue", events, {420, 132});
     } else {
+        auto& footer = buttons.Add<MissionResultFooter>();
+        manager.footer = &footer;
         footer.restartButton =
             &kit::Button(buttons, "RestartButton", "Retry", events, kit::ButtonStyle::Secondary, {260, 132}).Node();
         footer.homeButton =
@@ -197,8 +200,19 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
         popupRoot = popupRoot->Parent();
     levelUp.popup = popupRoot;
     levelUp.fromLevelText = &Placed(popup, "FromLevel", "", kit::TextStyle::Title, {300, 110}, {-230, 210});
-    Picture(popup, "LevelToArrow", "art/icons/back", {110, 110}, {0, 210}).Node().SetLocalScale({-1, 1, 1});
-    auto& to = Placed(popup, "ToLevel", "", kit::TextStyle::Title, {300, 110}, {230, 210});
+    // The arrow and the new level slide in within slots of their own, resting at the slot's middle.
+    Node& arrowSlot = popup.AddChild("LevelToArrowSlot");
+    ui::RectOf(arrowSlot).Place({0.5f, 0.5f}, {110, 110}, {0, 210});
+    auto& arrow = Picture(arrowSlot, "LevelToArrow", "art/icons/back", {110, 110}, {0, 0});
+    arrow.Node().SetLocalScale({-1, 1, 1});
+    levelUp.levelToArrow = &arrow.Node();
+    Node& toSlot = popup.AddChild("ToLevelSlot");
+    ui::RectOf(toSlot).Place({0.5f, 0.5f}, {300, 110}, {230, 210});
+    auto& glow = Picture(toSlot, "ToLevelGlow", "art/ui/glow", {340, 200}, {0, 0});
+    glow.SetColor(engine::Color::Hex(0xFFD06A, 0.55f));
+    glow.Node().SetActive(false);
+    levelUp.toLevelFX = &glow.Node();
+    auto& to = Placed(toSlot, "ToLevel", "", kit::TextStyle::Title, {300, 110}, {0, 0});
     to.SetColor(theme::highlight);
     levelUp.toLevelText = &to;
     Placed(popup, "LevelUpRewardsHeader", "Level rewards", kit::TextStyle::Header, {800, 70}, {0, 80});
@@ -245,6 +259,7 @@ void BuildFailedCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
     auto& ads = ReviveChoice(row, "ReviveWatchAdButton", "art/icons/play_ad", ReviveButton::ReviveButtonType::Ads);
     auto& gems = ReviveChoice(row, "ReviveBuyGemsButton", "art/icons/gem", ReviveButton::ReviveButtonType::Gems);
     revives._reviveButtons = {&ads, &gems};
+    manager._reviveWithAdsButton = ads._button;
     screen.reviveAdsButton = &ads.Node();
     screen.reviveGemsButton = &gems.Node();
     screen.reviveGemsButton->SetActive(false);

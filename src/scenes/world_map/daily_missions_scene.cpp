@@ -120,7 +120,7 @@ DungeonUI_Schedule& BuildSchedule(Node& parent)
         open.SetSprite(engine::render::Textures::Sprite("art/ui/circle"));
         open.SetColor(theme::success);
         open.SetRaycastTarget(false);
-        kit::Label(node, "Day", weekdays[day], kit::TextStyle::Caption);
+        kit::Label(node, "Day", weekdays[day], kit::TextStyle::Caption).SetColor(theme::textDark);
         // The cover greys out a day on which the dungeon is closed.
         Node& closed = node.AddChild("Closed");
         ui::RectOf(closed).Stretch();
@@ -197,8 +197,8 @@ void BuildDailyMissionsScreen(engine::Scene& scene)
         Text(header, "Title", {0.5f, 1}, {620, 100}, {0, -70}, kit::TextStyle::Title, HorizontalAlign::Center);
     title.SetText("Dungeons");
     auto& expiration =
-        Text(header, "Expiration", {0.5f, 0}, {620, 56}, {0, 44}, kit::TextStyle::Small, HorizontalAlign::Center);
-    expiration.SetColor(theme::highlight);
+        Text(header, "Expiration", {0.5f, 0}, {620, 56}, {0, 44}, kit::TextStyle::Body, HorizontalAlign::Center);
+    expiration.SetColor(theme::textDark);
     auto& close = kit::IconButton(header, "CloseButton", "close", events, 120);
     ui::RectOf(close.Node()).Place({1, 1}, {120, 120}, {-30, -40}, {1, 1});
 

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/core/ui/fit_scaler.h"
 #include "game/heroes/loadout_display.h"
 #include "game/world_map/level_select_enemy_panel.h"
 #include "game/world_map/level_select_loadout_popup.h"
@@ -31,6 +32,12 @@ constexpr const char* popupEvents = "loadoutpopup";
 // Over the map and its header, under the message boxes.
 constexpr int popupOrder = 40;
 constexpr float margin = 24;
+// The popup's content is laid out in at least this much room and scaled down on shorter screens.
+constexpr glm::vec2 contentSize{1016, 1856};
+constexpr float headerBottom = 214;
+constexpr float footerTop = 194;
+// Enemies, party and allies stand together between the header and the footer.
+constexpr float bodyHeight = 1402;
 
 /// Spans the parent's width less `margin` on each side, `height` high, its top `y` below the
 /// parent's top: the canvas is narrower than the reference on tall screens.
@@ -109,7 +116,7 @@ void BuildHeader(Node& panel, LevelSelectLoadoutPopup& popup)
 
 void BuildEnemies(Node& panel, LevelSelectLoadoutPopup& popup)
 {
-    Node& band = Band(panel, "Enemies", 320, 230);
+    Node& band = Band(panel, "Enemies", 320, 0);
     auto& enemies = band.Add<LevelSelectEnemyPanel>();
     enemies.m_EnemyPanelRef = "HeroEnemyCard";
     auto& title = Caption(band, "Title", "ENEMIES", {0, 1}, {300, 50}, {36, -14});
@@ -134,7 +141,7 @@ void BuildParty(Node& panel, LevelSelectLoadoutPopup& popup)
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({860, 700});
-    rect.SetAnchoredPosition({0, -566});
+    rect.SetAnchoredPosition({0, -336});
     // The party display is laid out for the narrowest phones at full size; here it shares the
     // screen with the rest of the popup.
     holder.SetLocalScale({0.9f, 0.9f, 1});
@@ -143,21 +150,9 @@ void BuildParty(Node& panel, LevelSelectLoadoutPopup& popup)
     popup.m_LevelSelectTeamPanel = holder.GetInChildren<LoadoutDisplay>(true);
 }
 
-LevelSelectSupportAllyPanel& AllyList(Node& strip, LevelSelectSupportAllyPanel& panel, LevelSelectLoadoutPopup& popup,
-                                      std::string rowName)
+LevelSelectSupportAllyPanel& AllyList(Node& strip, LevelSelectSupportAllyPanel& panel, LevelSelectLoadoutPopup& popup)
 {
-    Node& row = strip.AddChild(std::move(rowName));
-    ui::RectOf(row).Place({0, 0.5f}, {0, 300});
-    auto& layout = row.Add<ui::HorizontalLayoutGroup>();
-    layout.SetSpacing(14);
-    layout.SetChildAlignment(ui::Alignment::MiddleLeft);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    row.Add<ui::ContentSizeFitter>().SetHorizontalFit(ui::ContentSizeFitter::Fit::PreferredSize);
-    panel.supportAllyRoot = &row;
-    panel.contentPanel = &row;
+    panel.supportAllyRoot = &strip;
     panel.supportAllyPrefab = "HeroSupportCardCompact";
     panel.popup = &popup;
     return panel;
@@ -165,7 +160,7 @@ LevelSelectSupportAllyPanel& AllyList(Node& strip, LevelSelectSupportAllyPanel& 
 
 void BuildAllies(Node& panel, LevelSelectLoadoutPopup& popup)
 {
-    Node& band = Band(panel, "Allies", 420, 1212);
+    Node& band = Band(panel, "Allies", 420, 982);
     auto& title = Caption(band, "Title", "SUPPORT ALLY", {0, 1}, {400, 50}, {36, -14});
     title.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     title.SetColor(theme::success);
@@ -177,18 +172,18 @@ void BuildAllies(Node& panel, LevelSelectLoadoutPopup& popup)
     ui::RectOf(well).Stretch(20, 14, 20, 66);
     Node& strip = CardStrip(well, "AllyCards", 6, 14);
 
-    // Friends first, then other players; both lists share one choice.
+    // Friends and other players in one row, each as its answer comes; both share one choice.
     Node& friends = band.AddChild("FriendPanel");
     Node& agents = band.AddChild("AgentPanel");
-    auto& friendPanel = AllyList(strip, friends.Add<LevelSelectFriendPanel>(), popup, "FriendCards");
-    auto& agentPanel = AllyList(strip, agents.Add<LevelSelectAgentPanel>(), popup, "AgentCards");
+    auto& friendPanel = AllyList(strip, friends.Add<LevelSelectFriendPanel>(), popup);
+    auto& agentPanel = AllyList(strip, agents.Add<LevelSelectAgentPanel>(), popup);
     friendPanel.identifierPrefix = agentPanel.identifierPrefix = LevelSelectSupportAllyPanel::defaultIdentifierPrefix;
 
     auto& empty = Caption(well, "NoAllies", "No allies can lend a hero right now.", {0.5f, 0.5f}, {700, 80}, {0, 0},
                           kit::TextStyle::Small);
     empty.SetColor(theme::textMuted);
     empty.Node().SetActive(false);
-    agentPanel.emptyPanel = &empty.Node();
+    friendPanel.emptyPanel = agentPanel.emptyPanel = &empty.Node();
     auto& loading =
         Caption(well, "AlliesLoading", "Looking for allies...", {0.5f, 0.5f}, {700, 80}, {0, 0}, kit::TextStyle::Small);
     loading.SetColor(theme::textMuted);
@@ -227,11 +222,24 @@ LevelSelectLoadoutPopup& BuildLoadoutPopup(engine::Scene& scene)
     ui::RectOf(panel).Stretch(12, 12, 12, 12);
     auto& popup = canvasNode.Add<LevelSelectLoadoutPopup>();
     popup.listenEventIDList = {popupEvents};
-    BuildHeader(panel, popup);
-    BuildEnemies(panel, popup);
-    BuildParty(panel, popup);
-    BuildAllies(panel, popup);
-    BuildFooter(panel, popup);
+    Node& content = panel.AddChild("Content");
+    ui::RectOf(content).Stretch();
+    content.Add<FitScaler>().referenceSize = contentSize;
+    BuildHeader(content, popup);
+    // The body is centred in the room between header and footer, so tall screens share out their
+    // spare height instead of leaving it all above the start button.
+    Node& room = content.AddChild("Body");
+    ui::RectOf(room).Stretch(0, footerTop, 0, headerBottom);
+    Node& body = room.AddChild("Stack");
+    auto& bodyRect = ui::RectOf(body);
+    bodyRect.SetAnchors({0, 0.5f}, {1, 0.5f});
+    bodyRect.SetPivot({0.5f, 0.5f});
+    bodyRect.SetSizeDelta({0, bodyHeight});
+    bodyRect.SetAnchoredPosition({0, 0});
+    BuildEnemies(body, popup);
+    BuildParty(body, popup);
+    BuildAllies(body, popup);
+    BuildFooter(content, popup);
     canvasNode.SetActive(false);
     return popup;
 }

@@ -46,9 +46,8 @@ TEST_F(Inventory, HeroesAreAddedOncePerInstanceIdAndReportedTogether)
     std::vector<std::size_t> reported;
     engine::Trackable listener;
     OwnedCharacterSaveData::OnCharacterAdded->Add(&listener, [&] { ++events; });
-    *OwnedCharacterSaveData::onCharactersAdded = [&](const OwnedCharacterSaveData::List& l) {
-        reported.push_back(l.size());
-    };
+    OwnedCharacterSaveData::onCharactersAdded->Add(
+        &listener, [&](const OwnedCharacterSaveData::List& l) { reported.push_back(l.size()); });
 
     heroes.AddNewCharacter({Hero("a"), Hero("b")});
     heroes.AddNewCharacter({Hero("a")});
@@ -67,7 +66,9 @@ TEST_F(Inventory, ScrappingFreesTheGearAndUnknownIdsDoNothing)
     hero->EquipWeapon(sword);
 
     int removedReports = 0;
-    *OwnedCharacterSaveData::onCharactersRemoved = [&](const OwnedCharacterSaveData::List&) { ++removedReports; };
+    engine::Trackable listener;
+    OwnedCharacterSaveData::onCharactersRemoved->Add(&listener,
+                                                     [&](const OwnedCharacterSaveData::List&) { ++removedReports; });
     *OwnedEquipablesSaveData::onEquipablesRemoved = [&](const OwnedEquipablesSaveData::List&) { ++removedReports; };
     inventory.ScrapSaveableCharacter("nobody");
     inventory.ScrapSaveableEquipable("nothing");

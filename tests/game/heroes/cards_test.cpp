@@ -7,12 +7,15 @@
 #include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/party_cloud_controller.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/core/ui/number_formatter.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -22,8 +25,13 @@
 #include "game/data/save/saveable_party_data.h"
 #include "game/heroes/card_info_prefab.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/character_filter.h"
+#include "game/heroes/deck_builder_layout.h"
+#include "game/heroes/deck_managers.h"
 #include "game/heroes/loadout_display.h"
+#include "game/heroes/selectable_cards.h"
 #include "scenes/heroes/card_templates.h"
+#include "scenes/heroes/deck_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popups/popup_templates.h"
 
@@ -44,6 +52,7 @@ struct Cards : BackendFixture {
         engine::ResetFaultCount();
         scenes::RegisterPopupTemplates();
         scenes::RegisterCardTemplates();
+        scenes::RegisterDeckTemplates();
         engine::RegisterScene("CardsTest", [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
         engine::ui::UISystem::Of(*world);
         world->LoadScene("CardsTest");
@@ -393,6 +402,303 @@ TEST_F(Loadout, EveryPartyChangeIsUploaded)
         "partyDataKey", [&](const std::string& text) { stored = text; });
     ASSERT_TRUE(Pump());
     EXPECT_NE(stored.find("alice"), std::string::npos);
+}
+
+struct HeroList : Loadout {
+    DeckBuilderLayout_CharacterDraggableMode* list = nullptr;
+
+    void SetUp() override
+    {
+        Loadout::SetUp();
+        engine::Node& node = canvas->AddChild("List");
+        list = &node.Add<DeckBuilderLayout_CharacterDraggableMode>();
+        list->cardParent = engine::Ref<engine::Node>(&node.AddChild("Cards"));
+        list->loadoutDisplay = engine::Ref<LoadoutDisplayEditableDraggable>(display);
+        display->heroList = engine::Ref<DeckBuilderLayout_CharacterDraggableMode>(list);
+        list->Init();
+    }
+    std::string Order() const
+    {
+        std::string out;
+        for (const auto& card : list->loadedCards)
+            out += (out.empty() ? "" : " ") + card->SaveableData()->instanceID + (card->IsSelected() ? "*" : "");
+        return out;
+    }
+    std::string Slots()
+    {
+        std::string out;
+        for (const auto& id : SavedIds())
+            out += (out.empty() ? "" : " ") + (id.empty() ? std::string("-") : id);
+        return out;
+    }
+};
+
+TEST_F(HeroList, CardsSortByAttackMarkThePartyAndKeepTheChosenOrderThroughPartyChanges)
+{
+    // Attack high to low by default; the shown party's heroes carry the mark.
+    EXPECT_EQ(Order(), "alice angel* aster* aster-2");
+    for (std::size_t i = 0; i < list->loadedCards.size(); ++i)
+        EXPECT_EQ(list->loadedCards[i]->cardIndex, static_cast<int>(i));
+
+    SortOptionData byName("NAME", SortOptionData::SortType::Descending);
+    byName.sortIndex = 2;
+    list->OnSort(&byName);
+    EXPECT_EQ(Order(), "aster* aster-2 angel* alice");
+    display->CardSwapped(ListCard(alice), 2, false);
+    Settle();
+    EXPECT_EQ(Order(), "aster* aster-2 angel* alice*") << "the party change keeps the chosen order";
+
+    // A new hero gets its card at once, sorted; a sold one loses it; the count follows.
+    Hero("Hero_Bramble", "bramble", 500);
+    EXPECT_EQ(Order(), "bramble aster* aster-2 angel* alice*");
+    Account().inventorySaveData.ownedCharacters.ScrapCharacter({asterCopy});
+    EXPECT_EQ(Order(), "bramble aster* angel* alice*");
+}
+
+TEST_F(HeroList, FiltersHideByTierAndTheCountTurnsRedOverTheLimit)
+{
+    HeroFilterList filters(MessageCharacterFilter::filterCount);
+    filters[alice->tier() - 1] = [tier = alice->tier()](const SaveableCharacterData& hero) {
+        return hero.tier() != tier;
+    };
+    list->OnFilter(&filters);
+    for (const auto& card : list->loadedCards)
+        EXPECT_EQ(card->Node().ActiveSelf(), card->SaveableCharacter()->tier() != alice->tier());
+    list->OnFilter(nullptr);
+    for (const auto& card : list->loadedCards)
+        EXPECT_TRUE(card->Node().ActiveSelf());
+
+    auto& label = canvas->AddChild("Count").Add<engine::ui::Text>();
+    list->cardsCount = engine::Ref<engine::ui::Text>(&label);
+    Account().inventorySaveData.ownedCharacters.instanceLimit = 3;
+    list->RefreshCardCount();
+    EXPECT_EQ(label.GetText(), "4/3");
+    const auto red = label.GetColor();
+    Account().inventorySaveData.ownedCharacters.instanceLimit = 4;
+    list->RefreshCardCount();
+    EXPECT_NE(label.GetColor(), red) << "red only when over the limit";
+}
+
+TEST_F(HeroList, AutoFillTakesTheStrongestOfEachKindEmptiesTheRestAndIsUploaded)
+{
+    ASSERT_GT(alice->PowerLevel(), angel->PowerLevel());
+    ASSERT_GT(angel->PowerLevel(), aster->PowerLevel());
+    ASSERT_GT(aster->PowerLevel(), asterCopy->PowerLevel());
+    changes = 0;
+    display->AutoFillParty();
+    Settle();
+    EXPECT_EQ(Slots(), "alice angel aster - -") << "one copy of each hero, strongest first";
+    EXPECT_GE(changes, 1) << "the new party reaches the upload";
+    EXPECT_EQ(Order(), "alice* angel* aster* aster-2");
+
+    // Remembered ascending order: the weakest leads. Hidden heroes count too.
+    SortOptionData weakest("ATTACK", SortOptionData::SortType::Ascending);
+    list->OnSort(&weakest);
+    HeroFilterList hideAll(MessageCharacterFilter::filterCount, [](const SaveableCharacterData&) { return false; });
+    list->OnFilter(&hideAll);
+    display->AutoFillParty();
+    Settle();
+    EXPECT_EQ(Slots(), "aster-2 angel alice - -");
+    list->OnFilter(nullptr);
+}
+
+TEST_F(HeroList, TheFilterPopupClearsAWholeUntickedGroupAndAlwaysReportsTheSort)
+{
+    std::vector<SortOptionData> options{SortOptionData("ATTACK"), SortOptionData("HP"), SortOptionData("NAME")};
+    HeroFilterList filters(MessageCharacterFilter::filterCount);
+    std::optional<HeroFilterList> confirmed;
+    int closes = 0;
+    const SortOptionData* reported = nullptr;
+    auto open = [&] {
+        return &MessageCharacterFilter::CreateAndShow(
+            &filters, [&](const HeroFilterList& list) { confirmed = list; }, &options,
+            [&](const SortOptionData* option) {
+                ++closes;
+                reported = option;
+            });
+    };
+    auto* popup = open();
+    for (int tier = 0; tier < 6; ++tier)
+        popup->filterToggles[static_cast<std::size_t>(tier)]->SetIsOn(false);
+    EXPECT_TRUE(filters[0]) << "the caller's list follows the toggles";
+    popup->ConfirmClicked();
+    ASSERT_TRUE(confirmed);
+    EXPECT_TRUE(std::ranges::none_of(*confirmed, [](const HeroFilter& f) { return bool(f); }))
+        << "unticking every tier means every tier";
+    EXPECT_EQ(closes, 1);
+
+    popup = open();
+    popup->filterToggles[5]->SetIsOn(false);
+    popup->sortWindow_Character->sortOptionItems[1]->OnClicked();
+    popup->Hide();
+    EXPECT_EQ(closes, 2);
+    ASSERT_EQ(reported, &options[1]);
+    EXPECT_EQ(options[1].sortType, SortOptionData::SortType::Descending);
+    EXPECT_TRUE(filters[5]) << "closing keeps the toggles for the next filtering";
+
+    popup = open();
+    popup->Reset();
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_TRUE(std::ranges::none_of(filters, [](const HeroFilter& f) { return bool(f); }));
+    EXPECT_EQ(options[0].sortType, SortOptionData::SortType::Descending) << "reset chooses the first option";
+    EXPECT_EQ(options[1].sortType, SortOptionData::SortType::None);
+    popup->Hide();
+}
+
+TEST_F(Cards, TheCardsTabShowsThePartyOverTheHeroesAndRenamesTheShownParty)
+{
+    Hero("Character_Angel_Mechanic", "angel", 4200);
+    Hero("Hero_Aster", "aster", 900);
+    auto saved = std::make_shared<SaveablePartyData>(0, "Sky Crew");
+    saved->saveableCharacters.idList = {"angel", "", "", "", ""};
+    auto other = std::make_shared<SaveablePartyData>(1, "Other");
+    Account().partySaveData.savedParties = {saved, other};
+    Account().partySaveData.SetCurrentPartyIndex(0);
+    int changes = 0;
+    LoadoutDisplayEditableDraggable::onPartyChanges->Add(&listener, [&] { ++changes; });
+
+    engine::Node& tab = Make("CardsTabRoot");
+    Settle();
+    auto* view = tab.Get<DeckViewManager>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->DeckBuilder_Character(), nullptr);
+    EXPECT_EQ(view->DeckBuilder_Character()->loadedCards.size(), 2u);
+    auto& field = *view->loadoutDisplay->_Loadout_PartyName_Input;
+    EXPECT_EQ(field.Text(), "Sky Crew");
+    field.SetText("Night Watch");
+    field.onEndEdit.Raise(field.Text());
+    EXPECT_EQ(saved->partyDisplayName, "Night Watch");
+    EXPECT_EQ(other->partyDisplayName, "Other");
+    EXPECT_EQ(changes, 1) << "the rename reaches the upload";
+    field.onEndEdit.Raise(field.Text());
+    EXPECT_EQ(changes, 1) << "an unchanged name uploads nothing";
+}
+
+struct Selectable : Cards {
+    engine::ui::PointerEventData press;
+    int taps = 0;
+    int holds = 0;
+
+    CharacterCardSelectable& MakeSelectable()
+    {
+        engine::Node& node = canvas->AddChild("Selectable");
+        auto& card = node.Add<CharacterCardSelectable>();
+        card.selectedOverlay = engine::Ref<engine::Node>(&node.AddChild("Selected"));
+        card.swapOverlay = engine::Ref<engine::Node>(&node.AddChild("Swap"));
+        card.Initialize(Hero("Hero_Aster", "aster"), 3, 1, [this](int index) { taps += index == 3 ? 1 : 100; });
+        card.onHoldClick.Add(&listener, [this](int index) { holds += index == 3 ? 1 : 100; });
+        return card;
+    }
+    void Wait(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 60)
+            world->Tick(1.0f / 60);
+    }
+    /// A press held for `seconds`, the pointer drifting by `drift` pixels in one frame half way.
+    void Press(CharacterCardSelectable& card, float seconds, float drift = 0)
+    {
+        world->Input().MouseMoved({100, 100});
+        card.OnPointerDown(press);
+        Wait(seconds / 2);
+        world->Input().MouseMoved({100 + drift, 100});
+        Wait(seconds / 2);
+        card.OnPointerClick(press);
+        world->Input().MouseMoved({100, 100});
+    }
+};
+
+TEST_F(Selectable, StatusFollowsTheMarksAndSelectionRule)
+{
+    using S = CharacterCardSelectable::Status;
+    auto& card = MakeSelectable();
+    struct Case {
+        S from, to;
+        bool selected;
+    };
+    const Case cases[] = {{S::None, S::Selected, true},  {S::Selected, S::Swapped, true},
+                          {S::None, S::Swapped, false},  {S::Swapped, S::None, false},
+                          {S::Selected, S::None, false}, {S::Swapped, S::Selected, true}};
+    for (const Case& c : cases) {
+        card.CardSelected(c.from);
+        card.CardSelected(c.to);
+        EXPECT_EQ(card.IsSelected(), c.selected) << static_cast<int>(c.from) << "->" << static_cast<int>(c.to);
+        EXPECT_EQ(card.selectedOverlay->ActiveSelf(), c.to == S::Selected);
+        EXPECT_EQ(card.swapOverlay->ActiveSelf(), c.to == S::Swapped);
+    }
+    card.SetIsSelected(true);
+    card.CardSelected(card.CurrentStatus());
+    EXPECT_TRUE(card.IsSelected()) << "the current status changes nothing";
+}
+
+TEST_F(Selectable, AQuickReleaseTapsAStillHoldHoldsAndMovementOrAVetoCancels)
+{
+    auto& card = MakeSelectable();
+    Press(card, 0.3f);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(holds, 0);
+    Press(card, 0.7f);
+    EXPECT_EQ(taps, 1) << "a release after the hold is no tap";
+    EXPECT_EQ(holds, 1);
+    Press(card, 0.7f, 11);
+    EXPECT_EQ(holds, 1) << "an 11 pixel drift in one frame cancels the hold";
+    Press(card, 0.7f, 10);
+    EXPECT_EQ(holds, 2) << "10 pixels do not";
+
+    card.CardSelected(CharacterCardSelectable::Status::Selected);
+    Press(card, 0.7f);
+    EXPECT_EQ(holds, 2) << "a marked card watches no hold";
+    Press(card, 0.2f);
+    EXPECT_EQ(taps, 2) << "but still taps";
+
+    card.CardSelected(CharacterCardSelectable::Status::None);
+    CharacterCardSelectable::OnAnyPicked->Add(&listener, [](const std::string&) { return false; });
+    Press(card, 0.2f);
+    Press(card, 0.7f);
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(holds, 2);
+    CharacterCardSelectable::OnAnyPicked->RemoveAll(&listener);
+}
+
+TEST_F(Selectable, FragmentCardsCountTowardsTheRecipeAndGearStatsReadZeroWithoutARecord)
+{
+    Load({"Fragment_Aster"});
+    engine::Node& node = canvas->AddChild("Fragments");
+    auto& card = node.Add<CharacterCardSelectableFragments>();
+    card.fragmentCount = engine::Ref<engine::ui::Text>(&node.AddChild("Count").Add<engine::ui::Text>());
+    card.readyContainer = engine::Ref<engine::Node>(&node.AddChild("Ready"));
+    card.notReadyContainer = engine::Ref<engine::Node>(&node.AddChild("NotReady"));
+    auto& picture = node.AddChild("Picture").Add<engine::ui::Image>();
+    card.grayscaleImages.emplace_back(&picture);
+    CompositeMaterialData recipe;
+    recipe.compositeObjectID = "Hero_Aster";
+    recipe.compositeFragments = {{10, "Fragment_Aster"}};
+    Account().inventorySaveData.ownedMaterials.AddNewMaterial(
+        SaveableCurrencyData::NewCurrency("Fragment_Aster", 3, ""));
+    card.Initialize(recipe, 0, 1, {});
+    EXPECT_EQ(card.fragmentCount->GetText(), "3/10");
+    EXPECT_FALSE(card.CanCreate());
+    EXPECT_TRUE(card.notReadyContainer->ActiveSelf());
+    EXPECT_EQ(picture.EffectAmount(), 1);
+    Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Fragment_Aster")->currentValue = 10;
+    card.RefreshInfo();
+    EXPECT_TRUE(card.CanCreate());
+    EXPECT_TRUE(card.readyContainer->ActiveSelf());
+    EXPECT_FALSE(card.notReadyContainer->ActiveSelf());
+    EXPECT_EQ(picture.EffectAmount(), 1) << "grey whether or not it can be made";
+
+    const auto shown = card.SaveableData();
+    CompositeMaterialData gearRecipe;
+    gearRecipe.compositeObjectID = "Weapon_IronBlade";
+    card.Initialize(gearRecipe, 1, 1, {});
+    EXPECT_EQ(card.SaveableData(), shown) << "a recipe for gear leaves the hero untouched";
+
+    engine::Node& gearNode = canvas->AddChild("Gear");
+    auto& gear = gearNode.Add<EquipableCardSelectable_CombatInfo>();
+    gear.attackLabel = engine::Ref<engine::ui::Text>(&gearNode.AddChild("A").Add<engine::ui::Text>());
+    gear.hpLabel = engine::Ref<engine::ui::Text>(&gearNode.AddChild("H").Add<engine::ui::Text>());
+    gear.Initialize(nullptr, 0, 1, {});
+    EXPECT_EQ(gear.attackLabel->GetText(), "0");
+    EXPECT_EQ(gear.hpLabel->GetText(), "0");
 }
 
 } // namespace

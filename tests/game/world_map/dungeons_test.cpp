@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_client.h"
@@ -123,7 +124,7 @@ TEST(DungeonData, EntriesPickTheirPictureByTypeDifficultyAndFirstWeekday)
 struct Dungeons : BackendFixture {
     std::vector<std::string> loadedScenes;
     /// Functions that answer with a bare script error (no refusal line), as a failing script does, or
-    /// whose call fails outright.
+    /// whose call (or plain request, such as "GetInventory") fails outright.
     enum class Fault { Script, Call };
     std::shared_ptr<std::map<std::string, Fault>> broken = std::make_shared<std::map<std::string, Fault>>();
     std::shared_ptr<std::mutex> brokenLock = std::make_shared<std::mutex>();
@@ -175,17 +176,17 @@ struct Dungeons : BackendFixture {
         auto lock = brokenLock;
         backend::BackendClient::SetTransport(std::make_shared<tavorin::protocol::InProcessTransport>(
             [service, failing, lock](const tavorin::protocol::Request& request) -> tavorin::protocol::Answer {
-                if (request.name == "ExecuteFunction") {
-                    const std::string name(request.arguments.at("FunctionName").as_string());
-                    std::scoped_lock guard(*lock);
-                    if (auto fault = failing->find(name); fault != failing->end()) {
-                        if (fault->second == Fault::Call)
-                            return tavorin::protocol::Error::Make(tavorin::protocol::ErrorCode::StorageError,
-                                                                  "storage fault");
-                        return json::value(
-                            json::object{{"ScriptError", json::object{{"Name", "Error"}, {"Message", "script fault"}}},
-                                         {"Logs", json::array{}}});
-                    }
+                std::string name = request.name;
+                if (name == "ExecuteFunction")
+                    name = request.arguments.at("FunctionName").as_string();
+                std::scoped_lock guard(*lock);
+                if (auto fault = failing->find(name); fault != failing->end()) {
+                    if (fault->second == Fault::Call)
+                        return tavorin::protocol::Error::Make(tavorin::protocol::ErrorCode::StorageError,
+                                                              "storage fault");
+                    return json::value(
+                        json::object{{"ScriptError", json::object{{"Name", "Error"}, {"Message", "script fault"}}},
+                                     {"Logs", json::array{}}});
                 }
                 return service->Call(request);
             }));
@@ -397,6 +398,19 @@ TEST_F(Dungeons, OnlyAffinityDungeonsRefuseAFullMaterialInventory)
             SaveableCurrencyData::NewCurrency("Material_PowerUpChip_S", 1, "chip-" + std::to_string(i)));
     auto& screen = Open();
     Details("Tide Caverns");
+
+    // A failed limit fetch shows its error and frees the start.
+    Break("GetInventory", Fault::Call);
+    screen.UI_StartDungeon();
+    Pump();
+    Tick(0.2f);
+    ASSERT_NE(ShownBox("Error"), nullptr);
+    EXPECT_EQ(ShownBoxCount(), 1) << "the waiting box is closed";
+    EXPECT_FALSE(screen._attemptStartAction);
+    ShownBox("Error")->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
+    Tick(0.2f);
+    broken->clear();
+
     screen.UI_StartDungeon();
     ASSERT_TRUE(Pump([&] { return ShownBox("Inventory is Full") != nullptr; }) ||
                 (Tick(0.3f), ShownBox("Inventory is Full") != nullptr));
@@ -426,6 +440,12 @@ TEST_F(Dungeons, AFailedFetchTakesTheErrorPathAndListsNothing)
     EXPECT_TRUE(screen.Entries().empty());
     screen.DifficultyTabChange(Difficulty::Hard);
     EXPECT_TRUE(screen.Entries().empty());
+
+    // The close button leaves the screen, and the screen's instance reads as absent once it is gone.
+    EXPECT_TRUE(screen.m_BackButton->Click());
+    Tick(0.1f);
+    EXPECT_EQ(world->FindScene(DailyMissionManager::sceneName), nullptr);
+    EXPECT_EQ(DailyMissionManager::Instance(), nullptr);
 }
 
 TEST_F(Dungeons, TheCountdownRunsToTheServerMidnightAndThenEntriesRefuse)

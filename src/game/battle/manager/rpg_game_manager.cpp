@@ -218,7 +218,9 @@ PartyManager& RPGGameManager::GetAlliedParty(const CharacterInstance* character)
 
 PartyManager& RPGGameManager::GetOpposingParty(const CharacterInstance* character) const
 {
-    return playerParty().partyDisplay->Contains(character) ? enemyParty() : playerParty();
+    // A unit of neither side (the support ally's leader unit) stands with the heroes, so its
+    // opponents are the enemies, as GetAlliedParty has it.
+    return enemyParty().partyDisplay->Contains(character) ? playerParty() : enemyParty();
 }
 
 bool RPGGameManager::AreTwoCharacterAllies(const CharacterInstance* a, const CharacterInstance* b) const
@@ -350,10 +352,9 @@ void RPGGameManager::TryInit_PlayerParty()
         OnPlayerWavesCleared();
         return;
     }
-    const WaveHandler::PlayerWaveData& player = waves.playerWaves();
     playerEntityManager().SpawnArrayOfEntities(
-        player.activeCharacterDataList(), player.GetActiveAdditionalAttackArray(true),
-        player.GetActiveAdditionalHpArray(true), player.activeCombatStatsModifiers(), {});
+        waves.currentPlayerCharacterDataList(), waves.currentPlayerAdditionalAttackArray(),
+        waves.currentPlayerAdditionalHpArray(), waves.currentPlayerCombatStatsModifiers(), {});
     playerParty().Initialize(playerEntityManager());
 }
 
@@ -738,7 +739,7 @@ void RPGGameManager::TryShowLoot(CharacterInstance* victim)
 
 void RPGGameManager::OnHPRestored(CharacterInstance* healed, int val)
 {
-    // The life bar reads the unit's life itself.
+    // The life bar hears of it through the unit's group (a heal or a revive).
     statusHandler().OnCharacterHealed(healed, val);
 }
 
@@ -807,18 +808,20 @@ void RPGGameManager::TrySpawnNextEnemyWave()
         OnEnemyWavesCleared();
         return;
     }
-    const WaveHandler::EnemyWaveData& enemy = waves.enemyWaves();
-    if (GameLootManager* loot = GameLootManager::Instance()) {
-        const ::LevelData* level = enemy.m_LevelData;
-        const auto tables = level ? level->GetDropTableList() : std::vector<const ::DropTable*>{};
-        const auto index = static_cast<std::size_t>(waves.currentEnemyWaveIndex());
-        loot->SetDropTable(index < tables.size() ? tables[index] : nullptr);
-    }
     enemyEntityManager().SpawnArrayOfEntities(
-        enemy.activeCharacterDataList(), enemy.GetActiveAdditionalAttackArray(true),
-        enemy.GetActiveAdditionalHpArray(true), enemy.activeCombatStatsModifiers(), enemy.characterEnemyBehaviours());
+        waves.currentEnemyCharacterDataList(), waves.currentEnemyAdditionalAttackArray(),
+        waves.currentEnemyAdditionalHpArray(), waves.currentEnemyCombatStatsModifiers(),
+        waves.currentCharacterEnemyBehaviours());
     enemyParty().Initialize(enemyEntityManager());
+    if (GameLootManager* loot = GameLootManager::Instance())
+        loot->SetDropTable(waves.currentDropTable());
     waves.TryFocusBoss();
+    // Enemies bring their passive skills into each wave; the heroes' own never apply in battle.
+    for (const auto& enemy : enemyParty().partyDisplay->allInstances())
+        if (enemy && enemy->skills().passiveSkill())
+            Player_Init_PassiveSkill(enemy.Get());
+    enemyEntityManager().TryShow_EffectEvents();
+    playerEntityManager().TryShow_EffectEvents();
     onFinishSpawnEnemyWave.Raise(waves.currentEnemyWaveIndex());
 }
 

@@ -14,6 +14,7 @@
 class AttackManager;
 class BattleBoard;
 class BattlePresentation;
+class CharacterAllInfoUI;
 class CharacterInstance;
 class ComboData;
 class DamageHandler;
@@ -129,7 +130,7 @@ public:
     // Side and unit lookups.
     /// The enemy party when its display lists `character`, otherwise the player party.
     PartyManager& GetAlliedParty(const CharacterInstance* character) const;
-    /// The enemy party when the player display lists `character`, otherwise the player party.
+    /// The player party when the enemy display lists `character`, otherwise the enemy party.
     PartyManager& GetOpposingParty(const CharacterInstance* character) const;
     bool AreTwoCharacterAllies(const CharacterInstance* a, const CharacterInstance* b) const;
     CharacterInstance* GetCharacterInstance(const std::string& masterID) const;
@@ -226,6 +227,8 @@ public:
     void OnCharacterPortraitHeld(CharacterInstance* ci);
     void OnEnemyPortraitHeld(CharacterInstance* ci);
     void ShowCharacterInfo(CharacterInstance* ci);
+    /// Lists the unit's live effects on a full info panel and shows it.
+    void ShowInfoPanel(CharacterAllInfoUI& panel, CharacterInstance& unit);
     void HideInfoOverlay();
     void HideTargetedSkillInterface(CharacterInstance* caster);
     void CancelCharacterSkill();

@@ -14,6 +14,7 @@
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/lock_marker_control.h"
 #include "game/battle_view/hud/unit_hud.h"
@@ -133,11 +134,7 @@ void RPGGameManager::OnCharacterPortraitHeld(CharacterInstance* ci)
     // A hero without an active skill previews nothing.
     if (const ActiveSkill* skill = ci->activeSkill(); skill && _playerParty && playerParty().partyMana)
         playerParty().partyMana->PeekManaCost(skill->requiredPoints());
-    if (CharacterAllInfoUI_Player* panel = CharacterAllInfoUI_Player::Instance()) {
-        if (_statusHandler)
-            FillEffects(*panel, statusHandler(), *ci);
-        panel->Show(*ci);
-    }
+    ShowCharacterInfo(ci);
     if (_hideInfoOverlayBTN)
         _hideInfoOverlayBTN->SetActive(true);
 }
@@ -147,13 +144,9 @@ void RPGGameManager::OnEnemyPortraitHeld(CharacterInstance* ci)
     if (!ci || !canInteractWithPortraits() ||
         !ExtensionMethods::PassesInvocationList<CharacterInstance*>(OnPicked, ci) || !ci->isAlive())
         return;
-    if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance()) {
-        UnitHud* hud = LockMarkerControl::HudOf(ci);
-        panel->focus = hud ? hud->anchor() : nullptr;
-        if (_statusHandler)
-            FillEffects(*panel, statusHandler(), *ci);
-        panel->Show(*ci);
-    }
+    // The enemy's panel covers the boss panel's place.
+    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
+        boss->Show(false);
     ShowCharacterInfo(ci);
     if (_hideInfoOverlayBTN)
         _hideInfoOverlayBTN->SetActive(true);
@@ -168,6 +161,13 @@ void RPGGameManager::ShowCharacterInfo(CharacterInstance* ci)
         group->Show_HeroInfo();
 }
 
+void RPGGameManager::ShowInfoPanel(CharacterAllInfoUI& panel, CharacterInstance& unit)
+{
+    if (_statusHandler)
+        FillEffects(panel, statusHandler(), unit);
+    panel.Show(unit);
+}
+
 void RPGGameManager::HideInfoOverlay()
 {
     if (_playerEntityManager)
@@ -178,6 +178,8 @@ void RPGGameManager::HideInfoOverlay()
         panel->Hide(panelHideDelay);
     if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance())
         panel->Hide(panelHideDelay);
+    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
+        boss->Show(true);
     if (_playerParty && playerParty().partyMana)
         playerParty().partyMana->StopPeek();
     if (_hideInfoOverlayBTN)

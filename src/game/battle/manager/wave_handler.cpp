@@ -29,6 +29,20 @@ const PartyObject* WaveHandler::WaveData::currentWave() const
     return waves[static_cast<std::size_t>(_index)];
 }
 
+const DropTable* WaveHandler::WaveData::currentDropTable() const
+{
+    const auto tables = DropTables();
+    if (!hasRemainingWaves() || _index < 0 || _index >= static_cast<int>(tables.size()))
+        return nullptr;
+    return tables[static_cast<std::size_t>(_index)];
+}
+
+WaveHandler::SlotArray<const CharacterObject*> WaveHandler::WaveData::activeCharacters() const
+{
+    const PartyObject* wave = currentWave();
+    return wave ? wave->characterObjects() : SlotArray<const CharacterObject*>{};
+}
+
 WaveHandler::SlotArray<const PartySlotCharacter*> WaveHandler::WaveData::activeCharacterDataList() const
 {
     const PartyObject* wave = currentWave();
@@ -63,6 +77,16 @@ WaveHandler::SlotArray<int> WaveHandler::WaveData::GetActiveAdditionalHpArray(bo
 std::vector<const PartyObject*> WaveHandler::EnemyWaveData::Waves() const
 {
     return m_LevelData ? m_LevelData->GetPartyObjectList() : std::vector<const PartyObject*>{};
+}
+
+std::vector<const DropTable*> WaveHandler::EnemyWaveData::DropTables() const
+{
+    return m_LevelData ? m_LevelData->GetDropTableList() : std::vector<const DropTable*>{};
+}
+
+const LevelStarRequirement* WaveHandler::EnemyWaveData::WaveStarRequirement() const
+{
+    return m_LevelData ? &m_LevelData->LevelStarRequirement() : nullptr;
 }
 
 int WaveHandler::EnemyWaveData::xpReward() const
@@ -151,8 +175,6 @@ engine::Routine WaveHandler::FocusBoss(int spawnedIndex)
     group->Hide_HeroInfo();
     group->Show_HeroInfo();
     co_await engine::Seconds{BOSS_FOCUS_TIME};
-    // Closing the info overlay belongs to portrait input; the boss's panel closes with it.
-    group = Manager().enemyEntityManager().GetEntityGroup_BySpawnedIndex(spawnedIndex);
-    if (group)
-        group->Hide_HeroInfo();
+    // The boss's panel closes with the whole info overlay, as a tap on the overlay would.
+    Manager().HideInfoOverlay();
 }

@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
+class DropTable;
 class LevelData;
+struct LevelStarRequirement;
 
 /// The enemy waves of the level and the player's waves, each with its current index, and the
 /// presentation of a wave's boss at its arrival.
@@ -30,6 +32,8 @@ public:
         std::optional<::SupportAlly> _supportAlly;
 
         virtual std::vector<const PartyObject*> Waves() const = 0;
+        /// One drop table per wave, same index; none in the base.
+        virtual std::vector<const DropTable*> DropTables() const { return {}; }
         virtual int xpReward() const { return 0; }
 
         int maxWaves() const { return static_cast<int>(Waves().size()); }
@@ -37,6 +41,9 @@ public:
         bool hasRemainingWaves() const { return _index < maxWaves(); }
         /// None when no wave remains.
         const PartyObject* currentWave() const;
+        /// The current wave's drop table; none when no wave remains or it has none.
+        const DropTable* currentDropTable() const;
+        SlotArray<const CharacterObject*> activeCharacters() const;
         SlotArray<const PartySlotCharacter*> activeCharacterDataList() const;
         SlotArray<CharacterEnemyBehaviour> characterEnemyBehaviours() const;
         SlotArray<PartyObjectCharacterCombatStatsModMultiplier> activeCombatStatsModifiers() const;
@@ -55,7 +62,10 @@ public:
     public:
         const ::LevelData* m_LevelData = nullptr;
         std::vector<const PartyObject*> Waves() const override;
+        std::vector<const DropTable*> DropTables() const override;
         int xpReward() const override;
+        /// The level's star requirement; none without a level.
+        const LevelStarRequirement* WaveStarRequirement() const;
         void SetLevelData(const ::LevelData* levelData) { m_LevelData = levelData; }
     };
 
@@ -80,12 +90,46 @@ public:
     int maxEnemyWaves() const { return _enemyWaves.maxWaves(); }
     bool canEnemySpawn() const { return _enemyWaves.hasRemainingWaves(); }
     int rawXPReward() const { return _enemyWaves.xpReward(); }
+    const DropTable* currentDropTable() const { return _enemyWaves.currentDropTable(); }
+    const LevelStarRequirement* WaveStarRequirement() const { return _enemyWaves.WaveStarRequirement(); }
+    SlotArray<const CharacterObject*> currentEnemyCharacters() const { return _enemyWaves.activeCharacters(); }
+    SlotArray<const PartySlotCharacter*> currentEnemyCharacterDataList() const
+    {
+        return _enemyWaves.activeCharacterDataList();
+    }
+    SlotArray<CharacterEnemyBehaviour> currentCharacterEnemyBehaviours() const
+    {
+        return _enemyWaves.characterEnemyBehaviours();
+    }
+    SlotArray<PartyObjectCharacterCombatStatsModMultiplier> currentEnemyCombatStatsModifiers() const
+    {
+        return _enemyWaves.activeCombatStatsModifiers();
+    }
+    SlotArray<int> currentEnemyAdditionalAttackArray() const
+    {
+        return _enemyWaves.GetActiveAdditionalAttackArray(true);
+    }
+    SlotArray<int> currentEnemyAdditionalHpArray() const { return _enemyWaves.GetActiveAdditionalHpArray(true); }
 
     // Player side.
     const PartyObject* currentPlayerWave() const { return _playerWaves.currentWave(); }
     int maxPlayerWaves() const { return _playerWaves.maxWaves(); }
     bool canPlayerSpawn() const { return _playerWaves.hasRemainingWaves(); }
     const std::optional<::SupportAlly>& SupportAlly() const { return _playerWaves._supportAlly; }
+    SlotArray<const CharacterObject*> currentPlayerCharacters() const { return _playerWaves.activeCharacters(); }
+    SlotArray<const PartySlotCharacter*> currentPlayerCharacterDataList() const
+    {
+        return _playerWaves.activeCharacterDataList();
+    }
+    SlotArray<PartyObjectCharacterCombatStatsModMultiplier> currentPlayerCombatStatsModifiers() const
+    {
+        return _playerWaves.activeCombatStatsModifiers();
+    }
+    SlotArray<int> currentPlayerAdditionalAttackArray() const
+    {
+        return _playerWaves.GetActiveAdditionalAttackArray(true);
+    }
+    SlotArray<int> currentPlayerAdditionalHpArray() const { return _playerWaves.GetActiveAdditionalHpArray(true); }
     /// A new array of six empty entries on every read.
     std::array<const CharacterEnemyBehaviour*, 6> currentPlayerTurnBehaviours() const { return {}; }
 

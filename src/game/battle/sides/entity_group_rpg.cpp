@@ -7,7 +7,13 @@
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
+#include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/hud/character_info_ui.h"
+#include "game/battle_view/hud/lock_marker_control.h"
+#include "game/battle_view/hud/unit_hud.h"
 #include "game/battle_view/units/unit_sounds.h"
+
+#include <spdlog/spdlog.h>
 
 namespace {
 
@@ -18,6 +24,8 @@ RPGGameManager& Manager()
         throw engine::MissingObject("RPGGameManager");
     return *manager;
 }
+
+constexpr float infoHideDelay = 0.5f;
 
 } // namespace
 
@@ -93,6 +101,52 @@ void EntityGroup_RPG::Try_UpdateEffects()
     CheckActiveEffects();
 }
 
+// Life and widgets ---------------------------------------------------------------------------------
+
+void EntityGroup_RPG::OnEntity_Damaged()
+{
+    onDamaged.Raise();
+}
+
+void EntityGroup_RPG::OnEntity_Killed()
+{
+    if (_killHandled)
+        return;
+    _killHandled = true;
+    TryToggle_EntityUI(false);
+    if (RPGGameManager* manager = RPGGameManager::Instance(); manager && manager->_targetingHandler)
+        manager->TargetingHandler().Clear();
+    onKilled.Raise();
+}
+
+void EntityGroup_RPG::Try_Revive(float reviveValue)
+{
+    CharacterInstance* unit = characterInstance();
+    if (!unit)
+        return;
+    unit->ForceSetHPPercentage(reviveValue);
+    if (unit->isAlive())
+        _killHandled = false;
+    onRevived.Raise(reviveValue);
+    TryToggle_EntityUI(true);
+}
+
+void EntityGroup_Player::Try_Revive(float reviveValue)
+{
+    EntityGroup_RPG::Try_Revive(reviveValue);
+    if (CharacterInstance* unit = characterInstance()) {
+        unit->ForceSetHPPercentage(reviveValue);
+        onRevived.Raise(reviveValue);
+    }
+}
+
+void EntityGroup_RPG::TryToggle_EntityUI(bool val)
+{
+    const CharacterInstance* unit = characterInstance();
+    const bool standing = val && unit && unit->isAlive();
+    onEntityUIToggled.Raise(standing || (unit && unit->isEnemyBoss), standing);
+}
+
 void EntityGroup_RPG::OnEntity_SkillProcced(EntityGroup_RPG* target, bool playVFX)
 {
     RPGGameManager* manager = RPGGameManager::Instance();
@@ -128,6 +182,7 @@ void EntityGroup_RPG::OnEntity_Healed(int healAmount)
 {
     if (BattlePresentation* presentation = PresentationOf())
         presentation->ShowHealingNumber(*this, healAmount);
+    onHealed.Raise(healAmount);
 }
 
 void EntityGroup_RPG::Show_CalculatedDamage(int newValue)
@@ -168,14 +223,16 @@ void EntityGroup_Player::OnEntity_TryUseSkill(bool shakeCam)
         if (self)
             Manager().presentation().AnimateCharacterSkill(*self, shakeCam);
     };
-    auto finish = [] {
+    auto finish = [self] {
         RPGGameManager* live = RPGGameManager::Instance();
         if (!live)
             return;
         live->CheckTargetCondition();
-        live->enemyEntityManager().CheckActiveEffects();
-        live->playerEntityManager().CheckActiveEffects();
+        live->enemyEntityManager().OnSkillUsed();
+        live->playerEntityManager().OnSkillUsed();
         live->skillManager().OnSkillAnimationFinish();
+        if (self)
+            self->Hide_CalculatedDamage();
     };
     auto& queue = RPGGameQueueManager::Instance();
     gameQueueDataDict[QueueGroup::Skill] = queue.TryAddToQueue(QueueGroup::Skill, execute, finish, nullptr, false);
@@ -205,11 +262,48 @@ void EntityGroup_Enemy::OnEntity_CountdownFinished()
     Manager().OnCharacterCountdownFinished(characterInstance());
 }
 
+void EntityGroup_Enemy::OnEntity_FinishedSkill()
+{
+    spdlog::info("[EntityGroup_Enemy] OnEntity_FinishedSill()");
+    UpdateCountdown();
+    Manager().CharacterSkill_Finished(characterInstance());
+}
+
+void EntityGroup_Enemy::OnEntity_Targeted()
+{
+    spdlog::info("[OnEntity_Targeted] {}", rpgInstanceID);
+}
+
+void EntityGroup_Player::OnEntity_SkillReady()
+{
+    spdlog::info("[OnEntity_SkilLReady");
+    ShowSkillReady(true);
+}
+
+void EntityGroup_Player::OnEntity_SkillNotReady()
+{
+    ShowSkillReady(false);
+}
+
+void EntityGroup_Player::ShowSkillReady(bool ready)
+{
+    if (ready == skillShownReady)
+        return;
+    skillShownReady = ready;
+    onSkillReadyChanged.Raise(ready);
+}
+
 void EntityGroup_Enemy::ResetEntityCountdowns()
 {
     if (auto* enemy = dynamic_cast<EnemyCharacterInstance*>(characterInstance()))
         enemy->SetTurnsUntilAction_Max(false);
     UpdateCountdown();
+}
+
+void EntityGroup_Enemy::UpdateCountdown()
+{
+    if (const auto* enemy = dynamic_cast<const EnemyCharacterInstance*>(characterInstance()))
+        onCountdownChanged.Raise(enemy->_turnsUntilAction_Max(), enemy->turnsUntilAction_Current());
 }
 
 void EntityGroup_Enemy::Try_Animate_CharacterAttack()
@@ -226,13 +320,44 @@ void EntityGroup_Enemy::ShowAttackFX(EntityGroup_RPG* /*attacked*/)
 
 void EntityGroup_Enemy::OnEntity_Damaged()
 {
+    EntityGroup_RPG::OnEntity_Damaged();
     UnitSounds::PlayEnemyHit(characterObject(), masterID());
 }
 
 void EntityGroup_Enemy::OnEntity_Killed()
 {
-    if (deathSounded)
+    if (_killHandled)
         return;
-    deathSounded = true;
+    EntityGroup_RPG::OnEntity_Killed();
     UnitSounds::PlayEnemyDeath(characterObject(), masterID());
+}
+
+void EntityGroup_Player::Show_HeroInfo()
+{
+    CharacterAllInfoUI_Player* panel = CharacterAllInfoUI_Player::Instance();
+    if (CharacterInstance* unit = characterInstance(); panel && unit)
+        Manager().ShowInfoPanel(*panel, *unit);
+}
+
+void EntityGroup_Player::Hide_HeroInfo()
+{
+    if (CharacterAllInfoUI_Player* panel = CharacterAllInfoUI_Player::Instance())
+        panel->Hide(infoHideDelay);
+}
+
+void EntityGroup_Enemy::Show_HeroInfo()
+{
+    CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance();
+    CharacterInstance* unit = characterInstance();
+    if (!panel || !unit)
+        return;
+    const UnitHud* hud = LockMarkerControl::HudOf(unit);
+    panel->focus = hud ? hud->anchor() : nullptr;
+    Manager().ShowInfoPanel(*panel, *unit);
+}
+
+void EntityGroup_Enemy::Hide_HeroInfo()
+{
+    if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance())
+        panel->Hide(infoHideDelay);
 }

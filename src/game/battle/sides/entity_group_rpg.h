@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/multicast.h"
 #include "engine/scene/trackable.h"
 #include "game/battle/manager/battle_presentation.h"
 #include "game/battle/manager/rpg_game_queue_manager.h"
@@ -26,6 +27,23 @@ public:
 
     std::string rpgInstanceID;
     PartyObjectCharacterCombatStatsModMultiplier combatStatsModifier;
+
+    // What the unit's views listen to. The rules raise them through the group's hooks below, so a
+    // view never has to read the unit's life to tell a hit from a death.
+    /// A hit left the unit standing.
+    engine::Event<> onDamaged;
+    /// The unit has fallen; raised once a death, however often the fallen unit is hit.
+    engine::Event<> onKilled;
+    /// The unit was healed by the amount given.
+    engine::Event<int> onHealed;
+    /// The unit stands again with the given share of its maximum life.
+    engine::Event<float> onRevived;
+    /// The unit's widgets are shown or hidden: (widgets shown, countdown shown).
+    engine::Event<bool, bool> onEntityUIToggled;
+    /// The unit's action countdown shows (maximum, current).
+    engine::Event<int, int> onCountdownChanged;
+    /// The hero's skill became ready (true) or stopped being ready (false).
+    engine::Event<bool> onSkillReadyChanged;
     int additionalAttack = 0;
     int additionalHp = 0;
 
@@ -61,9 +79,13 @@ public:
     virtual void ResetEntityCountdowns() {}
 
     // Notifications from the unit.
-    virtual void OnEntity_Killed() {}
-    virtual void OnEntity_Damaged() {}
+    /// The unit's life fell below 1: its widgets leave and the targeting forgets its picks. Only
+    /// the change from standing to fallen counts; later hits on the fallen unit do nothing here.
+    virtual void OnEntity_Killed();
+    virtual void OnEntity_Damaged();
     virtual void OnEntity_Healed(int healAmount);
+    /// The unit's life becomes `reviveValue` of its maximum and its widgets come back.
+    virtual void Try_Revive(float reviveValue);
     virtual void OnEntity_Matched() {}
     virtual void OnEntity_SkillReady() {}
     virtual void OnEntity_SkillNotReady() {}
@@ -74,8 +96,9 @@ public:
     /// A skill of this unit has landed on `target`; the hit effect shows when `playVFX`.
     void OnEntity_SkillProcced(EntityGroup_RPG* target, bool playVFX);
     virtual void OnEntity_Targeted() {}
-    virtual void OnEnemyEntitiesKilled() {}
-    virtual void OnGameOver() {}
+    /// The opposing side has fallen: the damage preview leaves.
+    virtual void OnEnemyEntitiesKilled() { Hide_CalculatedDamage(); }
+    virtual void OnGameOver() { TryToggle_EntityUI(false); }
 
     // Presentation steps; the presentation fills them in.
     virtual void Show_DamageNumbers(int val, DamageType damageType);
@@ -85,7 +108,9 @@ public:
     virtual void Show_HeroInfo() {}
     virtual void Hide_HeroInfo() {}
     virtual void Show_Loot() {}
-    virtual void TryToggle_EntityUI(bool /*val*/) {}
+    /// Shows the unit's widgets when `val` and the unit lives (the level's boss keeps its own
+    /// shown); the countdown follows `val` and the unit's life alone.
+    virtual void TryToggle_EntityUI(bool val);
 
     // Effects.
     virtual void CheckActiveEffects();
@@ -100,6 +125,8 @@ protected:
     CharacterEnemyBehaviour _characterEnemyBehaviour;
     engine::Ref<CharacterInstance> _characterInstance;
     std::vector<StatusEffectNotice> _pendingEffectNotices;
+    /// Whether the fall of the unit has been handled since it last stood.
+    bool _killHandled = false;
 };
 
 /// A hero's group: attacks and skills play as entries of the action queue.
@@ -110,6 +137,20 @@ public:
     /// Queues the skill: the presentation plays it, the skill manager applies it at its effect
     /// step, and portraits stay blocked until it has finished.
     void OnEntity_TryUseSkill(bool shakeCam) override;
+    /// A hero's life is set twice, as its portrait's respawn expects a second heal notice.
+    void Try_Revive(float reviveValue) override;
+    /// The heroes' full info panel shows this hero.
+    void Show_HeroInfo() override;
+    void Hide_HeroInfo() override;
+    /// The skill-ready shine follows the unit's readiness; the listeners hear only changes.
+    void OnEntity_SkillReady() override;
+    void OnEntity_SkillNotReady() override;
+    bool isSkillShownReady() const { return skillShownReady; }
+
+private:
+    void ShowSkillReady(bool ready);
+
+    bool skillShownReady = false;
 };
 
 /// An enemy's group: its slot in the wave and its countdown.
@@ -119,18 +160,23 @@ public:
 
     void OnEntity_FinishedAttack() override { ResetEntityCountdowns(); }
     void OnEntity_CountdownFinished() override;
+    /// The enemy's skill has played: its countdown shows again and its turn's action is done.
+    void OnEntity_FinishedSkill() override;
+    void OnEntity_Targeted() override;
     void ResetEntityCountdowns() override;
+    /// Tells the countdown's listeners the unit's maximum and current turns.
+    void UpdateCountdown() override;
     /// The generic attack, then the enemy's own attack clip.
     void Try_Animate_CharacterAttack() override;
     /// The impact sound of the blow.
     void ShowAttackFX(EntityGroup_RPG* attacked) override;
     /// The enemy's hit clip.
     void OnEntity_Damaged() override;
-    /// The enemy's death clip, once: later hits on the dead unit stay silent.
+    /// The generic fall, then the enemy's death clip, once: later hits on the dead unit stay silent.
     void OnEntity_Killed() override;
+    /// The enemies' full info panel shows this enemy and turns the camera to its figure.
+    void Show_HeroInfo() override;
+    void Hide_HeroInfo() override;
     /// The loot marker over the dying enemy.
     void Show_Loot() override;
-
-private:
-    bool deathSounded = false;
 };

@@ -7,39 +7,56 @@
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/social/support_ally.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 EntityManager_RPG::~EntityManager_RPG() = default;
 
-std::vector<CharacterInstance*> EntityManager_RPG::allCharacterInstances() const
+template <class F> void EntityManager_RPG::ForEachGroup(F&& visit) const
 {
-    std::vector<CharacterInstance*> out;
+    for (const auto& group : groups)
+        visit(*group);
+}
+
+template <class F> void EntityManager_RPG::ForEachUnit(F&& visit) const
+{
+    for (const auto& group : groups)
+        if (CharacterInstance* unit = group->characterInstance())
+            visit(*unit);
+}
+
+namespace {
+
+/// One entry a group, in list order.
+template <class Groups, class F> auto EachOf(const Groups& groups, F read)
+{
+    std::vector<decltype(read(*groups.front()))> out;
     out.reserve(groups.size());
     for (const auto& group : groups)
-        out.push_back(group->characterInstance());
+        out.push_back(read(*group));
     return out;
+}
+
+} // namespace
+
+std::vector<CharacterInstance*> EntityManager_RPG::allCharacterInstances() const
+{
+    return EachOf(groups, [](const EntityGroup_RPG& group) { return group.characterInstance(); });
 }
 
 std::vector<const CharacterObject*> EntityManager_RPG::allCharacterObjects() const
 {
-    std::vector<const CharacterObject*> out;
-    out.reserve(groups.size());
-    for (const auto& group : groups)
-        out.push_back(group->characterObject());
-    return out;
+    return EachOf(groups, [](const EntityGroup_RPG& group) { return group.characterObject(); });
 }
 
 std::vector<const PartySlotCharacter*> EntityManager_RPG::allCharacterData() const
 {
-    std::vector<const PartySlotCharacter*> out;
-    out.reserve(groups.size());
-    for (const auto& group : groups)
-        out.push_back(group->characterData());
-    return out;
+    return EachOf(groups, [](const EntityGroup_RPG& group) { return group.characterData(); });
 }
 
 EntityGroup_Enemy* EntityManager_RPG::GetEntityGroup_BySpawnedIndex(int spawnedIndex) const
@@ -83,15 +100,30 @@ void EntityManager_RPG::SpawnArrayOfEntities(
     const std::array<CharacterEnemyBehaviour, SlotCount>& characterEnemyBehaviours)
 {
     ClearEntities();
-    int spawned = 0;
+    // An empty slot still takes its spawn point, so a unit's slot index is its place on the stage.
     for (std::size_t i = 0; i < cdArray.size(); ++i) {
         const PartySlotCharacter* slot = cdArray[i];
         if (!slot || !slot->Character())
             continue;
         SpawnNewEntity(*slot, additionalAttackArray[i], additionalHpArray[i], csmArray[i], characterEnemyBehaviours[i],
-                       spawned);
-        ++spawned;
+                       static_cast<int>(i));
     }
+}
+
+bool EntityManager_RPG::IsLevelBoss(const PartySlotCharacter& characterData)
+{
+    // The very record of the level's boss slot; an equal record of another wave is no boss.
+    const LevelData* level = RPGGameData::Instance().LevelData();
+    if (!level || !level->IsBossLevel())
+        return false;
+    const auto waves = level->GetPartyObjectList();
+    const int wave = level->BossWaveIdx();
+    const int slot = level->BossIdx() - 1;
+    if (wave < 0 || wave >= static_cast<int>(waves.size()) || !waves[static_cast<std::size_t>(wave)] || slot < 0 ||
+        slot >= SlotCount)
+        return false;
+    return waves[static_cast<std::size_t>(wave)]->saveableCharacters()[static_cast<std::size_t>(slot)] ==
+           &characterData;
 }
 
 EntityGroup_RPG*
@@ -111,6 +143,7 @@ EntityManager_RPG::SpawnNewEntity(const PartySlotCharacter& characterData, int a
         auto& enemy = node.Add<EnemyCharacterInstance>();
         // The countdown is set before the group is listed, so its first report reaches no turn.
         enemy.Initialize_TurnsUntilAction(characterEnemyBehaviour);
+        enemy.isEnemyBoss = IsLevelBoss(characterData);
         unit = &enemy;
         group = std::move(enemyGroup);
     }
@@ -125,72 +158,78 @@ EntityManager_RPG::SpawnNewEntity(const PartySlotCharacter& characterData, int a
 
 void EntityManager_RPG::OnTurnStart()
 {
-    for (const auto& group : groups)
-        if (CharacterInstance* unit = group->characterInstance())
-            unit->OnTurnStarted();
+    ForEachUnit([](CharacterInstance& unit) { unit.OnTurnStarted(); });
 }
 
 void EntityManager_RPG::OnTurnEnd()
 {
-    for (const auto& group : groups)
-        group->CheckActiveEffects();
+    ForEachGroup([](EntityGroup_RPG& group) { group.CheckActiveEffects(); });
+}
+
+void EntityManager_RPG::OnSkillUsed()
+{
+    ForEachUnit([](CharacterInstance& unit) { unit.CheckActiveEffects(); });
+}
+
+void EntityManager_RPG::OnEnemyEntitiesKilled()
+{
+    ForEachGroup([](EntityGroup_RPG& group) { group.OnEnemyEntitiesKilled(); });
+}
+
+void EntityManager_RPG::ShowLootOf(EntityGroup_RPG& group)
+{
+    group.Show_Loot();
 }
 
 void EntityManager_RPG::ResetEntityCountdowns()
 {
-    for (const auto& group : groups)
-        group->ResetEntityCountdowns();
+    ForEachGroup([](EntityGroup_RPG& group) { group.ResetEntityCountdowns(); });
 }
 
 void EntityManager_RPG::Try_ReviveEntities(float reviveValue)
 {
     // Every unit of the side, fallen or standing, gets the same share of its maximum life.
-    for (const auto& group : groups)
-        if (CharacterInstance* unit = group->characterInstance())
-            unit->ForceSetHPPercentage(reviveValue);
+    ForEachGroup([reviveValue](EntityGroup_RPG& group) { group.Try_Revive(reviveValue); });
 }
 
 void EntityManager_RPG::Hide_DamageCalc()
 {
-    for (const auto& group : groups)
-        group->Hide_CalculatedDamage();
+    ForEachGroup([](EntityGroup_RPG& group) { group.Hide_CalculatedDamage(); });
 }
 
 void EntityManager_RPG::ResetDamageCalc()
 {
-    for (const auto& group : groups)
-        group->ResetDamageCalc();
+    ForEachGroup([](EntityGroup_RPG& group) { group.ResetDamageCalc(); });
 }
 
 void EntityManager_RPG::Try_HideHeroInfo()
 {
-    for (const auto& group : groups)
-        group->Hide_HeroInfo();
+    ForEachGroup([](EntityGroup_RPG& group) { group.Hide_HeroInfo(); });
 }
 
 void EntityManager_RPG::Check_IsSkillReady(int manaCount)
 {
-    for (const auto& group : groups)
-        if (CharacterInstance* unit = group->characterInstance())
-            unit->OnManaUpdate(manaCount);
+    ForEachUnit([manaCount](CharacterInstance& unit) { unit.OnManaUpdate(manaCount); });
 }
 
 void EntityManager_RPG::CheckActiveEffects()
 {
-    for (const auto& group : groups)
-        group->CheckActiveEffects();
+    ForEachGroup([](EntityGroup_RPG& group) { group.CheckActiveEffects(); });
 }
 
 void EntityManager_RPG::OnGameOver()
 {
-    for (const auto& group : groups)
-        group->OnGameOver();
+    ForEachGroup([](EntityGroup_RPG& group) { group.OnGameOver(); });
 }
 
 void EntityManager_RPG::TryShow_EffectEvents()
 {
-    for (const auto& group : groups)
-        group->Show_EffectMessageEvents();
+    ForEachGroup([](EntityGroup_RPG& group) { group.Show_EffectMessageEvents(); });
+}
+
+void EntityManager_RPG::TryToggle_EntityUI(bool val)
+{
+    ForEachGroup([val](EntityGroup_RPG& group) { group.TryToggle_EntityUI(val); });
 }
 
 void EntityManager_RPG::Try_ApplyLeaderSkill()
@@ -198,11 +237,12 @@ void EntityManager_RPG::Try_ApplyLeaderSkill()
     const PartyObject* party = RPGGameData::Instance().ActivePlayerParty();
     if (!party || !party->slot1Saveable || !party->slot1Saveable->Character())
         return;
-    for (const auto& group : groups)
-        if (group->characterData() && group->characterData()->Character() == party->slot1Saveable->Character()) {
-            Try_ApplyLeaderSkill(group->characterInstance());
-            return;
-        }
+    // The leader is the very record of the first slot; the same hero from another record is not.
+    const PartySlotCharacter* leader = &*party->slot1Saveable;
+    const auto found =
+        std::ranges::find_if(groups, [leader](const auto& group) { return group->characterData() == leader; });
+    if (found != groups.end() && (*found)->isPlayerGroup())
+        Try_ApplyLeaderSkill((*found)->characterInstance());
 }
 
 void EntityManager_RPG::Try_ApplyLeaderSkill(CharacterInstance* characterInstance)

@@ -52,6 +52,11 @@ public:
     // Fan-outs, over the groups in list order.
     void OnTurnStart();
     void OnTurnEnd();
+    /// A skill has been used: every unit refreshes its effects.
+    void OnSkillUsed();
+    void OnEnemyEntitiesKilled();
+    /// Only the given group shows its loot.
+    void ShowLootOf(EntityGroup_RPG& group);
     void ResetEntityCountdowns();
     void Hide_DamageCalc();
     void ResetDamageCalc();
@@ -60,6 +65,7 @@ public:
     void CheckActiveEffects();
     void OnGameOver();
     void TryShow_EffectEvents();
+    void TryToggle_EntityUI(bool val);
     void Try_ReviveEntities(float reviveValue);
     void Try_ApplyPassiveSkills() {}
     /// Applies the leader skill of the hero in the active party's first slot, when it was spawned.
@@ -69,7 +75,14 @@ public:
     /// Applies the support ally's leader skill through a unit of its own that joins no side.
     void Try_ApplyAllyLeaderSkill();
 
+    /// Whether `characterData` is the level's boss: the very record of its boss slot.
+    static bool IsLevelBoss(const PartySlotCharacter& characterData);
+
 private:
+    /// Every fan-out goes through these: the groups, or the groups' units, in list order.
+    template <class F> void ForEachGroup(F&& visit) const;
+    template <class F> void ForEachUnit(F&& visit) const;
+
     std::vector<std::unique_ptr<EntityGroup_RPG>> groups;
     /// The support ally's slot; its unit reads it for the whole battle.
     std::optional<PartySlotCharacter> allySlot;

@@ -20,10 +20,33 @@ void PartyManager::Initialize(EntityManager_RPG& entityManager)
     _characterDataList = entityManager.allCharacterData();
     _characterObjects = entityManager.allCharacterObjects();
     partyDisplay->Initialize(entityManager.allCharacterInstances());
-    if (partyMana) {
-        partyMana->Initialize(*this);
-        partyMana->onManaForceChanged.Add(this, &PartyManager::OnPartyManaUpdate);
-    }
+    InitializeMana();
+}
+
+void PartyManager::Initialize(
+    const std::array<const PartySlotCharacter*, PartyObject::SlotCount>& characterDataList,
+    const std::array<int, PartyObject::SlotCount>& additionalAttackArray,
+    const std::array<int, PartyObject::SlotCount>& additionalHpArray,
+    const std::array<PartyObjectCharacterCombatStatsModMultiplier, PartyObject::SlotCount>& combatStatsModifiers)
+{
+    _characterDataList.assign(characterDataList.begin(), characterDataList.end());
+    // The pool's maximum is made of the heroes' definitions, so this path takes them from the slots.
+    _characterObjects.clear();
+    for (const PartySlotCharacter* slot : characterDataList)
+        if (slot && slot->Character())
+            _characterObjects.push_back(slot->Character());
+    partyDisplay->Initialize(characterDataList, additionalAttackArray, additionalHpArray, combatStatsModifiers);
+    InitializeMana();
+}
+
+void PartyManager::InitializeMana()
+{
+    if (!partyMana)
+        return;
+    partyMana->Initialize(*this);
+    // One listener however often the party is set up again.
+    partyMana->onManaForceChanged.Remove(this, &PartyManager::OnPartyManaUpdate);
+    partyMana->onManaForceChanged.Add(this, &PartyManager::OnPartyManaUpdate);
 }
 
 void PartyManager::IncrementMana(int chainCount)

@@ -2,7 +2,9 @@
 
 #include "game/battle/manager/manager_subcomponent.h"
 #include "game/data/definitions/character_element.h"
+#include "game/data/definitions/party_object.h"
 
+#include <array>
 #include <vector>
 
 class CharacterObject;
@@ -29,6 +31,12 @@ public:
 
     using ManagerSubcomponent::Initialize;
     void Initialize(EntityManager_RPG& entityManager);
+    /// The display makes the units itself from the slots; the mana pool is set up as above.
+    void Initialize(
+        const std::array<const PartySlotCharacter*, PartyObject::SlotCount>& characterDataList,
+        const std::array<int, PartyObject::SlotCount>& additionalAttackArray,
+        const std::array<int, PartyObject::SlotCount>& additionalHpArray,
+        const std::array<PartyObjectCharacterCombatStatsModMultiplier, PartyObject::SlotCount>& combatStatsModifiers);
     void IncrementMana(int chainCount);
     void OnMatchOfType(ElementType type, int matchCount);
     void OnManaUpdate();
@@ -42,6 +50,8 @@ public:
     virtual void OnTurnExecute();
 
 private:
+    void InitializeMana();
+
     std::vector<const PartySlotCharacter*> _characterDataList;
     std::vector<const CharacterObject*> _characterObjects;
 };

@@ -75,10 +75,16 @@ struct CharacterInstanceStats {
     void SetActiveBinaryEffectValue(StatusEnums::TargetBinary binary, bool value);
 
     /// The modifiers of a colour; nullptr for Orange, Rainbow and Generic.
-    const CharacterStat_Modifier* AttackModifier(ElementType element) const;
-    const CharacterStat_Modifier* DefenseModifier(ElementType element) const;
-    CharacterStat_Modifier* AttackModifier(ElementType element);
-    CharacterStat_Modifier* DefenseModifier(ElementType element);
+    const CharacterStat_Modifier* AttackModifier(ElementType element) const { return ModifierOf(element, true); }
+    const CharacterStat_Modifier* DefenseModifier(ElementType element) const { return ModifierOf(element, false); }
+    CharacterStat_Modifier* AttackModifier(ElementType element) { return ModifierOf(element, true); }
+    CharacterStat_Modifier* DefenseModifier(ElementType element) { return ModifierOf(element, false); }
+    /// The attack (or defence) modifier of a colour; nullptr for the other elements.
+    CharacterStat_Modifier* ModifierOf(ElementType element, bool attack);
+    const CharacterStat_Modifier* ModifierOf(ElementType element, bool attack) const
+    {
+        return const_cast<CharacterInstanceStats*>(this)->ModifierOf(element, attack);
+    }
 };
 
 /// A named combat state lasting some turns. Nothing in the battle adds states yet.

@@ -2,12 +2,47 @@
 #include "game/battle/skill_object.h"
 #include "game/battle/units/character_instance.h"
 
+#include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <cmath>
 #include <spdlog/spdlog.h>
 
 using ElementType = CharacterElement::ElementType;
 using Attribute = StatusEnums::TargetCharacterAttribute;
+
+namespace {
+
+/// Where each colour's attack and defence modifiers live, on the unit and in the definition.
+struct ElementModifiers {
+    ElementType element;
+    CharacterStat_Modifier CharacterInstanceStats::*attack;
+    CharacterStat_Modifier CharacterInstanceStats::*defense;
+    float CharacterCombatStats::*definedAttack;
+    float CharacterCombatStats::*definedDefense;
+    /// The status attributes that resist that colour and that strike it harder.
+    Attribute resist;
+    Attribute bonus;
+};
+
+constexpr ElementModifiers elementModifiers[] = {
+    {ElementType::Red, &CharacterInstanceStats::_red_atk_modifier, &CharacterInstanceStats::_red_def_modifier,
+     &CharacterCombatStats::red_atk_modifier, &CharacterCombatStats::red_def_modifier, Attribute::Resist_Red,
+     Attribute::Bonus_VS_Red},
+    {ElementType::Blue, &CharacterInstanceStats::_blue_atk_modifier, &CharacterInstanceStats::_blue_def_modifier,
+     &CharacterCombatStats::blue_atk_modifier, &CharacterCombatStats::blue_def_modifier, Attribute::Resist_Blue,
+     Attribute::Bonus_VS_Blue},
+    {ElementType::Green, &CharacterInstanceStats::_green_atk_modifier, &CharacterInstanceStats::_green_def_modifier,
+     &CharacterCombatStats::green_atk_modifier, &CharacterCombatStats::green_def_modifier, Attribute::Resist_Green,
+     Attribute::Bonus_VS_Green},
+    {ElementType::Yellow, &CharacterInstanceStats::_yellow_atk_modifier, &CharacterInstanceStats::_yellow_def_modifier,
+     &CharacterCombatStats::yellow_atk_modifier, &CharacterCombatStats::yellow_def_modifier, Attribute::Resist_Yellow,
+     Attribute::Bonus_VS_Yellow},
+    {ElementType::Purple, &CharacterInstanceStats::_purple_atk_modifier, &CharacterInstanceStats::_purple_def_modifier,
+     &CharacterCombatStats::purple_atk_modifier, &CharacterCombatStats::purple_def_modifier, Attribute::Resist_Purple,
+     Attribute::Bonus_VS_Purple},
+};
+
+} // namespace
 
 void CharacterInstanceStats::Initialize(const CharacterCombatStats& combatStats,
                                         const PartySlotCharacter* characterData, int additionalAttack, int additionalHp,
@@ -21,64 +56,20 @@ void CharacterInstanceStats::Initialize(const CharacterCombatStats& combatStats,
     _instanceOffense = CharacterStat_Curve(combatStats.offensePower, characterData, additionalAttack,
                                            modifier.offensePowerModMultipler);
     _instanceDefense = CharacterStat_Modifier(combatStats.defenseModifier);
-    _red_atk_modifier = CharacterStat_Modifier(combatStats.red_atk_modifier);
-    _red_def_modifier = CharacterStat_Modifier(combatStats.red_def_modifier);
-    _blue_atk_modifier = CharacterStat_Modifier(combatStats.blue_atk_modifier);
-    _blue_def_modifier = CharacterStat_Modifier(combatStats.blue_def_modifier);
-    _purple_atk_modifier = CharacterStat_Modifier(combatStats.purple_atk_modifier);
-    _purple_def_modifier = CharacterStat_Modifier(combatStats.purple_def_modifier);
-    _yellow_atk_modifier = CharacterStat_Modifier(combatStats.yellow_atk_modifier);
-    _yellow_def_modifier = CharacterStat_Modifier(combatStats.yellow_def_modifier);
-    _green_atk_modifier = CharacterStat_Modifier(combatStats.green_atk_modifier);
-    _green_def_modifier = CharacterStat_Modifier(combatStats.green_def_modifier);
+    for (const ElementModifiers& colour : elementModifiers) {
+        this->*colour.attack = CharacterStat_Modifier(combatStats.*colour.definedAttack);
+        this->*colour.defense = CharacterStat_Modifier(combatStats.*colour.definedDefense);
+    }
     _canAttack = combatStats.binaryCombatStats.canAttack;
     _canUseSkill = combatStats.binaryCombatStats.canUseSkill;
 }
 
-const CharacterStat_Modifier* CharacterInstanceStats::AttackModifier(ElementType element) const
+CharacterStat_Modifier* CharacterInstanceStats::ModifierOf(ElementType element, bool attack)
 {
-    return const_cast<CharacterInstanceStats*>(this)->AttackModifier(element);
-}
-
-const CharacterStat_Modifier* CharacterInstanceStats::DefenseModifier(ElementType element) const
-{
-    return const_cast<CharacterInstanceStats*>(this)->DefenseModifier(element);
-}
-
-CharacterStat_Modifier* CharacterInstanceStats::AttackModifier(ElementType element)
-{
-    switch (element) {
-    case ElementType::Red:
-        return &_red_atk_modifier;
-    case ElementType::Blue:
-        return &_blue_atk_modifier;
-    case ElementType::Green:
-        return &_green_atk_modifier;
-    case ElementType::Yellow:
-        return &_yellow_atk_modifier;
-    case ElementType::Purple:
-        return &_purple_atk_modifier;
-    default:
+    const auto* colour = std::ranges::find(elementModifiers, element, &ElementModifiers::element);
+    if (colour == std::ranges::end(elementModifiers))
         return nullptr;
-    }
-}
-
-CharacterStat_Modifier* CharacterInstanceStats::DefenseModifier(ElementType element)
-{
-    switch (element) {
-    case ElementType::Red:
-        return &_red_def_modifier;
-    case ElementType::Blue:
-        return &_blue_def_modifier;
-    case ElementType::Green:
-        return &_green_def_modifier;
-    case ElementType::Yellow:
-        return &_yellow_def_modifier;
-    case ElementType::Purple:
-        return &_purple_def_modifier;
-    default:
-        return nullptr;
-    }
+    return &(this->*(attack ? colour->attack : colour->defense));
 }
 
 float CharacterInstanceStats::GetAffinityAttackMod(ElementType element) const
@@ -97,38 +88,13 @@ float CharacterInstanceStats::GetAffinityDefenseMod(ElementType element) const
 
 namespace {
 
-/// The colour a Resist_ or Bonus_VS_ attribute names; Generic for any other attribute.
-ElementType ColourOf(Attribute attribute)
+/// The colour whose Resist_ or Bonus_VS_ attribute this is; none for any other attribute.
+const ElementModifiers* ColourOf(Attribute attribute)
 {
-    switch (attribute) {
-    case Attribute::Resist_Red:
-    case Attribute::Bonus_VS_Red:
-        return ElementType::Red;
-    case Attribute::Resist_Blue:
-    case Attribute::Bonus_VS_Blue:
-        return ElementType::Blue;
-    case Attribute::Resist_Green:
-    case Attribute::Bonus_VS_Green:
-        return ElementType::Green;
-    case Attribute::Resist_Purple:
-    case Attribute::Bonus_VS_Purple:
-        return ElementType::Purple;
-    case Attribute::Resist_Yellow:
-    case Attribute::Bonus_VS_Yellow:
-        return ElementType::Yellow;
-    default:
-        return ElementType::Generic;
-    }
-}
-
-bool IsResist(Attribute attribute)
-{
-    return attribute >= Attribute::Resist_Red && attribute <= Attribute::Resist_Yellow;
-}
-
-bool IsBonus(Attribute attribute)
-{
-    return attribute >= Attribute::Bonus_VS_Red && attribute <= Attribute::Bonus_VS_Yellow;
+    const auto* colour = std::ranges::find_if(elementModifiers, [attribute](const ElementModifiers& entry) {
+        return entry.resist == attribute || entry.bonus == attribute;
+    });
+    return colour == std::ranges::end(elementModifiers) ? nullptr : colour;
 }
 
 } // namespace
@@ -147,10 +113,9 @@ float CharacterInstanceStats::GetStatValue(Attribute attribute) const
     default:
         break;
     }
-    if (IsResist(attribute))
-        return GetAffinityDefenseMod(ColourOf(attribute));
-    if (IsBonus(attribute))
-        return AttackModifier(ColourOf(attribute))->currentVal_F;
+    if (const ElementModifiers* colour = ColourOf(attribute))
+        return attribute == colour->resist ? GetAffinityDefenseMod(colour->element)
+                                           : (this->*colour->attack).currentVal_F;
     spdlog::warn("[CharacterInstanceStats.GetStatValue] Could not find value for {}",
                  boost::describe::enum_to_string(attribute, "?"));
     return -1;
@@ -171,10 +136,8 @@ void CharacterInstanceStats::SetActiveEffectValue(Attribute attribute, int value
     default:
         break;
     }
-    if (IsResist(attribute))
-        DefenseModifier(ColourOf(attribute))->currentEffectValue = value;
-    else if (IsBonus(attribute))
-        AttackModifier(ColourOf(attribute))->currentEffectValue = value;
+    if (const ElementModifiers* colour = ColourOf(attribute))
+        (this->*(attribute == colour->resist ? colour->defense : colour->attack)).currentEffectValue = value;
 }
 
 void CharacterInstanceStats::SetActiveBinaryEffectValue(StatusEnums::TargetBinary binary, bool value)

@@ -2,6 +2,10 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
+#include "engine/scene/statics.h"
+#include "engine/scene/world.h"
+
+#include <spdlog/spdlog.h>
 
 engine::render::ParticleSystem* CharacterInstanceFxPref::Particle()
 {
@@ -26,4 +30,40 @@ engine::Routine CharacterInstanceFxPref::Run()
         call();
     if (destroyOnFinsh)
         Node().Destroy();
+}
+
+namespace {
+engine::Static<engine::Ref<CharacterInstanceFxSampleManager>> sampleManager;
+}
+
+CharacterInstanceFxSampleManager* CharacterInstanceFxSampleManager::Instance()
+{
+    return sampleManager->Get();
+}
+
+void CharacterInstanceFxSampleManager::Awake()
+{
+    *sampleManager = this;
+}
+
+void CharacterInstanceFxSampleManager::OnDestroy()
+{
+    if (sampleManager->Get() == this)
+        *sampleManager = nullptr;
+}
+
+CharacterInstanceFxPref* CharacterInstanceFxSampleManager::Play(std::string_view, std::function<void()> onFinish)
+{
+    if (!engine::World::HasTemplate(characterInstanceFxSamplePref)) {
+        if (onFinish)
+            onFinish();
+        return nullptr;
+    }
+    engine::Node& copy = engine::World::Current().Instantiate(characterInstanceFxSamplePref, &Node());
+    auto* fx = copy.Get<CharacterInstanceFxPref>();
+    if (!fx)
+        fx = &copy.Add<CharacterInstanceFxPref>();
+    fx->Init(std::move(onFinish));
+    spdlog::error("Notice Me!! Change This Effects!!!");
+    return fx;
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/routine.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace engine::render {
 class ParticleSystem;
@@ -27,4 +29,21 @@ private:
 
     std::function<void()> onFinish;
     engine::RoutineSlot running;
+};
+
+/// Plays a sample portrait effect under itself; a developer's placeholder for effects still to
+/// be chosen. One per scene, reached through Instance().
+class CharacterInstanceFxSampleManager : public engine::Component {
+public:
+    static CharacterInstanceFxSampleManager* Instance();
+
+    /// The template of the sample effect; it carries a CharacterInstanceFxPref.
+    std::string characterInstanceFxSamplePref;
+
+    /// `description` names the wanted effect; the sample plays whatever it asks.
+    CharacterInstanceFxPref* Play(std::string_view description, std::function<void()> onFinish);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };

@@ -58,24 +58,41 @@ float CustomColorGradientData::GetEndAlpha(float time) const
     return std::clamp(2 * time - 1, 0.0f, 1.0f);
 }
 
-CustomColorGradientData::Gradient CustomColorGradientData::GetColorGradient(float time) const
+std::vector<engine::render::Curve::Key> CustomColorGradientData::GetGradientAlphaKeys(float time) const
 {
     const float m = GetAlphaMultiplier(time);
     const float startAlpha = GetStartAlpha(time) * m;
     const float tip = _alphaTip * m;
     auto at = [this](float t) { return GetClampedTimeValue(t); };
+    return {{0, startAlpha},
+            {at(time - _tipRadius - 0.1f), startAlpha},
+            {at(time - _tipRadius), tip},
+            {at(time), tip},
+            {at(time + _tipRadius), tip},
+            {at(time + _tipRadius + 0.1f), tip * m},
+            {1, tip * m}};
+}
 
+std::vector<engine::render::Gradient::Key> CustomColorGradientData::GetGradientColorKeys(float time) const
+{
+    auto at = [this](float t) { return GetClampedTimeValue(t); };
+    return {{0, GetStartColor(time)},      {at(time - _tipRadius - 0.1f), GetStartColor(time)},
+            {at(time - 0.11f), _tipColor}, {at(time), _tipColor},
+            {at(time + 0.1f), _tipColor},  {at(time + _tipRadius + 0.1f), GetEndColor(time)},
+            {1, GetEndColor(time)}};
+}
+
+CustomColorGradientData::Gradient CustomColorGradientData::GetColorGradient(float time) const
+{
+    return GetColorGradient(time, GetGradientColorKeys(time));
+}
+
+CustomColorGradientData::Gradient
+CustomColorGradientData::GetColorGradient(float time,
+                                          std::vector<engine::render::Gradient::Key> overrideColorKeys) const
+{
     Gradient g;
-    g.alpha.keys = {{0, startAlpha},
-                    {at(time - _tipRadius - 0.1f), startAlpha},
-                    {at(time - _tipRadius), tip},
-                    {at(time), tip},
-                    {at(time + _tipRadius), tip},
-                    {at(time + _tipRadius + 0.1f), tip * m},
-                    {1, tip * m}};
-    g.color.keys = {{0, GetStartColor(time)},      {at(time - _tipRadius - 0.1f), GetStartColor(time)},
-                    {at(time - 0.11f), _tipColor}, {at(time), _tipColor},
-                    {at(time + 0.1f), _tipColor},  {at(time + _tipRadius + 0.1f), GetEndColor(time)},
-                    {1, GetEndColor(time)}};
+    g.alpha.keys = GetGradientAlphaKeys(time);
+    g.color.keys = std::move(overrideColorKeys);
     return g;
 }

@@ -3,6 +3,8 @@
 #include "engine/math/color.h"
 #include "engine/render/curves.h"
 
+#include <vector>
+
 /// Shared settings of a line whose bright tip runs along it: key times between the two bounds.
 struct CustomLineRendererData {
     float _value_min_f = 0.1f;
@@ -41,6 +43,10 @@ struct CustomColorGradientData : CustomLineRendererData {
         engine::render::Gradient color;
     };
     Gradient GetColorGradient(float time) const;
+    /// The same alpha keys with the caller's colour keys (a line that keeps its own colours).
+    Gradient GetColorGradient(float time, std::vector<engine::render::Gradient::Key> overrideColorKeys) const;
+    std::vector<engine::render::Curve::Key> GetGradientAlphaKeys(float time) const;
+    std::vector<engine::render::Gradient::Key> GetGradientColorKeys(float time) const;
 
     float GetAlphaMultiplier(float time) const { return _widthCurve.Evaluate(time); }
     engine::Color GetStartColor(float time) const;

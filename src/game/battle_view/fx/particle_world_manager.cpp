@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/fx/color_changer.h"
+#include "game/battle_view/hud/damage_ui_calc.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid.h"
@@ -29,6 +30,8 @@ constexpr float orbRestAtHero = 0.1f;
 constexpr float orbInstanceLift = 0.03f;
 // The screen depth at which points reach an orthographic particle camera.
 constexpr float particleDepth = 10;
+// The render layer that only the particle camera draws.
+constexpr int particleLayer = 17;
 } // namespace
 
 // --- ParticleWorldInstance ---
@@ -134,10 +137,47 @@ void ParticleWorldManager::OnDestroy()
         *instance = nullptr;
 }
 
-void ParticleWorldManager::SetHeroTarget(CharacterInstance& hero, engine::Node& portrait)
+void ParticleWorldManager::SetHeroTarget(CharacterInstance& hero, engine::Node& portrait, DamageUICalc* bubble)
 {
     std::erase_if(targets, [&](const HeroTarget& t) { return !t.hero || t.hero.Get() == &hero; });
-    targets.push_back({&hero, &portrait});
+    targets.push_back({&hero, &portrait, bubble});
+}
+
+const HalvernCore::Match::TileType* ParticleWorldManager::TileTypeOf(const CharacterInstance& hero) const
+{
+    return interpreter ? interpreter->Get_TileType_OfElement(hero.element()) : nullptr;
+}
+
+CharacterInstance* ParticleWorldManager::GetCharacterInstance(ElementType element) const
+{
+    for (const HeroTarget& target : targets)
+        if (target.hero && target.portrait && target.hero->isAlive() && target.hero->element() == element)
+            return target.hero.Get();
+    return nullptr;
+}
+
+engine::Node* ParticleWorldManager::TrySpawnObjectOntoUI(std::string_view thingToSpawn, const engine::Node& uiRef)
+{
+    if (!engine::World::HasTemplate(thingToSpawn))
+        return nullptr;
+    engine::Node* parent = spawnPool ? &spawnPool->Node() : &Node();
+    engine::Node& copy = engine::World::Current().Instantiate(thingToSpawn, parent);
+    copy.SetPosition(Carry(uiCamera.Get(), uiRef.Position()));
+    return &copy;
+}
+
+engine::Node* ParticleWorldManager::PlayEffectOverCharacter(std::string_view effect, const CharacterInstance& character)
+{
+    const auto target = std::ranges::find_if(targets, [&](const HeroTarget& t) { return t.hero.Get() == &character; });
+    if (target == targets.end() || !target->portrait || !engine::World::HasTemplate(effect))
+        return nullptr;
+    engine::Node* parent = spawnPool ? &spawnPool->Node() : &Node();
+    engine::Node& copy = engine::World::Current().Instantiate(effect, parent);
+    // The particle camera's own layer, so no other camera draws the effect.
+    copy.SetLayer(particleLayer, true);
+    copy.SetLocalScale({0.25f, 0.5f, 0.25f});
+    copy.SetPosition(HeroEnd(*target->portrait, -0.075f));
+    return &copy;
 }
 
 glm::vec3 ParticleWorldManager::Carry(const engine::render::Camera* from, glm::vec3 point) const

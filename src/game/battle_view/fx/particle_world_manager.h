@@ -14,13 +14,15 @@
 #include <vector>
 
 class CharacterInstance;
+class DamageUICalc;
 class ComboData;
 class GridManager;
 class MatchInterpreter;
 
 namespace HalvernCore::Match {
 class MatchGrid;
-}
+class TileType;
+} // namespace HalvernCore::Match
 namespace engine {
 class Pool;
 }
@@ -112,9 +114,23 @@ public:
     /// An orb has landed (the heroes' attack values refresh).
     engine::Event<> OnFinishedMoving;
 
+    /// A hero the orbs and tile streams fly to: its portrait, and the bubble of the attack the
+    /// board predicts for it (none where the hero shows none).
+    struct HeroTarget {
+        engine::Ref<CharacterInstance> hero;
+        engine::Ref<engine::Node> portrait;
+        engine::Ref<DamageUICalc> bubble;
+    };
+
     /// Where the orbs of a hero land: its portrait, seen by the UI camera. Heroes without a
     /// target get no orbs.
-    void SetHeroTarget(CharacterInstance& hero, engine::Node& portrait);
+    void SetHeroTarget(CharacterInstance& hero, engine::Node& portrait, DamageUICalc* bubble = nullptr);
+    /// The heroes with a target, in the order they were given (the party's).
+    const std::vector<HeroTarget>& heroTargets() const { return targets; }
+    /// The board's tile type of a hero's element; none without the board's interpreter.
+    const HalvernCore::Match::TileType* TileTypeOf(const CharacterInstance& hero) const;
+    /// The living hero of that element that the orbs fly to first; none when no such hero lives.
+    CharacterInstance* GetCharacterInstance(ElementType element) const;
     /// The living heroes with a target, found by the last dispatch.
     const std::vector<engine::Ref<CharacterInstance>>& livingInstances() const { return living; }
 
@@ -136,17 +152,18 @@ public:
     /// expressed relative to the pool's node.
     glm::vec3 GetWorldPositionFromCameraType(glm::vec3 worldPos, CameraType cameraType) const;
     void DespawnPartcle(engine::Node& spawned);
+    /// An unpooled copy of `thingToSpawn` over an interface rectangle, seen by the particle camera.
+    engine::Node* TrySpawnObjectOntoUI(std::string_view thingToSpawn, const engine::Node& uiRef);
+    /// An unpooled copy of `effect` over a hero's portrait, on the particle camera's layer.
+    engine::Node* PlayEffectOverCharacter(std::string_view effect, const CharacterInstance& character);
+    /// Orbs take their colours from the heroes; a match itself plays nothing more.
+    void PlayMatchParticle() {}
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    struct HeroTarget {
-        engine::Ref<CharacterInstance> hero;
-        engine::Ref<engine::Node> portrait;
-    };
-
     engine::Routine PlainFlight(engine::Ref<engine::Node> orb, engine::Ref<engine::Node> portrait);
     glm::vec3 Carry(const engine::render::Camera* from, glm::vec3 point) const;
     glm::vec3 HeroEnd(const engine::Node& portrait, float up) const;

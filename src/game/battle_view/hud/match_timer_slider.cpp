@@ -7,6 +7,14 @@
 
 #include <algorithm>
 
+void MatchTimerSlider::ResetTimer()
+{
+    auto* timer = _timerManager ? _timerManager.Get() : HalvernCore::Match::TimerBasedMovementManager::Instance();
+    if (timer)
+        timer->ResetTimer();
+    Refresh();
+}
+
 void MatchTimerSlider::Refresh()
 {
     const auto* timer = _timerManager ? _timerManager.Get() : HalvernCore::Match::TimerBasedMovementManager::Instance();

@@ -19,7 +19,10 @@ public:
     /// The board's timer; the scene's one when unset.
     engine::Ref<HalvernCore::Match::TimerBasedMovementManager> _timerManager;
 
-    /// Shows the timer's state now; called each frame and when the battle resets the timer.
+    /// Starts the board's move timer over at its full time and shows it; the battle calls it as
+    /// the interface starts, after each executed match and at each turn's end.
+    void ResetTimer();
+    /// Shows the timer's state now; called each frame.
     void Refresh();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
+#include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
 #include "game/battle_view/hud/character_slider.h"
@@ -28,14 +29,17 @@ void UnitHud::Awake()
 
 void UnitHud::OnDestroy()
 {
+    StopListening();
     std::erase_if(*unit_hud_registry::huds, [this](const auto& hud) { return !hud || hud.Get() == this; });
 }
 
-void UnitHud::Bind(CharacterInstance& unit, engine::Node* anchorNode)
+void UnitHud::Bind(CharacterInstance& unit, engine::Node* anchorNode, EntityGroup_RPG* group)
 {
     _unit = &unit;
     _anchor = anchorNode;
-    shownHP = shownMax = shownTurns = -1;
+    shownLife.reset();
+    shownTurns = -1;
+    Listen(group);
     Node().SetActive(true);
     if (follower)
         follower->MatchToWorldTransform(anchorNode);
@@ -64,30 +68,80 @@ void UnitHud::Bind(CharacterInstance& unit, engine::Node* anchorNode)
     Refresh();
 }
 
+void UnitHud::Listen(EntityGroup_RPG* group)
+{
+    StopListening();
+    _group = group;
+    if (!group)
+        return;
+    group->onDamaged.Add(this, &UnitHud::OnLifeChanged);
+    group->onHealed.Add(this, &UnitHud::OnHealed);
+    group->onRevived.Add(this, &UnitHud::OnRevived);
+    group->onKilled.Add(this, &UnitHud::OnKilled);
+    group->onCountdownChanged.Add(this, &UnitHud::OnCountdownChanged);
+    group->onEntityUIToggled.Add(this, &UnitHud::ShowWidgets);
+}
+
+void UnitHud::StopListening()
+{
+    if (EntityGroup_RPG* group = _group.Get()) {
+        group->onDamaged.RemoveAll(this);
+        group->onHealed.RemoveAll(this);
+        group->onRevived.RemoveAll(this);
+        group->onKilled.RemoveAll(this);
+        group->onCountdownChanged.RemoveAll(this);
+        group->onEntityUIToggled.RemoveAll(this);
+    }
+    _group.Reset();
+}
+
+void UnitHud::Update()
+{
+    // A unit in a battle is followed through its group's events.
+    if (!_group)
+        Refresh();
+}
+
+void UnitHud::OnKilled()
+{
+    // The bar reaches empty before the set leaves (the group has already hidden it).
+    Refresh();
+}
+
+void UnitHud::OnCountdownChanged(int max, int current)
+{
+    if (!countdown || current == shownTurns)
+        return;
+    shownTurns = current;
+    countdown->SetValues(max, current);
+}
+
+void UnitHud::ShowWidgets(bool shown, bool countdownShown)
+{
+    Node().SetActive(shown);
+    if (countdown && dynamic_cast<EnemyCharacterInstance*>(_unit.Get()))
+        countdown->Node().SetActive(countdownShown);
+}
+
 void UnitHud::Refresh()
 {
     CharacterInstance* bound = _unit.Get();
     if (!bound)
         return;
     const auto& stats = bound->stats();
-    if (lifeBar && (stats.currentHP() != shownHP || stats.maxHP() != shownMax)) {
+    const std::pair<int, int> life{stats.currentHP(), stats.maxHP()};
+    if (lifeBar && life != shownLife) {
         // The first reading snaps the trail; later ones are hits or heals.
-        const bool first = shownHP < 0;
-        shownHP = stats.currentHP();
-        shownMax = stats.maxHP();
+        const bool first = !shownLife;
+        shownLife = life;
         if (first)
             lifeBar->SnapValue(stats.currentHPPercent());
         else
             lifeBar->UpdateValue(stats.currentHPPercent());
     }
-    if (auto* enemy = dynamic_cast<EnemyCharacterInstance*>(bound); enemy && countdown) {
-        const int turns = enemy->turnsUntilAction_Current();
-        if (turns != shownTurns) {
-            shownTurns = turns;
-            countdown->SetValues(enemy->_turnsUntilAction_Max(), turns);
-        }
-    }
-    // A dead unit's widgets leave with it.
-    if (!bound->isAlive() && Node().ActiveSelf() && shownHP == 0)
+    if (auto* enemy = dynamic_cast<EnemyCharacterInstance*>(bound); enemy && countdown)
+        OnCountdownChanged(enemy->_turnsUntilAction_Max(), enemy->turnsUntilAction_Current());
+    // A fallen unit's widgets leave with it, whether its life stands at 0 or below.
+    if (!_group && !bound->isAlive() && Node().ActiveSelf())
         Node().SetActive(false);
 }

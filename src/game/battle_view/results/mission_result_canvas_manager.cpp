@@ -1,15 +1,46 @@
 #include "game/battle_view/results/mission_result_canvas_manager.h"
 
 #include "engine/input/input_state.h"
+#include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "game/battle/manager/revive_handler.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
+#include "game/shell/app_event_listener.h"
+#include "game/shell/scene_transition.h"
 
 #include <algorithm>
 
 void MissionResultCanvasManager::Awake()
 {
     RPGMissionResultCanvasManager::onDisableInteractableForButtons->Add(this, &MissionResultCanvasManager::DisableQuit);
+}
+
+void MissionResultCanvasManager::OnEnable()
+{
+    blitzRaidMode = RPGMissionResultCanvasManager::IsBlitzRaidMode();
+    if (_reviveWithAdsButton) {
+        const ReviveHandler* revive = ReviveHandler::Instance();
+        _reviveWithAdsButton->SetInteractable(revive && revive->canReviveWithAds());
+    }
+    // The raid's panel takes the place of the ally and the exit buttons.
+    for (MissionResultSubcomponent* step :
+         std::initializer_list<MissionResultSubcomponent*>{support.Get(), footer.Get()})
+        if (step)
+            step->Node().SetActive(!blitzRaidMode);
+    if (_blitzRaidPanel)
+        _blitzRaidPanel->Node().SetActive(blitzRaidMode);
+}
+
+void MissionResultCanvasManager::Start()
+{
+    AppEventListener::Instance().AddPopupBackButtonEvent(
+        this, [] { SceneTransition::LoadScene("MainMenu", true, ProgressType::Bar, engine::LoadMode::Single, 0.2f); });
+}
+
+void MissionResultCanvasManager::OnDestroy()
+{
+    AppEventListener::Instance().RemovePopupBackButtonEvent(this);
 }
 
 void MissionResultCanvasManager::DisableQuit()
@@ -22,7 +53,8 @@ std::vector<MissionResultSubcomponent*> MissionResultCanvasManager::Steps() cons
 {
     std::vector<MissionResultSubcomponent*> steps;
     for (MissionResultSubcomponent* step : std::initializer_list<MissionResultSubcomponent*>{
-             stars.Get(), experience.Get(), levelUp.Get(), loot.Get(), support.Get(), footer.Get()})
+             stars.Get(), experience.Get(), levelUp.Get(), loot.Get(), blitzRaidMode ? nullptr : support.Get(),
+             blitzRaidMode ? nullptr : footer.Get(), _blitzRaidPanel.Get()})
         if (step)
             steps.push_back(step);
     return steps;

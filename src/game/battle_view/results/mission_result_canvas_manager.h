@@ -6,11 +6,11 @@
 #include "game/battle_view/results/mission_result_support.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine::ui {
 class Button;
 }
-#include <vector>
 
 /// One result canvas (complete or failed): plays its steps one after the other from one record.
 /// A tap ends the running step at once.
@@ -22,18 +22,25 @@ public:
     engine::Ref<MissionResultLoot> loot;
     engine::Ref<MissionResultSupport> support;
     engine::Ref<MissionResultFooter> footer;
+    /// The raid's own last step; set on the raid's canvas only.
+    engine::Ref<MissionResultSubcomponent> _blitzRaidPanel;
     float DELAY_BEFORE_DETAILS = 0.4f;
     /// Made non-interactable while a revive runs.
     engine::Ref<engine::ui::Button> quitButton;
+    /// Interactable only while the battle allows a revive by advert.
+    engine::Ref<engine::ui::Button> _reviveWithAdsButton;
 
     /// Starts the presentation of `data`; a second call (after a revive) starts it anew.
     void InitData(std::shared_ptr<RPGMissionResultData> data);
-    /// The steps that are set, in order.
+    /// The steps that are set, in order; the support and footer steps only outside a blitz raid.
     std::vector<MissionResultSubcomponent*> Steps() const;
     MissionResultSubcomponent* RunningStep() const;
 
 private:
     void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
     void DisableQuit();
     engine::Routine Begin();
@@ -43,6 +50,7 @@ private:
 
     std::shared_ptr<RPGMissionResultData> record;
     std::size_t _subcomponentIndex = 0;
+    bool blitzRaidMode = false;
     /// The steps whose end this canvas hears; each is heard once, however often it is shown.
     std::vector<engine::Ref<MissionResultSubcomponent>> subscribed;
     engine::RoutineSlot sequence;

@@ -1,10 +1,14 @@
 #include "game/battle_view/results/mission_result_steps.h"
 
+#include "engine/animation/node_tweens.h"
+#include "engine/animation/tween.h"
+#include "engine/animation/ui_tweens.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/loot/loot_item.h"
@@ -48,6 +52,24 @@ void SetBar(engine::ui::Slider* bar, float fill)
 {
     if (bar)
         bar->SetNormalizedValue(std::clamp(fill, 0.0f, 1.0f), false);
+}
+
+engine::ui::RectTransform* RectOf(engine::Node* node)
+{
+    return node ? node->Get<engine::ui::RectTransform>() : nullptr;
+}
+
+void PlaceAt(engine::Node* node, glm::vec2 position)
+{
+    if (auto* rect = RectOf(node))
+        rect->SetAnchoredPosition(position);
+}
+
+/// Slides a popup widget to its resting place, in whole canvas units.
+engine::anim::Tween SlideHome(engine::Node* node, float duration)
+{
+    auto* rect = RectOf(node);
+    return rect ? engine::anim::AnchorPos(*rect, {0, 0}, duration, true) : engine::anim::Tween{};
 }
 
 } // namespace
@@ -290,11 +312,33 @@ engine::Routine MissionResultLevelUp::Animate()
         fromLevelText->SetText(fmt::format("Lv {}", fromLevel));
     if (toLevelText)
         toLevelText->SetText(fmt::format("Lv {}", toLevel));
+    if (toLevelFX)
+        toLevelFX->SetActive(false);
+    engine::Node* toLevelNode = toLevelText ? &toLevelText->Node() : nullptr;
+    PlaceAt(levelToArrow.Get(), {0, 40});
+    PlaceAt(toLevelNode, {-200, 0});
+    PlaceAt(maxStaminaText.Get(), {0, -42});
+    if (popup)
+        engine::anim::PunchScale(*popup, {0.2f, 0.2f, 0.2f}, 0.2f, 2, 0.2f);
     co_await engine::Seconds{0.3f};
+
+    SlideHome(levelToArrow.Get(), 0.2f);
+    co_await engine::Seconds{0.2f};
+    if (auto slide = SlideHome(toLevelNode, 0.2f))
+        slide.OnComplete(this, &MissionResultLevelUp::OnToLevelLanded);
+    co_await engine::Seconds{0.4f};
+    SlideHome(maxStaminaText.Get(), 0.2f);
+
     if (missionResultLoot && levelUpReward) {
         missionResultLoot->Initialize(RPGGameManagerUtility::OpenLoots(*levelUpReward, false));
         missionResultLoot->Execute();
     }
+}
+
+void MissionResultLevelUp::OnToLevelLanded()
+{
+    if (toLevelFX)
+        toLevelFX->SetActive(true);
 }
 
 void MissionResultLevelUp::OnClickConfirmButton()

@@ -114,6 +114,11 @@ class MissionResultLevelUp : public MissionResultSubcomponent {
 public:
     engine::Ref<engine::Node> popup;
     engine::Ref<engine::ui::Text> fromLevelText, toLevelText;
+    /// Slid into place as the popup opens; each rests at its own (0, 0). The arrow drops from
+    /// above, the new level comes in from the left and the energy line rises from below.
+    engine::Ref<engine::Node> levelToArrow, maxStaminaText;
+    /// Played when the new level has landed; optional.
+    engine::Ref<engine::Node> toLevelFX;
     engine::Ref<MissionResultLoot> missionResultLoot;
 
     void Initialize(const RPGMissionResultData& data) override;
@@ -123,6 +128,7 @@ public:
 
 private:
     engine::Routine Animate();
+    void OnToLevelLanded();
     int fromLevel = 1, toLevel = 1;
     std::shared_ptr<RewardUtility::Models::Response::AddBundle> levelUpReward;
 };

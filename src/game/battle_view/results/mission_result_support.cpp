@@ -87,19 +87,7 @@ void MissionResultSupport::Execute()
     routine.Restart(this, Reveal());
 }
 
-void MissionResultSupport::Interrupt()
-{
-    if (_state != State::Playing)
-        return;
-    routine.Stop();
-    if (_supportAgent) {
-        ShowWidgets(true);
-        if (_supportAccountNameLabel)
-            _supportAccountNameLabel->SetText(_supportAgent->playerDisplayName());
-    }
-    Finish();
-}
-
+// A tap does not cut this short: the ally always takes its 0.4 s.
 engine::Routine MissionResultSupport::Reveal()
 {
     ShowWidgets(false);

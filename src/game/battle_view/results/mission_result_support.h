@@ -31,7 +31,6 @@ public:
 
     void Initialize(const RPGMissionResultData& data) override;
     void Execute() override;
-    void Interrupt() override;
     /// Acknowledges the lender once, and only through the live stub of a battle started from
     /// the loadout; otherwise, or on failure, the indicator is hidden again.
     void UI_SupportActionButton();

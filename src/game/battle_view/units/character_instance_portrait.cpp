@@ -72,6 +72,19 @@ void CharacterInstancePortrait::OnCharacterHealed()
     glow = 1;
 }
 
+void CharacterInstancePortrait::OnSkillReady()
+{
+    readyPulse = 0;
+    if (auto* image = readyGlow.Get())
+        image->Node().SetActive(true);
+}
+
+void CharacterInstancePortrait::OnSkillDepleted()
+{
+    if (auto* image = readyGlow.Get())
+        image->Node().SetActive(false);
+}
+
 void CharacterInstancePortrait::OnFailUseSkill()
 {
     shake = 0.6f;
@@ -128,6 +141,11 @@ void CharacterInstancePortrait::Update()
             image->SetColor(
                 {base.r + (1 - base.r) * glow, base.g + (1 - base.g) * glow, base.b + (1 - base.b) * glow, 1});
         }
+    }
+    if (auto* image = readyGlow.Get(); image && image->Node().ActiveSelf()) {
+        // The ready glow breathes, so a hero whose skill can fire stands out in the row.
+        readyPulse += dt;
+        image->SetColor({1, 1, 1, 0.7f + 0.3f * std::sin(readyPulse * 4)});
     }
     auto* moving = body.Get();
     if (!moving)

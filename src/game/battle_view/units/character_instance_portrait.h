@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::ui::Image> affinityIcon;
     engine::Ref<engine::Node> lifeBar;
     engine::Ref<engine::ui::Text> skillCost;
+    /// The glow around the frame while the hero's skill can be fired.
+    engine::Ref<engine::ui::Image> readyGlow;
     /// The part that moves: head shot, frame and bar together.
     engine::Ref<engine::Node> body;
 
@@ -36,6 +38,9 @@ public:
     /// A revived hero shows as healed.
     void OnCharacterRespawned() override { OnCharacterHealed(); }
     void OnFailUseSkill() override;
+    /// The glow comes while the skill can be fired and leaves when it cannot.
+    void OnSkillReady() override;
+    void OnSkillDepleted() override;
     void OnClicked() override;
     void OnHeld() override;
 
@@ -49,4 +54,6 @@ private:
     float hop = 0;
     float shake = 0;
     float glow = 0;
+    /// Seconds the ready glow has been pulsing.
+    float readyPulse = 0;
 };

@@ -48,16 +48,25 @@ bool MeleeMovement::isAway() const
 engine::Routine MeleeMovement::Move(glm::vec3 startPos, glm::vec3 endPos, float duration,
                                     std::function<void()> callbackOnEnd)
 {
+    co_await Glide(&Node(), startPos, endPos, duration);
+    if (callbackOnEnd)
+        callbackOnEnd();
+}
+
+engine::Routine MeleeMovement::Glide(engine::Ref<engine::Node> mover, glm::vec3 startPos, glm::vec3 endPos,
+                                     float duration)
+{
     float elapsed = 0;
     float step = 0;
     do {
         co_await engine::NextFrame{};
+        if (!mover)
+            co_return;
         elapsed += engine::Time().DeltaTime();
         step = duration > 0 ? elapsed / duration : 1;
-        Node().SetPosition(glm::mix(startPos, endPos, std::min(step, 1.0f)));
+        mover->SetPosition(glm::mix(startPos, endPos, std::min(step, 1.0f)));
     } while (step < 1);
     co_await engine::NextFrame{};
-    Node().SetPosition(endPos);
-    if (callbackOnEnd)
-        callbackOnEnd();
+    if (mover)
+        mover->SetPosition(endPos);
 }

@@ -26,6 +26,10 @@ public:
     bool isAway() const;
     glm::vec3 originPosition() const { return _originPosition; }
 
+    /// Steps `mover` from `startPos` to `endPos` over `duration` seconds, one frame at a time, and
+    /// puts it exactly on the end a frame after its last step. Ends early if `mover` goes.
+    static engine::Routine Glide(engine::Ref<engine::Node> mover, glm::vec3 startPos, glm::vec3 endPos, float duration);
+
 protected:
     void OnEnable() override;
 

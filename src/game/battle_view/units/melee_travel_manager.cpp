@@ -8,6 +8,7 @@
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/rpg_battle_presentation.h"
 #include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/melee_movement.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -102,16 +103,9 @@ void MeleeTravelManager::StartNewMeleeTravel(float lerpStart, float lerpEnd, flo
 engine::Routine MeleeTravelManager::NewMeleeTravel(float lerpStart, float lerpEnd, float duration,
                                                    std::function<void()> callback)
 {
-    float elapsed = 0;
-    float step = 0;
-    do {
-        co_await engine::NextFrame{};
-        elapsed += engine::Time().DeltaTime();
-        step = duration > 0 ? elapsed / duration : 1;
-        SetLerpedPosition(lerpStart + (lerpEnd - lerpStart) * std::min(step, 1.0f));
-    } while (step < 1);
-    co_await engine::NextFrame{};
-    SetLerpedPosition(lerpEnd);
+    // The line is straight, so the attacker glides between the two points it is carried between.
+    if (engine::Node* attacker = attackerTransform())
+        co_await MeleeMovement::Glide(attacker, LerpedPositionAt(lerpStart), LerpedPositionAt(lerpEnd), duration);
     if (callback)
         callback();
 }

@@ -6,6 +6,8 @@
 #include "game/data/definitions/requirement_data.h"
 #include "game/data/hub/rpg_game_data.h"
 
+#include <set>
+
 engine::assets::PictureKey EquipableDisplayStats::RarityBorder() const
 {
     return cardRarityData ? cardRarityData->borderSpriteGadget : engine::assets::PictureKey{};
@@ -125,4 +127,28 @@ int EquipableObject::AwakenGoldRequirement(int awaken) const
 {
     const auto* list = AwakenWeaponRequirementMasterList::Instance();
     return list ? list->GetGoldRequirement(RarityIndex(*this), awaken) : 0;
+}
+
+namespace {
+std::set<std::string, std::less<>>& WeaponModels()
+{
+    static std::set<std::string, std::less<>> models;
+    return models;
+}
+} // namespace
+
+void WeaponObject::RegisterWeaponModel(std::string templateName)
+{
+    WeaponModels().insert(std::move(templateName));
+}
+
+bool WeaponObject::IsWeaponModel(std::string_view templateName)
+{
+    return WeaponModels().contains(templateName);
+}
+
+bool WeaponObject::isWeaponAssetReadyForUse() const
+{
+    const std::string& model = equipable.displayStats.worldAsset;
+    return !model.empty() && IsWeaponModel(model);
 }

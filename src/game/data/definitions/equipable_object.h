@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class OriginData;
@@ -121,6 +122,14 @@ public:
     /// The equipment window offers the weapon to heroes with the same tag.
     std::string characterTag;
     std::string weaponType;
+
+    /// Whether the weapon's model is named and carries the weapon attachment, so that a battle
+    /// can put it in a hand.
+    bool isWeaponAssetReadyForUse() const;
+    /// Names a model template that carries the weapon attachment. Registration is code, like the
+    /// templates themselves, and outlives every world.
+    static void RegisterWeaponModel(std::string templateName);
+    static bool IsWeaponModel(std::string_view templateName);
 
     BOOST_DESCRIBE_CLASS(WeaponObject, (EquipableObject), (characterTag, weaponType), (), ())
 };

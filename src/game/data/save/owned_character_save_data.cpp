@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <ranges>
 
-engine::Static<OwnedCharacterSaveData::ListCallback> OwnedCharacterSaveData::onCharactersAdded;
-engine::Static<OwnedCharacterSaveData::ListCallback> OwnedCharacterSaveData::onCharactersRemoved;
+engine::Static<engine::Event<const OwnedCharacterSaveData::List&>> OwnedCharacterSaveData::onCharactersAdded;
+engine::Static<engine::Event<const OwnedCharacterSaveData::List&>> OwnedCharacterSaveData::onCharactersRemoved;
 engine::Static<engine::Event<>> OwnedCharacterSaveData::OnCharacterAdded;
 
 std::vector<std::shared_ptr<SaveableInstancedData>> OwnedCharacterSaveData::ownedInstances() const
@@ -34,8 +34,7 @@ void OwnedCharacterSaveData::AddNewCharacter(const List& scdList)
         return;
     ownedCharacters.insert(ownedCharacters.end(), added.begin(), added.end());
     OnCharacterAdded->Raise();
-    if (*onCharactersAdded)
-        (*onCharactersAdded)(added);
+    onCharactersAdded->Raise(added);
 }
 
 void OwnedCharacterSaveData::RemoveFirst(std::string_view instanceID)
@@ -58,8 +57,8 @@ void OwnedCharacterSaveData::ScrapCharacter(const List& scdList)
             accessory->SetEquippedToCharacterData(nullptr);
         removed.push_back(scd);
     }
-    if (!removed.empty() && *onCharactersRemoved)
-        (*onCharactersRemoved)(removed);
+    if (!removed.empty())
+        onCharactersRemoved->Raise(removed);
 }
 
 void OwnedCharacterSaveData::ScrapCharacter(const std::shared_ptr<SaveableCharacterData>& scd, bool isCloudSaving)

@@ -14,8 +14,9 @@ public:
     using List = std::vector<std::shared_ptr<SaveableCharacterData>>;
     using ListCallback = std::function<void(const List&)>;
 
-    static engine::Static<ListCallback> onCharactersAdded;
-    static engine::Static<ListCallback> onCharactersRemoved;
+    /// Raised with the heroes that joined or left; every open hero list follows them.
+    static engine::Static<engine::Event<const List&>> onCharactersAdded;
+    static engine::Static<engine::Event<const List&>> onCharactersRemoved;
     static engine::Static<engine::Event<>> OnCharacterAdded;
 
     List ownedCharacters;

@@ -9,6 +9,7 @@
 #include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/backend/data_caches.h"
 #include "game/backend/dungeon_cloud_utility.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/server_time_utility.h"
@@ -287,11 +288,23 @@ void DailyMissionManager::UI_StartDungeon()
 
 void DailyMissionManager::CheckInventoryThenPlay()
 {
+    using Brelvik::Social::InventoryAPI;
     using Brelvik::Tavorin::InventoryMethods;
     const engine::Ref<MessageBoxPopup> loading(&MessageBoxPopup::CreateLoading("Notice", "Validating pass."));
     loading->Show();
     const engine::Ref<DailyMissionManager> self(this);
-    InventoryMethods::FetchLimit(ItemSlot::Material, [self, loading](int /*owned*/, int capacity) {
+    // The limit fetch answers nothing when it fails, so its failure is heard here: the box closes and
+    // the start is free again, even if the screen went meanwhile.
+    auto failed = std::make_shared<engine::Trackable>();
+    InventoryAPI::OnFetchFailed().Add(failed.get(), [failed, self, loading](const backend::BackendError& error) {
+        InventoryAPI::OnFetchFailed().RemoveAll(failed.get());
+        HideBox(loading);
+        if (self)
+            self->EndAttempt();
+        MessageBoxPopup::CreateOk("Error", error.message, "Ok").Show();
+    });
+    InventoryMethods::FetchLimit(ItemSlot::Material, [failed, self, loading](int /*owned*/, int capacity) {
+        InventoryAPI::OnFetchFailed().RemoveAll(failed.get());
         HideBox(loading);
         if (!self)
             return;

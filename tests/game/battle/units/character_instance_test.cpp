@@ -40,6 +40,49 @@ protected:
     }
 };
 
+TEST(UnitStats, EachColourKeepsItsOwnModifiersAndEffects)
+{
+    using Element = CharacterElement::ElementType;
+    CharacterCombatStats defined;
+    defined.red_atk_modifier = 1.1f, defined.red_def_modifier = 0.01f;
+    defined.blue_atk_modifier = 1.2f, defined.blue_def_modifier = 0.02f;
+    defined.green_atk_modifier = 1.3f, defined.green_def_modifier = 0.03f;
+    defined.yellow_atk_modifier = 1.4f, defined.yellow_def_modifier = 0.04f;
+    defined.purple_atk_modifier = 1.5f, defined.purple_def_modifier = 0.05f;
+    CharacterInstanceStats stats;
+    stats.Initialize(defined, nullptr, 0, 0, nullptr);
+    struct Case {
+        Element element;
+        Attribute resist;
+        Attribute bonus;
+        float attack;
+        float defense;
+        int effect;
+    };
+    const Case cases[] = {
+        {Element::Red, Attribute::Resist_Red, Attribute::Bonus_VS_Red, 1.1f, 0.01f, 10},
+        {Element::Blue, Attribute::Resist_Blue, Attribute::Bonus_VS_Blue, 1.2f, 0.02f, 20},
+        {Element::Green, Attribute::Resist_Green, Attribute::Bonus_VS_Green, 1.3f, 0.03f, 30},
+        {Element::Yellow, Attribute::Resist_Yellow, Attribute::Bonus_VS_Yellow, 1.4f, 0.04f, 40},
+        {Element::Purple, Attribute::Resist_Purple, Attribute::Bonus_VS_Purple, 1.5f, 0.05f, 50},
+    };
+    // Each colour's effect is written first, so a value landing on another colour shows in its reads.
+    for (const Case& c : cases) {
+        stats.SetActiveEffectValue(c.resist, c.effect);
+        stats.SetActiveEffectValue(c.bonus, c.effect + 1);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.element));
+        EXPECT_FLOAT_EQ(stats.GetAffinityAttackMod(c.element), c.attack);
+        EXPECT_FLOAT_EQ(stats.GetAffinityDefenseMod(c.element), c.defense + static_cast<float>(c.effect) / 100);
+        EXPECT_FLOAT_EQ(stats.GetStatValue(c.resist), stats.GetAffinityDefenseMod(c.element));
+        EXPECT_FLOAT_EQ(stats.GetStatValue(c.bonus), c.attack);
+        EXPECT_EQ(stats.AttackModifier(c.element)->currentEffectValue, c.effect + 1);
+    }
+    EXPECT_EQ(stats.AttackModifier(Element::Rainbow), nullptr);
+    EXPECT_EQ(stats.DefenseModifier(Element::Generic), nullptr);
+}
+
 TEST_F(BattleUnit, StatsFromTheSlotAndTheDefinition)
 {
     CharacterInstance& hero = Hero("RedHero", 120, 45);

@@ -7,6 +7,7 @@
 #include "engine/scene/trackable.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -379,6 +380,7 @@ TEST_F(BattleEnd, WithoutAReviveHandlerTheFailedScreenOffersATipAndItsButtonsCom
     screen.ShowMissionFailed();
     EXPECT_TRUE(dim->Node().ActiveInHierarchy());
     EXPECT_FALSE(screen.reviveGemsButton->ActiveSelf()) << "no revive is offered without a handler";
+    EXPECT_FALSE(screen.failedCanvas->_reviveWithAdsButton->IsInteractable());
     EXPECT_TRUE(screen.defeatTip->ActiveSelf());
 
     RPGMissionResultCanvasManager::DisableButtons();
@@ -416,6 +418,62 @@ TEST_F(BattleEnd, TwoLevelsGainedFillThreeBandsAndRaiseTheLabelAtEachCompletedOn
     EXPECT_EQ(labels, (std::vector<std::string>{"Lv 1", "Lv 2", "Lv 3"}));
     EXPECT_NEAR(xp._xpSlider->NormalizedValue(), 1.0f / 3, 0.02f);
     EXPECT_EQ(xp.state(), MissionResultSubcomponent::State::Finished);
+}
+
+TEST_F(BattleEnd, ATapOnTheLevelUpPopupMovesOnWhileItStaysOpenAndItsConfirmClosesIt)
+{
+    const auto* curve = &RPGGameData::Instance().levelInterpreter->interpreter;
+    MissionRewards::FillOnGameOver(true, 4, std::nullopt, "RPGCombatScene_Zel");
+    auto& stats = Account().accountStats;
+    stats.currentXP = curve->GetXPToLevel(3) + 5;
+    Record().experienceGained = stats.currentXP - curve->GetXPToLevel(2);
+    auto& screen = Screen();
+    auto& canvas = *screen.completeCanvas;
+    auto& levelUp = *canvas.levelUp;
+    screen.ShowMissionComplete();
+    for (int frame = 0; frame < 600 && !levelUp.popup->ActiveSelf(); ++frame)
+        world->Tick(1.0f / 30);
+    ASSERT_TRUE(levelUp.popup->ActiveSelf());
+    EXPECT_EQ(levelUp.toLevelText->GetText(), "Lv 3");
+    EXPECT_FALSE(levelUp.toLevelFX->ActiveSelf()) << "the glow waits for the new level to land";
+    Tick(1.2f);
+    auto rest = [](engine::Node& node) { return node.Require<engine::ui::RectTransform>().AnchoredPosition(); };
+    EXPECT_EQ(rest(*levelUp.levelToArrow), glm::vec2(0, 0));
+    EXPECT_EQ(rest(levelUp.toLevelText->Node()), glm::vec2(0, 0));
+    EXPECT_TRUE(levelUp.toLevelFX->ActiveSelf());
+
+    ASSERT_EQ(canvas.RunningStep(), &levelUp);
+    levelUp.Interrupt();
+    EXPECT_NE(canvas.RunningStep(), &levelUp) << "a tap moves on";
+    EXPECT_TRUE(levelUp.popup->ActiveSelf()) << "and the popup stays open";
+    Tick(4);
+    levelUp.OnClickConfirmButton();
+    EXPECT_FALSE(levelUp.popup->ActiveSelf());
+    EXPECT_EQ(canvas.RunningStep(), canvas.footer.Get()) << "the last step stays the running one";
+}
+
+TEST_F(BattleEnd, InABlitzRaidTheCanvasLeavesOutTheAllyAndTheFooter)
+{
+    auto& hub = RPGGameData::Instance();
+    const LevelData* level = GameDefinitions::Set().Find<LevelData>("Level_101");
+    ASSERT_NE(level, nullptr);
+    hub.SetLevelData(level);
+    const GameMode mode = level->LevelGameMode();
+    MissionRewards::FillOnGameOver(true, 4, std::nullopt, "RPGCombatScene_Zel");
+    auto& screen = Screen();
+    auto& canvas = *screen.completeCanvas;
+    screen.content->SetActive(true);
+    const auto raidSteps = [&](GameMode played) {
+        level->SetLevelGameMode(played);
+        canvas.Node().SetActive(false);
+        canvas.Node().SetActive(true);
+        return std::pair{canvas.Steps().size(), canvas.footer->Node().ActiveSelf()};
+    };
+    const auto story = raidSteps(GameMode::Story);
+    const auto raid = raidSteps(GameMode::BlitzRaid);
+    level->SetLevelGameMode(mode);
+    EXPECT_EQ(story, std::pair(std::size_t{6}, true));
+    EXPECT_EQ(raid, std::pair(std::size_t{4}, false));
 }
 
 TEST_F(BattleEnd, ASecondShowingAfterAReviveReplaysEveryStepOnceWithItsRows)

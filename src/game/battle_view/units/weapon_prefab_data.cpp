@@ -1,0 +1,37 @@
+#include "game/battle_view/units/weapon_prefab_data.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "game/battle_view/units/character_instance_world.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <spdlog/spdlog.h>
+
+void WeaponPrefabData::ReinitPosition()
+{
+    TryInit_ChildEventLinkages();
+    Node().SetLocalPosition(_defaultOffset);
+    Node().SetLocalRotation(glm::quat(glm::radians(_defaulteulerRotation)));
+}
+
+void WeaponPrefabData::TryInit_ChildEventLinkages()
+{
+    if (!parentWorldInstance)
+        spdlog::warn(
+            "[WeaponPrefab] {} Does not have either a Child Animator, or a parent. If this weapon was intended "
+            "to have Events on it's animations, please assign one. ",
+            Node().Name());
+}
+
+void WeaponPrefabData::LateUpdate()
+{
+    // The hand is the nearest picture above the weapon; its alpha is the figure's fade.
+    const engine::render::SpriteRenderer* hand = nullptr;
+    for (engine::Node* up = Node().Parent(); up && !hand; up = up->Parent())
+        hand = up->Get<engine::render::SpriteRenderer>();
+    if (!hand)
+        return;
+    const float alpha = hand->color.a;
+    for (auto* picture : Node().GetAllInChildren<engine::render::SpriteRenderer>())
+        picture->color.a = alpha;
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+#include "engine/scene/statics.h"
+#include "engine/scene/trackable.h"
+#include "game/backend/inventory_keys.h"
+#include "game/heroes/loadout_display.h"
+#include "game/heroes/sort_option_data.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class ScrollRect;
+class Text;
+} // namespace engine::ui
+
+class BaseCardsManager;
+class SaveableCharacterData;
+
+/// The common base of the deck builder's card grids.
+class DeckBuilderLayout : public engine::Component {
+public:
+    engine::Ref<engine::Node> cardParent;
+    engine::Ref<NullCardButton> nullCardButton;
+    engine::Ref<engine::ui::Text> cardsCount;
+    bool sortOnInit = true;
+
+    virtual void SwapActivate() {}
+    virtual bool RemoveCard(int) { return true; }
+    virtual void OnSort(const SortOptionData*) {}
+};
+
+/// A view predicate over a hero: true keeps the hero in view. An empty entry is no filter.
+using HeroFilter = std::function<bool(const SaveableCharacterData&)>;
+using HeroFilterList = std::vector<HeroFilter>;
+
+/// The owned heroes as draggable cards: sorted, filtered, counted against the hero limit, marked
+/// when they stand in the shown party, and the source of the party's auto-fill.
+class DeckBuilderLayout_CharacterDraggableMode : public DeckBuilderLayout {
+public:
+    using Card = CharacterCardSelectableDraggable;
+    /// A card with the numbers its keys compare, read once per sort: a hero's stats take a while.
+    struct SortEntry {
+        engine::Ref<Card> card;
+        int attack = 0;
+        int hp = 0;
+        int power = 0;
+        std::string name;
+        explicit operator bool() const { return bool(card); }
+    };
+    using Key = SortOptionData::SortFunc<SortEntry>;
+
+    /// The last option and filter list of this list; they outlive the screens.
+    static engine::Static<std::optional<SortOptionData>> SortOptionDataDeck;
+    static engine::Static<std::optional<HeroFilterList>> filters;
+    static engine::Static<engine::Event<const SortOptionData*>> onSort;
+    static engine::Static<engine::Event<const HeroFilterList*>> onFilter;
+    /// The options of the filter pop-up's sort panel: attack, hp, name. Their choice survives.
+    static engine::Static<std::vector<SortOptionData>> filterSortOptions;
+
+    std::string draggableObjectCamID;
+    bool initOnStart = false;
+    /// The registered template each card is made from.
+    std::string selecteableCardPref = "HeroListCard";
+    engine::Ref<LoadoutDisplayEditableDraggable> loadoutDisplay;
+    engine::Ref<engine::ui::ScrollRect> cardsScrollRect;
+    /// A list controller on the same screen that shows the count too; optional.
+    engine::Ref<BaseCardsManager> cardsManager;
+    std::vector<engine::Ref<Card>> loadedCards;
+    /// The count's colours within the limit and over it.
+    engine::Color countColor{0.1f, 0.1f, 0.12f, 1};
+    engine::Color overLimitColor{0.86f, 0.2f, 0.2f, 1};
+
+    DeckBuilderLayout_CharacterDraggableMode();
+
+    /// Fills the list from the owned heroes and follows the party and the inventory.
+    void Init();
+    void OnSort(const SortOptionData* option) override;
+    void OnFilter(const HeroFilterList* list);
+    /// Opens the hero filter pop-up over the remembered filters and sort.
+    void OnFilterClicked();
+    void OnPartyChanges(bool sort);
+    void OnPartyChanges() { OnPartyChanges(true); }
+    void RefreshSelectedCards();
+    void AddCard(const std::shared_ptr<SaveableCharacterData>& hero);
+    void AddCharacters(const std::vector<std::shared_ptr<SaveableCharacterData>>& heroes);
+    void RemoveCharacters(const std::vector<std::shared_ptr<SaveableCharacterData>>& heroes);
+    /// Drops the cards of heroes no longer owned and refreshes the others.
+    void RefreshCards();
+    void RefreshCardCount();
+    /// Hands a tap to the party display, which opens the hero viewer on the list.
+    void CardClicked(int index);
+    /// Puts the strongest heroes of distinct kinds into the shown party's five slots.
+    void AutoFillParty();
+    /// Whether `hero` passes every filter of `list` (none passes all).
+    static bool Passes(const HeroFilterList* list, const SaveableCharacterData& hero);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void InitValues(const std::vector<std::shared_ptr<SaveableCharacterData>>& heroes);
+    void Renumber();
+    void Relayout();
+    void OnLimitsUpdated(LimitType limitType);
+    std::vector<SortEntry> Entries() const;
+
+    std::vector<Key> sortFuncList;
+    bool listening = false;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/scene/statics.h"
+#include "engine/scene/trackable.h"
+#include "game/core/ui/ui_listener_handler.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class DeckBuilderLayout_CharacterDraggableMode;
+class LoadoutDisplayEditableDraggable;
+class PartySaveData;
+
+/// Renames the party at `index` of `parties`; an index outside the saved parties changes nothing.
+/// True when a name was stored.
+bool RenameSavedParty(PartySaveData& parties, int index, const std::string& partyName);
+
+/// The deck builder: an additive scene, "DeckBuilder", with the editable party above the hero
+/// list. It keeps the party's name and closes itself through the back-action list.
+class DeckBuilderManager : public UIListenerHandler {
+public:
+    enum class CardParent { None = 0, Characters = 1, Gadgets = 2 };
+    static constexpr const char* SCENE_NAME = "DeckBuilder";
+
+    inline static engine::Static<engine::Ref<DeckBuilderManager>> instance;
+    inline static engine::Static<std::function<void()>> onUnloadComplete;
+    inline static engine::Static<CardParent> LoadCard;
+
+    engine::Ref<DeckBuilderLayout_CharacterDraggableMode> _deckBuilder_Character;
+    engine::Ref<engine::Node> cardsCharacter;
+    engine::Ref<engine::Node> cardsGadget;
+    engine::Ref<LoadoutDisplayEditableDraggable> loadoutDisplay;
+    CardParent CurrentLoadCard = CardParent::None;
+
+    /// The open deck builder, or none.
+    static DeckBuilderManager* Instance() { return instance->Get(); }
+    DeckBuilderLayout_CharacterDraggableMode* DeckBuilder_Character() const;
+
+    /// Opens the deck builder over the current scenes; `onUnloadComplete` runs at the middle of the
+    /// closing fade.
+    static void Load(std::function<void()> onLoadComplete, std::function<void()> onUnloadComplete, CardParent loadCard,
+                     bool resetSelection);
+    void ShowCards(CardParent cardParent);
+    void BackButtonEvent();
+    void UpdatePartyName(const std::string& partyName);
+    void SaveChanges() {}
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+};
+
+/// The cards screen's party view: the saved parties, the hero list beneath them, auto-fill, the
+/// party's name, and the edit button that opens the deck builder.
+class DeckViewManager : public UIListenerHandler {
+public:
+    inline static engine::Static<engine::Ref<DeckViewManager>> instance;
+
+    engine::Ref<LoadoutDisplayEditableDraggable> loadoutDisplay;
+    engine::Ref<DeckBuilderLayout_CharacterDraggableMode> _deckBuilder_Character;
+    engine::Ref<engine::Node> loadingIndicator;
+    bool canClickNull = true;
+    bool initOnStart = true;
+    bool initCardInventory = true;
+
+    static DeckViewManager* Instance() { return instance->Get(); }
+    static int SelectedPartIndex();
+    DeckBuilderLayout_CharacterDraggableMode* DeckBuilder_Character() const { return _deckBuilder_Character.Get(); }
+    /// The master ids of the owned heroes and their worn gear.
+    static std::vector<std::string> AddressableAssetMasterIDs();
+
+    void Init();
+    void RefreshParties();
+    void UpdatePartyName(const std::string& partyName);
+    void SaveChanges() {}
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+
+private:
+    void OpenDeckBuilder();
+    std::vector<std::string> heldIds;
+};

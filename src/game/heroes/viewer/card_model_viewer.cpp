@@ -1,0 +1,295 @@
+#include "game/heroes/viewer/card_model_viewer.h"
+
+#include "engine/flow/machine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/popups/message_box_popup.h"
+#include "game/data/definitions/rpg_object_data.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/heroes/card_instance.h"
+#include "game/heroes/viewer/card_viewer_camera.h"
+#include "game/heroes/viewer/character_power_up.h"
+#include "game/heroes/viewer/requirement_panel.h"
+#include "game/shell/app_event_listener.h"
+#include "game/shell/scene_transition.h"
+
+#include <boost/describe/enum_to_string.hpp>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+int CardModelViewer::Wrap(int value, int count)
+{
+    if (count <= 0)
+        return 0;
+    const int r = value % count;
+    return r < 0 ? r + count : r;
+}
+
+void CardModelViewer::SetCurrentCardIndexRaw(int value)
+{
+    rawIndex = value;
+    currentCardIndex = Wrap(value, Count());
+}
+
+void CardModelViewer::Start()
+{
+    if (Count() == 0) {
+        // A list left empty by the filter opens nothing to browse: the viewer closes again.
+        BackButtonEvent();
+        return;
+    }
+    SetCurrentCardIndexRaw(Wrap(SelectedIndex(), Count()));
+    offset = preLoadCardCount / 2;
+    for (int i = 0; i < preLoadCardCount && cardInfoHolder; ++i) {
+        auto& card = engine::World::Current().Instantiate(cardTemplate, cardInfoHolder.Get());
+        card.SetName(fmt::format("ViewerCard{}", i));
+        cardList.emplace_back(card.Get<CardInstance>());
+    }
+    RefreshAllCards();
+    FocusModel();
+}
+
+void CardModelViewer::LoadCard(int position)
+{
+    if (cardList.empty())
+        return;
+    auto& card = cardList[static_cast<std::size_t>(Wrap(position, static_cast<int>(cardList.size())))];
+    if (!card)
+        return;
+    card->Node().SetLocalPosition({static_cast<float>(position - rawIndex) * cardSpacing, 0, 0});
+    card->Initialize(RecordAt(Wrap(position, Count())), position, card->CardInfoPrefab() ? 1.0f : 1.0f, {});
+}
+
+void CardModelViewer::RefreshAllCards()
+{
+    if (Count() == 0) {
+        BackButtonEvent();
+        return;
+    }
+    for (int p = rawIndex - offset; p < rawIndex - offset + preLoadCardCount; ++p)
+        if (p == rawIndex)
+            OnCardIndexChange(p, Direction::None);
+        else
+            LoadCard(p);
+    for (auto& button : scrollButtons)
+        if (button)
+            button->SetActive(Count() > 1 && canFocus);
+}
+
+void CardModelViewer::OnCardIndexChange(int index, Direction direction)
+{
+    SetCurrentCardIndexRaw(index);
+    // The ring card that left the view shows the item coming into reach; every card moves with the step.
+    for (int p = rawIndex - offset; p < rawIndex - offset + preLoadCardCount; ++p)
+        if (direction == Direction::None ? p == index
+                                         : p == (direction == Direction::Left ? index - offset : index + offset))
+            LoadCard(p);
+        else if (!cardList.empty())
+            if (auto& card = cardList[static_cast<std::size_t>(Wrap(p, static_cast<int>(cardList.size())))])
+                card->Node().SetLocalPosition({static_cast<float>(p - rawIndex) * cardSpacing, 0, 0});
+    ShowCurrent();
+}
+
+void CardModelViewer::OnPopupShow(bool isShow)
+{
+    if (!isShow && cameraTransition)
+        cameraTransition->PlayTransitionTo({0, 0, 0}, 0.2f);
+    ShowInformation(!isShow);
+    canFocus = !isShow;
+    for (auto& button : scrollButtons)
+        if (button)
+            button->SetActive(!isShow && Count() > 1);
+}
+
+void CardModelViewer::FocusModel()
+{
+    for (int p = rawIndex - offset; p < rawIndex - offset + preLoadCardCount; ++p)
+        if (!cardList.empty())
+            if (auto& card = cardList[static_cast<std::size_t>(Wrap(p, static_cast<int>(cardList.size())))])
+                card->Node().SetActive(!isFocus || p == rawIndex);
+    if (!cameraHandleMovement)
+        return;
+    if (isFocus) {
+        cameraHandleMovement->SetValues(1, 0, 0.5f);
+        cameraHandleMovement->RegisterGesture();
+    } else {
+        cameraHandleMovement->SetValues(0.5f, 0, 0.2f);
+        cameraHandleMovement->UnregisterGesture();
+    }
+}
+
+void CardModelViewer::OnButtonClick(const std::string& buttonName, const std::string&)
+{
+    if (buttonName == "NextCardButton" && canFocus && Count() > 1)
+        OnCardIndexChange(rawIndex + 1, Direction::Right);
+    else if (buttonName == "PreviousCardButton" && canFocus && Count() > 1)
+        OnCardIndexChange(rawIndex - 1, Direction::Left);
+    else if (buttonName == "BackButton" && canFocus)
+        Close();
+    else
+        OnViewerButton(buttonName);
+}
+
+void CardModelViewer::Close()
+{
+    AppEventListener::Instance().ExceutePopupBackButtonEvent(this, [this] { BackButtonEvent(); });
+}
+
+void CardModelViewer::RequirementFailed(const std::string& requirementName, int neededValue, bool, ShopTab tabFocus,
+                                        ShopSection sectionFocus)
+{
+    MessageBoxPopup::CreateOkCancel(
+        "Notice",
+        fmt::format("You need additional {0} {1}. Do you want to go to shop to add {1}?", neededValue, requirementName),
+        "Shop", "Cancel")
+        .AddCallbacks(
+            {},
+            [self = engine::Ref<CardModelViewer>(this), tabFocus, sectionFocus](MessageBoxPopup::ButtonType answer) {
+                if (answer != MessageBoxPopup::ButtonType::Yes_Ok)
+                    return;
+                spdlog::info("Shop tab {}", boost::describe::enum_to_string(tabFocus, "Default"));
+                auto& hub = RPGGameData::Instance();
+                hub.shopTabToFocus = tabFocus;
+                hub.shopSectionToFocus = sectionFocus;
+                engine::flow::Broadcast("OnShopBtn");
+                if (self)
+                    self->Close();
+            },
+            {})
+        .Show();
+}
+
+// The hero viewer.
+
+void CardModelViewer_Character::LoadCharacters(const std::vector<std::shared_ptr<SaveableCharacterData>>& characters,
+                                               int selected, std::string title, std::function<void()> onLoadComplete,
+                                               std::function<void()> onUnload, CharacterView view, std::string store)
+{
+    std::vector<std::shared_ptr<SaveableCharacterData>> kept;
+    int dropped = 0;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const auto& hero = characters[i];
+        if (hero && hero->CharacterObject() != nullptr) {
+            kept.push_back(hero);
+            continue;
+        }
+        if (static_cast<int>(i) < selected)
+            ++dropped;
+    }
+    if (kept.empty())
+        return;
+    *saveableCharacters = std::move(kept);
+    *selectedIndex = selected - dropped;
+    *partyName = std::move(title);
+    *onUnloadComplete = std::move(onUnload);
+    *characterViewer = view;
+    *storeName = std::move(store);
+    spdlog::info("StoreName: {}", *storeName);
+    if (onLoadComplete)
+        SceneTransition::AssignCallback_Mid(&SceneTransition::Instance(), std::move(onLoadComplete));
+    SceneTransition::LoadScene(sceneName, false, ProgressType::None, engine::LoadMode::Additive, 0.2f);
+}
+
+void CardModelViewer_Character::Awake()
+{
+    *Instance = this;
+    AppEventListener::Instance().AddPopupBackButtonEvent(this, [self = engine::Ref<CardModelViewer_Character>(this)] {
+        if (self)
+            self->BackButtonEvent();
+    });
+}
+
+void CardModelViewer_Character::OnDestroy()
+{
+    if (AppEventListener* listener = &AppEventListener::Instance())
+        listener->RemovePopupBackButtonEvent(this);
+}
+
+int CardModelViewer_Character::Count() const
+{
+    return static_cast<int>(saveableCharacters->size());
+}
+
+std::shared_ptr<SaveableInstancedData> CardModelViewer_Character::RecordAt(int index) const
+{
+    return Count() == 0 ? nullptr : (*saveableCharacters)[static_cast<std::size_t>(Wrap(index, Count()))];
+}
+
+std::shared_ptr<SaveableCharacterData> CardModelViewer_Character::CurrentViewedCharacter() const
+{
+    return Count() == 0 ? nullptr : (*saveableCharacters)[static_cast<std::size_t>(currentCardIndex)];
+}
+
+void CardModelViewer_Character::ShowCurrent()
+{
+    auto hero = CurrentViewedCharacter();
+    if (!hero)
+        return;
+    const int level = hero->GetLevel();
+    const bool powerUp = level < SaveableCharacterData::PeekMaxLevelInTier(hero->tier());
+    if (powerUpButton)
+        powerUpButton->SetInteractable(powerUp);
+    if (rankUpButton)
+        rankUpButton->SetInteractable(!powerUp && hero->tier() < SaveableCharacterData::MaxTier);
+    if (awakenButton)
+        awakenButton->SetInteractable(level >= SaveableCharacterData::ActualMaxLevel &&
+                                      hero->awaken < SaveableCharacterData::MaxAwaken);
+    if (heroNameLabel)
+        if (const auto* definition = hero->RPGObjectData())
+            heroNameLabel->SetText(definition->displayName());
+    if (heroLevelLabel)
+        heroLevelLabel->SetText(fmt::format("Level {}  Rank {}", level, hero->tier()));
+    for (auto& object : nonInformationObjects)
+        if (object)
+            object->SetActive(*characterViewer == CharacterView::Normal && canFocus);
+}
+
+void CardModelViewer_Character::ShowInformation(bool shown)
+{
+    if (informationPanel)
+        informationPanel->SetActive(shown);
+    for (auto& object : nonInformationObjects)
+        if (object)
+            object->SetActive(shown && *characterViewer == CharacterView::Normal);
+}
+
+void CardModelViewer_Character::OnViewerButton(const std::string& buttonName)
+{
+    if (!canFocus)
+        return;
+    auto hero = CurrentViewedCharacter();
+    if (!hero)
+        return;
+    auto back = [self = engine::Ref<CardModelViewer_Character>(this)] {
+        if (self)
+            self->OnPopupShow(false);
+    };
+    if (buttonName == "PowerUpButton") {
+        if (auto panel = *CardModelViewer_CharacterPowerUp::Instance) {
+            OnPopupShow(true);
+            if (cameraTransition)
+                cameraTransition->PlayTransitionTo({0.34f, 0, 0}, 0.2f);
+            panel->Show(hero, back);
+        }
+    } else if (buttonName == "RankUpButton") {
+        if (auto panel = *CardModelViewer_CharacterRankUp::Instance) {
+            OnPopupShow(true);
+            panel->Show(hero, back);
+        }
+    } else if (buttonName == "AwakenButton") {
+        if (auto panel = *CardModelViewer_CharacterAwaken::Instance) {
+            OnPopupShow(true);
+            panel->Show(hero, back);
+        }
+    }
+}
+
+void CardModelViewer_Character::BackButtonEvent()
+{
+    if (*onUnloadComplete)
+        SceneTransition::AssignCallback_Mid(&SceneTransition::Instance(), *onUnloadComplete);
+    SceneTransition::UnloadScene(sceneName, false, ProgressType::None, 0.2f);
+}

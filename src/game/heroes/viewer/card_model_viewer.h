@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/scene/statics.h"
+#include "game/core/ui/ui_listener_handler.h"
+#include "game/store/shop_focus.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+} // namespace engine::ui
+
+class CameraHandleMovement;
+class CameraTransition;
+class CardInstance;
+class MessageBoxPopup;
+class SaveableCharacterData;
+class SaveableInstancedData;
+
+/// The carousel that the hero and gear viewers share: a ring of `preLoadCardCount` cards shows the items
+/// around the unbounded position, wrapping both ways, and the shown item's panels follow each step. The
+/// kinds give the list, the scene's name and what a step shows.
+class CardModelViewer : public UIListenerHandler {
+public:
+    engine::Ref<engine::Node> cardInfoHolder;
+    /// Template of a carousel card.
+    std::string cardTemplate;
+    /// Distance between two cards.
+    float cardSpacing = 1000;
+    int preLoadCardCount = 3;
+    int offset = 1;
+    std::vector<engine::Ref<CardInstance>> cardList;
+    /// Shown only while more than one item can be browsed.
+    std::vector<engine::Ref<engine::Node>> scrollButtons;
+    engine::Ref<CameraHandleMovement> cameraHandleMovement;
+    engine::Ref<CameraTransition> cameraTransition;
+    bool isFocus = false;
+    bool canFocus = true;
+    int currentCardIndex = 0;
+
+    enum class Direction { None, Left, Right };
+
+    int currentCardIndexRaw() const { return rawIndex; }
+    void SetCurrentCardIndexRaw(int value);
+    void RefreshAllCards();
+    void RefreshCurrentCard() { OnCardIndexChange(rawIndex, Direction::None); }
+    void OnCardIndexChange(int index, Direction direction);
+    /// An upgrade panel opens (true) or closes.
+    void OnPopupShow(bool isShow);
+    void FocusModel();
+    /// The go-to-shop prompt of every upgrade panel.
+    void RequirementFailed(const std::string& requirementName, int neededValue, bool isVc, ShopTab tabFocus,
+                           ShopSection sectionFocus);
+    virtual void BackButtonEvent() = 0;
+
+    /// Wraps a position into a list of `count` (from the end for negative positions); 0 for an empty list.
+    static int Wrap(int value, int count);
+
+protected:
+    void Start() override;
+    void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+
+    virtual int Count() const = 0;
+    virtual std::shared_ptr<SaveableInstancedData> RecordAt(int index) const = 0;
+    virtual int SelectedIndex() const = 0;
+    /// The shown item changed: its buttons and panels.
+    virtual void ShowCurrent() = 0;
+    virtual void ShowInformation(bool shown) = 0;
+    virtual void OnViewerButton(const std::string& buttonName) = 0;
+    /// Closes through the back-action list.
+    void Close();
+
+private:
+    void LoadCard(int position);
+
+    int rawIndex = 0;
+};
+
+/// The hero viewer: browses heroes handed to it by the screen that opened it, and opens their power-up,
+/// rank-up and awaken panels.
+class CardModelViewer_Character : public CardModelViewer {
+public:
+    enum class CharacterView { Normal = 0, Codex = 1, Gacha = 2 };
+    static constexpr const char* sceneName = "CardModelViewer_Character";
+
+    inline static engine::Static<engine::Ref<CardModelViewer_Character>> Instance;
+    inline static engine::Static<std::vector<std::shared_ptr<SaveableCharacterData>>> saveableCharacters;
+    inline static engine::Static<CharacterView> characterViewer;
+    inline static engine::Static<std::string> storeName;
+    inline static engine::Static<std::string> partyName;
+    inline static engine::Static<int> selectedIndex;
+    inline static engine::Static<std::function<void()>> onUnloadComplete;
+
+    engine::Ref<engine::ui::Button> powerUpButton;
+    engine::Ref<engine::ui::Button> rankUpButton;
+    engine::Ref<engine::ui::Button> awakenButton;
+    /// The shown hero's name and level under the carousel; hidden while a panel is open.
+    engine::Ref<engine::Node> informationPanel;
+    engine::Ref<engine::ui::Text> heroNameLabel;
+    engine::Ref<engine::ui::Text> heroLevelLabel;
+    /// Shown only in Normal mode.
+    std::vector<engine::Ref<engine::Node>> nonInformationObjects;
+
+    /// Drops heroes without a definition, keeps the selected one selected, and loads the scene over the
+    /// current ones. An empty list (or one left empty) opens nothing.
+    static void LoadCharacters(const std::vector<std::shared_ptr<SaveableCharacterData>>& characters, int selectedIndex,
+                               std::string partyName, std::function<void()> onLoadComplete,
+                               std::function<void()> onUnloadComplete, CharacterView view = CharacterView::Normal,
+                               std::string storeName = {});
+    std::shared_ptr<SaveableCharacterData> CurrentViewedCharacter() const;
+    void BackButtonEvent() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    int Count() const override;
+    std::shared_ptr<SaveableInstancedData> RecordAt(int index) const override;
+    int SelectedIndex() const override { return *selectedIndex; }
+    void ShowCurrent() override;
+    void ShowInformation(bool shown) override;
+    void OnViewerButton(const std::string& buttonName) override;
+};

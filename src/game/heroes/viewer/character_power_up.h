@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "game/heroes/viewer/material_picker.h"
+
+class SaveableCharacterData;
+
+/// The hero viewer's power-up panel: chips and ruridozo for experience up to the top of the hero's tier.
+class CardModelViewer_CharacterPowerUp : public MaterialPowerUpPanel {
+public:
+    inline static engine::Static<engine::Ref<CardModelViewer_CharacterPowerUp>> Instance;
+    /// Raised after each applied power-up; the challenge counters hear it.
+    inline static engine::Static<engine::Event<std::shared_ptr<SaveableCharacterData>>> OnCharacterPowerUp;
+
+    void Show(std::shared_ptr<SaveableCharacterData> hero, std::function<void()> onBack);
+    std::shared_ptr<SaveableCharacterData> SelectedCharacter() const;
+
+protected:
+    void Awake() override { *Instance = this; }
+    int ItemXp() const override;
+    int ItemTier() const override;
+    int CurrentMaxXp() const override;
+    bool PreviewAtCap() const override;
+    void SetPreviewXp(int xp) override;
+    int LevelAt(int xp) const override;
+    int XpAt(int level) const override;
+    std::string CostCaption(int cost) const override;
+    std::string ResetCaption() const override { return "POWER UP"; }
+    std::string NoChipsText() const override { return "Add chips to Power-Up."; }
+    std::string WaitText() const override { return "Powering up Angel."; }
+    std::string ShopText() const override
+    {
+        return "You don\u2019t have enough materials to power-up. Do you want to go to the shop?";
+    }
+    void CurrencyShort(const std::string& currencyName, int missing) override;
+    void GoToShop() override;
+    std::shared_ptr<SaveableInstancedData> BeforeCopy() const override;
+    void Apply(int newXp) override;
+    void ShowSuccess(std::shared_ptr<SaveableInstancedData> before) override;
+
+private:
+    std::shared_ptr<SaveableCharacterData> Preview() const;
+};

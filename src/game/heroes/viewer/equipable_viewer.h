@@ -1,0 +1,132 @@
+#pragma once
+
+#include "game/heroes/viewer/card_model_viewer.h"
+#include "game/heroes/viewer/material_picker.h"
+
+class SaveableEquipableData;
+
+/// The gear viewer: browses weapons or accessories, shows the shown item's information and sell value, and
+/// opens its enhance and limit-break panels.
+class CardModelViewer_Equipable : public CardModelViewer {
+public:
+    static constexpr const char* sceneName = "CardModelViewer_Equipable";
+
+    inline static engine::Static<engine::Ref<CardModelViewer_Equipable>> Instance;
+    inline static engine::Static<std::vector<std::shared_ptr<SaveableEquipableData>>> saveableEquipables;
+    inline static engine::Static<std::string> partyName;
+    inline static engine::Static<int> selectedIndex;
+    inline static engine::Static<std::function<void()>> onUnloadComplete;
+
+    engine::Ref<engine::ui::Text> partyNameLabel;
+    engine::Ref<engine::ui::Text> mainTitleLabel;
+    engine::Ref<engine::ui::Text> powerUpTitleLabel;
+    engine::Ref<engine::ui::Text> sellLabel;
+    engine::Ref<engine::ui::Image> sellIcon;
+    engine::Ref<engine::ui::Button> powerUpButton;
+    engine::Ref<engine::ui::Button> awakenButton;
+    engine::Ref<engine::ui::Button> sellButton;
+    /// The information panel: hidden while a panel is open.
+    engine::Ref<engine::Node> informationPanel;
+    engine::Ref<engine::ui::Text> equipableName;
+    engine::Ref<engine::ui::Text> equipableRarity;
+    engine::Ref<engine::ui::Text> equipableLevel;
+    engine::Ref<engine::ui::Text> attackValue;
+    engine::Ref<engine::ui::Text> hpValue;
+    engine::Ref<engine::ui::Text> equipableDescription;
+    /// Shown only while no panel is open.
+    std::vector<engine::Ref<engine::Node>> actionObjects;
+
+    /// Keeps the records that exist and have a definition, keeps the selected one selected, and loads the
+    /// scene over the current ones. A list left empty opens nothing.
+    static void LoadEquipables(const std::vector<std::shared_ptr<SaveableEquipableData>>& equipables, int selectedIndex,
+                               std::string partyName, std::function<void()> onLoadComplete,
+                               std::function<void()> onUnloadComplete);
+    std::shared_ptr<SaveableEquipableData> CurrentViewedEquipable() const;
+    void BackButtonEvent() override;
+    bool CanSellCard();
+    void SellCurrentCard();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    int Count() const override;
+    std::shared_ptr<SaveableInstancedData> RecordAt(int index) const override;
+    int SelectedIndex() const override { return *selectedIndex; }
+    void ShowCurrent() override;
+    void ShowInformation(bool shown) override;
+    void OnViewerButton(const std::string& buttonName) override;
+
+private:
+    void Sell(std::shared_ptr<SaveableEquipableData> item);
+};
+
+/// The gear viewer's enhance panel: weapon or accessory chips and ruridozo for experience up to the cap.
+class CardModelViewer_EquipablePowerUp : public MaterialPowerUpPanel {
+public:
+    inline static engine::Static<engine::Ref<CardModelViewer_EquipablePowerUp>> Instance;
+    inline static engine::Static<engine::Event<std::shared_ptr<SaveableEquipableData>>> OnEquipablePowerUp;
+
+    void Show(std::shared_ptr<SaveableEquipableData> gear, std::function<void()> onBack);
+    std::shared_ptr<SaveableEquipableData> SelectedEquipable() const;
+
+protected:
+    void Awake() override { *Instance = this; }
+    int ItemXp() const override;
+    int ItemTier() const override;
+    int CurrentMaxXp() const override;
+    bool PreviewAtCap() const override;
+    void SetPreviewXp(int xp) override;
+    int LevelAt(int xp) const override;
+    int XpAt(int level) const override;
+    std::string CostCaption(int cost) const override;
+    std::string ResetCaption() const override { return "ENHANCE"; }
+    std::string NoChipsText() const override { return "Add chips to Enhance."; }
+    std::string WaitText() const override;
+    std::string ShopText() const override
+    {
+        return "You don\u2019t have enough materials to enhance. Do you want to go to the shop?";
+    }
+    void CurrencyShort(const std::string& currencyName, int missing) override;
+    void GoToShop() override;
+    std::shared_ptr<SaveableInstancedData> BeforeCopy() const override;
+    void Apply(int newXp) override;
+    void ShowSuccess(std::shared_ptr<SaveableInstancedData> before) override;
+
+private:
+    std::shared_ptr<SaveableEquipableData> Preview() const;
+};
+
+/// The gear viewer's limit-break panel: ruridozo raises the awaken count, and with it the level cap by 10.
+class CardModelViewer_EquipableAwaken : public UIListenerHandler {
+public:
+    inline static engine::Static<engine::Ref<CardModelViewer_EquipableAwaken>> Instance;
+    inline static engine::Static<engine::Event<std::shared_ptr<SaveableEquipableData>>> OnEquipableAwaken;
+
+    engine::Ref<engine::Node> container;
+    engine::Ref<CardInstance> beforeCard;
+    engine::Ref<CardInstance> afterCard;
+    engine::Ref<engine::ui::Text> equipableParentTitle;
+    engine::Ref<engine::ui::Text> equipableParentSubtitle;
+    engine::Ref<engine::ui::Text> equipableName;
+    engine::Ref<engine::ui::Text> awakenGoldRequiredLabel;
+    engine::Ref<engine::ui::Image> awakenIcon;
+    std::function<void()> onBackClicked;
+
+    void Show(std::shared_ptr<SaveableEquipableData> gear, std::function<void()> onBack);
+    void Hide();
+    void BackButtonEvent();
+    bool CanUpgrade();
+    void AwakenButtonClikced();
+    /// Owned copies of the gear's master id, the gear itself included.
+    int CopyCount() const;
+    int Cost() const;
+
+protected:
+    void Awake() override { *Instance = this; }
+    void Start() override;
+    void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+
+private:
+    std::shared_ptr<SaveableEquipableData> selectedEquipable;
+    std::shared_ptr<SaveableEquipableData> preview;
+};

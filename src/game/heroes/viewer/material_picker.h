@@ -1,0 +1,139 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "game/core/ui/ui_listener_handler.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+
+class CardInstance;
+class CardInfoViewer_PowerUp_ExpBoost;
+class CurrencyObject;
+class SaveableCurrencyData;
+class SaveableInstancedData;
+struct RequirementPowerUpData;
+
+/// One chip row of the material picker: the chip, how many are chosen of how many owned, and the
+/// buttons that ask for one more or one fewer. The panel decides how many it accepts.
+class MaterialPickerRow : public engine::Component {
+public:
+    using CountCallback = std::function<int(const CurrencyObject*, int)>;
+
+    engine::Ref<engine::ui::Image> icon;
+    engine::Ref<engine::ui::Text> nameLabel;
+    engine::Ref<engine::ui::Text> countLabel;
+
+    void Init(std::shared_ptr<SaveableCurrencyData> stack, CountCallback onCount, std::function<void()> onLimit);
+    /// Asks the panel for `count` (limited to 0 .. owned; asking past the owned amount raises the limit callback).
+    void Request(int count);
+    void SetCountSilently(int value) { count = value; }
+    int Count() const { return count; }
+    int Owned() const;
+    const CurrencyObject* Material() const;
+
+private:
+    void Show();
+
+    std::shared_ptr<SaveableCurrencyData> stack;
+    CountCallback onCount;
+    std::function<void()> onLimit;
+    int count = 0;
+};
+
+/// What the hero power-up and the gear enhance share: the chips the player picks (added while the preview is
+/// below the item's cap), the experience bar, the power-up call, the roulette and the result. The kinds give
+/// the item's numbers and texts.
+class MaterialPowerUpPanel : public UIListenerHandler {
+public:
+    engine::Ref<engine::Node> container;
+    engine::Ref<engine::Node> cardParent;
+    /// Template of a chip row.
+    std::string matCardTemplate = "MaterialPickerRow";
+    engine::Ref<CardInstance> beforeCard;
+    engine::Ref<CardInstance> afterCard;
+    engine::Ref<engine::ui::Text> xpLabel;
+    engine::Ref<engine::Node> xpSlider;
+    engine::Ref<engine::ui::Text> powerUpLabel;
+    engine::Ref<engine::ui::Image> powerUpIcon;
+    engine::Ref<engine::ui::Text> itemName;
+    engine::Ref<CardInfoViewer_PowerUp_ExpBoost> expBoost;
+    int progressXPValue = 0;
+    float progressVelocity = 0;
+    /// Chosen units per chip kind.
+    std::map<const RequirementPowerUpData*, int> scrapXpMats;
+    std::vector<engine::Ref<MaterialPickerRow>> loadedCards;
+    std::function<void()> onBackClicked;
+
+    int IncreasedXPValue() const;
+    int PowerUpCost() const;
+    /// Returns the units accepted for the material.
+    int OnAddMat(const CurrencyObject* material, int materialCount);
+    int ClampMaterialCount(const RequirementPowerUpData& kind, int materialCount) const;
+    void AutoButtonClicked();
+    void PowerUpButtonClicked();
+    void OnBoostFinish(int newXpValue);
+    void BackButtonEvent();
+    void Hide();
+    void UpdateXPSlider(int newXpValue, float duration);
+    bool Open() const;
+
+protected:
+    /// Opens for the item: the chip kinds in list order, each with the player's stack or an empty one.
+    void Open(std::shared_ptr<SaveableInstancedData> item, std::shared_ptr<SaveableInstancedData> preview,
+              const std::vector<const RequirementPowerUpData*>& kinds, std::function<void()> onBack);
+    void Start() override;
+    void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+
+    virtual int ItemXp() const = 0;
+    virtual int ItemTier() const = 0;
+    virtual int CurrentMaxXp() const = 0;
+    virtual bool PreviewAtCap() const = 0;
+    virtual void SetPreviewXp(int xp) = 0;
+    virtual int LevelAt(int xp) const = 0;
+    virtual int XpAt(int level) const = 0;
+    /// The caption of the button after a change, for the cost.
+    virtual std::string CostCaption(int cost) const = 0;
+    virtual std::string ResetCaption() const = 0;
+    virtual std::string NoChipsText() const = 0;
+    virtual std::string WaitText() const = 0;
+    virtual std::string ShopText() const = 0;
+    /// The shortage prompt for too little ruridozo.
+    virtual void CurrencyShort(const std::string& currencyName, int missing) = 0;
+    virtual void GoToShop() = 0;
+    /// The record before the change, handed to the result popup.
+    virtual std::shared_ptr<SaveableInstancedData> BeforeCopy() const = 0;
+    /// Stores the new total and tells the rest of the game.
+    virtual void Apply(int newXp) = 0;
+    virtual void ShowSuccess(std::shared_ptr<SaveableInstancedData> before) = 0;
+
+    std::shared_ptr<SaveableInstancedData> selected;
+    std::shared_ptr<SaveableInstancedData> preview;
+
+private:
+    void InitValues(const std::vector<std::shared_ptr<SaveableCurrencyData>>& stacks);
+    void ResetValues();
+    void UpdatePowerUpValue();
+    void GoToShopDialog();
+    bool CanUpgrade();
+    void ScrapPowerUpRequirements();
+    const RequirementPowerUpData* Kind(const CurrencyObject* material) const;
+    engine::Routine Bar(int target, float duration);
+
+    std::vector<const RequirementPowerUpData*> kinds;
+    std::vector<std::shared_ptr<SaveableCurrencyData>> stacks;
+    engine::RoutineSlot xpCoroutine;
+};
+
+/// The ruridozo definition every upgrade is paid in.
+const CurrencyObject* Ruridozo();
+/// The owned amount of a currency or material by master id.
+int OwnedAmount(const std::string& masterId);

@@ -1,0 +1,213 @@
+#include "scenes/battle_view/rig_templates.h"
+
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/battle_view/fx/color_changer.h"
+#include "game/battle_view/fx/particle_attractor.h"
+#include "game/battle_view/fx/particle_world_instance_arc.h"
+#include "game/battle_view/hud/pie_piece_spawner.h"
+#include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/weapon_prefab_data.h"
+#include "game/data/definitions/equipable_object.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+#include <string>
+
+namespace scenes {
+
+namespace {
+
+using engine::Node;
+namespace ui = engine::ui;
+using engine::render::ParticleSystem;
+
+// --- Weapons ----------------------------------------------------------------------------------
+
+/// A weapon drawn upright with its grip at `grip` (0..1 up the picture), held in the figure's
+/// weapon joint. It draws just behind the hand that holds it.
+void BuildWeapon(Node& root, const char* art, float grip)
+{
+    auto& weapon = root.Add<WeaponPrefabData>();
+    weapon._defaultOffset = {0, 0, 0};
+    weapon._defaulteulerRotation = {0, 0, 0};
+    Node& picture = root.AddChild("Picture");
+    auto& sprite = picture.Add<engine::render::SpriteRenderer>();
+    sprite.sprite = engine::render::Textures::Sprite(std::string("art/weapons/") + art);
+    sprite.pivot = {0.5f, grip};
+    sprite.orderInLayer = 7;
+}
+
+void RegisterWeapon(std::string name, const char* art, float grip)
+{
+    engine::RegisterTemplate(name, [art, grip](Node& root) { BuildWeapon(root, art, grip); });
+    WeaponObject::RegisterWeaponModel(std::move(name));
+}
+
+// --- Pie counter ------------------------------------------------------------------------------
+
+void BuildPiePiece(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {150, 150});
+    auto& piece = root.Add<PiePiece>();
+    auto& image = root.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite("art/battle_view/hud/pie_slice"));
+    image.SetType(ui::ImageType::Filled);
+    image.SetFillMethod(ui::FillMethod::Radial360);
+    image.SetFillOrigin(static_cast<int>(ui::Origin360::Top));
+    image.SetRaycastTarget(false);
+    piece._img = &image;
+    piece._lerpData.duration = 0.25f;
+}
+
+void BuildPieCounter(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {170, 170});
+    auto& pie = root.Add<PiePieceSpawner>();
+    pie.isFollowingWorldTransform = false;
+    Node& back = root.AddChild("Back");
+    ui::RectOf(back).Place({0.5f, 0.5f}, {170, 170});
+    back.Add<ui::Image>().SetSprite(engine::render::Textures::Sprite("art/battle_view/hud/pie_back"));
+    Node& slices = root.AddChild("Slices");
+    ui::RectOf(slices).Place({0.5f, 0.5f}, {150, 150});
+    pie._parent = &slices;
+    Node& hub = root.AddChild("Hub");
+    ui::RectOf(hub).Place({0.5f, 0.5f}, {84, 84});
+    hub.Add<ui::Image>().SetSprite(engine::render::Textures::Sprite("art/battle_view/hud/pie_hub"));
+    auto& count = kit::Label(hub, "Count", "0", kit::TextStyle::Header);
+    ui::RectOf(count.Node()).Stretch();
+    count.SetColor(theme::outline);
+    pie._shownPiecesLabel = &count;
+}
+
+// --- Orbs and streams -------------------------------------------------------------------------
+
+ParticleSystem& Glow(Node& node, float size, int order)
+{
+    auto& system = node.Add<ParticleSystem>();
+    system.playOnAwake = false;
+    system.startSize = size;
+    system.sprite = engine::render::Textures::Sprite("art/battle_view/orb_glow");
+    system.blend = engine::render::Blend::Additive;
+    system.orderInLayer = order;
+    // The look of a spark never draws from the battle's random sequence.
+    system.autoRandomSeed = false;
+    system.randomSeed = static_cast<std::uint64_t>(order);
+    return system;
+}
+
+ParticleSystem& Trail(Node& node, float size, int order)
+{
+    auto& core = Glow(node, size, order);
+    core.loop = true;
+    core.duration = 1;
+    core.startLifetime = 0.3f;
+    core.startSpeed = 0;
+    core.rateOverTime = 140;
+    core.shape = ParticleSystem::Shape::Point;
+    core.sizeOverLifetime = engine::render::Curve::Linear(1, 0.2f);
+    core.colorOverLifetime =
+        engine::render::Gradient::Linear(engine::Color::White(), engine::Color::White().WithAlpha(0));
+    return core;
+}
+
+// An orb that swings out on an arc to its hero.
+void BuildArcOrb(Node& root)
+{
+    auto& core = Trail(root, 0.5f, 120);
+    auto& tint = root.Add<ColorChanger>();
+    tint.particles = {&core};
+    auto& flight = root.Add<ParticleWorldInstance_Arc>();
+    flight._particleSystem = &core;
+    flight._animTimeData.duration = 0.45f;
+    flight._delay_UntilDespawn = 0.1f;
+    core.Play();
+}
+
+// A streak that runs along an arc with a bright tip, glowing where it leaves and where it lands.
+void BuildLineOrb(Node& root)
+{
+    Node& lineNode = root.AddChild("Line");
+    auto& line = lineNode.Add<engine::render::LineRenderer>();
+    line.texture = engine::render::Textures::Sprite("art/battle_view/orb_glow").texture;
+    line.blend = engine::render::Blend::Additive;
+    line.orderInLayer = 118;
+    auto& tint = root.Add<ColorChanger>();
+    tint.lineRenderer = &line;
+    auto& flight = root.Add<ParticleWorldInstance_LineRenderer>();
+    flight._lineRenderer = &line;
+    flight._maxPoints = 20;
+    flight._animTimeData.duration = 0.5f;
+    flight._delay_UntilDespawn = 0.15f;
+    flight._thiccnessOverride = 0.35f;
+    flight._offsetVariance_X = {-2.5f, 2.5f};
+    flight._ccgData._tipRadius = 0.12f;
+    flight._clwData._lineWidth_tipSize = 0.6f;
+    Node& startNode = root.AddChild("StartGlow");
+    auto& start = Glow(startNode, 3, 119);
+    start.loop = false;
+    start.duration = 0.1f;
+    start.startLifetime = 0.5f;
+    start.startSpeed = 0;
+    start.rateOverTime = 0;
+    start.bursts = {{0, 1, 1, 0.01f}};
+    start.shape = ParticleSystem::Shape::Point;
+    flight._startpointFX = &start;
+    Node& endNode = root.AddChild("EndGlow");
+    auto& end = Glow(endNode, 3, 119);
+    end.loop = false;
+    end.duration = 0.1f;
+    end.startLifetime = 0.6f;
+    end.startSpeed = 0;
+    end.rateOverTime = 0;
+    end.bursts = {{0, 1, 1, 0.01f}};
+    end.shape = ParticleSystem::Shape::Point;
+    flight._endpointFX = &end;
+}
+
+// A burst of sparks from a cleared tile that streams to a hero's portrait.
+void BuildTileAttractor(Node& root)
+{
+    auto& sparks = Glow(root, 0.22f, 121);
+    sparks.loop = false;
+    sparks.duration = 0.2f;
+    sparks.startLifetime = {0.7f, 0.9f};
+    sparks.startSpeed = {1, 2};
+    sparks.startSize = {0.12f, 0.25f};
+    sparks.rateOverTime = 0;
+    sparks.bursts = {{0, 10, 1, 0.01f}};
+    sparks.shape = ParticleSystem::Shape::Circle;
+    sparks.radius = 0.25f;
+    sparks.sizeOverLifetime = engine::render::Curve::Linear(1, 0.4f);
+    auto& attractor = root.Add<ParticleAttractor>();
+    attractor.subParticles = {&sparks};
+    auto& pull = root.Add<particleAttractorCustom>();
+    pull.ps = &sparks;
+    pull.velocityCurveX = {{{0, 0}, {0.5f, 0.6f}, {1, 0}}};
+    pull.target = &root.AddChild("Target");
+    attractor.attractor = &pull;
+}
+
+} // namespace
+
+void RegisterRigTemplates()
+{
+    RegisterWeapon("WeaponModel_Sword", "sword", 0.06f);
+    RegisterWeapon("WeaponModel_Staff", "staff", 0.06f);
+    RegisterWeapon("WeaponModel_Wrench", "wrench", 0.1f);
+    RegisterWeapon("WeaponModel_Dagger", "dagger", 0.1f);
+    engine::RegisterTemplate("PiePiece", BuildPiePiece);
+    engine::RegisterTemplate("PieCounter", BuildPieCounter);
+    engine::RegisterTemplate("ArcOrb", BuildArcOrb);
+    engine::RegisterTemplate("LineOrb", BuildLineOrb);
+    engine::RegisterTemplate("TileAttractor", BuildTileAttractor);
+}
+
+} // namespace scenes

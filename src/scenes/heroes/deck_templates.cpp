@@ -1,0 +1,258 @@
+#include "scenes/heroes/deck_templates.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/core/ui/scroll_content_culling.h"
+#include "game/heroes/cards_manager.h"
+#include "game/heroes/character_filter.h"
+#include "game/heroes/deck_builder_layout.h"
+#include "game/heroes/deck_managers.h"
+#include "game/heroes/loadout_display.h"
+#include "game/tutorials/pickable_widgets.h"
+#include "scenes/heroes/card_templates.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+#include <string>
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+using engine::Ref;
+
+constexpr const char* cardsTabTemplate = "CardsTabRoot";
+constexpr const char* cardsViewEvents = "cardsview";
+constexpr const char* deckBuilderEvents = "deckbuilder";
+// The deck builder covers the menu and its bar; pop-ups stay above it.
+constexpr int deckBuilderOrder = 40;
+constexpr float panelWidth = 860;
+
+Node& TopPlaced(Node& parent, std::string name, glm::vec2 size, float top)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place({0.5f, 1}, size, {0, -top}, {0.5f, 1});
+    return node;
+}
+
+/// The scrolling grid of hero cards between `top` and `bottom` (distances from the edges).
+Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, float top, float bottom)
+{
+    Node& well = kit::Panel(parent, "HeroGrid", {panelWidth, 100}, kit::PanelStyle::Well);
+    auto& rect = ui::RectOf(well);
+    rect.SetAnchors({0.5f, 0}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({panelWidth, -(top + bottom)});
+    rect.SetAnchoredPosition({0, -top});
+
+    Node& viewport = well.AddChild("Viewport");
+    ui::RectOf(viewport).Stretch(16, 16, 16, 16);
+    viewport.Add<ui::RectMask>();
+    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
+
+    Node& content = viewport.AddChild("Content");
+    auto& contentRect = ui::RectOf(content);
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetSizeDelta({0, 0});
+    auto& grid = content.Add<ui::GridLayoutGroup>();
+    grid.SetCellSize({240, 320});
+    grid.SetSpacing({24, 24});
+    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(3);
+    grid.SetChildAlignment(ui::Alignment::UpperCenter);
+    grid.SetPadding({12, 12, 12, 12});
+    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+
+    auto& scroll = well.Add<PickableScrollRect>();
+    scroll.horizontal = false;
+    scroll.SetViewport(&ui::RectOf(viewport));
+    scroll.SetContent(&contentRect);
+
+    auto& culling = well.Add<ScrollContentCulling>();
+    culling.viewport = Ref<ui::RectTransform>(&ui::RectOf(viewport));
+    culling.content = Ref<ui::RectTransform>(&contentRect);
+
+    list.cardParent = Ref<Node>(&content);
+    list.cardsScrollRect = Ref<ui::ScrollRect>(&scroll);
+    return well;
+}
+
+/// The count, filter and auto-fill row under the party; `withEdit` adds the deck builder's button.
+void Toolbar(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, std::string_view events, float top,
+             bool withEdit)
+{
+    Node& row = TopPlaced(parent, "Toolbar", {panelWidth, 110}, top);
+    constexpr glm::vec2 centre{0.5f, 0.5f};
+    auto& count = kit::Label(row, "CardsCount", "", kit::TextStyle::Body);
+    ui::RectOf(count.Node()).Place({0, 0.5f}, {180, 90}, {90, 0}, centre);
+    list.cardsCount = Ref<ui::Text>(&count);
+    list.countColor = theme::text;
+    list.overLimitColor = theme::danger;
+    auto& filter = kit::Button(row, "FilterButton", "Sort", events, kit::ButtonStyle::Secondary, {200, 100});
+    ui::RectOf(filter.Node()).Place({0, 0.5f}, {200, 100}, {300, 0}, centre);
+    filter.onClick.Add(&list, [&list] { list.OnFilterClicked(); });
+    const float right = withEdit ? -330 : -110;
+    auto& autoFill = kit::Button(row, "AutoFillButton", "Auto", events, kit::ButtonStyle::Primary, {200, 100});
+    ui::RectOf(autoFill.Node()).Place({1, 0.5f}, {200, 100}, {right, 0}, centre);
+    if (withEdit) {
+        auto& edit = kit::Button(row, "EditButton", "Edit", events, kit::ButtonStyle::Secondary, {200, 100});
+        ui::RectOf(edit.Node()).Place({1, 0.5f}, {200, 100}, {-110, 0}, centre);
+    }
+}
+
+/// The party above a hero list; the name field renames through `rename`.
+template <class Manager>
+void PartyAndList(Node& root, Manager& manager, std::string_view events, float top, float bottom, bool withEdit)
+{
+    Node& spot = TopPlaced(root, "LoadoutSpot", {panelWidth, 700}, top);
+    ui::RectOf(spot).SetPivot({0.5f, 0.5f});
+    ui::RectOf(spot).SetAnchoredPosition({0, -top - 350});
+    auto& display = BuildLoadoutDisplay(spot, events, true, true);
+    auto& editable = static_cast<LoadoutDisplayEditableDraggable&>(display);
+    editable.canRemoveCard = true;
+    manager.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(&editable);
+
+    Node& listNode = root.AddChild("HeroList");
+    ui::RectOf(listNode).Stretch();
+    auto& list = listNode.Add<DeckBuilderLayout_CharacterDraggableMode>();
+    list.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(&editable);
+    editable.heroList = Ref<DeckBuilderLayout_CharacterDraggableMode>(&list);
+    manager._deckBuilder_Character = Ref<DeckBuilderLayout_CharacterDraggableMode>(&list);
+    Toolbar(listNode, list, events, top + 710, withEdit);
+    HeroGrid(listNode, list, top + 830, bottom);
+
+    if (auto& field = display._Loadout_PartyName_Input)
+        field->onEndEdit.Add(&manager, [m = Ref<Manager>(&manager)](const std::string& name) {
+            if (m)
+                m->UpdatePartyName(name);
+        });
+}
+
+void BuildCardsTabRoot(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    kit::Backdrop(root, "art/backgrounds/battle_page").SetRaycastTarget(false);
+    auto& view = root.Add<DeckViewManager>();
+    view.listenEventIDList = {cardsViewEvents};
+    // Under the header, above the navigation bar.
+    PartyAndList(root, view, cardsViewEvents, 180, 220, true);
+}
+
+void BuildDeckBuilder(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "DeckBuilderCanvas", deckBuilderOrder);
+    auto& back = kit::Backdrop(canvas, "art/backgrounds/battle_page");
+    back.SetRaycastTarget(true);
+    auto& manager = canvas.Add<DeckBuilderManager>();
+    manager.listenEventIDList = {deckBuilderEvents};
+
+    Node& header = TopPlaced(canvas, "Header", {panelWidth, 130}, 40);
+    auto& title = kit::Label(header, "Title", "Edit Party", kit::TextStyle::Title);
+    ui::RectOf(title.Node()).Stretch(140, 0, 140, 0);
+    auto& backButton = kit::IconButton(header, "BackButton", "back", deckBuilderEvents, 110);
+    ui::RectOf(backButton.Node()).Place({0, 0.5f}, {110, 110}, {55, 0});
+
+    Node& cards = canvas.AddChild("CardsCharacter");
+    ui::RectOf(cards).Stretch();
+    manager.cardsCharacter = Ref<Node>(&cards);
+    PartyAndList(cards, manager, deckBuilderEvents, 190, 60, false);
+    manager._deckBuilder_Character->initOnStart = true;
+}
+
+// The hero filter pop-up.
+
+void Caption(Node& parent, std::string name, std::string text)
+{
+    auto& label = kit::Label(parent, std::move(name), std::move(text), kit::TextStyle::Small);
+    kit::PreferSize(label.Node(), {780, 50});
+}
+
+void SortRow(Node& parent, SortWindow_Character& panel, int index)
+{
+    auto& button =
+        kit::Button(parent, "SortOption" + std::to_string(index + 1), "", kit::ButtonStyle::Plain, {240, 100});
+    Node& node = button.Node();
+    auto& row = node.Add<SortOptionItem>();
+    Node& highlight = node.AddChild("Highlight");
+    ui::RectOf(highlight).Stretch(4, 4, 4, 4);
+    auto& glow = highlight.Add<ui::Image>();
+    glow.SetSprite(engine::render::Textures::Sprite("art/ui/button_primary"));
+    glow.SetType(ui::ImageType::Sliced);
+    glow.SetRaycastTarget(false);
+    highlight.SetSiblingIndex(0);
+    row.sortBg = Ref<ui::Image>(&glow);
+    if (Node* label = node.Find("Label"))
+        row.sortLabel = Ref<ui::Text>(label->Get<ui::Text>());
+    Node& arrow = node.AddChild("Arrow");
+    ui::RectOf(arrow).Place({1, 0.5f}, {40, 40}, {-30, 0});
+    auto& arrowImage = arrow.Add<ui::Image>();
+    arrowImage.SetSprite(engine::render::Textures::Sprite("art/icons/arrow_down"));
+    arrowImage.SetRaycastTarget(false);
+    row.sortIcon = Ref<Node>(&arrow);
+    button.onClick.Add(&row, [&row] { row.OnClicked(); });
+    panel.sortOptionItems.emplace_back(&row);
+}
+
+void BuildCharacterFilter(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    Node& content = kit::Dialog(root, "Dialog", "Sort and filter", {900, 1020});
+    Node& panelNode = *content.Parent();
+    auto& popup = root.Add<MessageCharacterFilter>();
+
+    Caption(content, "SortCaption", "Sort by");
+    Node& sortRow = kit::Row(content, "SortPanel", theme::space::tight);
+    kit::PreferSize(sortRow, {780, 110});
+    auto& sortPanel = sortRow.Add<SortWindow_Character>();
+    for (int i = 0; i < 3; ++i)
+        SortRow(sortRow, sortPanel, i);
+    popup.sortWindow_Character = Ref<SortWindow_Character>(&sortPanel);
+
+    Caption(content, "TierCaption", "Show tiers");
+    Node& tiers = content.AddChild("Tiers");
+    kit::PreferSize(tiers, {780, 370});
+    auto& grid = tiers.Add<ui::GridLayoutGroup>();
+    grid.SetCellSize({380, 110});
+    grid.SetSpacing({20, 20});
+    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(2);
+    for (int tier = 1; tier <= 6; ++tier) {
+        auto& toggle = kit::Switch(tiers, "TierToggle" + std::to_string(tier), "Tier " + std::to_string(tier), true);
+        popup.filterToggles.emplace_back(&toggle);
+    }
+
+    Node& buttons = kit::Row(content, "Buttons", theme::space::normal);
+    kit::PreferSize(buttons, {780, 132});
+    auto& reset = kit::Button(buttons, "ResetButton", "Reset", kit::ButtonStyle::Secondary, {300, 120});
+    reset.onClick.Add(&popup, [&popup] { popup.Reset(); });
+    auto& confirm = kit::PrimaryButton(buttons, "ConfirmButton", "Confirm", {300, 120});
+    confirm.onClick.Add(&popup, [&popup] { popup.ConfirmClicked(); });
+
+    auto& close = kit::IconButton(panelNode, "CloseButton", "close", 96);
+    ui::RectOf(close.Node()).Place({1, 1}, {96, 96}, {-24, -24}, {1, 1});
+    close.onClick.Add(&popup, [&popup] { popup.Hide(); });
+}
+
+} // namespace
+
+void RegisterDeckTemplates()
+{
+    engine::RegisterTemplate(cardsTabTemplate, BuildCardsTabRoot);
+    engine::RegisterTemplate(MessageCharacterFilter::templateName, BuildCharacterFilter);
+    engine::RegisterScene(DeckBuilderManager::SCENE_NAME, BuildDeckBuilder);
+}
+
+} // namespace scenes

@@ -1,0 +1,265 @@
+#include "scenes/heroes/viewer_layout.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/heroes/card_instance.h"
+#include "game/heroes/viewer/exp_boost_roulette.h"
+#include "game/heroes/viewer/material_picker.h"
+#include "game/heroes/viewer/power_up_successful.h"
+#include "game/heroes/viewer/requirement_panel.h"
+#include "scenes/kit/theme.h"
+
+namespace scenes::viewer {
+
+namespace ui = engine::ui;
+using engine::Node;
+using engine::text::HorizontalAlign;
+using engine::text::VerticalAlign;
+
+Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place(anchor, size, position, {0.5f, 0.5f});
+    return node;
+}
+
+ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
+               kit::TextStyle style, HorizontalAlign align)
+{
+    auto& label = kit::Label(Place(parent, std::move(name), anchor, size, position), "Text", "", style);
+    label.SetAlignment(align, VerticalAlign::Middle);
+    label.SetShrinkToFit(true, 20);
+    return label;
+}
+
+CardInstance& Card(Node& parent, std::string_view templ, std::string name, glm::vec2 position, float scale)
+{
+    Node& spot = Place(parent, name + "Spot", {0.5f, 0.5f}, {10, 10}, position);
+    spot.SetLocalScale(scale);
+    Node& card = engine::World::Current().Instantiate(templ, &spot);
+    card.SetName(std::move(name));
+    return card.Require<CardInstance>();
+}
+
+Node& Overlay(Node& parent, std::string name)
+{
+    Node& layer = parent.AddChild(std::move(name));
+    ui::RectOf(layer).Stretch();
+    layer.Add<ui::Image>().SetColor(theme::dim);
+    return layer;
+}
+
+namespace {
+
+ui::Image& Icon(Node& parent, std::string name, std::string_view art, glm::vec2 anchor, float size, glm::vec2 at)
+{
+    auto& image = Place(parent, std::move(name), anchor, {size, size}, at).Add<ui::Image>();
+    if (!art.empty())
+        image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+void BuildMaterialRow(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {860, 128});
+    kit::PreferSize(root, {860, 128});
+    Node& well = kit::Panel(root, "Well", {860, 128}, kit::PanelStyle::Well);
+    ui::RectOf(well).Stretch();
+    auto& row = root.Add<MaterialPickerRow>();
+    row.icon = &Icon(well, "ChipIcon", "art/icons/chip", {0, 0.5f}, 96, {74, 0});
+    row.nameLabel =
+        &Text(well, "ChipName", {0, 0.5f}, {300, 70}, {290, 0}, kit::TextStyle::Body, HorizontalAlign::Left);
+    row.countLabel = &Text(well, "ChipCount", {1, 0.5f}, {170, 70}, {-350, 0}, kit::TextStyle::Body);
+    row.countLabel->SetColor(theme::highlight);
+    auto& less = kit::Button(well, "RemoveChipButton", "-", "chiprow", kit::ButtonStyle::Secondary, {96, 96});
+    ui::RectOf(less.Node()).Place({1, 0.5f}, {96, 96}, {-150, 0}, {1, 0.5f});
+    auto& more = kit::IconButton(well, "AddChipButton", "plus", "chiprow", 96);
+    ui::RectOf(more.Node()).Place({1, 0.5f}, {96, 96}, {-30, 0}, {1, 0.5f});
+    engine::Ref<MaterialPickerRow> self(&row);
+    less.onClick.Add(&row, [self] {
+        if (self)
+            self->Request(self->Count() - 1);
+    });
+    more.onClick.Add(&row, [self] {
+        if (self)
+            self->Request(self->Count() + 1);
+    });
+}
+
+void BuildRequirementRow(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {860, 128});
+    kit::PreferSize(root, {860, 128});
+    Node& well = kit::Panel(root, "Well", {860, 128}, kit::PanelStyle::Well);
+    ui::RectOf(well).Stretch();
+    auto& row = root.Add<UpgradeRequirementRow>();
+    row.icon = &Icon(well, "ItemIcon", "", {0, 0.5f}, 96, {74, 0});
+    row.nameLabel =
+        &Text(well, "ItemName", {0, 0.5f}, {480, 70}, {390, 0}, kit::TextStyle::Body, HorizontalAlign::Left);
+    row.countLabel = &Text(well, "ItemCount", {1, 0.5f}, {200, 70}, {-130, 0}, kit::TextStyle::Body);
+}
+
+} // namespace
+
+void RegisterMaterialRow()
+{
+    engine::RegisterTemplate("MaterialPickerRow", BuildMaterialRow);
+    engine::RegisterTemplate("UpgradeRequirementRow", BuildRequirementRow);
+}
+
+void BuildRequirementPanel(Node& parent, HeroRequirementPanel& panel, std::string_view events,
+                           std::string_view cardTemplate, std::string title, std::string action)
+{
+    panel.listenEventIDList = {std::string(events)};
+    Node& layer = Overlay(parent, title + "Panel");
+    panel.container = &layer;
+    Node& box = kit::Panel(layer, "UpgradeBox", {1000, 1560});
+    ui::RectOf(box).Place({0.5f, 0.5f}, {1000, 1560}, {0, -20});
+    auto& caption = Text(box, "Title", {0.5f, 1}, {760, 90}, {0, -70}, kit::TextStyle::Title);
+    caption.SetText(std::move(title));
+    caption.SetColor(theme::gold);
+    auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
+    ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
+    panel.beforeCard = &Card(box, cardTemplate, "BeforeCard", {-240, 420}, 0.95f);
+    panel.afterCard = &Card(box, cardTemplate, "AfterCard", {240, 420}, 0.95f);
+    Icon(box, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 90, {0, 420}).Node().SetLocalScale({-1, 1, 1});
+    Node& rows = kit::Column(box, "Requirements", 14);
+    ui::RectOf(rows).Place({0.5f, 0.5f}, {860, 420}, {0, -20});
+    panel.cardParent = &rows;
+    auto& go = kit::PrimaryButton(box, panel.ActionName(), "", events, {520, 130});
+    ui::RectOf(go.Node()).Place({0.5f, 0}, {520, 130}, {0, 60}, {0.5f, 0});
+    if (Node* label = go.Node().Find("Label"))
+        label->SetActive(false);
+    Text(go.Node(), "Action", {0.5f, 0.5f}, {220, 70}, {-120, 0}, kit::TextStyle::Button).SetText(std::move(action));
+    panel.costIcon = &Icon(go.Node(), "CostIcon", "art/icons/rerozode", {0.5f, 0.5f}, 64, {40, 0});
+    panel.costLabel = &Text(go.Node(), "Cost", {0.5f, 0.5f}, {170, 70}, {160, 0}, kit::TextStyle::Button);
+    panel.costLabel->SetColor(theme::textDark);
+}
+
+void BuildMaterialPanel(Node& parent, MaterialPowerUpPanel& panel, std::string_view events,
+                        std::string_view cardTemplate, std::string action)
+{
+    panel.listenEventIDList = {std::string(events)};
+    Node& layer = Overlay(parent, "PowerUpPanel");
+    panel.container = &layer;
+    Node& box = kit::Panel(layer, "PowerUpBox", {1000, 1560});
+    ui::RectOf(box).Place({0.5f, 0.5f}, {1000, 1560}, {0, -20});
+    panel.itemName = &Text(box, "ItemName", {0.5f, 1}, {760, 90}, {0, -70}, kit::TextStyle::Title);
+    panel.itemName->SetColor(theme::gold);
+    auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
+    ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
+
+    panel.beforeCard = &Card(box, cardTemplate, "BeforeCard", {-240, 420}, 0.95f);
+    panel.afterCard = &Card(box, cardTemplate, "AfterCard", {240, 420}, 0.95f);
+    Icon(box, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 90, {0, 420}).Node().SetLocalScale({-1, 1, 1});
+
+    Node& bar = kit::ProgressBar(box, "XpBar", 0, theme::success, {760, 44});
+    ui::RectOf(bar).Place({0.5f, 0.5f}, {760, 44}, {0, 150});
+    panel.xpSlider = &bar;
+    panel.xpLabel = &Text(box, "XpLabel", {0.5f, 0.5f}, {760, 60}, {0, 90}, kit::TextStyle::Small);
+
+    Node& rows = kit::Column(box, "Chips", 14);
+    ui::RectOf(rows).Place({0.5f, 0.5f}, {860, 420}, {0, -170});
+    panel.cardParent = &rows;
+
+    auto& autoButton = kit::Button(box, "AutoButton", "Auto", events, kit::ButtonStyle::Secondary, {300, 130});
+    ui::RectOf(autoButton.Node()).Place({0.5f, 0}, {300, 130}, {-230, 60}, {0.5f, 0});
+    auto& go = kit::PrimaryButton(box, "PowerUpButton", "", events, {440, 130});
+    ui::RectOf(go.Node()).Place({0.5f, 0}, {440, 130}, {170, 60}, {0.5f, 0});
+    if (Node* label = go.Node().Find("Label"))
+        label->SetActive(false);
+    panel.powerUpIcon = &Icon(go.Node(), "CostIcon", "art/icons/rerozode", {0.5f, 0.5f}, 64, {-150, 0});
+    panel.powerUpLabel = &Text(go.Node(), "Cost", {0.5f, 0.5f}, {300, 80}, {40, 0}, kit::TextStyle::Button);
+    panel.powerUpLabel->SetText(std::move(action));
+    panel.powerUpLabel->SetColor(theme::textDark);
+}
+
+CardInfoViewer_PowerUp_ExpBoost& BuildRoulette(Node& parent, std::string_view events)
+{
+    Node& layer = Overlay(parent, "ExpBoost");
+    auto& roulette = layer.Add<CardInfoViewer_PowerUp_ExpBoost>();
+    roulette.listenEventIDList = {std::string(events)};
+    roulette.container = &layer;
+    Node& box = kit::Panel(layer, "BoostBox", {940, 980});
+    ui::RectOf(box).Place({0.5f, 0.5f}, {940, 980});
+    Text(box, "Title", {0.5f, 1}, {700, 90}, {0, -80}, kit::TextStyle::Title).SetText("EXP BOOST");
+    roulette.previousBoostLabel = &Text(box, "PreviousBoost", {0.5f, 1}, {700, 70}, {0, -170}, kit::TextStyle::Body);
+    for (int digit = 0; digit < 3; ++digit) {
+        Node& cell = kit::Panel(box, "Digit" + std::to_string(digit), {180, 240}, kit::PanelStyle::Well);
+        ui::RectOf(cell).Place({0.5f, 0.5f}, {180, 240}, {-240.0f + 200.0f * static_cast<float>(digit), 90});
+        auto& label = Text(cell, "Value", {0.5f, 0.5f}, {160, 200}, {0, 0}, kit::TextStyle::Title);
+        label.SetFontSize(150);
+        label.SetColor(theme::highlight);
+        roulette.valueLabel.emplace_back(&label);
+    }
+    Text(box, "Percent", {0.5f, 0.5f}, {120, 160}, {370, 90}, kit::TextStyle::Title).SetText("%");
+
+    auto& spin = kit::PrimaryButton(box, "BoostButton", "Spin", events, {420, 130});
+    ui::RectOf(spin.Node()).Place({0.5f, 0}, {420, 130}, {0, 210}, {0.5f, 0});
+    auto& gems = kit::Button(box, "BuyGemButton", "", events, kit::ButtonStyle::Secondary, {270, 130});
+    ui::RectOf(gems.Node()).Place({0.5f, 0}, {270, 130}, {-290, 60}, {0.5f, 0});
+    if (Node* label = gems.Node().Find("Label"))
+        label->SetActive(false);
+    roulette.gemIcon = &Icon(gems.Node(), "GemIcon", "art/icons/gem", {0.5f, 0.5f}, 64, {-60, 0});
+    roulette.gemCostLabel = &Text(gems.Node(), "GemCost", {0.5f, 0.5f}, {120, 70}, {40, 0}, kit::TextStyle::Button);
+    auto& video = kit::Button(box, "WatchAdButton", "", events, kit::ButtonStyle::Secondary, {270, 130});
+    ui::RectOf(video.Node()).Place({0.5f, 0}, {270, 130}, {0, 60}, {0.5f, 0});
+    if (Node* label = video.Node().Find("Label"))
+        label->SetActive(false);
+    Icon(video.Node(), "VideoIcon", "art/icons/play_ad", {0.5f, 0.5f}, 80, {0, 0});
+    auto& confirm = kit::PrimaryButton(box, "ConfirmButton", "Confirm", events, {270, 130});
+    ui::RectOf(confirm.Node()).Place({0.5f, 0}, {270, 130}, {290, 60}, {0.5f, 0});
+    roulette.footerButtons = {engine::Ref<Node>(&spin.Node()), engine::Ref<Node>(&gems.Node()),
+                              engine::Ref<Node>(&video.Node()), engine::Ref<Node>(&confirm.Node())};
+    // The backend's boost table, row for row.
+    roulette.expBoostDataList = {{5, 30}, {10, 30}, {20, 20}, {30, 10}, {50, 7}, {100, 3}};
+    roulette.intervalCurve = engine::anim::Curve::EaseInOut(0, 0, 1, 1);
+    layer.SetActive(false);
+    return roulette;
+}
+
+void BuildSuccessPopup(Node& root, CardModelViewer_PowerUpSuccessful& popup, std::string_view cardTemplate)
+{
+    Node& layer = Overlay(root, "SuccessPopup");
+    popup.container = &layer;
+    Node& box = kit::Panel(layer, "SuccessBox", {980, 1100});
+    ui::RectOf(box).Place({0.5f, 0.5f}, {980, 1100});
+    const char* titles[] = {"POWER UP!", "RANK UP!", "AWAKENED!"};
+    const engine::Color colours[] = {theme::success, theme::gold, theme::epic};
+    for (std::size_t kind = 0; kind < 3; ++kind) {
+        Node& band = kit::Panel(box, std::string("Title") + std::to_string(kind), {760, 130}, kit::PanelStyle::Header);
+        ui::RectOf(band).Place({0.5f, 1}, {760, 130}, {0, -90});
+        auto& title = Text(band, "Text", {0.5f, 0.5f}, {720, 110}, {0, 0}, kit::TextStyle::Title);
+        title.SetText(titles[kind]);
+        title.SetColor(colours[kind]);
+        popup.titles[kind] = &band;
+        Node& glow = Place(box, std::string("Effect") + std::to_string(kind), {0.5f, 0.5f}, {900, 700}, {0, 20});
+        auto& shine = glow.Add<ui::Image>();
+        shine.SetSprite(engine::render::Textures::Sprite("art/icons/star"));
+        shine.SetPreserveAspect(true);
+        shine.SetColor(engine::Color(colours[kind].r, colours[kind].g, colours[kind].b, 0.25f));
+        shine.SetRaycastTarget(false);
+        glow.SetActive(false);
+        popup.particles[kind] = &glow;
+    }
+    popup.beforeCard = &Card(box, cardTemplate, "SuccessBefore", {-230, 20}, 1);
+    popup.afterCard = &Card(box, cardTemplate, "SuccessAfter", {230, 20}, 1);
+    Icon(box, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 90, {0, 20}).Node().SetLocalScale({-1, 1, 1});
+    auto& close = kit::PrimaryButton(box, "ContinueButton", "Continue", "successpopup", {420, 130});
+    ui::RectOf(close.Node()).Place({0.5f, 0}, {420, 130}, {0, 60}, {0.5f, 0});
+    engine::Ref<CardModelViewer_PowerUpSuccessful> self(&popup);
+    close.onClick.Add(&popup, [self] {
+        if (self)
+            self->Hide();
+    });
+}
+
+} // namespace scenes::viewer

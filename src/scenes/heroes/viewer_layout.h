@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/text/text_layout.h"
+#include "scenes/kit/kit.h"
+
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
+
+class CardInstance;
+class CardInfoViewer_PowerUp_ExpBoost;
+class CardModelViewer_PowerUpSuccessful;
+class HeroRequirementPanel;
+class MaterialPowerUpPanel;
+
+/// Pieces the viewer scenes share: placed nodes, the carousel, the chip panel, the roulette and the
+/// success popup.
+namespace scenes::viewer {
+
+engine::Node& Place(engine::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size,
+                    glm::vec2 position = {0, 0});
+engine::ui::Text& Text(engine::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
+                       kit::TextStyle style,
+                       engine::text::HorizontalAlign align = engine::text::HorizontalAlign::Center);
+/// A card of `templ` at `position`, scaled.
+CardInstance& Card(engine::Node& parent, std::string_view templ, std::string name, glm::vec2 position, float scale);
+/// A full-screen dimmed layer that takes every tap below it.
+engine::Node& Overlay(engine::Node& parent, std::string name);
+/// The chip picker panel (before and after cards, bar, rows, Auto and the action button) under `parent`.
+void BuildMaterialPanel(engine::Node& parent, MaterialPowerUpPanel& panel, std::string_view events,
+                        std::string_view cardTemplate, std::string action);
+/// The rank-up or awaken panel: before and after cards, the requirement rows, the cost and the action.
+void BuildRequirementPanel(engine::Node& parent, HeroRequirementPanel& panel, std::string_view events,
+                           std::string_view cardTemplate, std::string title, std::string action);
+/// The roulette overlay with its digits and four footer buttons.
+CardInfoViewer_PowerUp_ExpBoost& BuildRoulette(engine::Node& parent, std::string_view events);
+/// Fills the success popup: titles per kind, the two cards and the close button.
+void BuildSuccessPopup(engine::Node& root, CardModelViewer_PowerUpSuccessful& popup, std::string_view cardTemplate);
+void RegisterMaterialRow();
+
+} // namespace scenes::viewer

@@ -1,0 +1,243 @@
+#include "scenes/heroes/viewer_scenes.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/heroes/card_instance.h"
+#include "game/heroes/viewer/card_model_viewer.h"
+#include "game/heroes/viewer/card_viewer_camera.h"
+#include "game/heroes/viewer/character_power_up.h"
+#include "game/heroes/viewer/equipable_viewer.h"
+#include "game/heroes/viewer/exp_boost_roulette.h"
+#include "game/heroes/viewer/power_up_successful.h"
+#include "game/heroes/viewer/requirement_panel.h"
+#include "scenes/heroes/viewer_layout.h"
+#include "scenes/kit/theme.h"
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+using viewer::Place;
+using viewer::Text;
+
+// Over the main menu's header and bar, under the popups.
+constexpr int screenOrder = 25;
+constexpr const char* heroEvents = "heroviewer";
+constexpr const char* heroCard = "HeroCombatStatsCard";
+
+/// The stage rig that films the carousel; the cards hang under the holder that the rig's transition moves.
+void BuildStage(Node& root, CardModelViewer& viewer, std::string cardTemplate)
+{
+    Node& rig = root.AddChild("CameraRig");
+    auto& orbit = rig.Add<CameraHandleMovement>();
+    Node& zoom = rig.AddChild("ZoomHandle");
+    orbit.zoomHandle = &zoom;
+    orbit.defaultLookAtPos = &rig.AddChild("LookAt");
+    auto& transition = rig.Add<CameraTransition>();
+    transition.target = &rig;
+    viewer.cameraHandleMovement = &orbit;
+    viewer.cameraTransition = &transition;
+
+    Node& holder = Place(root, "CardHolder", {0.5f, 0.5f}, {300, 420}, {0, 330});
+    holder.SetLocalScale(1.7f);
+    viewer.cardInfoHolder = &holder;
+    viewer.cardTemplate = std::move(cardTemplate);
+    viewer.cardSpacing = 700;
+}
+
+void BuildArrows(Node& root, CardModelViewer& viewer, std::string_view events)
+{
+    auto& previous = kit::IconButton(root, "PreviousCardButton", "back", events, 120);
+    ui::RectOf(previous.Node()).Place({0, 0.5f}, {120, 120}, {90, 330}, {0.5f, 0.5f});
+    auto& next = kit::IconButton(root, "NextCardButton", "back", events, 120);
+    ui::RectOf(next.Node()).Place({1, 0.5f}, {120, 120}, {-90, 330}, {0.5f, 0.5f});
+    next.Node().SetLocalScale({-1, 1, 1});
+    viewer.scrollButtons = {engine::Ref<Node>(&previous.Node()), engine::Ref<Node>(&next.Node())};
+}
+
+Node& BuildHeader(Node& root, std::string title, std::string_view events)
+{
+    Node& header = kit::Panel(root, "Header", {1080, 190}, kit::PanelStyle::Header);
+    auto& rect = ui::RectOf(header);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 190});
+    rect.SetAnchoredPosition({0, 0});
+    Text(header, "Title", {0.5f, 0.5f}, {700, 100}, {0, -10}, kit::TextStyle::Title).SetText(std::move(title));
+    auto& back = kit::IconButton(header, "BackButton", "back", events, 120);
+    ui::RectOf(back.Node()).Place({0, 0.5f}, {120, 120}, {30, -10}, {0, 0.5f});
+    return header;
+}
+
+void BuildCharacterViewer(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "CharacterViewerCanvas", screenOrder);
+    canvas.Add<ui::Image>().SetColor(theme::background);
+    kit::Backdrop(canvas, "art/backgrounds/menu").SetRaycastTarget(false);
+    Node& root = canvas.AddChild("CardModelViewer_Character");
+    ui::RectOf(root).Stretch();
+    auto& viewer = root.Add<CardModelViewer_Character>();
+    viewer.listenEventIDList = {heroEvents};
+    BuildHeader(root, "Angel Profile", heroEvents);
+    BuildStage(root, viewer, heroCard);
+    BuildArrows(root, viewer, heroEvents);
+
+    Node& info = kit::Panel(root, "Information", {940, 200}, kit::PanelStyle::Well);
+    ui::RectOf(info).Place({0.5f, 0.5f}, {940, 200}, {0, -200});
+    viewer.informationPanel = &info;
+    viewer.heroNameLabel = &Text(info, "HeroName", {0.5f, 1}, {860, 90}, {0, -55}, kit::TextStyle::Header);
+    viewer.heroNameLabel->SetColor(theme::gold);
+    viewer.heroLevelLabel = &Text(info, "HeroLevel", {0.5f, 0}, {860, 70}, {0, 50}, kit::TextStyle::Body);
+
+    Node& actions = kit::Row(root, "Actions", 24);
+    ui::RectOf(actions).Place({0.5f, 0}, {1000, 150}, {0, 120}, {0.5f, 0});
+    viewer.powerUpButton = &kit::PrimaryButton(actions, "PowerUpButton", "Power Up", heroEvents, {300, 140});
+    viewer.rankUpButton =
+        &kit::Button(actions, "RankUpButton", "Rank Up", heroEvents, kit::ButtonStyle::Secondary, {300, 140});
+    viewer.awakenButton =
+        &kit::Button(actions, "AwakenButton", "Awaken", heroEvents, kit::ButtonStyle::Secondary, {300, 140});
+    viewer.nonInformationObjects = {engine::Ref<Node>(&actions)};
+
+    Node& panels = root.AddChild("Panels");
+    ui::RectOf(panels).Stretch();
+    auto& powerUp = panels.Add<CardModelViewer_CharacterPowerUp>();
+    viewer::BuildMaterialPanel(panels, powerUp, "heropowerup", heroCard, "POWER UP");
+    powerUp.expBoost = &viewer::BuildRoulette(panels, "heroboost");
+    auto& rankUp = panels.Add<CardModelViewer_CharacterRankUp>();
+    viewer::BuildRequirementPanel(panels, rankUp, "herorankup", heroCard, "Rank Up", "RANK UP");
+    auto& awaken = panels.Add<CardModelViewer_CharacterAwaken>();
+    viewer::BuildRequirementPanel(panels, awaken, "heroawaken", heroCard, "Awaken", "AWAKEN");
+
+    Node& popupRoot = root.AddChild("Success");
+    ui::RectOf(popupRoot).Stretch();
+    auto& popup = popupRoot.Add<CardModelViewer_PowerUpSuccessful_Character>();
+    viewer::BuildSuccessPopup(popupRoot, popup, heroCard);
+}
+
+constexpr const char* gearEvents = "gearviewer";
+constexpr const char* gearCard = "GearCardCombatStats";
+
+void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
+{
+    Node& info = kit::Panel(root, "Information", {940, 430}, kit::PanelStyle::Well);
+    ui::RectOf(info).Place({0.5f, 0.5f}, {940, 430}, {0, -260});
+    viewer.informationPanel = &info;
+    viewer.mainTitleLabel = &Text(info, "Profile", {0.5f, 1}, {860, 60}, {0, -40}, kit::TextStyle::Small);
+    viewer.mainTitleLabel->SetColor(theme::textMuted);
+    viewer.equipableName = &Text(info, "GearName", {0.5f, 1}, {860, 80}, {0, -105}, kit::TextStyle::Header);
+    viewer.equipableName->SetColor(theme::gold);
+    viewer.equipableRarity = &Text(info, "Rarity", {0, 1}, {280, 60}, {170, -175}, kit::TextStyle::Body);
+    viewer.equipableLevel = &Text(info, "Level", {1, 1}, {280, 60}, {-170, -175}, kit::TextStyle::Body);
+    auto icon = [&info](std::string name, std::string_view art, glm::vec2 at) {
+        auto& image = Place(info, std::move(name), {0.5f, 1}, {60, 60}, at).Add<ui::Image>();
+        image.SetSprite(engine::render::Textures::Sprite(art));
+        image.SetPreserveAspect(true);
+        image.SetRaycastTarget(false);
+    };
+    icon("AttackIcon", "art/icons/sword", {-300, -250});
+    viewer.attackValue = &Text(info, "Attack", {0.5f, 1}, {200, 60}, {-170, -250}, kit::TextStyle::Body);
+    icon("HpIcon", "art/icons/heart", {70, -250});
+    viewer.hpValue = &Text(info, "Hp", {0.5f, 1}, {200, 60}, {200, -250}, kit::TextStyle::Body);
+    viewer.equipableDescription = &Text(info, "Description", {0.5f, 0}, {860, 100}, {0, 70}, kit::TextStyle::Small);
+    viewer.equipableDescription->SetWrap(true);
+}
+
+void BuildGearActions(Node& root, CardModelViewer_Equipable& viewer)
+{
+    Node& actions = kit::Row(root, "Actions", 24);
+    ui::RectOf(actions).Place({0.5f, 0}, {1000, 150}, {0, 120}, {0.5f, 0});
+    viewer.powerUpButton = &kit::PrimaryButton(actions, "PowerUpButton", "Enhance", gearEvents, {300, 140});
+    viewer.awakenButton =
+        &kit::Button(actions, "AwakenButton", "Limit Break", gearEvents, kit::ButtonStyle::Secondary, {300, 140});
+    auto& sell = kit::Button(actions, "SellButton", "", gearEvents, kit::ButtonStyle::Danger, {300, 140});
+    if (Node* label = sell.Node().Find("Label"))
+        label->SetActive(false);
+    auto& icon = Place(sell.Node(), "SellIcon", {0.5f, 0.5f}, {60, 60}, {-95, 0}).Add<ui::Image>();
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    viewer.sellIcon = &icon;
+    viewer.sellLabel = &Text(sell.Node(), "SellLabel", {0.5f, 0.5f}, {180, 70}, {35, 0}, kit::TextStyle::Button);
+    viewer.sellButton = &sell;
+    viewer.actionObjects = {engine::Ref<Node>(&actions)};
+}
+
+void BuildLimitBreak(Node& parent, CardModelViewer_EquipableAwaken& panel)
+{
+    constexpr const char* events = "gearawaken";
+    panel.listenEventIDList = {events};
+    Node& layer = viewer::Overlay(parent, "LimitBreakPanel");
+    panel.container = &layer;
+    Node& box = kit::Panel(layer, "LimitBreakBox", {1000, 1300});
+    ui::RectOf(box).Place({0.5f, 0.5f}, {1000, 1300}, {0, -20});
+    auto& title = Text(box, "Title", {0.5f, 1}, {760, 90}, {0, -70}, kit::TextStyle::Title);
+    title.SetText("Limit Break");
+    title.SetColor(theme::gold);
+    auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
+    ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
+    panel.equipableName = &Text(box, "GearName", {0.5f, 1}, {760, 70}, {0, -160}, kit::TextStyle::Header);
+    panel.beforeCard = &viewer::Card(box, gearCard, "BeforeCard", {-240, 240}, 1);
+    panel.afterCard = &viewer::Card(box, gearCard, "AfterCard", {240, 240}, 1);
+    panel.equipableParentTitle = &Text(box, "CopiesTitle", {0.5f, 0.5f}, {760, 70}, {0, -10}, kit::TextStyle::Header);
+    panel.equipableParentSubtitle = &Text(box, "CopiesCount", {0.5f, 0.5f}, {760, 60}, {0, -80}, kit::TextStyle::Body);
+    auto& go = kit::PrimaryButton(box, "AwakenButton", "", events, {520, 130});
+    ui::RectOf(go.Node()).Place({0.5f, 0}, {520, 130}, {0, 60}, {0.5f, 0});
+    if (Node* label = go.Node().Find("Label"))
+        label->SetActive(false);
+    Text(go.Node(), "Action", {0.5f, 0.5f}, {240, 70}, {-120, 0}, kit::TextStyle::Button).SetText("BREAK");
+    auto& icon = Place(go.Node(), "CostIcon", {0.5f, 0.5f}, {64, 64}, {40, 0}).Add<ui::Image>();
+    icon.SetSprite(engine::render::Textures::Sprite("art/icons/rerozode"));
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    panel.awakenIcon = &icon;
+    panel.awakenGoldRequiredLabel = &Text(go.Node(), "Cost", {0.5f, 0.5f}, {170, 70}, {160, 0}, kit::TextStyle::Button);
+    panel.awakenGoldRequiredLabel->SetColor(theme::textDark);
+}
+
+void BuildEquipableViewer(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "EquipableViewerCanvas", screenOrder);
+    canvas.Add<ui::Image>().SetColor(theme::background);
+    kit::Backdrop(canvas, "art/backgrounds/menu").SetRaycastTarget(false);
+    Node& root = canvas.AddChild("CardModelViewer_Equipable");
+    ui::RectOf(root).Stretch();
+    auto& viewer = root.Add<CardModelViewer_Equipable>();
+    viewer.listenEventIDList = {gearEvents};
+    Node& header = BuildHeader(root, "", gearEvents);
+    viewer.partyNameLabel = header.Find("Title")->Child(0).Get<ui::Text>();
+    BuildStage(root, viewer, gearCard);
+    viewer.cardInfoHolder->SetLocalScale(1.6f);
+    BuildArrows(root, viewer, gearEvents);
+    BuildGearInformation(root, viewer);
+    BuildGearActions(root, viewer);
+
+    Node& panels = root.AddChild("Panels");
+    ui::RectOf(panels).Stretch();
+    auto& enhance = panels.Add<CardModelViewer_EquipablePowerUp>();
+    viewer::BuildMaterialPanel(panels, enhance, "gearpowerup", gearCard, "ENHANCE");
+    viewer.powerUpTitleLabel = enhance.itemName;
+    enhance.expBoost = &viewer::BuildRoulette(panels, "gearboost");
+    BuildLimitBreak(panels, panels.Add<CardModelViewer_EquipableAwaken>());
+
+    Node& popupRoot = root.AddChild("Success");
+    ui::RectOf(popupRoot).Stretch();
+    auto& popup = popupRoot.Add<CardModelViewer_PowerUpSuccessful_Equipable>();
+    viewer::BuildSuccessPopup(popupRoot, popup, gearCard);
+}
+
+} // namespace
+
+void RegisterViewerScenes()
+{
+    viewer::RegisterMaterialRow();
+    engine::RegisterScene(CardModelViewer_Character::sceneName, BuildCharacterViewer);
+    engine::RegisterScene(CardModelViewer_Equipable::sceneName, BuildEquipableViewer);
+}
+
+} // namespace scenes

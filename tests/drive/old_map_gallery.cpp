@@ -1,0 +1,73 @@
+#include "drive/old_map_gallery.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/core/ui/ui_listener_handler.h"
+#include "scenes/kit/kit.h"
+#include "scenes/world_map/older_map_scenes.h"
+
+namespace drive {
+namespace {
+
+using engine::Node;
+namespace ui = engine::ui;
+
+using HalvernCore::Social::PlayfabSessionCore;
+
+constexpr std::string_view galleryEvents = "oldmapgallery";
+
+/// Signs a player in first, so that the screens show a campaign, then offers them.
+class OldMapGalleryScreen : public UIListenerHandler {
+public:
+    engine::Ref<engine::Node> screens;
+
+protected:
+    void Awake() override { listenEventIDList = {std::string(galleryEvents)}; }
+    void Start() override { routine.Restart(this, SignIn()); }
+
+    engine::Routine SignIn()
+    {
+        PlayfabSessionCore::LoginCustom("drive-oldmap-player", true);
+        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        if (screens)
+            screens->SetActive(true);
+    }
+
+    void OnButtonClick(const std::string& buttonName, const std::string& /*eventID*/) override
+    {
+        auto& world = engine::World::Current();
+        if (buttonName == "ChapterSelectButton")
+            world.LoadScene(scenes::chapterSelectScreenName, engine::LoadMode::Single);
+        else if (buttonName == "WorldMap3DButton")
+            world.LoadScene(scenes::worldMap3DScreenName, engine::LoadMode::Single);
+    }
+
+private:
+    engine::RoutineSlot routine;
+};
+
+void BuildOldMapGallery(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "Canvas");
+    kit::Backdrop(canvas, "art/backgrounds/battle_page");
+    Node& column = kit::Column(canvas, "Screens", 40);
+    ui::RectOf(column).Place({0.5f, 0.5f}, {800, 400});
+    kit::Button(column, "ChapterSelectButton", "Chapter selection", galleryEvents, kit::ButtonStyle::Secondary,
+                {700, 130});
+    kit::Button(column, "WorldMap3DButton", "3D campaign map", galleryEvents, kit::ButtonStyle::Secondary, {700, 130});
+    column.SetActive(false);
+    canvas.Add<OldMapGalleryScreen>().screens = &column;
+}
+
+} // namespace
+
+void RegisterOldMapGallery()
+{
+    engine::RegisterScene("OldMapGallery", BuildOldMapGallery);
+}
+
+} // namespace drive

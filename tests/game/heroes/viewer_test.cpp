@@ -1,0 +1,224 @@
+#include "../backend/backend_fixture.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "game/backend/backend_client.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/backend/upgrade_utilities.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/requirement_data.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_currency_data.h"
+#include "game/heroes/viewer/card_model_viewer.h"
+#include "game/heroes/viewer/card_viewer_camera.h"
+#include "game/heroes/viewer/character_power_up.h"
+#include "game/heroes/viewer/exp_boost_roulette.h"
+#include "scenes/heroes/card_templates.h"
+#include "scenes/heroes/viewer_layout.h"
+#include "scenes/heroes/viewer_scenes.h"
+#include "scenes/kit/kit.h"
+#include "scenes/popups/popup_templates.h"
+
+#include <optional>
+
+using HalvernCore::Social::PlayfabSessionCore;
+
+namespace {
+
+struct Viewer : BackendFixture {
+    engine::Trackable listener;
+    engine::Node* canvas = nullptr;
+
+    void SetUp() override
+    {
+        BackendFixture::SetUp();
+        engine::ResetFaultCount();
+        scenes::RegisterPopupTemplates();
+        scenes::RegisterCardTemplates();
+        scenes::RegisterViewerScenes();
+        engine::RegisterScene("ViewerTest", [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
+        engine::ui::UISystem::Of(*world);
+        world->LoadScene("ViewerTest");
+        world->Tick(1.0f / 60);
+        Connect();
+        PlayfabSessionCore::LoginCustom("viewer-player", true);
+        ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
+        ASSERT_TRUE(Pump());
+        bool done = false;
+        MasterIDManager::LoadAddressableReferences(std::vector<std::string>{"Hero_Aster", "Material_PowerUpChip_S"},
+                                                   &listener, [&done] { done = true; });
+        for (int i = 0; i < 20 && !done; ++i)
+            world->Tick(1.0f / 60);
+        ASSERT_TRUE(done);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(engine::FaultCount(), 0);
+        BackendFixture::TearDown();
+    }
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 1.0f / 60) {
+            backend::BackendClient::Deliver();
+            world->Tick(1.0f / 60);
+        }
+    }
+    AccountData& Account() { return RPGGameData::Instance().AccountData(); }
+};
+
+TEST(CardViewerCamera, RigTargetsFollowFractionsPinchesAndHolds)
+{
+    engine::World world;
+    engine::Node& rig = world.CreateNode("Rig");
+    auto& orbit = rig.Add<CameraHandleMovement>();
+
+    orbit.SetValues(1, 0, 0.5f);
+    EXPECT_FLOAT_EQ(orbit.currentElevateVal, 5);
+    EXPECT_FLOAT_EQ(orbit.currentRotateVal, 0);
+    EXPECT_FLOAT_EQ(orbit.currentZoomVal, -25);
+    orbit.SetValues(2, -1, 0); // clamped to the ranges
+    EXPECT_FLOAT_EQ(orbit.currentElevateVal, 5);
+    EXPECT_FLOAT_EQ(orbit.currentZoomVal, -10);
+
+    orbit.OnZoomGesture(1.2f);
+    EXPECT_NEAR(orbit.currentZoomLerp, 0.3f, 1e-6f);
+    EXPECT_NEAR(orbit.currentZoomVal, -19, 1e-5f);
+
+    rig.SetLocalPosition({0, 3, 0});
+    orbit.SetElevate(10);
+    EXPECT_FLOAT_EQ(orbit.currentElevateVal, 2);
+    orbit.OnOneTouchHoldGesture(engine::GestureState::Changed, 4, 100);
+    EXPECT_FLOAT_EQ(orbit.currentElevateVal, 1.5f);
+    EXPECT_FLOAT_EQ(orbit.currentRotateVal, 12);
+    orbit.OnOneTouchHoldGesture(engine::GestureState::Possible, 50, 0);
+    EXPECT_FLOAT_EQ(orbit.currentRotateVal, 12);
+
+    // Each frame closes 70% of the gap.
+    rig.SetLocalPosition({0, 0, 0});
+    orbit.elevatePos = {0, 0, 0};
+    orbit.currentElevateVal = 10;
+    world.Tick(1.0f / 60);
+    EXPECT_NEAR(rig.LocalPosition().y, 7, 1e-5f);
+}
+
+TEST(CardViewerCamera, TransitionsJumpWithoutDurationAndRestartFromWhereTheyAre)
+{
+    engine::World world;
+    engine::Node& rig = world.CreateNode("Rig");
+    auto& move = rig.Add<CameraTransition>();
+    move.target = &rig;
+    move.animationCurve = engine::anim::Curve::Linear(0, 0, 1, 1);
+
+    move.PlayTransitionTo({0, -0.31f, 0}, 0);
+    EXPECT_FLOAT_EQ(rig.LocalPosition().y, -0.31f);
+
+    move.PlayTransitionTo({1, 0, 0}, 1);
+    for (int i = 0; i < 30; ++i)
+        world.Tick(1.0f / 60);
+    const float halfway = rig.LocalPosition().x;
+    EXPECT_GT(halfway, 0.3f);
+    EXPECT_LT(halfway, 0.7f);
+    move.PlayTransitionTo({0, 0, 0}, 1);
+    EXPECT_FLOAT_EQ(rig.LocalPosition().x, halfway);
+    for (int i = 0; i < 90; ++i)
+        world.Tick(1.0f / 60);
+    EXPECT_EQ(rig.LocalPosition(), glm::vec3(0));
+}
+
+TEST(CardViewerCarousel, PositionsWrapBothWays)
+{
+    EXPECT_EQ(CardModelViewer::Wrap(0, 3), 0);
+    EXPECT_EQ(CardModelViewer::Wrap(-1, 3), 2);
+    EXPECT_EQ(CardModelViewer::Wrap(7, 3), 1);
+    EXPECT_EQ(CardModelViewer::Wrap(-4, 3), 2);
+    EXPECT_EQ(CardModelViewer::Wrap(5, 0), 0);
+}
+
+// A hero just below the top of its tier takes one more chip and no further one; fewer are always taken.
+TEST_F(Viewer, ChipsStopAtTheTiersTopAndFewerAreAlwaysAccepted)
+{
+    auto hero = std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 1, 0, "viewer-hero");
+    const int cap = hero->PeekXP(SaveableCharacterData::PeekMaxLevelInTier(1));
+    hero->xpTotal = cap - 10;
+    Account().inventorySaveData.ownedCharacters.AddNewCharacter({hero});
+    Account().inventorySaveData.ownedMaterials.AddNewMaterial(
+        SaveableCurrencyData::NewCurrency("Material_PowerUpChip_S", 9, "chip-stack"));
+
+    engine::Node& root = canvas->AddChild("Root");
+    auto& panel = root.Add<CardModelViewer_CharacterPowerUp>();
+    scenes::viewer::BuildMaterialPanel(root, panel, "testpowerup", "HeroCombatStatsCard", "POWER UP");
+    world->Tick(1.0f / 60);
+    panel.Show(hero, {});
+    ASSERT_FALSE(panel.loadedCards.empty());
+    auto& row = *panel.loadedCards.front();
+    ASSERT_NE(row.Material(), nullptr);
+
+    row.Request(5);
+    EXPECT_EQ(row.Count(), 1);
+    EXPECT_EQ(
+        panel.IncreasedXPValue(),
+        RPGGameData::Instance().characterPowerUpRequirementManager->consumablePowerUpDataList.front().ScapForXPValue(
+            1));
+    row.Request(0);
+    EXPECT_EQ(row.Count(), 0);
+    EXPECT_EQ(panel.IncreasedXPValue(), 0);
+
+    // A hero far from the top takes them all; asking past what is owned offers the shop and keeps the stack.
+    hero->xpTotal = 0;
+    panel.Show(hero, {});
+    panel.loadedCards.front()->Request(12);
+    EXPECT_EQ(panel.loadedCards.front()->Count(), 9);
+    Run(0.2f);
+}
+
+// A roll that the backend cannot answer ends the spin on the boost it started from, with the buttons back.
+TEST_F(Viewer, AFailedRollEndsOnThePreviousBoost)
+{
+    engine::Node& root = canvas->AddChild("Root");
+    auto& roulette = scenes::viewer::BuildRoulette(root, "testboost");
+    world->Tick(1.0f / 60);
+    std::optional<int> finished;
+    roulette.Show([&finished](int xp) { finished = xp; }, 2);
+    roulette.Boost(CardInfoViewer_PowerUp_ExpBoost::BoostType::Normal);
+    EXPECT_TRUE(roulette.Rolling());
+    Run(1.5f);
+    EXPECT_TRUE(roulette.Rolling()); // at least two seconds
+    Run(2);
+    EXPECT_FALSE(roulette.Rolling());
+    EXPECT_FLOAT_EQ(roulette.boostValue, 20);
+    EXPECT_EQ(roulette.valueLabel[0]->GetText() + roulette.valueLabel[1]->GetText() + roulette.valueLabel[2]->GetText(),
+              "020");
+
+    backend::BackendClient::SetTransport(nullptr);
+    roulette.Boost(CardInfoViewer_PowerUp_ExpBoost::BoostType::Ads);
+    EXPECT_TRUE(roulette.Rolling());
+    Run(4);
+    EXPECT_FALSE(roulette.Rolling());
+    EXPECT_EQ(roulette.boostIndex, 2);
+    EXPECT_TRUE(roulette.footerButtons[3]->ActiveSelf());
+    EXPECT_FALSE(finished.has_value());
+}
+
+// Every upgrade call reaches its failure callback when the call itself fails, so no waiting box stays.
+TEST_F(Viewer, AFailedUpgradeCallReachesItsFailureCallback)
+{
+    backend::BackendClient::SetTransport(nullptr);
+    int failures = 0;
+    auto fail = [&failures](const backend::BackendError&) { ++failures; };
+    Feature::PowerUpUtility::PowerUpUtility::PowerUp(
+        "x", {{"y", 1}}, [](const auto&) {}, fail);
+    Feature::PowerUpUtility::PowerUpUtility::ClaimBoost([](const auto&) {}, fail);
+    Feature::RankUpUtility::RankUpUtility::RankUp(
+        "x", {}, [](const auto&) {}, fail);
+    Feature::AwakenUtility::AwakenUtility::Awaken(
+        "x", {}, [](const auto&) {}, fail);
+    Run(0.2f);
+    EXPECT_EQ(failures, 4);
+}
+
+} // namespace
