@@ -18,6 +18,8 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/viewer/equipable_viewer.h"
+#include "game/shell/main_menu_canvas.h"
 
 #include <algorithm>
 #include <charconv>
@@ -209,7 +211,8 @@ void GadgetsCardsManager::WeaponCardClick(Card& card)
     for (const auto& each : weapon ? loadedWeaponCards : loadedAccessoryCards)
         if (each)
             records.push_back(each->SaveableEquipable());
-    OnGearCardOpened->Raise(records, card.cardIndex, "GADGET INFO");
+    CardModelViewer_Equipable::LoadEquipables(records, card.cardIndex, "GADGET INFO", {},
+                                              MainMenuCanvas::OnCardInfoViewerExit);
 }
 
 void GadgetsCardsManager::AccessoryCardClick(int index)

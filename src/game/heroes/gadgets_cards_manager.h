@@ -30,9 +30,6 @@ public:
     using Card = EquipableCardInstance;
     using GearList = std::vector<std::shared_ptr<SaveableEquipableData>>;
 
-    /// A gear card was tapped: the records of its grid, its index and the title. The gear viewer
-    /// opens from here.
-    inline static engine::Static<engine::Event<const GearList&, int, const std::string&>> OnGearCardOpened;
 
     engine::Ref<engine::Node> content;
     engine::Ref<engine::Node> weaponsCardParent;

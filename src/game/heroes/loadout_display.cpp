@@ -20,6 +20,8 @@
 #include "game/data/save/saveable_party_data.h"
 #include "game/heroes/card_info_prefab.h"
 #include "game/heroes/deck_builder_layout.h"
+#include "game/heroes/viewer/card_model_viewer.h"
+#include "game/shell/main_menu_canvas.h"
 
 namespace {
 
@@ -598,7 +600,7 @@ void LoadoutDisplayEditableDraggable::CardClicked(int index,
                                                   const std::vector<std::shared_ptr<SaveableCharacterData>>& heroes,
                                                   const std::string& cardInfoTitle)
 {
-    OnHeroCardOpened->Raise(heroes, index, cardInfoTitle);
+    CardModelViewer_Character::LoadCharacters(heroes, index, cardInfoTitle, {}, MainMenuCanvas::OnCardInfoViewerExit);
 }
 
 void LoadoutDisplayEditableDraggable::AutoFillParty()

@@ -229,9 +229,6 @@ public:
     using HeroList = std::vector<std::shared_ptr<SaveableCharacterData>>;
     /// Raised after each completed change of a party; the party upload listens.
     inline static engine::Static<engine::Event<>> onPartyChanges;
-    /// A hero card of the party or the hero list was tapped: the records to step through (none for an
-    /// empty slot), the tapped index and the title. The hero viewer opens from here.
-    inline static engine::Static<engine::Event<const HeroList&, int, const std::string&>> OnHeroCardOpened;
     /// The hero list whose heroes auto-fill fills the party from.
     engine::Ref<DeckBuilderLayout_CharacterDraggableMode> heroList;
 

@@ -57,6 +57,12 @@ void MainMenuCanvas::MenuSceneData::UnloadScene()
     sceneObj = nullptr;
 }
 
+void MainMenuCanvas::OnCardInfoViewerExit()
+{
+    if (SFXManager* sfx = SFXManager::Instance())
+        sfx->StopLeaderVoice();
+}
+
 MainMenuCanvas* MainMenuCanvas::Instance()
 {
     return instance->Get();

@@ -45,6 +45,8 @@ public:
 
     /// The hub of the open main menu; nullptr before the first.
     static MainMenuCanvas* Instance();
+    /// Run when a card viewer opened over the menu closes: the leader's voice stops.
+    static void OnCardInfoViewerExit();
 
     std::map<std::string, MenuSceneData> sceneList;
     std::vector<MenuSceneData_NMS> sceneList_NMS;
