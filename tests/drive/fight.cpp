@@ -12,6 +12,7 @@
 #include "game/board/match_grid_tile.h"
 #include "game/board/possible_moves.h"
 #include "game/board/timer_based_movement.h"
+#include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/level_star_requirement.h"
 #include "game/devtools/battle_autopilot.h"
 #include "game/devtools/battle_soak.h"
@@ -112,6 +113,13 @@ std::string Driver::Fight(int maxMoves, float maxSeconds)
         }
         if (pilot->outcome)
             break;
+        // A question put to the player (a reward that could not be collected, say) ends the fight
+        // here, so the script can answer it.
+        if (world->FindObjectOfType<MessageBoxPopup>()) {
+            stop();
+            std::cout << "fight: a message box waits for the player\n";
+            return {};
+        }
         if (pilot->swipes >= maxMoves || waited >= maxSeconds || pilot->Stalled(BattleSoak::stallSeconds)) {
             problem =
                 fmt::format("fight stopped after {} swipes and {:.0f} s without an outcome", pilot->swipes, waited);
