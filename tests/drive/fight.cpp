@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
 #include "game/battle/sides/entity_group_rpg.h"
@@ -46,6 +47,16 @@ std::optional<std::pair<BoardCell, BoardCell>> NextMove()
         return std::pair{BoardCell{a.x, a.y}, BoardCell{b.x, b.y}};
     }
     return std::nullopt;
+}
+
+/// Whether a message box with an answer to give (not a mere wait box) is up.
+bool AskingBox(const engine::World& world)
+{
+    for (const MessageBoxPopup* box : world.FindObjectsOfType<MessageBoxPopup>())
+        if (const auto* ok = box->GetButton_OfType(MessageBoxPopup::ButtonType::Yes_Ok);
+            ok && ok->Node().ActiveInHierarchy())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -115,7 +126,7 @@ std::string Driver::Fight(int maxMoves, float maxSeconds)
             break;
         // A question put to the player (a reward that could not be collected, say) ends the fight
         // here, so the script can answer it.
-        if (world->FindObjectOfType<MessageBoxPopup>()) {
+        if (AskingBox(*world)) {
             stop();
             std::cout << "fight: a message box waits for the player\n";
             return {};
