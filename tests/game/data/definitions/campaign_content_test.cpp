@@ -64,7 +64,10 @@ TEST(CampaignContent, RegionsLevelsAndWavesAreWhole)
     }
     for (const auto* level : set.All<LevelData>()) {
         const std::string& id = level->MasterId();
-        EXPECT_TRUE(listed.contains(level)) << id << " is in no region";
+        // Dungeon levels are listed by the dungeon screen, not by a region.
+        if (level->m_GameMode == GameMode::Story) {
+            EXPECT_TRUE(listed.contains(level)) << id << " is in no region";
+        }
         EXPECT_FALSE(level->m_LevelWaveList.empty()) << id;
         for (const auto& wave : level->m_LevelWaveList) {
             ASSERT_NE(wave.Party(), nullptr) << id;
