@@ -82,8 +82,13 @@ private:
     static const LevelData* Level()
     {
         auto& hub = RPGGameData::Instance();
+        // A story level, as the dungeon levels' file comes first.
         if (!hub.LevelData())
-            hub.SetLevelData(GameDefinitions::First<LevelData>());
+            for (const LevelData* level : GameDefinitions::Set().All<LevelData>())
+                if (level->m_GameMode == GameMode::Story) {
+                    hub.SetLevelData(level);
+                    break;
+                }
         return hub.LevelData();
     }
     void Show(bool completed)
