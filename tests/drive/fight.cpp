@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
 #include "game/battle/sides/entity_group_rpg.h"
@@ -12,6 +13,7 @@
 #include "game/board/match_grid_tile.h"
 #include "game/board/possible_moves.h"
 #include "game/board/timer_based_movement.h"
+#include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/level_star_requirement.h"
 #include "game/devtools/battle_autopilot.h"
 #include "game/devtools/battle_soak.h"
@@ -45,6 +47,16 @@ std::optional<std::pair<BoardCell, BoardCell>> NextMove()
         return std::pair{BoardCell{a.x, a.y}, BoardCell{b.x, b.y}};
     }
     return std::nullopt;
+}
+
+/// Whether a message box with an answer to give (not a mere wait box) is up.
+bool AskingBox(const engine::World& world)
+{
+    for (const MessageBoxPopup* box : world.FindObjectsOfType<MessageBoxPopup>())
+        if (const auto* ok = box->GetButton_OfType(MessageBoxPopup::ButtonType::Yes_Ok);
+            ok && ok->Node().ActiveInHierarchy())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -112,6 +124,13 @@ std::string Driver::Fight(int maxMoves, float maxSeconds)
         }
         if (pilot->outcome)
             break;
+        // A question put to the player (a reward that could not be collected, say) ends the fight
+        // here, so the script can answer it.
+        if (AskingBox(*world)) {
+            stop();
+            std::cout << "fight: a message box waits for the player\n";
+            return {};
+        }
         if (pilot->swipes >= maxMoves || waited >= maxSeconds || pilot->Stalled(BattleSoak::stallSeconds)) {
             problem =
                 fmt::format("fight stopped after {} swipes and {:.0f} s without an outcome", pilot->swipes, waited);
