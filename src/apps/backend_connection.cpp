@@ -55,6 +55,7 @@ public:
     }
 
     int Pending() const override { return static_cast<int>(entries.size()); }
+    int Unanswered() const override { return inner->Unanswered(); }
 
 private:
     struct Entry {

@@ -52,6 +52,12 @@ int QueuedTransport::Pending() const
     return pending;
 }
 
+int QueuedTransport::Unanswered() const
+{
+    std::lock_guard lock(mutex);
+    return pending - static_cast<int>(finished.size());
+}
+
 void QueuedTransport::Work()
 {
     std::unique_lock lock(mutex);

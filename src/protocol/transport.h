@@ -24,6 +24,8 @@ public:
     virtual int Deliver() = 0;
     /// Calls sent whose callbacks have not run yet.
     virtual int Pending() const = 0;
+    /// Calls sent whose answers have not come in yet (an answer waiting for Deliver does not count).
+    virtual int Unanswered() const { return 0; }
 };
 
 /// A transport that performs its calls one at a time on a worker thread, so answers keep request order.
@@ -36,6 +38,7 @@ public:
     void Send(Request request, Callback done) final;
     int Deliver() final;
     int Pending() const final;
+    int Unanswered() const final;
 
 protected:
     /// Runs on the worker thread; must not throw.

@@ -99,7 +99,7 @@ void Driver::Shutdown()
 void Driver::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
-        KeepPaceWithBackend();
+        WaitForBackend();
         runner->Step();
     }
 }
@@ -119,18 +119,15 @@ bool Driver::StepUntil(const std::function<bool()>& done, int maxFrames)
     return done();
 }
 
-// Frames run as fast as the machine allows, but the backend answers in real time: while a call is
-// out, game time moves no faster than real time, so the game waits for an answer as long as a
-// player's game would, however fast the frames are.
-void Driver::KeepPaceWithBackend()
+// Frames run as fast as the machine allows, and the backend answers every call before the next
+// frame: a script sees the same frames on a fast machine and a slow one, so a seed plays the same
+// game. A backend that takes longer than a few seconds is left to answer later.
+void Driver::WaitForBackend()
 {
-    using Clock = std::chrono::steady_clock;
     const auto transport = backend ? backend->Transport() : nullptr;
-    if (transport && transport->Pending() > 0)
-        std::this_thread::sleep_until(lastFrame +
-                                      std::chrono::duration_cast<Clock::duration>(
-                                          std::chrono::duration<float>(engine::render::HeadlessRunner::step)));
-    lastFrame = Clock::now();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (transport && transport->Unanswered() > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 bool Driver::Run(const std::vector<Command>& commands)

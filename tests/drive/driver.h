@@ -4,7 +4,6 @@
 #include "drive/targets.h"
 #include "scenes/launch.h"
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -59,7 +58,7 @@ private:
     void StepSeconds(float seconds);
     /// Steps until `done()` holds or `maxFrames` pass; says whether it held.
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
-    void KeepPaceWithBackend();
+    void WaitForBackend();
 
     std::string Tap(const std::string& target);
     std::string Hold(const std::string& target, float seconds);
@@ -107,7 +106,6 @@ private:
     /// Kept across restarts, so the game finds its database again.
     std::unique_ptr<apps::BackendConnection> backend;
     bool launched = false;
-    std::chrono::steady_clock::time_point lastFrame;
     /// Amounts kept by Holdings, by name.
     std::map<std::string, int> kept;
 };
