@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/playfab_session_core.h"
@@ -22,6 +23,7 @@
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/data/save/saveable_party_data.h"
 #include "game/heroes/character_fragments.h"
+#include "game/heroes/hero_equipment_panels.h"
 #include "game/heroes/loaded_party.h"
 #include "game/heroes/team_information_viewer.h"
 #include "game/heroes/upgrade_success_panel.h"
@@ -113,6 +115,7 @@ void SellChips(int count)
 class HeroPanelsScreen : public UIListenerHandler {
 public:
     engine::Ref<CardInfoViewer_PowerUpSuccessful> success;
+    engine::Ref<CardModelViewer_CharacterInformation> information;
     engine::Ref<engine::Node> fragmentsPage;
 
 protected:
@@ -121,6 +124,12 @@ protected:
         auto& account = RPGGameData::Instance().AccountData();
         if ((name == "FragmentsButton" || name == "CloseFragmentsButton") && fragmentsPage)
             fragmentsPage->SetActive(name == "FragmentsButton");
+        if (name == "HeroInfoButton" && information) {
+            information->Node().SetActive(true);
+            information->InitValues(account.inventorySaveData.ownedCharacters.Find("Hero_Aster"));
+        }
+        if (name == "CloseHeroInfoButton" && information)
+            information->Node().SetActive(false);
         if (name == "SellButton") {
             const auto chips = account.inventorySaveData.ownedMaterials.GetSaveableCurrency("Material_PowerUpChip_S");
             if (chips)
@@ -157,6 +166,10 @@ private:
         using HalvernCore::CloudInventoryUtility::CloudInventoryUtility;
         CloudInventoryUtility::AddItem(std::vector<std::string>(50, "Fragment_Ember"), {});
         CloudInventoryUtility::AddItem(std::vector<std::string>(12, "Fragment_Tarn"), {});
+        const boost::json::object blade{{"ItemId", "Weapon_IronBlade"},
+                                        {"Data", {{"xpTotalKey", "0"}, {"awakenKey", "0"}}}};
+        backend::BackendClient::ExecuteFunction("AddItemData", boost::json::object{{"Items", {blade, blade}}}, false,
+                                                {}, {});
         // The starting grant brings the inventory caps that a new hero needs room under.
         auto& inventory = canvas->Add<CloudInventoryController>();
         inventory.GrantInitialItems();
@@ -171,7 +184,7 @@ private:
             return stack && stack->currentValue >= 50;
         });
         GiveParty();
-        std::vector<std::string> ids{"Weapon_IronBlade", "Material_PowerUpChip_S"};
+        std::vector<std::string> ids{"Weapon_IronBlade", "Material_PowerUpChip_S", "Hero_Aster"};
         for (const auto& hero : RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters)
             for (auto& id : hero->GetMasterIdList())
                 ids.push_back(std::move(id));
@@ -192,6 +205,8 @@ private:
         kit::Button(column, "RankUpSuccessButton", "Rank-up result", galleryEvents, kit::ButtonStyle::Secondary,
                     {640, 132});
         kit::Button(column, "AwakenSuccessButton", "Awaken result", galleryEvents, kit::ButtonStyle::Secondary,
+                    {640, 132});
+        kit::Button(column, "HeroInfoButton", "Hero information", galleryEvents, kit::ButtonStyle::Secondary,
                     {640, 132});
         kit::Button(column, "SellButton", "Sell chips", galleryEvents, kit::ButtonStyle::Secondary, {640, 132});
         auto recipes = GameDefinitions::Set().All<CompositeMaterialData>();
@@ -214,7 +229,15 @@ private:
         list.compositeMaterialDataList = {recipes.begin(), recipes.end()};
         kit::Button(page, "CloseFragmentsButton", "Close", galleryEvents, kit::ButtonStyle::Secondary, {400, 120});
 
+        engine::Node& heroInfo = engine::World::Current().Instantiate("HeroInformationPanel", &root);
+        auto& closeInfo = kit::Button(*heroInfo.Find("InformationPanel"), "CloseHeroInfoButton", "Close", galleryEvents,
+                                      kit::ButtonStyle::Secondary, {300, 110});
+        engine::ui::RectOf(closeInfo.Node()).Place({0.5f, 0}, {300, 110}, {0, 60}, {0.5f, 0});
+        heroInfo.SetActive(false);
+
         auto& screen = root.Add<HeroPanelsScreen>();
+        screen.information =
+            engine::Ref<CardModelViewer_CharacterInformation>(heroInfo.Get<CardModelViewer_CharacterInformation>());
         engine::Node& pageRoot = *page.Parent()->Parent();
         pageRoot.SetActive(false);
         screen.fragmentsPage = engine::Ref<engine::Node>(&pageRoot);

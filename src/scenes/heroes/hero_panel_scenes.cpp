@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/heroes/card_info_prefab.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/hero_equipment_panels.h"
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/team_information_viewer.h"
 #include "game/heroes/upgrade_success_panel.h"
@@ -33,22 +34,8 @@ using Element = CharacterElement::ElementType;
 constexpr std::string_view teamEvents = "teaminfo";
 constexpr int viewerOrder = 40;
 
-Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0})
-{
-    Node& node = parent.AddChild(std::move(name));
-    ui::RectOf(node).Place(anchor, size, position, {0.5f, 0.5f});
-    return node;
-}
-
-ui::Image& Picture(Node& node, std::string_view art)
-{
-    auto& image = node.Add<ui::Image>();
-    if (!art.empty())
-        image.SetSprite(engine::render::Textures::Sprite(art));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
+using kit::Picture;
+using kit::Place;
 
 ui::Text& Words(Node& parent, std::string name, glm::vec2 size, glm::vec2 position, kit::TextStyle style,
                 engine::text::HorizontalAlign align = engine::text::HorizontalAlign::Center,
@@ -87,8 +74,8 @@ constexpr std::array<std::pair<Element, const char*>, 5> elementRows{{
 /// One element's row: its emblem, then attack, life and mana.
 TeamAffinityDetails& ElementRow(Node& parent, Element element, const char* art, float y)
 {
-    Node& row = Place(parent, std::string("Row_") + art, {0.5f, 1}, {900, 104}, {0, y});
-    Node& well = kit::Panel(row, "Well", {900, 104}, kit::PanelStyle::Well);
+    Node& row = Place(parent, std::string("Row_") + art, {0.5f, 1}, {900, 92}, {0, y});
+    Node& well = kit::Panel(row, "Well", {900, 92}, kit::PanelStyle::Well);
     ui::RectOf(well).Stretch();
     auto& details = row.Add<TeamAffinityDetails>();
     details._elementType = element;
@@ -108,10 +95,10 @@ void ElementTable(Node& panel, TeamInformationViewer& viewer, float top)
         head.SetText(caption);
         head.SetColor(theme::textMuted);
     }
-    float y = top - 82;
+    float y = top - 80;
     for (const auto& [element, art] : elementRows) {
         viewer.teamAffinityDetailsList.emplace_back(&ElementRow(panel, element, art, y));
-        y -= 116;
+        y -= 100;
     }
 }
 
@@ -119,7 +106,7 @@ void BuildTeamInformationViewer(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "TeamInfoCanvas", viewerOrder);
     kit::Backdrop(canvas, "art/backgrounds/menu");
-    Node& panel = kit::Panel(canvas, "TeamInfoPanel", {1000, 1800});
+    Node& panel = kit::Panel(canvas, "TeamInfoPanel", {1000, 1400});
     auto& viewer = canvas.Add<TeamInformationViewer>();
     viewer.listenEventIDList = {std::string(teamEvents)};
 
@@ -130,21 +117,21 @@ void BuildTeamInformationViewer(engine::Scene& scene)
     ui::RectOf(back.Node()).Place({0, 1}, {112, 112}, {30, -14}, {0, 1});
 
     // The leader stands on the left, the party's totals beside it.
-    Node& stage = Place(panel, "LeaderStage", {0.5f, 1}, {440, 600}, {-250, -450});
-    Node& stageWell = kit::Panel(stage, "Well", {440, 600}, kit::PanelStyle::Well);
+    Node& stage = Place(panel, "LeaderStage", {0.5f, 1}, {440, 460}, {-250, -380});
+    Node& stageWell = kit::Panel(stage, "Well", {440, 460}, kit::PanelStyle::Well);
     ui::RectOf(stageWell).Stretch();
-    Node& picture = Place(stage, "LeaderPicture", {0.5f, 0.5f}, {420, 580});
+    Node& picture = Place(stage, "LeaderPicture", {0.5f, 0.5f}, {420, 440});
     viewer.characterDisplayImage = &Picture(picture, "");
-    auto& leaderCaption = Words(panel, "LeaderCaption", {400, 44}, {-250, -176}, kit::TextStyle::Small,
+    auto& leaderCaption = Words(panel, "LeaderCaption", {400, 44}, {-250, -172}, kit::TextStyle::Small,
                                 engine::text::HorizontalAlign::Center, {0.5f, 1});
     leaderCaption.SetText("Leader");
     leaderCaption.SetColor(theme::highlight);
 
-    Node& totals = Place(panel, "Totals", {0.5f, 1}, {420, 600}, {230, -450});
-    viewer.attackPowerLabel = &Stat(totals, "TeamAttack", "sword", "Team attack", {0, 170});
-    viewer.hpPowerLabel = &Stat(totals, "TeamHp", "heart", "Team HP", {0, 0});
+    Node& totals = Place(panel, "Totals", {0.5f, 1}, {420, 460}, {230, -380});
+    viewer.attackPowerLabel = &Stat(totals, "TeamAttack", "sword", "Team attack", {0, 140});
+    viewer.hpPowerLabel = &Stat(totals, "TeamHp", "heart", "Team HP", {0, -20});
 
-    Node& affected = Place(totals, "AffectedHeroes", {0.5f, 0.5f}, {400, 150}, {0, -180});
+    Node& affected = Place(totals, "AffectedHeroes", {0.5f, 0.5f}, {400, 110}, {0, -170});
     viewer.affectedHeroPanel = &affected;
     for (int i = 0; i < 4; ++i) {
         Node& portrait = Place(affected, "Affected" + std::to_string(i + 1), {0.5f, 0.5f}, {88, 88},
@@ -153,12 +140,12 @@ void BuildTeamInformationViewer(engine::Scene& scene)
         portrait.SetActive(false);
     }
 
-    Node& skillSpot = Place(panel, "LeaderSkillSpot", {0.5f, 1}, {820, 132}, {0, -850});
+    Node& skillSpot = Place(panel, "LeaderSkillSpot", {0.5f, 1}, {820, 132}, {0, -700});
     Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
     skill.SetName("LeaderSkill");
     viewer.leaderSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
 
-    ElementTable(panel, viewer, -990);
+    ElementTable(panel, viewer, -820);
 }
 
 /// The card rises and settles; a third of the way in, the kind's sound and effect start.
@@ -274,6 +261,137 @@ void BuildSellItemPopup(Node& root)
     close.onClick.Add(&popup, [&popup] { popup.Hide(); });
 }
 
+/// A gear card from the card templates, standing in `parent` under a caption.
+EquipableCardInstance& GearSlot(Node& parent, std::string name, std::string caption, glm::vec2 position)
+{
+    Node& spot = Place(parent, name + "Spot", {0.5f, 0.5f}, {220, 260}, position);
+    Node& card = engine::World::Current().Instantiate("GearCard", &spot);
+    card.SetName(std::move(name));
+    auto& label = Words(spot, "Caption", {220, 40}, {0, 130}, kit::TextStyle::Small);
+    label.SetText(std::move(caption));
+    label.SetColor(theme::textMuted);
+    return card.Require<EquipableCardInstance>();
+}
+
+/// A full-screen layer over the panel with a dimmed back and a panel of its own.
+Node& Layer(Node& root, std::string name, glm::vec2 size)
+{
+    Node& layer = root.AddChild(std::move(name));
+    ui::RectOf(layer).Stretch(0, 0, 0, 0);
+    layer.Add<ui::Image>().SetColor(theme::dim);
+    Node& panel = kit::Panel(layer, "Panel", size);
+    layer.SetActive(false);
+    return panel;
+}
+
+CardModelViewer_CharacterEquipableChangeWindow& ChangeWindow(Node& root)
+{
+    Node& panel = Layer(root, "EquipChangeWindow", {980, 1400});
+    auto& window = panel.Parent()->Add<CardModelViewer_CharacterEquipableChangeWindow>();
+    window.listenEventIDList = {CardModelViewer_CharacterEquipableChangeWindow::events};
+    window.container = panel.Parent();
+    window.mainTitleLabel = &Words(panel, "Title", {700, 80}, {0, -70}, kit::TextStyle::Title,
+                                   engine::text::HorizontalAlign::Center, {0.5f, 1});
+    auto& current = GearSlot(panel, "CurrentEquipable", "Equipped", {-200, 380});
+    window.currentEquipable = &current;
+    auto& picked = GearSlot(panel, "NewEquipable", "New", {200, 380});
+    window.newEquipable = &picked;
+    for (const auto& [name, x] : {std::pair{"CurrentNull", -200.0f}, {"NewNull", 200.0f}}) {
+        Node& empty = Place(panel, name, {0.5f, 0.5f}, {180, 180}, {x, 380});
+        Picture(empty, "art/icons/plus").SetColor(theme::textMuted.WithAlpha(0.5f));
+        (std::string_view(name) == "CurrentNull" ? window.currentNull : window.newNull) = &empty;
+    }
+    window.cardsTitleLabel = &Words(panel, "CardsTitle", {600, 60}, {0, 180}, kit::TextStyle::Header);
+    Node& grid = kit::Row(panel, "EquipableGrid", 20);
+    ui::RectOf(grid).Place({0.5f, 0.5f}, {900, 280}, {0, -40});
+    window.cardParent = &grid;
+    window.selecteableCardPref = "GearCard";
+    auto& equip = kit::PrimaryButton(panel, "EquipButton", "Equip",
+                                     CardModelViewer_CharacterEquipableChangeWindow::events, {420, 132});
+    ui::RectOf(equip.Node()).Place({0.5f, 0}, {420, 132}, {-220, 60}, {0.5f, 0});
+    auto& back = kit::Button(panel, "BackButton", "Back", CardModelViewer_CharacterEquipableChangeWindow::events,
+                             kit::ButtonStyle::Secondary, {360, 132});
+    ui::RectOf(back.Node()).Place({0.5f, 0}, {360, 132}, {220, 60}, {0.5f, 0});
+    return window;
+}
+
+CardModelViewer_CharacterEquipableInformation& EquipmentPopup(Node& root)
+{
+    Node& panel = Layer(root, "EquipInformation", {900, 1100});
+    auto& popup = panel.Parent()->Add<CardModelViewer_CharacterEquipableInformation>();
+    popup.listenEventIDList = {CardModelViewer_CharacterEquipableInformation::events};
+    popup.container = panel.Parent();
+    Node& cardSpot = Place(panel, "CardSpot", {0.5f, 0.5f}, {220, 260}, {0, 300});
+    Node& card = engine::World::Current().Instantiate("GearCard", &cardSpot);
+    card.SetName("EquippedCard");
+    popup.equipableInfo = &card.Require<EquipableCardInstance>();
+    popup.equipableName = &Words(panel, "Name", {760, 70}, {0, 110}, kit::TextStyle::Header);
+    auto& description = Words(panel, "Description", {760, 160}, {0, -10}, kit::TextStyle::Body);
+    description.SetWrap(true);
+    popup.equipableDescription = &description;
+    const char* events = CardModelViewer_CharacterEquipableInformation::events;
+    auto& change = kit::PrimaryButton(panel, "ChangeButton", "Change", events, {360, 132});
+    ui::RectOf(change.Node()).Place({0.5f, 0.5f}, {360, 132}, {-200, -220});
+    auto& unequip = kit::Button(panel, "UnequipButton", "Unequip", events, kit::ButtonStyle::Danger, {360, 132});
+    ui::RectOf(unequip.Node()).Place({0.5f, 0.5f}, {360, 132}, {200, -220});
+    auto& back = kit::Button(panel, "BackButton", "Close", events, kit::ButtonStyle::Secondary, {360, 120});
+    ui::RectOf(back.Node()).Place({0.5f, 0}, {360, 120}, {0, 50}, {0.5f, 0});
+    return popup;
+}
+
+/// The hero viewer's information panel with its gear slots, the equipment popup and the change window.
+void BuildHeroInformationPanel(Node& root)
+{
+    ui::RectOf(root).Stretch(0, 0, 0, 0);
+    Node& panel = kit::Panel(root, "InformationPanel", {1000, 1400});
+    auto& info = root.Add<CardModelViewer_CharacterInformation>();
+    info.heroName = &Words(panel, "HeroName", {700, 90}, {0, -80}, kit::TextStyle::Title,
+                           engine::text::HorizontalAlign::Center, {0.5f, 1});
+    Node& stars = Place(panel, "Stars", {0.5f, 1}, {6 * 52, 52}, {0, -160});
+    for (int i = 0; i < 6; ++i) {
+        Node& star = Place(stars, "Star" + std::to_string(i + 1), {0, 0.5f}, {48, 48}, {26.0f + 52.0f * i, 0});
+        Picture(star, "art/icons/star").SetColor(theme::highlight);
+        info.rankStars.emplace_back(&star);
+    }
+    Node& marks = Place(panel, "AwakenMarks", {0.5f, 1}, {6 * 44, 40}, {0, -220});
+    for (int i = 0; i < 6; ++i)
+        info.awakenImages.emplace_back(
+            &Picture(Place(marks, "Mark" + std::to_string(i + 1), {0, 0.5f}, {38, 38}, {22.0f + 44.0f * i, 0}),
+                     "art/cards/awaken_empty"));
+    info.awakenSprites = {"art/cards/awaken_empty", "art/cards/awaken_filled", "art/cards/awaken_final"};
+
+    Node& stats = Place(panel, "StatsPage", {0.5f, 1}, {900, 520}, {0, -530});
+    kit::Panel(stats, "Well", {900, 520}, kit::PanelStyle::Well);
+    info.statsScrollRect = &stats;
+    Node& element = Place(stats, "Element", {0.5f, 0.5f}, {80, 80}, {-380, 190});
+    info.displayElement = &Picture(element, "");
+    info.displayElementLabel =
+        &Words(stats, "Affinity", {300, 90}, {-170, 190}, kit::TextStyle::Body, engine::text::HorizontalAlign::Left);
+    info.heroLevel = &Words(stats, "Level", {240, 70}, {300, 190}, kit::TextStyle::Header);
+    info.attackValue = &Stat(stats, "AttackStat", "sword", "Attack", {-210, 40});
+    info.hpValue = &Stat(stats, "HpStat", "heart", "Health", {210, 40});
+    auto& bio = Words(stats, "Biography", {820, 170}, {0, -160}, kit::TextStyle::Small);
+    bio.SetWrap(true);
+    info.heroBio = &bio;
+
+    Node& origin = Place(panel, "OriginPage", {0.5f, 1}, {900, 520}, {0, -530});
+    kit::Panel(origin, "Well", {900, 520}, kit::PanelStyle::Well);
+    info.originScrollRect = &origin;
+    info.originLabel = &Words(origin, "Origin", {800, 90}, {0, 0}, kit::TextStyle::Header);
+    auto& toggle = kit::Button(panel, "StatsOriginButton", "Origin", kit::ButtonStyle::Secondary, {260, 100});
+    ui::RectOf(toggle.Node()).Place({1, 1}, {260, 100}, {-60, -150}, {1, 1});
+    toggle.onClick.Add(&info, &CardModelViewer_CharacterInformation::OnStatsOriginToggle);
+    if (auto* label = toggle.Node().Find("Label"))
+        info.statsOrginButtonLabel = label->Get<ui::Text>();
+
+    info.weaponCard = &GearSlot(panel, "WeaponSlot", "Weapon", {-200, -330});
+    info.accessoryCard = &GearSlot(panel, "AccessorySlot", "Accessory", {200, -330});
+
+    auto& popup = EquipmentPopup(root);
+    popup.equipableChangeWindow = &ChangeWindow(root);
+    info.equipableInformation = &popup;
+}
+
 } // namespace
 
 void RegisterHeroPanelScenes()
@@ -281,6 +399,7 @@ void RegisterHeroPanelScenes()
     engine::RegisterScene(TeamInformationViewer::SCENE_NAME, BuildTeamInformationViewer);
     engine::RegisterTemplate("UpgradeSuccessPanel", BuildUpgradeSuccessPanel);
     engine::RegisterTemplate("PowerUpMaterialRow", BuildPowerUpMaterialRow);
+    engine::RegisterTemplate("HeroInformationPanel", BuildHeroInformationPanel);
     engine::RegisterTemplate(MessageSellItemPopup::templateName, BuildSellItemPopup);
 }
 

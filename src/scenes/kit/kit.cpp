@@ -99,6 +99,23 @@ void Stretch(Node& node, float inset = 0)
 
 } // namespace
 
+Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place(anchor, size, position, {0.5f, 0.5f});
+    return node;
+}
+
+ui::Image& Picture(Node& node, std::string_view art)
+{
+    auto& image = node.Add<ui::Image>();
+    if (!art.empty())
+        image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 void PreferSize(Node& node, glm::vec2 size)
 {
     auto* element = node.Get<ui::LayoutElement>();

@@ -104,6 +104,12 @@ engine::ui::InputField& TextField(Node& parent, std::string name, std::string pl
 /// A card frame tinted by rarity, over a dark card back.
 Node& CardFrame(Node& parent, std::string name, engine::Color rarity, glm::vec2 size = {240, 320});
 
+/// A child of `size` whose centre stands at `position` from `anchor` of its parent.
+Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0});
+
+/// A picture from `art` (none when empty) that keeps its aspect and lets taps through.
+engine::ui::Image& Picture(Node& node, std::string_view art);
+
 /// Gives a node a fixed preferred size for the layout it sits in.
 void PreferSize(Node& node, glm::vec2 size);
 

@@ -47,22 +47,8 @@ constexpr std::array<const char*, 12> entryPictures{
 
 constexpr std::array<const char*, 7> weekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
-Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0})
-{
-    Node& node = parent.AddChild(std::move(name));
-    ui::RectOf(node).Place(anchor, size, position, {0.5f, 0.5f});
-    return node;
-}
-
-ui::Image& Picture(Node& node, std::string_view art)
-{
-    auto& image = node.Add<ui::Image>();
-    if (!art.empty())
-        image.SetSprite(engine::render::Textures::Sprite(art));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
+using kit::Picture;
+using kit::Place;
 
 ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                kit::TextStyle style, HorizontalAlign align = HorizontalAlign::Left)
