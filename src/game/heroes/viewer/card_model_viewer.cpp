@@ -17,6 +17,7 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/hero_equipment_panels.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
 #include "game/heroes/viewer/character_power_up.h"
 #include "game/heroes/viewer/requirement_panel.h"
@@ -244,11 +245,8 @@ void CardModelViewer_Character::ShowCurrent()
     if (awakenButton)
         awakenButton->SetInteractable(level >= SaveableCharacterData::ActualMaxLevel &&
                                       hero->awaken < SaveableCharacterData::MaxAwaken);
-    if (heroNameLabel)
-        if (const auto* definition = hero->RPGObjectData())
-            heroNameLabel->SetText(definition->displayName());
-    if (heroLevelLabel)
-        heroLevelLabel->SetText(fmt::format("Level {}  Rank {}", level, hero->tier()));
+    if (characterCardInformation)
+        characterCardInformation->InitValues(hero);
     for (auto& object : nonInformationObjects)
         if (object)
             object->SetActive(*characterViewer == CharacterView::Normal && canFocus);

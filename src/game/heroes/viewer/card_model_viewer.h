@@ -17,6 +17,7 @@ class Text;
 
 class CameraHandleMovement;
 class CameraTransition;
+class CardModelViewer_CharacterInformation;
 class CardInstance;
 class MessageBoxPopup;
 class SaveableCharacterData;
@@ -99,10 +100,9 @@ public:
     engine::Ref<engine::ui::Button> powerUpButton;
     engine::Ref<engine::ui::Button> rankUpButton;
     engine::Ref<engine::ui::Button> awakenButton;
-    /// The shown hero's name and level under the carousel; hidden while a panel is open.
+    /// The shown hero's information and gear slots; hidden while a panel is open.
+    engine::Ref<CardModelViewer_CharacterInformation> characterCardInformation;
     engine::Ref<engine::Node> informationPanel;
-    engine::Ref<engine::ui::Text> heroNameLabel;
-    engine::Ref<engine::ui::Text> heroLevelLabel;
     /// Shown only in Normal mode.
     std::vector<engine::Ref<engine::Node>> nonInformationObjects;
 

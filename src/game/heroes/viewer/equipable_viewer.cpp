@@ -11,6 +11,7 @@
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/inventory_keys.h"
 #include "game/backend/upgrade_utilities.h"
+#include "game/battle/skill_object.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/card_rarity_data.h"
@@ -22,6 +23,7 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/info_ui_body.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
 #include "game/heroes/viewer/power_up_successful.h"
 #include "game/heroes/viewer/requirement_panel.h"
@@ -134,6 +136,36 @@ void CardModelViewer_Equipable::ShowCurrent()
         hpValue->SetText(NumberFormatter::ToRPGNumber(gear->GetHpLeveledValue(), 100000));
     if (equipableDescription)
         equipableDescription->SetText(definition->descriptionText());
+    const auto* origin = definition->equipable.displayStats.origin.Get();
+    if (originLabel)
+        originLabel->SetText(origin ? origin->originName : "");
+    if (originIcon && origin && !origin->originIcon.key.empty())
+        originIcon->SetSprite(engine::render::Textures::Sprite(origin->originIcon.key));
+    const auto* skill = definition->equipable.skills.GetPassiveSkill(gear->GetLevel());
+    if (passiveSkillDescription)
+        passiveSkillDescription->SetText(skill ? skill->passiveSkillData.desription : "");
+    if (passiveSkill) {
+        if (skill)
+            passiveSkill->InitValues(skill->passiveSkillData.displayIcon, "Equipable Skill",
+                                     skill->passiveSkillData.debugName, skill->passiveSkillData.desription, 0);
+        else
+            passiveSkill->Node().SetActive(false);
+    }
+}
+
+void CardModelViewer_Equipable::SetStatsOriginCliked(bool isStats)
+{
+    if (statsScrollRect)
+        statsScrollRect->SetActive(isStats);
+    if (originScrollRect)
+        originScrollRect->SetActive(!isStats);
+    if (statsOrginButtonLabel)
+        statsOrginButtonLabel->SetText(isStats ? "Origin" : "Stats");
+}
+
+void CardModelViewer_Equipable::OnStatsOriginToggle()
+{
+    SetStatsOriginCliked(statsScrollRect && !statsScrollRect->ActiveSelf());
 }
 
 void CardModelViewer_Equipable::ShowInformation(bool shown)

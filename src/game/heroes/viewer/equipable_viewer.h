@@ -4,6 +4,7 @@
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/heroes/viewer/material_picker.h"
 
+class InfoUIBody;
 class SaveableEquipableData;
 
 /// The gear viewer: browses weapons or accessories, shows the shown item's information and sell value, and
@@ -34,6 +35,17 @@ public:
     engine::Ref<engine::ui::Text> attackValue;
     engine::Ref<engine::ui::Text> hpValue;
     engine::Ref<engine::ui::Text> equipableDescription;
+    /// The stats page (level, attack, HP, passive skill) and the origin page, one shown at a time.
+    engine::Ref<engine::Node> statsScrollRect;
+    engine::Ref<engine::Node> originScrollRect;
+    engine::Ref<engine::ui::Text> statsOrginButtonLabel;
+    engine::Ref<engine::ui::Text> originLabel;
+    engine::Ref<engine::ui::Image> originIcon;
+    engine::Ref<InfoUIBody> passiveSkill;
+    engine::Ref<engine::ui::Text> passiveSkillDescription;
+
+    void SetStatsOriginCliked(bool isStats);
+    void OnStatsOriginToggle();
     /// Shown only while no panel is open.
     std::vector<engine::Ref<engine::Node>> actionObjects;
 
