@@ -148,7 +148,7 @@ constexpr const char* gearCard = "GearCardCombatStats";
 void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
 {
     Node& info = kit::Panel(root, "Information", {840, 600}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 1}, {840, 600}, {0, -1030});
+    ui::RectOf(info).Place({0.5f, 1}, {840, 560}, {0, -740});
     viewer.informationPanel = &info;
     viewer.mainTitleLabel = &Text(info, "Profile", {0.5f, 1}, {500, 60}, {0, -40}, kit::TextStyle::Small);
     viewer.mainTitleLabel->SetColor(theme::textMuted);
@@ -168,7 +168,7 @@ void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
         return image;
     };
 
-    Node& stats = Place(info, "StatsPage", {0.5f, 0.5f}, {840, 600});
+    Node& stats = Place(info, "StatsPage", {0.5f, 0.5f}, {840, 560});
     viewer.statsScrollRect = &stats;
     viewer.equipableRarity = &Text(stats, "Rarity", {0, 1}, {260, 60}, {160, -175}, kit::TextStyle::Body);
     viewer.equipableLevel = &Text(stats, "Level", {1, 1}, {260, 60}, {-160, -175}, kit::TextStyle::Body);
@@ -176,16 +176,12 @@ void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
     viewer.attackValue = &Text(stats, "Attack", {0.5f, 1}, {200, 60}, {-170, -250}, kit::TextStyle::Body);
     icon(stats, "HpIcon", "art/icons/heart", {70, -250});
     viewer.hpValue = &Text(stats, "Hp", {0.5f, 1}, {200, 60}, {200, -250}, kit::TextStyle::Body);
-    Node& skillSpot = Place(stats, "PassiveSkillSpot", {0.5f, 1}, {780, 132}, {0, -380});
+    Node& skillSpot = Place(stats, "PassiveSkillSpot", {0.5f, 1}, {780, 132}, {0, -400});
     Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
     skill.SetName("PassiveSkill");
     viewer.passiveSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
-    viewer.passiveSkillDescription =
-        &Text(stats, "PassiveDescription", {0.5f, 0}, {780, 90}, {0, 70}, kit::TextStyle::Small);
-    viewer.passiveSkillDescription->SetWrap(true);
-    viewer.passiveSkillDescription->SetColor(theme::textMuted);
 
-    Node& origin = Place(info, "OriginPage", {0.5f, 0.5f}, {840, 600});
+    Node& origin = Place(info, "OriginPage", {0.5f, 0.5f}, {840, 560});
     viewer.originScrollRect = &origin;
     viewer.originIcon = &icon(origin, "OriginIcon", "", {-300, -190});
     viewer.originLabel = &Text(origin, "Origin", {0.5f, 1}, {560, 70}, {40, -190}, kit::TextStyle::Header);

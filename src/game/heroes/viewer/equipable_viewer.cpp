@@ -139,8 +139,12 @@ void CardModelViewer_Equipable::ShowCurrent()
     const auto* origin = definition->equipable.displayStats.origin.Get();
     if (originLabel)
         originLabel->SetText(origin ? origin->originName : "");
-    if (originIcon && origin && !origin->originIcon.key.empty())
-        originIcon->SetSprite(engine::render::Textures::Sprite(origin->originIcon.key));
+    if (originIcon) {
+        const bool pictured = origin && !origin->originIcon.key.empty();
+        if (pictured)
+            originIcon->SetSprite(engine::render::Textures::Sprite(origin->originIcon.key));
+        originIcon->Node().SetActive(pictured);
+    }
     const auto* skill = definition->equipable.skills.GetPassiveSkill(gear->GetLevel());
     if (passiveSkillDescription)
         passiveSkillDescription->SetText(skill ? skill->passiveSkillData.desription : "");
