@@ -64,15 +64,6 @@ void SetActive(const engine::Ref<engine::Node>& node, bool active)
         node->SetActive(active);
 }
 
-/// A gear card answers taps through a button on its node, added when the template has none.
-void TapToClick(CardInstance& card)
-{
-    auto* button = card.Node().Get<engine::ui::Button>();
-    if (!button)
-        button = &card.Node().Add<engine::ui::Button>();
-    button->onClick.Add(&card, &CardInstance::CardClicked);
-}
-
 std::string IdOf(const std::shared_ptr<SaveableEquipableData>& item)
 {
     return item ? item->instanceID : std::string{};

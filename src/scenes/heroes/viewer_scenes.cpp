@@ -225,8 +225,16 @@ void BuildLimitBreak(Node& parent, CardModelViewer_EquipableAwaken& panel)
     panel.equipableName = &Text(box, "GearName", {0.5f, 1}, {760, 70}, {0, -160}, kit::TextStyle::Header);
     panel.beforeCard = &viewer::Card(box, gearCard, "BeforeCard", {-210, 240}, 1);
     panel.afterCard = &viewer::Card(box, gearCard, "AfterCard", {210, 240}, 1);
-    panel.equipableParentTitle = &Text(box, "CopiesTitle", {0.5f, 0.5f}, {760, 70}, {0, -10}, kit::TextStyle::Header);
-    panel.equipableParentSubtitle = &Text(box, "CopiesCount", {0.5f, 0.5f}, {760, 60}, {0, -80}, kit::TextStyle::Body);
+    Node& skillSpot = Place(box, "SkillSpot", {0.5f, 0.5f}, {780, 132}, {0, 20});
+    Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
+    skill.SetName("GearSkill");
+    panel.leaderSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
+    panel.equipableParentTitle = &Text(box, "CopiesTitle", {0.5f, 0.5f}, {760, 60}, {0, -90}, kit::TextStyle::Header);
+    panel.equipableParentSubtitle = &Text(box, "CopiesCount", {0.5f, 0.5f}, {760, 50}, {0, -145}, kit::TextStyle::Body);
+    Node& copies = kit::Row(box, "Copies", 16);
+    ui::RectOf(copies).Place({0.5f, 0.5f}, {780, 200}, {0, -290});
+    panel.equipableCardsParent = &copies;
+    panel.equipableCardPref = "GearCardMini";
     auto& go = kit::PrimaryButton(box, "AwakenButton", "", events, {520, 130});
     ui::RectOf(go.Node()).Place({0.5f, 0}, {520, 130}, {0, 60}, {0.5f, 0});
     if (Node* label = go.Node().Find("Label"))

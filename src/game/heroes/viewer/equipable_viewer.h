@@ -4,6 +4,7 @@
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/heroes/viewer/material_picker.h"
 
+class EquipableCardInstance_Selectable;
 class InfoUIBody;
 class SaveableEquipableData;
 
@@ -114,6 +115,13 @@ public:
     engine::Ref<engine::ui::Text> equipableName;
     engine::Ref<engine::ui::Text> awakenGoldRequiredLabel;
     engine::Ref<engine::ui::Image> awakenIcon;
+    /// The owned copies of the gear's kind, each a card the player may mark.
+    engine::Ref<engine::Node> equipableCardsParent;
+    std::string equipableCardPref;
+    /// The gear's skill after the limit break.
+    engine::Ref<InfoUIBody> leaderSkill;
+    std::vector<engine::Ref<EquipableCardInstance_Selectable>> loadedEquipableCards;
+    std::vector<engine::Ref<EquipableCardInstance_Selectable>> selectedEquipableCards;
     std::function<void()> onBackClicked;
 
     void Show(std::shared_ptr<SaveableEquipableData> gear, std::function<void()> onBack);
@@ -121,9 +129,11 @@ public:
     void BackButtonEvent();
     bool CanUpgrade();
     void AwakenButtonClikced();
-    /// Owned copies of the gear's master id, the gear itself included.
-    int CopyCount() const;
     int Cost() const;
+    /// "Select {kind} to use: {marked}/{required}"; the marks feed only this line.
+    void UpdateSubtitle();
+    /// The copies the awaken requirement asks for at the gear's awaken count.
+    int RequirementItemValue() const;
 
 protected:
     void Awake() override { *Instance = this; }
@@ -131,6 +141,9 @@ protected:
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
 
 private:
+    void InitValues();
+    void ShowSkill();
+
     std::shared_ptr<SaveableEquipableData> selectedEquipable;
     std::shared_ptr<SaveableEquipableData> preview;
 };
