@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -80,6 +81,42 @@ Node& BuildHeader(Node& root, std::string title, std::string_view events)
     return header;
 }
 
+/// The illustration preview over the whole viewer: its button by the card, the picture and the black
+/// of the cross-fade, which stand outside the faded interface.
+void BuildIllustrationPreview(Node& canvas, Node& root, CardModelViewer_Character& viewer)
+{
+    viewer.mainCanvasGroup = &root.Add<ui::CanvasGroup>();
+    auto& open = kit::IconButton(root, "PreviewIllustrationButton", "illustration", heroEvents, 100);
+    ui::RectOf(open.Node()).Place({0.5f, 1}, {100, 100}, {230, -260}, {0.5f, 0.5f});
+    viewer.nonInformationObjects.emplace_back(&open.Node());
+
+    Node& layer = canvas.AddChild("IllustrationPreview");
+    ui::RectOf(layer).Stretch();
+    auto& back = layer.Add<ui::Image>();
+    back.SetColor(theme::background);
+    viewer.illustrationBackground = &back;
+    Node& picture = layer.AddChild("Illustration");
+    ui::RectOf(picture).Stretch(40, 120, 40, 120);
+    auto& image = picture.Add<ui::Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    viewer.illustrationImage = &image;
+    auto& hint = Text(layer, "Hint", {0.5f, 0}, {900, 60}, {0, 70}, kit::TextStyle::Small);
+    hint.SetText("Tap anywhere to return");
+    hint.SetColor(theme::textMuted);
+    // A tap anywhere on the preview ends it.
+    layer.Add<ui::Button>().onClick.Add(&viewer, [&viewer] { viewer.EndPreview(); });
+    layer.SetActive(false);
+    viewer.illustrationPreview = &layer;
+
+    Node& black = canvas.AddChild("PreviewBlack");
+    ui::RectOf(black).Stretch();
+    auto& fade = black.Add<ui::Image>();
+    fade.SetColor(engine::Color{0, 0, 0, 0});
+    viewer.blackImage = &fade;
+    black.SetActive(false);
+}
+
 void BuildCharacterViewer(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "CharacterViewerCanvas", screenOrder);
@@ -140,6 +177,7 @@ void BuildCharacterViewer(engine::Scene& scene)
     ui::RectOf(popupRoot).Stretch();
     auto& popup = popupRoot.Add<CardModelViewer_PowerUpSuccessful_Character>();
     viewer::BuildSuccessPopup(popupRoot, popup, heroCard);
+    BuildIllustrationPreview(canvas, root, viewer);
 }
 
 constexpr const char* gearEvents = "gearviewer";
