@@ -178,6 +178,10 @@ void BuildCharacterViewer(engine::Scene& scene)
     auto& popup = popupRoot.Add<CardModelViewer_PowerUpSuccessful_Character>();
     viewer::BuildSuccessPopup(popupRoot, popup, heroCard);
     BuildIllustrationPreview(canvas, root, viewer);
+    // The equipment popup and its change window cover the action row as well.
+    for (const char* layer : {"EquipInformation", "EquipChangeWindow"})
+        if (Node* node = root.Find(std::string("HeroInformationPanel/") + layer))
+            node->SetParent(&root, false);
 }
 
 constexpr const char* gearEvents = "gearviewer";
