@@ -2,6 +2,7 @@
 
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
@@ -191,4 +192,12 @@ void CharacterCardSupport::ToggleSelected(bool value)
     _isSelected = value;
     if (_selectedOverlay)
         _selectedOverlay->SetActive(value);
+}
+
+void TapToClick(CardInstance& card)
+{
+    auto* button = card.Node().Get<engine::ui::Button>();
+    if (!button)
+        button = &card.Node().Add<engine::ui::Button>();
+    button->onClick.Add(&card, &CardInstance::CardClicked);
 }

@@ -130,3 +130,6 @@ public:
 private:
     bool _isSelected = false;
 };
+
+/// A card answers taps through a button on its node, added when the template has none.
+void TapToClick(CardInstance& card);

@@ -19,6 +19,8 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/viewer/card_model_viewer.h"
+#include "game/heroes/viewer/equipable_viewer.h"
 #include "game/shell/app_event_listener.h"
 
 #include <algorithm>
@@ -60,15 +62,6 @@ void SetActive(const engine::Ref<engine::Node>& node, bool active)
 {
     if (node)
         node->SetActive(active);
-}
-
-/// A gear card answers taps through a button on its node, added when the template has none.
-void TapToClick(CardInstance& card)
-{
-    auto* button = card.Node().Get<engine::ui::Button>();
-    if (!button)
-        button = &card.Node().Add<engine::ui::Button>();
-    button->onClick.Add(&card, &CardInstance::CardClicked);
 }
 
 std::string IdOf(const std::shared_ptr<SaveableEquipableData>& item)
@@ -239,6 +232,23 @@ void CardModelViewer_CharacterEquipableInformation::RefreshInfo()
         equipableDescription->SetText(definition ? definition->descriptionText() : "Can't find object");
 }
 
+// The gear viewer stands in for the hero viewer while it is open; on return the slot is read again.
+void CardModelViewer_CharacterEquipableInformation::OpenGearViewer()
+{
+    auto showHeroViewer = [](bool shown) {
+        if (auto viewer = *CardModelViewer_Character::Instance)
+            viewer->Node().SetActive(shown);
+    };
+    engine::Ref<CardModelViewer_CharacterEquipableInformation> self(this);
+    CardModelViewer_Equipable::LoadEquipables(
+        {saveableEquipableData}, 0, "WEAPON INFORMATION", [showHeroViewer] { showHeroViewer(false); },
+        [self, showHeroViewer] {
+            showHeroViewer(true);
+            if (self)
+                self->OnCharacterUpdate();
+        });
+}
+
 void CardModelViewer_CharacterEquipableInformation::OnButtonClick(const std::string& buttonName, const std::string&)
 {
     if (buttonName == "ChangeButton" && equipableChangeWindow) {
@@ -252,6 +262,8 @@ void CardModelViewer_CharacterEquipableInformation::OnButtonClick(const std::str
                                         self->saveableEquipableData = chosen;
                                         self->RefreshInfo();
                                     });
+    } else if (buttonName == "EnhanceButton" && isWeapon && saveableEquipableData) {
+        OpenGearViewer();
     } else if (buttonName == "UnequipButton") {
         saveableEquipableData = nullptr;
         AppEventListener::Instance().ExceutePopupBackButtonEvent(this, [this] { BackButtonEvent(); });
@@ -334,7 +346,7 @@ void CardModelViewer_CharacterInformation::InitValues(std::shared_ptr<SaveableCh
     if (originLabel)
         originLabel->SetText(display.origin.Get() ? display.origin.Get()->originName : "");
     if (heroLevel)
-        heroLevel->SetText(hero->DisplayLevel());
+        heroLevel->SetText("Level " + hero->DisplayLevel());
     if (attackValue)
         attackValue->SetText(NumberFormatter::ToRPGNumber(hero->GetAttackLeveledValue(true, 1), 1000));
     if (hpValue)

@@ -93,6 +93,9 @@ public:
 
 protected:
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+
+private:
+    void OpenGearViewer();
 };
 
 /// The hero viewer's information panel: name, element, origin, level, attack and health, biography,

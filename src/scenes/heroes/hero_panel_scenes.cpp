@@ -330,10 +330,13 @@ CardModelViewer_CharacterEquipableInformation& EquipmentPopup(Node& root)
     description.SetWrap(true);
     popup.equipableDescription = &description;
     const char* events = CardModelViewer_CharacterEquipableInformation::events;
-    auto& change = kit::PrimaryButton(panel, "ChangeButton", "Change", events, {360, 132});
-    ui::RectOf(change.Node()).Place({0.5f, 0.5f}, {360, 132}, {-200, -220});
-    auto& unequip = kit::Button(panel, "UnequipButton", "Unequip", events, kit::ButtonStyle::Danger, {360, 132});
-    ui::RectOf(unequip.Node()).Place({0.5f, 0.5f}, {360, 132}, {200, -220});
+    // Enhance shows for weapons only; the row closes up around it.
+    Node& row = kit::Row(panel, "Actions", 24);
+    ui::RectOf(row).Place({0.5f, 0.5f}, {820, 132}, {0, -220});
+    kit::PrimaryButton(row, "ChangeButton", "Change", events, {250, 132});
+    popup.enhanceButton =
+        &kit::Button(row, "EnhanceButton", "Enhance", events, kit::ButtonStyle::Secondary, {250, 132}).Node();
+    kit::Button(row, "UnequipButton", "Unequip", events, kit::ButtonStyle::Danger, {250, 132});
     auto& back = kit::Button(panel, "BackButton", "Close", events, kit::ButtonStyle::Secondary, {360, 120});
     ui::RectOf(back.Node()).Place({0.5f, 0}, {360, 120}, {0, 50}, {0.5f, 0});
     return popup;

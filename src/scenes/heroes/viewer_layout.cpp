@@ -15,7 +15,20 @@
 #include "game/heroes/viewer/requirement_panel.h"
 #include "scenes/kit/theme.h"
 
+#include <algorithm>
+
 namespace scenes::viewer {
+
+void FitToParent::LateUpdate()
+{
+    const auto* parent = engine::ui::RectOf(Node()).ParentRect();
+    if (!parent || designSize.x <= 0 || designSize.y <= 0)
+        return;
+    const glm::vec2 room = parent->Size();
+    const float scale = std::min(room.x / designSize.x, room.y / designSize.y);
+    if (scale > 0)
+        Node().SetLocalScale(scale);
+}
 
 namespace ui = engine::ui;
 using engine::Node;

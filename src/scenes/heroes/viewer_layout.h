@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/component.h"
 #include "engine/text/text_layout.h"
 #include "scenes/kit/kit.h"
 
@@ -16,6 +17,15 @@ class MaterialPowerUpPanel;
 /// Pieces the viewer scenes share: placed nodes, the carousel, the chip panel, the roulette and the
 /// success popup.
 namespace scenes::viewer {
+
+/// Scales a node laid out at `designSize` so that it fits inside its parent's rectangle on any screen.
+class FitToParent : public engine::Component {
+public:
+    glm::vec2 designSize{1000, 1400};
+
+protected:
+    void LateUpdate() override;
+};
 
 engine::Node& Place(engine::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size,
                     glm::vec2 position = {0, 0});

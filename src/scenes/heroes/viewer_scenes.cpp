@@ -4,11 +4,15 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/hero_equipment_panels.h"
+#include "game/heroes/info_ui_body.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
 #include "game/heroes/viewer/character_power_up.h"
@@ -53,12 +57,12 @@ void BuildStage(Node& root, CardModelViewer& viewer, std::string cardTemplate)
     viewer.cardSpacing = 700;
 }
 
-void BuildArrows(Node& root, CardModelViewer& viewer, std::string_view events)
+void BuildArrows(Node& root, CardModelViewer& viewer, std::string_view events, float y)
 {
     auto& previous = kit::IconButton(root, "PreviousCardButton", "back", events, 120);
-    ui::RectOf(previous.Node()).Place({0, 1}, {120, 120}, {90, -525}, {0.5f, 0.5f});
+    ui::RectOf(previous.Node()).Place({0, 1}, {120, 120}, {90, y}, {0.5f, 0.5f});
     auto& next = kit::IconButton(root, "NextCardButton", "back", events, 120);
-    ui::RectOf(next.Node()).Place({1, 1}, {120, 120}, {-90, -525}, {0.5f, 0.5f});
+    ui::RectOf(next.Node()).Place({1, 1}, {120, 120}, {-90, y}, {0.5f, 0.5f});
     next.Node().SetLocalScale({-1, 1, 1});
     viewer.scrollButtons = {engine::Ref<Node>(&previous.Node()), engine::Ref<Node>(&next.Node())};
 }
@@ -77,6 +81,42 @@ Node& BuildHeader(Node& root, std::string title, std::string_view events)
     return header;
 }
 
+/// The illustration preview over the whole viewer: its button by the card, the picture and the black
+/// of the cross-fade, which stand outside the faded interface.
+void BuildIllustrationPreview(Node& canvas, Node& root, CardModelViewer_Character& viewer)
+{
+    viewer.mainCanvasGroup = &root.Add<ui::CanvasGroup>();
+    auto& open = kit::IconButton(root, "PreviewIllustrationButton", "illustration", heroEvents, 100);
+    ui::RectOf(open.Node()).Place({0.5f, 1}, {100, 100}, {230, -260}, {0.5f, 0.5f});
+    viewer.nonInformationObjects.emplace_back(&open.Node());
+
+    Node& layer = canvas.AddChild("IllustrationPreview");
+    ui::RectOf(layer).Stretch();
+    auto& back = layer.Add<ui::Image>();
+    back.SetColor(theme::background);
+    viewer.illustrationBackground = &back;
+    Node& picture = layer.AddChild("Illustration");
+    ui::RectOf(picture).Stretch(40, 120, 40, 120);
+    auto& image = picture.Add<ui::Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    viewer.illustrationImage = &image;
+    auto& hint = Text(layer, "Hint", {0.5f, 0}, {900, 60}, {0, 70}, kit::TextStyle::Small);
+    hint.SetText("Tap anywhere to return");
+    hint.SetColor(theme::textMuted);
+    // A tap anywhere on the preview ends it.
+    layer.Add<ui::Button>().onClick.Add(&viewer, [&viewer] { viewer.EndPreview(); });
+    layer.SetActive(false);
+    viewer.illustrationPreview = &layer;
+
+    Node& black = canvas.AddChild("PreviewBlack");
+    ui::RectOf(black).Stretch();
+    auto& fade = black.Add<ui::Image>();
+    fade.SetColor(engine::Color{0, 0, 0, 0});
+    viewer.blackImage = &fade;
+    black.SetActive(false);
+}
+
 void BuildCharacterViewer(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "CharacterViewerCanvas", screenOrder);
@@ -88,15 +128,22 @@ void BuildCharacterViewer(engine::Scene& scene)
     viewer.listenEventIDList = {heroEvents};
     BuildHeader(root, "Angel Profile", heroEvents);
     BuildStage(root, viewer, heroCard);
-    BuildArrows(root, viewer, heroEvents);
+    viewer.cardInfoHolder->SetLocalScale(1.0f);
+    ui::RectOf(*viewer.cardInfoHolder).Place({0.5f, 1}, {300, 420}, {0, -415}, {0.5f, 0.5f});
+    BuildArrows(root, viewer, heroEvents, -415);
 
-    Node& info = kit::Panel(root, "Information", {840, 200}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 1}, {840, 200}, {0, -970});
+    // The information panel stands under the carousel; its equipment popup and change window cover the screen.
+    Node& infoRoot = engine::World::Current().Instantiate("HeroInformationPanel", &root);
+    viewer.characterCardInformation = infoRoot.Get<CardModelViewer_CharacterInformation>();
+    Node& area = infoRoot.AddChild("InformationArea");
+    ui::RectOf(area).Stretch(40, 290, 40, 640);
+    area.SetSiblingIndex(0);
+    Node& info = *infoRoot.Find("InformationPanel");
+    info.SetParent(&area, false);
+    // Shorter than the panel's own height: the space below the gear slots is left out.
+    ui::RectOf(info).Place({0.5f, 0.5f}, {1000, 1240}, {0, 0}, {0.5f, 0.5f});
+    info.Add<viewer::FitToParent>().designSize = {1000, 1240};
     viewer.informationPanel = &info;
-    viewer.heroNameLabel = &Text(info, "HeroName", {0.5f, 1}, {780, 90}, {0, -55}, kit::TextStyle::Header);
-    viewer.heroNameLabel->SetColor(theme::gold);
-    viewer.heroLevelLabel = &Text(info, "HeroLevel", {0, 0}, {440, 70}, {260, 60}, kit::TextStyle::Body);
-
     Node& actions = kit::Row(root, "Actions", 24);
     ui::RectOf(actions).Place({0.5f, 0}, {860, 150}, {0, 120}, {0.5f, 0});
     viewer.powerUpButton = &kit::PrimaryButton(actions, "PowerUpButton", "Power Up", heroEvents, {270, 140});
@@ -105,8 +152,8 @@ void BuildCharacterViewer(engine::Scene& scene)
     viewer.awakenButton =
         &kit::Button(actions, "AwakenButton", "Awaken", heroEvents, kit::ButtonStyle::Secondary, {270, 140});
     // Dismissing sits apart from the upgrades, on the hero's own panel.
-    auto& dismiss = kit::Button(info, "SellButton", "Dismiss", heroEvents, kit::ButtonStyle::Danger, {190, 84});
-    ui::RectOf(dismiss.Node()).Place({1, 0}, {190, 84}, {-20, 20}, {1, 0});
+    auto& dismiss = kit::Button(info, "SellButton", "Dismiss", heroEvents, kit::ButtonStyle::Danger, {260, 100});
+    ui::RectOf(dismiss.Node()).Place({0, 1}, {260, 100}, {60, -150}, {0, 1});
     viewer.nonInformationObjects = {engine::Ref<Node>(&actions), engine::Ref<Node>(&dismiss.Node())};
 
     Node& panels = root.AddChild("Panels");
@@ -118,11 +165,23 @@ void BuildCharacterViewer(engine::Scene& scene)
     viewer::BuildRequirementPanel(panels, rankUp, "herorankup", heroCard, "Rank Up", "RANK UP");
     auto& awaken = panels.Add<CardModelViewer_CharacterAwaken>();
     viewer::BuildRequirementPanel(panels, awaken, "heroawaken", heroCard, "Awaken", "AWAKEN");
+    // The leader skill the hero will have, between the cards and the requirements.
+    if (Node* box = awaken.container->Find("UpgradeBox")) {
+        Node& skillSpot = Place(*box, "LeaderSkillSpot", {0.5f, 0.5f}, {780, 132}, {0, 45});
+        Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
+        skill.SetName("LeaderSkill");
+        awaken.leaderSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
+    }
 
     Node& popupRoot = root.AddChild("Success");
     ui::RectOf(popupRoot).Stretch();
     auto& popup = popupRoot.Add<CardModelViewer_PowerUpSuccessful_Character>();
     viewer::BuildSuccessPopup(popupRoot, popup, heroCard);
+    BuildIllustrationPreview(canvas, root, viewer);
+    // The equipment popup and its change window cover the action row as well.
+    for (const char* layer : {"EquipInformation", "EquipChangeWindow"})
+        if (Node* node = root.Find(std::string("HeroInformationPanel/") + layer))
+            node->SetParent(&root, false);
 }
 
 constexpr const char* gearEvents = "gearviewer";
@@ -130,27 +189,47 @@ constexpr const char* gearCard = "GearCardCombatStats";
 
 void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
 {
-    Node& info = kit::Panel(root, "Information", {840, 430}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 1}, {840, 430}, {0, -945});
+    Node& info = kit::Panel(root, "Information", {840, 600}, kit::PanelStyle::Well);
+    ui::RectOf(info).Place({0.5f, 1}, {840, 560}, {0, -740});
     viewer.informationPanel = &info;
-    viewer.mainTitleLabel = &Text(info, "Profile", {0.5f, 1}, {780, 60}, {0, -40}, kit::TextStyle::Small);
+    viewer.mainTitleLabel = &Text(info, "Profile", {0.5f, 1}, {500, 60}, {0, -40}, kit::TextStyle::Small);
     viewer.mainTitleLabel->SetColor(theme::textMuted);
-    viewer.equipableName = &Text(info, "GearName", {0.5f, 1}, {780, 80}, {0, -105}, kit::TextStyle::Header);
+    viewer.equipableName = &Text(info, "GearName", {0.5f, 1}, {560, 80}, {0, -105}, kit::TextStyle::Header);
     viewer.equipableName->SetColor(theme::gold);
-    viewer.equipableRarity = &Text(info, "Rarity", {0, 1}, {260, 60}, {160, -175}, kit::TextStyle::Body);
-    viewer.equipableLevel = &Text(info, "Level", {1, 1}, {260, 60}, {-160, -175}, kit::TextStyle::Body);
-    auto icon = [&info](std::string name, std::string_view art, glm::vec2 at) {
-        auto& image = Place(info, std::move(name), {0.5f, 1}, {60, 60}, at).Add<ui::Image>();
-        image.SetSprite(engine::render::Textures::Sprite(art));
+    auto& toggle = kit::Button(info, "StatsOriginButton", "Origin", kit::ButtonStyle::Secondary, {200, 90});
+    ui::RectOf(toggle.Node()).Place({1, 1}, {200, 90}, {-30, -30}, {1, 1});
+    toggle.onClick.Add(&viewer, &CardModelViewer_Equipable::OnStatsOriginToggle);
+    if (Node* label = toggle.Node().Find("Label"))
+        viewer.statsOrginButtonLabel = label->Get<ui::Text>();
+    auto icon = [](Node& parent, std::string name, std::string_view art, glm::vec2 at) -> ui::Image& {
+        auto& image = Place(parent, std::move(name), {0.5f, 1}, {60, 60}, at).Add<ui::Image>();
+        if (!art.empty())
+            image.SetSprite(engine::render::Textures::Sprite(art));
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
+        return image;
     };
-    icon("AttackIcon", "art/icons/sword", {-300, -250});
-    viewer.attackValue = &Text(info, "Attack", {0.5f, 1}, {200, 60}, {-170, -250}, kit::TextStyle::Body);
-    icon("HpIcon", "art/icons/heart", {70, -250});
-    viewer.hpValue = &Text(info, "Hp", {0.5f, 1}, {200, 60}, {200, -250}, kit::TextStyle::Body);
-    viewer.equipableDescription = &Text(info, "Description", {0.5f, 0}, {780, 100}, {0, 70}, kit::TextStyle::Small);
+
+    Node& stats = Place(info, "StatsPage", {0.5f, 0.5f}, {840, 560});
+    viewer.statsScrollRect = &stats;
+    viewer.equipableRarity = &Text(stats, "Rarity", {0, 1}, {260, 60}, {160, -175}, kit::TextStyle::Body);
+    viewer.equipableLevel = &Text(stats, "Level", {1, 1}, {260, 60}, {-160, -175}, kit::TextStyle::Body);
+    icon(stats, "AttackIcon", "art/icons/sword", {-300, -250});
+    viewer.attackValue = &Text(stats, "Attack", {0.5f, 1}, {200, 60}, {-170, -250}, kit::TextStyle::Body);
+    icon(stats, "HpIcon", "art/icons/heart", {70, -250});
+    viewer.hpValue = &Text(stats, "Hp", {0.5f, 1}, {200, 60}, {200, -250}, kit::TextStyle::Body);
+    Node& skillSpot = Place(stats, "PassiveSkillSpot", {0.5f, 1}, {780, 132}, {0, -400});
+    Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
+    skill.SetName("PassiveSkill");
+    viewer.passiveSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
+
+    Node& origin = Place(info, "OriginPage", {0.5f, 0.5f}, {840, 560});
+    viewer.originScrollRect = &origin;
+    viewer.originIcon = &icon(origin, "OriginIcon", "", {-300, -190});
+    viewer.originLabel = &Text(origin, "Origin", {0.5f, 1}, {560, 70}, {40, -190}, kit::TextStyle::Header);
+    viewer.equipableDescription = &Text(origin, "Description", {0.5f, 0}, {760, 260}, {0, 90}, kit::TextStyle::Body);
     viewer.equipableDescription->SetWrap(true);
+    viewer.SetStatsOriginCliked(true);
 }
 
 void BuildGearActions(Node& root, CardModelViewer_Equipable& viewer)
@@ -188,8 +267,16 @@ void BuildLimitBreak(Node& parent, CardModelViewer_EquipableAwaken& panel)
     panel.equipableName = &Text(box, "GearName", {0.5f, 1}, {760, 70}, {0, -160}, kit::TextStyle::Header);
     panel.beforeCard = &viewer::Card(box, gearCard, "BeforeCard", {-210, 240}, 1);
     panel.afterCard = &viewer::Card(box, gearCard, "AfterCard", {210, 240}, 1);
-    panel.equipableParentTitle = &Text(box, "CopiesTitle", {0.5f, 0.5f}, {760, 70}, {0, -10}, kit::TextStyle::Header);
-    panel.equipableParentSubtitle = &Text(box, "CopiesCount", {0.5f, 0.5f}, {760, 60}, {0, -80}, kit::TextStyle::Body);
+    Node& skillSpot = Place(box, "SkillSpot", {0.5f, 0.5f}, {780, 132}, {0, 20});
+    Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
+    skill.SetName("GearSkill");
+    panel.leaderSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
+    panel.equipableParentTitle = &Text(box, "CopiesTitle", {0.5f, 0.5f}, {760, 60}, {0, -90}, kit::TextStyle::Header);
+    panel.equipableParentSubtitle = &Text(box, "CopiesCount", {0.5f, 0.5f}, {760, 50}, {0, -145}, kit::TextStyle::Body);
+    Node& copies = kit::Row(box, "Copies", 16);
+    ui::RectOf(copies).Place({0.5f, 0.5f}, {780, 200}, {0, -290});
+    panel.equipableCardsParent = &copies;
+    panel.equipableCardPref = "GearCardMini";
     auto& go = kit::PrimaryButton(box, "AwakenButton", "", events, {520, 130});
     ui::RectOf(go.Node()).Place({0.5f, 0}, {520, 130}, {0, 60}, {0.5f, 0});
     if (Node* label = go.Node().Find("Label"))
@@ -219,7 +306,7 @@ void BuildEquipableViewer(engine::Scene& scene)
     viewer.cardInfoHolder->SetLocalScale(1.5f);
     viewer.cardInfoHolder->SetLocalPosition({0, 0, 0});
     ui::RectOf(*viewer.cardInfoHolder).Place({0.5f, 1}, {300, 300}, {0, -450}, {0.5f, 0.5f});
-    BuildArrows(root, viewer, gearEvents);
+    BuildArrows(root, viewer, gearEvents, -450);
     BuildGearInformation(root, viewer);
     BuildGearActions(root, viewer);
 

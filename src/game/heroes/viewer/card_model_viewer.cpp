@@ -1,22 +1,27 @@
 #include "game/heroes/viewer/card_model_viewer.h"
 
 #include "engine/flow/machine.h"
+#include "engine/input/input_state.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/upgrade_utilities.h"
 #include "game/battle_view/results/rpg_game_manager_utility.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/number_formatter.h"
+#include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/rpg_object_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/hero_equipment_panels.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
 #include "game/heroes/viewer/character_power_up.h"
 #include "game/heroes/viewer/requirement_panel.h"
@@ -244,11 +249,8 @@ void CardModelViewer_Character::ShowCurrent()
     if (awakenButton)
         awakenButton->SetInteractable(level >= SaveableCharacterData::ActualMaxLevel &&
                                       hero->awaken < SaveableCharacterData::MaxAwaken);
-    if (heroNameLabel)
-        if (const auto* definition = hero->RPGObjectData())
-            heroNameLabel->SetText(definition->displayName());
-    if (heroLevelLabel)
-        heroLevelLabel->SetText(fmt::format("Level {}  Rank {}", level, hero->tier()));
+    if (characterCardInformation)
+        characterCardInformation->InitValues(hero);
     for (auto& object : nonInformationObjects)
         if (object)
             object->SetActive(*characterViewer == CharacterView::Normal && canFocus);
@@ -294,7 +296,64 @@ void CardModelViewer_Character::OnViewerButton(const std::string& buttonName)
             OnPopupShow(true);
             panel->Show(hero, back);
         }
+    } else if (buttonName == "PreviewIllustrationButton") {
+        if (!isHiddenUI && !isAnimatingUI)
+            preview.Restart(this, PreviewIllustration(true));
     }
+}
+
+void CardModelViewer_Character::Update()
+{
+    if (engine::Input().GetMouseButtonDown(0))
+        EndPreview();
+}
+
+void CardModelViewer_Character::EndPreview()
+{
+    if (isHiddenUI && !isAnimatingUI)
+        preview.Restart(this, PreviewIllustration(false));
+}
+
+engine::Routine CardModelViewer_Character::FadeBlack(float from, float to)
+{
+    constexpr float duration = 0.2f;
+    for (float t = 0; t < duration; t += engine::Time().DeltaTime()) {
+        if (blackImage)
+            blackImage->SetAlpha(from + (to - from) * (t / duration));
+        co_await engine::NextFrame{};
+    }
+    if (blackImage)
+        blackImage->SetAlpha(to);
+}
+
+engine::Routine CardModelViewer_Character::PreviewIllustration(bool isShow)
+{
+    isAnimatingUI = true;
+    isHiddenUI = isShow;
+    if (blackImage)
+        blackImage->Node().SetActive(true);
+    co_await FadeBlack(0, 1);
+    co_await engine::EndOfFrame{};
+    if (mainCanvasGroup)
+        mainCanvasGroup->SetAlpha(isShow ? 0.0f : 1.0f);
+    if (mainCanvasGroup)
+        mainCanvasGroup->SetBlocksRaycasts(!isShow);
+    const auto hero = CurrentViewedCharacter();
+    const auto* definition = hero ? hero->CharacterObject() : nullptr;
+    if (isShow && definition) {
+        const auto& display = definition->character.displayStats;
+        const auto& art = display.illustrationSprite.key.empty() ? display.wholeBodySprite : display.illustrationSprite;
+        if (illustrationImage && !art.key.empty())
+            illustrationImage->SetSprite(engine::render::Textures::Sprite(art.key));
+        if (illustrationBackground && !display.illustrationBackground.key.empty())
+            illustrationBackground->SetSprite(engine::render::Textures::Sprite(display.illustrationBackground.key));
+    }
+    if (illustrationPreview)
+        illustrationPreview->SetActive(isShow);
+    co_await FadeBlack(1, 0);
+    if (blackImage)
+        blackImage->Node().SetActive(false);
+    isAnimatingUI = false;
 }
 
 bool CardModelViewer_Character::CanSellCard()

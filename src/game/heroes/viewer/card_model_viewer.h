@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/routine.h"
 #include "engine/scene/statics.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/store/shop_focus.h"
@@ -11,12 +12,14 @@
 
 namespace engine::ui {
 class Button;
+class CanvasGroup;
 class Image;
 class Text;
 } // namespace engine::ui
 
 class CameraHandleMovement;
 class CameraTransition;
+class CardModelViewer_CharacterInformation;
 class CardInstance;
 class MessageBoxPopup;
 class SaveableCharacterData;
@@ -99,12 +102,21 @@ public:
     engine::Ref<engine::ui::Button> powerUpButton;
     engine::Ref<engine::ui::Button> rankUpButton;
     engine::Ref<engine::ui::Button> awakenButton;
-    /// The shown hero's name and level under the carousel; hidden while a panel is open.
+    /// The shown hero's information and gear slots; hidden while a panel is open.
+    engine::Ref<CardModelViewer_CharacterInformation> characterCardInformation;
     engine::Ref<engine::Node> informationPanel;
-    engine::Ref<engine::ui::Text> heroNameLabel;
-    engine::Ref<engine::ui::Text> heroLevelLabel;
     /// Shown only in Normal mode.
     std::vector<engine::Ref<engine::Node>> nonInformationObjects;
+    /// The whole interface, faded out while the illustration is previewed.
+    engine::Ref<engine::ui::CanvasGroup> mainCanvasGroup;
+    /// The full-screen black of the preview's cross-fade.
+    engine::Ref<engine::ui::Image> blackImage;
+    /// The full illustration of the shown hero over its background; a tap anywhere ends the preview.
+    engine::Ref<engine::Node> illustrationPreview;
+    engine::Ref<engine::ui::Image> illustrationImage;
+    engine::Ref<engine::ui::Image> illustrationBackground;
+    bool isHiddenUI = false;
+    bool isAnimatingUI = false;
 
     /// Drops heroes without a definition, keeps the selected one selected, and loads the scene over the
     /// current ones. An empty list (or one left empty) opens nothing.
@@ -118,6 +130,8 @@ public:
     bool CanSellCard();
     /// Asks, then turns the shown hero into fragments on the backend.
     void SellCurrentCard();
+    /// Ends a shown illustration preview unless its cross-fade runs.
+    void EndPreview();
 
 protected:
     void Awake() override;
@@ -129,6 +143,13 @@ protected:
     void ShowInformation(bool shown) override;
     void OnViewerButton(const std::string& buttonName) override;
 
+    void Update() override;
+
 private:
     void Dismiss(std::shared_ptr<SaveableCharacterData> hero);
+    /// Cross-fades through black into (or out of) the illustration of the shown hero.
+    engine::Routine PreviewIllustration(bool isShow);
+    engine::Routine FadeBlack(float from, float to);
+
+    engine::RoutineSlot preview;
 };

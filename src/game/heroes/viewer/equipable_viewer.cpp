@@ -3,6 +3,7 @@
 #include "engine/flow/machine.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,7 @@
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/inventory_keys.h"
 #include "game/backend/upgrade_utilities.h"
+#include "game/battle/skill_object.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/card_rarity_data.h"
@@ -22,6 +24,7 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/info_ui_body.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
 #include "game/heroes/viewer/power_up_successful.h"
 #include "game/heroes/viewer/requirement_panel.h"
@@ -32,6 +35,12 @@
 #include <fmt/format.h>
 
 namespace {
+
+int Rarity(const EquipableObject& definition)
+{
+    const auto* rarity = definition.CardRarityData();
+    return rarity ? static_cast<int>(rarity->rarity) : 0;
+}
 
 bool IsWeapon(const SaveableEquipableData& gear)
 {
@@ -134,6 +143,40 @@ void CardModelViewer_Equipable::ShowCurrent()
         hpValue->SetText(NumberFormatter::ToRPGNumber(gear->GetHpLeveledValue(), 100000));
     if (equipableDescription)
         equipableDescription->SetText(definition->descriptionText());
+    const auto* origin = definition->equipable.displayStats.origin.Get();
+    if (originLabel)
+        originLabel->SetText(origin ? origin->originName : "");
+    if (originIcon) {
+        const bool pictured = origin && !origin->originIcon.key.empty();
+        if (pictured)
+            originIcon->SetSprite(engine::render::Textures::Sprite(origin->originIcon.key));
+        originIcon->Node().SetActive(pictured);
+    }
+    const auto* skill = definition->equipable.skills.GetPassiveSkill(gear->GetLevel());
+    if (passiveSkillDescription)
+        passiveSkillDescription->SetText(skill ? skill->passiveSkillData.desription : "");
+    if (passiveSkill) {
+        if (skill)
+            passiveSkill->InitValues(skill->passiveSkillData.displayIcon, "Equipable Skill",
+                                     skill->passiveSkillData.debugName, skill->passiveSkillData.desription, 0);
+        else
+            passiveSkill->Node().SetActive(false);
+    }
+}
+
+void CardModelViewer_Equipable::SetStatsOriginCliked(bool isStats)
+{
+    if (statsScrollRect)
+        statsScrollRect->SetActive(isStats);
+    if (originScrollRect)
+        originScrollRect->SetActive(!isStats);
+    if (statsOrginButtonLabel)
+        statsOrginButtonLabel->SetText(isStats ? "Origin" : "Stats");
+}
+
+void CardModelViewer_Equipable::OnStatsOriginToggle()
+{
+    SetStatsOriginCliked(statsScrollRect && !statsScrollRect->ActiveSelf());
 }
 
 void CardModelViewer_Equipable::ShowInformation(bool shown)
@@ -402,12 +445,11 @@ void CardModelViewer_EquipableAwaken::Show(std::shared_ptr<SaveableEquipableData
     if (afterCard)
         afterCard->Initialize(preview, 0, 1, {});
     const bool weapon = IsWeapon(*selectedEquipable);
+    ShowSkill();
+    InitValues();
+    UpdateSubtitle();
     if (equipableParentTitle)
         equipableParentTitle->SetText(weapon ? "Weapons" : "Accessories");
-    // The gear counts as its own required copy; the count only feeds this line.
-    if (equipableParentSubtitle)
-        equipableParentSubtitle->SetText(
-            fmt::format("Select {} to use: {}/{}", weapon ? "weapon" : "accessory", CopyCount(), 1));
     if (equipableName)
         if (const auto* definition = selectedEquipable->EquipableObject())
             equipableName->SetText(definition->displayName());
@@ -417,12 +459,69 @@ void CardModelViewer_EquipableAwaken::Show(std::shared_ptr<SaveableEquipableData
         container->SetActive(true);
 }
 
-int CardModelViewer_EquipableAwaken::CopyCount() const
+void CardModelViewer_EquipableAwaken::ShowSkill()
 {
-    int count = 0;
-    for (const auto& gear : RPGGameData::Instance().AccountData().inventorySaveData.ownedEquipables.ownedEquipables)
-        count += selectedEquipable && gear->masterID == selectedEquipable->masterID ? 1 : 0;
-    return count;
+    if (!leaderSkill)
+        return;
+    const auto* definition = selectedEquipable->EquipableObject();
+    const auto* skill =
+        definition ? definition->equipable.skills.GetPassiveSkill(selectedEquipable->awaken + 1) : nullptr;
+    if (!skill) {
+        leaderSkill->Node().SetActive(false);
+        return;
+    }
+    const auto& data = skill->passiveSkillData;
+    leaderSkill->InitValues(data.displayIcon, "Equipable Skill", data.debugName, data.desription, 0);
+}
+
+// Every owned item of the gear's master id, the gear itself included, whatever its tier.
+void CardModelViewer_EquipableAwaken::InitValues()
+{
+    for (auto& card : loadedEquipableCards)
+        if (card)
+            card->Node().Destroy();
+    loadedEquipableCards.clear();
+    selectedEquipableCards.clear();
+    if (!equipableCardsParent || equipableCardPref.empty())
+        return;
+    engine::Ref<CardModelViewer_EquipableAwaken> self(this);
+    for (const auto& gear : RPGGameData::Instance().AccountData().inventorySaveData.ownedEquipables.ownedEquipables) {
+        if (gear->masterID != selectedEquipable->masterID)
+            continue;
+        engine::Node& node = engine::World::Current().Instantiate(equipableCardPref, equipableCardsParent.Get());
+        node.SetName(fmt::format("CopyCard{}", loadedEquipableCards.size() + 1));
+        auto* card = node.Get<EquipableCardInstance_Selectable>();
+        if (!card)
+            continue;
+        card->UpdateInfo(gear, [self](EquipableCardInstance_Selectable& marked, bool selected) {
+            if (!self)
+                return;
+            auto& list = self->selectedEquipableCards;
+            std::erase_if(list, [&marked](const auto& ref) { return ref.Get() == &marked; });
+            if (selected)
+                list.emplace_back(&marked);
+            self->UpdateSubtitle();
+        });
+        TapToClick(*card);
+        loadedEquipableCards.emplace_back(card);
+    }
+}
+
+int CardModelViewer_EquipableAwaken::RequirementItemValue() const
+{
+    const auto* definition = selectedEquipable ? selectedEquipable->EquipableObject() : nullptr;
+    const auto requirement = definition ? definition->AwakenRequirement() : nullptr;
+    const auto* entry = requirement ? requirement->GetRequirementAtIndex(0, Rarity(*definition)) : nullptr;
+    return entry ? entry->GetValueRequiredByTier(selectedEquipable->awaken) : 0;
+}
+
+void CardModelViewer_EquipableAwaken::UpdateSubtitle()
+{
+    if (!equipableParentSubtitle || !selectedEquipable)
+        return;
+    equipableParentSubtitle->SetText(fmt::format("Select {} to use: {}/{}",
+                                                 IsWeapon(*selectedEquipable) ? "weapon" : "accessory",
+                                                 selectedEquipableCards.size(), RequirementItemValue()));
 }
 
 int CardModelViewer_EquipableAwaken::Cost() const

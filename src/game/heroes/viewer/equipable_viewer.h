@@ -4,6 +4,8 @@
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/heroes/viewer/material_picker.h"
 
+class EquipableCardInstance_Selectable;
+class InfoUIBody;
 class SaveableEquipableData;
 
 /// The gear viewer: browses weapons or accessories, shows the shown item's information and sell value, and
@@ -34,6 +36,17 @@ public:
     engine::Ref<engine::ui::Text> attackValue;
     engine::Ref<engine::ui::Text> hpValue;
     engine::Ref<engine::ui::Text> equipableDescription;
+    /// The stats page (level, attack, HP, passive skill) and the origin page, one shown at a time.
+    engine::Ref<engine::Node> statsScrollRect;
+    engine::Ref<engine::Node> originScrollRect;
+    engine::Ref<engine::ui::Text> statsOrginButtonLabel;
+    engine::Ref<engine::ui::Text> originLabel;
+    engine::Ref<engine::ui::Image> originIcon;
+    engine::Ref<InfoUIBody> passiveSkill;
+    engine::Ref<engine::ui::Text> passiveSkillDescription;
+
+    void SetStatsOriginCliked(bool isStats);
+    void OnStatsOriginToggle();
     /// Shown only while no panel is open.
     std::vector<engine::Ref<engine::Node>> actionObjects;
 
@@ -102,6 +115,13 @@ public:
     engine::Ref<engine::ui::Text> equipableName;
     engine::Ref<engine::ui::Text> awakenGoldRequiredLabel;
     engine::Ref<engine::ui::Image> awakenIcon;
+    /// The owned copies of the gear's kind, each a card the player may mark.
+    engine::Ref<engine::Node> equipableCardsParent;
+    std::string equipableCardPref;
+    /// The gear's skill after the limit break.
+    engine::Ref<InfoUIBody> leaderSkill;
+    std::vector<engine::Ref<EquipableCardInstance_Selectable>> loadedEquipableCards;
+    std::vector<engine::Ref<EquipableCardInstance_Selectable>> selectedEquipableCards;
     std::function<void()> onBackClicked;
 
     void Show(std::shared_ptr<SaveableEquipableData> gear, std::function<void()> onBack);
@@ -109,9 +129,11 @@ public:
     void BackButtonEvent();
     bool CanUpgrade();
     void AwakenButtonClikced();
-    /// Owned copies of the gear's master id, the gear itself included.
-    int CopyCount() const;
     int Cost() const;
+    /// "Select {kind} to use: {marked}/{required}"; the marks feed only this line.
+    void UpdateSubtitle();
+    /// The copies the awaken requirement asks for at the gear's awaken count.
+    int RequirementItemValue() const;
 
 protected:
     void Awake() override { *Instance = this; }
@@ -119,6 +141,9 @@ protected:
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
 
 private:
+    void InitValues();
+    void ShowSkill();
+
     std::shared_ptr<SaveableEquipableData> selectedEquipable;
     std::shared_ptr<SaveableEquipableData> preview;
 };
