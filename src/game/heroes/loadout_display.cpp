@@ -20,6 +20,7 @@
 #include "game/data/save/saveable_party_data.h"
 #include "game/heroes/card_info_prefab.h"
 #include "game/heroes/deck_builder_layout.h"
+#include "game/heroes/team_information_viewer.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/shell/main_menu_canvas.h"
 
@@ -474,6 +475,8 @@ void LoadoutDisplay::OnButtonClick(const std::string& buttonName, const std::str
         ShowNextLoadout();
     else if (buttonName == "PreviousLoadoutButton")
         ShowPreviousLoadout();
+    else if (buttonName == "InfoButton")
+        TeamInformationViewer::LoadPartyInfo(loadedParty(), {}, MainMenuCanvas::OnCardInfoViewerExit);
 }
 
 // Editing by dragging.

@@ -495,6 +495,9 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, bool ed
     display._Loadout_PartyMana =
         Ref<ui::Text>(&Text(totals, "Mana", {1, 0.5f}, {120, 50}, {-100, 0}, kit::TextStyle::Body));
     display._Loadout_PartyMana->SetColor(theme::water);
+    // The party's summary by element, the leader and its skill.
+    kit::Button(totals, "InfoButton", "Team", events, kit::ButtonStyle::Secondary, {150, 56});
+    ui::RectOf(totals.Child(totals.ChildCount() - 1)).Place({0.5f, 0.5f}, {150, 56}, {20, 0});
 
     const glm::vec2 heroSlot = partyCardSize;
     Node& heroes = Place(panel, "HeroSlots", {0.5f, 1}, {size.x - 40, heroSlot.y + 20}, {0, -210 - heroSlot.y / 2});
