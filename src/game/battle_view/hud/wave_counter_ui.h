@@ -32,12 +32,11 @@ public:
     void SetWave(int index, float animationDuration = 0);
     /// The label for wave `index` of `waveCount`.
     static std::string LabelFor(int index, int waveCount, bool bossLevel);
+    /// The row of waves, one item a wave, once a wave has been shown.
+    const std::vector<engine::Ref<WaveItem>>& WaveItems() const { return waveItems; }
 
 protected:
     void Awake() override;
-
-    /// The row of waves, one item a wave, once a wave has been shown.
-    const std::vector<engine::Ref<WaveItem>>& WaveItems() const { return waveItems; }
 
 private:
     engine::Routine WaveRoutine(int index);
