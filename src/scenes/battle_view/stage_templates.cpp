@@ -31,6 +31,7 @@
 #include "game/data/definitions/game_definitions.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/kit/world_sprite.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -150,18 +151,6 @@ void BuildSide(Node& root, EnvironmentPrefab& environment, bool enemies)
     }
 }
 
-// A picture standing in the scenery, drawn in front of the layer behind it.
-Node& Prop(Node& parent, std::string name, std::string_view art, glm::vec3 position, glm::vec2 size, int order)
-{
-    Node& node = parent.AddChild(std::move(name));
-    node.SetLocalPosition(position);
-    auto& sprite = node.Add<engine::render::SpriteRenderer>();
-    sprite.sprite = engine::render::Textures::Sprite(art);
-    sprite.size = size;
-    sprite.orderInLayer = order;
-    return node;
-}
-
 // The moving parts every stage shares: clouds that drift up and down in front of the far hills,
 // and a floating crystal at the edge of the enemies' side that bobs and turns. The clouds hang
 // from the far layer, so they pan with it between waves.
@@ -172,14 +161,15 @@ void BuildProps(Node& scenery)
         return;
     const std::pair<glm::vec3, float> clouds[] = {{{-11, 9, -11}, 0.35f}, {{13, 12, -11}, 0.5f}};
     for (std::size_t i = 0; i < std::size(clouds); ++i) {
-        Node& cloud =
-            Prop(*far, fmt::format("Cloud{}", i), "art/battle_view/props/cloud", clouds[i].first, {9, 4}, -24);
+        Node& cloud = kit::WorldSprite(*far, fmt::format("Cloud{}", i), "art/battle_view/props/cloud", clouds[i].first,
+                                       {9, 4}, -24);
         auto& drift = cloud.Add<Floaters>();
         drift.speedUpDown = clouds[i].second;
         drift.distanceUpDown = 0.6f;
     }
     // The crystal keeps its place while the layers pan: it stays clear of the enemies' row.
-    Node& crystal = Prop(scenery, "Crystal", "art/battle_view/props/crystal", {-8, 2.2f, 9}, {1.4f, 2.1f}, -5);
+    Node& crystal =
+        kit::WorldSprite(scenery, "Crystal", "art/battle_view/props/crystal", {-8, 2.2f, 9}, {1.4f, 2.1f}, -5);
     auto& battery = crystal.Add<ArenaBattery>();
     battery.speedUpDown = 1.6f;
     battery.distanceUpDown = 0.25f;
