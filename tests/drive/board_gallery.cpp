@@ -36,6 +36,7 @@
 #include "game/data/definitions/game_definitions.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/world_sprite.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -126,18 +127,6 @@ private:
     int moves = 0;
 };
 
-engine::Node& WorldSprite(engine::Node& parent, std::string name, std::string_view art, glm::vec3 position,
-                          glm::vec2 size, int order)
-{
-    engine::Node& node = parent.AddChild(std::move(name));
-    node.SetLocalPosition(position);
-    auto& sprite = node.Add<engine::render::SpriteRenderer>();
-    sprite.sprite = engine::render::Textures::Sprite(art);
-    sprite.size = size;
-    sprite.orderInLayer = order;
-    return node;
-}
-
 void BuildBoardGallery(engine::Scene& scene)
 {
     GameDefinitions::Load();
@@ -154,14 +143,14 @@ void BuildBoardGallery(engine::Scene& scene)
     camera.orthographicSize = viewHalfHeight;
     camera.clearFlags = engine::render::ClearFlags::SolidColor;
     camera.backgroundColor = engine::Color{0.06f, 0.08f, 0.16f, 1};
-    WorldSprite(view, "Backdrop", "art/backgrounds/board", {0, 0, 2},
-                {viewHalfHeight * 2 * 0.5625f, viewHalfHeight * 2}, -10);
+    kit::WorldSprite(view, "Backdrop", "art/backgrounds/board", {0, 0, 2},
+                     {viewHalfHeight * 2 * 0.5625f, viewHalfHeight * 2}, -10);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)
-            WorldSprite(view, fmt::format("Cell{}x{}", x, y), "art/board/cell",
-                        boardCentre + glm::vec3(static_cast<float>(x) - (columns - 1) * 0.5f,
-                                                static_cast<float>(y) - (rows - 1) * 0.5f, 1),
-                        {1, 1}, 0);
+            kit::WorldSprite(view, fmt::format("Cell{}x{}", x, y), "art/board/cell",
+                             boardCentre + glm::vec3(static_cast<float>(x) - (columns - 1) * 0.5f,
+                                                     static_cast<float>(y) - (rows - 1) * 0.5f, 1),
+                             {1, 1}, 0);
 
     engine::Node& manager = scene.AddRoot("MatchGridManager");
     manager.Add<BoardVariables>();

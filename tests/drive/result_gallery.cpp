@@ -54,7 +54,8 @@ void FillRecord(bool completed)
         grant.Items = {{Instance("Character_Angel_Mechanic", "character", 1), 0},
                        {Instance("Weapon_IronBlade", "weapon", 1), 0},
                        {Instance("Material_PowerUpChip_S", "consumable", 3), 0}};
-        grant.Currencies = {{"GO", 200}, {"GM", 15}};
+        // Seven rows: more than the list shows at once, so it scrolls along as they appear.
+        grant.Currencies = {{"GO", 200}, {"GM", 15}, {"EM", 30}, {"EN", 5}};
         record.nonstackingLoot = RPGGameManagerUtility::OpenLoots(grant, false);
         record.levelUpReward = std::make_shared<AddBundle>();
         record.levelUpReward->Currencies = {{"GM", 20}, {"GO", 500}};

@@ -27,28 +27,14 @@
 #include "game/data/definitions/game_definitions.h"
 #include "scenes/battle/battle_parts.h"
 #include "scenes/board/board_templates.h"
+#include "scenes/kit/world_sprite.h"
 
 #include <fmt/format.h>
 
 namespace scenes::battle {
 
-namespace {
-
 using namespace HalvernCore::Match;
 using engine::Node;
-
-Node& WorldSprite(Node& parent, std::string name, std::string_view art, glm::vec3 position, glm::vec2 size, int order)
-{
-    Node& node = parent.AddChild(std::move(name));
-    node.SetLocalPosition(position);
-    auto& sprite = node.Add<engine::render::SpriteRenderer>();
-    sprite.sprite = engine::render::Textures::Sprite(art);
-    sprite.size = size;
-    sprite.orderInLayer = order;
-    return node;
-}
-
-} // namespace
 
 Node& BuildBattleBoard(engine::Scene& scene, float viewportTop)
 {
@@ -69,13 +55,13 @@ Node& BuildBattleBoard(engine::Scene& scene, float viewportTop)
     camera.backgroundColor = engine::Color{0.06f, 0.08f, 0.16f, 1};
     // The board and a strip above it for the move timer.
     cameraNode.Add<BoardCameraFit>().extent = {static_cast<float>(columns) + 0.5f, static_cast<float>(rows) + 1.1f};
-    WorldSprite(view, "Backdrop", "art/backgrounds/board", centre + glm::vec3(0, 0, 2), {16, 28}, -10);
+    kit::WorldSprite(view, "Backdrop", "art/backgrounds/board", centre + glm::vec3(0, 0, 2), {16, 28}, -10);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x)
-            WorldSprite(view, fmt::format("Cell{}x{}", x, y), "art/board/cell",
-                        centre + glm::vec3(static_cast<float>(x) - (columns - 1) * 0.5f,
-                                           static_cast<float>(y) - (rows - 1) * 0.5f, 1),
-                        {1, 1}, 0);
+            kit::WorldSprite(view, fmt::format("Cell{}x{}", x, y), "art/board/cell",
+                             centre + glm::vec3(static_cast<float>(x) - (columns - 1) * 0.5f,
+                                                static_cast<float>(y) - (rows - 1) * 0.5f, 1),
+                             {1, 1}, 0);
 
     Node& manager = scene.AddRoot("MatchGridManager");
     manager.Add<BoardVariables>();

@@ -202,14 +202,20 @@ void BuildTopArea(Node& safeArea)
     ui::RectOf(top).SetPivot({0.5f, 1});
     ui::RectOf(top).SetSizeDelta({0, 200});
 
+    // Narrow enough to leave the corners to the auto switch and pause on a tall phone, whose
+    // canvas is only about 860 wide.
     Node& wave = top.AddChild("WaveCounterArea");
-    ui::RectOf(wave).Place({0.5f, 1}, {520, 130}, {0, -24}, {0.5f, 1});
-    kit::Panel(wave, "Plate", {520, 110}, kit::PanelStyle::Well);
+    ui::RectOf(wave).Place({0.5f, 1}, {400, 130}, {0, -24}, {0.5f, 1});
+    kit::Panel(wave, "Plate", {400, 120}, kit::PanelStyle::Well);
     auto& counter = wave.Add<WaveCounterUI>();
-    Picture(wave, "Emblem", "art/battle_view/wave_emblem", {110, 110}, {-200, 0});
+    Picture(wave, "Emblem", "art/battle_view/wave_emblem", {96, 96}, {-150, 0});
     auto& label = kit::Label(wave, "WaveLabel", "", kit::TextStyle::Header);
-    ui::RectOf(label.Node()).Place({0.5f, 0.5f}, {380, 90}, {50, 0});
+    ui::RectOf(label.Node()).Place({0.5f, 0.5f}, {280, 64}, {40, 20});
     counter.waveLabel = &label;
+    Node& flags = kit::Row(wave, "Waves", 6);
+    ui::RectOf(flags).Place({0.5f, 0.5f}, {280, 40}, {40, -32});
+    counter.wavesLayout = &flags;
+    counter.waveItemPref = "WaveItem";
 
     // The level's name sits on the sky: light text on a dark band keeps it readable.
     Node& nameBand = top.AddChild("LevelNameBand");
@@ -227,9 +233,9 @@ void BuildTopArea(Node& safeArea)
 
     // Heads-up pieces that hang here: the auto-battle toggle and the pause button.
     Node& autoToggle = top.AddChild("AutoToggle");
-    ui::RectOf(autoToggle).Place({0, 1}, {150, 150}, {30, -30}, {0, 1});
+    ui::RectOf(autoToggle).Place({0, 1}, {130, 130}, {20, -24}, {0, 1});
     Node& pause = top.AddChild("PauseArea");
-    ui::RectOf(pause).Place({1, 1}, {150, 150}, {-30, -30}, {1, 1});
+    ui::RectOf(pause).Place({1, 1}, {130, 130}, {-20, -24}, {1, 1});
 }
 
 Node& BuildPortraitRow(Node& safeArea)
@@ -385,8 +391,10 @@ void BuildPlayModes(engine::Scene& scene, Node& topArea)
     engine::ui::Toggle* autoButton = nullptr;
     if (Node* autoArea = topArea.Find("AutoToggle")) {
         Node& toggle = world.Instantiate("BattleAutoToggle", autoArea);
-        // The switch is wider than its corner: it grows from the corner's left edge.
+        // The switch is wider than its corner: it grows from the corner's left edge, a little
+        // smaller than drawn so that the wave counter keeps its room.
         ui::RectOf(toggle).Place({0, 0.5f}, {250, 120}, {0, 0}, {0, 0.5f});
+        toggle.SetLocalScale(0.8f);
         autoButton = toggle.Get<engine::ui::Toggle>();
     }
     Node& pauseCanvas = kit::ScreenCanvas(scene, "RPGPauseCanvas", 50);
@@ -435,11 +443,12 @@ void BuildBattleScene(engine::Scene& scene)
     Node& safeArea = Stretch(hud, "SafeArea");
     BuildTopArea(safeArea);
     Node& portraits = BuildPortraitRow(safeArea);
-    Node& timer = kit::ProgressBar(safeArea, "MatchTimer", 1, theme::gold, {900, 22});
+    // The bar leaves room at its right end for the seconds, within a tall phone's width.
+    Node& timer = kit::ProgressBar(safeArea, "MatchTimer", 1, theme::gold, {660, 22});
     ui::RectOf(timer).SetAnchors({0.5f, boardTop}, {0.5f, boardTop});
-    ui::RectOf(timer).SetAnchoredPosition({0, -26});
+    ui::RectOf(timer).SetAnchoredPosition({-50, -26});
     auto& timerLabel = kit::Label(timer, "Seconds", "", kit::TextStyle::Small);
-    ui::RectOf(timerLabel.Node()).Place({1, 0.5f}, {110, 44}, {70, 0});
+    ui::RectOf(timerLabel.Node()).Place({1, 0.5f}, {110, 44}, {64, 0});
     // Places the other heads-up pieces fill: boss panel and the orbs that fly from the board.
     for (const char* area : {"ManaCoreArea", "BossPanelArea", "OrbLayer"})
         Stretch(safeArea, area);
@@ -474,7 +483,9 @@ void BuildBattleScene(engine::Scene& scene)
     Node& victory = world.Instantiate("VictorySequence", &scene.AddRoot("Victory"));
     WireVictoryToStage(victory, stage);
     Node& results = kit::ScreenCanvas(scene, "RPGMissionResultCanvas", 60);
-    world.Instantiate(RPGMissionResultCanvasManager::templateName, &results);
+    Node& resultScreen = world.Instantiate(RPGMissionResultCanvasManager::templateName, &results);
+    if (auto* screen = resultScreen.Get<RPGMissionResultCanvasManager>())
+        screen->coveredHud.emplace_back(safeArea.Find("TopArea"));
 
     auto& presentation = scene.AddRoot("RPGPresentation").Add<RPGBattlePresentation>();
     // Who strikes whom on the stage: attack clips fix it, launched strikes land by it.

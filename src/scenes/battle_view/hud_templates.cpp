@@ -30,6 +30,7 @@
 #include "game/battle_view/hud/skill_name_ui.h"
 #include "game/battle_view/hud/status_event_ui_instance.h"
 #include "game/battle_view/hud/unit_hud.h"
+#include "game/battle_view/hud/wave_item.h"
 #include "game/battle_view/hud/world_ui_number.h"
 #include "game/battle_view/loot/loot_item.h"
 #include "game/core/animation/generic_animator.h"
@@ -141,6 +142,29 @@ void BuildCountdownPip(Node& root)
     auto& toggle = root.Add<ui::Toggle>();
     toggle.graphic = &lit;
     toggle.SetInteractable(false);
+}
+
+/// One wave in the top bar's row of waves: a plain flag to come, a bright one under way, a
+/// green one with a tick once cleared.
+void BuildWaveItem(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {40, 40});
+    kit::PreferSize(root, {40, 40});
+    auto& item = root.Add<WaveItem>();
+    const auto flag = engine::render::Textures::Sprite("art/battle_view/wave_flag");
+    const std::pair<const char*, engine::Color> looks[] = {{"Inactive", engine::Color::Hex(0x6A6F92)},
+                                                           {"Current", engine::Color::Hex(0xFFD06A)}};
+    for (const auto& [name, color] : looks) {
+        Node& group = root.AddChild(name);
+        ui::RectOf(group).Stretch();
+        Picture(group, flag).SetColor(color);
+        (name == looks[0].first ? item.inactiveGroup : item.activeGroup) = &group;
+    }
+    Node& done = root.AddChild("Done");
+    ui::RectOf(done).Stretch();
+    Picture(done, engine::render::Textures::Sprite("art/battle_view/wave_flag_done"));
+    item.doneGroup = &done;
+    item.SetState(WaveItem::State::Inactive);
 }
 
 CharacterCountdownBar& CountdownBar(Node& parent, glm::vec2 position)
@@ -602,6 +626,7 @@ void RegisterHudTemplates()
     engine::RegisterTemplates({
         {"BossPanel", BuildBossPanel},
         {"CountdownPip", BuildCountdownPip},
+        {"WaveItem", BuildWaveItem},
         {"EnemyUnitHud", BuildEnemyUnitHud},
         {"HeroStatusHud", BuildHeroStatusHud},
         {"LockMarker", BuildLockMarker},

@@ -23,6 +23,7 @@
 #include "game/battle_view/stage/environment_prefab.h"
 #include "game/battle_view/stage/rpg_camera.h"
 #include "game/battle_view/stage/rpg_camera_handler.h"
+#include "game/battle_view/stage/stage_props.h"
 #include "game/battle_view/stage/victory_sequence.h"
 #include "game/battle_view/stage/wave_transition_handler.h"
 #include "game/core/animation/world_animations.h"
@@ -30,6 +31,7 @@
 #include "game/data/definitions/game_definitions.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/kit/world_sprite.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -149,6 +151,31 @@ void BuildSide(Node& root, EnvironmentPrefab& environment, bool enemies)
     }
 }
 
+// The moving parts every stage shares: clouds that drift up and down in front of the far hills,
+// and a floating crystal at the edge of the enemies' side that bobs and turns. The clouds hang
+// from the far layer, so they pan with it between waves.
+void BuildProps(Node& scenery)
+{
+    Node* far = scenery.Find("Far");
+    if (!far)
+        return;
+    const std::pair<glm::vec3, float> clouds[] = {{{-11, 9, -11}, 0.35f}, {{13, 12, -11}, 0.5f}};
+    for (std::size_t i = 0; i < std::size(clouds); ++i) {
+        Node& cloud = kit::WorldSprite(*far, fmt::format("Cloud{}", i), "art/battle_view/props/cloud", clouds[i].first,
+                                       {9, 4}, -24);
+        auto& drift = cloud.Add<Floaters>();
+        drift.speedUpDown = clouds[i].second;
+        drift.distanceUpDown = 0.6f;
+    }
+    // The crystal keeps its place while the layers pan: it stays clear of the enemies' row.
+    Node& crystal =
+        kit::WorldSprite(scenery, "Crystal", "art/battle_view/props/crystal", {-8, 2.2f, 9}, {1.4f, 2.1f}, -5);
+    auto& battery = crystal.Add<ArenaBattery>();
+    battery.speedUpDown = 1.6f;
+    battery.distanceUpDown = 0.25f;
+    battery.rotateSpeed = 60;
+}
+
 void BuildLayeredEnvironment(Node& root)
 {
     auto& environment = root.Add<EnvironmentPrefab>();
@@ -174,6 +201,7 @@ void BuildLayeredEnvironment(Node& root)
 
     environment._animator = &scenery.Add<anim::Animator>();
     environment._animator->SetController(SceneryController());
+    BuildProps(scenery);
 
     BuildSide(root, environment, true);
     BuildSide(root, environment, false);

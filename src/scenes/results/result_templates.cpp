@@ -5,13 +5,17 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/loot/loot_item.h"
 #include "game/battle_view/results/mission_result_canvas_manager.h"
 #include "game/battle_view/results/revive_button.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
+#include "game/core/ui/scroll_auto_rect.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -22,6 +26,8 @@ namespace ui = engine::ui;
 using engine::Node;
 
 constexpr const char* lootRowTemplate = "LootItemRow";
+constexpr glm::vec2 lootCardSize{170, 230};
+constexpr float lootSpacing = 12;
 constexpr std::string_view events = RPGMissionResultCanvasManager::events;
 
 ui::Image& Picture(Node& parent, std::string name, std::string_view art, glm::vec2 size, glm::vec2 position)
@@ -57,13 +63,38 @@ void Banner(Node& panel, std::string title, engine::Color color)
     ui::RectOf(label.Node()).Place({0.5f, 0.5f}, {700, 110}, {0, 0});
 }
 
-/// A row that lists loot cards, with a caption for an empty list.
+/// A row that lists loot cards, with a caption for an empty list. Five cards fit; more scroll
+/// sideways, and the list follows each card as it is revealed.
 Node& LootList(Node& parent, std::string name, glm::vec2 position, MissionResultLoot& loot)
 {
     Node& area = parent.AddChild(std::move(name));
     ui::RectOf(area).Place({0.5f, 0.5f}, {920, 260}, position);
-    Node& row = kit::Row(area, "LootsContent", 12);
-    ui::RectOf(row).Stretch();
+    area.Add<ui::RectMask>();
+    area.Add<ui::Image>().SetColor(engine::Color::Clear());
+    Node& row = area.AddChild("LootsContent");
+    auto& rect = ui::RectOf(row);
+    rect.SetAnchors({0.5f, 0}, {0.5f, 1});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({0, 0});
+    auto& layout = row.Add<ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(lootSpacing);
+    layout.SetChildAlignment(ui::Alignment::MiddleCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    auto& scroll = area.Add<ui::ScrollRect>();
+    scroll.vertical = false;
+    scroll.movementType = ui::ScrollRect::Movement::Clamped;
+    scroll.SetViewport(&ui::RectOf(area));
+    scroll.SetContent(&rect);
+    auto& follow = area.Add<AutoScrollRect>();
+    follow._scrollDirection = AutoScrollDirection::Horizontal;
+    follow._scrollRect = &scroll;
+    follow._content = &rect;
+    follow._spacing = {lootSpacing, 0};
+    loot._autoScrollRect = &follow;
+    loot.lootItemSize = lootCardSize;
     loot.lootsContent = &row;
     loot.lootItemTemplate = lootRowTemplate;
     auto& empty = kit::Label(area, "EmptyLoot", "No loot this time", kit::TextStyle::Body);
@@ -76,8 +107,8 @@ Node& LootList(Node& parent, std::string name, glm::vec2 position, MissionResult
 
 void BuildLootRow(Node& root)
 {
-    ui::RectOf(root).Place({0.5f, 0.5f}, {170, 230});
-    kit::PreferSize(root, {170, 230});
+    ui::RectOf(root).Place({0.5f, 0.5f}, lootCardSize);
+    kit::PreferSize(root, lootCardSize);
     auto& back = root.Add<ui::Image>();
     back.SetSprite(engine::render::Textures::Sprite("art/results/loot_card"));
     back.SetRaycastTarget(false);
@@ -174,7 +205,7 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     if (!blitz)
         manager.support = &SupportRow(panel, {0, -425});
 
-    Node& buttons = kit::Row(panel, blitz ? "BlitzRaidPanel" : "Footer", 28);
+    Node& buttons = kit::Row(panel, blitz ? "BlitzRaidPanel" : "Footer", 20);
     ui::RectOf(buttons).Place({0.5f, 0}, {920, 140}, {0, 90}, {0.5f, 0});
     if (blitz) {
         // The raid's own way on, shown from the start; its attempts and replay wait for the raid.
@@ -182,10 +213,13 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     } else {
         auto& footer = buttons.Add<MissionResultFooter>();
         manager.footer = &footer;
+        // Retry and Home alike, the way on a little wider; without a next level the row centres
+        // the other two.
+        const glm::vec2 size{270, 132};
         footer.restartButton =
-            &kit::Button(buttons, "RestartButton", "Retry", events, kit::ButtonStyle::Secondary, {260, 132}).Node();
+            &kit::Button(buttons, "RestartButton", "Retry", events, kit::ButtonStyle::Secondary, size).Node();
         footer.homeButton =
-            &kit::Button(buttons, "HomeButton", "Home", events, kit::ButtonStyle::Plain, {260, 132}).Node();
+            &kit::Button(buttons, "HomeButton", "Home", events, kit::ButtonStyle::Secondary, size).Node();
         footer.nextLevelButton =
             &kit::PrimaryButton(buttons, "NextLevelButton", "Next Level", events, {340, 132}).Node();
     }

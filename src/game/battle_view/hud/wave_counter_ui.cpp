@@ -3,7 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "game/battle_view/hud/wave_item.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
 
@@ -46,4 +48,27 @@ engine::Routine WaveCounterUI::WaveRoutine(int index)
     const LevelData* level = RPGGameData::Instance().LevelData();
     if (waveLabel)
         waveLabel->SetText(LabelFor(index, m_WaveCount, level && level->IsBossLevel()));
+    ShowWaveItems(index);
+}
+
+void WaveCounterUI::ShowWaveItems(int index)
+{
+    if (waveItemPref.empty() || !wavesLayout)
+        return;
+    if (static_cast<int>(waveItems.size()) != m_WaveCount) {
+        for (auto& item : waveItems)
+            if (item)
+                item->Node().Destroy();
+        waveItems.clear();
+        for (int i = 0; i < m_WaveCount; ++i) {
+            auto& node = engine::World::Current().Instantiate(waveItemPref, wavesLayout.Get());
+            node.SetName("WaveItem_" + std::to_string(i));
+            waveItems.emplace_back(node.Get<WaveItem>());
+        }
+    }
+    for (int i = 0; i < static_cast<int>(waveItems.size()); ++i)
+        if (waveItems[i])
+            waveItems[i]->SetState(i < index    ? WaveItem::State::Done
+                                   : i == index ? WaveItem::State::Current
+                                                : WaveItem::State::Inactive);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/battle_view/loot/loot_item.h"
 #include "game/battle_view/results/rpg_game_manager_utility.h"
+#include "game/core/ui/scroll_auto_rect.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -374,11 +375,15 @@ void MissionResultLoot::Execute()
     spdlog::info("[Execute] MissionResultLoot hasLoot {}", loot.empty() ? "False" : "True");
     if (emptyLabel)
         emptyLabel->SetActive(loot.empty());
+    if (_autoScrollRect && !loot.empty())
+        _autoScrollRect->Initialize(lootItemSize, static_cast<int>(loot.size()));
     MakeRows();
     if (rows.empty()) {
         Finish();
         return;
     }
+    if (_autoScrollRect)
+        _autoScrollRect->SnapToStart();
     routine.Restart(this, Reveal());
 }
 
@@ -402,6 +407,10 @@ engine::Routine MissionResultLoot::Reveal()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i])
             rows[i]->SetActive(true);
+        // The layout places the new row at the end of the frame; then the list follows it.
+        co_await engine::NextFrame{};
+        if (_autoScrollRect)
+            _autoScrollRect->SnapToEnd();
         co_await engine::Seconds{_baseAnimDelay};
     }
     spdlog::info("{} : {} Finish ", rows.size(), loot.size());

@@ -6,6 +6,7 @@
 #include "game/battle_view/results/level_range.h"
 #include "game/battle_view/results/rpg_mission_result_data.h"
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class Image;
 class Slider;
 class Text;
 } // namespace engine::ui
+class AutoScrollRect;
 
 /// One step of a result canvas. It goes Inactive (Initialize), Playing (Execute), Finished
 /// (Finish); every step calls Finish when done, at once when it has nothing to show. Finish may
@@ -141,6 +143,10 @@ public:
     std::string lootItemTemplate;
     /// Shown when there is nothing to list.
     engine::Ref<engine::Node> emptyLabel;
+    /// Scrolls the rows along when there are more than the list shows; optional.
+    engine::Ref<AutoScrollRect> _autoScrollRect;
+    /// The size of one row, for the scroll list.
+    glm::vec2 lootItemSize{0};
     float _baseAnimDelay = 0.15f;
 
     void Initialize(const RPGMissionResultData& data) override;

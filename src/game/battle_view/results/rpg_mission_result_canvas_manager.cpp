@@ -61,6 +61,9 @@ void RPGMissionResultCanvasManager::Open(MissionResultCanvasManager* shown)
 {
     if (content)
         content->SetActive(true);
+    for (auto& piece : coveredHud)
+        if (piece)
+            piece->SetActive(false);
     for (auto* canvas : {completeCanvas.Get(), completeCanvasBlitz.Get(), failedCanvas.Get()})
         if (canvas != shown)
             SetShown(canvas, false);
@@ -97,6 +100,9 @@ void RPGMissionResultCanvasManager::Hide()
         SetShown(canvas, false);
     if (content)
         content->SetActive(false);
+    for (auto& piece : coveredHud)
+        if (piece)
+            piece->SetActive(true);
 }
 
 void RPGMissionResultCanvasManager::DisableButtons()

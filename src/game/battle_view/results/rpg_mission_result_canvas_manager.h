@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class LevelData;
 class MissionResultCanvasManager;
@@ -25,6 +26,9 @@ public:
     engine::Ref<engine::Node> reviveGemsButton, reviveAdsButton;
     /// Shown in their place when no revive is offered.
     engine::Ref<engine::Node> defeatTip;
+    /// Heads-up pieces that would show through the backdrop (the top bar's wave banner): hidden
+    /// while the screen is open, back when it hides for a revive.
+    std::vector<engine::Ref<engine::Node>> coveredHud;
 
     static RPGMissionResultCanvasManager* Instance();
     /// Raised when the player leaves the mission through the home path.

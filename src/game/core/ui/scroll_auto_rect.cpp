@@ -72,6 +72,15 @@ void AutoScrollRect::ResizeContent(int incrementCount)
 
 void AutoScrollRect::SnapToValue(float lerpValue)
 {
+    // Content that fits the view has nowhere to scroll: it rests where its anchors put it.
+    if (!_content || !_scrollRect || AxisSize() <= AxisOf(_scrollRect->Viewport().Size())) {
+        if (_content) {
+            glm::vec2 at = _content->AnchoredPosition();
+            (_scrollDirection == AutoScrollDirection::Vertical ? at.y : at.x) = 0;
+            _content->SetAnchoredPosition(at);
+        }
+        return;
+    }
     if (_scrollDirection == AutoScrollDirection::Vertical)
         _scrollRect->SetVerticalNormalizedPosition(lerpValue);
     else if (_scrollDirection == AutoScrollDirection::Horizontal)

@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/battle/manager/rpg_game_manager.h"
@@ -7,6 +8,7 @@
 #include "game/battle_view/hud/combo_indicator_ui.h"
 #include "game/battle_view/hud/turn_indicator_ui.h"
 #include "game/battle_view/hud/wave_counter_ui.h"
+#include "game/battle_view/hud/wave_item.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -102,6 +104,40 @@ TEST(WaveCounterUITest, NamesEachWaveAndTheLastOneByTheLevelsKind)
     counter.SetWave(0);
     node.SetActive(true);
     EXPECT_EQ(label.GetText(), "wave 2 of 3");
+}
+
+// A row of three waves: the counter makes one item a wave on the first wave it shows and marks
+// them as the waves go by, without making them again.
+TEST(WaveCounterUITest, KeepsOneWaveItemAWaveMarkedDoneCurrentOrToCome)
+{
+    engine::RegisterTemplate("TestWaveItem", [](engine::Node& root) {
+        auto& item = root.Add<WaveItem>();
+        item.inactiveGroup = &root.AddChild("Inactive");
+        item.activeGroup = &root.AddChild("Current");
+        item.doneGroup = &root.AddChild("Done");
+    });
+    engine::World world;
+    engine::Node& node = world.CreateNode("WaveCounter");
+    auto& counter = node.Add<WaveCounterUI>();
+    counter.waveItemPref = "TestWaveItem";
+    counter.wavesLayout = &node.AddChild("Waves");
+    counter.InitWaveData(3);
+    using State = WaveItem::State;
+    const auto states = [&] {
+        std::vector<State> out;
+        for (const auto& item : counter.WaveItems())
+            out.push_back(item->CurrentState());
+        return out;
+    };
+    counter.SetWave(0);
+    ASSERT_EQ(counter.WaveItems().size(), 3u);
+    EXPECT_EQ(states(), (std::vector{State::Current, State::Inactive, State::Inactive}));
+    const auto first = counter.WaveItems();
+    counter.SetWave(2);
+    EXPECT_EQ(states(), (std::vector{State::Done, State::Done, State::Current}));
+    EXPECT_EQ(counter.WaveItems()[0].Get(), first[0].Get()) << "the row is made once";
+    EXPECT_TRUE(counter.WaveItems()[2]->Node().Find("Current")->ActiveSelf());
+    EXPECT_FALSE(counter.WaveItems()[2]->Node().Find("Inactive")->ActiveSelf());
 }
 
 } // namespace

@@ -632,4 +632,54 @@ TEST_F(BattleEnd, OpeningSkipsWhatCannotBeOpenedAndKeepsTheRest)
     EXPECT_EQ(hero->masterID, "Hero_Aster");
 }
 
+// Seven cards are more than the row shows: the list follows them to the last; two fit and stay
+// centred. While the screen is open the covered heads-up pieces are hidden, and a revive's hide
+// brings them back.
+TEST_F(BattleEnd, ALongLootListScrollsToItsLastCardAShortOneStaysCentred)
+{
+    engine::Node& topBar = world->CreateNode("TopBar");
+    const auto show = [&](int cards) {
+        std::vector<HalvernCore::Models::Response::ItemInstanceData> items;
+        for (int i = 0; i < cards; ++i)
+            items.push_back(Item("Material_PowerUpChip_S", "consumable", i + 1));
+        MissionRewards::TryInit_MissionResult(nullptr);
+        Record().nonstackingLoot = RPGGameManagerUtility::OpenLoots(items, false);
+        MissionRewards::FillOnGameOver(true, 4, std::nullopt, "RPGCombatScene_Zel");
+        auto& screen =
+            world->Instantiate(RPGMissionResultCanvasManager::templateName).Require<RPGMissionResultCanvasManager>();
+        screen.coveredHud.emplace_back(&topBar);
+        screen.ShowMissionComplete();
+        EXPECT_FALSE(topBar.ActiveSelf());
+        for (int second = 0; second < 15; ++second) {
+            Tick(1);
+            auto& levelUp = *screen.completeCanvas->levelUp;
+            if (levelUp.popup->ActiveSelf() && levelUp.state() == MissionResultSubcomponent::State::Playing)
+                levelUp.OnClickConfirmButton();
+        }
+        return &screen;
+    };
+
+    auto* screen = show(7);
+    auto& loot = *screen->completeCanvas->loot;
+    ASSERT_EQ(loot.rowCount(), 7u);
+    const auto& view = engine::ui::RectOf(*loot.lootsContent->Parent()).WorldRect();
+    const auto& cards = loot.lootsContent->Children();
+    const auto last = engine::ui::RectOf(*cards.back()).WorldRect();
+    const auto first = engine::ui::RectOf(*cards.front()).WorldRect();
+    EXPECT_LE(last.x + last.width, view.x + view.width + 1) << "the last card is in view";
+    EXPECT_GE(last.x, view.x - 1);
+    EXPECT_LT(first.x, view.x) << "the first card has scrolled off";
+    screen->Hide();
+    EXPECT_TRUE(topBar.ActiveSelf());
+    screen->Node().Destroy();
+    Tick(0.1f);
+
+    auto& shortLoot = *show(2)->completeCanvas->loot;
+    ASSERT_EQ(shortLoot.rowCount(), 2u);
+    const auto& shortView = engine::ui::RectOf(*shortLoot.lootsContent->Parent()).WorldRect();
+    const auto left = engine::ui::RectOf(*shortLoot.lootsContent->Children().front()).WorldRect();
+    const auto right = engine::ui::RectOf(*shortLoot.lootsContent->Children().back()).WorldRect();
+    EXPECT_NEAR(left.x - shortView.x, shortView.x + shortView.width - (right.x + right.width), 1);
+}
+
 } // namespace
