@@ -30,7 +30,6 @@ public:
     using Card = EquipableCardInstance;
     using GearList = std::vector<std::shared_ptr<SaveableEquipableData>>;
 
-
     engine::Ref<engine::Node> content;
     engine::Ref<engine::Node> weaponsCardParent;
     engine::Ref<engine::Node> accessoriesCardParent;

@@ -40,9 +40,10 @@ struct TeamInfo : BackendFixture {
         world->LoadScene("TeamInfoTest");
         world->Tick(1.0f / 60);
         bool done = false;
-        MasterIDManager::LoadAddressableReferences(
-            std::vector<std::string>{"Character_Alice_Calibur", "Hero_Aster", "Hero_Ember", "Enemy_Goblin_Grunt", "Weapon_IronBlade"},
-            &listener, [&done] { done = true; });
+        MasterIDManager::LoadAddressableReferences(std::vector<std::string>{"Character_Alice_Calibur", "Hero_Aster",
+                                                                            "Hero_Ember", "Enemy_Goblin_Grunt",
+                                                                            "Weapon_IronBlade"},
+                                                   &listener, [&done] { done = true; });
         for (int i = 0; i < 20 && !done; ++i)
             world->Tick(1.0f / 60);
         ASSERT_TRUE(done);
