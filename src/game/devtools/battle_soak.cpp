@@ -66,6 +66,20 @@ const char* BattleSoak::OutcomeName(Outcome outcome)
     return "no battle";
 }
 
+namespace {
+
+/// "Hero@level" for each hero of the party, in slot order.
+std::string DescribeParty(const PartyObject& party)
+{
+    std::string text;
+    for (const PartySlotCharacter* slot : party.saveableCharacters())
+        if (slot && slot->Character())
+            text += (text.empty() ? "" : " ") + slot->Character()->MasterId() + "@" + std::to_string(slot->level);
+    return text;
+}
+
+} // namespace
+
 bool BattleSoak::Prepare(std::uint64_t seed, Result& result)
 {
     GameDefinitions::Load();
@@ -87,15 +101,20 @@ bool BattleSoak::Prepare(std::uint64_t seed, Result& result)
         slot.level = random.Range(1, 61);
         slot.awaken = random.Range(0, 3);
         *slots[i] = slot;
-        result.party += (result.party.empty() ? "" : " ") + hero->MasterId() + "@" + std::to_string(slot.level);
     }
-    result.level = level->MasterId();
+    Arrange(seed, *level, std::move(next), result);
+    return true;
+}
+
+void BattleSoak::Arrange(std::uint64_t seed, const LevelData& level, std::unique_ptr<PartyObject> next, Result& result)
+{
+    result.level = level.MasterId();
+    result.party = DescribeParty(*next);
     previousParty = std::move(party);
     party = std::move(next);
-    RPGGameData::Instance().SetLevelData(level);
+    RPGGameData::Instance().SetLevelData(&level);
     RPGGameData::Instance().SetActivePlayerParty(party.get());
     world->Random().Seed(seed);
-    return true;
 }
 
 BattleSoak::Result BattleSoak::Play(std::uint64_t seed)
@@ -104,6 +123,32 @@ BattleSoak::Result BattleSoak::Play(std::uint64_t seed)
     result.seed = seed;
     if (!Prepare(seed, result))
         return result;
+    return Run(std::move(result));
+}
+
+BattleSoak::Result BattleSoak::Play(std::uint64_t seed, const LevelData& level, const PartyObject& chosen)
+{
+    GameDefinitions::Load();
+    Result result;
+    result.seed = seed;
+    // Definitions are not copied whole; a player's party is its heroes and gadgets.
+    auto next = std::make_unique<PartyObject>();
+    next->slot1Saveable = chosen.slot1Saveable;
+    next->slot2Saveable = chosen.slot2Saveable;
+    next->slot3Saveable = chosen.slot3Saveable;
+    next->slot4Saveable = chosen.slot4Saveable;
+    next->slot5Saveable = chosen.slot5Saveable;
+    next->gadget1Saveable = chosen.gadget1Saveable;
+    next->gadget2Saveable = chosen.gadget2Saveable;
+    next->gadget3Saveable = chosen.gadget3Saveable;
+    next->gadget4Saveable = chosen.gadget4Saveable;
+    next->gadget5Saveable = chosen.gadget5Saveable;
+    Arrange(seed, level, std::move(next), result);
+    return Run(std::move(result));
+}
+
+BattleSoak::Result BattleSoak::Run(Result result)
+{
     const int faultsBefore = engine::FaultCount();
     world->LoadScene(battleScene);
     step();

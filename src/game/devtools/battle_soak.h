@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+class LevelData;
 class PartyObject;
 
 namespace engine {
@@ -61,12 +62,18 @@ public:
 
     /// Plays the battle of `seed` to its end, a stall or the time limit.
     Result Play(std::uint64_t seed);
+    /// Plays `level` with a copy of `party`, as a player's party fights it, with the battle's draws
+    /// from `seed`: the same seed and party give the same battle.
+    Result Play(std::uint64_t seed, const LevelData& level, const PartyObject& party);
 
     static const char* OutcomeName(Outcome outcome);
 
 private:
     /// Chooses the level and party of `seed`; false when the content has none.
     bool Prepare(std::uint64_t seed, Result& result);
+    /// Makes `level` and `next` the hub's battle and seeds the world.
+    void Arrange(std::uint64_t seed, const LevelData& level, std::unique_ptr<PartyObject> next, Result& result);
+    Result Run(Result result);
 
     engine::World* world;
     std::function<void()> step;

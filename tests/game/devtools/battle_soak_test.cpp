@@ -1,23 +1,11 @@
 #include "engine/assets/definition_loader.h"
-#include "engine/render/app_loop.h"
-#include "engine/scene/fault.h"
-#include "engine/scene/registry.h"
-#include "engine/scene/world.h"
 #include "game/board/tile_status_effect_data.h"
 #include "game/data/definitions/game_definitions.h"
-#include "game/devtools/battle_soak.h"
-#include "scenes/launch.h"
+#include "game/devtools/soak_world.h"
 
-#include <filesystem>
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-#include <random>
 #include <set>
-#include <spdlog/spdlog.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Describe(const BattleSoak::Result& r)
 {
@@ -26,43 +14,7 @@ std::string Describe(const BattleSoak::Result& r)
                        r.gameSeconds);
 }
 
-/// The whole game's scenes in one world, without drawing, the way the soak bench runs them.
-class BattleSoakTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        engine::ResetFaultCount();
-        previousLevel = spdlog::get_level();
-        spdlog::set_level(spdlog::level::critical);
-        dataDir = fs::temp_directory_path() / fmt::format("tavorin-soak-{}", std::random_device{}());
-        world = std::make_unique<engine::World>(engine::World::Options{7});
-        runner = std::make_unique<engine::render::HeadlessRunner>(*world, 540, 960, false);
-        engine::RegisterScene("SoakIdle", [](engine::Scene&) {});
-        scenes::LaunchOptions options;
-        options.dataDir = dataDir;
-        options.firstScene = "SoakIdle";
-        options.soundOutput = engine::audio::Output::Silent;
-        ASSERT_TRUE(scenes::Launch(*world, options));
-        runner->Step();
-        soak = std::make_unique<BattleSoak>(*world, [this] { runner->Step(); });
-    }
-    void TearDown() override
-    {
-        soak.reset();
-        runner.reset();
-        world->NotifyQuit();
-        world.reset();
-        spdlog::set_level(previousLevel);
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
-    }
-
-    fs::path dataDir;
-    spdlog::level::level_enum previousLevel = spdlog::level::info;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::render::HeadlessRunner> runner;
-    std::unique_ptr<BattleSoak> soak;
-};
+using BattleSoakTest = tavorin::test::SoakWorld;
 
 // Seeded battles of random levels and parties, with skills and tile effects: each one ends in a
 // victory or a defeat without a fault or a minute of game time without progress, and a seed played
