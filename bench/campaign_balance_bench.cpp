@@ -81,6 +81,7 @@ int main(int argc, char** argv)
     scenes::LaunchOptions options;
     options.dataDir = dataDir;
     options.firstScene = "BalanceIdle";
+    options.soundOutput = engine::audio::Output::Silent;
     if (!scenes::Launch(world, options)) {
         fmt::print(stderr, "the game did not start\n");
         return 1;

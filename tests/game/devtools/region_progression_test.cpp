@@ -69,10 +69,19 @@ protected:
         return heroes;
     }
 
-    /// The battle's party as a battle start makes it from the loadout: each hero at its level and awaken count.
+    /// The starter party's heroes: the first two in item order, as the starter grant puts them in.
+    std::vector<std::shared_ptr<SaveableCharacterData>> PartyHeroes()
+    {
+        auto heroes = Heroes();
+        if (heroes.size() > 2)
+            heroes.resize(2);
+        return heroes;
+    }
+
+    /// The starter party as a battle start makes it from the loadout: each hero at its level and awaken count.
     void MakeParty(PartyObject* party)
     {
-        const auto heroes = Heroes();
+        const auto heroes = PartyHeroes();
         const std::array slots{&party->slot1Saveable, &party->slot2Saveable, &party->slot3Saveable,
                                &party->slot4Saveable, &party->slot5Saveable};
         for (std::size_t i = 0; i < heroes.size() && i < slots.size(); ++i) {
@@ -107,13 +116,13 @@ protected:
         Win("DailyMissions", bundle);
     }
 
-    /// Spends the chips a few at a time on each hero in turn, claiming each boost, until the chips,
-    /// the Rerozode or the heroes' caps run out.
+    /// Spends the chips a few at a time on each of the party's heroes in turn, claiming each boost, until
+    /// the chips, the Rerozode or the heroes' caps run out.
     void PowerUpEveryone()
     {
         for (bool spent = true; spent;) {
             spent = false;
-            for (const auto& hero : Heroes()) {
+            for (const auto& hero : PartyHeroes()) {
                 const auto chips = std::min<std::int64_t>(Uses("Material_PowerUpChip_S"), 3);
                 if (chips == 0 || backend.Balance(token, "EM") < 50 * chips)
                     return;
