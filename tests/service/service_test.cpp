@@ -279,6 +279,34 @@ TEST(Service, HostileArgumentsAreRefused)
     EXPECT_TRUE(backend.Call("GetInventory", json::object{}, "").Error().Is(ErrorCode::NotAuthenticated));
 }
 
+// The game reads the account's experience from "accountStatsKey" at login, so the grant writes it there too:
+// from the title's default on a new account, and onto a stored record without touching its other fields.
+TEST(Service, GrantedExperienceReachesTheAccountRecord)
+{
+    Backend backend;
+    auto token = backend.Login("veteran");
+    backend.Function(token, "GrantInitialItems");
+    json::object reward{{"ItemIds", {"Reward_Campaign_101"}}, {"RewardType", "Campaign"}};
+    json::object claim{{"ItemIds", json::array{}}, {"RewardType", "Campaign"}};
+    auto stats = [&] {
+        auto data = backend.Call("GetPlayerData", {{"Keys", {"accountStatsKey"}}}, token).Value();
+        return json::parse(data.at("Data").at("accountStatsKey").at("Value").as_string()).as_object();
+    };
+    backend.Function(token, "PreviewReward", reward);
+    backend.Function(token, "GrantPreviewReward", claim);
+    EXPECT_EQ(stats().at("currentXPKey").as_int64(), 40);
+    EXPECT_EQ(stats().at("displayNamekey").as_string(), "New Account");
+
+    json::object named{{"currentXPKey", 40}, {"displayNamekey", "Mira"}};
+    backend.Call("UpdatePlayerData", {{"Data", {{"accountStatsKey", json::serialize(named)}}}}, token);
+    backend.Function(token, "PreviewReward", reward);
+    backend.Function(token, "GrantPreviewReward", claim);
+    // A claim of nothing adds nothing.
+    backend.Function(token, "GrantPreviewReward", claim);
+    EXPECT_EQ(stats().at("currentXPKey").as_int64(), 80);
+    EXPECT_EQ(stats().at("displayNamekey").as_string(), "Mira");
+}
+
 TEST(Service, PreviewPaidOnceAndEnergyRecharges)
 {
     Backend backend;

@@ -7,10 +7,12 @@
 #include "engine/time/device_clock.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/network_methods.h"
+#include "game/core/popups/message_box_popup.h"
 #include "game/core/popups/popup_screen.h"
 #include "game/shell/version_validator.h"
 
 #include <spdlog/spdlog.h>
+#include <utility>
 
 namespace Brelvik::Tavorin {
 namespace {
@@ -23,6 +25,8 @@ struct Sensors {
     engine::Ref<VersionValidatorSensor> version;
     engine::Event<> invalidVersion;
     engine::Event<> checkDataValidation;
+    // The box of the screen that answers the next network error itself.
+    engine::Ref<MessageBoxPopup> screenBox;
     // The header of the sensors' popup that is up; empty when none is. Every popup's button restarts the game
     // the same way, so a second one over it (of the same sensor or another) would add nothing but hide the first.
     std::string shownHeader;
@@ -110,8 +114,19 @@ void NetworkSensor::OnDestroy()
         NetworkMethods::OnNetworkError().Remove(this, &NetworkSensor::OnNetworkError);
 }
 
+void NetworkSensor::LeaveNextErrorTo(MessageBoxPopup& box)
+{
+    sensors->screenBox = &box;
+}
+
 void NetworkSensor::OnNetworkError(const tavorin::protocol::Error&)
 {
+    // Boxes are pooled: the named one answers only this error, and only while it is still up.
+    const engine::Ref<MessageBoxPopup> box = std::exchange(sensors->screenBox, {});
+    if (box && box->IsShown()) {
+        spdlog::info("[NetworkSensor] the screen offers its own way on");
+        return;
+    }
     ShowPopup("Network Connection Error", "Please connect to the internet and relaunch Tavorin", "Retry");
 }
 

@@ -15,6 +15,8 @@ namespace tavorin::protocol {
 struct Error;
 }
 
+class MessageBoxPopup;
+
 namespace Brelvik::Tavorin {
 
 /// What the three sensors share: one living instance for the run, and one popup of theirs at a time, whose
@@ -42,6 +44,10 @@ private:
 class NetworkSensor : public BackendSensor {
 public:
     static NetworkSensor* instance();
+
+    /// A screen that answers a lost connection with its own box (a retry and a way home) names that box
+    /// before the error is routed; the next network error then leaves the box uncovered while it is up.
+    static void LeaveNextErrorTo(MessageBoxPopup& box);
 
 protected:
     void Awake() override;

@@ -23,6 +23,28 @@ std::string RewardType(const json::object& arguments)
     return type;
 }
 
+// The game reads the account's experience from its statistics record at login, so the grant adds to that
+// record in the same transaction: a restart right after a victory still finds what it earned.
+void AddAccountExperience(Context& context, std::int64_t experience)
+{
+    const std::string key = "accountStatsKey";
+    auto stored = context.data.PlayerData(context.playerId, {key});
+    std::string permission = stored.empty() ? "Private" : stored.front().permission;
+    if (stored.empty())
+        stored = context.data.TitleData({key});
+    json::object stats;
+    if (!stored.empty()) {
+        boost::system::error_code error;
+        auto parsed = json::parse(stored.front().value, error);
+        if (!error && parsed.is_object())
+            stats = std::move(parsed.as_object());
+    }
+    const auto* current = stats.if_contains("currentXPKey");
+    std::int64_t before = current && current->is_int64() ? current->as_int64() : 0;
+    stats["currentXPKey"] = std::min<std::int64_t>(before + experience, 2147483647);
+    context.data.SetPlayerData(context.playerId, key, json::serialize(stats), context.now, permission);
+}
+
 } // namespace
 
 json::object RollBundle(const RewardBundle& bundle)
@@ -148,6 +170,7 @@ json::object GrantRolled(Context& context, const json::object& rolled)
     std::int64_t oldXp = before ? before->value : 0;
     std::int64_t newXp = std::min<std::int64_t>(oldXp + experience, 2147483647);
     context.statistics.Set(context.playerId, "xpTotalKey", newXp);
+    AddAccountExperience(context, experience);
     int gained = context.content.AccountLevel(newXp) - context.content.AccountLevel(oldXp);
     if (gained > 0)
         answer["LevelRewards"] = LevelRewards(context, ledger, gained);

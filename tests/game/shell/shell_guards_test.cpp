@@ -132,6 +132,33 @@ TEST_F(ShellGuards, TheSensorsShowOnePopupWhileItIsUpAndAgainOnceItIsGone)
     EXPECT_EQ(PopupHeaders(), std::vector<std::string>{"Network Connection Error"});
 }
 
+TEST_F(ShellGuards, AScreensOwnErrorBoxIsNotCoveredByTheNetworkPopup)
+{
+    world->CreateNode("Sensors").AddChild("Network").Add<NetworkSensor>().sceneId = "Start";
+    const auto lost = protocol::Error::Make(protocol::ErrorCode::ServiceUnavailable, "lost");
+    auto& box = MessageBoxPopup::CreateYesNo("Error", "The rewards could not be collected.", "Retry", "Main Menu");
+    box.Show();
+    NetworkSensor::LeaveNextErrorTo(box);
+    NetworkMethods::CheckNetworkError(lost);
+    Seconds(0.2f);
+    EXPECT_TRUE(PopupHeaders().empty());
+
+    // The box answered that error only; and a box that was closed answers none.
+    NetworkMethods::CheckNetworkError(lost);
+    Seconds(0.2f);
+    EXPECT_EQ(PopupHeaders(), std::vector<std::string>{"Network Connection Error"});
+    world->LoadScene("Next");
+    Seconds(0.2f);
+    auto& closed = MessageBoxPopup::CreateOk("Error", "gone", "Ok");
+    closed.Show();
+    NetworkSensor::LeaveNextErrorTo(closed);
+    closed.Hide();
+    Seconds(0.5f);
+    NetworkMethods::CheckNetworkError(lost);
+    Seconds(0.2f);
+    EXPECT_EQ(PopupHeaders(), std::vector<std::string>{"Network Connection Error"});
+}
+
 TEST_F(ShellGuards, ThePolicyIsAskedOnceAndTheAnswerKeptOnTheDevice)
 {
     struct Run {

@@ -6,6 +6,7 @@
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/shell/backend_sensors.h"
 #include "game/shell/scene_transition.h"
 
 #include <spdlog/spdlog.h>
@@ -46,6 +47,8 @@ void ShowGrantError(engine::Ref<MessageBoxPopup> loading, const backend::Backend
                       },
                       {});
     box->Show();
+    // The box is the way on; a restart over it would only throw the battle's result away.
+    Brelvik::Tavorin::NetworkSensor::LeaveNextErrorTo(*box);
 }
 
 } // namespace
@@ -152,6 +155,10 @@ void MissionRewards::FillOnGameOver(bool completed, int turnCount, std::optional
         result.nonstackingLoot.emplace();
     }
     spdlog::info("[OnGameOver] GenerateMissionResult(), Total Loot: {}", result.nonstackingLoot->size());
+    // The reward is paid by now, so the stars are kept at once: a restart on the result screen, or a
+    // connection lost on the way home, cannot leave the gold without the stars. The exits record it again,
+    // which changes nothing.
+    RecordScore();
 }
 
 void MissionRewards::RecordScore()

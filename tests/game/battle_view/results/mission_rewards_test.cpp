@@ -315,6 +315,9 @@ TEST_F(BattleEnd, OnlyAWonMissionRecordsItsScoreWhicheverWayThePlayerLeaves)
             loadedScenes.clear();
             MissionRewards::TryInit_MissionResult(nullptr);
             MissionRewards::FillOnGameOver(won, 6, std::nullopt, "RPGCombatScene_Zel");
+            // Kept as soon as the battle ends, so a restart on the result screen loses no star.
+            EXPECT_EQ(record->lowestTurnCount, won ? 6 : -1);
+            record->lowestTurnCount = -1;
             screen.ShowMissionFailed();
             Click(button);
             EXPECT_EQ(record->lowestTurnCount, won ? 6 : -1);
