@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/time/date_time.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/level_data.h"
 
 #include <functional>
@@ -18,20 +19,8 @@ class DungeonData {
 public:
     enum class DungeonType { Afinity = 0, GoldRush = 1, Exp = 2 };
     enum class Difficulty { Easy = 0, Normal = 1, Hard = 2, Extreme = 3 };
-    /// Bits of the week schedule, Sunday first.
-    enum class Schedule : int {
-        None = 0,
-        Sunday = 1,
-        Monday = 2,
-        Tuesday = 4,
-        Wednesday = 8,
-        Thursday = 16,
-        Friday = 32,
-        Saturday = 64,
-        Weekdays = 62,
-        Weekends = 65,
-        ALL = 127
-    };
+    /// Bits of the week schedule, Sunday first: the same days as scheduled data.
+    using Schedule = ScheduledData::Schedule;
 
     /// The pass amount shown as full.
     static constexpr int MaxKey = 5;
