@@ -188,25 +188,15 @@ void AccountLinkButtonBase::CheckOwner(const std::string& call, const std::strin
 
 void AccountLinkButtonBase::PromptNewGame()
 {
-    engine::Ref<AccountLinkButtonBase> self(this);
-    auto confirm = [self] {
-        if (self)
-            self->LoginToOwner([self] {
-                if (self)
-                    self->RestartGame();
-                PopupScreen::Hide();
-            });
-    };
-    auto cancel = [self] {
-        if (self)
-            self->SignOut();
-        PopupScreen::Hide();
-    };
-    PopupScreen::Display({"New Game", "Your account is already linked. Would you like to start a new game?", {}, {}},
-                         {{std::nullopt, "Confirm", confirm}, {std::nullopt, "Cancel", cancel}});
+    PromptSwitchToOwner("New Game", "Your account is already linked. Would you like to start a new game?");
 }
 
 void AccountLinkButtonBase::PromptLoad()
+{
+    PromptSwitchToOwner("Load Game", "Data already exists in the account. Would you like to load this account?");
+}
+
+void AccountLinkButtonBase::PromptSwitchToOwner(std::string title, std::string message)
 {
     engine::Ref<AccountLinkButtonBase> self(this);
     auto confirm = [self] {
@@ -222,9 +212,8 @@ void AccountLinkButtonBase::PromptLoad()
             self->SignOut();
         PopupScreen::Hide();
     };
-    PopupScreen::Display(
-        {"Load Game", "Data already exists in the account. Would you like to load this account?", {}, {}},
-        {{std::nullopt, "Confirm", confirm}, {std::nullopt, "Cancel", cancel}});
+    PopupScreen::Display({std::move(title), std::move(message), {}, {}},
+                         {{std::nullopt, "Confirm", confirm}, {std::nullopt, "Cancel", cancel}});
 }
 
 void AccountLinkButtonBase::RestartGame()

@@ -45,6 +45,8 @@ public:
     void ShowRewardPopup();
     void PromptNewGame();
     void PromptLoad();
+    /// Asks to sign in to the account that owns the identity; yes restarts the game there, no signs out.
+    void PromptSwitchToOwner(std::string title, std::string message);
     /// Starts the game again at the start scene, with the daily-reward check to run again.
     void RestartGame();
     void AttemptUnlink();

@@ -2,27 +2,13 @@
 
 #include "engine/device/device_services.h"
 #include "engine/scene/fault.h"
+#include "memory_store.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 
 namespace engine::device {
-
-/// A key/value store in memory, counting saves.
-class MemoryStore : public KeyValueStore {
-public:
-    std::optional<std::string> GetString(std::string_view key) const override
-    {
-        const auto it = values.find(std::string(key));
-        return it == values.end() ? std::nullopt : std::optional(it->second);
-    }
-    void SetString(std::string_view key, std::string value) override { values[std::string(key)] = std::move(value); }
-    void Save() override { ++saves; }
-
-    std::map<std::string, std::string> values;
-    int saves = 0;
-};
 
 /// A component to own answers, so a test can also destroy the asker.
 class Asker : public Component {};

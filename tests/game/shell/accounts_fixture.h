@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../../engine/device/memory_store.h"
 #include "../backend/backend_fixture.h"
 #include "engine/device/device_services.h"
 #include "engine/device/preferences.h"
@@ -18,19 +19,6 @@ namespace {
 using namespace Brelvik::Social::Account;
 using Brelvik::Social::FacebookAPI;
 using Brelvik::Social::NetworkMethods;
-
-/// Keeps device answers apart from the store of the preferences.
-class MemoryStore : public engine::device::KeyValueStore {
-public:
-    std::optional<std::string> GetString(std::string_view key) const override
-    {
-        auto it = values.find(std::string(key));
-        return it == values.end() ? std::nullopt : std::optional(it->second);
-    }
-    void SetString(std::string_view key, std::string value) override { values[std::string(key)] = std::move(value); }
-    void Save() override {}
-    std::map<std::string, std::string> values;
-};
 
 class Listener : public engine::Component {};
 
@@ -84,7 +72,7 @@ protected:
         ASSERT_TRUE(Settle([&] { return done; }));
     }
 
-    MemoryStore store;
+    engine::device::MemoryStore store;
     engine::device::DeviceServices* device = nullptr;
     Listener* listener = nullptr;
     std::vector<std::string> events;

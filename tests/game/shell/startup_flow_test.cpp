@@ -1,3 +1,4 @@
+#include "../../engine/device/memory_store.h"
 #include "../backend/backend_fixture.h"
 #include "engine/device/device_services.h"
 #include "engine/device/preferences.h"
@@ -31,18 +32,6 @@ namespace {
 using Brelvik::Social::NetworkMethods;
 using Brelvik::Social::Account::LoginAPI;
 using Brelvik::Tavorin::VersionValidatorSensor;
-
-class MemoryStore : public engine::device::KeyValueStore {
-public:
-    std::optional<std::string> GetString(std::string_view key) const override
-    {
-        auto it = values.find(std::string(key));
-        return it == values.end() ? std::nullopt : std::optional(it->second);
-    }
-    void SetString(std::string_view key, std::string value) override { values[std::string(key)] = std::move(value); }
-    void Save() override {}
-    std::map<std::string, std::string> values;
-};
 
 class Listener : public engine::Component {};
 
@@ -117,7 +106,7 @@ protected:
         return std::ranges::find(states, state) != states.end();
     }
 
-    MemoryStore store;
+    engine::device::MemoryStore store;
     Listener* listener = nullptr;
     std::vector<std::string> heard;
     std::vector<std::string> log;
