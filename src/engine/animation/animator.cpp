@@ -190,12 +190,6 @@ void Animator::Play(std::string_view state, float normalizedTime)
     Enter(s, normalizedTime);
 }
 
-void Animator::ReturnToIdle()
-{
-    if (controller)
-        Enter(controller->FindState(controller->DefaultState()), 0);
-}
-
 void Animator::Enter(const AnimatorState* state, float normalizedTime)
 {
     ++generation;
@@ -225,11 +219,6 @@ void Animator::SetTrigger(std::string_view p)
     if (Value* v = Find(p))
         v->number = 1;
 }
-void Animator::ResetTrigger(std::string_view p)
-{
-    if (Value* v = Find(p))
-        v->number = 0;
-}
 void Animator::SetBool(std::string_view p, bool value)
 {
     if (Value* v = Find(p))
@@ -245,11 +234,6 @@ void Animator::SetInteger(std::string_view p, int value)
     if (Value* v = Find(p))
         v->number = static_cast<float>(value);
 }
-int Animator::GetInteger(std::string_view p) const
-{
-    const Value* v = Find(p);
-    return v ? static_cast<int>(v->number) : 0;
-}
 void Animator::SetFloat(std::string_view p, float value)
 {
     if (Value* v = Find(p))
@@ -260,19 +244,10 @@ float Animator::GetFloat(std::string_view p) const
     const Value* v = Find(p);
     return v ? v->number : 0;
 }
-bool Animator::HasParameter(std::string_view p) const
-{
-    return Find(p) != nullptr;
-}
 
 const std::string& Animator::CurrentState() const
 {
     return current ? current->name : noState;
-}
-
-bool Animator::HasState(std::string_view state) const
-{
-    return controller && controller->FindState(state);
 }
 
 bool Animator::Loops() const

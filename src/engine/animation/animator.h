@@ -75,26 +75,19 @@ public:
 class Animator : public Component {
 public:
     void SetController(std::shared_ptr<const Controller> value);
-    const Controller* GetController() const { return controller.get(); }
 
     /// Switches to `state` now, at `normalizedTime`; the old clip's remaining events never fire.
     void Play(std::string_view state, float normalizedTime = 0);
-    /// Back to the controller's default state.
-    void ReturnToIdle();
 
     void SetTrigger(std::string_view parameter);
-    void ResetTrigger(std::string_view parameter);
     void SetBool(std::string_view parameter, bool value);
     bool GetBool(std::string_view parameter) const;
     void SetInteger(std::string_view parameter, int value);
-    int GetInteger(std::string_view parameter) const;
     void SetFloat(std::string_view parameter, float value);
     float GetFloat(std::string_view parameter) const;
-    bool HasParameter(std::string_view parameter) const;
 
     const std::string& CurrentState() const;
     bool IsInState(std::string_view state) const { return CurrentState() == state; }
-    bool HasState(std::string_view state) const;
     /// Seconds of one pass of the current state at its speed and the animator's.
     float StateLength() const;
     /// Passes through the current state: 0..1 in the first, above 1 when looping or held at the end.

@@ -99,12 +99,6 @@ int Curve::AddKey(Keyframe key)
     return static_cast<int>(inserted - keys.begin());
 }
 
-void Curve::RemoveKey(int index)
-{
-    if (index >= 0 && index < KeyCount())
-        keys.erase(keys.begin() + index);
-}
-
 float Curve::WrapTime(float time) const
 {
     const float start = StartTime();

@@ -37,11 +37,9 @@ public:
     /// Adds a key and returns its index, or -1 when a key at that time exists.
     int AddKey(Keyframe key);
     int AddKey(float time, float value) { return AddKey({time, value, 0, 0}); }
-    void RemoveKey(int index);
     const std::vector<Keyframe>& Keys() const { return keys; }
     int KeyCount() const { return static_cast<int>(keys.size()); }
 
-    WrapMode PreWrap() const { return preWrap; }
     void SetPreWrap(WrapMode mode) { preWrap = mode; }
     WrapMode PostWrap() const { return postWrap; }
     void SetPostWrap(WrapMode mode) { postWrap = mode; }

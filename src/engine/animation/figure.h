@@ -69,11 +69,6 @@ public:
 
     float TimeScale() const { return timeScale; }
     void SetTimeScale(float value) { timeScale = value < 0 ? 0 : value; }
-    /// The blend between two animations without a mix of their own in the definition; negative
-    /// (the default) takes the definition's.
-    void SetDefaultMix(float seconds) { defaultMix = seconds; }
-    /// Faces the other way: the figure's node is mirrored on x (its scale's size is kept).
-    bool Mirrored() const { return mirrored; }
     void SetMirrored(bool value);
     /// With true the figure runs on unscaled time; by default it stops when the game's time scale is 0.
     void SetUnscaledTime(bool value) { unscaled = value; }

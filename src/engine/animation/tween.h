@@ -67,11 +67,6 @@ public:
     {
         return Set([&](auto& c) { c.autoKill = value; });
     }
-    /// Also ends the tween, silently, when `owner` is destroyed.
-    Self& SetLink(const Trackable& owner)
-    {
-        return Set([&](auto& c) { c.owners.emplace_back(const_cast<Trackable*>(&owner)); });
-    }
 
     // --- callbacks: a callable (bound to the tween), or an owner with a callable or a method ---
     template <class... A> Self& OnStart(A&&... a) { return Bind(&detail::TweenCore::onStart, std::forward<A>(a)...); }
@@ -117,10 +112,6 @@ public:
     {
         return Do([](auto& c) { c.Pause(); });
     }
-    Self& TogglePause()
-    {
-        return Do([](auto& c) { c.playing ? c.Pause() : c.Play(); });
-    }
     /// Back to the start and playing forwards.
     Self& Restart(bool includeDelay = true)
     {
@@ -158,10 +149,6 @@ public:
     {
         return Query([](auto& c) { return c.complete; }, false);
     }
-    bool IsBackwards() const
-    {
-        return Query([](auto& c) { return c.backwards; }, false);
-    }
     /// Seconds, without the delay; infinity for endless loops.
     float Duration(bool includeLoops = true) const
     {
@@ -178,23 +165,9 @@ public:
             },
             0.0f);
     }
-    /// 0..1 of the whole run.
-    float ElapsedPercentage() const
-    {
-        return Query(
-            [](auto& c) {
-                const double total = c.TotalDuration();
-                return total > 0 ? static_cast<float>(c.elapsed / total) : (c.complete ? 1.0f : 0.0f);
-            },
-            0.0f);
-    }
     float Delay() const
     {
         return Query([](auto& c) { return c.delay; }, 0.0f);
-    }
-    float ElapsedDelay() const
-    {
-        return Query([](auto& c) { return c.delayElapsed; }, 0.0f);
     }
     int Loops() const
     {
@@ -367,20 +340,6 @@ Tween To(const Trackable& owner, std::type_identity_t<std::function<T()>> getter
     auto core = std::make_unique<detail::ValueCore<T>>();
     core->getter = std::move(getter);
     core->setter = std::move(setter);
-    core->end = end;
-    core->duration = duration;
-    return detail::Launch(std::move(core), owner);
-}
-
-/// From `start` to `end` through `setter`.
-template <class T>
-Tween FromTo(const Trackable& owner, std::type_identity_t<std::function<void(T)>> setter, T start, T end,
-             float duration)
-{
-    auto core = std::make_unique<detail::ValueCore<T>>();
-    core->setter = std::move(setter);
-    core->start = start;
-    core->hasStart = true;
     core->end = end;
     core->duration = duration;
     return detail::Launch(std::move(core), owner);

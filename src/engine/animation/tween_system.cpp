@@ -37,21 +37,6 @@ std::unique_ptr<detail::TweenCore> TweenSystem::Release(detail::TweenCore& tween
     return nullptr;
 }
 
-int TweenSystem::KillAll(const Trackable& owner, bool complete)
-{
-    const Ref<Trackable> o(const_cast<Trackable*>(&owner));
-    int killed = 0;
-    for (auto* list : {&tweens, &added})
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            detail::TweenCore* t = (*list)[i].get();
-            if (t && !t->killed && std::ranges::find(t->owners, o) != t->owners.end()) {
-                t->Kill(complete);
-                ++killed;
-            }
-        }
-    return killed;
-}
-
 int TweenSystem::Count() const
 {
     int n = 0;

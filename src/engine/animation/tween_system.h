@@ -25,8 +25,6 @@ public:
     /// Hands a tween over to a sequence.
     std::unique_ptr<detail::TweenCore> Release(detail::TweenCore& tween);
 
-    /// Kills every tween owned by `owner`, optionally completing each first.
-    int KillAll(const Trackable& owner, bool complete = false);
     /// Tweens alive, sequences counted once.
     int Count() const;
 

@@ -120,12 +120,6 @@ Ray Camera::ScreenPointToRay(glm::vec2 screen) const
     return {nearPoint, glm::normalize(nearPoint - p.Position())};
 }
 
-Ray Camera::ViewportPointToRay(glm::vec2 v) const
-{
-    const Rect px = PixelRect();
-    return ScreenPointToRay({px.x + v.x * px.width, px.y + v.y * px.height});
-}
-
 std::array<glm::vec3, 4> Camera::FrustumCorners(Rect r, float z) const
 {
     return {ViewportToWorldPoint({r.x, r.y, z}), ViewportToWorldPoint({r.x, r.y + r.height, z}),

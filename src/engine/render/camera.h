@@ -85,7 +85,6 @@ public:
     glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
     glm::vec3 ViewportToWorldPoint(glm::vec3 viewportPoint) const;
     Ray ScreenPointToRay(glm::vec2 screen) const;
-    Ray ViewportPointToRay(glm::vec2 viewportPoint) const;
     /// World corners of `viewportRect` (0..1) at distance `z`: lower-left, upper-left, upper-right, lower-right.
     std::array<glm::vec3, 4> FrustumCorners(Rect viewportRect, float z) const;
 

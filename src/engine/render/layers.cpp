@@ -33,13 +33,6 @@ int Layers::NameToLayer(std::string_view name)
     return -1;
 }
 
-std::string Layers::LayerToName(int layer)
-{
-    if (layer < 0 || layer >= count)
-        return {};
-    return registry->names[static_cast<std::size_t>(layer)];
-}
-
 void Layers::SetName(int layer, std::string name)
 {
     if (layer >= 0 && layer < count)

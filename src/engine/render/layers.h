@@ -19,8 +19,6 @@ public:
 
     /// The layer of that name, or -1.
     static int NameToLayer(std::string_view name);
-    /// The name of a layer, empty when it has none or is out of range.
-    static std::string LayerToName(int layer);
     /// Names a layer; an out-of-range layer is ignored.
     static void SetName(int layer, std::string name);
 

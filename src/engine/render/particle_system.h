@@ -105,8 +105,6 @@ public:
     int ParticleCount() const { return static_cast<int>(particles.size()); }
     /// Emits `count` particles now, whether playing or not.
     void Emit(int count);
-    /// Seconds into the current cycle.
-    float PlaybackTime() const { return cycleTime; }
 
     std::span<const Particle> Particles() const { return particles; }
     std::span<Particle> MutableParticles() { return particles; }

@@ -265,15 +265,6 @@ Collider2D* Physics::OverlapPoint(glm::vec2 point, LayerMask mask)
     return nullptr;
 }
 
-std::vector<Collider2D*> Physics::OverlapPointAll(glm::vec2 point, LayerMask mask)
-{
-    std::vector<Collider2D*> out;
-    for (Collider2D* s : *shapes)
-        if (InMask(*s, mask) && s->OverlapPoint(point))
-            out.push_back(s);
-    return out;
-}
-
 std::vector<Collider2D*> Physics::OverlapBox(glm::vec2 center, glm::vec2 size, LayerMask mask)
 {
     const Rect r{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};

@@ -118,7 +118,6 @@ public:
                                                         LayerMask mask = allLayers);
     /// The first 2D shape holding the world point.
     static Collider2D* OverlapPoint(glm::vec2 point, LayerMask mask = allLayers);
-    static std::vector<Collider2D*> OverlapPointAll(glm::vec2 point, LayerMask mask = allLayers);
     /// The 2D shapes meeting an axis-aligned world box given by its centre and size.
     static std::vector<Collider2D*> OverlapBox(glm::vec2 center, glm::vec2 size, LayerMask mask = allLayers);
     /// The nearest 3D box or 2D shape under a screen point (pixels, y up), within the camera's far clip.

@@ -80,7 +80,6 @@ struct Renderer::Impl {
     std::vector<Uploaded> textures;
     std::vector<SDL_Vertex> vertices;
     std::vector<SDL_Vertex> split;
-    int drawCalls = 0;
 
     ~Impl() { Release(); }
 
@@ -205,7 +204,6 @@ struct Renderer::Impl {
             }
             if (failed != 0)
                 ReportFault("renderer", fmt::format("drawing failed: {}", SDL_GetError()));
-            ++drawCalls;
         }
         SDL_RenderSetClipRect(renderer, nullptr);
     }
@@ -214,7 +212,6 @@ struct Renderer::Impl {
     {
         if (!window)
             FitTarget();
-        drawCalls = 0;
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderClear(renderer);
@@ -289,11 +286,6 @@ render::Window* Renderer::Window() const
 glm::ivec2 Renderer::OutputSize() const
 {
     return impl->Output();
-}
-
-int Renderer::DrawCalls() const
-{
-    return impl->drawCalls;
 }
 
 } // namespace engine::render

@@ -32,8 +32,6 @@ public:
     render::Window* Window() const;
     /// Device pixels drawn into.
     glm::ivec2 OutputSize() const;
-    /// SDL_RenderGeometry calls of the last frame.
-    int DrawCalls() const;
 
     /// Draws one list with the renderer as it is, without clearing or presenting.
     void Draw(const DrawList& list);

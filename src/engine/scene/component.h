@@ -42,7 +42,6 @@ public:
 
     /// Starts a routine owned by this component; its first step runs now.
     RoutineHandle StartRoutine(Routine routine);
-    void StopRoutine(RoutineHandle& handle) { handle.Stop(); }
     void StopAllRoutines();
 
     /// "Type at Scene/Path/To/Node", for logs and faults.

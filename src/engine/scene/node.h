@@ -55,7 +55,6 @@ public:
     const std::vector<std::unique_ptr<Node>>& Children() const { return children; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     bool IsChildOf(const Node& ancestor) const;
 

@@ -21,14 +21,12 @@ public:
     ~Scene() override;
 
     const std::string& Name() const { return name; }
-    int BuildIndex() const { return buildIndex; }
     bool Loaded() const { return loaded; }
     std::string Describe() const override { return "scene " + name; }
 
     /// A new, active root node at the end of the roots.
     Node& AddRoot(std::string rootName);
     const std::vector<std::unique_ptr<Node>>& Roots() const { return roots; }
-    int RootCount() const { return static_cast<int>(roots.size()); }
 
     /// A node by path from the roots: "Canvas/Popup/OkButton".
     Node* Find(std::string_view path) const;

@@ -84,7 +84,6 @@ public:
 
 private:
     template <class U> friend class Ref;
-    template <class U, class V> friend Ref<U> RefCast(const Ref<V>&);
 
     T& Checked() const
     {
@@ -97,11 +96,5 @@ private:
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
 };
-
-/// Ref<Derived> from Ref<Base>: empty when the target is gone or of another type.
-template <class U, class V> Ref<U> RefCast(const Ref<V>& from)
-{
-    return Ref<U>(dynamic_cast<U*>(from.Get()));
-}
 
 } // namespace engine

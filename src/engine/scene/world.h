@@ -34,7 +34,6 @@ public:
 /// never inside the call.
 class SceneOperation final : public Trackable {
 public:
-    const std::string& SceneName() const { return sceneName; }
     bool Done() const { return done; }
     /// 0 until the scene is built, then 1.
     float Progress() const { return progress; }

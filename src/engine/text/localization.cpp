@@ -158,12 +158,6 @@ bool Localization::AddSourceFile(std::string name, std::string_view contentPath,
     return true;
 }
 
-void Localization::RemoveSource(std::string_view name)
-{
-    if (std::erase_if(sources, [&](const auto& s) { return s.first == name; }) > 0)
-        changed.Raise();
-}
-
 bool Localization::HasSource(std::string_view name) const
 {
     return std::ranges::any_of(sources, [&](const auto& s) { return s.first == name; });

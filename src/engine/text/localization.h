@@ -50,7 +50,6 @@ public:
     /// Adds a source from a content file holding {code: {key: text}}. False with an error when the
     /// file is missing or malformed.
     bool AddSourceFile(std::string name, std::string_view contentPath, std::string& error);
-    void RemoveSource(std::string_view name);
     bool HasSource(std::string_view name) const;
 
     /// Why the current language file could not be read, or empty.

@@ -24,7 +24,6 @@ public:
     void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }
 
     int TargetFrameRate() const { return targetFrameRate; }
-    void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
 
     /// Longest frame the game simulates; a longer stall is cut so timers do not leap.
     static constexpr float maxDeltaTime = 1.0f / 3.0f;
