@@ -23,6 +23,17 @@ class Text;
 class BaseCardsManager;
 class SaveableCharacterData;
 
+/// A picked position of the tap-to-swap modes that survives the screens; -1 for none.
+struct SwapIndex {
+    int value = -1;
+    operator int() const { return value; }
+    SwapIndex& operator=(int v)
+    {
+        value = v;
+        return *this;
+    }
+};
+
 /// The common base of the deck builder's card grids.
 class DeckBuilderLayout : public engine::Component {
 public:

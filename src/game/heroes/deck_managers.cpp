@@ -7,9 +7,12 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/data/save/saveable_party_data.h"
+#include "game/heroes/deck_builder_character.h"
+#include "game/heroes/deck_builder_gadget.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/loadout_display.h"
 #include "game/shell/app_event_listener.h"
+#include "game/shell/main_menu_canvas.h"
 #include "game/shell/scene_transition.h"
 
 bool RenameSavedParty(PartySaveData& parties, int index, const std::string& partyName)
@@ -46,9 +49,22 @@ DeckBuilderLayout_CharacterDraggableMode* DeckBuilderManager::DeckBuilder_Charac
     return _deckBuilder_Character.Get();
 }
 
-void DeckBuilderManager::Load(std::function<void()> onLoadComplete, std::function<void()> unloadComplete,
-                              CardParent loadCard, bool /*resetSelection*/)
+DeckBuilderLayout_GadgetEditMode* DeckBuilderManager::DeckBuilder_Gadget() const
 {
+    return _deckBuilder_Gadget.Get();
+}
+
+void DeckBuilderManager::Load(std::function<void()> onLoadComplete, std::function<void()> unloadComplete,
+                              CardParent loadCard, bool resetSelection)
+{
+    // A second opening would stack a second deck builder, or lose the first one's callbacks.
+    if (Instance() || SceneTransition::Instance().currentStatus == SceneTransition::Status::Busy)
+        return;
+    if (resetSelection) {
+        *DeckBuilderLayout_CharacterEditMode::CardToSwapIndexInParty = -1;
+        *DeckBuilderLayout_CharacterEditMode::CardToSwapIndexInDeck = -1;
+        *DeckBuilderLayout_GadgetEditMode::CardToSwapIndexInParty = -1;
+    }
     *onUnloadComplete = std::move(unloadComplete);
     *LoadCard = loadCard;
     if (onLoadComplete)
@@ -89,6 +105,16 @@ void DeckBuilderManager::BackButtonEvent()
     SceneTransition::UnloadScene(SCENE_NAME, false, ProgressType::None, fadeSeconds);
 }
 
+void DeckBuilderManager::OnCardInfoViewerExit_Character()
+{
+    Node().SetActive(true);
+}
+
+void DeckBuilderManager::OnCardInfoViewerExit_Gadget()
+{
+    Node().SetActive(true);
+}
+
 void DeckBuilderManager::UpdatePartyName(const std::string& partyName)
 {
     Rename(loadoutDisplay.Get(), partyName);
@@ -116,6 +142,11 @@ int DeckViewManager::SelectedPartIndex()
     return view && view->loadoutDisplay ? view->loadoutDisplay->PartyIndex() : 0;
 }
 
+DeckBuilderLayout_Gadget* DeckViewManager::DeckBuilder_Gadget() const
+{
+    return _deckBuilder_Gadget.Get();
+}
+
 std::vector<std::string> DeckViewManager::AddressableAssetMasterIDs()
 {
     std::vector<std::string> ids;
@@ -135,14 +166,21 @@ void DeckViewManager::Awake()
 {
     UIListenerHandler::Awake();
     *instance = engine::Ref<DeckViewManager>(this);
-    if (!canClickNull || !loadoutDisplay || !loadoutDisplay->PartyDisplay())
+    if (!canClickNull || !loadoutDisplay)
         return;
-    for (const auto& button : loadoutDisplay->PartyDisplay()->nullCards)
-        if (button)
-            button->onClick.Add(this, [self = engine::Ref<DeckViewManager>(this)](NullCardButton&) {
-                if (self)
-                    self->OpenDeckBuilder();
-            });
+    const engine::Ref<DeckViewManager> self(this);
+    if (auto* heroes = loadoutDisplay->PartyDisplay())
+        for (const auto& button : heroes->nullCards)
+            if (button)
+                button->onClick.Add(this, [self](NullCardButton& slot) {
+                    if (self)
+                        self->OpenDeckBuilder(slot.Index());
+                });
+    if (auto* gear = loadoutDisplay->GadgetDisplay())
+        for (const auto& button : gear->nullCards)
+            if (button)
+                button->onClick.Add(
+                    this, [](NullCardButton& slot) { MainMenuCanvas::OnCardHold_Gadget(slot.Index(), true); });
 }
 
 void DeckViewManager::Start()
@@ -168,10 +206,31 @@ void DeckViewManager::Init()
 {
     if (loadingIndicator)
         loadingIndicator->SetActive(false);
-    if (loadoutDisplay)
+    if (loadoutDisplay) {
         loadoutDisplay->LoadData();
+        loadoutDisplay->onSelectParty.Add(this, [self = engine::Ref<DeckViewManager>(this)](const LoadedParty&) {
+            if (self)
+                self->OnPartyShown();
+        });
+    }
     if (initCardInventory && _deckBuilder_Character)
         _deckBuilder_Character->Init();
+}
+
+void DeckViewManager::OnPartyShown()
+{
+    if (_deckBuilder_Character)
+        _deckBuilder_Character->OnPartyChanges(true);
+}
+
+void DeckViewManager::OnCardInfoViewerClicked_Character()
+{
+    Node().SetActive(false);
+}
+
+void DeckViewManager::OnCardInfoViewerExit()
+{
+    Node().SetActive(true);
 }
 
 void DeckViewManager::RefreshParties()
@@ -186,26 +245,18 @@ void DeckViewManager::UpdatePartyName(const std::string& partyName)
     SaveChanges();
 }
 
-void DeckViewManager::OpenDeckBuilder()
+void DeckViewManager::OpenDeckBuilder(int slot)
 {
-    if (DeckBuilderManager::Instance())
-        return;
-    DeckBuilderManager::Load(
-        {},
-        [self = engine::Ref<DeckViewManager>(this)] {
-            if (!self)
-                return;
+    MainMenuCanvas::OnCardHold_Character(slot, true, [self = engine::Ref<DeckViewManager>(this)] {
+        if (self)
             self->RefreshParties();
-            if (self->_deckBuilder_Character)
-                self->_deckBuilder_Character->OnPartyChanges(true);
-        },
-        DeckBuilderManager::CardParent::Characters, false);
+    });
 }
 
 void DeckViewManager::OnButtonClick(const std::string& buttonName, const std::string&)
 {
     if (buttonName == "EditButton")
-        OpenDeckBuilder();
+        OpenDeckBuilder(-1);
     else if (buttonName == "AutoFillButton" && loadoutDisplay)
         loadoutDisplay->AutoFillParty();
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 class DeckBuilderLayout_CharacterDraggableMode;
+class DeckBuilderLayout_Gadget;
+class DeckBuilderLayout_GadgetEditMode;
 class LoadoutDisplayEditableDraggable;
 class PartySaveData;
 
@@ -16,8 +18,9 @@ class PartySaveData;
 /// True when a name was stored.
 bool RenameSavedParty(PartySaveData& parties, int index, const std::string& partyName);
 
-/// The deck builder: an additive scene, "DeckBuilder", with the editable party above the hero
-/// list. It keeps the party's name and closes itself through the back-action list.
+/// The deck builder: an additive scene, "DeckBuilder", with the editable party above either the
+/// hero list or the gear page. It keeps the party's name and closes itself through the back-action
+/// list.
 class DeckBuilderManager : public UIListenerHandler {
 public:
     enum class CardParent { None = 0, Characters = 1, Gadgets = 2 };
@@ -28,6 +31,7 @@ public:
     inline static engine::Static<CardParent> LoadCard;
 
     engine::Ref<DeckBuilderLayout_CharacterDraggableMode> _deckBuilder_Character;
+    engine::Ref<DeckBuilderLayout_GadgetEditMode> _deckBuilder_Gadget;
     engine::Ref<engine::Node> cardsCharacter;
     engine::Ref<engine::Node> cardsGadget;
     engine::Ref<LoadoutDisplayEditableDraggable> loadoutDisplay;
@@ -36,15 +40,26 @@ public:
     /// The open deck builder, or none.
     static DeckBuilderManager* Instance() { return instance->Get(); }
     DeckBuilderLayout_CharacterDraggableMode* DeckBuilder_Character() const;
+    DeckBuilderLayout_GadgetEditMode* DeckBuilder_Gadget() const;
 
     /// Opens the deck builder over the current scenes; `onUnloadComplete` runs at the middle of the
-    /// closing fade.
+    /// closing fade. With `resetSelection` nothing starts picked. Nothing while the deck builder is
+    /// open or a scene transition runs.
     static void Load(std::function<void()> onLoadComplete, std::function<void()> onUnloadComplete, CardParent loadCard,
                      bool resetSelection);
     void ShowCards(CardParent cardParent);
     void BackButtonEvent();
     void UpdatePartyName(const std::string& partyName);
+    /// The hub's save hook; parties reach the backend through the party upload.
     void SaveChanges() {}
+    /// A card viewer opened or closed over the deck builder, or a party was shown; the deck
+    /// builder keeps its state through them.
+    void OnCardInfoViewerClicked() {}
+    void OnCardInfoViewerExit() {}
+    void DeactivateSwapMode() {}
+    /// Shows the deck builder again after a viewer that one of its pages opened.
+    void OnCardInfoViewerExit_Character();
+    void OnCardInfoViewerExit_Gadget();
 
 protected:
     void Awake() override;
@@ -60,6 +75,7 @@ public:
 
     engine::Ref<LoadoutDisplayEditableDraggable> loadoutDisplay;
     engine::Ref<DeckBuilderLayout_CharacterDraggableMode> _deckBuilder_Character;
+    engine::Ref<DeckBuilderLayout_Gadget> _deckBuilder_Gadget;
     engine::Ref<engine::Node> loadingIndicator;
     bool canClickNull = true;
     bool initOnStart = true;
@@ -68,6 +84,7 @@ public:
     static DeckViewManager* Instance() { return instance->Get(); }
     static int SelectedPartIndex();
     DeckBuilderLayout_CharacterDraggableMode* DeckBuilder_Character() const { return _deckBuilder_Character.Get(); }
+    DeckBuilderLayout_Gadget* DeckBuilder_Gadget() const;
     /// The master ids of the owned heroes and their worn gear.
     static std::vector<std::string> AddressableAssetMasterIDs();
 
@@ -75,6 +92,10 @@ public:
     void RefreshParties();
     void UpdatePartyName(const std::string& partyName);
     void SaveChanges() {}
+    void OnCardInfoViewerClicked_Character();
+    void OnCardInfoViewerExit();
+    void OnCardInfoViewerExit_Character() { OnCardInfoViewerExit(); }
+    void OnCardInfoViewerExit_Gadget() { OnCardInfoViewerExit(); }
 
 protected:
     void Awake() override;
@@ -83,6 +104,10 @@ protected:
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
 
 private:
-    void OpenDeckBuilder();
+    /// Opens the deck builder on the heroes with party slot `slot` picked (-1 for none); the
+    /// parties and the list follow its changes when it closes.
+    void OpenDeckBuilder(int slot);
+    /// Marks the list's heroes of the shown party.
+    void OnPartyShown();
     std::vector<std::string> heldIds;
 };

@@ -257,6 +257,7 @@ void LoadoutDisplay_Party::Initialize(const LoadedParty& party, std::function<vo
                 return;
             self->LoadoutDisplay_Slotted::Initialize(party, {});
             self->InstantiateParty(party);
+            self->shown = true;
             if (onFinish)
                 onFinish();
         });
@@ -339,6 +340,7 @@ void LoadoutDisplay_Gadget::Initialize(const LoadedParty& party, std::function<v
     LoadoutDisplay_Slotted::Initialize(party, {});
     InitializeNullCards(RPGGameData::Instance().AccountData().GadgetUnlockCount());
     InstantiateParty(party);
+    shown = true;
     if (onFinish)
         onFinish();
 }
@@ -457,6 +459,50 @@ void LoadoutDisplay::ShowPreviousLoadout()
     SelectParty(loadedParty(), {});
 }
 
+namespace {
+
+/// A short stored list gets the slot it lacks, so the change is never dropped.
+void WriteId(std::vector<std::string>& ids, int slot, std::string id)
+{
+    if (static_cast<int>(ids.size()) <= slot)
+        ids.resize(static_cast<std::size_t>(slot) + 1);
+    ids[static_cast<std::size_t>(slot)] = std::move(id);
+}
+
+bool IsSlot(int slot)
+{
+    return slot >= 0 && slot < LoadedParty::SlotCount;
+}
+
+} // namespace
+
+SaveablePartyData* LoadoutDisplay::SavedParty() const
+{
+    const int index = PartyIndex();
+    auto& saved = Parties().savedParties;
+    if (index < 0 || index >= static_cast<int>(saved.size()))
+        return nullptr;
+    return saved[static_cast<std::size_t>(index)].get();
+}
+
+void LoadoutDisplay::SetHeroSlot(const std::shared_ptr<SaveableCharacterData>& hero, int slot)
+{
+    if (!IsSlot(slot))
+        return;
+    loadedParty().saveableCharacters[static_cast<std::size_t>(slot)] = hero;
+    if (auto* saved = SavedParty())
+        WriteId(saved->saveableCharacters.idList, slot, hero ? hero->instanceID : std::string{});
+}
+
+void LoadoutDisplay::SetGadgetSlot(const std::shared_ptr<SaveableEquipableData>& gadget, int slot)
+{
+    if (!IsSlot(slot))
+        return;
+    loadedParty().saveableGadgets[static_cast<std::size_t>(slot)] = gadget;
+    if (auto* saved = SavedParty())
+        WriteId(saved->saveableGadgets.idList, slot, gadget ? gadget->instanceID : std::string{});
+}
+
 void LoadoutDisplay::OnEnable()
 {
     UIListenerHandler::OnEnable();
@@ -477,6 +523,11 @@ void LoadoutDisplay::OnButtonClick(const std::string& buttonName, const std::str
         ShowPreviousLoadout();
     else if (buttonName == "InfoButton")
         TeamInformationViewer::LoadPartyInfo(loadedParty(), {}, MainMenuCanvas::OnCardInfoViewerExit);
+    else if (buttonName == "EditButton")
+        MainMenuCanvas::OnCardHold_Character(-1, true, [self = engine::Ref<LoadoutDisplay>(this)] {
+            if (self)
+                self->LoadData();
+        });
 }
 
 // Editing by dragging.
@@ -513,18 +564,7 @@ LoadoutDisplayEditableDraggable::FindDuplicate(const SaveableCharacterData& hero
 void LoadoutDisplayEditableDraggable::UpdateCardInParty(const std::shared_ptr<SaveableCharacterData>& hero,
                                                         int cardIndex)
 {
-    if (cardIndex < 0 || cardIndex >= LoadedParty::SlotCount)
-        return;
-    loadedParty().saveableCharacters[static_cast<std::size_t>(cardIndex)] = hero;
-    const int index = PartyIndex();
-    auto& saved = Parties().savedParties;
-    if (index < 0 || index >= static_cast<int>(saved.size()) || !saved[static_cast<std::size_t>(index)])
-        return;
-    auto& ids = saved[static_cast<std::size_t>(index)]->saveableCharacters.idList;
-    // A short stored list gets the slot it lacks, so the change is never dropped.
-    if (static_cast<int>(ids.size()) <= cardIndex)
-        ids.resize(static_cast<std::size_t>(cardIndex) + 1);
-    ids[static_cast<std::size_t>(cardIndex)] = hero ? hero->instanceID : std::string{};
+    SetHeroSlot(hero, cardIndex);
 }
 
 void LoadoutDisplayEditableDraggable::CardSwapped(CharacterCardSelectableDraggable& from, int slotTo, bool fromInParty)

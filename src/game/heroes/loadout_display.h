@@ -27,6 +27,7 @@ class DraggableDropContainer;
 class DraggableObject;
 class LoadoutDisplayEditableDraggable;
 class PartySaveData;
+class SaveablePartyData;
 
 /// The empty-slot button of a party row: takes taps and, in an editable party, dropped hero cards.
 class NullCardButton : public engine::Component {
@@ -132,6 +133,8 @@ public:
     std::vector<engine::Ref<NullCardButton>> nullCards;
 
     virtual void Initialize(const LoadedParty& party, std::function<void()> onFinish);
+    /// Whether the row has made its cards for a party at least once.
+    bool Shown() const { return shown; }
     void ClearSlots();
     /// Puts `node` under anchor `slotIndex` at its centre.
     void ParentObjectToSlot(engine::Node& node, int slotIndex);
@@ -139,6 +142,7 @@ public:
 
 protected:
     LoadedParty _partyObject;
+    bool shown = false;
 };
 
 /// The five hero slots.
@@ -208,6 +212,11 @@ public:
     virtual void SelectParty(const LoadedParty& party, std::function<void()> onFinish);
     void ShowNextLoadout();
     void ShowPreviousLoadout();
+    /// Writes hero slot `slot` (0 to 4) of the shown party in memory and in the saved party; none
+    /// empties it.
+    void SetHeroSlot(const std::shared_ptr<SaveableCharacterData>& hero, int slot);
+    /// The same for gear slot `slot`.
+    void SetGadgetSlot(const std::shared_ptr<SaveableEquipableData>& gadget, int slot);
 
 protected:
     void OnEnable() override;
@@ -217,6 +226,9 @@ protected:
     void ShowTexts(const LoadedParty& party);
 
 private:
+    /// The saved party at the current index, or none.
+    SaveablePartyData* SavedParty() const;
+
     ::AccountData* account = nullptr;
     LoadedParty empty;
 };

@@ -12,6 +12,7 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/card_info_prefab.h"
+#include "game/heroes/deck_builder_gadget.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
 #include "game/tutorials/identifier.h"
@@ -117,7 +118,9 @@ void CharacterCardSelectableParty::ShowRemoveButton(bool show)
 
 void CharacterCardSelectableParty::OnRemoveClick()
 {
-    if (auto* builder = DeckBuilderManager::Instance())
+    if (removeTarget)
+        removeTarget->RemoveCard(cardIndex);
+    else if (auto* builder = DeckBuilderManager::Instance())
         if (auto* heroes = builder->DeckBuilder_Character())
             heroes->RemoveCard(cardIndex);
 }
@@ -133,6 +136,12 @@ EquipableCardSelectable::Status EquipableCardSelectable::CurrentStatus() const
 void EquipableCardSelectable::ShakeAnimate()
 {
     Shake(Node());
+}
+
+void EquipableCardSelectable::ShowPicked(bool picked)
+{
+    if (swapOverlay)
+        swapOverlay->SetActive(picked);
 }
 
 void EquipableCardSelectable::OnPointerDown(engine::ui::PointerEventData&)
@@ -198,6 +207,15 @@ void GadgetCardSelectableParty::ShowRemoveButton(bool show)
 {
     if (removeButton)
         removeButton->SetActive(show);
+}
+
+void GadgetCardSelectableParty::OnRemoveClick()
+{
+    if (removeTarget)
+        removeTarget->RemoveCard(cardIndex);
+    else if (auto* builder = DeckBuilderManager::Instance())
+        if (auto* gear = builder->DeckBuilder_Gadget())
+            gear->RemoveCard(cardIndex);
 }
 
 // Fragment cards.

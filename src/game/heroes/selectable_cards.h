@@ -19,6 +19,7 @@ class Text;
 } // namespace engine::ui
 
 class CompositeMaterialData;
+class DeckBuilderLayout;
 class CardInfoPrefab_Character_Mini;
 class CardInfoPrefab_Equipable;
 class CardInfoPrefab_Currency;
@@ -69,12 +70,13 @@ private:
     bool selected = false;
 };
 
-/// A hero card of the deck builder's party row, with a remove button.
+/// A hero card of a tap-to-swap party row, with a remove button.
 class CharacterCardSelectableParty : public CharacterCardSelectable {
 public:
     engine::Ref<engine::Node> removeButton;
+    /// The layout that empties the card's slot; without one, the open deck builder's hero page.
+    engine::Ref<DeckBuilderLayout> removeTarget;
     void ShowRemoveButton(bool show);
-    /// Asks the open deck builder's hero page to empty this card's slot.
     void OnRemoveClick();
 };
 
@@ -87,10 +89,13 @@ public:
     static constexpr float holdSeconds = 0.5f;
 
     engine::Event<int> onHoldClick;
+    /// The frame shown while the card is picked for a swap; no status of its own.
+    engine::Ref<engine::Node> swapOverlay;
 
     /// Equipped while the record is worn by a hero.
     Status CurrentStatus() const;
     void ShakeAnimate();
+    void ShowPicked(bool picked);
 
     void OnPointerDown(engine::ui::PointerEventData& data) override;
     void OnPointerClick(engine::ui::PointerEventData& data) override;
@@ -122,14 +127,14 @@ private:
     void ShowStats();
 };
 
-/// A gear card of the deck builder's gear row, with a remove button; the row's owner hears it.
+/// A gear card of the deck builder's gear row, with a remove button.
 class GadgetCardSelectableParty : public EquipableCardSelectable {
 public:
     engine::Ref<engine::Node> removeButton;
-    /// Raised with the card's slot when its remove button is tapped.
-    engine::Event<int> onRemoveClick;
+    /// The layout that empties the card's slot; without one, the open deck builder's gear page.
+    engine::Ref<DeckBuilderLayout> removeTarget;
     void ShowRemoveButton(bool show);
-    void OnRemoveClick() { onRemoveClick.Raise(cardIndex); }
+    void OnRemoveClick();
 };
 
 /// A hero that can be made from fragments: the count owned against the count needed, a ready or

@@ -9,6 +9,10 @@
 #include "game/core/audio/sound_type.h"
 #include "game/core/ui/navigation_menu.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/heroes/deck_builder_character.h"
+#include "game/heroes/deck_builder_gadget.h"
+#include "game/heroes/deck_managers.h"
+#include "game/heroes/viewer/card_model_viewer.h"
 #include "game/shell/header_prefab_canvas.h"
 
 #include <array>
@@ -57,10 +61,43 @@ void MainMenuCanvas::MenuSceneData::UnloadScene()
     sceneObj = nullptr;
 }
 
+void MainMenuCanvas::OnCardInfoViewerClicked()
+{
+    // A hero's sound data holds only enemy clips, never a leader voice, so there is none to ready.
+    if (CardModelViewer_Character::Instance->Get())
+        if (auto* builder = DeckBuilderManager::Instance())
+            builder->OnCardInfoViewerClicked();
+}
+
 void MainMenuCanvas::OnCardInfoViewerExit()
 {
+    if (auto* builder = DeckBuilderManager::Instance())
+        builder->OnCardInfoViewerExit();
     if (SFXManager* sfx = SFXManager::Instance())
         sfx->StopLeaderVoice();
+}
+
+void MainMenuCanvas::OnCardHold_Character(int selectedCardIndex, bool isPartyCard, std::function<void()> onExit)
+{
+    *DeckBuilderLayout_CharacterEditMode::CardToSwapIndexInParty = isPartyCard ? selectedCardIndex : -1;
+    *DeckBuilderLayout_CharacterEditMode::CardToSwapIndexInDeck = isPartyCard ? -1 : selectedCardIndex;
+    *DeckBuilderLayout_GadgetEditMode::CardToSwapIndexInParty = -1;
+    DeckBuilderManager::Load(
+        OnCardInfoViewerClicked,
+        [onExit = std::move(onExit)] {
+            OnCardInfoViewerExit();
+            if (onExit)
+                onExit();
+        },
+        DeckBuilderManager::CardParent::Characters, false);
+}
+
+void MainMenuCanvas::OnCardHold_Gadget(int selectedCardIndex, bool isPartyCard)
+{
+    *DeckBuilderLayout_GadgetEditMode::CardToSwapIndexInParty = isPartyCard ? selectedCardIndex : -1;
+    *DeckBuilderLayout_CharacterEditMode::CardToSwapIndexInParty = -1;
+    DeckBuilderManager::Load(OnCardInfoViewerClicked, OnCardInfoViewerExit, DeckBuilderManager::CardParent::Gadgets,
+                             false);
 }
 
 MainMenuCanvas* MainMenuCanvas::Instance()

@@ -6,6 +6,7 @@
 #include "game/core/ui/navigation_menu_state.h"
 #include "game/core/ui/ui_listener_handler.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,8 +46,18 @@ public:
 
     /// The hub of the open main menu; nullptr before the first.
     static MainMenuCanvas* Instance();
-    /// Run when a card viewer opened over the menu closes: the leader's voice stops.
+    /// Run when a card viewer has opened over the menu: an open deck builder hears it.
+    static void OnCardInfoViewerClicked();
+    /// Run when a card viewer opened over the menu closes: an open deck builder hears it and the
+    /// leader's voice stops.
     static void OnCardInfoViewerExit();
+    /// Opens the deck builder on its heroes with the card at `selectedCardIndex` picked: a party
+    /// slot when `isPartyCard`, else a hero list card (-1 picks nothing). `onExit` runs after the
+    /// deck builder has closed.
+    static void OnCardHold_Character(int selectedCardIndex, bool isPartyCard, std::function<void()> onExit = {});
+    /// Opens the deck builder on its gear with the party's gear slot `selectedCardIndex` picked when
+    /// `isPartyCard`, else nothing picked.
+    static void OnCardHold_Gadget(int selectedCardIndex, bool isPartyCard);
 
     std::map<std::string, MenuSceneData> sceneList;
     std::vector<MenuSceneData_NMS> sceneList_NMS;

@@ -19,6 +19,7 @@
 #include "game/data/save/account_data.h"
 #include "game/heroes/loadout_display.h"
 #include "game/shell/app_event_listener.h"
+#include "game/shell/main_menu_canvas.h"
 #include "game/shell/scene_transition.h"
 #include "game/social/support_character_stub.h"
 #include "game/store/energy_controller.h"
@@ -75,6 +76,24 @@ void LevelSelectLoadoutPopup::Awake()
 
 void LevelSelectLoadoutPopup::Start()
 {
+    // An empty slot of the shown party opens the deck builder on that slot; the party shown here
+    // follows the changes when it closes.
+    if (auto* display = m_LevelSelectTeamPanel.Get()) {
+        if (auto* heroes = display->PartyDisplay())
+            for (const auto& button : heroes->nullCards)
+                if (button)
+                    button->onClick.Add(this, [team = m_LevelSelectTeamPanel](NullCardButton& slot) {
+                        MainMenuCanvas::OnCardHold_Character(slot.Index(), true, [team] {
+                            if (team)
+                                team->LoadData();
+                        });
+                    });
+        if (auto* gear = display->GadgetDisplay())
+            for (const auto& button : gear->nullCards)
+                if (button)
+                    button->onClick.Add(
+                        this, [](NullCardButton& slot) { MainMenuCanvas::OnCardHold_Gadget(slot.Index(), true); });
+    }
     RPGGameData::Instance().activeSupportAlly.reset();
 }
 

@@ -14,6 +14,9 @@
 #include "game/heroes/character_fragments.h"
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/loadout_display.h"
+#include "game/heroes/loadout_display_swappable.h"
+#include "game/heroes/selectable_cards.h"
+#include "game/tutorials/rect_fetcher_register.h"
 #include "scenes/heroes/skill_row.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -188,6 +191,65 @@ void BuildHeroListCard(Node& root)
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     card.draggable = Ref<DraggableObject>(&root.Add<DraggableObject>());
     card.selectedOverlay = Ref<Node>(&selected);
+}
+
+/// The frame over a card picked for a swap.
+Node& SwapFrame(Node& parent, std::string_view frame)
+{
+    Node& swap = Fill(parent, "SwapOverlay", -6);
+    Picture(swap, frame, true).SetColor(theme::highlight);
+    swap.SetActive(false);
+    return swap;
+}
+
+/// A small round remove button in the card's top corner.
+Node& RemoveButton(Node& root, std::function<void()> onRemove)
+{
+    auto& button = kit::IconButton(root, "RemoveButton", "close", 64);
+    ui::RectOf(button.Node()).Place({1, 1}, {64, 64}, {-16, -16});
+    button.onClick.Add(&button, std::move(onRemove));
+    button.Node().SetActive(false);
+    return button.Node();
+}
+
+/// Registers the card as a tutorial target under the id its list gives it.
+void TutorialTarget(Node& root)
+{
+    auto& target = root.Add<RectFetcherRegister>();
+    target.registerOnEnable = false;
+    target.overrideId = true;
+}
+
+// A hero of the older grid: a tap picks or opens, a hold opens the deck builder.
+void BuildHeroGridCard(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, heroCardSize);
+    kit::PreferSize(root, heroCardSize);
+    auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
+    Node& content = CardBody(root, face, heroCardSize, "art/cards/frame_common");
+    HeroFields(content, face, heroCardSize, true, false);
+    Stars(content, face, {0, 22});
+    Node& selected = Place(root, "SelectedOverlay", {1, 1}, {64, 64}, {-30, -30});
+    Picture(selected, "art/icons/check");
+    selected.SetActive(false);
+    auto& card = root.Add<CharacterCardSelectable>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.selectedOverlay = Ref<Node>(&selected);
+    card.swapOverlay = Ref<Node>(&SwapFrame(root, "art/cards/frame_legendary"));
+    TutorialTarget(root);
+}
+
+// A party hero of a tap-to-swap row, with its remove button.
+void BuildHeroPartyCardSwappable(Node& root)
+{
+    auto& face = FaceOn<CardInfoPrefab_Character_Party>(root);
+    Node& content = CardBody(root, face, partyCardSize, "art/cards/frame_common");
+    HeroFields(content, face, partyCardSize, false, false);
+    Stars(content, face, {0, 18}, 26);
+    auto& card = root.Add<CharacterCardSelectableParty>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.swapOverlay = Ref<Node>(&SwapFrame(root, "art/cards/frame_legendary"));
+    card.removeButton = Ref<Node>(&RemoveButton(root, [&card] { card.OnRemoveClick(); }));
 }
 
 // A hero to make from fragments: the portrait in grey, the fragments owned over required, and a
@@ -406,6 +468,27 @@ void BuildGadgetPartyCard(Node& root)
     root.Add<EquipableCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
 }
 
+// A gadget of the gear lists: a tap picks (or opens), a hold opens the deck builder.
+void BuildGadgetListCard(Node& root)
+{
+    kit::PreferSize(root, gearCardSize);
+    auto& face = GearCard<CardInfoPrefab_Equipable>(root, true, true);
+    auto& card = root.Add<EquipableCardSelectable>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.swapOverlay = Ref<Node>(&SwapFrame(root, "art/cards/gadget_frame_legendary"));
+    TutorialTarget(root);
+}
+
+// A gadget in a tap-to-swap party row, with its remove button.
+void BuildGadgetPartyCardSwappable(Node& root)
+{
+    auto& face = GearCard<CardInfoPrefab_Gadget_Party>(root, false, false);
+    auto& card = root.Add<GadgetCardSelectableParty>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.swapOverlay = Ref<Node>(&SwapFrame(root, "art/cards/gadget_frame_legendary"));
+    card.removeButton = Ref<Node>(&RemoveButton(root, [&card] { card.OnRemoveClick(); }));
+}
+
 void BuildCurrencyCard(Node& root)
 {
     auto& face = FaceOn<CardInfoPrefab_Currency>(root);
@@ -464,10 +547,63 @@ NullCardButton& EmptySlot(Node& anchor, glm::vec2 size, bool lockable, std::stri
 
 LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, bool editable, bool nameField)
 {
+    return BuildLoadoutDisplay(root, events, editable ? LoadoutKind::Draggable : LoadoutKind::Plain, nameField);
+}
+
+namespace {
+
+LoadoutDisplay& AddDisplay(Node& panel, LoadoutKind kind)
+{
+    switch (kind) {
+    case LoadoutKind::Plain:
+        return panel.Add<LoadoutDisplay>();
+    case LoadoutKind::TapSwap:
+        return panel.Add<LoadoutDisplayEditable>();
+    case LoadoutKind::Draggable:
+    case LoadoutKind::DeckBuilder:
+        break;
+    }
+    return panel.Add<LoadoutDisplayEditableDraggable>();
+}
+
+LoadoutDisplay_Party& AddHeroRow(Node& heroes, LoadoutKind kind, LoadoutDisplayEditableDraggable* draggableDisplay)
+{
+    if (kind == LoadoutKind::TapSwap) {
+        auto& row = heroes.Add<LoadoutDisplay_PartySwappable>();
+        row.cardTemplate = "HeroPartyCardSwappable";
+        return row;
+    }
+    if (!draggableDisplay) {
+        auto& row = heroes.Add<LoadoutDisplay_Party>();
+        row.cardTemplate = "HeroPartyCard";
+        return row;
+    }
+    auto& row = heroes.Add<LoadoutDisplay_PartySwappableDraggable>();
+    row.cardTemplate = "HeroPartyCard";
+    row.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(draggableDisplay);
+    return row;
+}
+
+LoadoutDisplay_Gadget& AddGearRow(Node& gear, LoadoutKind kind)
+{
+    if (kind == LoadoutKind::TapSwap || kind == LoadoutKind::DeckBuilder) {
+        auto& row = gear.Add<LoadoutDisplay_GadgetSwappable>();
+        row.cardTemplate = "GadgetPartyCardSwappable";
+        return row;
+    }
+    auto& row = gear.Add<LoadoutDisplay_Gadget>();
+    row.cardTemplate = "GadgetPartyCard";
+    return row;
+}
+
+} // namespace
+
+LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, LoadoutKind kind, bool nameField)
+{
     // Fits the narrowest phones, whose canvas is about 860 units wide.
     const glm::vec2 size{860, 700};
     Node& panel = kit::Panel(root, "LoadoutPanel", size);
-    LoadoutDisplay& display = editable ? panel.Add<LoadoutDisplayEditableDraggable>() : panel.Add<LoadoutDisplay>();
+    LoadoutDisplay& display = AddDisplay(panel, kind);
     auto* editableDisplay = dynamic_cast<LoadoutDisplayEditableDraggable*>(&display);
     display.listenEventIDList = {std::string(events)};
 
@@ -501,11 +637,7 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, bool ed
 
     const glm::vec2 heroSlot = partyCardSize;
     Node& heroes = Place(panel, "HeroSlots", {0.5f, 1}, {size.x - 40, heroSlot.y + 20}, {0, -210 - heroSlot.y / 2});
-    LoadoutDisplay_Party& party =
-        editableDisplay ? heroes.Add<LoadoutDisplay_PartySwappableDraggable>() : heroes.Add<LoadoutDisplay_Party>();
-    party.cardTemplate = "HeroPartyCard";
-    if (auto* draggable = dynamic_cast<LoadoutDisplay_PartySwappableDraggable*>(&party))
-        draggable->loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(editableDisplay);
+    LoadoutDisplay_Party& party = AddHeroRow(heroes, kind, editableDisplay);
     const float step = (size.x - 40) / 5;
     for (int i = 0; i < 5; ++i) {
         Node& anchor = Place(heroes, "Slot" + std::to_string(i + 1), {0, 0.5f}, heroSlot, {step * (i + 0.5f), 0});
@@ -521,8 +653,7 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, bool ed
 
     const glm::vec2 gearSlot{130, 130};
     Node& gear = Place(panel, "GearSlots", {0.5f, 0}, {size.x - 40, gearSlot.y + 20}, {0, 60 + gearSlot.y / 2});
-    auto& gadgets = gear.Add<LoadoutDisplay_Gadget>();
-    gadgets.cardTemplate = "GadgetPartyCard";
+    auto& gadgets = AddGearRow(gear, kind);
     for (int i = 0; i < 5; ++i) {
         Node& anchor = Place(gear, "Gear" + std::to_string(i + 1), {0, 0.5f}, gearSlot, {step * (i + 0.5f), 0});
         auto& slot = EmptySlot(anchor, gearSlot, true, events);
@@ -550,6 +681,10 @@ void RegisterCardTemplates()
         {"GearCardMini", BuildGearCardMini},
         {"GearCardCombatStats", BuildGearCardCombatStats},
         {"GadgetPartyCard", BuildGadgetPartyCard},
+        {"GadgetListCard", BuildGadgetListCard},
+        {"GadgetPartyCardSwappable", BuildGadgetPartyCardSwappable},
+        {"HeroGridCard", BuildHeroGridCard},
+        {"HeroPartyCardSwappable", BuildHeroPartyCardSwappable},
         {"CurrencyCard", BuildCurrencyCard},
         {"LoadoutDisplay", [](Node& root) { BuildLoadoutDisplay(root, "loadout", true); }},
     });

@@ -16,11 +16,13 @@
 #include "game/core/ui/scroll_content_culling.h"
 #include "game/heroes/cards_manager.h"
 #include "game/heroes/character_filter.h"
+#include "game/heroes/deck_builder_gadget.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
 #include "game/heroes/gadgets_cards_manager.h"
 #include "game/heroes/inventory_cards_manager.h"
 #include "game/heroes/loadout_display.h"
+#include "game/heroes/loadout_display_swappable.h"
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/kit/kit.h"
@@ -38,8 +40,8 @@ using engine::Ref;
 constexpr const char* cardsTabTemplate = "CardsTabRoot";
 constexpr const char* cardsViewEvents = "cardsview";
 constexpr const char* deckBuilderEvents = "deckbuilder";
-// The deck builder covers the menu and its bar; pop-ups stay above it.
-constexpr int deckBuilderOrder = 40;
+// The deck builder covers the menu, its bar and the loadout popup; pop-ups stay above it.
+constexpr int deckBuilderOrder = 45;
 constexpr float panelWidth = 860;
 
 Node& TopPlaced(Node& parent, std::string name, glm::vec2 size, float top)
@@ -128,32 +130,55 @@ void Toolbar(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, std::
     }
 }
 
-/// The party above a hero list; the name field renames through `rename`.
+/// The party display of a page at `top`; its name field renames through the manager.
 template <class Manager>
-void PartyAndList(Node& root, Manager& manager, std::string_view events, float top, float bottom, bool withEdit)
+LoadoutDisplay& PartyDisplay(Node& root, Manager& manager, std::string_view events, float top, LoadoutKind kind)
 {
     Node& spot = TopPlaced(root, "LoadoutSpot", {panelWidth, 700}, top);
     ui::RectOf(spot).SetPivot({0.5f, 0.5f});
     ui::RectOf(spot).SetAnchoredPosition({0, -top - 350});
-    auto& display = BuildLoadoutDisplay(spot, events, true, true);
-    auto& editable = static_cast<LoadoutDisplayEditableDraggable&>(display);
-    editable.canRemoveCard = true;
-    manager.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(&editable);
-
-    Node& listNode = root.AddChild("HeroList");
-    ui::RectOf(listNode).Stretch();
-    auto& list = listNode.Add<DeckBuilderLayout_CharacterDraggableMode>();
-    list.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(&editable);
-    editable.heroList = Ref<DeckBuilderLayout_CharacterDraggableMode>(&list);
-    manager._deckBuilder_Character = Ref<DeckBuilderLayout_CharacterDraggableMode>(&list);
-    Toolbar(listNode, list, events, top + 710, withEdit);
-    HeroGrid(listNode, list, top + 830, bottom);
-
+    auto& display = BuildLoadoutDisplay(spot, events, kind, true);
     if (auto& field = display._Loadout_PartyName_Input)
         field->onEndEdit.Add(&manager, [m = Ref<Manager>(&manager)](const std::string& name) {
             if (m)
                 m->UpdatePartyName(name);
         });
+    return display;
+}
+
+/// The hero list under an editable party: its toolbar at `top`, its grid down to `bottom`.
+template <class Manager>
+void HeroList(Node& parent, Manager& manager, LoadoutDisplayEditableDraggable& editable, std::string_view events,
+              float top, float bottom, bool withEdit)
+{
+    editable.canRemoveCard = true;
+    manager.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(&editable);
+    Node& listNode = parent.AddChild("HeroList");
+    ui::RectOf(listNode).Stretch();
+    auto& list = listNode.Add<DeckBuilderLayout_CharacterDraggableMode>();
+    list.loadoutDisplay = Ref<LoadoutDisplayEditableDraggable>(&editable);
+    editable.heroList = Ref<DeckBuilderLayout_CharacterDraggableMode>(&list);
+    manager._deckBuilder_Character = Ref<DeckBuilderLayout_CharacterDraggableMode>(&list);
+    Toolbar(listNode, list, events, top, withEdit);
+    HeroGrid(listNode, list, top + 120, bottom);
+}
+
+/// The party above a hero list.
+template <class Manager>
+void PartyAndList(Node& root, Manager& manager, std::string_view events, float top, float bottom, bool withEdit)
+{
+    auto& display = PartyDisplay(root, manager, events, top, LoadoutKind::Draggable);
+    HeroList(root, manager, static_cast<LoadoutDisplayEditableDraggable&>(display), events, top + 710, bottom,
+             withEdit);
+}
+
+/// A "nothing here" line that a list shows while it has no cards.
+Node& EmptyMarker(Node& parent, std::string name, std::string text)
+{
+    auto& none = kit::Label(parent, std::move(name), std::move(text), kit::TextStyle::Small);
+    none.SetColor(theme::textMuted);
+    kit::PreferSize(none.Node(), {820, 60});
+    return none.Node();
 }
 
 /// A grid of small (gear or item) cards, four a row, that grows with them.
@@ -239,8 +264,8 @@ void ItemsPage(Node& page, float top, float bottom)
     manager.cardParent = Ref<Node>(&content);
 }
 
-/// The gear page: weapons and accessories of the account, with their count.
-void GearPage(Node& page, float top, float bottom)
+/// The gear page: weapons and accessories of the account, with their count. Returns its column.
+Node& GearPage(Node& page, float top, float bottom)
 {
     auto& manager = page.Add<GadgetsCardsManager>();
     manager.cardsCount = Ref<ui::Text>(&PageCount(page, "GearCount", top));
@@ -249,6 +274,65 @@ void GearPage(Node& page, float top, float bottom)
     manager.weaponsCardParent = Ref<Node>(&GearSection(content, "Weapons", "Weapons", manager.emptyContainer[0]));
     manager.accessoriesCardParent =
         Ref<Node>(&GearSection(content, "Accessories", "Accessories", manager.emptyContainer[1]));
+    return content;
+}
+
+/// The deck builder's gear page under the party: the count, the way back to the heroes and the
+/// owned gadgets, picked and placed by taps.
+DeckBuilderLayout_GadgetEditMode& GadgetPage(Node& page, Node& host, LoadoutDisplay& display, float top, float bottom)
+{
+    Node& row = TopPlaced(page, "GadgetToolbar", {panelWidth, 110}, top);
+    constexpr glm::vec2 centre{0.5f, 0.5f};
+    auto& caption = kit::Label(row, "GadgetCaption", "Gadgets", kit::TextStyle::Header);
+    ui::RectOf(caption.Node()).Place({0, 0.5f}, {240, 90}, {130, 0}, centre);
+    auto& count = kit::Label(row, "GadgetCount", "", kit::TextStyle::Body);
+    ui::RectOf(count.Node()).Place({0.5f, 0.5f}, {180, 90}, {-40, 0}, centre);
+    auto& heroes =
+        kit::Button(row, "GadgetBackButton", "Heroes", deckBuilderEvents, kit::ButtonStyle::Secondary, {240, 100});
+    ui::RectOf(heroes.Node()).Place({1, 0.5f}, {240, 100}, {-130, 0}, centre);
+
+    const ScrollWell area = MakeScrollWell(page, "GadgetGrid", top + 120, bottom);
+    auto& column = area.content.Add<ui::VerticalLayoutGroup>();
+    column.SetPadding({12, 12, 12, 12});
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    Node& empty = EmptyMarker(area.content, "GadgetsEmpty", "No gadgets yet");
+    Node& grid = SmallCardGrid(area.content, "Gadgets");
+
+    // The page is hidden until a gear slot is tapped; the list that shows it lives beside it.
+    auto& list = host.Add<DeckBuilderLayout_GadgetEditMode>();
+    list.cardParent = Ref<Node>(&grid);
+    list.cardsCount = Ref<ui::Text>(&count);
+    list.countColor = theme::text;
+    list.overLimitColor = theme::danger;
+    list.emptyMarker = Ref<Node>(&empty);
+    list.loadoutDisplay = Ref<LoadoutDisplay>(&display);
+    if (auto* row = dynamic_cast<LoadoutDisplay_GadgetSwappable*>(display.GadgetDisplay()))
+        row->editLayout = Ref<DeckBuilderLayout_GadgetEditMode>(&list);
+    return list;
+}
+
+/// The cards tab's gadgets, under the weapons and accessories: a hold opens the deck builder.
+DeckBuilderLayout_Gadget& GadgetSection(Node& column)
+{
+    auto& title = kit::Label(column, "GadgetsCaption", "Gadgets", kit::TextStyle::Header);
+    kit::PreferSize(title.Node(), {820, 80});
+    auto& count = kit::Label(title.Node(), "GadgetCount", "", kit::TextStyle::Small);
+    ui::RectOf(count.Node()).Place({1, 0.5f}, {200, 60}, {-110, 0}, {0.5f, 0.5f});
+    Node& empty = EmptyMarker(column, "GadgetsEmpty", "Nothing here yet");
+    Node& grid = SmallCardGrid(column, "Gadgets");
+    auto& list = grid.Add<DeckBuilderLayout_Gadget>();
+    list.cardParent = Ref<Node>(&grid);
+    list.cardsCount = Ref<ui::Text>(&count);
+    list.countColor = theme::textMuted;
+    list.overLimitColor = theme::danger;
+    list.emptyMarker = Ref<Node>(&empty);
+    list.identifierPrefix = "Cards.Gadget";
+    return list;
 }
 
 void BuildCardsTabRoot(Node& root)
@@ -271,7 +355,7 @@ void BuildCardsTabRoot(Node& root)
 
     Node& gear = root.AddChild("GearPage");
     ui::RectOf(gear).Stretch();
-    GearPage(gear, pageTop, pageBottom);
+    view._deckBuilder_Gadget = Ref<DeckBuilderLayout_Gadget>(&GadgetSection(GearPage(gear, pageTop, pageBottom)));
     gear.SetActive(false);
 
     Node& items = root.AddChild("ItemsPage");
@@ -304,11 +388,25 @@ void BuildDeckBuilder(engine::Scene& scene)
     auto& backButton = kit::IconButton(header, "BackButton", "back", deckBuilderEvents, 110);
     ui::RectOf(backButton.Node()).Place({0, 0.5f}, {110, 110}, {55, 0});
 
+    // One party over two pages: the heroes, and the gadgets that a gear slot's tap shows.
+    constexpr float partyTop = 190;
+    constexpr float pageTop = partyTop + 710;
+    constexpr float pageBottom = 60;
+    auto& display = PartyDisplay(canvas, manager, deckBuilderEvents, partyTop, LoadoutKind::DeckBuilder);
     Node& cards = canvas.AddChild("CardsCharacter");
     ui::RectOf(cards).Stretch();
     manager.cardsCharacter = Ref<Node>(&cards);
-    PartyAndList(cards, manager, deckBuilderEvents, 190, 60, false);
+    HeroList(cards, manager, static_cast<LoadoutDisplayEditableDraggable&>(display), deckBuilderEvents, pageTop,
+             pageBottom, false);
     manager._deckBuilder_Character->initOnStart = true;
+
+    Node& gadgets = canvas.AddChild("CardsGadget");
+    ui::RectOf(gadgets).Stretch();
+    manager.cardsGadget = Ref<Node>(&gadgets);
+    Node& host = canvas.AddChild("GadgetEditMode");
+    manager._deckBuilder_Gadget =
+        Ref<DeckBuilderLayout_GadgetEditMode>(&GadgetPage(gadgets, host, display, pageTop, pageBottom));
+    gadgets.SetActive(false);
 }
 
 // The hero filter pop-up.

@@ -1,0 +1,407 @@
+#include "game/heroes/deck_builder_gadget.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/text/format.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/data/definitions/card_rarity_data.h"
+#include "game/data/definitions/equipable_object.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/rpg_object_data_extension.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_equipable_data.h"
+#include "game/heroes/deck_managers.h"
+#include "game/heroes/loadout_display.h"
+#include "game/heroes/loadout_display_swappable.h"
+#include "game/shell/main_menu_canvas.h"
+#include "game/tutorials/rect_fetcher_register.h"
+
+#include <algorithm>
+
+namespace {
+
+using CardRef = engine::Ref<EquipableCardSelectable>;
+
+int RarityOf(const CardRef& card)
+{
+    const auto* definition = card->EquipableObject();
+    const auto* rarity = definition ? definition->CardRarityData() : nullptr;
+    return rarity ? static_cast<int>(rarity->rarity) : 0;
+}
+
+std::string NameOf(const CardRef& card)
+{
+    const auto* definition = card->EquipableObject();
+    return definition ? definition->displayName() : card->SaveableEquipable()->masterID;
+}
+
+bool SameRecord(const EquipableCardSelectable& a, const EquipableCardSelectable& b)
+{
+    return a.SaveableData() && a.SaveableData() == b.SaveableData();
+}
+
+} // namespace
+
+// The gadget list.
+
+DeckBuilderLayout_Gadget::DeckBuilderLayout_Gadget()
+{
+    using enum SortOptionData::SortType;
+    sortFuncList = {
+        {[](const CardRef& a, const CardRef& b) {
+             return SortOptionData::CompareValues(a->CurrentStatus() != Card::Status::None ? 1 : 0,
+                                                  b->CurrentStatus() != Card::Status::None ? 1 : 0);
+         },
+         Descending},
+        {[](const CardRef& a, const CardRef& b) { return SortOptionData::CompareValues(RarityOf(a), RarityOf(b)); },
+         Descending},
+        {[](const CardRef& a, const CardRef& b) {
+             return SortOptionData::CompareValues(a->SaveableEquipable()->GetLevel(),
+                                                  b->SaveableEquipable()->GetLevel());
+         },
+         Descending},
+        {[](const CardRef& a, const CardRef& b) { return SortOptionData::CompareValues(NameOf(a), NameOf(b)); },
+         Ascending},
+    };
+}
+
+DeckBuilderLayout_Gadget::GadgetList DeckBuilderLayout_Gadget::OwnedGadgets()
+{
+    GadgetList gadgets;
+    for (const auto& gear : RPGGameData::Instance().AccountData().inventorySaveData.ownedEquipables.ownedEquipables)
+        if (gear && EquipableObjectExtension::IsGadget(gear->EquipableObject()))
+            gadgets.push_back(gear);
+    return gadgets;
+}
+
+void DeckBuilderLayout_Gadget::Start()
+{
+    // The cards read their gadgets' definitions, which must be loaded first.
+    std::vector<std::string> ids;
+    for (const auto& gear : RPGGameData::Instance().AccountData().inventorySaveData.ownedEquipables.ownedEquipables)
+        if (gear)
+            ids.push_back(gear->masterID);
+    MasterIDManager::LoadAddressableReferences(ids, this, [self = engine::Ref<DeckBuilderLayout_Gadget>(this)] {
+        if (self)
+            self->InitValues(OwnedGadgets());
+    });
+}
+
+void DeckBuilderLayout_Gadget::InitValues(const GadgetList& gadgets)
+{
+    const engine::Ref<DeckBuilderLayout_Gadget> self(this);
+    for (std::size_t i = 0; i < gadgets.size(); ++i) {
+        const auto& gadget = gadgets[i];
+        if (!gadget || !gadget->EquipableObject() || !cardParent)
+            continue;
+        engine::Node& node = engine::World::Current().Instantiate(selectableCardPref, cardParent.Get());
+        auto* card = node.Get<Card>();
+        if (!card) {
+            node.Destroy();
+            continue;
+        }
+        node.SetName("GadgetCard_" + gadget->instanceID);
+        const CardRef ref(card);
+        card->Initialize(gadget, static_cast<int>(i), 1.0f, [self, ref](int index) {
+            if (self && ref)
+                self->CardClicked(*ref, index);
+        });
+        card->onHoldClick.Add(card, [self, ref](int index) {
+            if (!self)
+                return;
+            GadgetList records;
+            for (const auto& other : self->loadedCards)
+                records.push_back(other ? other->SaveableEquipable() : nullptr);
+            self->OnHoldClick(ref.Get(), index, records, "CARD INFORMATION");
+        });
+        if (auto* target = node.Get<RectFetcherRegister>()) {
+            target->overrideId = true;
+            target->id = engine::Format("{0}.{1}", identifierPrefix, i);
+            target->Register();
+            target->registerOnEnable = true;
+        }
+        loadedCards.push_back(ref);
+    }
+    Relayout();
+    OnSort(RememberedOption());
+    RefreshCardCount();
+}
+
+const SortOptionData* DeckBuilderLayout_Gadget::RememberedOption() const
+{
+    return sortOptionData->has_value() ? &**sortOptionData : nullptr;
+}
+
+void DeckBuilderLayout_Gadget::OnSort(const SortOptionData* option)
+{
+    // The option may be the remembered one itself.
+    const std::optional<SortOptionData> chosen = option ? std::optional<SortOptionData>(*option) : std::nullopt;
+    *sortOptionData = chosen;
+    loadedCards = SortOptionData::SortList(loadedCards, chosen ? &*chosen : nullptr, sortFuncList, 1);
+    for (std::size_t i = 0; i < loadedCards.size(); ++i) {
+        loadedCards[i]->Node().SetSiblingIndex(static_cast<int>(i));
+        loadedCards[i]->cardIndex = static_cast<int>(i);
+    }
+}
+
+void DeckBuilderLayout_Gadget::CardClicked(Card&, int)
+{
+    // The gear card viewer that a tap on a plain list opens is not part of the game yet.
+}
+
+void DeckBuilderLayout_Gadget::OnHoldClick(Card*, int index, const GadgetList&, const std::string&)
+{
+    MainMenuCanvas::OnCardHold_Gadget(index, false);
+}
+
+void DeckBuilderLayout_Gadget::RefreshCards()
+{
+    const auto& owned = RPGGameData::Instance().AccountData().inventorySaveData.ownedEquipables;
+    for (std::size_t i = 0; i < loadedCards.size();) {
+        auto& card = loadedCards[i];
+        auto record =
+            card && card->SaveableData() ? owned.FindSaveableEquipableData(card->SaveableData()->instanceID) : nullptr;
+        if (!record) {
+            if (card)
+                card->Node().Destroy();
+            loadedCards.erase(loadedCards.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        card->UpdateInfo(record, static_cast<int>(i), {});
+        ++i;
+    }
+    RefreshCardCount();
+}
+
+void DeckBuilderLayout_Gadget::RefreshCardCount()
+{
+    const int count = static_cast<int>(std::ranges::count_if(loadedCards, [](const CardRef& c) { return bool(c); }));
+    if (emptyMarker)
+        emptyMarker->SetActive(count == 0);
+    if (!cardsCount)
+        return;
+    const int capacity = RPGGameData::Instance().currentGadgetMaxInventory();
+    cardsCount->SetText(engine::Format("{0}/{1}", count, capacity));
+    cardsCount->SetColor(count > capacity ? overLimitColor : countColor);
+}
+
+void DeckBuilderLayout_Gadget::Relayout()
+{
+    if (cardParent && cardParent->Parent())
+        if (auto* rect = cardParent->Parent()->Get<engine::ui::RectTransform>())
+            engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+// The gear page's tap-to-swap.
+
+void DeckBuilderLayout_GadgetEditMode::Start()
+{
+    DeckBuilderLayout_Gadget::Start();
+    if (!loadoutDisplay)
+        return;
+    loadoutDisplay->onSelectParty.Add(this,
+                                      [self = engine::Ref<DeckBuilderLayout_GadgetEditMode>(this)](const LoadedParty&) {
+                                          if (self)
+                                              self->SwapDeactivate();
+                                      });
+    if (auto* row = Row())
+        for (const auto& button : row->nullCards)
+            if (button)
+                button->onClick.Add(this, &DeckBuilderLayout_GadgetEditMode::OnNullCardClicked);
+    startRoutine.Restart(this, StartingSelection());
+}
+
+engine::Routine DeckBuilderLayout_GadgetEditMode::StartingSelection()
+{
+    // The starting pick needs the party's gear row in place.
+    co_await engine::Until([this] { return Row() && Row()->Shown(); });
+    InitStartingCardClicked();
+}
+
+LoadoutDisplay_GadgetSwappable* DeckBuilderLayout_GadgetEditMode::Row() const
+{
+    return loadoutDisplay ? dynamic_cast<LoadoutDisplay_GadgetSwappable*>(loadoutDisplay->GadgetDisplay()) : nullptr;
+}
+
+bool DeckBuilderLayout_GadgetEditMode::IsPartyCard(const Card& card)
+{
+    return dynamic_cast<const GadgetCardSelectableParty*>(&card) != nullptr;
+}
+
+bool DeckBuilderLayout_GadgetEditMode::InParty(const Card& card) const
+{
+    if (!loadoutDisplay || !card.SaveableData())
+        return false;
+    const auto& party = loadoutDisplay->loadedParty().saveableGadgets;
+    return std::ranges::any_of(party, [&](const auto& gadget) { return gadget == card.SaveableData(); });
+}
+
+void DeckBuilderLayout_GadgetEditMode::ShowGadgetPage() const
+{
+    if (auto* builder = DeckBuilderManager::Instance())
+        builder->ShowCards(DeckBuilderManager::CardParent::Gadgets);
+}
+
+void DeckBuilderLayout_GadgetEditMode::UpdateCard(const std::shared_ptr<SaveableEquipableData>& gadget, int slot)
+{
+    if (loadoutDisplay)
+        loadoutDisplay->SetGadgetSlot(gadget, slot);
+}
+
+void DeckBuilderLayout_GadgetEditMode::SetCardSwap(Card& card, int index, bool isSwapActivate)
+{
+    if (cardHoldClicked && cardHoldClicked.Get() != &card)
+        cardHoldClicked->ShowPicked(false);
+    cardHoldClicked = CardRef(&card);
+    card.ShowPicked(true);
+    *CardToSwapIndexInParty = index;
+    if (isSwapActivate)
+        SwapActivate();
+}
+
+void DeckBuilderLayout_GadgetEditMode::SwapActivate()
+{
+    auto* row = Row();
+    if (!row)
+        return;
+    GadgetCardSelectableParty* samePartyCard = nullptr;
+    for (const auto& instance : row->gadgetCardSelectables) {
+        auto* card = dynamic_cast<GadgetCardSelectableParty*>(instance.Get());
+        if (!card)
+            continue;
+        card->ShowRemoveButton(true);
+        if (cardHoldClicked && card != cardHoldClicked.Get() && SameRecord(*card, *cardHoldClicked))
+            samePartyCard = card;
+    }
+    if (samePartyCard)
+        SetCardSwap(*samePartyCard, samePartyCard->cardIndex, false);
+}
+
+void DeckBuilderLayout_GadgetEditMode::SwapDeactivate()
+{
+    if (cardHoldClicked)
+        cardHoldClicked->ShowPicked(false);
+    cardHoldClicked = {};
+    if (nullCardButton)
+        nullCardButton->SetState(NullCardButton::State::None);
+    nullCardButton = {};
+    if (auto* row = Row())
+        for (const auto& instance : row->gadgetCardSelectables)
+            if (auto* card = dynamic_cast<GadgetCardSelectableParty*>(instance.Get()))
+                card->ShowRemoveButton(true);
+}
+
+void DeckBuilderLayout_GadgetEditMode::Commit()
+{
+    SwapDeactivate();
+    if (auto* builder = DeckBuilderManager::Instance())
+        builder->SaveChanges();
+    if (loadoutDisplay)
+        loadoutDisplay->SelectParty(loadoutDisplay->loadedParty(), {});
+    LoadoutDisplayEditableDraggable::onPartyChanges->Raise();
+}
+
+void DeckBuilderLayout_GadgetEditMode::CardClicked(Card& card, int index)
+{
+    ShowGadgetPage();
+    if (&card == cardHoldClicked.Get()) {
+        SwapDeactivate();
+        OnSort(RememberedOption());
+        return;
+    }
+    // Worn gear stays where it is; so does a list gadget already in the party, which would
+    // otherwise fill two slots.
+    if (card.CurrentStatus() == Card::Status::Equipped || (!IsPartyCard(card) && InParty(card)))
+        return;
+    if (cardHoldClicked) {
+        if (!IsPartyCard(*cardHoldClicked) && !IsPartyCard(card)) {
+            SetCardSwap(card, index, true);
+            return;
+        }
+        Place(card, index);
+    } else if (!nullCardButton) {
+        SetCardSwap(card, index, true);
+        OnSort(RememberedOption());
+        return;
+    } else {
+        UpdateCard(card.SaveableEquipable(), *CardToSwapIndexInParty);
+        if (IsPartyCard(card))
+            UpdateCard(nullptr, index);
+    }
+    Commit();
+    OnSort(RememberedOption());
+}
+
+void DeckBuilderLayout_GadgetEditMode::Place(Card& card, int index)
+{
+    Card& picked = *cardHoldClicked;
+    const auto pickedGadget = picked.SaveableEquipable();
+    const auto tappedGadget = card.SaveableEquipable();
+    card.ShakeAnimate();
+    Card* shown = nullptr;
+    if (IsPartyCard(picked)) {
+        if (IsPartyCard(card)) {
+            card.UpdateInfo(pickedGadget, card.cardIndex, {});
+            UpdateCard(pickedGadget, index);
+        }
+        UpdateCard(tappedGadget, *CardToSwapIndexInParty);
+        picked.UpdateInfo(tappedGadget, picked.cardIndex, {});
+        shown = &picked;
+    } else {
+        UpdateCard(pickedGadget, index);
+        card.UpdateInfo(pickedGadget, card.cardIndex, {});
+        shown = &card;
+    }
+    shown->ShakeAnimate();
+}
+
+void DeckBuilderLayout_GadgetEditMode::OnNullCardClicked(NullCardButton& button)
+{
+    if (!cardHoldClicked) {
+        if (nullCardButton) {
+            SwapDeactivate();
+            return;
+        }
+        ShowGadgetPage();
+        button.SetState(NullCardButton::State::Swapped);
+        nullCardButton = engine::Ref<NullCardButton>(&button);
+        *CardToSwapIndexInParty = button.Index();
+        SwapActivate();
+        return;
+    }
+    if (IsPartyCard(*cardHoldClicked))
+        UpdateCard(nullptr, *CardToSwapIndexInParty);
+    UpdateCard(cardHoldClicked->SaveableEquipable(), button.Index());
+    Commit();
+    OnSort(RememberedOption());
+}
+
+bool DeckBuilderLayout_GadgetEditMode::RemoveCard(int slot)
+{
+    UpdateCard(nullptr, slot);
+    Commit();
+    OnSort(RememberedOption());
+    return true;
+}
+
+void DeckBuilderLayout_GadgetEditMode::OnHoldClick(Card*, int, const GadgetList&, const std::string&)
+{
+    // The gear card viewer that a hold opens here is not part of the game yet.
+}
+
+void DeckBuilderLayout_GadgetEditMode::InitStartingCardClicked()
+{
+    const int slot = *CardToSwapIndexInParty;
+    auto* row = Row();
+    if (slot < 0 || !row)
+        return;
+    const auto index = static_cast<std::size_t>(slot);
+    if (index < row->gadgetCardSelectables.size() && row->gadgetCardSelectables[index])
+        row->gadgetCardSelectables[index]->CardClicked();
+    else if (index < row->nullCards.size() && row->nullCards[index])
+        row->nullCards[index]->OnClick();
+    SwapActivate();
+}
