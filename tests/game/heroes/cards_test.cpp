@@ -523,7 +523,7 @@ TEST_F(HeroList, TheFilterPopupClearsAWholeUntickedGroupAndAlwaysReportsTheSort)
     };
     auto* popup = open();
     for (int tier = 0; tier < 6; ++tier)
-        popup->filterToggles[static_cast<std::size_t>(tier)]->SetIsOn(false);
+        popup->filterToggles[static_cast<std::size_t>(tier)]->Toggle()->SetIsOn(false);
     EXPECT_TRUE(filters[0]) << "the caller's list follows the toggles";
     popup->ConfirmClicked();
     ASSERT_TRUE(confirmed);
@@ -532,7 +532,7 @@ TEST_F(HeroList, TheFilterPopupClearsAWholeUntickedGroupAndAlwaysReportsTheSort)
     EXPECT_EQ(closes, 1);
 
     popup = open();
-    popup->filterToggles[5]->SetIsOn(false);
+    popup->filterToggles[5]->Toggle()->SetIsOn(false);
     popup->sortWindow_Character->sortOptionItems[1]->OnClicked();
     popup->Hide();
     EXPECT_EQ(closes, 2);
