@@ -85,11 +85,11 @@ void BuildSortWindow(Node& root)
     ui::RectOf(root);
     root.Add<ui::Canvas>().SetSortingOrder(sortWindowOrder);
     root.Add<ui::CanvasScaler>();
-    Node& content = kit::Dialog(root, "Dialog", "Sort by", {800, 1000});
+    Node& content = kit::Dialog(root, "Dialog", "Sort by", {800, 900});
     Node& panel = *content.Parent();
     auto& window = root.Add<SortWindow>();
     Node& rows = kit::Column(content, "Options", theme::space::tight);
-    kit::PreferSize(rows, {680, 600});
+    kit::PreferSize(rows, {680, 500});
     window.sortOptionParent = Ref<Node>(&rows);
     Node& buttons = kit::Row(content, "Buttons", theme::space::normal);
     kit::PreferSize(buttons, {680, 132});
@@ -143,11 +143,9 @@ MessageCharacterFilter_Toggle& FilterChip(Node& parent, std::string name, glm::v
     auto& label = kit::Label(node, "Caption", std::move(caption), kit::TextStyle::Small);
     ui::RectOf(label.Node()).Place({0.5f, 0}, {size.x - 8, size.y - icon - 14}, {0, 4}, {0.5f, 0});
     label.SetOutline(theme::outline, 2);
-    Node& shadeNode = node.AddChild("Shade");
-    ui::RectOf(shadeNode).Stretch(4, 4, 4, 4);
-    auto& shade = shadeNode.Add<ui::Image>();
-    shade.SetColor(engine::Color(0.05f, 0.05f, 0.08f, 0.65f));
-    shade.SetRaycastTarget(false);
+    // The shade's own picture is translucent, so fading it in leaves the chip seen through it.
+    auto& shade = Picture(node, "Shade", "art/ui/chip_shade", true);
+    shade.SetColor(engine::Color(1, 1, 1, 0));
 
     auto& toggle = node.Add<PickableToggle>();
     toggle.targetGraphic = &back;
