@@ -40,6 +40,14 @@ void CharacterCardSelectableDraggable::Start()
     draggable->onHoldEnd.Add(this, &CharacterCardSelectableDraggable::DragEnd);
 }
 
+void CharacterCardSelectableDraggable::OnDestroy()
+{
+    // A part still flying back belongs to the drag layer, which outlives the card.
+    engine::Node& visible = Visible();
+    if (lifted && &visible != &Node() && visible.Parent() != &Node() && !Dragging())
+        visible.Destroy();
+}
+
 void CharacterCardSelectableDraggable::OnDisable()
 {
     // A card hidden mid-glide (a filter, a page change) must not come back half way.
@@ -106,6 +114,8 @@ void CharacterCardSelectableDraggable::Lift()
     if (auto* rect = visible.Get<engine::ui::RectTransform>())
         draggableObjectOrigPos = rect->AnchoredPosition();
     restSibling = visible.SiblingIndex();
+    restWorldPosition = visible.Position();
+    restWorldScale = visible.LossyScale();
     lifted = true;
     draggable->Register();
     Expand(liftedScale, expandSeconds);
@@ -168,15 +178,14 @@ void CharacterCardSelectableDraggable::DragEnd(engine::Ref<DraggableDropContaine
 engine::Routine CharacterCardSelectableDraggable::ReturnGlide()
 {
     engine::Node& visible = Visible();
-    if (visible.Parent() != &Node())
-        visible.SetParent(&Node(), true);
-    Expand(expandOriginalScale, expandSeconds);
+    // It flies back above the screen, so a scroll view's mask does not hide it on the way.
+    DraggableObjectManager::Instance().AddToDraggableCanvas(visible);
+    const glm::vec3 layer = visible.Parent() ? visible.Parent()->LossyScale() : glm::vec3(1);
+    Expand(restWorldScale / glm::max(layer, glm::vec3(1e-6f)), expandSeconds);
     // Each frame covers a growing share of what is left, so the glide slows as it lands.
     for (float t = 0; t < returnSeconds; t += engine::Time().DeltaTime()) {
-        if (auto* rect = Visible().Get<engine::ui::RectTransform>()) {
-            const glm::vec2 now = rect->AnchoredPosition();
-            rect->SetAnchoredPosition(now + (draggableObjectOrigPos - now) * (t / returnSeconds));
-        }
+        engine::Node& moving = Visible();
+        moving.SetPosition(Lerp(moving.Position(), restWorldPosition, t / returnSeconds));
         co_await engine::NextFrame{};
     }
     ResetDrag();

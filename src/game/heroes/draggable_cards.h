@@ -57,6 +57,7 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
     /// The drag ended over `target` (a party card's or an empty slot's drop area) or over nothing.
     virtual void DragEnd(engine::Ref<DraggableDropContainer> target);
     /// Lifts the visible part into the drag layer, unless the card is dragging or gliding back.
@@ -77,6 +78,9 @@ private:
     glm::vec2 draggableObjectOrigPos{0};
     glm::vec3 expandOriginalScale{1};
     int restSibling = 0;
+    // The same in the world, which the return glide aims for from the drag layer.
+    glm::vec3 restWorldPosition{0};
+    glm::vec3 restWorldScale{1};
     bool lifted = false;
 };
 

@@ -54,10 +54,13 @@ template <class Row> Row& SortRowOn(Node& host, ui::Button& button)
     auto& glow = Picture(node, "Highlight", "art/ui/button_primary", true);
     glow.Node().SetSiblingIndex(0);
     row.sortBg = Ref<ui::Image>(&glow);
-    if (Node* label = node.Find("Label"))
+    // The label keeps clear of the arrow at the right end.
+    if (Node* label = node.Find("Label")) {
         row.sortLabel = Ref<ui::Text>(label->Get<ui::Text>());
+        ui::RectOf(*label).Stretch(16, 0, 52, 0);
+    }
     Node& arrow = node.AddChild("Arrow");
-    ui::RectOf(arrow).Place({1, 0.5f}, {40, 40}, {-30, 0});
+    ui::RectOf(arrow).Place({1, 0.5f}, {36, 36}, {-30, 0});
     auto& arrowImage = arrow.Add<ui::Image>();
     arrowImage.SetSprite(engine::render::Textures::Sprite("art/icons/arrow_down"));
     arrowImage.SetRaycastTarget(false);
@@ -143,6 +146,8 @@ MessageCharacterFilter_Toggle& FilterChip(Node& parent, std::string name, glm::v
     auto& label = kit::Label(node, "Caption", std::move(caption), kit::TextStyle::Small);
     ui::RectOf(label.Node()).Place({0.5f, 0}, {size.x - 8, size.y - icon - 14}, {0, 4}, {0.5f, 0});
     label.SetOutline(theme::outline, 2);
+    label.SetWrap(false);
+    label.SetShrinkToFit(true);
     // The shade's own picture is translucent, so fading it in leaves the chip seen through it.
     auto& shade = Picture(node, "Shade", "art/ui/chip_shade", true);
     shade.SetColor(engine::Color(1, 1, 1, 0));
@@ -167,7 +172,7 @@ Node& ChipRow(Node& parent, std::string name, float height)
 void BuildCharacterFilter(Node& root)
 {
     ui::RectOf(root).Stretch();
-    Node& content = kit::Dialog(root, "Dialog", "Sort and filter", {900, 1120});
+    Node& content = kit::Dialog(root, "Dialog", "Sort and filter", {900, 980});
     Node& panelNode = *content.Parent();
     auto& popup = root.Add<MessageCharacterFilter>();
 

@@ -433,16 +433,17 @@ TEST_F(Loadout, ALiftedListCardGrowsGlidesBackOverNothingAndIsBackAtOnceOverASlo
     frame(away, 0);
     frame(away, -1);
     EXPECT_TRUE(card.Returning());
-    EXPECT_EQ(body.Parent(), &card.Node());
-    const float gap = glm::length(rect.AnchoredPosition() - rest);
+    const auto gapNow = [&] { return glm::length(glm::vec2(body.Position()) - grab); };
+    const float gap = gapNow();
     EXPECT_GT(gap, 100.0f);
     for (int i = 0; i < 6; ++i)
         frame(away, 0);
-    EXPECT_LT(glm::length(rect.AnchoredPosition() - rest), gap) << "on its way back";
-    EXPECT_GT(glm::length(rect.AnchoredPosition() - rest), 1.0f);
+    EXPECT_LT(gapNow(), gap) << "on its way back";
+    EXPECT_GT(gapNow(), 1.0f);
     for (int i = 0; i < 12; ++i)
         frame(away, 0);
     EXPECT_FALSE(card.Returning());
+    EXPECT_EQ(body.Parent(), &card.Node());
     EXPECT_EQ(rect.AnchoredPosition(), rest);
     EXPECT_FLOAT_EQ(body.LocalScale().x, restScale);
 
