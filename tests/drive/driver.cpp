@@ -217,6 +217,8 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "inventory" || n == "account-xp")
         return Holdings(n, w);
+    if (n == "grant")
+        return Grant(w);
     if (n == "synced" && need(1))
         return Synced(w[0]);
     if (n == "drain-energy" && need(1))

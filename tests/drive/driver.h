@@ -92,6 +92,9 @@ private:
     std::string Holdings(const std::string& what, const std::vector<std::string>& words);
     /// Plays a level's energy away on the backend until it refuses, as if the player had played it.
     std::string DrainEnergy(const std::string& levelId);
+    /// `grant CODE N` adds N of a currency on the backend, `grant ITEM N` N items, and `grant ITEM xp N` sets
+    /// the experience total of the player's first such item. The device learns of it at its next sync.
+    std::string Grant(const std::vector<std::string>& words);
     /// `synced NAME`: the device's amount of a currency code or material id equals the backend's.
     std::string Synced(const std::string& name);
 

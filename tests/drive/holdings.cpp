@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 #include "engine/assets/definition_loader.h"
+#include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/player_progression_methods.h"
@@ -82,6 +83,55 @@ std::string Driver::Holdings(const std::string& what, const std::vector<std::str
         return fmt::format("{} grew from {} to {}, not by {}", name, before->second, amount, *growth);
     before->second = amount;
     return {};
+}
+
+std::string Driver::Grant(const std::vector<std::string>& words)
+{
+    // The same server functions that the game's own item and currency paths call, for the signed-in player:
+    // what a set-up needs that no early account has earned yet.
+    if (words.size() != 2 && !(words.size() == 3 && words[1] == "xp"))
+        return "grant wants a currency code or item id and a count, or an item id, xp and a total";
+    int amount = 0;
+    const std::string& number = words.back();
+    if (std::from_chars(number.data(), number.data() + number.size(), amount).ec != std::errc{} || amount < 1)
+        return "grant wants a whole number above 0";
+    const std::string& name = words[0];
+    auto answered = std::make_shared<std::optional<std::string>>();
+    const auto call = [answered](std::string function, boost::json::object parameter) {
+        backend::BackendClient::ExecuteFunction(
+            std::move(function), boost::json::value(std::move(parameter)), false,
+            [answered](const backend::ExecuteFunctionResult& result) {
+                *answered = result.Error ? result.Error->Message : std::string();
+            },
+            [answered](const backend::BackendError& error) { *answered = error.message; });
+    };
+    if (words.size() == 3) {
+        // The total goes on the player's first item of that id, as a power-up would write it.
+        InventoryAPI::FetchInventory([answered, call, name, amount] {
+            const auto items = InventoryAPI::GetItemsViaItemId(name);
+            const auto* id = items.empty() ? nullptr : items.front().if_contains("ItemInstanceId");
+            if (!id || !id->is_string()) {
+                *answered = "the player owns no " + name;
+                return;
+            }
+            call("ModifyItemData",
+                 {{"ItemInstanceId", id->get_string()}, {"Data", {{"xpTotalKey", std::to_string(amount)}}}});
+        });
+    } else if (name.size() == 2) {
+        call("AddCurrency", {{"VirtualCurrency", name}, {"Amount", amount}});
+    } else {
+        if (amount > 50)
+            return "grant gives at most 50 items at a time";
+        boost::json::array ids;
+        for (int i = 0; i < amount; ++i)
+            ids.emplace_back(name);
+        call("AddItem", {{"ItemIds", std::move(ids)}});
+    }
+    for (int frame = 0; frame < 600 && !answered->has_value(); ++frame)
+        Step();
+    if (!answered->has_value())
+        return "the backend did not answer";
+    return **answered;
 }
 
 std::string Driver::Synced(const std::string& name)

@@ -1,5 +1,6 @@
 #include "game/heroes/character_filter.h"
 
+#include "engine/animation/ui_tweens.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -12,89 +13,49 @@
 
 using SortType = SortOptionData::SortType;
 
-// Rows.
+// Toggles.
 
-SortType SortOptionItem::SortType() const
+engine::ui::Toggle* MessageCharacterFilter_Toggle::Toggle()
 {
-    return sortOptionData ? sortOptionData->sortType : SortType::None;
+    if (!_toggle)
+        _toggle = engine::Ref<engine::ui::Toggle>(Node().Get<engine::ui::Toggle>());
+    return _toggle.Get();
 }
 
-void SortOptionItem::SetSortType(SortOptionData::SortType value)
+void MessageCharacterFilter_Toggle::Awake()
 {
-    if (!sortOptionData || value == sortOptionData->sortType)
-        return;
-    sortOptionData->sortType = value;
-    UpdateUI();
-    if (value != SortType::None && onSelected)
-        onSelected(*this);
+    if (auto* toggle = Toggle())
+        toggle->onValueChanged.Add(this, &MessageCharacterFilter_Toggle::OnValueChanged);
 }
 
-void SortOptionItem::InitValues(int index, SortOptionData* option, std::function<void(SortOptionItem&)> selected)
+void MessageCharacterFilter_Toggle::InitValues(int index, bool isOn, std::function<void(int, bool)> clicked)
 {
-    sortOptionData = option;
-    onSelected = std::move(selected);
-    if (option) {
-        option->sortIndex = index;
-        if (sortLabel)
-            sortLabel->SetText(option->sortText);
-    }
-    UpdateUI();
+    filterIndex = index;
+    if (auto* toggle = Toggle())
+        toggle->SetIsOn(isOn, false);
+    onClick = std::move(clicked);
+    UpdateGraphics(isOn);
 }
 
-void SortOptionItem::OnClicked()
+void MessageCharacterFilter_Toggle::OnValueChanged(bool isOn)
 {
-    SetSortType(SortType() == SortType::Descending ? SortType::Ascending : SortType::Descending);
+    auto* toggle = Toggle();
+    if (toggle)
+        toggle->SetIsOn(isOn, false);
+    const bool on = toggle ? toggle->IsOn() : isOn;
+    if (onClick)
+        onClick(filterIndex, on);
+    UpdateGraphics(on);
 }
 
-void SortOptionItem::UpdateUI()
+void MessageCharacterFilter_Toggle::UpdateGraphics(bool isOn)
 {
-    if (sortBg)
-        sortBg->SetAlpha(SortType() != SortType::None ? 1.0f : 0.0f);
-    if (sortIcon) {
-        sortIcon->SetActive(SortType() != SortType::None);
-        // The arrow points down for descending and turns over for ascending.
-        sortIcon->SetLocalEulerAngles({0, 0, SortType() == SortType::Ascending ? 180.0f : 0.0f});
-    }
-}
-
-// The embedded sort panel.
-
-SortWindow_Character* SortWindow_Character::Init(std::vector<SortOptionData>* options,
-                                                 std::function<void(const SortOptionData*)> closed)
-{
-    if (!options)
-        return nullptr;
-    selectedSortOption = nullptr;
-    onClose = std::move(closed);
-    const engine::Ref<SortWindow_Character> self(this);
-    for (std::size_t i = 0; i < sortOptionItems.size() && i < options->size(); ++i)
-        if (const auto& row = sortOptionItems[i])
-            row->InitValues(static_cast<int>(i), &(*options)[i], [self](SortOptionItem& chosen) {
-                if (self)
-                    self->OnSelected(&chosen);
-            });
-    for (auto& option : *options)
-        if (option.sortType != SortType::None)
-            selectedSortOption = &option;
-    return this;
-}
-
-void SortWindow_Character::OnSelected(SortOptionItem* row)
-{
-    if (!row && !sortOptionItems.empty())
-        row = sortOptionItems.front().Get();
-    selectedSortOption = row ? row->sortOptionData : nullptr;
-    for (const auto& other : sortOptionItems)
-        if (other && other.Get() != row)
-            other->SetSortType(SortType::None);
-    if (row && row->SortType() == SortType::None)
-        row->SetSortType(SortType::Descending);
-}
-
-void SortWindow_Character::OnClose()
-{
-    if (onClose)
-        onClose(selectedSortOption);
+    const auto fade = [this](engine::ui::Graphic* graphic, float alpha) {
+        if (graphic)
+            engine::anim::Fade(*graphic, alpha, fadeSpeed).SetUpdate(true);
+    };
+    fade(onGraphics.Get(), isOn ? 1.0f : 0.0f);
+    fade(offGraphics.Get(), isOn ? 0.0f : 1.0f);
 }
 
 // The pop-up.
@@ -102,17 +63,6 @@ void SortWindow_Character::OnClose()
 MessageCharacterFilter& MessageCharacterFilter::NewInstance()
 {
     return TakeInstance<MessageCharacterFilter>(templateName);
-}
-
-void MessageCharacterFilter::Awake()
-{
-    PopupBox::Awake();
-    for (std::size_t i = 0; i < filterToggles.size(); ++i)
-        if (const auto& toggle = filterToggles[i])
-            toggle->onValueChanged.Add(this, [self = engine::Ref<MessageCharacterFilter>(this), i](bool isOn) {
-                if (self)
-                    self->OnToggle(static_cast<int>(i), isOn);
-            });
 }
 
 MessageCharacterFilter& MessageCharacterFilter::CreateAndShow(HeroFilterList* filters,
@@ -128,11 +78,13 @@ MessageCharacterFilter& MessageCharacterFilter::CreateAndShow(HeroFilterList* fi
         box.filters->resize(filterCount);
     if (box.sortWindow_Character)
         box.sortWindow_Character->Init(options, std::move(closed));
-    box.initialising = true;
+    const engine::Ref<MessageCharacterFilter> self(&box);
     for (std::size_t i = 0; i < box.filterToggles.size(); ++i)
         if (const auto& toggle = box.filterToggles[i])
-            toggle->SetIsOn(!(*box.filters)[i], false);
-    box.initialising = false;
+            toggle->InitValues(static_cast<int>(i), !(*box.filters)[i], [self](int index, bool isOn) {
+                if (self)
+                    self->ToggleFilterChangeValue(index, isOn);
+            });
     box.Show();
     return box;
 }
@@ -143,7 +95,7 @@ HeroFilterList MessageCharacterFilter::WithFilters() const
     for (int tier = 1; tier <= 6; ++tier)
         list.emplace_back([tier](const SaveableCharacterData& hero) { return hero.tier() != tier; });
     for (std::size_t i = 0; i < 5; ++i) {
-        const std::string origin = i < originList.size() ? originList[i] : std::string{};
+        const std::string origin = i < originList.size() && originList[i] ? originList[i]->originName : std::string{};
         list.emplace_back([origin](const SaveableCharacterData& hero) {
             const auto* definition = hero.CharacterObject();
             const auto* data = definition ? definition->character.displayStats.origin.Get() : nullptr;
@@ -151,12 +103,6 @@ HeroFilterList MessageCharacterFilter::WithFilters() const
         });
     }
     return list;
-}
-
-void MessageCharacterFilter::OnToggle(int index, bool isOn)
-{
-    if (!initialising)
-        ToggleFilterChangeValue(index, isOn);
 }
 
 void MessageCharacterFilter::ToggleFilterChangeValue(int filterIndex, bool isOn)
@@ -199,8 +145,9 @@ void MessageCharacterFilter::Reset()
 {
     for (std::size_t i = 0; i < filterToggles.size(); ++i) {
         if (const auto& toggle = filterToggles[i])
-            toggle->SetIsOn(true, false);
-        ToggleFilterChangeValue(static_cast<int>(i), true);
+            toggle->OnValueChanged(true);
+        else
+            ToggleFilterChangeValue(static_cast<int>(i), true);
     }
     if (sortWindow_Character)
         sortWindow_Character->OnClear();

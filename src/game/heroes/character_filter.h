@@ -5,49 +5,39 @@
 #include "game/core/popups/popup_box.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/sort_option_data.h"
+#include "game/heroes/sort_window.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace engine::ui {
-class Image;
-class Text;
+class Graphic;
 class Toggle;
 } // namespace engine::ui
 
-/// One row of a sort window: the option's label, a highlight while chosen and an arrow for the
-/// direction. A tap flips a chosen row and chooses an unchosen one, descending.
-class SortOptionItem : public engine::Component {
+class OriginData;
+
+/// One filter toggle of the hero filter pop-up: ticked, its heroes are shown. Its two graphics
+/// cross-fade on the game's unscaled time.
+class MessageCharacterFilter_Toggle : public engine::Component {
 public:
-    engine::Ref<engine::Node> sortIcon;
-    engine::Ref<engine::ui::Image> sortBg;
-    engine::Ref<engine::ui::Text> sortLabel;
-    SortOptionData* sortOptionData = nullptr;
-    std::function<void(SortOptionItem&)> onSelected;
+    engine::Ref<engine::ui::Graphic> onGraphics;
+    engine::Ref<engine::ui::Graphic> offGraphics;
+    float fadeSpeed = 0.15f;
+    int filterIndex = 0;
+    std::function<void(int, bool)> onClick;
 
-    SortOptionData::SortType SortType() const;
-    /// Stores a new direction; choosing one (not None) tells the window.
-    void SetSortType(SortOptionData::SortType value);
-    void InitValues(int index, SortOptionData* option, std::function<void(SortOptionItem&)> selected);
-    void OnClicked();
-    void UpdateUI();
-};
+    engine::ui::Toggle* Toggle();
+    void InitValues(int index, bool isOn, std::function<void(int, bool)> clicked);
+    void UpdateGraphics(bool isOn);
+    void OnValueChanged(bool isOn);
 
-/// The sort panel inside the hero filter pop-up; its rows are laid out with it.
-class SortWindow_Character : public engine::Component {
-public:
-    std::vector<engine::Ref<SortOptionItem>> sortOptionItems;
-    SortOptionData* selectedSortOption = nullptr;
-    std::function<void(const SortOptionData*)> onClose;
+protected:
+    void Awake() override;
 
-    /// Shows `options` in the rows; none does nothing. The last chosen option stays chosen.
-    SortWindow_Character* Init(std::vector<SortOptionData>* options, std::function<void(const SortOptionData*)> closed);
-    /// Chooses `row`; none chooses the first row, so the panel always has a choice.
-    void OnSelected(SortOptionItem* row);
-    void OnClear() { OnSelected(nullptr); }
-    /// Reports the choice; the pop-up hides the panel.
-    void OnClose();
+private:
+    engine::Ref<engine::ui::Toggle> _toggle;
 };
 
 /// The hero filter pop-up: six tier and five origin toggles over the sort panel. A ticked toggle
@@ -57,9 +47,9 @@ public:
     static constexpr int filterCount = 11;
     static constexpr const char* templateName = "MessageCharacterFilter";
 
-    /// Origin names offered by toggles 6 to 10.
-    std::vector<std::string> originList;
-    std::vector<engine::Ref<engine::ui::Toggle>> filterToggles;
+    /// The origins offered by toggles 6 to 10.
+    std::vector<const OriginData*> originList;
+    std::vector<engine::Ref<MessageCharacterFilter_Toggle>> filterToggles;
     engine::Ref<SortWindow_Character> sortWindow_Character;
     std::function<void(const HeroFilterList&)> onConfirm;
 
@@ -78,13 +68,7 @@ public:
     void Reset();
     const HeroFilterList& Filters() const { return *filters; }
 
-protected:
-    void Awake() override;
-
 private:
-    void OnToggle(int index, bool isOn);
-
     HeroFilterList own;
     HeroFilterList* filters = &own;
-    bool initialising = false;
 };

@@ -65,6 +65,25 @@ void HideBox(const engine::Ref<MessageBoxPopup>& box)
 
 } // namespace
 
+DeckBuilderLayout_CharacterFragments::DeckBuilderLayout_CharacterFragments()
+{
+    using Card = engine::Ref<CharacterCardSelectableFragments>;
+    const auto tier = [](const Card& card) {
+        return card->SaveableCharacter() ? card->SaveableCharacter()->tier() : 0;
+    };
+    sortFuncList = {
+        {[](const Card& a, const Card& b) { return SortOptionData::CompareValues(a->totalOwned(), b->totalOwned()); },
+         SortOptionData::SortType::Descending},
+        {[tier](const Card& a, const Card& b) { return SortOptionData::CompareValues(tier(a), tier(b)); },
+         SortOptionData::SortType::Descending},
+        {[](const Card& a, const Card& b) {
+             return SortOptionData::CompareValues(HeroName(a->CompositeMaterialData()),
+                                                  HeroName(b->CompositeMaterialData()));
+         },
+         SortOptionData::SortType::Ascending},
+    };
+}
+
 void DeckBuilderLayout_CharacterFragments::OnEnable()
 {
     masterIds.clear();
@@ -76,10 +95,15 @@ void DeckBuilderLayout_CharacterFragments::OnEnable()
         masterIds.push_back(recipe->compositeObjectID);
     }
     MasterIDManager::LoadAddressableReferences(masterIds, this, [this] { Loaded(); });
+    // The hero list's sort and filter apply here too.
+    DeckBuilderLayout_CharacterDraggableMode::onSort->Add(this, &DeckBuilderLayout_CharacterFragments::OnSort);
+    DeckBuilderLayout_CharacterDraggableMode::onFilter->Add(this, &DeckBuilderLayout_CharacterFragments::OnFilter);
 }
 
 void DeckBuilderLayout_CharacterFragments::OnDisable()
 {
+    DeckBuilderLayout_CharacterDraggableMode::onSort->Remove(this, &DeckBuilderLayout_CharacterFragments::OnSort);
+    DeckBuilderLayout_CharacterDraggableMode::onFilter->Remove(this, &DeckBuilderLayout_CharacterFragments::OnFilter);
     MasterIDManager::UnloadAddressableReferences(masterIds);
 }
 
@@ -123,25 +147,38 @@ void DeckBuilderLayout_CharacterFragments::InitValues(const std::vector<const ::
         loadedCards.emplace_back(card);
     }
     Sort();
+    const auto& filters = *DeckBuilderLayout_CharacterDraggableMode::filters;
+    OnFilter(filters ? &*filters : nullptr);
 }
 
-// Most fragments first, then the highest tier, then by name.
 void DeckBuilderLayout_CharacterFragments::Sort()
 {
+    const auto& remembered = *DeckBuilderLayout_CharacterDraggableMode::SortOptionDataDeck;
+    OnSort(remembered ? &*remembered : nullptr);
+}
+
+void DeckBuilderLayout_CharacterFragments::OnSort(const SortOptionData* option)
+{
+    // The option may be the remembered one itself.
+    const std::optional<SortOptionData> chosen = option ? std::optional<SortOptionData>(*option) : std::nullopt;
+    *DeckBuilderLayout_CharacterDraggableMode::SortOptionDataDeck = chosen;
     std::erase_if(loadedCards, [](const auto& card) { return !card; });
-    std::ranges::stable_sort(loadedCards, [](const auto& a, const auto& b) {
-        if (a->totalOwned() != b->totalOwned())
-            return a->totalOwned() > b->totalOwned();
-        const int tierA = a->SaveableCharacter() ? a->SaveableCharacter()->tier() : 0;
-        const int tierB = b->SaveableCharacter() ? b->SaveableCharacter()->tier() : 0;
-        if (tierA != tierB)
-            return tierA > tierB;
-        return HeroName(a->CompositeMaterialData()) < HeroName(b->CompositeMaterialData());
-    });
+    loadedCards = SortOptionData::SortList(loadedCards, chosen ? &*chosen : nullptr, sortFuncList, 0);
     for (std::size_t i = 0; i < loadedCards.size(); ++i) {
         loadedCards[i]->Node().SetAsLastSibling();
         loadedCards[i]->cardIndex = static_cast<int>(i);
     }
+}
+
+void DeckBuilderLayout_CharacterFragments::OnFilter(const HeroFilterList* list)
+{
+    auto& kept = *DeckBuilderLayout_CharacterDraggableMode::filters;
+    if (list != (kept ? &*kept : nullptr))
+        kept = list ? std::optional<HeroFilterList>(*list) : std::nullopt;
+    for (const auto& card : loadedCards)
+        if (card && card->SaveableCharacter())
+            card->Node().SetActive(
+                DeckBuilderLayout_CharacterDraggableMode::Passes(kept ? &*kept : nullptr, *card->SaveableCharacter()));
 }
 
 void DeckBuilderLayout_CharacterFragments::CardClicked(CharacterCardSelectableFragments& card)

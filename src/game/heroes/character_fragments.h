@@ -3,7 +3,9 @@
 #include "engine/events/multicast.h"
 #include "engine/scene/statics.h"
 #include "engine/ui/pointer_event.h"
+#include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/selectable_cards.h"
+#include "game/heroes/sort_option_data.h"
 
 #include <memory>
 #include <string>
@@ -33,8 +35,15 @@ public:
     /// Raised after each hero made here.
     inline static engine::Static<engine::Event<>> EventHeroCreated;
 
+    DeckBuilderLayout_CharacterFragments();
+
     void InitValues(const std::vector<const ::CompositeMaterialData*>& compositeMaterials);
     void Reset();
+    /// Sorts by the draggable hero list's option, whose positions stand for owned fragments, tier
+    /// and name here; the option becomes the list's remembered one.
+    void OnSort(const SortOptionData* option);
+    /// Shows the cards whose hero to be made passes `filters`; they become the hero list's.
+    void OnFilter(const HeroFilterList* filters);
     void CardClicked(CharacterCardSelectableFragments& card);
     void CreateHero(CharacterCardSelectableFragments& card);
 
@@ -43,12 +52,14 @@ protected:
     void OnDisable() override;
 
 private:
+    using Key = SortOptionData::SortFunc<engine::Ref<CharacterCardSelectableFragments>>;
     void Loaded();
     void Sort();
     void Created(engine::Ref<CharacterCardSelectableFragments> card,
                  const HalvernCore::Models::Response::ItemInstanceData& item);
     void ShowFailure(const std::string& message);
 
+    std::vector<Key> sortFuncList;
     std::vector<std::string> masterIds;
     std::vector<engine::Ref<engine::Node>> pooled;
 };

@@ -199,9 +199,9 @@ void DeckBuilderLayout_CharacterDraggableMode::OnFilter(const HeroFilterList* li
     onFilter->Raise(kept);
 }
 
-void DeckBuilderLayout_CharacterDraggableMode::OnFilterClicked()
+void DeckBuilderLayout_CharacterDraggableMode::OnFilterClicked(std::vector<SortOptionData>* given)
 {
-    auto& options = *filterSortOptions;
+    auto& options = given ? *given : *filterSortOptions;
     if (options.empty())
         options = {SortOptionData("ATTACK"), SortOptionData("HP"), SortOptionData("NAME")};
     const engine::Ref<DeckBuilderLayout_CharacterDraggableMode> self(this);

@@ -94,8 +94,9 @@ public:
     void Init();
     void OnSort(const SortOptionData* option) override;
     void OnFilter(const HeroFilterList* list);
-    /// Opens the hero filter pop-up over the remembered filters and sort.
-    void OnFilterClicked();
+    /// Opens the hero filter pop-up over the remembered filters and the sort `options` (the list's
+    /// own when none).
+    void OnFilterClicked(std::vector<SortOptionData>* options = nullptr);
     void OnPartyChanges(bool sort);
     void OnPartyChanges() { OnPartyChanges(true); }
     void RefreshSelectedCards();

@@ -7,6 +7,7 @@
 #include "engine/ui/pointer_event.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/draggable_cards.h"
 #include "game/heroes/loaded_party.h"
 
 #include <functional>
@@ -55,71 +56,6 @@ protected:
 
 private:
     State state = State::None;
-};
-
-/// A hero card that can be dragged onto party slots: a press held still for a quarter second lifts
-/// it, and a quick tap still reports as a tap. List cards leave a moving press to the scroll view.
-class CharacterCardSelectableDraggable : public CharacterCardInstance,
-                                         public engine::ui::PointerDownHandler,
-                                         public engine::ui::PointerClickHandler {
-public:
-    static constexpr float holdSeconds = 0.25f;
-    static constexpr float holdSlopPixels = 10;
-
-    bool canDrag = true;
-    engine::Ref<DraggableObject> draggable;
-    engine::Ref<LoadoutDisplayEditableDraggable> loadoutDisplay;
-    engine::Ref<engine::Node> selectedOverlay;
-
-    void SetLoadoutDisplay(LoadoutDisplayEditableDraggable& display);
-    void OverrideDraggableObjectCamID(const std::string& camID);
-    /// A short scale bounce after a change.
-    void Shake();
-    bool IsSelected() const { return selected; }
-    /// Shows or hides the selected overlay.
-    void SetIsSelected(bool value);
-    bool Dragging() const;
-
-    void OnPointerDown(engine::ui::PointerEventData& data) override;
-    void OnPointerClick(engine::ui::PointerEventData& data) override;
-
-protected:
-    void Start() override;
-    /// The drag ended over `target` (a party card's or an empty slot's drop area) or over nothing.
-    virtual void DragEnded(engine::Ref<DraggableDropContainer> target);
-    /// Lifts the card into the drag layer at once, unless it is already dragging.
-    void Lift();
-
-private:
-    engine::Routine Hold(glm::vec2 pressedAt);
-
-    engine::RoutineSlot holdRoutine;
-    double holdStartTime = -1;
-    bool selected = false;
-    glm::vec2 restPosition{0};
-    glm::vec3 restScale{1};
-    int restSibling = 0;
-};
-
-/// A draggable hero card standing in a party slot; other hero cards are dropped on it to swap.
-/// It lifts as soon as the pointer moves, without waiting for the hold.
-class CharacterCardSelectableDraggableParty : public CharacterCardSelectableDraggable,
-                                              public engine::ui::BeginDragHandler,
-                                              public engine::ui::DragHandler,
-                                              public engine::ui::EndDragHandler {
-public:
-    engine::Ref<DraggableDropContainer> dropContainer;
-    /// A hero card dropped on this one.
-    void OnDrop(DraggableObject& dropped);
-    /// A tap on a party card needs no timing.
-    void OnPointerClick(engine::ui::PointerEventData& data) override;
-    void OnBeginDrag(engine::ui::PointerEventData&) override { Lift(); }
-    void OnDrag(engine::ui::PointerEventData&) override {}
-    void OnEndDrag(engine::ui::PointerEventData&) override {}
-
-protected:
-    void Start() override;
-    void DragEnded(engine::Ref<DraggableDropContainer> target) override;
 };
 
 /// Lays card objects made from a template into a row of slot anchors.

@@ -162,19 +162,25 @@ template <class Face> Face& FaceOn(Node& root)
 
 void BuildHeroPartyCard(Node& root)
 {
+    // What is drawn sits under "Body", the part a drag lifts; the slot keeps the card's place.
+    ui::RectOf(root).Place({0.5f, 0.5f}, partyCardSize);
+    kit::PreferSize(root, partyCardSize);
+    Node& body = root.AddChild("Body");
     auto& face = FaceOn<CardInfoPrefab_Character_Party>(root);
-    Node& content = CardBody(root, face, partyCardSize, "art/cards/frame_common");
+    Node& content = CardBody(body, face, partyCardSize, "art/cards/frame_common");
     HeroFields(content, face, partyCardSize, false, false);
     Stars(content, face, {0, 18}, 26);
     auto& card = root.Add<CharacterCardSelectableDraggableParty>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     card.draggable = Ref<DraggableObject>(&root.Add<DraggableObject>());
+    card.draggable->targetObject = Ref<Node>(&body);
     card.dropContainer = Ref<DraggableDropContainer>(&root.Add<DraggableDropContainer>());
 }
 
 void BuildHeroListCard(Node& root)
 {
-    // Everything drawn sits under "Body", which a long list hides while the card is scrolled away.
+    // Everything drawn sits under "Body", which a long list hides while the card is scrolled away
+    // and which a drag lifts.
     ui::RectOf(root).Place({0.5f, 0.5f}, heroCardSize);
     kit::PreferSize(root, heroCardSize);
     Node& body = Fill(root, "Body");
@@ -190,6 +196,7 @@ void BuildHeroListCard(Node& root)
     auto& card = root.Add<CharacterCardSelectableDraggable>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     card.draggable = Ref<DraggableObject>(&root.Add<DraggableObject>());
+    card.draggable->targetObject = Ref<Node>(&body);
     card.selectedOverlay = Ref<Node>(&selected);
 }
 

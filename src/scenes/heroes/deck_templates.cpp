@@ -23,8 +23,10 @@
 #include "game/heroes/inventory_cards_manager.h"
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/loadout_display_swappable.h"
+#include "game/heroes/sort_window.h"
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/heroes/card_templates.h"
+#include "scenes/heroes/sort_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -120,7 +122,10 @@ void Toolbar(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, std::
     list.overLimitColor = theme::danger;
     auto& filter = kit::Button(row, "FilterButton", "Sort", events, kit::ButtonStyle::Secondary, {200, 100});
     ui::RectOf(filter.Node()).Place({0, 0.5f}, {200, 100}, {300, 0}, centre);
-    filter.onClick.Add(&list, [&list] { list.OnFilterClicked(); });
+    // One option per key of the list: attack, hp, name.
+    auto& field = filter.Node().Add<SortField_Character>();
+    field.sortOptionDataList = {SortOptionData("ATTACK"), SortOptionData("HP"), SortOptionData("NAME")};
+    field.onClick.Add(&list, [&list](std::vector<SortOptionData>* options) { list.OnFilterClicked(options); });
     const float right = withEdit ? -330 : -110;
     auto& autoFill = kit::Button(row, "AutoFillButton", "Auto", events, kit::ButtonStyle::Primary, {200, 100});
     ui::RectOf(autoFill.Node()).Place({1, 0.5f}, {200, 100}, {right, 0}, centre);
@@ -269,6 +274,13 @@ Node& GearPage(Node& page, float top, float bottom)
 {
     auto& manager = page.Add<GadgetsCardsManager>();
     manager.cardsCount = Ref<ui::Text>(&PageCount(page, "GearCount", top));
+    // The shared sort window, one option per key of the gear list: rarity, level, name.
+    Node& toolbar = *page.Find("GearCountToolbar");
+    auto& sort = kit::Button(toolbar, "SortButton", "Sort", cardsViewEvents, kit::ButtonStyle::Secondary, {200, 90});
+    ui::RectOf(sort.Node()).Place({1, 0.5f}, {200, 90}, {-110, 0}, {0.5f, 0.5f});
+    auto& field = sort.Node().Add<SortField>();
+    field.sortOptionDataList = {SortOptionData("RARITY"), SortOptionData("LEVEL"), SortOptionData("NAME")};
+    field.OnSort.Add(&manager, [&manager](const SortOptionData* option) { manager.OnSort(option); });
     Node& content = PageColumn(page, "GearGrid", top, bottom);
     manager.content = Ref<Node>(&content);
     manager.weaponsCardParent = Ref<Node>(&GearSection(content, "Weapons", "Weapons", manager.emptyContainer[0]));
@@ -409,87 +421,13 @@ void BuildDeckBuilder(engine::Scene& scene)
     gadgets.SetActive(false);
 }
 
-// The hero filter pop-up.
-
-void Caption(Node& parent, std::string name, std::string text)
-{
-    auto& label = kit::Label(parent, std::move(name), std::move(text), kit::TextStyle::Small);
-    kit::PreferSize(label.Node(), {780, 50});
-}
-
-void SortRow(Node& parent, SortWindow_Character& panel, int index)
-{
-    auto& button =
-        kit::Button(parent, "SortOption" + std::to_string(index + 1), "", kit::ButtonStyle::Plain, {240, 100});
-    Node& node = button.Node();
-    auto& row = node.Add<SortOptionItem>();
-    Node& highlight = node.AddChild("Highlight");
-    ui::RectOf(highlight).Stretch(4, 4, 4, 4);
-    auto& glow = highlight.Add<ui::Image>();
-    glow.SetSprite(engine::render::Textures::Sprite("art/ui/button_primary"));
-    glow.SetType(ui::ImageType::Sliced);
-    glow.SetRaycastTarget(false);
-    highlight.SetSiblingIndex(0);
-    row.sortBg = Ref<ui::Image>(&glow);
-    if (Node* label = node.Find("Label"))
-        row.sortLabel = Ref<ui::Text>(label->Get<ui::Text>());
-    Node& arrow = node.AddChild("Arrow");
-    ui::RectOf(arrow).Place({1, 0.5f}, {40, 40}, {-30, 0});
-    auto& arrowImage = arrow.Add<ui::Image>();
-    arrowImage.SetSprite(engine::render::Textures::Sprite("art/icons/arrow_down"));
-    arrowImage.SetRaycastTarget(false);
-    row.sortIcon = Ref<Node>(&arrow);
-    button.onClick.Add(&row, [&row] { row.OnClicked(); });
-    panel.sortOptionItems.emplace_back(&row);
-}
-
-void BuildCharacterFilter(Node& root)
-{
-    ui::RectOf(root).Stretch();
-    Node& content = kit::Dialog(root, "Dialog", "Sort and filter", {900, 1020});
-    Node& panelNode = *content.Parent();
-    auto& popup = root.Add<MessageCharacterFilter>();
-
-    Caption(content, "SortCaption", "Sort by");
-    Node& sortRow = kit::Row(content, "SortPanel", theme::space::tight);
-    kit::PreferSize(sortRow, {780, 110});
-    auto& sortPanel = sortRow.Add<SortWindow_Character>();
-    for (int i = 0; i < 3; ++i)
-        SortRow(sortRow, sortPanel, i);
-    popup.sortWindow_Character = Ref<SortWindow_Character>(&sortPanel);
-
-    Caption(content, "TierCaption", "Show tiers");
-    Node& tiers = content.AddChild("Tiers");
-    kit::PreferSize(tiers, {780, 370});
-    auto& grid = tiers.Add<ui::GridLayoutGroup>();
-    grid.SetCellSize({380, 110});
-    grid.SetSpacing({20, 20});
-    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(2);
-    for (int tier = 1; tier <= 6; ++tier) {
-        auto& toggle = kit::Switch(tiers, "TierToggle" + std::to_string(tier), "Tier " + std::to_string(tier), true);
-        popup.filterToggles.emplace_back(&toggle);
-    }
-
-    Node& buttons = kit::Row(content, "Buttons", theme::space::normal);
-    kit::PreferSize(buttons, {780, 132});
-    auto& reset = kit::Button(buttons, "ResetButton", "Reset", kit::ButtonStyle::Secondary, {300, 120});
-    reset.onClick.Add(&popup, [&popup] { popup.Reset(); });
-    auto& confirm = kit::PrimaryButton(buttons, "ConfirmButton", "Confirm", {300, 120});
-    confirm.onClick.Add(&popup, [&popup] { popup.ConfirmClicked(); });
-
-    auto& close = kit::IconButton(panelNode, "CloseButton", "close", 96);
-    ui::RectOf(close.Node()).Place({1, 1}, {96, 96}, {-24, -24}, {1, 1});
-    close.onClick.Add(&popup, [&popup] { popup.Hide(); });
-}
-
 } // namespace
 
 void RegisterDeckTemplates()
 {
     engine::RegisterTemplate(cardsTabTemplate, BuildCardsTabRoot);
     engine::RegisterTemplate("InventoryCategory", BuildInventoryCategory);
-    engine::RegisterTemplate(MessageCharacterFilter::templateName, BuildCharacterFilter);
+    RegisterSortTemplates();
     engine::RegisterScene(DeckBuilderManager::SCENE_NAME, BuildDeckBuilder);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
@@ -34,6 +35,7 @@
 #include "game/heroes/inventory_cards_manager.h"
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/selectable_cards.h"
+#include "game/heroes/sort_window.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
 #include "scenes/kit/kit.h"
@@ -392,6 +394,73 @@ TEST_F(Loadout, DropsWriteTheSavedPartyAndRefuseDuplicatesAndAnEmptyLeaderSlot)
     EXPECT_EQ(SavedIds(2), (std::vector<std::string>{"aster", "", "alice"}));
 }
 
+TEST_F(Loadout, ALiftedListCardGrowsGlidesBackOverNothingAndIsBackAtOnceOverASlot)
+{
+    auto& card = ListCard(alice);
+    Settle();
+    engine::Node& body = *card.Node().Find("Body");
+    auto& rect = engine::ui::RectOf(body);
+    const glm::vec2 rest = rect.AnchoredPosition();
+    const float restScale = body.LocalScale().x;
+    const float restWorld = body.LossyScale().x;
+    const glm::vec2 grab = rect.WorldRect().Center();
+    auto& input = world->Input();
+    const auto frame = [&](glm::vec2 at, int edge) {
+        input.NewFrame();
+        input.MouseMoved(at);
+        if (edge != 0)
+            input.MouseButton(0, edge > 0, at);
+        world->Tick(1.0f / 60);
+    };
+    const auto lift = [&] {
+        frame(grab, +1);
+        engine::ui::PointerEventData press;
+        press.position = grab;
+        card.OnPointerDown(press);
+        for (int i = 0; i < 16; ++i)
+            frame(grab, 0);
+    };
+
+    lift();
+    ASSERT_TRUE(card.Dragging()) << "a press held still for a quarter second lifts the card";
+    EXPECT_GT(body.LossyScale().x, restWorld * 1.01f) << "it grows over a tenth of a second";
+    for (int i = 0; i < 8; ++i)
+        frame(grab, 0);
+    EXPECT_NEAR(body.LossyScale().x, restWorld * 1.1f, restWorld * 1e-3f);
+
+    // Let go over nothing: it glides back over a quarter second and shrinks to its size.
+    const glm::vec2 away = grab + glm::vec2(0, 600);
+    frame(away, 0);
+    frame(away, -1);
+    EXPECT_TRUE(card.Returning());
+    const auto gapNow = [&] { return glm::length(glm::vec2(body.Position()) - grab); };
+    const float gap = gapNow();
+    EXPECT_GT(gap, 100.0f);
+    for (int i = 0; i < 6; ++i)
+        frame(away, 0);
+    EXPECT_LT(gapNow(), gap) << "on its way back";
+    EXPECT_GT(gapNow(), 1.0f);
+    for (int i = 0; i < 12; ++i)
+        frame(away, 0);
+    EXPECT_FALSE(card.Returning());
+    EXPECT_EQ(body.Parent(), &card.Node());
+    EXPECT_EQ(rect.AnchoredPosition(), rest);
+    EXPECT_FLOAT_EQ(body.LocalScale().x, restScale);
+
+    // Let go over an empty slot: back at once, and the party takes the hero.
+    lift();
+    ASSERT_TRUE(card.Dragging());
+    const glm::vec2 slot = engine::ui::RectOf(display->DraggableParty()->nullCards[3]->Node()).WorldRect().Center();
+    frame(slot, 0);
+    frame(slot, 0);
+    frame(slot, -1);
+    EXPECT_FALSE(card.Returning());
+    EXPECT_EQ(rect.AnchoredPosition(), rest);
+    EXPECT_FLOAT_EQ(body.LocalScale().x, restScale);
+    Settle();
+    EXPECT_EQ(SavedIds()[3], "alice");
+}
+
 TEST_F(Loadout, EveryPartyChangeIsUploaded)
 {
     canvas->AddChild("Party").Add<PartyCloudController>();
@@ -523,7 +592,7 @@ TEST_F(HeroList, TheFilterPopupClearsAWholeUntickedGroupAndAlwaysReportsTheSort)
     };
     auto* popup = open();
     for (int tier = 0; tier < 6; ++tier)
-        popup->filterToggles[static_cast<std::size_t>(tier)]->SetIsOn(false);
+        popup->filterToggles[static_cast<std::size_t>(tier)]->Toggle()->SetIsOn(false);
     EXPECT_TRUE(filters[0]) << "the caller's list follows the toggles";
     popup->ConfirmClicked();
     ASSERT_TRUE(confirmed);
@@ -532,7 +601,7 @@ TEST_F(HeroList, TheFilterPopupClearsAWholeUntickedGroupAndAlwaysReportsTheSort)
     EXPECT_EQ(closes, 1);
 
     popup = open();
-    popup->filterToggles[5]->SetIsOn(false);
+    popup->filterToggles[5]->Toggle()->SetIsOn(false);
     popup->sortWindow_Character->sortOptionItems[1]->OnClicked();
     popup->Hide();
     EXPECT_EQ(closes, 2);
@@ -547,6 +616,49 @@ TEST_F(HeroList, TheFilterPopupClearsAWholeUntickedGroupAndAlwaysReportsTheSort)
     EXPECT_EQ(options[0].sortType, SortOptionData::SortType::Descending) << "reset chooses the first option";
     EXPECT_EQ(options[1].sortType, SortOptionData::SortType::None);
     popup->Hide();
+}
+
+TEST_F(Cards, TheSharedSortWindowShowsARowPerOptionChoosesOneAndReportsItOnClosing)
+{
+    std::vector<SortOptionData> six;
+    for (const char* label : {"A", "B", "C", "D", "E", "F"})
+        six.emplace_back(label);
+    std::vector<SortOptionData> three{SortOptionData("X"), SortOptionData("Y", SortOptionData::SortType::Ascending),
+                                      SortOptionData("Z")};
+    EXPECT_EQ(SortWindow::Show(nullptr, {}), nullptr);
+    const auto shownRows = [](const SortWindow& window) {
+        int shown = 0;
+        for (const auto& row : window.sortOptionItems)
+            shown += row->Node().ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+    std::vector<const SortOptionData*> reports;
+    const auto report = [&](const SortOptionData* option) { reports.push_back(option); };
+
+    SortWindow* window = SortWindow::Show(&six, report);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(shownRows(*window), 6);
+    window->OnClose();
+    window = SortWindow::Show(&three, report);
+    EXPECT_EQ(window, &SortWindow::Instance()) << "one window, shown again";
+    EXPECT_EQ(shownRows(*window), 3);
+    EXPECT_EQ(window->selectedSortOption, &three[1]) << "the last choice is highlighted again";
+
+    // Tapping the chosen row flips it; another row takes the choice, descending.
+    window->sortOptionItems[1]->OnClicked();
+    EXPECT_EQ(three[1].sortType, SortOptionData::SortType::Descending);
+    window->sortOptionItems[2]->OnClicked();
+    EXPECT_EQ(three[2].sortType, SortOptionData::SortType::Descending);
+    EXPECT_EQ(three[1].sortType, SortOptionData::SortType::None);
+    EXPECT_EQ(six[3].sortType, SortOptionData::SortType::None) << "hidden rows are left alone";
+    window->OnClose();
+    EXPECT_FALSE(window->Node().ActiveSelf());
+    EXPECT_EQ(three[2].sortIndex, 2);
+
+    SortWindow::Show(&three, report)->OnClear();
+    EXPECT_EQ(reports, (std::vector<const SortOptionData*>{nullptr, &three[2], nullptr}));
+    EXPECT_EQ(three[2].sortType, SortOptionData::SortType::None) << "clear means the list's own order";
+    world->Tick(1.0f / 60);
 }
 
 TEST_F(Cards, TheCardsTabShowsThePartyOverTheHeroesAndRenamesTheShownParty)

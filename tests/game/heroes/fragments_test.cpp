@@ -11,6 +11,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -19,6 +20,7 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/heroes/character_fragments.h"
+#include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/upgrade_widgets.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/hero_panel_scenes.h"
@@ -125,6 +127,43 @@ TEST_F(Fragments, OnlyHeldFragmentsOfHeroesNotOwnedMakeCardsAndTheBadgeFollows)
         {std::make_shared<SaveableCharacterData>("Hero_Ember", 0, 1, 0, "owned-ember"),
          std::make_shared<SaveableCharacterData>("Hero_Tarn", 0, 1, 0, "owned-tarn")});
     EXPECT_FALSE(badge.hasCreateableHero()) << "fragments of owned heroes light nothing";
+}
+
+TEST_F(Fragments, TheListFollowsTheHeroListsSortAndFilter)
+{
+    Hold("Fragment_Tarn", 12);
+    Hold("Fragment_Ember", 30);
+    Hold("Fragment_Marin", 12);
+    auto& list = List();
+    const auto order = [&] {
+        std::string out;
+        for (const auto& card : list.loadedCards)
+            out += (out.empty() ? "" : " ") + card->Node().Name().substr(std::string("Fragment_Hero_").size()) +
+                   (card->Node().ActiveSelf() ? "" : "-");
+        return out;
+    };
+    EXPECT_EQ(order(), "Ember Marin Tarn") << "most fragments, then tier, then name";
+
+    // The hero list's third option (its name key) sorts this list by name.
+    SortOptionData byName("NAME", SortOptionData::SortType::Descending);
+    byName.sortIndex = 2;
+    DeckBuilderLayout_CharacterDraggableMode::onSort->Raise(&byName);
+    EXPECT_EQ(order(), "Tarn Marin Ember");
+    EXPECT_EQ(list.loadedCards[0]->cardIndex, 0);
+
+    // A filter that hides the heroes of Marin's origin hides its card; none shows them all.
+    const auto* marin = GameDefinitions::Set().Find<CharacterObject>("Hero_Marin");
+    ASSERT_NE(marin, nullptr);
+    const std::string origin = marin->character.displayStats.origin->originName;
+    HeroFilterList filters(11);
+    filters[6] = [origin](const SaveableCharacterData& hero) {
+        return hero.CharacterObject()->character.displayStats.origin->originName != origin;
+    };
+    DeckBuilderLayout_CharacterDraggableMode::onFilter->Raise(&filters);
+    EXPECT_EQ(order(), "Tarn Marin- Ember");
+    DeckBuilderLayout_CharacterDraggableMode::onFilter->Raise(nullptr);
+    EXPECT_EQ(order(), "Tarn Marin Ember");
+    *DeckBuilderLayout_CharacterDraggableMode::SortOptionDataDeck = std::nullopt;
 }
 
 TEST_F(Fragments, ARefusedConversionClosesTheWaitAndChangesNothing)
