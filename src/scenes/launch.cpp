@@ -19,6 +19,7 @@
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
 #include "scenes/heroes/hero_panel_scenes.h"
+#include "scenes/heroes/card_info_scenes.h"
 #include "scenes/heroes/viewer_scenes.h"
 #include "scenes/input/drag_templates.h"
 #include "scenes/menu/main_menu_scenes.h"
@@ -77,6 +78,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     RegisterCardTemplates();
     RegisterDeckTemplates();
     RegisterViewerScenes();
+    RegisterCardInfoScenes();
     RegisterHeroPanelScenes();
     RegisterBattleScene();
     RegisterWorldMapScenes();

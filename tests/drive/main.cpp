@@ -9,6 +9,7 @@
 #include "drive/figure_gallery.h"
 #include "drive/fx_gallery.h"
 #include "drive/gallery.h"
+#include "drive/card_info_gallery.h"
 #include "drive/hero_panels_gallery.h"
 #include "drive/hud_gallery.h"
 #include "drive/main_menu_entry.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     drive::RegisterMasteryGallery();
     drive::RegisterOldMapGallery();
     drive::RegisterHeroPanelsGallery();
+    drive::RegisterCardInfoGallery();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

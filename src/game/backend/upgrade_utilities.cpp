@@ -105,11 +105,16 @@ void PowerUpUtility::RollBoost(Models::Request::BoostType boostType,
         std::move(OnSuccess), std::move(OnFail));
 }
 
-void PowerUpUtility::ClaimBoost(std::function<void(const Models::Result::ClaimBoost&)> OnSuccess, FailCallback OnFail)
+void PowerUpUtility::ClaimBoost(std::function<void(const Models::Result::ClaimBoost&)> OnSuccess, FailCallback OnFail,
+                                const std::string& itemInstanceId)
 {
+    std::optional<json::value> argument;
+    if (!itemInstanceId.empty())
+        argument = json::object{{"ItemInstanceId", itemInstanceId}};
     Upgrade<Models::Result::ClaimBoost>(
-        "ClaimBoost", std::nullopt, [](const json::value& v) { return Models::Result::ClaimBoost{Int(v, "Exp")}; },
-        std::move(OnSuccess), std::move(OnFail));
+        "ClaimBoost", std::move(argument),
+        [](const json::value& v) { return Models::Result::ClaimBoost{Int(v, "Exp")}; }, std::move(OnSuccess),
+        std::move(OnFail));
 }
 
 } // namespace Feature::PowerUpUtility

@@ -61,8 +61,9 @@ public:
     static void RollBoost(Models::Request::BoostType boostType,
                           std::function<void(const Models::Result::RollBoost&)> OnSuccess,
                           UpgradeUtility::FailCallback OnFail);
+    /// With an item instance id the backend refuses a pending boost of another item and keeps it.
     static void ClaimBoost(std::function<void(const Models::Result::ClaimBoost&)> OnSuccess,
-                           UpgradeUtility::FailCallback OnFail);
+                           UpgradeUtility::FailCallback OnFail, const std::string& itemInstanceId = {});
 };
 } // namespace Feature::PowerUpUtility
 

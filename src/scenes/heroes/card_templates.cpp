@@ -496,6 +496,29 @@ void BuildGadgetPartyCardSwappable(Node& root)
     card.removeButton = Ref<Node>(&RemoveButton(root, [&card] { card.OnRemoveClick(); }));
 }
 
+// A card the older power-up panels offer as material: a hero or gear face, whichever the record is, and a
+// check while it is chosen.
+void BuildPowerUpMaterialCard(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, heroCardSize);
+    kit::PreferSize(root, heroCardSize);
+    auto& card = root.Add<PowerUpCardSelectable>();
+    Node& heroNode = Fill(root, "HeroFace");
+    auto& hero = FaceOn<CardInfoPrefab_Character_Mini>(heroNode);
+    Node& heroContent = CardBody(heroNode, hero, heroCardSize, "art/cards/frame_common");
+    HeroFields(heroContent, hero, heroCardSize, true, false);
+    Stars(heroContent, hero, {0, 22});
+    card.cardInfoPrefab_Character_Mini = Ref<CardInfoPrefab_Character_Mini>(&hero);
+    Node& gearNode = Place(root, "GearFace", {0.5f, 0.5f}, gearCardSize);
+    auto& gear = GearCard<CardInfoPrefab_Equipable>(gearNode, true, true);
+    card.cardInfoPrefab_Gadget = Ref<CardInfoPrefab_Equipable>(&gear);
+    Node& selected = Place(root, "SelectedOverlay", {1, 1}, {64, 64}, {-30, -30});
+    Picture(selected, "art/icons/check").SetColor(theme::success);
+    selected.SetActive(false);
+    card.selectedOverlay = Ref<Node>(&selected);
+    root.Add<ui::Button>().onClick.Add(&card, [&card] { card.OnCardClicked(); });
+}
+
 void BuildCurrencyCard(Node& root)
 {
     auto& face = FaceOn<CardInfoPrefab_Currency>(root);
@@ -693,6 +716,7 @@ void RegisterCardTemplates()
         {"HeroGridCard", BuildHeroGridCard},
         {"HeroPartyCardSwappable", BuildHeroPartyCardSwappable},
         {"CurrencyCard", BuildCurrencyCard},
+        {"PowerUpCardSelectable", BuildPowerUpMaterialCard},
         {"LoadoutDisplay", [](Node& root) { BuildLoadoutDisplay(root, "loadout", true); }},
     });
 }

@@ -19,6 +19,7 @@
 #include "game/heroes/deck_builder_gadget.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
+#include "game/heroes/expand_inventory_slot_button.h"
 #include "game/heroes/gadgets_cards_manager.h"
 #include "game/heroes/inventory_cards_manager.h"
 #include "game/heroes/loadout_display.h"
@@ -38,6 +39,7 @@ namespace {
 namespace ui = engine::ui;
 using engine::Node;
 using engine::Ref;
+using LimitType = HalvernCore::Models::Request::LimitType;
 
 constexpr const char* cardsTabTemplate = "CardsTabRoot";
 constexpr const char* cardsViewEvents = "cardsview";
@@ -109,6 +111,14 @@ Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, flo
     return area.well;
 }
 
+/// The button that buys more slots of one inventory beside its count; it hides itself at the hard limit.
+void ExpandSlotsButton(Node& row, std::string name, LimitType slots, float x)
+{
+    auto& button = kit::IconButton(row, std::move(name), "plus", 76);
+    ui::RectOf(button.Node()).Place({0, 0.5f}, {76, 76}, {x, 0}, {0.5f, 0.5f});
+    button.Node().Add<Brelvik::Tavorin::ExpandInventorySlotButton>()._assignedLimitType = slots;
+}
+
 /// The count, filter and auto-fill row under the party; `withEdit` adds the deck builder's button.
 void Toolbar(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, std::string_view events, float top,
              bool withEdit)
@@ -116,12 +126,13 @@ void Toolbar(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, std::
     Node& row = TopPlaced(parent, "Toolbar", {panelWidth, 110}, top);
     constexpr glm::vec2 centre{0.5f, 0.5f};
     auto& count = kit::Label(row, "CardsCount", "", kit::TextStyle::Body);
-    ui::RectOf(count.Node()).Place({0, 0.5f}, {180, 90}, {90, 0}, centre);
+    ui::RectOf(count.Node()).Place({0, 0.5f}, {150, 90}, {75, 0}, centre);
     list.cardsCount = Ref<ui::Text>(&count);
     list.countColor = theme::text;
     list.overLimitColor = theme::danger;
-    auto& filter = kit::Button(row, "FilterButton", "Sort", events, kit::ButtonStyle::Secondary, {200, 100});
-    ui::RectOf(filter.Node()).Place({0, 0.5f}, {200, 100}, {300, 0}, centre);
+    ExpandSlotsButton(row, "ExpandHeroSlotsButton", LimitType::Character, 190);
+    auto& filter = kit::Button(row, "FilterButton", "Sort", events, kit::ButtonStyle::Secondary, {180, 100});
+    ui::RectOf(filter.Node()).Place({0, 0.5f}, {180, 100}, {330, 0}, centre);
     // One option per key of the list: attack, hp, name.
     auto& field = filter.Node().Add<SortField_Character>();
     field.sortOptionDataList = {SortOptionData("ATTACK"), SortOptionData("HP"), SortOptionData("NAME")};
@@ -247,9 +258,10 @@ Node& PageColumn(Node& page, std::string name, float top, float bottom)
     return area.content;
 }
 
-ui::Text& PageCount(Node& page, std::string name, float top)
+ui::Text& PageCount(Node& page, std::string name, float top, LimitType slots)
 {
     Node& row = TopPlaced(page, name + "Toolbar", {panelWidth, 90}, top);
+    ExpandSlotsButton(row, "Expand" + name + "SlotsButton", slots, 340);
     auto& count = kit::Label(row, std::move(name), "", kit::TextStyle::Body);
     ui::RectOf(count.Node()).Place({0, 0.5f}, {300, 90}, {150, 0}, {0.5f, 0.5f});
     return count;
@@ -259,7 +271,7 @@ ui::Text& PageCount(Node& page, std::string name, float top)
 void ItemsPage(Node& page, float top, float bottom)
 {
     auto& manager = page.Add<InventoryCardsManager>();
-    manager.cardsCount = Ref<ui::Text>(&PageCount(page, "ItemCount", top));
+    manager.cardsCount = Ref<ui::Text>(&PageCount(page, "ItemCount", top, LimitType::Material));
     Node& content = PageColumn(page, "ItemGrid", top, bottom);
     auto& none = kit::Label(content, "ItemsEmpty", "No items yet", kit::TextStyle::Small);
     none.SetColor(theme::textMuted);
@@ -273,7 +285,7 @@ void ItemsPage(Node& page, float top, float bottom)
 Node& GearPage(Node& page, float top, float bottom)
 {
     auto& manager = page.Add<GadgetsCardsManager>();
-    manager.cardsCount = Ref<ui::Text>(&PageCount(page, "GearCount", top));
+    manager.cardsCount = Ref<ui::Text>(&PageCount(page, "GearCount", top, LimitType::Gear));
     // The shared sort window, one option per key of the gear list: rarity, level, name.
     Node& toolbar = *page.Find("GearCountToolbar");
     auto& sort = kit::Button(toolbar, "SortButton", "Sort", cardsViewEvents, kit::ButtonStyle::Secondary, {200, 90});

@@ -153,12 +153,14 @@ Result RollBoost(Context& context, const json::object& arguments)
     return json::object{{"BoostIndex", pending->index}, {"Exp", xp}};
 }
 
-// Adds the pending boost's share of the power-up's gain once, within the item's cap.
-Result ClaimBoost(Context& context, const json::object&)
+// Adds the pending boost's share of the power-up's gain once, within the item's cap. A caller that names
+// its item is refused, and the boost kept, when the pending boost belongs to another item.
+Result ClaimBoost(Context& context, const json::object& arguments)
 {
     const auto& upgrades = context.content.upgrades;
     auto pending = LoadPending(context);
-    if (!pending)
+    const auto itemInstanceId = args::OptionalText(arguments, "ItemInstanceId", 32);
+    if (!pending || (!itemInstanceId.empty() && itemInstanceId != pending->instanceId))
         Refuse(ErrorCode::InvalidRequest, "There is no boost to claim.");
     context.data.RemovePlayerData(context.playerId, pendingKey);
     if (!context.inventory.Owned(context.playerId, pending->instanceId))

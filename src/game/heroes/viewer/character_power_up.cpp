@@ -65,27 +65,3 @@ std::shared_ptr<SaveableInstancedData> CardModelViewer_CharacterPowerUp::BeforeC
     const auto hero = SelectedCharacter();
     return hero ? std::make_shared<SaveableCharacterData>(*hero) : nullptr;
 }
-
-void CardModelViewer_CharacterPowerUp::ShowSuccess(std::shared_ptr<SaveableInstancedData> before)
-{
-    if (auto popup = *CardModelViewer_PowerUpSuccessful_Character::Instance)
-        popup->Show(std::move(before), preview, CardModelViewer_PowerUpSuccessful::PlayType::PowerUp, onBackClicked);
-    else if (auto back = onBackClicked)
-        back();
-}
-
-void CardModelViewer_CharacterPowerUp::Apply(int newXp)
-{
-    auto hero = SelectedCharacter();
-    if (!hero)
-        return;
-    const bool grew = newXp > hero->xpTotal;
-    hero->xpTotal = newXp;
-    if (grew)
-        CloudInventoryController::SaveItemData(hero->instanceID, ItemCustomDataKeys::xpTotalKey, std::to_string(newXp));
-    OnCharacterPowerUp->Raise(hero);
-    RPGGameData::Instance().Save();
-    if (auto viewer = *CardModelViewer_Character::Instance)
-        viewer->RefreshAllCards();
-    hero->SetDirty();
-}

@@ -4,10 +4,12 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/viewer/material_picker.h"
 
-class SaveableCharacterData;
+class CardModelViewer_Character;
+class CardModelViewer_PowerUpSuccessful_Character;
 
 /// The hero viewer's power-up panel: chips and ruridozo for experience up to the top of the hero's tier.
-class CardModelViewer_CharacterPowerUp : public RecordPowerUpPanel<SaveableCharacterData> {
+class CardModelViewer_CharacterPowerUp : public RecordPowerUpPanel<SaveableCharacterData, CardModelViewer_Character,
+                                                                   CardModelViewer_PowerUpSuccessful_Character> {
 public:
     inline static engine::Static<engine::Ref<CardModelViewer_CharacterPowerUp>> Instance;
     /// Raised after each applied power-up; the challenge counters hear it.
@@ -30,6 +32,5 @@ protected:
     void CurrencyShort(const std::string& currencyName, int missing) override;
     void GoToShop() override;
     std::shared_ptr<SaveableInstancedData> BeforeCopy() const override;
-    void Apply(int newXp) override;
-    void ShowSuccess(std::shared_ptr<SaveableInstancedData> before) override;
+    void Announce(const std::shared_ptr<SaveableCharacterData>& hero) override { OnCharacterPowerUp->Raise(hero); }
 };

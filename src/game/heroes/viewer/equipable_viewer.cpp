@@ -26,6 +26,7 @@
 #include "game/heroes/card_instance.h"
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
+#include "game/heroes/viewer/item_sale.h"
 #include "game/heroes/viewer/power_up_successful.h"
 #include "game/heroes/viewer/requirement_panel.h"
 #include "game/shell/app_event_listener.h"
@@ -257,49 +258,20 @@ void CardModelViewer_Equipable::SellCurrentCard()
 
 void CardModelViewer_Equipable::Sell(std::shared_ptr<SaveableEquipableData> item)
 {
-    auto& loading = MessageBoxPopup::CreateLoading("Loading", "Validating item.");
-    loading.Show();
-    auto box = engine::Ref<MessageBoxPopup>(&loading);
-    auto fail = [box](const std::string& message) {
-        if (box)
-            box->Hide();
-        MessageBoxPopup::CreateOk("Notice", message, "Ok").Show();
-    };
-    HalvernCore::CloudInventoryUtility::CloudInventoryUtility::Sell(
-        item->instanceID, 1,
-        [self = engine::Ref<CardModelViewer_Equipable>(this), box, item,
-         fail](const std::map<std::string, std::string>& paid) {
-            // Bad amounts are a failed call: nothing is taken or paid locally.
-            std::vector<std::pair<std::string, int>> amounts;
-            for (const auto& [code, text] : paid) {
-                const auto value = ParseCount(text);
-                if (!value) {
-                    fail("The server's answer could not be read.");
-                    return;
-                }
-                amounts.emplace_back(code, *value);
-            }
-            if (box)
-                box->Hide();
-            if (auto wearer = item->EquippedToCharacterData()) {
-                if (wearer->EquipedWeaponSaveableData() == item)
-                    wearer->EquipWeapon(std::string_view());
-                else
-                    wearer->EquipAccessory(std::string_view());
-                wearer->SetDirty();
-            }
-            auto& account = RPGGameData::Instance().AccountData();
-            for (const auto& [code, value] : amounts)
-                account.AddVirtualCurrency(CloudInventoryController::KeyToVirtualCurrencyChecker(code), value, false);
-            account.inventorySaveData.ScrapSaveableEquipable(item);
-            RPGGameData::Instance().Save();
-            if (!self)
-                return;
-            auto& list = *saveableEquipables;
-            std::erase(list, item);
-            self->RefreshAllCards();
-        },
-        [fail](const backend::BackendError& error) { fail(error.message); });
+    SellItemOnBackend(item->instanceID, [self = engine::Ref<CardModelViewer_Equipable>(this), item] {
+        if (auto wearer = item->EquippedToCharacterData()) {
+            if (wearer->EquipedWeaponSaveableData() == item)
+                wearer->EquipWeapon(std::string_view());
+            else
+                wearer->EquipAccessory(std::string_view());
+            wearer->SetDirty();
+        }
+        RPGGameData::Instance().AccountData().inventorySaveData.ScrapSaveableEquipable(item);
+        if (!self)
+            return;
+        std::erase(*saveableEquipables, item);
+        self->RefreshAllCards();
+    });
 }
 
 void CardModelViewer_Equipable::BackButtonEvent()
@@ -381,30 +353,6 @@ std::shared_ptr<SaveableInstancedData> CardModelViewer_EquipablePowerUp::BeforeC
     auto copy = SaveableEquipableData::NewEquipable(*gear);
     copy->awaken = gear->awaken;
     return copy;
-}
-
-void CardModelViewer_EquipablePowerUp::ShowSuccess(std::shared_ptr<SaveableInstancedData> before)
-{
-    if (auto popup = *CardModelViewer_PowerUpSuccessful_Equipable::Instance)
-        popup->Show(std::move(before), preview, CardModelViewer_PowerUpSuccessful::PlayType::PowerUp, onBackClicked);
-    else if (auto back = onBackClicked)
-        back();
-}
-
-void CardModelViewer_EquipablePowerUp::Apply(int newXp)
-{
-    auto gear = SelectedEquipable();
-    if (!gear)
-        return;
-    const bool grew = newXp > gear->xpTotal;
-    gear->xpTotal = newXp;
-    if (grew)
-        CloudInventoryController::SaveItemData(gear->instanceID, ItemCustomDataKeys::xpTotalKey, std::to_string(newXp));
-    OnEquipablePowerUp->Raise(gear);
-    RPGGameData::Instance().Save();
-    if (auto viewer = *CardModelViewer_Equipable::Instance)
-        viewer->RefreshAllCards();
-    gear->SetDirty();
 }
 
 // Limit break.

@@ -5,6 +5,7 @@
 #include "game/heroes/viewer/material_picker.h"
 
 class EquipableCardInstance_Selectable;
+class CardModelViewer_PowerUpSuccessful_Equipable;
 class InfoUIBody;
 class SaveableEquipableData;
 
@@ -75,7 +76,8 @@ private:
 };
 
 /// The gear viewer's enhance panel: weapon or accessory chips and ruridozo for experience up to the cap.
-class CardModelViewer_EquipablePowerUp : public RecordPowerUpPanel<SaveableEquipableData> {
+class CardModelViewer_EquipablePowerUp : public RecordPowerUpPanel<SaveableEquipableData, CardModelViewer_Equipable,
+                                                                   CardModelViewer_PowerUpSuccessful_Equipable> {
 public:
     inline static engine::Static<engine::Ref<CardModelViewer_EquipablePowerUp>> Instance;
     inline static engine::Static<engine::Event<std::shared_ptr<SaveableEquipableData>>> OnEquipablePowerUp;
@@ -97,8 +99,7 @@ protected:
     void CurrencyShort(const std::string& currencyName, int missing) override;
     void GoToShop() override;
     std::shared_ptr<SaveableInstancedData> BeforeCopy() const override;
-    void Apply(int newXp) override;
-    void ShowSuccess(std::shared_ptr<SaveableInstancedData> before) override;
+    void Announce(const std::shared_ptr<SaveableEquipableData>& gear) override { OnEquipablePowerUp->Raise(gear); }
 };
 
 /// The gear viewer's limit-break panel: ruridozo raises the awaken count, and with it the level cap by 10.

@@ -52,6 +52,14 @@ void CardInfoViewer_PowerUp_ExpBoost::Start()
 
 void CardInfoViewer_PowerUp_ExpBoost::Show(std::function<void(int)> finish, int index)
 {
+    Show(std::move(finish), index, {}, {});
+}
+
+void CardInfoViewer_PowerUp_ExpBoost::Show(std::function<void(int)> finish, int index, std::string itemInstanceId,
+                                           std::function<void()> refused)
+{
+    claimedItem = std::move(itemInstanceId);
+    onClaimRefused = std::move(refused);
     onFinish = std::move(finish);
     boostIndex = index;
     Reset();
@@ -256,11 +264,20 @@ void CardInfoViewer_PowerUp_ExpBoost::ClaimBoost()
             if (self)
                 self->Hide(result.Exp);
         },
-        [box](const backend::BackendError& error) {
+        [self, box](const backend::BackendError& error) {
             if (box)
                 box->Hide();
             MessageBoxPopup::CreateOk("Error", error.message, "Ok").Show();
-        });
+            // A refusal stays a refusal: the roulette closes rather than ask again.
+            if (!self || !self->onClaimRefused || error.IsNetwork())
+                return;
+            auto refused = std::move(self->onClaimRefused);
+            self->onFinish = {};
+            if (self->container)
+                self->container->SetActive(false);
+            refused();
+        },
+        claimedItem);
 }
 
 void CardInfoViewer_PowerUp_ExpBoost::SetBoostValue()

@@ -57,6 +57,10 @@ public:
     bool Rolling() const { return boostCoroutine.Running(); }
 
     void Show(std::function<void(int)> onFinish, int boostIndex);
+    /// For a power-up the backend has not rolled: the claim names the item, and a refused claim closes the
+    /// roulette and runs `onClaimRefused` instead of leaving it open.
+    void Show(std::function<void(int)> onFinish, int boostIndex, std::string itemInstanceId,
+              std::function<void()> onClaimRefused);
     void Hide(int xpTotal);
     void Reset();
     void InitGemCost(int cost);
@@ -81,6 +85,8 @@ private:
     void RollFailed(int previousIndex);
 
     std::function<void(int)> onFinish;
+    std::string claimedItem;
+    std::function<void()> onClaimRefused;
     engine::RoutineSlot boostCoroutine;
     std::array<engine::RoutineSlot, 3> randomizationCoroutine;
 };

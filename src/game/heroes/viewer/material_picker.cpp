@@ -41,6 +41,11 @@ void SaveXp(const std::string& instanceId, int xp)
     CloudInventoryController::SaveItemData(instanceId, ItemCustomDataKeys::xpTotalKey, std::to_string(xp));
 }
 
+void SaveGameData()
+{
+    RPGGameData::Instance().Save();
+}
+
 // The chip row.
 
 void MaterialPickerRow::Init(std::shared_ptr<SaveableCurrencyData> value, CountCallback count_,

@@ -135,10 +135,37 @@ private:
 
 /// Writes an item's experience total to its backend custom data.
 void SaveXp(const std::string& instanceId, int xp);
+/// The game data's save, which every applied upgrade asks for.
+void SaveGameData();
 
-/// The numbers that the hero and gear power-ups read alike from their record and its preview copy.
-template <class Record> class RecordPowerUpPanel : public MaterialPowerUpPanel {
+/// What the hero and gear power-ups do alike with their record and its preview copy: the numbers they read,
+/// the result popup of their viewer, and the steps that apply a new total. `Viewer` and `Popup` are the
+/// viewer that lists the record and its result popup, each reached through its `Instance`.
+template <class Record, class Viewer, class Popup> class RecordPowerUpPanel : public MaterialPowerUpPanel {
 protected:
+    /// Raises the kind's own power-up event.
+    virtual void Announce(const std::shared_ptr<Record>& record) = 0;
+
+    void ShowSuccess(std::shared_ptr<SaveableInstancedData> before) override
+    {
+        if (auto popup = *Popup::Instance)
+            popup->Show(std::move(before), preview, Popup::PlayType::PowerUp, onBackClicked);
+        else if (auto back = onBackClicked)
+            back();
+    }
+    void Apply(int newXp) override
+    {
+        auto record = Selected();
+        if (!record)
+            return;
+        StoreXp(*record, newXp);
+        Announce(record);
+        SaveGameData();
+        if (auto viewer = *Viewer::Instance)
+            viewer->RefreshAllCards();
+        record->SetDirty();
+    }
+
     std::shared_ptr<Record> Selected() const { return std::dynamic_pointer_cast<Record>(selected); }
     std::shared_ptr<Record> Previewed() const { return std::dynamic_pointer_cast<Record>(preview); }
 

@@ -1,0 +1,326 @@
+#include "game/heroes/card_info/card_info_panels.h"
+
+#include "engine/math/mathf.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/popups/message_box_popup.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_currency_data.h"
+#include "game/data/save/saveable_equipable_data.h"
+#include "game/heroes/selectable_cards.h"
+#include "game/heroes/viewer/material_picker.h"
+#include "game/heroes/viewer/requirement_panel.h"
+
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+const CurrencyObject* Gold()
+{
+    return MasterIDManager::DefaultResources().gold.Get();
+}
+
+// The power-up panel.
+
+void CardInfoPowerUpPanel::ReleaseCards()
+{
+    for (auto& card : loadedCards)
+        if (card) {
+            card->CardSelected(PowerUpCardSelectable::Status::None);
+            card->Node().SetActive(false);
+            card->Node().Destroy();
+        }
+    loadedCards.clear();
+    selectedCards.clear();
+}
+
+void CardInfoPowerUpPanel::InitValues(std::shared_ptr<SaveableInstancedData> item,
+                                      std::shared_ptr<SaveableInstancedData> copy,
+                                      const std::vector<std::shared_ptr<SaveableInstancedData>>& materials)
+{
+    selected = std::move(item);
+    preview = std::move(copy);
+    progressXPValue = selected ? ItemXp(*selected) : 0;
+    ResetValues();
+    if (!selected || !cardParent)
+        return;
+    for (const auto& material : materials) {
+        if (!material || !material->RPGObjectData() || material->instanceID == selected->instanceID)
+            continue;
+        auto& node = engine::World::Current().Instantiate(matCardPref, cardParent.Get());
+        auto* card = node.Get<PowerUpCardSelectable>();
+        if (!card)
+            continue;
+        card->Initialize(material, [self = engine::Ref<CardInfoPowerUpPanel>(this), ref = engine::Ref(card)] {
+            if (self && ref)
+                self->CardClicked(*ref);
+        });
+        loadedCards.emplace_back(card);
+    }
+}
+
+void CardInfoPowerUpPanel::ResetValues()
+{
+    increasedXPValue = 0;
+    if (powerUpLabel)
+        powerUpLabel->SetText(RestCaption());
+    if (powerUpButton)
+        powerUpButton->SetInteractable(false);
+    ReleaseCards();
+    UpdateXPSlider(selected ? ItemXp(*selected) : 0, 0);
+    PreviewChanged();
+}
+
+void CardInfoPowerUpPanel::CardClicked(PowerUpCardSelectable& card)
+{
+    if (!selected)
+        return;
+    const auto& record = card.SaveableData();
+    const int scrap = record ? record->ScapForXPValue(ItemTier()) : 0;
+    spdlog::info("{} gives {} xp", record && record->RPGObjectData() ? record->RPGObjectData()->displayName() : "",
+                 scrap);
+    if (card.CurrentStatus() == PowerUpCardSelectable::Status::None) {
+        // A card is taken while the total is below the cap; the last one may carry it past.
+        if (ItemXp(*selected) + increasedXPValue >= CurrentMaxXp()) {
+            card.ShakeAnimate();
+            return;
+        }
+        card.CardSelected(PowerUpCardSelectable::Status::Selected);
+        selectedCards.emplace_back(&card);
+        increasedXPValue += scrap;
+        UpdatePowerUpValue();
+    } else if (!selectedCards.empty()) {
+        card.CardSelected(PowerUpCardSelectable::Status::None);
+        std::erase(selectedCards, engine::Ref<PowerUpCardSelectable>(&card));
+        increasedXPValue -= scrap;
+        UpdatePowerUpValue();
+    }
+    if (powerUpButton)
+        powerUpButton->SetInteractable(!selectedCards.empty());
+}
+
+int CardInfoPowerUpPanel::PowerUpCost() const
+{
+    return static_cast<int>(selectedCards.size()) * CostPerCard();
+}
+
+int CardInfoPowerUpPanel::NewXp() const
+{
+    return selected ? std::min(ItemXp(*selected) + increasedXPValue, CurrentMaxXp()) : 0;
+}
+
+void CardInfoPowerUpPanel::UpdatePowerUpValue()
+{
+    const int cost = PowerUpCost();
+    if (powerUpLabel)
+        powerUpLabel->SetText(cost > 0 ? CostCaption(cost) : RestCaption());
+    const int xp = NewXp();
+    UpdateXPSlider(xp, 1);
+    if (preview)
+        SetItemXp(*preview, xp);
+    PreviewChanged();
+}
+
+bool CardInfoPowerUpPanel::CanUpgrade()
+{
+    const auto* currency = CostCurrency();
+    const int owned = currency ? OwnedAmount(currency->MasterId()) : 0;
+    const int cost = PowerUpCost();
+    if (owned >= cost)
+        return true;
+    RequirementFailed(currency ? currency->displayName() : std::string(), cost - owned);
+    return false;
+}
+
+void CardInfoPowerUpPanel::PowerUpButtonClikced()
+{
+    if (!selected || selectedCards.empty() || !CanUpgrade())
+        return;
+    if (NewXp() <= ItemXp(*selected)) {
+        // Cards that give no experience would be used up for nothing.
+        MessageBoxPopup::CreateOk("NOTHING TO GAIN", "These cards add no experience, so nothing was used.", "Ok")
+            .Show();
+        return;
+    }
+    MessageBoxPopup::CreateYesNo("CONFIRMATION", ConfirmText(), "YES", "Cancel")
+        .AddCallbacks({},
+                      [self = engine::Ref<CardInfoPowerUpPanel>(this)](MessageBoxPopup::ButtonType answer) {
+                          if (self && answer == MessageBoxPopup::ButtonType::Yes_Ok)
+                              self->Confirmed();
+                      },
+                      {})
+        .Show();
+}
+
+void CardInfoPowerUpPanel::ScrapPowerUpRequirements()
+{
+    auto& account = RPGGameData::Instance().AccountData();
+    if (const auto* currency = CostCurrency())
+        account.ConsumeResource(currency->MasterId(), PowerUpCost(), false);
+    const int tier = ItemTier();
+    for (const auto& card : std::vector(selectedCards)) {
+        if (!card || !card->SaveableData())
+            continue;
+        const auto record = card->SaveableData();
+        const auto* definition = record->RPGObjectData();
+        spdlog::info("{} scraped for {} xp", definition ? definition->displayName() : record->masterID,
+                     record->ScapForXPValue(tier));
+        if (std::dynamic_pointer_cast<SaveableCurrencyData>(record))
+            account.ConsumeResource(record->masterID, 1, false);
+        else
+            ScrapCard(record);
+    }
+}
+
+void CardInfoPowerUpPanel::UpdateXPSlider(int newXpValue, float duration)
+{
+    xpCoroutine.Restart(this, Bar(newXpValue, duration));
+}
+
+engine::Routine CardInfoPowerUpPanel::Bar(int target, float duration)
+{
+    const bool rising = target > progressXPValue;
+    float value = static_cast<float>(progressXPValue + (target == progressXPValue ? 0 : rising ? 1 : -1));
+    for (;;) {
+        float velocity = progressVelocity;
+        const float next = std::abs(value - static_cast<float>(target)) <= 1 || duration <= 0
+                               ? static_cast<float>(target)
+                               : engine::mathf::SmoothDamp(value, static_cast<float>(target), velocity, duration, 1e9f,
+                                                           engine::Time().DeltaTime());
+        const int shown = static_cast<int>(next);
+        const int level = LevelAt(rising ? progressXPValue : shown);
+        const int a = XpAt(level);
+        const int b = XpAt(level + 1);
+        progressXPValue = shown;
+        progressVelocity = velocity;
+        const float fraction =
+            b > a ? std::clamp(static_cast<float>(shown - a) / static_cast<float>(b - a), 0.0f, 1.0f) : 1.0f;
+        if (xpSlider)
+            if (auto* fill = xpSlider->Find("Fill")) {
+                auto& rect = engine::ui::RectOf(*fill);
+                rect.SetAnchors({0, 0}, {fraction, 1});
+                rect.SetSizeDelta({0, 0});
+                rect.SetAnchoredPosition({0, 0});
+                fill->SetActive(fraction > 0.001f);
+            }
+        if (xpLabel)
+            xpLabel->SetText(BarText(std::max(shown - a, 0), std::max(b - a, 0), fraction));
+        value = next;
+        if (shown == target)
+            co_return;
+        co_await engine::NextFrame{};
+    }
+}
+
+// The requirement panel.
+
+void CardInfoRequirementPanel::OnDisable()
+{
+    ReleaseDefinitions();
+    UIListenerHandler::OnDisable();
+}
+
+void CardInfoRequirementPanel::ReleaseDefinitions()
+{
+    if (!masterIds.empty())
+        MasterIDManager::UnloadAddressableReferences(masterIds);
+    masterIds.clear();
+}
+
+void CardInfoRequirementPanel::Hide()
+{
+    if (container)
+        container->SetActive(false);
+}
+
+void CardInfoRequirementPanel::InitValues(const RequirementData* requirementData, int rarity)
+{
+    for (auto& card : loadedCards)
+        if (card) {
+            card->Node().SetActive(false);
+            card->Node().Destroy();
+        }
+    loadedCards.clear();
+    requirements.clear();
+    ReleaseDefinitions();
+    loaded = false;
+    if (!requirementData)
+        return;
+    std::vector<RequirementData::RawData> wanted;
+    for (int i = 0; i < requirementData->GetRequirementCount(); ++i)
+        if (const auto* entry = requirementData->GetRequirementAtIndex(i, rarity)) {
+            wanted.push_back(*entry);
+            masterIds.push_back(entry->requiredObjectID);
+        }
+    // A new opening drops the answer of the last one's loads.
+    loads = std::make_unique<engine::Trackable>();
+    MasterIDManager::LoadAddressableReferences(
+        masterIds, loads.get(), [self = engine::Ref<CardInfoRequirementPanel>(this), wanted] {
+            if (!self)
+                return;
+            for (const auto& requirement : wanted) {
+                if (self->cardParent) {
+                    auto& row = engine::World::Current().Instantiate(self->materialCardPref, self->cardParent.Get());
+                    if (auto* card = row.Get<UpgradeRequirementRow>()) {
+                        card->Init(requirement, self->RequirementLevel());
+                        self->loadedCards.emplace_back(card);
+                    }
+                }
+                self->requirements.push_back(requirement);
+            }
+            self->loaded = true;
+        });
+}
+
+bool CardInfoRequirementPanel::CanUpgrade()
+{
+    const auto* gold = Gold();
+    const int owned = gold ? OwnedAmount(gold->MasterId()) : 0;
+    if (owned < GoldRequirement()) {
+        RequirementFailed(gold ? gold->displayName() : std::string("Gold"), GoldRequirement() - owned);
+        return false;
+    }
+    for (const auto& requirement : requirements) {
+        const auto holding = HoldingOf(requirement, RequirementLevel());
+        if (!holding || holding->owned >= holding->needed)
+            continue;
+        RequirementFailed(holding->name, holding->needed - holding->owned);
+        return false;
+    }
+    return true;
+}
+
+void CardInfoRequirementPanel::ScrapRequirements()
+{
+    auto& account = RPGGameData::Instance().AccountData();
+    auto& inventory = account.inventorySaveData;
+    if (const auto* gold = Gold())
+        account.ConsumeResource(gold->MasterId(), GoldRequirement(), false);
+    const std::string shown = ShownInstanceId();
+    for (const auto& requirement : requirements) {
+        const auto record = requirement.GetSaveableData(RequirementLevel());
+        if (auto hero = std::dynamic_pointer_cast<SaveableCharacterData>(record)) {
+            // The first matching copy other than the shown card itself.
+            for (const auto& owned : inventory.ownedCharacters.ownedCharacters)
+                if (owned->masterID == hero->masterID && owned->tier() == hero->tier() && owned->instanceID != shown) {
+                    inventory.ScrapSaveableCharacter(std::shared_ptr(owned));
+                    break;
+                }
+        } else if (auto gear = std::dynamic_pointer_cast<SaveableEquipableData>(record)) {
+            for (const auto& owned : inventory.ownedEquipables.ownedEquipables)
+                if (owned->masterID == gear->masterID && owned->tier() == gear->tier() && owned->instanceID != shown &&
+                    !owned->EquippedToCharacterData()) {
+                    inventory.ScrapSaveableEquipable(std::shared_ptr(owned));
+                    break;
+                }
+        } else if (auto stack = std::dynamic_pointer_cast<SaveableCurrencyData>(record)) {
+            account.ConsumeResource(stack->masterID, stack->currentValue, false);
+        }
+    }
+}

@@ -1,0 +1,141 @@
+#include "drive/card_info_gallery.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "game/backend/backend_client.h"
+#include "game/backend/cloud_inventory_controller.h"
+#include "game/backend/cloud_inventory_utility.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/core/ui/ui_listener_handler.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_equipable_data.h"
+#include "game/heroes/card_info/character_viewer.h"
+#include "game/heroes/card_info/gadget_viewer.h"
+#include "game/shell/scene_transition.h"
+#include "scenes/kit/kit.h"
+
+#include <boost/json.hpp>
+
+namespace drive {
+namespace {
+
+using engine::Node;
+using HalvernCore::Social::PlayfabSessionCore;
+
+constexpr const char* galleryEvents = "cardinfogallery";
+
+/// Opens each viewer from its button.
+class CardInfoScreen : public UIListenerHandler {
+protected:
+    void OnButtonClick(const std::string& name, const std::string&) override
+    {
+        auto& inventory = RPGGameData::Instance().AccountData().inventorySaveData;
+        if (name == "GearInfoButton") {
+            std::vector<std::shared_ptr<SaveableEquipableData>> gear(inventory.ownedEquipables.ownedEquipables.begin(),
+                                                                     inventory.ownedEquipables.ownedEquipables.end());
+            CardInfoViewer_Gadget::LoadGadgets(gear, 0, "CARD INFORMATION", {}, {});
+        } else if (name == "HeroInfoButton") {
+            const auto& heroes = inventory.ownedCharacters.ownedCharacters;
+            CardInfoViewer_Character::LoadCharacters({heroes.begin(), heroes.end()}, 0, "ANGEL INFORMATION", {}, {});
+        } else if (name == "SampleGearButton") {
+            *CardInfoViewer_Gadget::hasList = false;
+            SceneTransition::LoadScene(CardInfoViewer_Gadget::sceneName, false, ProgressType::None,
+                                       engine::LoadMode::Additive, 0.2f);
+        } else if (name == "SampleHeroButton") {
+            *CardInfoViewer_Character::hasList = false;
+            *CardInfoViewer_Character::partyName = "SAMPLE ANGELS";
+            SceneTransition::LoadScene(CardInfoViewer_Character::sceneName, false, ProgressType::None,
+                                       engine::LoadMode::Additive, 0.2f);
+        }
+    }
+};
+
+boost::json::object Card(const char* itemId, const char* xp)
+{
+    return {{"ItemId", itemId}, {"Data", {{"xpTotalKey", xp}, {"awakenKey", "0"}}}};
+}
+
+class SignIn : public engine::Component {
+public:
+    engine::Ref<engine::Node> canvas;
+
+protected:
+    void Start() override { routine.Restart(this, Run()); }
+
+private:
+    engine::Routine Run()
+    {
+        PlayfabSessionCore::LoginCustom("drive-cardinfo-player", true);
+        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        auto& inventory = canvas->Add<CloudInventoryController>();
+        inventory.GrantInitialItems();
+        co_await engine::Until([] {
+            return !RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters.empty();
+        });
+        // Spare heroes and gear to feed, sell and browse, on the backend.
+        boost::json::array items{Card("Hero_Marin", "900"),     Card("Hero_Cinder", "12000"),
+                                 Card("Hero_Marin", "0"),       Card("Hero_Cinder", "0"),
+                                 Card("Weapon_IronBlade", "0"), Card("Weapon_IronBlade", "120"),
+                                 Card("Weapon_IronBlade", "40")};
+        bool granted = false;
+        backend::BackendClient::ExecuteFunction(
+            "AddItemData", boost::json::object{{"Items", items}}, false,
+            [&granted](const backend::ExecuteFunctionResult&) { granted = true; },
+            [&granted](const backend::BackendError&) { granted = true; });
+        co_await engine::Until([&granted] { return granted; });
+        const auto heroesBefore =
+            RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters.size();
+        inventory.RetrieveCloudInventory();
+        co_await engine::Until([heroesBefore] {
+            return RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters.size() >
+                   heroesBefore;
+        });
+        std::vector<std::string> ids;
+        const auto& account = RPGGameData::Instance().AccountData();
+        for (const auto& hero : account.inventorySaveData.ownedCharacters.ownedCharacters)
+            for (auto& id : hero->GetMasterIdList())
+                ids.push_back(std::move(id));
+        for (const auto& gear : account.inventorySaveData.ownedEquipables.ownedEquipables)
+            ids.push_back(gear->masterID);
+        bool loaded = false;
+        MasterIDManager::LoadAddressableReferences(ids, this, [&loaded] { loaded = true; });
+        co_await engine::Until([&loaded] { return loaded; });
+        Build();
+    }
+
+    void Build()
+    {
+        engine::Node& root = *canvas;
+        engine::Node& column = kit::Column(root, "Buttons", 32);
+        engine::ui::RectOf(column).Place({0.5f, 0.5f}, {700, 700});
+        kit::PrimaryButton(column, "HeroInfoButton", "Angel card info", galleryEvents, {640, 132});
+        kit::PrimaryButton(column, "GearInfoButton", "Gear card info", galleryEvents, {640, 132});
+        kit::Button(column, "SampleHeroButton", "Sample angels", galleryEvents, kit::ButtonStyle::Secondary,
+                    {640, 132});
+        kit::Button(column, "SampleGearButton", "Sample gear", galleryEvents, kit::ButtonStyle::Secondary, {640, 132});
+        root.Add<CardInfoScreen>().listenEventIDList = {galleryEvents};
+    }
+
+    engine::RoutineSlot routine;
+};
+
+void BuildCardInfoGallery(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "Canvas");
+    kit::Backdrop(canvas, "art/backgrounds/menu");
+    canvas.Add<SignIn>().canvas = engine::Ref<engine::Node>(&canvas);
+}
+
+} // namespace
+
+void RegisterCardInfoGallery()
+{
+    engine::RegisterScene("CardInfoGallery", BuildCardInfoGallery);
+}
+
+} // namespace drive
