@@ -45,6 +45,8 @@ protected:
             world.LoadScene(scenes::chapterSelectScreenName, engine::LoadMode::Single);
         else if (buttonName == "WorldMap3DButton")
             world.LoadScene(scenes::worldMap3DScreenName, engine::LoadMode::Single);
+        else if (buttonName == "LevelDisplayButton")
+            world.LoadScene(scenes::levelDisplayScreenName, engine::LoadMode::Single);
         else if (buttonName == "BaseDungeonButton")
             routine.Restart(this, OpenBaseDungeonWindow());
     }
@@ -71,10 +73,11 @@ void BuildOldMapGallery(engine::Scene& scene)
     Node& canvas = kit::ScreenCanvas(scene, "Canvas");
     kit::Backdrop(canvas, "art/backgrounds/battle_page");
     Node& column = kit::Column(canvas, "Screens", 40);
-    ui::RectOf(column).Place({0.5f, 0.5f}, {800, 560});
+    ui::RectOf(column).Place({0.5f, 0.5f}, {800, 730});
     kit::Button(column, "ChapterSelectButton", "Chapter selection", galleryEvents, kit::ButtonStyle::Secondary,
                 {700, 130});
     kit::Button(column, "WorldMap3DButton", "3D campaign map", galleryEvents, kit::ButtonStyle::Secondary, {700, 130});
+    kit::Button(column, "LevelDisplayButton", "Level display", galleryEvents, kit::ButtonStyle::Secondary, {700, 130});
     kit::Button(column, "BaseDungeonButton", "Base dungeon window", galleryEvents, kit::ButtonStyle::Secondary,
                 {700, 130});
     column.SetActive(false);

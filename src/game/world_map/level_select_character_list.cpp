@@ -5,18 +5,23 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/card_instance.h"
+#include "game/social/support_character_set.h"
 
 #include <spdlog/spdlog.h>
 
-void LevelSelectCharacterList::Initialize(std::optional<std::vector<SupportAlly>> supportCharacterSet)
+using Brelvik::Tavorin::SupportCharacter::SupportCharacterSet;
+
+void LevelSelectCharacterList::Initialize(const SupportCharacterSet* supportCharacterSet)
 {
     spdlog::info("LevelChaarcterList Initialize");
     if (supportCharacterSet) {
-        spdlog::info("[Init Support allies from param {}", supportCharacterSet->size());
-        _supportAllies = std::move(*supportCharacterSet);
+        spdlog::info("[Init Support allies from param {}", supportCharacterSet->supportAllies().size());
+        _supportAllies = supportCharacterSet->supportAllies();
     } else {
-        spdlog::info("[Init Support allies from Preset {}", _supportCharacterSetPreset.size());
-        _supportAllies = _supportCharacterSetPreset;
+        _supportAllies = _supportCharacterSetPreset
+                             ? _supportCharacterSetPreset->supportCharacterSetData().supportAllies()
+                             : std::vector<SupportAlly>{};
+        spdlog::info("[Init Support allies from Preset {}", _supportAllies.size());
     }
     for (const auto& card : _instances)
         if (card)

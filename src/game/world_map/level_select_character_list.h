@@ -4,10 +4,13 @@
 #include "engine/scene/trackable.h"
 #include "game/social/support_ally.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
+namespace Brelvik::Tavorin::SupportCharacter {
+class SupportCharacterSet;
+class SupportCharacterSetPreset;
+} // namespace Brelvik::Tavorin::SupportCharacter
 class CharacterObject;
 class CharacterCardSupport;
 
@@ -17,11 +20,12 @@ class LevelSelectCharacterList : public engine::Component {
 public:
     static constexpr int MAX_CARDS_PER_ROW = 3;
     static constexpr float CARD_HEIGHT_OFFSET = 10.0f;
-    static constexpr float cardScale = 0.3f;
 
     /// The allies shown when none are given.
-    std::vector<SupportAlly> _supportCharacterSetPreset;
+    const Brelvik::Tavorin::SupportCharacter::SupportCharacterSetPreset* _supportCharacterSetPreset = nullptr;
     float default_Anchored_y = -800.0f;
+    /// The scale of each card's face; a layout whose template is drawn at its shown size sets 1.
+    float cardScale = 0.3f;
     std::vector<SupportAlly> _supportAllies;
     /// The registered card template (a `CharacterCardSupport` on its root).
     std::string _prefabCharacterCard;
@@ -31,7 +35,7 @@ public:
     std::vector<engine::Ref<CharacterCardSupport>> _instances;
 
     /// Shows these allies, or the preset's without any.
-    void Initialize(std::optional<std::vector<SupportAlly>> supportCharacterSet = std::nullopt);
+    void Initialize(const Brelvik::Tavorin::SupportCharacter::SupportCharacterSet* supportCharacterSet = nullptr);
     void DeselectAllCards();
 
     /// The last highlighted card in list order; none when no card is highlighted.

@@ -46,7 +46,7 @@ public:
     void Init();
     /// Destroys the cards this panel made; a destroyed card that was chosen is forgotten with them.
     void ClearSupportAllyCards();
-    void PopulateSupportAllies(bool canRefresh);
+    virtual void PopulateSupportAllies(bool canRefresh);
     void SelectSupportAlly(const SupportAlly& ally, CharacterCardSupport* card);
     void DeselectSupportAlly();
     /// After the last fill ends with no card at all: forget who was borrowed lately and fill once more.
@@ -56,8 +56,8 @@ public:
 
 protected:
     void OnDisable() override;
-    /// Asks the backend for this panel's allies.
-    virtual void FetchAllies(std::function<void(std::vector<SupportAlly>)> onAllies) = 0;
+    /// Asks the backend for this panel's allies; a panel of fixed allies has none to ask for.
+    virtual void FetchAllies(std::function<void(std::vector<SupportAlly>)> onAllies) { onAllies({}); }
 
 private:
     void SetLoadingCount(int value);

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/heroes/loadout_display.h"
 #include "game/world_map/dungeons/aerodome_manager.h"
+#include "game/world_map/dungeons/dungeon_data.h"
 #include "game/world_map/dungeons/dungeon_panel.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/kit/kit.h"
@@ -59,6 +60,7 @@ void BuildBaseDungeonWindow(engine::Scene& scene)
     BuildLoadoutDisplay(party, loadoutEvents);
 
     auto& window = root.Add<AerodomeManager>();
+    window._dungeonSchedule = DungeonScheduleObject::Load();
     window.dungeonItemPref = dungeonItemTemplate;
     window.dungeonItemParent = &list;
     window.mainPanel = &main;

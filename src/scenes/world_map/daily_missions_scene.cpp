@@ -16,9 +16,11 @@
 #include "game/world_map/dungeons/daily_mission_manager.h"
 #include "game/world_map/dungeons/dungeon_item.h"
 #include "game/world_map/dungeons/dungeon_panel.h"
+#include "game/world_map/level_select_enemy_panel.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/world_map/loadout_popup_template.h"
 
 #include <array>
 #include <string>
@@ -106,7 +108,7 @@ void BuildDungeonItem(Node& root)
 DungeonUI_Schedule& BuildSchedule(Node& parent)
 {
     Node& row = parent.AddChild("Schedule");
-    StretchAcross(row, 40, 150, -330, 1);
+    StretchAcross(row, 40, 150, -225, 1);
     auto& schedule = row.Add<DungeonUI_Schedule>();
     auto& caption =
         Text(row, "Caption", {0.5f, 1}, {600, 44}, {0, -22}, kit::TextStyle::Caption, HorizontalAlign::Center);
@@ -135,17 +137,12 @@ DungeonUI_Schedule& BuildSchedule(Node& parent)
     return schedule;
 }
 
-DungeonUI_EnemyIntel& BuildEnemyIntel(Node& parent)
+/// The level's enemies as cards with their team's power, under the schedule.
+LevelSelectEnemyPanel& BuildEnemies(Node& parent)
 {
-    Node& row = kit::Panel(parent, "EnemyIntel", {700, 120}, kit::PanelStyle::Well);
-    StretchAcross(row, 40, 120, -500, 1);
-    auto& intel = row.Add<DungeonUI_EnemyIntel>();
-    Text(row, "Caption", {0, 0.5f}, {300, 60}, {190, 0}, kit::TextStyle::Small).SetText("ENEMY POWER");
-    intel.enemyTeamPowerLabel = &Text(row, "Power", {0.5f, 0.5f}, {220, 70}, {60, 0}, kit::TextStyle::Header);
-    intel.enemyTeamPowerLabel->SetColor(theme::danger);
-    Node& element = Place(row, "Element", {1, 0.5f}, {90, 90}, {-70, 0});
-    intel.elementTypeImage = &Picture(element, "");
-    return intel;
+    Node& band = parent.AddChild("Enemies");
+    StretchAcross(band, 40, 320, -395, 1);
+    return BuildEnemyCards(band);
 }
 
 DungeonPanel& BuildDetails(Node& parent, std::string_view panelEvents)
@@ -162,7 +159,7 @@ DungeonPanel& BuildDetails(Node& parent, std::string_view panelEvents)
     details.description->SetWrap(true);
     details.description->SetShrinkToFit(true, 24);
     details.schedule = &BuildSchedule(panel);
-    details.enemyIntel = &BuildEnemyIntel(panel);
+    details.enemyIntel = &BuildEnemies(panel);
 
     auto& back = kit::IconButton(panel, "BackButton", "back", panelEvents, 130);
     ui::RectOf(back.Node()).Place({0, 0}, {130, 130}, {40, 40}, {0, 0});
@@ -214,6 +211,7 @@ void BuildDailyMissionsScreen(engine::Scene& scene)
     BuildLoadoutDisplay(party, loadoutEvents);
 
     auto& manager = root.Add<DailyMissionManager>();
+    manager._dungeonSchedule = DungeonScheduleObject::Load();
     manager.m_BackButton = &close;
     manager.dungeonItemPref = itemTemplate;
     manager.dungeonItemParent = &list;

@@ -114,9 +114,10 @@ void BuildHeader(Node& panel, LevelSelectLoadoutPopup& popup)
     ui::RectOf(back.Node()).Place({1, 0.5f}, {104, 104}, {-30, 0}, {1, 0.5f});
 }
 
-void BuildEnemies(Node& panel, LevelSelectLoadoutPopup& popup)
+} // namespace
+
+LevelSelectEnemyPanel& BuildEnemyCards(Node& band)
 {
-    Node& band = Band(panel, "Enemies", 320, 0);
     auto& enemies = band.Add<LevelSelectEnemyPanel>();
     enemies.m_EnemyPanelRef = "HeroEnemyCard";
     auto& title = Caption(band, "Title", "ENEMIES", {0, 1}, {300, 50}, {36, -14});
@@ -131,7 +132,14 @@ void BuildEnemies(Node& panel, LevelSelectLoadoutPopup& popup)
     Node& well = kit::Panel(band, "EnemyWell", {900, 240}, kit::PanelStyle::Well);
     ui::RectOf(well).Stretch(20, 14, 20, 66);
     enemies.m_EnemyParentT = &CardStrip(well, "EnemyCards", 6, 14);
-    popup.m_LevelSelectEnemyPanel = &enemies;
+    return enemies;
+}
+
+namespace {
+
+void BuildEnemies(Node& panel, LevelSelectLoadoutPopup& popup)
+{
+    popup.m_LevelSelectEnemyPanel = &BuildEnemyCards(Band(panel, "Enemies", 320, 0));
 }
 
 void BuildParty(Node& panel, LevelSelectLoadoutPopup& popup)

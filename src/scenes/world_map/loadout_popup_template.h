@@ -1,8 +1,10 @@
 #pragma once
 
 namespace engine {
+class Node;
 class Scene;
-}
+} // namespace engine
+class LevelSelectEnemyPanel;
 class LevelSelectLoadoutPopup;
 
 namespace scenes {
@@ -10,5 +12,9 @@ namespace scenes {
 /// Builds the pre-battle loadout popup on a canvas of its own in `scene` (hidden until a level
 /// asks for it): level header, enemies, party, support allies, energy and the start button.
 LevelSelectLoadoutPopup& BuildLoadoutPopup(engine::Scene& scene);
+
+/// Fills a band with a level's enemies: the "ENEMIES" title, the team's power and a sideways
+/// strip of "HeroEnemyCard" cards.
+LevelSelectEnemyPanel& BuildEnemyCards(engine::Node& band);
 
 } // namespace scenes

@@ -6,9 +6,13 @@ inline constexpr const char* chapterSelectScreenName = "ChapterSelectScreen";
 inline constexpr const char* worldMap3DScreenName = "WorldMap3DScreen";
 /// The base's dungeon window, loaded over the base; its window component opens it.
 inline constexpr const char* baseDungeonWindowName = "BaseDungeonWindow";
+/// The older level display over a chapter's level nodes; its close button returns to the menu.
+inline constexpr const char* levelDisplayScreenName = "LevelSelectDisplayScreen";
+inline constexpr const char* levelDisplayScreenExitScene = "MainMenu";
 
-/// The chapter selection ("ChapterSelectScreen"), the 3D campaign map ("WorldMap3DScreen") and
-/// the base's dungeon window ("BaseDungeonWindow"): earlier map screens that no menu opens.
+/// The chapter selection ("ChapterSelectScreen"), the 3D campaign map ("WorldMap3DScreen"), the
+/// base's dungeon window ("BaseDungeonWindow") and the level display ("LevelSelectDisplayScreen"):
+/// earlier map screens that no menu opens.
 void RegisterOlderMapScenes();
 
 } // namespace scenes

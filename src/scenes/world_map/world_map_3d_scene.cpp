@@ -285,6 +285,7 @@ void BuildWorldMap3DScreen(engine::Scene& scene)
 
 void RegisterChapterSelectScene();
 void RegisterBaseDungeonWindow();
+void RegisterLevelDisplayScene();
 
 void RegisterWorldMap3DScene()
 {
@@ -296,6 +297,7 @@ void RegisterOlderMapScenes()
     RegisterChapterSelectScene();
     RegisterWorldMap3DScene();
     RegisterBaseDungeonWindow();
+    RegisterLevelDisplayScene();
 }
 
 } // namespace scenes

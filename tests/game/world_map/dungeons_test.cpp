@@ -1,4 +1,6 @@
 #include "../backend/backend_fixture.h"
+#include "engine/assets/content.h"
+#include "engine/assets/definition_loader.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -11,6 +13,7 @@
 #include "game/backend/server_time_utility.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/party_object.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -24,6 +27,7 @@
 #include "game/world_map/dungeons/dungeon_data.h"
 #include "game/world_map/dungeons/dungeon_item.h"
 #include "game/world_map/dungeons/dungeon_panel.h"
+#include "game/world_map/level_select_enemy_panel.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/world_map/daily_missions_scene.h"
@@ -298,8 +302,14 @@ TEST_F(Dungeons, TabsListTodaysDungeonsAndReusedEntriesOpenWhatTheyShowNow)
     // The covers mark closed days: the trial is open every day.
     for (const auto& cover : panel.schedule->scheduleCheckList)
         EXPECT_FALSE(cover->ActiveSelf());
-    EXPECT_TRUE(panel.enemyIntel->Node().ActiveSelf());
-    EXPECT_NE(panel.enemyIntel->enemyTeamPowerLabel->GetText(), "0");
+    // The details show the level's enemies as cards, one a kind, with their power.
+    ASSERT_TRUE(panel.enemyIntel->Node().ActiveSelf());
+    const LevelData* level = screen.selectedDungeonData.levelData();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(panel.enemyIntel->Level(), level);
+    EXPECT_EQ(panel.enemyIntel->m_EnemyPanelObjects.size(), level->GetAllUniqueEnemySaveableData().size());
+    EXPECT_FALSE(panel.enemyIntel->m_EnemyPanelObjects.empty());
+    EXPECT_NE(panel.enemyIntel->m_EnemyTeamPowerLabel->GetText(), "0");
     screen.UI_BackDungeon();
     EXPECT_TRUE(screen.mainPanel->ActiveSelf());
     EXPECT_FALSE(panel.Node().ActiveSelf());
@@ -444,6 +454,13 @@ TEST_F(Dungeons, AFailedFetchTakesTheErrorPathAndListsNothing)
     screen.DifficultyTabChange(Difficulty::Hard);
     EXPECT_TRUE(screen.Entries().empty());
 
+    // The game's own schedule still lists today's dungeons, Tuesday's here, once the passes are in.
+    screen.Init_Local();
+    Tick(0.2f);
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"Tide Caverns (Easy)", "Rerozode Rush (Easy)", "Trial of Growth (Easy)"}));
+    EXPECT_NE(Entry("Tide Caverns").dungeonData().keyObject(), nullptr);
+
     // The close button leaves the screen, and the screen's instance reads as absent once it is gone.
     EXPECT_TRUE(screen.m_BackButton->Click());
     Tick(0.1f);
@@ -521,6 +538,72 @@ TEST_F(Dungeons, TheBaseWindowListsEveryDifficultyAndSpendsPassesFromTheInventor
 
     window->ClosePopup();
     EXPECT_FALSE(window->Node().ActiveSelf());
+}
+
+TEST_F(Dungeons, TheLocalScheduleListsTheDaysDungeonsOnceAndAgreesWithTheBackend)
+{
+    // The local schedule is the backend's week written as definitions: the same dungeons, days,
+    // passes and Easy levels, so either source shows the same screen.
+    const DungeonScheduleObject* schedule = DungeonScheduleObject::Load();
+    ASSERT_NE(schedule, nullptr);
+    std::string error;
+    const auto text =
+        engine::assets::ReadTextFile(std::filesystem::path(TAVORIN_CONTENT_DIR) / "title/dungeons.json", error);
+    ASSERT_TRUE(text) << error;
+    const json::value parsed = json::parse(*text);
+    const json::array& titled = parsed.at("Dungeons").as_array();
+    ASSERT_EQ(schedule->_scheduleEntries.size(), titled.size());
+    for (std::size_t i = 0; i < titled.size(); ++i) {
+        const json::object& backend = titled[i].as_object();
+        const auto* entry = schedule->_scheduleEntries[i].Get();
+        ASSERT_NE(entry, nullptr);
+        const DungeonData& local = entry->dungeonData;
+        SCOPED_TRACE(local.dungeonID);
+        EXPECT_EQ(local.dungeonID, backend.at("DungeonID").as_string());
+        EXPECT_EQ(local.dungeonName, backend.at("DungeonName").as_string());
+        EXPECT_EQ(local.dungeonType, DungeonData::ParseType(backend.at("DungeonType").as_string()));
+        EXPECT_EQ(local.schedule, DungeonData::ParseSchedule(backend.at("Schedule").as_string()));
+        EXPECT_EQ(local.keyObjectID, backend.at("KeyObject").as_string());
+        const json::object& easy = backend.at("Difficulties").at("Easy").as_object();
+        EXPECT_EQ(local.levelDataID, easy.at("LevelData").as_string());
+        EXPECT_EQ(local.rewardID, easy.at("RewardID").as_string());
+        EXPECT_NE(GameDefinitions::Set().Find<LevelData>(local.levelDataID), nullptr);
+    }
+
+    // A day's bit picks the dungeons open on it; a mask of several days asks for all of them.
+    auto names = [](const std::vector<DungeonData>& dungeons) {
+        std::vector<std::string> out;
+        for (const auto& dungeon : dungeons)
+            out.push_back(dungeon.dungeonName);
+        return out;
+    };
+    using Day = DungeonData::Schedule;
+    EXPECT_EQ(names(schedule->GetDungeonsAvailableOn(static_cast<int>(Day::Sunday))),
+              (std::vector<std::string>{"Ember Hollow", "Tide Caverns", "Whispering Grove", "Rerozode Rush",
+                                        "Trial of Growth"}));
+    EXPECT_EQ(names(schedule->GetDungeonsAvailableOn(static_cast<int>(Day::Monday) | static_cast<int>(Day::Tuesday))),
+              (std::vector<std::string>{"Rerozode Rush", "Trial of Growth"}));
+
+    // The base window lists the server day's dungeons (a Wednesday) as Easy entries, once.
+    ServerTimeUtility::Instance().OnGetServerTime(engine::DateTime(2023, 11, 15, 10, 0, 0));
+    world->LoadScene(scenes::baseDungeonWindowName, engine::LoadMode::Additive);
+    Tick(0.1f);
+    auto* window = world->FindObjectOfType<AerodomeManager>(true);
+    ASSERT_NE(window, nullptr);
+    Break("RetrieveDungeonData", Fault::Call);
+    window->Init_Local();
+    window->Init_Local();
+    std::vector<std::string> listed;
+    for (auto* item : window->Entries())
+        listed.push_back(item->dungeonData().dungeonName + item->dangeonDifficultyLabel->GetText());
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"Whispering Grove (Easy)", "Rerozode Rush (Easy)", "Trial of Growth (Easy)"}));
+    EXPECT_EQ(AerodomeManager::Instance(), window);
+    window->Initialize();
+    Pump();
+    Tick(0.2f);
+    EXPECT_EQ(ShownBox("LOADING"), nullptr) << "a filled window asks the backend no more";
+    EXPECT_EQ(ShownBox("ERROR"), nullptr);
 }
 
 } // namespace

@@ -9,12 +9,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/drop_table.h"
+#include "game/data/definitions/character_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/card_instance.h"
+#include "game/social/support_character_set.h"
 #include "game/world_map/dungeons/dungeon_loots.h"
 #include "game/world_map/level_select_character_list.h"
 #include "game/world_map/level_select_enemy_affinity.h"
@@ -23,6 +25,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using Brelvik::Tavorin::SupportCharacter::SupportCharacterSet;
+using Brelvik::Tavorin::SupportCharacter::SupportCharacterSetPreset;
 
 /// The level information panels and the dungeon loot row, over the game's own content.
 class InfoPanels : public ::testing::Test {
@@ -241,7 +246,9 @@ TEST_F(InfoPanels, TheOlderAllyListSizesByWholeRowsAndHighlightsOneCard)
                            std::make_shared<SaveableCharacterData>("Character_Angel_Mechanic", 100, 0, 0,
                                                                    "ally-" + std::to_string(i)));
     };
-    list._supportCharacterSetPreset = {ally(0), ally(1)};
+    list._supportCharacterSetPreset =
+        GameDefinitions::Set().Find<SupportCharacterSetPreset>("SupportCharacterSetPreset_Guild");
+    ASSERT_NE(list._supportCharacterSetPreset, nullptr);
 
     struct Case {
         int allies;
@@ -251,7 +258,8 @@ TEST_F(InfoPanels, TheOlderAllyListSizesByWholeRowsAndHighlightsOneCard)
         std::vector<SupportAlly> allies;
         for (int i = 0; i < c.allies; ++i)
             allies.push_back(ally(i));
-        list.Initialize(allies);
+        const SupportCharacterSet set(std::move(allies));
+        list.Initialize(&set);
         world.Tick(1.0f / 60);
         EXPECT_EQ(static_cast<int>(list._instances.size()), c.allies);
         EXPECT_FLOAT_EQ(engine::ui::RectOf(parent).SizeDelta().y, c.height) << c.allies << " allies";
@@ -260,14 +268,19 @@ TEST_F(InfoPanels, TheOlderAllyListSizesByWholeRowsAndHighlightsOneCard)
 
     list.Initialize();
     world.Tick(1.0f / 60);
-    ASSERT_EQ(list._supportPlayerNames(), (std::vector<std::string>{"Player 0", "Player 1"}));
+    // Without a set the list shows the preset's allies, each lending its own hero.
+    ASSERT_EQ(list._supportPlayerNames(),
+              (std::vector<std::string>{"Lantern Keeper", "Skyward Kit", "Tidecaller", "Old Oak"}));
+    ASSERT_NE(list._supportAllies.front().saveableCharacterData(), nullptr);
+    EXPECT_EQ(list._supportAllies.front().saveableCharacterData()->masterID, "Hero_Solenne");
+    EXPECT_TRUE(list._supportAllies.front().isAlly());
     EXPECT_EQ(list.activeSupportAlly(), nullptr);
     list._instances[0]->CardClicked();
     list._instances[1]->CardClicked();
     EXPECT_FALSE(list._instances[0]->isSelected());
     EXPECT_EQ(list.activeSupportCardIndex(), 1);
     ASSERT_NE(list.activeSupportAlly(), nullptr);
-    EXPECT_EQ(list.activeSupportAlly()->playerID(), "p1");
+    EXPECT_EQ(list.activeSupportAlly()->playerID(), "preset.kestrel");
 }
 
 } // namespace

@@ -34,7 +34,9 @@
 #include "game/shell/scene_data.h"
 #include "game/shell/sidebar_data.h"
 #include "game/social/support_character_config.h"
+#include "game/social/support_character_set.h"
 #include "game/store/catalog_config.h"
+#include "game/world_map/dungeons/dungeon_data.h"
 
 #include <memory>
 #include <set>
@@ -156,6 +158,10 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<DroppableItemObject>("DroppableItemObject");
     loader.Register<DropTable>("DropTable");
     loader.Register<Brelvik::Tavorin::SupportCharacter::SupportCharacterConfig>("SupportCharacterConfig");
+    loader.Register<Brelvik::Tavorin::SupportCharacter::SupportAllyPreset>("SupportAllyPreset");
+    loader.Register<Brelvik::Tavorin::SupportCharacter::SupportCharacterSetPreset>("SupportCharacterSetPreset");
+    loader.Register<DungeonDataScriptableObject>("DungeonDataScriptableObject");
+    loader.Register<DungeonScheduleObject>("DungeonScheduleObject");
     HalvernCore::Match::RegisterBoardDefinitions(loader);
     RegisterStageDefinitions(loader);
     loader.Register<HalvernCore::HVPlayFab::CatalogConfig>("CatalogConfig");

@@ -147,6 +147,28 @@ void AerodomeManager::InitValues(const JsonWrapperClass_DungeonData& dungeons)
     ShowAndRefreshParties();
 }
 
+void AerodomeManager::Init_Local()
+{
+    if (_isInitialized)
+        return;
+    _isInitialized = true;
+    shared->instance = this;
+    InitDungeon_ByDay();
+}
+
+void AerodomeManager::InitDungeon_ByDay()
+{
+    InitValues(Steps::OpenToday(_dungeonSchedule));
+}
+
+void AerodomeManager::InitValues(const std::vector<DungeonData>& dangeonDataList)
+{
+    ClearEntries();
+    for (const auto& dungeon : dangeonDataList)
+        CreateDangeon(dungeon, Difficulty::Easy);
+    ShowAndRefreshParties();
+}
+
 void AerodomeManager::ClearEntries()
 {
     for (auto& entry : entries)

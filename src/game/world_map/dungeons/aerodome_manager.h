@@ -15,6 +15,7 @@ class Text;
 }
 class DungeonItem;
 class DungeonPanel;
+class DungeonScheduleObject;
 class LoadoutDisplay;
 class MessageBoxPopup;
 
@@ -27,6 +28,8 @@ public:
     static constexpr const char* events = "aerodome";
 
     bool _isInitialized = false;
+    /// The game's own week of dungeons, listed by Init_Local.
+    const DungeonScheduleObject* _dungeonSchedule = nullptr;
     /// Set once a start has spent its passes: the battle is on its way.
     bool _attemptStartAction = false;
     /// Registered template of one entry, made under `dungeonItemParent`.
@@ -47,8 +50,13 @@ public:
     void OpenPopup() override;
     void ClosePopup() override;
     void Init_PlayfabServer();
+    /// Lists the local schedule's dungeons open today, once, without asking the backend.
+    void Init_Local();
+    void InitDungeon_ByDay();
     /// Lists every dungeon of the data, each type in its four difficulties.
     void InitValues(const JsonWrapperClass_DungeonData& dungeons);
+    /// Lists these dungeons, each as its Easy entry.
+    void InitValues(const std::vector<DungeonData>& dangeonDataList);
     void CreateDangeon(const DungeonData& dungeonData, DungeonData::Difficulty difficulty);
     void ShowAndRefreshParties();
     void UI_BackButton() { ClosePopup(); }

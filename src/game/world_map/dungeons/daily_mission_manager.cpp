@@ -190,6 +190,32 @@ void DailyMissionManager::Init_PlayfabServer()
         [fail](const backend::BackendError& error) { fail(error.message); });
 }
 
+void DailyMissionManager::Init_Local()
+{
+    if (shared->isInitialized)
+        return;
+    shared->isInitialized = true;
+    shared->instance = this;
+    InitDungeon_ByDay();
+}
+
+void DailyMissionManager::InitDungeon_ByDay()
+{
+    std::vector<DungeonData> open = Steps::OpenToday(_dungeonSchedule);
+    std::vector<std::string> passes;
+    for (const auto& dungeon : open)
+        passes.push_back(dungeon.keyObjectID);
+    // The entries show each pass's picture and count, so the passes come in first.
+    const engine::Ref<DailyMissionManager> self(this);
+    HoldMasterIds(Unique(std::move(passes)), [self, open = std::move(open)] {
+        if (!self)
+            return;
+        if (self->spawnPool)
+            self->spawnPool->DespawnAll();
+        self->InitValues(open, Difficulty::Easy);
+    });
+}
+
 void DailyMissionManager::DifficultyTabChange(Difficulty difficulty)
 {
     currentDifficulty = difficulty;

@@ -23,6 +23,7 @@ class Text;
 } // namespace engine
 class DungeonItem;
 class DungeonPanel;
+class DungeonScheduleObject;
 class LoadoutDisplay;
 class MessageBoxPopup;
 class PartyObject;
@@ -37,6 +38,8 @@ public:
     static constexpr const char* events = "dungeons";
 
     engine::Ref<engine::ui::Button> m_BackButton;
+    /// The game's own week of dungeons, listed by Init_Local.
+    const DungeonScheduleObject* _dungeonSchedule = nullptr;
     /// Registered template of one entry, spawned from `spawnPool` under `dungeonItemParent`.
     std::string dungeonItemPref;
     engine::Ref<engine::Node> dungeonItemParent;
@@ -65,6 +68,9 @@ public:
     static void SetDungeonData(std::string_view dungeonJson);
 
     void Init_PlayfabServer();
+    /// Lists the local schedule's dungeons open today, once, without asking the backend.
+    void Init_Local();
+    void InitDungeon_ByDay();
     void DifficultyTabChange(DungeonData::Difficulty difficulty);
     void DifficultyTabChange(int difficulty) { DifficultyTabChange(static_cast<DungeonData::Difficulty>(difficulty)); }
     void InitValues(const std::vector<DungeonData>& dangeonDataList, DungeonData::Difficulty difficulty);

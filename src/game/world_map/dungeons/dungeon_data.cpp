@@ -244,3 +244,18 @@ std::vector<DungeonData> JsonWrapperClass_DungeonData::GetDungeonList() const
     add(Exp);
     return list;
 }
+
+const DungeonScheduleObject* DungeonScheduleObject::Load()
+{
+    return GameDefinitions::Set().Find<DungeonScheduleObject>(assetId);
+}
+
+std::vector<DungeonData> DungeonScheduleObject::GetDungeonsAvailableOn(int day) const
+{
+    std::vector<DungeonData> open;
+    for (const auto& entry : _scheduleEntries)
+        if (const DungeonDataScriptableObject* dungeon = entry.Get();
+            dungeon && (dungeon->dungeonData.schedule & day) == day)
+            open.push_back(dungeon->dungeonData);
+    return open;
+}

@@ -4,6 +4,8 @@
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/level_data.h"
 
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,11 +15,13 @@ class CurrencyObject;
 
 /// Which drops the dungeon details list: bit 1 the guaranteed drops, bit 2 the chance drops.
 enum class DungeonLootShowType { None = 0, GuaranteedDrop = 1, ChanceDrop = 2, All = 3 };
+BOOST_DESCRIBE_ENUM(DungeonLootShowType, None, GuaranteedDrop, ChanceDrop, All)
 
 /// One dungeon in one difficulty, as the dungeon screen shows and starts it.
 class DungeonData {
 public:
     enum class DungeonType { Afinity = 0, GoldRush = 1, Exp = 2 };
+    BOOST_DESCRIBE_NESTED_ENUM(DungeonType, Afinity, GoldRush, Exp)
     enum class Difficulty { Easy = 0, Normal = 1, Hard = 2, Extreme = 3 };
     /// Bits of the week schedule, Sunday first: the same days as scheduled data.
     using Schedule = ScheduledData::Schedule;
@@ -31,7 +35,7 @@ public:
     std::string keyObjectID;
     int keyCost = 0;
     std::string description;
-    /// Bits of Schedule joined.
+    /// Bits of Schedule joined; authored as the number (Monday and Friday: 34).
     int schedule = 0;
     bool showSchedule = true;
     bool showEnemyIntel = true;
@@ -60,6 +64,36 @@ public:
     static const char* DifficultyName(Difficulty difficulty);
     /// The schedule bit of a weekday, Sunday 1 to Saturday 64.
     static int DayBit(engine::DayOfWeek day);
+
+    BOOST_DESCRIBE_CLASS(DungeonData, (),
+                         (dungeonID, dungeonType, dungeonName, keyObjectID, keyCost, description, schedule,
+                          showSchedule, showEnemyIntel, lootShowType, levelDataID, rewardID),
+                         (), ())
+};
+
+/// One dungeon of the local week schedule, authored as a definition.
+class DungeonDataScriptableObject : public engine::assets::DataAsset {
+public:
+    DungeonData dungeonData;
+
+    BOOST_DESCRIBE_CLASS(DungeonDataScriptableObject, (engine::assets::DataAsset), (dungeonData), (), ())
+};
+
+/// The week's dungeons as the game itself schedules them, for a screen that lists them without the
+/// backend.
+class DungeonScheduleObject : public engine::assets::DataAsset {
+public:
+    /// The schedule's id in the definitions.
+    static constexpr const char* assetId = "DungeonSchedule";
+
+    std::vector<engine::assets::DefinitionRef<DungeonDataScriptableObject>> _scheduleEntries;
+
+    /// The loaded schedule, or nullptr when the definitions hold none.
+    static const DungeonScheduleObject* Load();
+    /// The dungeons whose schedule holds every bit of `day`, in entry order.
+    std::vector<DungeonData> GetDungeonsAvailableOn(int day) const;
+
+    BOOST_DESCRIBE_CLASS(DungeonScheduleObject, (engine::assets::DataAsset), (_scheduleEntries), (), ())
 };
 
 /// One dungeon record of the backend's answer; a missing key leaves its field empty, zero or false.

@@ -16,6 +16,7 @@
 #include "game/shell/app_event_listener.h"
 #include "game/world_map/dungeons/daily_mission_manager.h"
 #include "game/world_map/dungeons/dungeon_window.h"
+#include "game/world_map/level_select_enemy_panel.h"
 
 #include <map>
 
@@ -103,11 +104,8 @@ void DungeonPanel::Fill(const DungeonData& dungeonData)
     if (enemyIntel) {
         const ::LevelData* level = dungeonData.levelData();
         enemyIntel->Node().SetActive(dungeonData.showEnemyIntel && level != nullptr);
-        if (dungeonData.showEnemyIntel && level != nullptr) {
-            const CharacterElement* element = DungeonUI_EnemyIntel::MainElement(*level);
-            enemyIntel->InitValues(level->PowerLevel(),
-                                   element ? element->element : CharacterElement::ElementType::Generic);
-        }
+        if (dungeonData.showEnemyIntel && level != nullptr)
+            enemyIntel->Initialize(level);
     }
     if (keyIcon)
         if (const CurrencyObject* pass = dungeonData.keyObject(); pass && !pass->displaySprite().Empty())

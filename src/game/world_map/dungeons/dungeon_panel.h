@@ -12,6 +12,7 @@ namespace engine::ui {
 class Image;
 class Text;
 } // namespace engine::ui
+class LevelSelectEnemyPanel;
 
 /// The week row of the dungeon details: one object per weekday, Sunday first. An object is on for
 /// each day absent from the mask, so the scene authors them as the covers of closed days.
@@ -22,7 +23,8 @@ public:
     void InitValues(int scheduleMask);
 };
 
-/// The enemies' strength at a glance: their power and the element most of them share.
+/// The enemies' strength at a glance: their power and the element most of them share. Built for
+/// layouts that want it; the details panel shows the enemies' cards instead.
 class DungeonUI_EnemyIntel : public engine::Component {
 public:
     engine::Ref<engine::ui::Text> enemyTeamPowerLabel;
@@ -33,14 +35,14 @@ public:
     static const CharacterElement* MainElement(const ::LevelData& level);
 };
 
-/// The details of the chosen dungeon: name, description, week schedule, enemy intel and the start
-/// button's pass count. It holds the dungeon's level and the battle's definitions while shown.
+/// The details of the chosen dungeon: name, description, week schedule, the level's enemies and the
+/// start button's pass count. It holds the dungeon's level and the battle's definitions while shown.
 class DungeonPanel : public engine::Component {
 public:
     engine::Ref<engine::ui::Text> dungeonName;
     engine::Ref<engine::ui::Text> description;
     engine::Ref<DungeonUI_Schedule> schedule;
-    engine::Ref<DungeonUI_EnemyIntel> enemyIntel;
+    engine::Ref<LevelSelectEnemyPanel> enemyIntel;
     engine::Ref<engine::ui::Image> keyIcon;
     engine::Ref<engine::ui::Text> keyCostLabel;
     std::vector<std::string> masterIds;

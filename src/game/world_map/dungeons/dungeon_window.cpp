@@ -14,6 +14,9 @@
 #include "game/world_map/dungeons/dungeon_item.h"
 #include "game/world_map/dungeons/dungeon_panel.h"
 
+#include <array>
+#include <spdlog/spdlog.h>
+
 void DungeonWindow::Steps::OpenDetails(engine::Node* mainPanel, DungeonPanel* details, const DungeonItem& item)
 {
     if (mainPanel)
@@ -43,6 +46,15 @@ bool DungeonWindow::Steps::PartyCanPlay(LoadoutDisplay* party, const std::string
         return true;
     MessageBoxPopup::CreateOk("UNABLE TO START", refusal, "Ok").Show();
     return false;
+}
+
+std::vector<DungeonData> DungeonWindow::Steps::OpenToday(const DungeonScheduleObject* schedule)
+{
+    const engine::DayOfWeek day = ServerTimeUtility::Instance().currentServerTime().DayOfWeek();
+    constexpr std::array<const char*, 7> names{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                               "Thursday", "Friday", "Saturday"};
+    spdlog::info("InitDungeonByDay {}", names[static_cast<std::size_t>(day)]);
+    return schedule ? schedule->GetDungeonsAvailableOn(DungeonData::DayBit(day)) : std::vector<DungeonData>{};
 }
 
 engine::DateTime DungeonWindow::Steps::DayEnd()

@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
 }
 class DungeonData;
+class DungeonScheduleObject;
 class DungeonItem;
 class DungeonPanel;
 class LoadoutDisplay;
@@ -33,6 +35,8 @@ public:
         static void ShowWithParty(engine::Node& window, LoadoutDisplay* party);
         /// Whether the party holds a hero; else the refusal box with `refusal` as its text.
         static bool PartyCanPlay(LoadoutDisplay* party, const std::string& refusal);
+        /// The local schedule's dungeons open on the server's weekday; none without a schedule.
+        static std::vector<DungeonData> OpenToday(const DungeonScheduleObject* schedule);
         /// The start of the next server day.
         static engine::DateTime DayEnd();
         /// "Ends in {h}h {m}m {s}s" until `endDate`.

@@ -1,0 +1,34 @@
+#include "game/world_map/level_select_chapter_data.h"
+
+#include "engine/ui/text.h"
+#include "game/data/definitions/node_data.h"
+#include "game/data/definitions/region_data.h"
+#include "game/data/hub/rpg_game_data.h"
+
+std::string LevelSelectChapterData::activeChapterNumber() const
+{
+    const ChapterData* chapter = RPGGameData::Instance().activeChapterData;
+    return chapter ? chapter->ChapterSubtitle() : std::string();
+}
+
+std::string LevelSelectChapterData::activeChapterDisplay() const
+{
+    const ChapterData* chapter = RPGGameData::Instance().activeChapterData;
+    return chapter ? chapter->ChapterTitle() : std::string();
+}
+
+std::string LevelSelectChapterData::activeLevelDisplay() const
+{
+    const NodeLayoutData* layout = RPGGameData::Instance().activeLevelLayoutData();
+    return layout ? layout->DisplayNumberString() : std::string();
+}
+
+void LevelSelectChapterData::Initialize(const LevelSelectNode* /*node*/)
+{
+    if (_chapterLabel_Number)
+        _chapterLabel_Number->SetText(activeChapterNumber());
+    if (_chapterLabel_DisplayName)
+        _chapterLabel_DisplayName->SetText(activeChapterDisplay());
+    if (_levelLabel_Number)
+        _levelLabel_Number->SetText(activeLevelDisplay());
+}

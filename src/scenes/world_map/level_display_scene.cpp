@@ -1,0 +1,304 @@
+#include "engine/assets/definition_loader.h"
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "game/core/animation/ui_animation_transforms.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/level_data.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/region_data.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/heroes/loadout_display.h"
+#include "game/social/support_character_set.h"
+#include "game/world_map/level_select_chapter_data.h"
+#include "game/world_map/level_select_character_list.h"
+#include "game/world_map/level_select_display.h"
+#include "game/world_map/level_select_enemy_affinity.h"
+#include "game/world_map/level_select_node.h"
+#include "scenes/heroes/card_templates.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+#include "scenes/world_map/older_map_scenes.h"
+
+#include <string>
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+using engine::text::HorizontalAlign;
+using engine::text::VerticalAlign;
+
+constexpr const char* elementTemplate = "EnemyElementPicture";
+constexpr const char* allyCardTemplate = "HeroSupportCardCompact";
+constexpr const char* displayEvents = "leveldisplay";
+constexpr float sectionWidth = 880;
+// Three compact support cards a row.
+constexpr glm::vec2 allyCell{180, 290};
+constexpr int elementsPerRow = 4;
+
+/// The chapter the screen shows: the hub's active one, else the one holding the next level.
+const ChapterData* ShownChapter()
+{
+    auto& hub = RPGGameData::Instance();
+    if (hub.activeChapterData)
+        return hub.activeChapterData;
+    const LevelData* next = RPGGameData::NextCampaignLevelData();
+    const auto chapters = GameDefinitions::Set().All<ChapterData>();
+    for (const ChapterData* chapter : chapters)
+        for (const auto& level : chapter->LevelDataList())
+            if (next && level.Get() == next)
+                return chapter;
+    // The prologue's chapter comes first; the first ordinary one stands in.
+    if (chapters.size() > 1)
+        return chapters[1];
+    return chapters.empty() ? nullptr : chapters.front();
+}
+
+ui::Text& Label(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
+                kit::TextStyle style, HorizontalAlign align = HorizontalAlign::Center)
+{
+    auto& label = kit::Label(kit::Place(parent, std::move(name), anchor, size, position), "Text", "", style);
+    label.SetAlignment(align, VerticalAlign::Middle);
+    return label;
+}
+
+/// A section of the scrolled content, `height` high, with a caption at its top.
+Node& Section(Node& content, std::string name, std::string caption, float height)
+{
+    Node& section = kit::Panel(content, std::move(name), {sectionWidth, height}, kit::PanelStyle::Panel);
+    kit::PreferSize(section, {sectionWidth, height});
+    auto& title =
+        Label(section, "Caption", {0, 1}, {500, 56}, {290, -40}, kit::TextStyle::Small, HorizontalAlign::Left);
+    title.SetText(std::move(caption));
+    title.SetColor(theme::highlight);
+    return section;
+}
+
+void BuildElementPicture(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {96, 96});
+    kit::PreferSize(root, {96, 96});
+    auto& image = root.Add<ui::Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+}
+
+Node& BuildEnemySection(Node& content, LevelSelectDisplay& display)
+{
+    Node& section = Section(content, "Enemies", "ENEMY ELEMENTS", 330);
+    auto& affinity = section.Add<LevelSelectEnemyAffinity>();
+    affinity._affinityDisplayPrefab = elementTemplate;
+    for (int r = 0; r < 2; ++r) {
+        Node& rowNode = kit::Row(section, "Row" + std::to_string(r), 18);
+        ui::RectOf(rowNode).Place({0, 1}, {520, 100}, {300, -130.0f - 110.0f * static_cast<float>(r)});
+        rowNode.Get<ui::HorizontalLayoutGroup>()->SetChildAlignment(ui::Alignment::MiddleLeft);
+        auto& row = rowNode.Add<AffinityDisplayRow>();
+        row._maxInstances = elementsPerRow;
+        affinity._affinityRows.emplace_back(&row);
+    }
+    // Up to four elements fill the first row; more spill into the second.
+    for (int n = 1; n <= 2 * elementsPerRow; ++n) {
+        AffinityDisplayConfig config;
+        for (int i = 0; i < n; ++i)
+            config._rowOrder.push_back(affinity._affinityRows[i < elementsPerRow ? 0 : 1]);
+        affinity._affinityDisplayConfigs.push_back(std::move(config));
+    }
+    display._enemyAffinity = &affinity;
+
+    Node& power = kit::Panel(section, "PowerBadge", {280, 180}, kit::PanelStyle::Well);
+    ui::RectOf(power).Place({1, 0.5f}, {280, 180}, {-170, -20});
+    kit::Picture(kit::Place(power, "Sword", {0.5f, 1}, {64, 64}, {0, -46}), "art/icons/sword");
+    auto& label = Label(power, "Power", {0.5f, 0}, {250, 80}, {0, 50}, kit::TextStyle::Header);
+    label.SetColor(theme::danger);
+    display._enemyPower = &power.Add<LevelSelectEnemyPower>();
+    display._enemyPower->_powerDisplayLabel = &label;
+    return section;
+}
+
+Node& BuildAllySection(Node& content, LevelSelectDisplay& display)
+{
+    Node& section = Section(content, "SupportAllies", "SUPPORT ALLIES", 720);
+    Node& cards = section.AddChild("Cards");
+    auto& rect = ui::RectOf(cards);
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({3 * allyCell.x + 2 * 40, allyCell.y});
+    auto& grid = cards.Add<ui::GridLayoutGroup>();
+    grid.SetCellSize(allyCell);
+    grid.SetSpacing({40, 30});
+    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(LevelSelectCharacterList::MAX_CARDS_PER_ROW);
+    grid.SetChildAlignment(ui::Alignment::UpperCenter);
+    auto& list = section.Add<LevelSelectCharacterList>();
+    list._parentRect = &cards;
+    list._prefabCharacterCard = allyCardTemplate;
+    list.cardTemplateHeight = allyCell.y + 30;
+    list.cardScale = 1;
+    list.default_Anchored_y = -80;
+    list._supportCharacterSetPreset =
+        GameDefinitions::Set().Find<Brelvik::Tavorin::SupportCharacter::SupportCharacterSetPreset>(
+            "SupportCharacterSetPreset_Guild");
+    display._supportCharacterList = &list;
+    return section;
+}
+
+Node& BuildPartySection(Node& content, LevelSelectDisplay& display)
+{
+    Node& section = Section(content, "Party", "YOUR PARTY", 640);
+    Node& holder = section.AddChild("Loadout");
+    ui::RectOf(holder).Stretch(10, 10, 10, 70);
+    display._playerLoadoutDisplay = &BuildLoadoutDisplay(holder, displayEvents, false);
+    return section;
+}
+
+void BuildChapterHeader(Node& panel, LevelSelectDisplay& display)
+{
+    Node& header = kit::Panel(panel, "ChapterHeader", {1000, 200}, kit::PanelStyle::Header);
+    auto& rect = ui::RectOf(header);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({-40, 200});
+    rect.SetAnchoredPosition({0, -20});
+    auto& chapter = header.Add<LevelSelectChapterData>();
+    chapter._chapterLabel_Number =
+        &Label(header, "ChapterNumber", {0.5f, 1}, {600, 50}, {0, -40}, kit::TextStyle::Small);
+    chapter._chapterLabel_Number->SetColor(theme::textMuted);
+    chapter._chapterLabel_DisplayName =
+        &Label(header, "ChapterName", {0.5f, 0.5f}, {600, 80}, {0, 0}, kit::TextStyle::Title);
+    chapter._chapterLabel_DisplayName->SetColor(theme::gold);
+    chapter._levelLabel_Number = &Label(header, "LevelNumber", {0.5f, 0}, {600, 50}, {0, 40}, kit::TextStyle::Body);
+    display._chapterAndLevelData = &chapter;
+    auto& back = kit::IconButton(header, "BackButton", "close", displayEvents, 110);
+    ui::RectOf(back.Node()).Place({1, 0.5f}, {110, 110}, {-30, 0}, {1, 0.5f});
+    back.onClick.Add(&display, [&display] { display.UI_Back(); });
+}
+
+/// The display: a dimmed backdrop, the panel that scales in and out, the chapter header, the
+/// scrolled sections and the start button.
+LevelSelectDisplay& BuildDisplay(Node& canvas)
+{
+    Node& root = canvas.AddChild("LevelSelectDisplay");
+    ui::RectOf(root).Stretch();
+    auto& dim = root.Add<ui::Image>();
+    dim.SetColor(engine::Color(0, 0, 0, 0.6f));
+    auto& display = root.Add<LevelSelectDisplay>();
+
+    Node& panel = kit::Panel(root, "Panel", {1040, 1780});
+    ui::RectOf(panel).Stretch(20, 50, 20, 90);
+    auto& grow = panel.Add<UIAnimation_Scale>();
+    grow._startScale = glm::vec3(0.85f);
+    grow._endScale = glm::vec3(1);
+    grow._animDuration = 0.2f;
+    auto& shrink = panel.Add<UIAnimation_Scale>();
+    shrink._startScale = glm::vec3(1);
+    shrink._endScale = glm::vec3(0.85f);
+    shrink._animDuration = 0.15f;
+    display._scaleUpAnim = &grow;
+    display._scaleDownAnim = &shrink;
+    BuildChapterHeader(panel, display);
+
+    Node& content = kit::ScrollList(panel, "Sections", {sectionWidth + 60, 1300}, 24);
+    ui::RectOf(*content.Parent()->Parent()).Stretch(20, 200, 20, 240);
+    display._scrollRect = content.Parent()->Parent()->Get<ui::ScrollRect>();
+    display._scrollingRectTransform = &ui::RectOf(content);
+    for (Node* section : {&BuildEnemySection(content, display), &BuildAllySection(content, display),
+                          &BuildPartySection(content, display)})
+        display._childRectTransforms.emplace_back(&ui::RectOf(*section));
+
+    auto& start = kit::PrimaryButton(panel, "StartButton", "", displayEvents, {620, 140});
+    ui::RectOf(start.Node()).Place({0.5f, 0}, {620, 140}, {0, 40}, {0.5f, 0});
+    if (Node* label = start.Node().Find("Label"))
+        label->SetActive(false);
+    kit::Picture(kit::Place(start.Node(), "EnergyIcon", {0, 0.5f}, {80, 80}, {80, 0}), "art/icons/energy");
+    display._resourceCostLabel = &Label(start.Node(), "Cost", {0.5f, 0.5f}, {440, 90}, {40, 0}, kit::TextStyle::Button);
+    display._resourceCostLabel->SetColor(theme::textDark);
+    start.onClick.Add(&display, [&display] { display.UI_StartBattle(); });
+    display._missionResourceCost = MasterIDManager::DefaultResources().energy.Get();
+    root.SetActive(false);
+    return display;
+}
+
+/// The chapter's levels as map nodes down the screen; a node that is not locked opens the display.
+void BuildLevelPath(Node& canvas, const ChapterData& chapter, LevelSelectDisplay& display)
+{
+    Node& path = canvas.AddChild("Levels");
+    ui::RectOf(path).Stretch(0, 120, 0, 300);
+    const auto& levels = chapter.LevelDataList();
+    const float count = static_cast<float>(std::max<std::size_t>(levels.size(), 1));
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const LevelData* level = levels[i].Get();
+        if (!level)
+            continue;
+        Node& node = engine::World::Current().Instantiate("LevelSelectNode2DQuorel", &path);
+        node.SetName("Level_" + std::to_string(i + 1));
+        // A winding road from the bottom of the screen to its top.
+        const float t = (static_cast<float>(i) + 0.5f) / count;
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * 220.0f;
+        ui::RectOf(node).SetAnchors({0.5f, t}, {0.5f, t});
+        ui::RectOf(node).SetAnchoredPosition({x, 0});
+        auto* marker = node.Get<LevelSelectNode2D>();
+        if (!marker)
+            continue;
+        marker->Initialize(level);
+        if (marker->m_Button)
+            marker->m_Button->onClick.Add(&display, [&display, nodeRef = engine::Ref<LevelSelectNode2D>(marker)] {
+                if (nodeRef && nodeRef->State() != LevelSelectNode::NodeState::LOCKED)
+                    display.Initialize(*nodeRef);
+            });
+    }
+}
+
+void BuildLevelDisplayScreen(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "LevelDisplayCanvas");
+    const ChapterData* chapter = ShownChapter();
+    RPGGameData::Instance().activeChapterData = chapter;
+    const LevelData* first =
+        chapter && !chapter->LevelDataList().empty() ? chapter->LevelDataList().front().Get() : nullptr;
+    const RegionData* region = first ? RPGGameData::GetRegionData(first) : nullptr;
+    kit::Backdrop(canvas, region && !region->RegionWorldMapSprite().Empty() ? region->RegionWorldMapSprite().key
+                                                                            : "art/backgrounds/battle_page")
+        .SetRaycastTarget(false);
+
+    Node& header = kit::Panel(canvas, "Header", {1080, 190}, kit::PanelStyle::Header);
+    auto& rect = ui::RectOf(header);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 190});
+    rect.SetAnchoredPosition({0, 0});
+    auto& title = Label(header, "Title", {0.5f, 0.5f}, {700, 90}, {0, 10}, kit::TextStyle::Title);
+    title.SetText(chapter ? chapter->ChapterTitle() : std::string("Levels"));
+    auto& close = kit::IconButton(header, "CloseButton", "close", displayEvents, 110);
+    ui::RectOf(close.Node()).Place({1, 0.5f}, {110, 110}, {-30, 0}, {1, 0.5f});
+    close.onClick.Add(
+        &header, [] { engine::World::Current().LoadScene(levelDisplayScreenExitScene, engine::LoadMode::Single); });
+
+    Node& popupLayer = canvas.AddChild("PopupLayer");
+    ui::RectOf(popupLayer).Stretch();
+    LevelSelectDisplay& display = BuildDisplay(popupLayer);
+    if (chapter)
+        BuildLevelPath(canvas, *chapter, display);
+    // The path was added after the popup layer; the popup must stay on top.
+    popupLayer.SetAsLastSibling();
+}
+
+} // namespace
+
+void RegisterLevelDisplayScene()
+{
+    engine::RegisterTemplate(elementTemplate, BuildElementPicture);
+    engine::RegisterScene(levelDisplayScreenName, BuildLevelDisplayScreen);
+}
+
+} // namespace scenes
