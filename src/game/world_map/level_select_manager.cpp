@@ -12,6 +12,7 @@
 #include "game/data/save/region_save_data.h"
 #include "game/world_map/level_select_camera_ortho.h"
 #include "game/world_map/level_select_camera_perspective.h"
+#include "game/world_map/level_select_loadout_popup.h"
 #include "game/world_map/level_select_menu.h"
 #include "game/world_map/level_select_menu_2d.h"
 #include "game/world_map/level_select_node_generator.h"
@@ -149,11 +150,24 @@ void LevelSelectManagerOrtho::ShowRegionLevelNodes(const RegionData* regionData,
     m_LevelSelectManager->StartRoutine(m_LevelSelectManager->ShowLevelRoutine(nullptr, regionData, target, duration));
 }
 
+void LevelSelectManagerOrtho::ShowRegionLevelNodesLevelSnap(const RegionData* regionData, float duration)
+{
+    if (!regionData)
+        return;
+    ShowRegionLevelNodes(regionData->GetCurrentLevelData(0, RPGGameData::Instance().AccountData().campaignData),
+                         duration);
+}
+
 void LevelSelectManagerOrtho::HideCurrentRegionLevelNodes(float duration)
+{
+    HideRegionLevelNodes(m_LastViewedRegionData, duration);
+}
+
+void LevelSelectManagerOrtho::HideRegionLevelNodes(const RegionData* regionData, float duration)
 {
     if (m_LevelSelectManager)
         m_LevelSelectManager->StartRoutine(
-            m_LevelSelectManager->HideRegionRoutine(m_LastViewedRegionData, m_LastZoomPosition, duration));
+            m_LevelSelectManager->HideRegionRoutine(regionData, m_LastZoomPosition, duration));
 }
 
 void LevelSelectManagerOrtho::SetLevelSelectMenuActive(bool active, const RegionData* regionData)
@@ -199,10 +213,11 @@ void LevelSelectManager::Awake()
     if (!m_LevelNodeGenerator)
         m_LevelNodeGenerator = Node().Get<LevelSelectNodeGenerator>();
     EventNodesShown.Add(this, [](bool) {});
-    if (m_LevelSelectCameraPerspective)
-        m_LevelSelectCameraPerspective->SetEnabled(false);
-    if (m_VirtualCameraPerspective)
-        m_VirtualCameraPerspective->SetEnabled(false);
+    // The map is flat: its 2D camera runs, the 3D one rests.
+    SetCameraOrthoActive(true);
+    SetVirtualCameraOrthoActive(true);
+    SetCameraPerspectiveActive(false);
+    SetVirtualCameraPerspectiveActive(false);
 }
 
 void LevelSelectManager::OnEnable()
@@ -393,6 +408,60 @@ void LevelSelectManager::ShowLevelSelectLoadoutPopup(const LevelData* levelData)
     m_PickedLevelData = levelData;
     if (LevelSelectMenu* menu = LevelSelectMenu::Instance(); menu && levelData)
         menu->ShowLevelSelectLoadoutPopup(levelData);
+}
+
+LevelSelectWorldGenerator* LevelSelectManager::LevelWorldGenerator() const
+{
+    return m_LevelWorldGenerator.Get();
+}
+
+LevelSelectNodeGenerator* LevelSelectManager::LevelNodeGenerator() const
+{
+    return m_LevelNodeGenerator.Get();
+}
+
+MapVirtualCamera* LevelSelectManager::VirtualCameraOrtho() const
+{
+    return m_VirtualCameraOrtho.Get();
+}
+
+LevelSelectLoadoutPopup* LevelSelectManager::LevelSelectPopup() const
+{
+    return m_LevelSelectPopup.Get();
+}
+
+engine::Node* LevelSelectManager::CreateLevelNode()
+{
+    return m_LevelNodeGenerator ? m_LevelNodeGenerator->CreateLevelNode({0, 0}) : nullptr;
+}
+
+engine::Node* LevelSelectManager::CreateRegionNode()
+{
+    return m_LevelNodeGenerator ? m_LevelNodeGenerator->CreateRegionNode({0, 0}) : nullptr;
+}
+
+void LevelSelectManager::SetCameraOrthoActive(bool active)
+{
+    if (m_LevelSelectCameraOrtho)
+        m_LevelSelectCameraOrtho->SetEnabled(active);
+}
+
+void LevelSelectManager::SetVirtualCameraOrthoActive(bool active)
+{
+    if (m_VirtualCameraOrtho)
+        m_VirtualCameraOrtho->SetEnabled(active);
+}
+
+void LevelSelectManager::SetCameraPerspectiveActive(bool active)
+{
+    if (m_LevelSelectCameraPerspective)
+        m_LevelSelectCameraPerspective->SetEnabled(active);
+}
+
+void LevelSelectManager::SetVirtualCameraPerspectiveActive(bool active)
+{
+    if (m_VirtualCameraPerspective)
+        m_VirtualCameraPerspective->SetEnabled(active);
 }
 
 int LevelSelectManager::GetActiveRegionDataIndex(const RegionData* regionData) const
