@@ -101,7 +101,7 @@ void LevelSelectNavigation::SetNavigationInfoDirty()
     const RegionData* region = m_CurrentRegionData;
     const int stars = region ? RPGGameData::GetRegionTotalStarCount(region) : 0;
     const int most = region ? region->LevelDataCount() * MAX_STAR_COUNT : 0;
-    SetRegionText(region ? region->Title() : "");
+    SetRegionText(region ? region->Subtitle() : "");
     SetFormattedRegionStars(stars, most);
     SetRegionStarsSlider(static_cast<float>(stars), 0, static_cast<float>(most > 0 ? most : 1));
     if (m_PrevButton)

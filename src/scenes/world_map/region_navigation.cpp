@@ -26,6 +26,9 @@ using map_layout::StretchAcross;
 // Just above the region view's footer, which is 260 high and 40 from the bottom.
 constexpr float barBottom = 320;
 constexpr float barHeight = 150;
+// Narrow enough that a label waiting at either end of its slide is off the widest screen (a
+// tablet's canvas is 1440 wide).
+constexpr glm::vec2 labelSize{560, 90};
 
 /// The band across the middle of the screen that the region's name slides through; it clips the
 /// labels, so on wide screens they leave it before they leave the screen.
@@ -36,16 +39,19 @@ LevelSelectRegionIntro& BuildRegionIntro(Node& canvas)
     auto& intro = root.Add<LevelSelectRegionIntro>();
 
     Node& band = root.AddChild("Banner");
-    ui::RectOf(band).Place({0.5f, 0.5f}, {1080, 300}, {0, 240});
+    auto& bandRect = ui::RectOf(band);
+    bandRect.SetAnchors({0, 0.5f}, {1, 0.5f});
+    bandRect.SetSizeDelta({0, 300});
+    bandRect.SetAnchoredPosition({0, 240});
     band.Add<ui::RectMask>();
     auto& shade = band.Add<ui::Image>();
     shade.SetColor(engine::Color{0.08f, 0.06f, 0.12f, 0.72f});
     shade.SetRaycastTarget(false);
     auto& header = kit::Label(band, "Header", "", kit::TextStyle::Header);
-    ui::RectOf(header.Node()).Place({0.5f, 0.5f}, {900, 90}, {-LevelSelectRegionIntro::exitX, 70});
+    ui::RectOf(header.Node()).Place({0.5f, 0.5f}, labelSize, {-LevelSelectRegionIntro::exitX, 70});
     header.SetColor(theme::gold);
     auto& title = kit::Label(band, "Title", "", kit::TextStyle::Title);
-    ui::RectOf(title.Node()).Place({0.5f, 0.5f}, {900, 140}, {-LevelSelectRegionIntro::exitX, -40});
+    ui::RectOf(title.Node()).Place({0.5f, 0.5f}, {labelSize.x, 140}, {-LevelSelectRegionIntro::exitX, -40});
     intro.m_HeaderLabel = &header;
     intro.m_TitleLabel = &title;
     intro.m_Banner = &band;
@@ -83,11 +89,12 @@ LevelSelectNavigation& BuildNavigationBar(Node& canvas, LevelSelectManager& mana
     navigation.m_RegionLabel = &name;
     auto& star = Picture(middle, "StarIcon", "art/icons/star", {48, 48});
     ui::RectOf(star.Node()).Place({0, 0.25f}, {48, 48}, {24, 0}, {0.5f, 0.5f});
-    Node& track = kit::ProgressBar(middle, "StarBar", 0, theme::gold, {200, 26});
+    // Made full, so the fill is there for the slider to size.
+    Node& track = kit::ProgressBar(middle, "StarBar", 1, theme::gold, {200, 36});
     auto& trackRect = ui::RectOf(track);
     trackRect.SetAnchors({0, 0.25f}, {1, 0.25f});
     trackRect.SetPivot({0, 0.5f});
-    trackRect.SetSizeDelta({-190, 26});
+    trackRect.SetSizeDelta({-190, 36});
     trackRect.SetAnchoredPosition({56, 0});
     auto& slider = track.Add<ui::Slider>();
     slider.SetFillRect(&ui::RectOf(*track.Find("Fill")));

@@ -170,7 +170,7 @@ TEST_F(MapNavigationTest, TheBarStepsThroughOpenRegionsAndGreetsEach)
     manager->ShowRegionLevelNodes(Region(1), 0);
     Settle();
     EXPECT_TRUE(bar->Node().ActiveSelf());
-    EXPECT_EQ(bar->m_RegionLabel->GetText(), "Region 1");
+    EXPECT_EQ(bar->m_RegionLabel->GetText(), "Greenvale");
     EXPECT_EQ(bar->m_StarsLabel->GetText(), "10/15");
     EXPECT_FLOAT_EQ(bar->m_RegionProgressSlider->Value(), 10);
     EXPECT_FLOAT_EQ(bar->m_RegionProgressSlider->MaxValue(), 15);
