@@ -10,6 +10,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/region_save_data.h"
+#include "game/heroes/loadout_display.h"
 #include "game/world_map/level_select_camera_ortho.h"
 #include "game/world_map/level_select_camera_perspective.h"
 #include "game/world_map/level_select_loadout_popup.h"
@@ -176,6 +177,19 @@ void LevelSelectManagerOrtho::SetLevelSelectMenuActive(bool active, const Region
         overlay->SetMenuActive(active);
         overlay->Initialize(regionData);
     }
+}
+
+void LevelSelectManagerOrtho::SetCameraConfinerDirty()
+{
+    MapConfiner* world = m_LevelWorldGenerator ? m_LevelWorldGenerator->m_WorldMap2DCollider.Get() : nullptr;
+    if (!world)
+        return;
+    if (m_LevelSelectCameraOrtho) {
+        m_LevelSelectCameraOrtho->SetConfinerCollider2D(world);
+        m_LevelSelectCameraOrtho->SetWorldCollider2D(world);
+    }
+    if (m_VirtualCamera)
+        m_VirtualCamera->confinerShape = world;
 }
 
 void LevelSelectManagerOrtho::SetCameraOrthoPosition(glm::vec3 targetPosition, float duration)
@@ -430,6 +444,12 @@ LevelSelectLoadoutPopup* LevelSelectManager::LevelSelectPopup() const
     return m_LevelSelectPopup.Get();
 }
 
+void LevelSelectManager::OnCardInfoViewerExit()
+{
+    if (LoadoutDisplay* party = m_LevelSelectPopup ? m_LevelSelectPopup->LevelSelectTeamPanel() : nullptr)
+        party->LoadData();
+}
+
 engine::Node* LevelSelectManager::CreateLevelNode()
 {
     return m_LevelNodeGenerator ? m_LevelNodeGenerator->CreateLevelNode({0, 0}) : nullptr;
@@ -496,11 +516,9 @@ engine::Routine LevelSelectManager::HideRegionRoutine(const RegionData* regionDa
         m_LevelNodeGenerator->SetRegionNodesActive(regionData, false, duration);
     LevelSelectManagerOrtho::SetLevelSelectMenuActive(false, regionData);
     LevelSelectManagerImpl().SetCameraOrthoPosition(target, duration);
-    MapConfiner* world = m_LevelWorldGenerator ? m_LevelWorldGenerator->m_WorldMap2DCollider.Get() : nullptr;
     if (m_VirtualCameraOrtho)
-        m_VirtualCameraOrtho->confinerShape = world;
-    if (m_LevelSelectCameraOrtho && world)
-        m_LevelSelectCameraOrtho->SetConfinerCollider2D(world);
+        m_VirtualCameraOrtho->confinerShape = {};
+    LevelSelectManagerImpl().SetCameraConfinerDirty();
     if (duration > 0)
         co_await engine::Seconds{duration};
     else

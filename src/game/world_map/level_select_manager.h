@@ -57,6 +57,8 @@ public:
     void HideRegionLevelNodes(const RegionData* regionData, float duration);
     /// The region overlay shows (and takes the region) or hides.
     static void SetLevelSelectMenuActive(bool active, const RegionData* regionData);
+    /// The whole world map bounds the camera from now on.
+    void SetCameraConfinerDirty();
     /// Tweens the camera over `duration` seconds, or places it at once for a negative one.
     void SetCameraOrthoPosition(glm::vec3 targetPosition, float duration);
     const RegionData* LastViewedRegionData() const { return m_LastViewedRegionData; }
@@ -128,6 +130,8 @@ public:
     /// opened by the menu.
     void ShowLevelSelectLoadoutPopup(const LevelData* levelData);
     int GetActiveRegionDataIndex(const RegionData* regionData) const;
+    /// A card viewer opened over the loadout closed: the loadout's party shows what it now holds.
+    void OnCardInfoViewerExit();
     /// A node at the map's origin, from the node generator; none without one.
     engine::Node* CreateLevelNode();
     engine::Node* CreateRegionNode();

@@ -1,11 +1,20 @@
 #include "engine/input/input_state.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/core/input/mouse_input_delta.h"
 #include "game/devtools/debug_panel_options.h"
 #include "game/shell/scene_transition.h"
+#include "game/world_map/canvas_camera_assignment.h"
+#include "game/world_map/interaction_handler.h"
+#include "game/world_map/level_select_camera.h"
 #include "game/world_map/level_select_chapter_popup.h"
+#include "game/world_map/level_select_loadout_popup.h"
+#include "game/world_map/level_select_mastery_popup.h"
 #include "game/world_map/level_select_navigation.h"
 #include "game/world_map/level_select_node_region.h"
 #include "game/world_map/level_select_region_intro.h"
+#include "game/world_map/raycaster_level_select.h"
 #include "game/world_map/world_map_fixture.h"
 #include "scenes/world_map/chapter_popup_template.h"
 #include "scenes/world_map/region_navigation.h"
@@ -316,6 +325,68 @@ TEST_F(MapNavigationTest, TheChapterPopupListsTheLevelsAndARowStartsItsBattle)
     hub->activeChapterData = nullptr;
     popup->OnCloseButtonClicked();
     EXPECT_FALSE(popupNode.ActiveSelf());
+}
+
+TEST_F(MapNavigationTest, WhatCoversTheMapSwitchesItsInputOff)
+{
+    world.LoadScene(scenes::levelSelectScreenName);
+    Settle();
+    LevelSelectManager* manager = LevelSelectManager::Instance();
+    auto* handler = manager->Node().Get<InteractionHandler>();
+    ASSERT_NE(handler, nullptr);
+    auto& taps = world.CreateNode("WorldTaps").Add<Raycaster_LevelSelect>();
+    handler->m_LevelSelectRaycast = &taps;
+    LevelSelectCameraOrtho* camera = manager->m_LevelSelectCameraOrtho.Get();
+
+    // The region view lets drags through and leaves taps alone; a popup stops both until it goes.
+    manager->m_LevelSelectPopup->EventLoadoutShown.Raise(true);
+    EXPECT_FALSE(camera->IsInteractable());
+    EXPECT_FALSE(taps.IsInteractable());
+    manager->EventNodesShown.Raise(true);
+    EXPECT_TRUE(camera->IsInteractable());
+    EXPECT_FALSE(taps.IsInteractable());
+    manager->m_LevelSelectPopup->EventLoadoutShown.Raise(false);
+    EXPECT_TRUE(taps.IsInteractable());
+    manager->m_LevelSelectMasteryPopup->EventPopupShown.Raise(true);
+    EXPECT_FALSE(camera->IsInteractable());
+    EXPECT_FALSE(taps.IsInteractable());
+}
+
+TEST_F(MapNavigationTest, TheOlderMapPiecesDoTheirSmallJobs)
+{
+    // The older 3D camera takes drags only when allowed and longer than its jitter.
+    auto& node = world.CreateNode("OldCamera");
+    auto& reporter = node.Add<MouseInputDelta>();
+    auto& old = node.Add<LevelSelectCamera>();
+    old._mouseInputDelta = &reporter;
+    old._mouseSensitivity = 2;
+    reporter.onMouseDeltaChanged.Raise({0, 30});
+    EXPECT_FLOAT_EQ(old.cameraLerpVal_Z, 0);
+    old.Initialize();
+    reporter.onMouseDeltaChanged.Raise({0, 10});
+    EXPECT_FLOAT_EQ(old.cameraLerpVal_Z, 0);
+    reporter.onMouseDeltaChanged.Raise({0, 30});
+    EXPECT_FLOAT_EQ(old.cameraLerpVal_Z, -2);
+    old.MoveToNode(node);
+    EXPECT_TRUE(old.IsMoving());
+    reporter.onMouseDeltaChanged.Raise({30, 0});
+    EXPECT_FALSE(old.IsMoving());
+
+    // A canvas set to draw with the flat camera; the 3D camera goes, and so does the assignment.
+    auto& flat = world.CreateNode("Camera2D").Add<engine::render::Camera>();
+    flat.depth = 3;
+    auto& deep = world.CreateNode("Camera3D").Add<engine::render::Camera>();
+    auto& canvasNode = world.CreateNode("Canvas");
+    auto& canvas = canvasNode.Add<engine::ui::Canvas>();
+    auto& assignment = canvasNode.Add<CanvasCameraAssignment>();
+    assignment.m_WorldCamera2D = &flat;
+    assignment.m_WorldCamera3D = &deep;
+    world.Tick(1.0f / 60);
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(canvas.Mode(), engine::ui::RenderMode::ScreenSpaceCamera);
+    EXPECT_FLOAT_EQ(canvas.CameraDepth(), 3);
+    EXPECT_EQ(world.Find("Camera3D"), nullptr);
+    EXPECT_EQ(canvasNode.Get<CanvasCameraAssignment>(), nullptr);
 }
 
 } // namespace
