@@ -33,7 +33,9 @@ void LevelSelectLevelPanel::Initialize(const ChapterData* chapterData, const ::L
     if (!chapterData || !levelData)
         return;
     SetLevelTitle(levelData->Title());
-    SetLevelSubtitle(chapterData->ChapterTitle() + " - " + levelData->Subtitle());
+    // A level without a subtitle of its own shows only its chapter's title.
+    const std::string& own = levelData->Subtitle();
+    SetLevelSubtitle(own.empty() ? chapterData->ChapterTitle() : chapterData->ChapterTitle() + " - " + own);
 }
 
 void LevelSelectLevelPanel::SetLevelTitle(const std::string& title)

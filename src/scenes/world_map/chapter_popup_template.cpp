@@ -31,15 +31,15 @@ void BuildLevelRow(Node& root)
 
     auto& marker = map_layout::Picture(panel, "Marker", "art/world_map/node_open", {110, 110});
     ui::RectOf(marker.Node()).Place({0, 0.5f}, {110, 110}, {24, 0}, {0, 0.5f});
-    auto& title = kit::Label(panel, "LevelTitle", "", kit::TextStyle::Header);
-    ui::RectOf(title.Node()).Place({0, 0.5f}, {380, 70}, {150, 24}, {0, 0.5f});
+    auto& title = kit::Label(panel, "LevelTitle", "", kit::TextStyle::Body);
+    ui::RectOf(title.Node()).Place({0, 0.5f}, {400, 64}, {140, 22}, {0, 0.5f});
     title.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     auto& subtitle = kit::Label(panel, "LevelSubtitle", "", kit::TextStyle::Small);
-    ui::RectOf(subtitle.Node()).Place({0, 0.5f}, {380, 50}, {150, -34}, {0, 0.5f});
+    ui::RectOf(subtitle.Node()).Place({0, 0.5f}, {400, 48}, {140, -32}, {0, 0.5f});
     subtitle.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     subtitle.SetColor(theme::textMuted);
-    auto& play = kit::PrimaryButton(panel, "PlayButton", "Play", popupEvents, {190, 110});
-    ui::RectOf(play.Node()).Place({1, 0.5f}, {190, 110}, {-20, 0}, {1, 0.5f});
+    auto& play = kit::PrimaryButton(panel, "PlayButton", "Play", popupEvents, {160, 104});
+    ui::RectOf(play.Node()).Place({1, 0.5f}, {160, 104}, {-20, 0}, {1, 0.5f});
     row.m_LevelTitle = &title;
     row.m_LevelSubtitle = &subtitle;
     row.m_PlayButton = &play;
@@ -48,11 +48,11 @@ void BuildLevelRow(Node& root)
 void BuildChapterPopup(Node& root)
 {
     ui::RectOf(root).Stretch();
-    Node& content = kit::Dialog(root, "Dialog", "", {900, 1300});
+    Node& content = kit::Dialog(root, "Dialog", "", {900, 1200});
     auto& popup = root.Add<LevelSelectChapterPopup>();
     popup.m_ChapterTitleName = root.FindDeep("Title")->Get<ui::Text>();
     popup.m_LevelPanelObjRef = levelPanelTemplate;
-    popup.m_LevelPanelParent = &kit::ScrollList(content, "Levels", {780, 900}, 15);
+    popup.m_LevelPanelParent = &kit::ScrollList(content, "Levels", {780, 850}, 15);
     auto& close = kit::Button(content, "CloseButton", "Close", popupEvents, kit::ButtonStyle::Plain, {360, 120});
     popup.m_CloseButton = &close;
 }

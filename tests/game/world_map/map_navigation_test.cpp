@@ -305,7 +305,8 @@ TEST_F(MapNavigationTest, TheChapterPopupListsTheLevelsAndARowStartsItsBattle)
     EXPECT_FLOAT_EQ(engine::ui::RectOf(*popup->m_LevelPanelParent).SizeDelta().y, 5 * 165);
     auto* row = popup->LevelPanels()[1]->Get<LevelSelectLevelPanel>();
     EXPECT_EQ(row->m_LevelTitle->GetText(), Level(1, 1)->Title());
-    EXPECT_EQ(row->m_LevelSubtitle->GetText(), "Greenvale - " + Level(1, 1)->Subtitle());
+    const std::string own = Level(1, 1)->Subtitle();
+    EXPECT_EQ(row->m_LevelSubtitle->GetText(), own.empty() ? "Greenvale" : "Greenvale - " + own);
 
     // Filled again, the rows are made anew.
     popup->Initialize(&chapter);
