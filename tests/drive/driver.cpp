@@ -170,6 +170,10 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "drag" && w.size() == 2)
         return Drag(w[0], w[1]);
+    if (n == "pinch" && w.size() == 2)
+        return Pinch(w[0], std::strtof(w[1].c_str(), nullptr));
+    if (n == "wheel" && w.size() == 2)
+        return Wheel(w[0], std::strtof(w[1].c_str(), nullptr));
     if (n == "lift" && w.size() == 2)
         return Lift(w[0], w[1]);
     if (n == "move") {
@@ -351,6 +355,43 @@ std::string Driver::Drag(const std::string& from, const std::string& to, float h
     for (int i = 1; i <= steps; ++i)
         PointerMove(a.point + (b.point - a.point) * (static_cast<float>(i) / steps));
     PointerUp(b.point);
+    return {};
+}
+
+std::string Driver::Pinch(const std::string& at, float factor)
+{
+    const Found f = Targets(*world).Find(at, false);
+    if (!f.node && f.problem == "not found")
+        return at + ": not found";
+    if (factor <= 0)
+        return "pinch wants a factor above 0";
+    // Two fingers beside the mouse's own, 200 pixels apart, spread (or closed) by `factor`.
+    constexpr float half = 100;
+    constexpr int steps = 12;
+    auto& input = world->Input();
+    input.FingerChanged(1, f.point - glm::vec2{half, 0}, engine::TouchPhase::Began);
+    input.FingerChanged(2, f.point + glm::vec2{half, 0}, engine::TouchPhase::Began);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        const float gap = half * (1 + (factor - 1) * static_cast<float>(i) / steps);
+        input.FingerChanged(1, f.point - glm::vec2{gap, 0}, engine::TouchPhase::Moved);
+        input.FingerChanged(2, f.point + glm::vec2{gap, 0}, engine::TouchPhase::Moved);
+        Step();
+    }
+    input.FingerChanged(1, f.point - glm::vec2{half * factor, 0}, engine::TouchPhase::Ended);
+    input.FingerChanged(2, f.point + glm::vec2{half * factor, 0}, engine::TouchPhase::Ended);
+    Step();
+    return {};
+}
+
+std::string Driver::Wheel(const std::string& at, float steps)
+{
+    const Found f = Targets(*world).Find(at, false);
+    if (!f.node && f.problem == "not found")
+        return at + ": not found";
+    world->Input().MouseMoved(f.point);
+    world->Input().Wheel(steps);
+    Step();
     return {};
 }
 

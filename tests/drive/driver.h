@@ -66,6 +66,10 @@ private:
     std::string Lift(const std::string& from, const std::string& to);
     /// A press on `from`, held still for `holdSeconds` first, moved onto `to` and let go there.
     std::string Drag(const std::string& from, const std::string& to, float holdSeconds = 0);
+    /// Two fingers about `at` spread to `factor` times their distance (below 1: closed), then lift.
+    std::string Pinch(const std::string& at, float factor);
+    /// Turns the mouse wheel by `steps` over `at` (positive away from the user).
+    std::string Wheel(const std::string& at, float steps);
     /// Drags the board tile in cell `from` onto cell `to` with the pointer (board cells: column
     /// from the left, row from the bottom).
     std::string Move(BoardCell from, BoardCell to);

@@ -7,8 +7,13 @@
 #include "engine/ui/rect_transform.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/core/ui/ui_listener_handler.h"
+#include "game/data/definitions/level_data.h"
+#include "game/data/definitions/region_data.h"
+#include "game/data/hub/rpg_game_data.h"
 #include "game/world_map/dungeons/aerodome_manager.h"
+#include "game/world_map/level_select_chapter_popup.h"
 #include "scenes/kit/kit.h"
+#include "scenes/world_map/chapter_popup_template.h"
 #include "scenes/world_map/older_map_scenes.h"
 
 namespace drive {
@@ -49,6 +54,29 @@ protected:
             world.LoadScene(scenes::levelDisplayScreenName, engine::LoadMode::Single);
         else if (buttonName == "BaseDungeonButton")
             routine.Restart(this, OpenBaseDungeonWindow());
+        else if (buttonName == "ChapterPopupButton")
+            if (const auto* regions = RPGGameData::Instance().regionDataMasterList)
+                regions->LoadAllAddressableReferences(this, [screen = engine::Ref<OldMapGalleryScreen>(this)] {
+                    if (screen)
+                        screen->OpenChapterPopup();
+                });
+    }
+
+    /// The older chapter popup over the gallery, listing the first campaign region's levels.
+    void OpenChapterPopup()
+    {
+        const auto* regions = RPGGameData::Instance().regionDataMasterList;
+        if (!regions || regions->DataCount() < 2)
+            return;
+        const RegionData* region = regions->DataList()[1];
+        chapter.m_ChapterTitle = region->Subtitle();
+        std::vector<engine::assets::DefinitionRef<LevelData>> levels;
+        for (const LevelData* level : region->LevelDataList())
+            levels.push_back(engine::assets::DefinitionRef<LevelData>::To(level));
+        chapter.SetLevelDataList(std::move(levels));
+        engine::Node& popup = engine::World::Current().Instantiate(scenes::chapterPopupTemplate, &Node());
+        if (auto* list = popup.Get<LevelSelectChapterPopup>())
+            list->Initialize(&chapter);
     }
 
     /// What the base does for its dungeon building: the window fills itself, then opens.
@@ -66,6 +94,7 @@ protected:
 
 private:
     engine::RoutineSlot routine;
+    ChapterData chapter;
 };
 
 void BuildOldMapGallery(engine::Scene& scene)
@@ -80,6 +109,7 @@ void BuildOldMapGallery(engine::Scene& scene)
     kit::Button(column, "LevelDisplayButton", "Level display", galleryEvents, kit::ButtonStyle::Secondary, {700, 130});
     kit::Button(column, "BaseDungeonButton", "Base dungeon window", galleryEvents, kit::ButtonStyle::Secondary,
                 {700, 130});
+    kit::Button(column, "ChapterPopupButton", "Chapter popup", galleryEvents, kit::ButtonStyle::Secondary, {700, 130});
     column.SetActive(false);
     canvas.Add<OldMapGalleryScreen>().screens = &column;
 }

@@ -7,15 +7,105 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/devtools/debug_panel_options.h"
 #include "game/world_map/map_confiner.h"
 #include "game/world_map/map_virtual_camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 engine::Predicate<std::string_view>& LevelSelectCameraOrtho::OnAnyPicked()
 {
     static engine::Static<engine::Predicate<std::string_view>> veto;
     return *veto;
+}
+
+void LevelSelectCameraOrtho::Awake()
+{
+    if (m_VirtualCamera)
+        m_VirtualCamera->SetLensSize(WORLD_TARGET_HEIGHT);
+}
+
+void LevelSelectCameraOrtho::OnEnable()
+{
+    auto& options = DebugPanelOptions::Current();
+    options.PropertyChanged.Add(this, &LevelSelectCameraOrtho::OnDebugOptionChanged);
+    m_WorldPanSpeed = static_cast<float>(options.WorldPanSpeed());
+    m_RegionPanSpeed = static_cast<float>(options.RegionPanSpeed());
+    // The game takes one finger; the map's pinch needs a second while the map is open.
+    m_HadMultiTouch = engine::Input().MultiTouchEnabled();
+    engine::Input().SetMultiTouchEnabled(true);
+}
+
+void LevelSelectCameraOrtho::OnDisable()
+{
+    DebugPanelOptions::Current().PropertyChanged.Remove(this, &LevelSelectCameraOrtho::OnDebugOptionChanged);
+    engine::Input().SetMultiTouchEnabled(m_HadMultiTouch);
+}
+
+void LevelSelectCameraOrtho::OnDebugOptionChanged(const DebugPanelOptions& sender, std::string_view propertyName)
+{
+    if (propertyName == "WorldPanSpeed")
+        m_WorldPanSpeed = static_cast<float>(sender.WorldPanSpeed());
+    else if (propertyName == "RegionPanSpeed")
+        m_RegionPanSpeed = static_cast<float>(sender.RegionPanSpeed());
+}
+
+float LevelSelectCameraOrtho::LensSize() const
+{
+    return m_VirtualCamera ? m_VirtualCamera->LensSize() : WORLD_TARGET_HEIGHT;
+}
+
+void LevelSelectCameraOrtho::SetLensSize(float size)
+{
+    if (m_VirtualCamera)
+        m_VirtualCamera->SetLensSize(size);
+    // A wider view may reach past the region's edge.
+    ClampToConfiner();
+}
+
+void LevelSelectCameraOrtho::PlayCameraZoomIn(float duration)
+{
+    m_IsZoomedIn = true;
+    m_ZoomRoutine.Restart(this, ZoomRoutine(MaxZoomSize(), MinZoomSize(), duration));
+}
+
+void LevelSelectCameraOrtho::PlayCameraZoomOut(float duration)
+{
+    m_IsZoomedIn = false;
+    m_ZoomRoutine.Restart(this, ZoomRoutine(MinZoomSize(), MaxZoomSize(), duration));
+}
+
+engine::Routine LevelSelectCameraOrtho::ZoomRoutine(float from, float to, float duration)
+{
+    for (float t = 0; t < duration; t += engine::Time().DeltaTime()) {
+        SetLensSize(from + (to - from) * (t / duration));
+        co_await engine::NextFrame{};
+    }
+    SetLensSize(to);
+}
+
+void LevelSelectCameraOrtho::SetCameraZoomedIn()
+{
+    m_ZoomRoutine.Stop();
+    SetLensSize(MinZoomSize());
+}
+
+void LevelSelectCameraOrtho::SetCameraZoomedOut()
+{
+    m_ZoomRoutine.Stop();
+    SetLensSize(MaxZoomSize());
+}
+
+void LevelSelectCameraOrtho::ZoomCamera(float offset, float speed)
+{
+    if (offset == 0)
+        return;
+    m_ZoomRoutine.Stop();
+    const float size = std::clamp(LensSize() - offset * speed, MinZoomSize(), MaxZoomSize());
+    m_IsZoomedIn = size < MaxZoomSize();
+    SetLensSize(size);
 }
 
 glm::vec3 LevelSelectCameraOrtho::GetCameraPosition() const
@@ -90,6 +180,8 @@ void LevelSelectCameraOrtho::HandleMouseInput()
         return;
     auto& input = engine::Input();
     const glm::vec2 pointer = input.MousePosition();
+    if (input.WheelDelta() != 0 && PressStartsOnMap(pointer))
+        ZoomCamera(input.WheelDelta(), m_WheelZoomSpeed);
     if (input.GetMouseButtonDown(0)) {
         m_IsPanning = PressStartsOnMap(pointer);
         SetLastPanPosition(pointer);
@@ -105,6 +197,11 @@ void LevelSelectCameraOrtho::HandleTouchInput()
     if (!OnAnyPicked().AnyOrEmpty(""))
         return;
     const auto& touches = engine::Input().Touches();
+    if (touches.size() == 2) {
+        Pinch(touches[0].position, touches[1].position);
+        return;
+    }
+    m_PinchOnMap.reset();
     if (touches.size() != 1)
         return;
     const engine::Touch& touch = touches.front();
@@ -117,6 +214,21 @@ void LevelSelectCameraOrtho::HandleTouchInput()
     }
 }
 
+void LevelSelectCameraOrtho::Pinch(glm::vec2 first, glm::vec2 second)
+{
+    // A pinch ends the drag; lifting one finger does not pan until the next press.
+    m_IsPanning = false;
+    if (!m_PinchOnMap) {
+        m_PinchOnMap = PressStartsOnMap((first + second) * 0.5f);
+    } else if (*m_PinchOnMap) {
+        const float height = m_Camera && m_Camera->WorldRect().Size().y > 0 ? m_Camera->WorldRect().Size().y : 1;
+        const float was = glm::length(glm::vec2(m_LastTouchZoomPosition2 - m_LastTouchZoomPosition1));
+        ZoomCamera((glm::length(second - first) - was) / height, m_PinchZoomSpeed);
+    }
+    m_LastTouchZoomPosition1 = {first.x, first.y, 0};
+    m_LastTouchZoomPosition2 = {second.x, second.y, 0};
+}
+
 void LevelSelectCameraOrtho::PanCamera(glm::vec3 panPosition)
 {
     const float speed = m_IsZoomedIn ? m_RegionPanSpeed : m_WorldPanSpeed;
@@ -126,7 +238,9 @@ void LevelSelectCameraOrtho::PanCamera(glm::vec3 panPosition)
         pixels = {size.x > 0 ? size.x : 1, size.y > 0 ? size.y : 1};
     }
     const glm::vec2 v = glm::vec2(m_LastPanPosition - panPosition) / pixels;
-    glm::vec3 delta{m_FreezeX ? 0 : speed * v.x, m_FreezeY ? 0 : speed * v.y, 0};
+    // Zoomed in, the view is narrower than a region, so the drag moves sideways as well.
+    const bool freezeX = m_FreezeX && !m_IsZoomedIn;
+    glm::vec3 delta{freezeX ? 0 : speed * v.x, m_FreezeY ? 0 : speed * v.y, 0};
 
     glm::vec3 position = GetCameraPosition() + delta;
     m_TargetCameraPosition = position + delta * m_Sensitivity;

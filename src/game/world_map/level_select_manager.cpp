@@ -10,8 +10,10 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/region_save_data.h"
+#include "game/heroes/loadout_display.h"
 #include "game/world_map/level_select_camera_ortho.h"
 #include "game/world_map/level_select_camera_perspective.h"
+#include "game/world_map/level_select_loadout_popup.h"
 #include "game/world_map/level_select_menu.h"
 #include "game/world_map/level_select_menu_2d.h"
 #include "game/world_map/level_select_node_generator.h"
@@ -149,11 +151,24 @@ void LevelSelectManagerOrtho::ShowRegionLevelNodes(const RegionData* regionData,
     m_LevelSelectManager->StartRoutine(m_LevelSelectManager->ShowLevelRoutine(nullptr, regionData, target, duration));
 }
 
+void LevelSelectManagerOrtho::ShowRegionLevelNodesLevelSnap(const RegionData* regionData, float duration)
+{
+    if (!regionData)
+        return;
+    ShowRegionLevelNodes(regionData->GetCurrentLevelData(0, RPGGameData::Instance().AccountData().campaignData),
+                         duration);
+}
+
 void LevelSelectManagerOrtho::HideCurrentRegionLevelNodes(float duration)
+{
+    HideRegionLevelNodes(m_LastViewedRegionData, duration);
+}
+
+void LevelSelectManagerOrtho::HideRegionLevelNodes(const RegionData* regionData, float duration)
 {
     if (m_LevelSelectManager)
         m_LevelSelectManager->StartRoutine(
-            m_LevelSelectManager->HideRegionRoutine(m_LastViewedRegionData, m_LastZoomPosition, duration));
+            m_LevelSelectManager->HideRegionRoutine(regionData, m_LastZoomPosition, duration));
 }
 
 void LevelSelectManagerOrtho::SetLevelSelectMenuActive(bool active, const RegionData* regionData)
@@ -162,6 +177,19 @@ void LevelSelectManagerOrtho::SetLevelSelectMenuActive(bool active, const Region
         overlay->SetMenuActive(active);
         overlay->Initialize(regionData);
     }
+}
+
+void LevelSelectManagerOrtho::SetCameraConfinerDirty()
+{
+    MapConfiner* world = m_LevelWorldGenerator ? m_LevelWorldGenerator->m_WorldMap2DCollider.Get() : nullptr;
+    if (!world)
+        return;
+    if (m_LevelSelectCameraOrtho) {
+        m_LevelSelectCameraOrtho->SetConfinerCollider2D(world);
+        m_LevelSelectCameraOrtho->SetWorldCollider2D(world);
+    }
+    if (m_VirtualCamera)
+        m_VirtualCamera->confinerShape = world;
 }
 
 void LevelSelectManagerOrtho::SetCameraOrthoPosition(glm::vec3 targetPosition, float duration)
@@ -199,10 +227,11 @@ void LevelSelectManager::Awake()
     if (!m_LevelNodeGenerator)
         m_LevelNodeGenerator = Node().Get<LevelSelectNodeGenerator>();
     EventNodesShown.Add(this, [](bool) {});
-    if (m_LevelSelectCameraPerspective)
-        m_LevelSelectCameraPerspective->SetEnabled(false);
-    if (m_VirtualCameraPerspective)
-        m_VirtualCameraPerspective->SetEnabled(false);
+    // The map is flat: its 2D camera runs, the 3D one rests.
+    SetCameraOrthoActive(true);
+    SetVirtualCameraOrthoActive(true);
+    SetCameraPerspectiveActive(false);
+    SetVirtualCameraPerspectiveActive(false);
 }
 
 void LevelSelectManager::OnEnable()
@@ -395,6 +424,66 @@ void LevelSelectManager::ShowLevelSelectLoadoutPopup(const LevelData* levelData)
         menu->ShowLevelSelectLoadoutPopup(levelData);
 }
 
+LevelSelectWorldGenerator* LevelSelectManager::LevelWorldGenerator() const
+{
+    return m_LevelWorldGenerator.Get();
+}
+
+LevelSelectNodeGenerator* LevelSelectManager::LevelNodeGenerator() const
+{
+    return m_LevelNodeGenerator.Get();
+}
+
+MapVirtualCamera* LevelSelectManager::VirtualCameraOrtho() const
+{
+    return m_VirtualCameraOrtho.Get();
+}
+
+LevelSelectLoadoutPopup* LevelSelectManager::LevelSelectPopup() const
+{
+    return m_LevelSelectPopup.Get();
+}
+
+void LevelSelectManager::OnCardInfoViewerExit()
+{
+    if (LoadoutDisplay* party = m_LevelSelectPopup ? m_LevelSelectPopup->LevelSelectTeamPanel() : nullptr)
+        party->LoadData();
+}
+
+engine::Node* LevelSelectManager::CreateLevelNode()
+{
+    return m_LevelNodeGenerator ? m_LevelNodeGenerator->CreateLevelNode({0, 0}) : nullptr;
+}
+
+engine::Node* LevelSelectManager::CreateRegionNode()
+{
+    return m_LevelNodeGenerator ? m_LevelNodeGenerator->CreateRegionNode({0, 0}) : nullptr;
+}
+
+void LevelSelectManager::SetCameraOrthoActive(bool active)
+{
+    if (m_LevelSelectCameraOrtho)
+        m_LevelSelectCameraOrtho->SetEnabled(active);
+}
+
+void LevelSelectManager::SetVirtualCameraOrthoActive(bool active)
+{
+    if (m_VirtualCameraOrtho)
+        m_VirtualCameraOrtho->SetEnabled(active);
+}
+
+void LevelSelectManager::SetCameraPerspectiveActive(bool active)
+{
+    if (m_LevelSelectCameraPerspective)
+        m_LevelSelectCameraPerspective->SetEnabled(active);
+}
+
+void LevelSelectManager::SetVirtualCameraPerspectiveActive(bool active)
+{
+    if (m_VirtualCameraPerspective)
+        m_VirtualCameraPerspective->SetEnabled(active);
+}
+
 int LevelSelectManager::GetActiveRegionDataIndex(const RegionData* regionData) const
 {
     const auto it = std::ranges::find(m_RegionDataList, regionData);
@@ -427,11 +516,9 @@ engine::Routine LevelSelectManager::HideRegionRoutine(const RegionData* regionDa
         m_LevelNodeGenerator->SetRegionNodesActive(regionData, false, duration);
     LevelSelectManagerOrtho::SetLevelSelectMenuActive(false, regionData);
     LevelSelectManagerImpl().SetCameraOrthoPosition(target, duration);
-    MapConfiner* world = m_LevelWorldGenerator ? m_LevelWorldGenerator->m_WorldMap2DCollider.Get() : nullptr;
     if (m_VirtualCameraOrtho)
-        m_VirtualCameraOrtho->confinerShape = world;
-    if (m_LevelSelectCameraOrtho && world)
-        m_LevelSelectCameraOrtho->SetConfinerCollider2D(world);
+        m_VirtualCameraOrtho->confinerShape = {};
+    LevelSelectManagerImpl().SetCameraConfinerDirty();
     if (duration > 0)
         co_await engine::Seconds{duration};
     else

@@ -14,7 +14,9 @@
 class LevelData;
 class LevelSelectCameraOrtho;
 class LevelSelectCameraPerspective;
+class LevelSelectLoadoutPopup;
 class LevelSelectManager;
+class LevelSelectMasteryPopup;
 class LevelSelectNodeGenerator;
 class LevelSelectWorldGenerator;
 class MapTrackedDolly;
@@ -49,9 +51,14 @@ public:
 
     void ShowRegionLevelNodes(const LevelData* levelData, float duration);
     void ShowRegionLevelNodes(const RegionData* regionData, float duration);
+    /// Opens the region on its last cleared level, or its first when none is cleared.
+    void ShowRegionLevelNodesLevelSnap(const RegionData* regionData, float duration);
     void HideCurrentRegionLevelNodes(float duration);
+    void HideRegionLevelNodes(const RegionData* regionData, float duration);
     /// The region overlay shows (and takes the region) or hides.
     static void SetLevelSelectMenuActive(bool active, const RegionData* regionData);
+    /// The whole world map bounds the camera from now on.
+    void SetCameraConfinerDirty();
     /// Tweens the camera over `duration` seconds, or places it at once for a negative one.
     void SetCameraOrthoPosition(glm::vec3 targetPosition, float duration);
     const RegionData* LastViewedRegionData() const { return m_LastViewedRegionData; }
@@ -77,6 +84,8 @@ public:
     /// The 3D map's camera and its dolly; switched off when the manager starts, since the map is flat.
     engine::Ref<LevelSelectCameraPerspective> m_LevelSelectCameraPerspective;
     engine::Ref<MapTrackedDolly> m_VirtualCameraPerspective;
+    engine::Ref<LevelSelectLoadoutPopup> m_LevelSelectPopup;
+    engine::Ref<LevelSelectMasteryPopup> m_LevelSelectMasteryPopup;
     /// Raised with true after a region's nodes showed and false after they hid; never empty.
     engine::Event<bool> EventNodesShown;
 
@@ -84,6 +93,10 @@ public:
     static LevelSelectManager* Instance();
 
     LevelSelectManagerOrtho& LevelSelectManagerImpl();
+    LevelSelectWorldGenerator* LevelWorldGenerator() const;
+    LevelSelectNodeGenerator* LevelNodeGenerator() const;
+    MapVirtualCamera* VirtualCameraOrtho() const;
+    LevelSelectLoadoutPopup* LevelSelectPopup() const;
     const RegionData* LoadedRegionData() const { return m_LoadedRegionData; }
     bool IsRegionNodeShown() const { return m_IsRegionNodeShown; }
     /// The level last asked for from a node, which the loadout takes.
@@ -102,6 +115,8 @@ public:
     void ShowRegionLevelNodes(const RegionData* regionData, float duration);
     /// Opens the view of the region that holds a level; nothing when none does.
     void ShowRegionLevelNodes(const LevelData* levelData, float duration);
+    /// A region node's tap: the map counts as in a region's view.
+    void ShowRegionLevelNodesLevelSnap(const RegionData*, float) { m_IsRegionNodeShown = true; }
     /// Back to the chapter view; `duration` is not used.
     void HideCurrentRegionLevelNodes(float duration);
     /// Whether the region's mastery reward is due: complete, every saved level at three stars,
@@ -115,6 +130,16 @@ public:
     /// opened by the menu.
     void ShowLevelSelectLoadoutPopup(const LevelData* levelData);
     int GetActiveRegionDataIndex(const RegionData* regionData) const;
+    /// A card viewer opened over the loadout closed: the loadout's party shows what it now holds.
+    void OnCardInfoViewerExit();
+    /// A node at the map's origin, from the node generator; none without one.
+    engine::Node* CreateLevelNode();
+    engine::Node* CreateRegionNode();
+    /// Each switches its camera on or off; nothing when the scene has none.
+    void SetCameraOrthoActive(bool active);
+    void SetVirtualCameraOrthoActive(bool active);
+    void SetCameraPerspectiveActive(bool active);
+    void SetVirtualCameraPerspectiveActive(bool active);
     const std::vector<const RegionData*>& ActiveRegionDataList() const { return m_RegionDataList; }
 
     // The strategy's frame-driven steps, run on the manager.

@@ -19,6 +19,7 @@
 #include "game/world_map/level_select_loadout_popup.h"
 #include "game/world_map/level_select_mastery_popup.h"
 #include "game/world_map/level_select_menu_2d.h"
+#include "game/world_map/level_select_navigation.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ LevelSelectMenu* LevelSelectMenu::Instance()
 void LevelSelectMenu::Awake()
 {
     Current() = this;
-    SetMenuPanelQuorelActive(false);
+    SetAllMenuActive(false);
     SetMenuPanelQuorelActive(true);
 }
 
@@ -128,6 +129,9 @@ void LevelSelectMenu::SetMainMenuActive(bool active)
         bar->ToggleVisible(active);
     if (SidebarMenu* side = SidebarMenu::Instance(); side && side->Node().ActiveInHierarchy() != active)
         side->ToggleVisible(active);
+    if (LevelSelectNavigation* navigation = LevelSelectNavigation::Instance();
+        navigation && navigation->Node().ActiveInHierarchy() != active)
+        navigation->ToggleVisible(active);
     if (LevelSelectMenu2D* overlay = LevelSelectMenu2D::Instance();
         overlay && overlay->Node().ActiveInHierarchy() != active)
         overlay->ToggleVisible(active);
@@ -169,6 +173,27 @@ void LevelSelectMenu::SetSelectionBackgroundActive(bool active)
 {
     if (m_SelectionBackground)
         m_SelectionBackground->Node().SetActive(active);
+}
+
+void LevelSelectMenu::SetMenuPanel2DActive(bool active)
+{
+    if (m_MenuPanel2D)
+        m_MenuPanel2D->SetActive(active);
+    SetSelectionBackgroundActive(active);
+}
+
+void LevelSelectMenu::SetMenuPanel3DActive(bool active)
+{
+    if (m_MenuPanel3D)
+        m_MenuPanel3D->SetActive(active);
+    SetSelectionBackgroundActive(active);
+}
+
+void LevelSelectMenu::SetAllMenuActive(bool active)
+{
+    SetMenuPanel2DActive(active);
+    SetMenuPanel3DActive(active);
+    SetMenuPanelQuorelActive(active);
 }
 
 void LevelSelectMenu::SetMenuPanelQuorelActive(bool active)

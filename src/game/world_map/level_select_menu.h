@@ -28,7 +28,10 @@ public:
     /// The backdrop of the chapter view, a picture key.
     std::string m_ChapterDefaultBackground;
     engine::Ref<engine::Node> m_LoadingIndicator;
-    /// The map's menu layout; the only one this map has.
+    /// The menu panels of the flat and the 3D map, when the scene has them.
+    engine::Ref<engine::Node> m_MenuPanel2D;
+    engine::Ref<engine::Node> m_MenuPanel3D;
+    /// The map's menu layout, the one shown after start.
     engine::Ref<engine::Node> m_MenuPanelQuorel;
     engine::Ref<LevelSelectChapterPanel> m_LevelSelectChapterPanel;
     engine::Ref<LevelSelectChapterSelection> m_LevelSelectChapterSelection;
@@ -47,9 +50,15 @@ public:
     /// The picture behind the chapter view.
     void SetSelectionBackground(const std::string& sprite);
     void SetSelectionBackgroundActive(bool active);
-    /// Shows the map's menu layout, and the backdrop with it.
+    /// Each shows its menu panel, and the backdrop with it.
+    void SetMenuPanel2DActive(bool active);
+    void SetMenuPanel3DActive(bool active);
     void SetMenuPanelQuorelActive(bool active);
     void SetMenuActive(bool active) { SetMenuPanelQuorelActive(active); }
+    /// All three panels, the flat map's first.
+    void SetAllMenuActive(bool active);
+    /// Whether a popup has the app's bars set aside.
+    bool IsPopupShown() const { return m_PopupHidesMainMenu; }
     void SetLevelSelectLoadoutPopupActive(bool active);
     void SetChapterMasteryPopupActive(bool active);
     void ToggleVisible(bool visible);
@@ -63,8 +72,8 @@ public:
     void ShowLevelSelectMasteryPopup(const RegionData* regionData, const engine::Trackable* owner = nullptr,
                                      std::function<void()> onPopupClose = {});
     void OnMasteryPopupClose();
-    /// Shows or hides the navigation bar, the side menu and the region overlay, each only when it
-    /// exists and stands otherwise.
+    /// Shows or hides the navigation bar, the side menu, the region view's bar and the region
+    /// overlay, each only when it exists and stands otherwise.
     static void SetMainMenuActive(bool active);
 
 protected:
@@ -79,3 +88,6 @@ private:
     /// A popup has put the app's bars aside; a map destroyed under it brings them back.
     bool m_PopupHidesMainMenu = false;
 };
+
+/// Marks the map's user interface in the scene.
+class LevelSelectUI : public engine::Component {};

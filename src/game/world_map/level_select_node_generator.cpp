@@ -8,6 +8,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/level_save_data.h"
 #include "game/world_map/level_select_node.h"
+#include "game/world_map/level_select_node_region.h"
 #include "game/world_map/level_select_world_generator.h"
 #include "game/world_map/map_confiner.h"
 
@@ -36,17 +37,48 @@ void LevelSelectNodeGenerator::LoadRegionNodes(const RegionData* regionData)
     m_LevelNodeList.clear();
     m_LevelNodeMap.clear();
     m_LevelNodeParentMap.clear();
+    m_RegionNodeList.clear();
+    m_RegionNodeMap.clear();
 
-    engine::Node& root = m_NodeRoot ? *m_NodeRoot : Node();
-    engine::Node& parent = root.AddChild(regionData->MasterId());
-    engine::ui::RectOf(parent).Place({0.5f, 0.5f}, {0, 0});
-    m_LevelNodeParentMap[regionData->Id] = &parent;
+    engine::Node& parent = CreateRegionParent(*regionData);
     InitRegionNodeParentConfiner(regionData, {0, 0});
+    CreateRegionLevelNodes(*regionData, parent);
+    SetNodeProgressLineDirty();
+}
 
+void LevelSelectNodeGenerator::Initialize(const std::vector<const RegionData*>& regionDataList)
+{
+    m_LevelNodeList.clear();
+    m_LevelNodeMap.clear();
+    m_LevelNodeParentMap.clear();
+    m_RegionNodeList.clear();
+    m_RegionNodeMap.clear();
+    for (const RegionData* region : regionDataList) {
+        if (!region || !region->IsActive())
+            continue;
+        engine::Node& parent = CreateRegionParent(*region);
+        parent.SetActive(false);
+        CreateRegionLevelNodes(*region, parent);
+    }
+    SetNodeProgressLineDirty();
+}
+
+engine::Node& LevelSelectNodeGenerator::CreateRegionParent(const RegionData& regionData)
+{
+    engine::Node& root = m_NodeRoot ? *m_NodeRoot : Node();
+    engine::Node& parent = root.AddChild(regionData.MasterId());
+    engine::ui::RectOf(parent).Place({0.5f, 0.5f}, {0, 0});
+    m_LevelNodeParentMap[regionData.Id] = &parent;
+    return parent;
+}
+
+void LevelSelectNodeGenerator::CreateRegionLevelNodes(const RegionData& regionData, engine::Node& parent)
+{
+    // Without the world map there is nothing to place the nodes on.
     if (!m_LevelSelectWorldGenerator || !m_LevelSelectWorldGenerator->m_WorldMap2DObj)
         return;
-    for (const LevelData* level : regionData->LevelDataList()) {
-        const NodeLayoutData* layout = level ? level->GetNodeLayoutData(*regionData) : nullptr;
+    for (const LevelData* level : regionData.LevelDataList()) {
+        const NodeLayoutData* layout = level ? level->GetNodeLayoutData(regionData) : nullptr;
         if (!layout)
             continue;
         engine::Node* node = CreateLevelNode({layout->NodePosition().x, layout->NodePosition().y});
@@ -57,7 +89,20 @@ void LevelSelectNodeGenerator::LoadRegionNodes(const RegionData* regionData)
             levelNode->Initialize(level);
         m_LevelNodeMap.try_emplace(level->Id, node);
     }
-    SetNodeProgressLineDirty();
+}
+
+engine::Node* LevelSelectNodeGenerator::CreateRegionNode(glm::vec2 position, const RegionData* regionData)
+{
+    engine::Node& node = engine::World::Current().Instantiate(m_RegionNode2DRef, &Node());
+    node.SetName("RegionNode_" + std::to_string(m_RegionNodeList.size()));
+    engine::ui::RectOf(node).SetAnchoredPosition(position);
+    m_RegionNodeList.emplace_back(&node);
+    if (regionData) {
+        m_RegionNodeMap.try_emplace(regionData->Id, &node);
+        if (auto* regionNode = node.Get<LevelSelectNodeRegion>())
+            regionNode->Initialize(regionData);
+    }
+    return &node;
 }
 
 engine::Node* LevelSelectNodeGenerator::CreateLevelNode(glm::vec2 position)
@@ -72,14 +117,15 @@ engine::Node* LevelSelectNodeGenerator::CreateLevelNode(glm::vec2 position)
 
 void LevelSelectNodeGenerator::Dispose()
 {
-    for (auto* map : {&m_LevelNodeParentMap, &m_RegionNodeMap})
-        for (auto& [id, node] : *map)
-            if (node)
-                node->Destroy();
-    for (auto& node : m_LevelNodeList)
+    for (auto& [id, node] : m_LevelNodeParentMap)
         if (node)
             node->Destroy();
+    for (auto* list : {&m_LevelNodeList, &m_RegionNodeList})
+        for (auto& node : *list)
+            if (node)
+                node->Destroy();
     m_LevelNodeList.clear();
+    m_RegionNodeList.clear();
     m_LevelNodeMap.clear();
     m_RegionNodeMap.clear();
     m_LevelNodeParentMap.clear();
@@ -108,7 +154,7 @@ engine::Node* LevelSelectNodeGenerator::GetRegionNodeParentObject(const RegionDa
 
 void LevelSelectNodeGenerator::SetAllRegionNodesActive(bool active)
 {
-    for (auto& [id, node] : m_RegionNodeMap)
+    for (auto& node : m_RegionNodeList)
         if (node)
             node->SetActive(active);
 }

@@ -9,6 +9,7 @@
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/region_save_data.h"
+#include "game/devtools/debug_panel_options.h"
 #include "game/world_map/level_select_manager.h"
 #include "game/world_map/level_select_node.h"
 #include "game/world_map/optional_ui.h"
@@ -28,43 +29,87 @@ void LevelSelectRegionPanel::Awake()
 {
     if (m_RegionButton)
         m_RegionButton->onClick.Add(this, &LevelSelectRegionPanel::OnRegionButtonClicked);
+    DebugPanelOptions::Current().PropertyChanged.Add(this, &LevelSelectRegionPanel::OnDebugOptionChanged);
+}
+
+void LevelSelectRegionPanel::OnDestroy()
+{
+    DebugPanelOptions::Current().PropertyChanged.Remove(this, &LevelSelectRegionPanel::OnDebugOptionChanged);
+}
+
+void LevelSelectRegionPanel::OnDebugOptionChanged(const DebugPanelOptions&, std::string_view propertyName)
+{
+    if (propertyName == "UnlockAllCampaign" || propertyName == "ResetCampaignToOriginal")
+        Initialize(m_RegionData);
+}
+
+bool LevelSelectRegionPanel::IsRegionOpen(const RegionData* regionData)
+{
+    if (!regionData)
+        return false;
+    if (RPGGameData::IsRegionCompleted(regionData))
+        return true;
+    const auto next = RPGGameData::GetRegionSaveData(RPGGameData::NextCampaignLevelData());
+    return next && next->regionID == std::to_string(regionData->Id);
 }
 
 void LevelSelectRegionPanel::Initialize(const RegionData* regionData)
 {
-    m_RegionData = regionData;
+    SetRegionData(regionData);
     if (!regionData) {
         SetText(m_RegionTitleText, "");
         SetText(m_RegionNameText, "");
-        SetText(m_RegionProgressText, "");
-        SetText(m_RegionRewardText, "");
-        SetRegionProgressIndicator(0);
+        SetRegionProgressText("");
+        SetRegionRewardText("");
+        ResetAllProgressIndicator();
         SetInteractable(false);
         if (m_AmbientFX)
             m_AmbientFX->SetActive(false);
         return;
     }
-    SetText(m_RegionTitleText, LevelSelectNode2D::LevelNumberText(regionData->Title()));
+    SetRegionTitle(regionData->Title());
     SetText(m_RegionNameText, regionData->Subtitle());
-    const int stars = RPGGameData::GetRegionTotalStarCount(regionData);
-    SetText(m_RegionProgressText, engine::Format("{0}/{1}", stars, regionData->LevelDataCount() * MAX_STAR_COUNT));
-    SetRegionProgressIndicator(stars);
     SetRegionReward(shownRegionReward);
-
-    bool open = RPGGameData::IsRegionCompleted(regionData);
-    if (!open)
-        if (const auto next = RPGGameData::GetRegionSaveData(RPGGameData::NextCampaignLevelData()))
-            open = next->regionID == std::to_string(regionData->Id);
-    SetInteractable(open);
+    const int stars = RPGGameData::GetRegionTotalStarCount(regionData);
+    SetRegionProgress(stars, regionData->LevelDataCount() * MAX_STAR_COUNT);
+    SetInteractable(IsRegionOpen(regionData));
     if (m_AmbientFX) {
         const RegionData* next = RPGGameData::NextCampaignRegionData();
         m_AmbientFX->SetActive(next && next->Id == regionData->Id);
     }
 }
 
+void LevelSelectRegionPanel::SetRegionTitle(std::string_view title)
+{
+    SetText(m_RegionTitleText, LevelSelectNode2D::LevelNumberText(title));
+}
+
 void LevelSelectRegionPanel::SetRegionReward(int amount)
 {
-    SetText(m_RegionRewardText, std::to_string(amount));
+    SetRegionRewardText(std::to_string(amount));
+}
+
+void LevelSelectRegionPanel::SetRegionRewardText(const std::string& text)
+{
+    SetText(m_RegionRewardText, text);
+}
+
+void LevelSelectRegionPanel::SetRegionProgress(int value, int max)
+{
+    SetRegionProgressText(engine::Format(REGION_PROGRESS_FORMAT, value, max));
+    SetRegionProgressIndicator(value);
+}
+
+void LevelSelectRegionPanel::SetRegionProgressText(const std::string& text)
+{
+    SetText(m_RegionProgressText, text);
+}
+
+void LevelSelectRegionPanel::ResetAllProgressIndicator()
+{
+    for (auto& pip : m_ProgressIndicator)
+        if (pip)
+            pip->SetColor(indicatorInactive);
 }
 
 void LevelSelectRegionPanel::SetRegionLockedActive(bool locked)
@@ -83,9 +128,7 @@ void LevelSelectRegionPanel::SetInteractable(bool interactable)
 
 void LevelSelectRegionPanel::SetRegionProgressIndicator(int stars)
 {
-    for (auto& pip : m_ProgressIndicator)
-        if (pip)
-            pip->SetColor(indicatorInactive);
+    ResetAllProgressIndicator();
     const std::size_t n = static_cast<std::size_t>(std::max(stars, 0) / 10);
     const std::size_t lit = std::min(n, m_ProgressIndicator.size());
     for (std::size_t i = 0; i < lit; ++i)

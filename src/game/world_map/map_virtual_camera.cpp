@@ -32,6 +32,14 @@ void MapVirtualCamera::SetPosition(glm::vec3 value)
     Apply();
 }
 
+void MapVirtualCamera::SetLensSize(float size)
+{
+    if (size <= 0)
+        return;
+    lensSize = size;
+    Apply();
+}
+
 void MapVirtualCamera::Apply()
 {
     appliedZoom = Zoom();
@@ -43,13 +51,14 @@ void MapVirtualCamera::Apply()
 float MapVirtualCamera::Zoom() const
 {
     const auto* viewport = Viewport(Node());
-    return viewport && viewport->Size().x > mapWidth ? viewport->Size().x / mapWidth : 1.0f;
+    const float fill = viewport && viewport->Size().x > mapWidth ? viewport->Size().x / mapWidth : 1.0f;
+    return fill * wholeViewLensSize / lensSize;
 }
 
 float MapVirtualCamera::OrthographicSize() const
 {
     const auto* viewport = Viewport(Node());
-    return viewport ? viewport->Size().y * 0.5f / Zoom() : 960.0f;
+    return viewport ? viewport->Size().y * 0.5f / Zoom() : lensSize;
 }
 
 float MapVirtualCamera::Aspect() const

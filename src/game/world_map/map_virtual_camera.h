@@ -20,10 +20,15 @@ public:
     /// Half the height of the view, and its width over its height, from the viewport's rectangle.
     float OrthographicSize() const;
     float Aspect() const;
-    /// Canvas units per map unit: at least 1, enough for the map's width to fill the viewport.
+    /// Canvas units per map unit: at least 1, enough for the map's width to fill the viewport,
+    /// and more as the lens closes in.
     float Zoom() const;
+    /// The orthographic lens: the whole view at `wholeViewLensSize`, closer in below it.
+    float LensSize() const { return lensSize; }
+    void SetLensSize(float size);
 
     static constexpr float mapWidth = 1080;
+    static constexpr float wholeViewLensSize = 960;
 
 private:
     void Awake() override;
@@ -31,5 +36,6 @@ private:
     void Apply();
 
     glm::vec3 position{0};
+    float lensSize = wholeViewLensSize;
     float appliedZoom = 0;
 };

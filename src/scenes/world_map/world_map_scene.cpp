@@ -29,7 +29,10 @@
 #include "game/world_map/map_virtual_camera.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/world_map/chapter_popup_template.h"
 #include "scenes/world_map/loadout_popup_template.h"
+#include "scenes/world_map/map_layout.h"
+#include "scenes/world_map/region_navigation.h"
 
 #include <string>
 
@@ -38,6 +41,8 @@ namespace {
 
 namespace ui = engine::ui;
 using engine::Node;
+using map_layout::Picture;
+using map_layout::StretchAcross;
 
 constexpr const char* levelNodeTemplate = "LevelSelectNode2DQuorel";
 constexpr const char* mapEvents = "levelselect";
@@ -45,28 +50,6 @@ constexpr const char* mapEvents = "levelselect";
 constexpr int mapOrder = 20;
 constexpr int regionPanelCount = 3;
 constexpr float markerSize = 168;
-
-ui::Image& Picture(Node& parent, std::string name, std::string_view art, glm::vec2 size, glm::vec2 position = {0, 0})
-{
-    Node& node = parent.AddChild(std::move(name));
-    ui::RectOf(node).Place({0.5f, 0.5f}, size, position);
-    auto& image = node.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(art));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-/// Spans the parent's width less `margin` on each side, `height` high, `y` from its top (edge 1)
-/// or bottom (edge 0): the canvas is narrower than the reference on tall screens.
-void StretchAcross(Node& node, float margin, float height, float y, float edge)
-{
-    auto& rect = ui::RectOf(node);
-    rect.SetAnchors({0, edge}, {1, edge});
-    rect.SetPivot({0.5f, edge});
-    rect.SetSizeDelta({-2 * margin, height});
-    rect.SetAnchoredPosition({0, y});
-}
 
 void BuildLevelNode(Node& root)
 {
@@ -296,6 +279,8 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     frame.m_AdditiveScreen = levelSelectScreenName;
     menu.m_LevelSelectChapterPanel = &frame;
     menu.m_ChapterDefaultBackground = "art/world_map/greenvale";
+    root.Add<LevelSelectUI>();
+    auto& manager = root.Add<LevelSelectManager>();
 
     // The chapter view: the regions over the last map shown.
     Node& chapter = canvas.AddChild("ChapterView");
@@ -337,6 +322,7 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     level.SetActive(false);
     // Awake with the map, so the manager finds it the first time a region opens.
     BuildRegionOverlay(canvas);
+    BuildNavigationBar(canvas, manager);
 
     auto& close = kit::IconButton(canvas, "CloseMapButton", "close", mapEvents, 120);
     ui::RectOf(close.Node()).Place({1, 1}, {120, 120}, {-36, -40}, {1, 1});
@@ -352,18 +338,21 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     ui::RectOf(loading.Node()).Place({0.5f, 0.5f}, {600, 120});
     menu.m_LoadingIndicator = &loading.Node();
 
-    menu.m_LevelSelectLoadoutPopup = &BuildLoadoutPopup(scene);
+    auto& loadout = BuildLoadoutPopup(scene);
+    menu.m_LevelSelectLoadoutPopup = &loadout;
 
-    auto& manager = root.Add<LevelSelectManager>();
     manager.m_LevelWorldGenerator = &world;
     manager.m_LevelNodeGenerator = &nodes;
     manager.m_LevelSelectCameraOrtho = &camera;
     manager.m_VirtualCameraOrtho = &virtualCamera;
+    manager.m_LevelSelectPopup = &loadout;
+    manager.m_LevelSelectMasteryPopup = &mastery;
     auto& input = root.Add<InteractionHandler>();
     input.m_LevelSelectCameraOrtho = &camera;
     input._chapterSelectionInstance = &regions;
     input._levelSelectManager = &manager;
     input._levelSelectMasteryPopup = &mastery;
+    input._loadOutPopupInstance = &loadout;
 }
 
 } // namespace
@@ -372,6 +361,8 @@ void RegisterWorldMapScenes()
 {
     engine::RegisterScene(levelSelectScreenName, BuildLevelSelectScreen);
     engine::RegisterTemplate(levelNodeTemplate, BuildLevelNode);
+    engine::RegisterTemplate(regionNodeTemplate, BuildRegionNode);
+    RegisterChapterPopupTemplates();
 }
 
 } // namespace scenes

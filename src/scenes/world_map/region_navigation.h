@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+class LevelSelectManager;
+class LevelSelectNavigation;
+
+namespace scenes {
+
+/// The region view's bar along the bottom, above the region's footer, with the banner that
+/// greets a region reached through it.
+LevelSelectNavigation& BuildNavigationBar(engine::Node& canvas, LevelSelectManager& manager);
+
+/// The marker of a whole region ("LevelSelectNodeRegion2D").
+void BuildRegionNode(engine::Node& root);
+
+inline constexpr const char* regionNodeTemplate = "LevelSelectNodeRegion2D";
+
+} // namespace scenes
