@@ -104,30 +104,3 @@ void LevelSelectChapterPopup::OnCloseButtonClicked()
 {
     Node().SetActive(false);
 }
-
-// --- the older display's chapter labels -------------------------------------------------------
-
-void LevelSelectChapterData::Initialize(const engine::Node*)
-{
-    world_map_ui::SetText(_chapterLabel_Number, activeChapterNumber());
-    world_map_ui::SetText(_chapterLabel_DisplayName, activeChapterDisplay());
-    world_map_ui::SetText(_levelLabel_Number, activeLevelDisplay());
-}
-
-std::string LevelSelectChapterData::activeChapterNumber() const
-{
-    const ChapterData* chapter = RPGGameData::Instance().activeChapterData;
-    return chapter ? chapter->ChapterSubtitle() : "";
-}
-
-std::string LevelSelectChapterData::activeChapterDisplay() const
-{
-    const ChapterData* chapter = RPGGameData::Instance().activeChapterData;
-    return chapter ? chapter->ChapterTitle() : "";
-}
-
-std::string LevelSelectChapterData::activeLevelDisplay() const
-{
-    const NodeLayoutData* layout = RPGGameData::Instance().activeLevelLayoutData();
-    return layout ? layout->DisplayNumberString() : "";
-}

@@ -62,18 +62,3 @@ private:
     std::vector<engine::Ref<engine::Node>> m_LevelPanelObjList;
     const ChapterData* m_ChapterData = nullptr;
 };
-
-/// The chapter labels of the older level display: the active chapter's number and name, and the
-/// active level's number.
-class LevelSelectChapterData : public engine::Component {
-public:
-    engine::Ref<engine::ui::Text> _chapterLabel_Number;
-    engine::Ref<engine::ui::Text> _chapterLabel_DisplayName;
-    engine::Ref<engine::ui::Text> _levelLabel_Number;
-
-    /// Writes the active chapter into its labels; the node is not read.
-    void Initialize(const engine::Node* levelNode);
-    std::string activeChapterNumber() const;
-    std::string activeChapterDisplay() const;
-    std::string activeLevelDisplay() const;
-};
