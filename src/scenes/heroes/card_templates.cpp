@@ -197,6 +197,34 @@ void BuildHeroListCard(Node& root)
     card.selectedOverlay = Ref<Node>(&selected);
 }
 
+// A hero codex entry: locked, the portrait is grey under a cover with a lock; newly unlocked, a
+// star shines in the corner.
+void BuildHeroCodexCard(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, heroCardSize);
+    kit::PreferSize(root, heroCardSize);
+    Node& body = Fill(root, "Body");
+    auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
+    Node& content = CardBody(body, face, heroCardSize, "art/cards/frame_common");
+    HeroFields(content, face, heroCardSize, false, false);
+    Stars(content, face, {0, 22});
+    Node& cover = Fill(body, "LockedCover", 10);
+    Picture(cover, "art/cards/card_back", true).SetColor(engine::Color(0.2f, 0.2f, 0.28f, 0.7f));
+    Node& lock = Place(cover, "Lock", {0.5f, 0.5f}, {90, 90}, {0, 20});
+    Picture(lock, "art/icons/lock").SetColor(theme::textMuted);
+    cover.SetActive(false);
+    Node& fresh = Place(body, "NewlyUnlocked", {1, 1}, {64, 64}, {-30, -30});
+    Picture(fresh, "art/icons/star").SetColor(theme::highlight);
+    fresh.SetActive(false);
+    auto& card = root.Add<CharacterCardSelectableDraggableCodex>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.draggable = Ref<DraggableObject>(&root.Add<DraggableObject>());
+    card.draggable->targetObject = Ref<Node>(&body);
+    card.selectedOverlay = Ref<Node>(&cover);
+    card.newlyUnlockedIcon = Ref<Node>(&fresh);
+    card.grayscaleImages.push_back(face.displayImage);
+}
+
 // A hero to make from fragments: the portrait in grey, the fragments owned over required, and a
 // marker that tells whether the hero can be made.
 void BuildHeroFragmentCard(Node& root)
@@ -547,6 +575,7 @@ void RegisterCardTemplates()
     engine::RegisterTemplates({
         {"HeroPartyCard", BuildHeroPartyCard},
         {"HeroListCard", BuildHeroListCard},
+        {"HeroCodexCard", BuildHeroCodexCard},
         {"HeroCombatStatsCard", BuildHeroCombatStatsCard},
         {"HeroSupportCard", BuildHeroSupportCard},
         {"HeroSupportCardCompact", BuildHeroSupportCardCompact},
