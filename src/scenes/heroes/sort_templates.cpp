@@ -35,13 +35,11 @@ ui::Image& Picture(Node& parent, std::string name, std::string_view art, bool sl
 {
     Node& node = parent.AddChild(std::move(name));
     ui::RectOf(node).Stretch(4, 4, 4, 4);
-    auto& image = node.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(art));
-    if (sliced)
+    auto& image = kit::Picture(node, art);
+    if (sliced) {
         image.SetType(ui::ImageType::Sliced);
-    else
-        image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
+        image.SetPreserveAspect(false);
+    }
     return image;
 }
 
