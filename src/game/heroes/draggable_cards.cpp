@@ -69,7 +69,7 @@ void CharacterCardSelectableDraggable::SetLoadoutDisplay(LoadoutDisplayEditableD
 void CharacterCardSelectableDraggable::OverrideDraggableObjectCamID(const std::string& camID)
 {
     if (draggable)
-        draggable->camID = camID;
+        draggable->SetCamRef(camID);
 }
 
 void CharacterCardSelectableDraggable::ShakeAnimate()

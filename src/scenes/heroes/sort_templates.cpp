@@ -86,11 +86,11 @@ void BuildSortWindow(Node& root)
     ui::RectOf(root);
     root.Add<ui::Canvas>().SetSortingOrder(sortWindowOrder);
     root.Add<ui::CanvasScaler>();
-    Node& content = kit::Dialog(root, "Dialog", "Sort by", {800, 900});
+    Node& content = kit::Dialog(root, "Dialog", "Sort by", {800, 820});
     Node& panel = *content.Parent();
     auto& window = root.Add<SortWindow>();
     Node& rows = kit::Column(content, "Options", theme::space::tight);
-    kit::PreferSize(rows, {680, 500});
+    kit::PreferSize(rows, {680, 420});
     window.sortOptionParent = Ref<Node>(&rows);
     Node& buttons = kit::Row(content, "Buttons", theme::space::normal);
     kit::PreferSize(buttons, {680, 132});
