@@ -230,11 +230,24 @@ ui::Text& PageCount(Node& page, std::string name, float top)
     return count;
 }
 
+/// A sort button at the right of a page's toolbar that opens the shared sort window on `options`
+/// and sorts `list` by the choice.
+template <class List> void SortButton(Node& toolbar, List& list, std::vector<SortOptionData> options)
+{
+    auto& sort = kit::Button(toolbar, "SortButton", "Sort", cardsViewEvents, kit::ButtonStyle::Secondary, {200, 90});
+    ui::RectOf(sort.Node()).Place({1, 0.5f}, {200, 90}, {-110, 0}, {0.5f, 0.5f});
+    auto& field = sort.Node().Add<SortField>();
+    field.sortOptionDataList = std::move(options);
+    field.OnSort.Add(&list, [&list](const SortOptionData* option) { list.OnSort(option); });
+}
+
 /// The item page: the owned materials under their headings, with their count.
 void ItemsPage(Node& page, float top, float bottom)
 {
     auto& manager = page.Add<InventoryCardsManager>();
     manager.cardsCount = Ref<ui::Text>(&PageCount(page, "ItemCount", top));
+    // Items stay under their headings; the one option orders them by name within each.
+    SortButton(*page.Find("ItemCountToolbar"), manager, {SortOptionData("NAME")});
     Node& content = PageColumn(page, "ItemGrid", top, bottom);
     auto& none = kit::Label(content, "ItemsEmpty", "No items yet", kit::TextStyle::Small);
     none.SetColor(theme::textMuted);
@@ -249,13 +262,9 @@ void GearPage(Node& page, float top, float bottom)
 {
     auto& manager = page.Add<GadgetsCardsManager>();
     manager.cardsCount = Ref<ui::Text>(&PageCount(page, "GearCount", top));
-    // The shared sort window, one option per key of the gear list: rarity, level, name.
-    Node& toolbar = *page.Find("GearCountToolbar");
-    auto& sort = kit::Button(toolbar, "SortButton", "Sort", cardsViewEvents, kit::ButtonStyle::Secondary, {200, 90});
-    ui::RectOf(sort.Node()).Place({1, 0.5f}, {200, 90}, {-110, 0}, {0.5f, 0.5f});
-    auto& field = sort.Node().Add<SortField>();
-    field.sortOptionDataList = {SortOptionData("RARITY"), SortOptionData("LEVEL"), SortOptionData("NAME")};
-    field.OnSort.Add(&manager, [&manager](const SortOptionData* option) { manager.OnSort(option); });
+    // One option per key of the gear list: rarity, level, name.
+    SortButton(*page.Find("GearCountToolbar"), manager,
+               {SortOptionData("RARITY"), SortOptionData("LEVEL"), SortOptionData("NAME")});
     Node& content = PageColumn(page, "GearGrid", top, bottom);
     manager.content = Ref<Node>(&content);
     manager.weaponsCardParent = Ref<Node>(&GearSection(content, "Weapons", "Weapons", manager.emptyContainer[0]));
