@@ -1,5 +1,6 @@
 #include "scenes/heroes/deck_templates.h"
 
+#include "engine/assets/definition_loader.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -14,8 +15,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/core/ui/scroll_content_culling.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/heroes/cards_manager.h"
 #include "game/heroes/character_filter.h"
+#include "game/heroes/character_fragments.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
 #include "game/heroes/gadgets_cards_manager.h"
@@ -153,6 +157,13 @@ void PartyAndList(Node& root, Manager& manager, std::string_view events, float t
     manager._deckBuilder_Character = Ref<DeckBuilderLayout_CharacterDraggableMode>(&list);
     Toolbar(listNode, list, events, top + 710, withEdit);
     HeroGrid(listNode, list, top + 830, bottom);
+    // The heroes held only in fragments follow the owned ones in the same grid, sorted and filtered
+    // with them.
+    auto& fragments = listNode.Add<DeckBuilderLayout_CharacterFragments>();
+    fragments.selecteableCardPref = "HeroFragmentCard";
+    fragments.cardParent = list.cardParent;
+    const auto recipes = GameDefinitions::Set().All<CompositeMaterialData>();
+    fragments.compositeMaterialDataList = {recipes.begin(), recipes.end()};
 
     if (auto& field = display._Loadout_PartyName_Input)
         field->onEndEdit.Add(&manager, [m = Ref<Manager>(&manager)](const std::string& name) {
