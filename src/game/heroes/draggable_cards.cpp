@@ -74,7 +74,7 @@ void CharacterCardSelectableDraggable::OverrideDraggableObjectCamID(const std::s
 
 void CharacterCardSelectableDraggable::ShakeAnimate()
 {
-    engine::anim::PunchScale(Node(), {0.12f, 0.12f, 0}, 0.3f, 6, 0.5f);
+    shakeAnim = engine::anim::PunchScale(Node(), {0.12f, 0.12f, 0}, 0.3f, 6, 0.5f);
 }
 
 void CharacterCardSelectableDraggable::SetIsSelected(bool value)
@@ -110,6 +110,9 @@ void CharacterCardSelectableDraggable::Lift()
 {
     if (!draggable || Dragging() || Returning() || !SaveableData())
         return;
+    // A shake ends where it began, so the lift measures the card at its own size.
+    if (shakeAnim)
+        shakeAnim.Kill(true);
     engine::Node& visible = Visible();
     expandOriginalScale = visible.LocalScale();
     if (auto* rect = visible.Get<engine::ui::RectTransform>())

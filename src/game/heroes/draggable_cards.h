@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
 #include "engine/ui/pointer_event.h"
@@ -75,6 +76,7 @@ private:
     engine::Routine ScaleTo(glm::vec3 scale, float duration);
     engine::Routine ReturnGlide();
 
+    engine::anim::Tween shakeAnim;
     engine::RoutineSlot holdRoutine;
     engine::RoutineSlot expandCoroutine;
     engine::RoutineSlot dragEndCoroutine;
