@@ -2,16 +2,13 @@
 
 #include "engine/animation/ui_tweens.h"
 #include "engine/scene/node.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/save/saveable_character_data.h"
 
 #include <algorithm>
-
-using SortType = SortOptionData::SortType;
 
 // Toggles.
 
@@ -72,7 +69,7 @@ MessageCharacterFilter& MessageCharacterFilter::CreateAndShow(HeroFilterList* fi
 {
     MessageCharacterFilter& box = NewInstance();
     box.onConfirm = std::move(confirm);
-    box.own.assign(filterCount, HeroFilter{});
+    box.own = NoFilters();
     box.filters = filters ? filters : &box.own;
     if (box.filters->size() < filterCount)
         box.filters->resize(filterCount);

@@ -62,6 +62,8 @@ public:
                                                  std::function<void(const SortOptionData*)> closed);
     /// The filter of each index: tiers 1 to 6, then the five origins.
     HeroFilterList WithFilters() const;
+    /// As many entries as there are filters, all empty: nothing is filtered.
+    static HeroFilterList NoFilters() { return HeroFilterList(filterCount); }
     void ToggleFilterChangeValue(int filterIndex, bool isOn);
     void ConfirmClicked();
     void Hide() override;

@@ -3,6 +3,7 @@
 #include "engine/animation/node_tweens.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/input/draggable_object.h"
 #include "game/core/input/draggable_object_manager.h"
@@ -68,12 +69,12 @@ void CharacterCardSelectableDraggable::SetLoadoutDisplay(LoadoutDisplayEditableD
 void CharacterCardSelectableDraggable::OverrideDraggableObjectCamID(const std::string& camID)
 {
     if (draggable)
-        draggable->camID = camID;
+        draggable->SetCamRef(camID);
 }
 
-void CharacterCardSelectableDraggable::Shake()
+void CharacterCardSelectableDraggable::ShakeAnimate()
 {
-    engine::anim::PunchScale(Node(), {0.12f, 0.12f, 0}, 0.3f, 6, 0.5f);
+    shakeAnim = engine::anim::PunchScale(Node(), {0.12f, 0.12f, 0}, 0.3f, 6, 0.5f);
 }
 
 void CharacterCardSelectableDraggable::SetIsSelected(bool value)
@@ -109,6 +110,9 @@ void CharacterCardSelectableDraggable::Lift()
 {
     if (!draggable || Dragging() || Returning() || !SaveableData())
         return;
+    // A shake ends where it began, so the lift measures the card at its own size.
+    if (shakeAnim)
+        shakeAnim.Kill(true);
     engine::Node& visible = Visible();
     expandOriginalScale = visible.LocalScale();
     if (auto* rect = visible.Get<engine::ui::RectTransform>())
@@ -254,4 +258,19 @@ void CharacterCardSelectableDraggableParty::DragEnd(engine::Ref<DraggableDropCon
         ShowNotice("At least 1 Angel has to be the leader!");
     else
         loadoutDisplay->RemoveCard(cardIndex);
+}
+
+void CharacterCardSelectableDraggableCodex::Initialize(std::shared_ptr<SaveableInstancedData> record, int index,
+                                                       float cardScale, TapHandler onClicked, Status status)
+{
+    CharacterCardSelectableDraggable::Initialize(std::move(record), index, cardScale, std::move(onClicked));
+    const bool locked = status == Status::locked;
+    for (const auto& image : grayscaleImages)
+        if (image)
+            image->SetEffectAmount(locked ? 1.0f : 0.0f);
+    // The selected overlay serves as the locked cover.
+    if (selectedOverlay)
+        selectedOverlay->SetActive(locked);
+    if (newlyUnlockedIcon)
+        newlyUnlockedIcon->SetActive(status == Status::newlyUnlocked);
 }

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
 #include "engine/ui/pointer_event.h"
 #include "game/heroes/card_instance.h"
+#include "game/live/codex_item_data.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
+#include <vector>
+
+namespace engine::ui {
+class Image;
+}
 
 class DraggableDropContainer;
 class DraggableObject;
@@ -36,7 +43,7 @@ public:
     void SetLoadoutDisplay(LoadoutDisplayEditableDraggable& display);
     void OverrideDraggableObjectCamID(const std::string& camID);
     /// A short scale bounce after a change.
-    void Shake();
+    void ShakeAnimate();
     bool IsSelected() const { return selected; }
     /// Shows or hides the selected overlay.
     void SetIsSelected(bool value);
@@ -69,6 +76,7 @@ private:
     engine::Routine ScaleTo(glm::vec3 scale, float duration);
     engine::Routine ReturnGlide();
 
+    engine::anim::Tween shakeAnim;
     engine::RoutineSlot holdRoutine;
     engine::RoutineSlot expandCoroutine;
     engine::RoutineSlot dragEndCoroutine;
@@ -104,4 +112,19 @@ protected:
     void Start() override;
     /// Let go over nothing, the hero leaves the party where the display allows it.
     void DragEnd(engine::Ref<DraggableDropContainer> target) override;
+};
+
+/// A hero codex entry: grey with its cover while locked, marked while newly unlocked. A tap opens
+/// the entry at once; a lifted entry has nowhere to go and glides back.
+class CharacterCardSelectableDraggableCodex : public CharacterCardSelectableDraggable {
+public:
+    using Status = KTR::Codex::CodexItemData::Status;
+
+    std::vector<engine::Ref<engine::ui::Image>> grayscaleImages;
+    engine::Ref<engine::Node> newlyUnlockedIcon;
+
+    using CharacterCardSelectableDraggable::Initialize;
+    void Initialize(std::shared_ptr<SaveableInstancedData> record, int index, float cardScale, TapHandler onClicked,
+                    Status status);
+    void OnPointerClick(engine::ui::PointerEventData&) override { CardClicked(); }
 };

@@ -453,10 +453,10 @@ void LoadoutDisplayEditableDraggable::CardSwapped(CharacterCardSelectableDraggab
             return;
         // A list card was just handed back to its row; only the party's own cards shake.
         if (dragged && dynamic_cast<CharacterCardSelectableDraggableParty*>(dragged.Get()))
-            dragged->Shake();
+            dragged->ShakeAnimate();
         if (auto* party = self->DraggableParty(); party && slotTo < static_cast<int>(party->charCardSelectables.size()))
             if (const auto& card = party->charCardSelectables[static_cast<std::size_t>(slotTo)])
-                card->Shake();
+                card->ShakeAnimate();
         onPartyChanges->Raise();
     });
 }
@@ -484,8 +484,8 @@ void LoadoutDisplayEditableDraggable::CardSwapped(CharacterCardSelectableDraggab
     UpdateCardInParty(hero, to.cardIndex);
     SaveChanges();
     ShowTexts(loadedParty());
-    from.Shake();
-    to.Shake();
+    from.ShakeAnimate();
+    to.ShakeAnimate();
     onPartyChanges->Raise();
 }
 

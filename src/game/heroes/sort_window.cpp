@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/shell/app_event_listener.h"
 
 using SortType = SortOptionData::SortType;
 
@@ -121,6 +122,11 @@ SortWindow* SortWindow::Show(std::vector<SortOptionData>* options, std::function
     SortWindow& window = Instance();
     window.Node().SetActive(true);
     window.ShowRows(*options, std::move(closed));
+    // The back key closes the window as its close button does.
+    AppEventListener::Instance().AddPopupBackButtonEvent(&window, [self = engine::Ref<SortWindow>(&window)] {
+        if (self)
+            self->OnClose();
+    });
     return &window;
 }
 
@@ -185,6 +191,7 @@ void SortWindow::OnClear()
 
 void SortWindow::OnClose()
 {
+    AppEventListener::Instance().RemovePopupBackButtonEvent(this);
     Node().SetActive(false);
     // The callback may open the window again for another list.
     auto closed = std::move(onClose);

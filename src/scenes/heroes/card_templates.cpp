@@ -177,26 +177,44 @@ void BuildHeroPartyCard(Node& root)
     card.dropContainer = Ref<DraggableDropContainer>(&root.Add<DraggableDropContainer>());
 }
 
-void BuildHeroListCard(Node& root)
+struct HeroBody {
+    Node& body;
+    Node& content;
+};
+
+/// A draggable hero card's root and its "Body", the part a drag lifts and a long list hides while the
+/// card is scrolled away.
+HeroBody DraggableHeroBody(Node& root, CardInfoPrefab_Character_Mini& face, bool level)
 {
-    // Everything drawn sits under "Body", which a long list hides while the card is scrolled away
-    // and which a drag lifts.
     ui::RectOf(root).Place({0.5f, 0.5f}, heroCardSize);
     kit::PreferSize(root, heroCardSize);
     Node& body = Fill(root, "Body");
-    auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
     Node& content = CardBody(body, face, heroCardSize, "art/cards/frame_common");
-    HeroFields(content, face, heroCardSize, true, false);
+    HeroFields(content, face, heroCardSize, level, false);
     Stars(content, face, {0, 22});
-    AwakenMarks(content, face.awakenImages, face.awakenSprites, {0.5f, 1}, {0, -64});
+    return {body, content};
+}
+
+template <class Card> Card& DraggableHeroCard(Node& root, CardInfoPrefab& face, Node& body)
+{
+    auto& card = root.Add<Card>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.draggable = Ref<DraggableObject>(&root.Add<DraggableObject>());
+    card.draggable->targetObject = Ref<Node>(&body);
+    return card;
+}
+
+void BuildHeroListCard(Node& root)
+{
+    auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
+    const HeroBody parts = DraggableHeroBody(root, face, true);
+    Node& body = parts.body;
+    AwakenMarks(parts.content, face.awakenImages, face.awakenSprites, {0.5f, 1}, {0, -64});
     // Heroes of the shown party: a check in the corner.
     Node& selected = Place(body, "SelectedOverlay", {1, 1}, {64, 64}, {-30, -30});
     Picture(selected, "art/icons/check");
     selected.SetActive(false);
-    auto& card = root.Add<CharacterCardSelectableDraggable>();
-    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
-    card.draggable = Ref<DraggableObject>(&root.Add<DraggableObject>());
-    card.draggable->targetObject = Ref<Node>(&body);
+    auto& card = DraggableHeroCard<CharacterCardSelectableDraggable>(root, face, body);
     card.selectedOverlay = Ref<Node>(&selected);
 }
 
@@ -257,6 +275,26 @@ void BuildHeroPartyCardSwappable(Node& root)
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     card.swapOverlay = Ref<Node>(&SwapFrame(root, "art/cards/frame_legendary"));
     card.removeButton = Ref<Node>(&RemoveButton(root, [&card] { card.OnRemoveClick(); }));
+}
+
+// A hero codex entry: locked, the portrait is grey under a cover with a lock; newly unlocked, a
+// star shines in the corner.
+void BuildHeroCodexCard(Node& root)
+{
+    auto& face = FaceOn<CardInfoPrefab_Character_Mini>(root);
+    Node& body = DraggableHeroBody(root, face, false).body;
+    Node& cover = Fill(body, "LockedCover", 10);
+    Picture(cover, "art/cards/card_back", true).SetColor(engine::Color(0.2f, 0.2f, 0.28f, 0.7f));
+    Node& lock = Place(cover, "Lock", {0.5f, 0.5f}, {90, 90}, {0, 20});
+    Picture(lock, "art/icons/lock").SetColor(theme::textMuted);
+    cover.SetActive(false);
+    Node& fresh = Place(body, "NewlyUnlocked", {1, 1}, {64, 64}, {-30, -30});
+    Picture(fresh, "art/icons/star").SetColor(theme::highlight);
+    fresh.SetActive(false);
+    auto& card = DraggableHeroCard<CharacterCardSelectableDraggableCodex>(root, face, body);
+    card.selectedOverlay = Ref<Node>(&cover);
+    card.newlyUnlockedIcon = Ref<Node>(&fresh);
+    card.grayscaleImages.push_back(face.displayImage);
 }
 
 // A hero to make from fragments: the portrait in grey, the fragments owned over required, and a
@@ -701,6 +739,7 @@ void RegisterCardTemplates()
     engine::RegisterTemplates({
         {"HeroPartyCard", BuildHeroPartyCard},
         {"HeroListCard", BuildHeroListCard},
+        {"HeroCodexCard", BuildHeroCodexCard},
         {"HeroCombatStatsCard", BuildHeroCombatStatsCard},
         {"HeroSupportCard", BuildHeroSupportCard},
         {"HeroSupportCardCompact", BuildHeroSupportCardCompact},

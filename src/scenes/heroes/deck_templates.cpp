@@ -1,5 +1,6 @@
 #include "scenes/heroes/deck_templates.h"
 
+#include "engine/assets/definition_loader.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -14,8 +15,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/core/ui/scroll_content_culling.h"
+#include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/heroes/cards_manager.h"
 #include "game/heroes/character_filter.h"
+#include "game/heroes/character_fragments.h"
 #include "game/heroes/deck_builder_gadget.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
@@ -177,6 +181,13 @@ void HeroList(Node& parent, Manager& manager, LoadoutDisplayEditableDraggable& e
     manager._deckBuilder_Character = Ref<DeckBuilderLayout_CharacterDraggableMode>(&list);
     Toolbar(listNode, list, events, top, withEdit);
     HeroGrid(listNode, list, top + 120, bottom);
+    // The heroes held only in fragments follow the owned ones in the same grid, sorted and filtered
+    // with them.
+    auto& fragments = listNode.Add<DeckBuilderLayout_CharacterFragments>();
+    fragments.selecteableCardPref = "HeroFragmentCard";
+    fragments.cardParent = list.cardParent;
+    const auto recipes = GameDefinitions::Set().All<CompositeMaterialData>();
+    fragments.compositeMaterialDataList = {recipes.begin(), recipes.end()};
 }
 
 /// The party above a hero list.
@@ -267,11 +278,24 @@ ui::Text& PageCount(Node& page, std::string name, float top, LimitType slots)
     return count;
 }
 
+/// A sort button at the right of a page's toolbar that opens the shared sort window on `options`
+/// and sorts `list` by the choice.
+template <class List> void SortButton(Node& toolbar, List& list, std::vector<SortOptionData> options)
+{
+    auto& sort = kit::Button(toolbar, "SortButton", "Sort", cardsViewEvents, kit::ButtonStyle::Secondary, {200, 90});
+    ui::RectOf(sort.Node()).Place({1, 0.5f}, {200, 90}, {-110, 0}, {0.5f, 0.5f});
+    auto& field = sort.Node().Add<SortField>();
+    field.sortOptionDataList = std::move(options);
+    field.OnSort.Add(&list, [&list](const SortOptionData* option) { list.OnSort(option); });
+}
+
 /// The item page: the owned materials under their headings, with their count.
 void ItemsPage(Node& page, float top, float bottom)
 {
     auto& manager = page.Add<InventoryCardsManager>();
     manager.cardsCount = Ref<ui::Text>(&PageCount(page, "ItemCount", top, LimitType::Material));
+    // Items stay under their headings; the one option orders them by name within each.
+    SortButton(*page.Find("ItemCountToolbar"), manager, {SortOptionData("NAME")});
     Node& content = PageColumn(page, "ItemGrid", top, bottom);
     auto& none = kit::Label(content, "ItemsEmpty", "No items yet", kit::TextStyle::Small);
     none.SetColor(theme::textMuted);
@@ -286,13 +310,9 @@ Node& GearPage(Node& page, float top, float bottom)
 {
     auto& manager = page.Add<GadgetsCardsManager>();
     manager.cardsCount = Ref<ui::Text>(&PageCount(page, "GearCount", top, LimitType::Gear));
-    // The shared sort window, one option per key of the gear list: rarity, level, name.
-    Node& toolbar = *page.Find("GearCountToolbar");
-    auto& sort = kit::Button(toolbar, "SortButton", "Sort", cardsViewEvents, kit::ButtonStyle::Secondary, {200, 90});
-    ui::RectOf(sort.Node()).Place({1, 0.5f}, {200, 90}, {-110, 0}, {0.5f, 0.5f});
-    auto& field = sort.Node().Add<SortField>();
-    field.sortOptionDataList = {SortOptionData("RARITY"), SortOptionData("LEVEL"), SortOptionData("NAME")};
-    field.OnSort.Add(&manager, [&manager](const SortOptionData* option) { manager.OnSort(option); });
+    // One option per key of the gear list: rarity, level, name.
+    SortButton(*page.Find("GearCountToolbar"), manager,
+               {SortOptionData("RARITY"), SortOptionData("LEVEL"), SortOptionData("NAME")});
     Node& content = PageColumn(page, "GearGrid", top, bottom);
     manager.content = Ref<Node>(&content);
     manager.weaponsCardParent = Ref<Node>(&GearSection(content, "Weapons", "Weapons", manager.emptyContainer[0]));

@@ -35,13 +35,11 @@ ui::Image& Picture(Node& parent, std::string name, std::string_view art, bool sl
 {
     Node& node = parent.AddChild(std::move(name));
     ui::RectOf(node).Stretch(4, 4, 4, 4);
-    auto& image = node.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(art));
-    if (sliced)
+    auto& image = kit::Picture(node, art);
+    if (sliced) {
         image.SetType(ui::ImageType::Sliced);
-    else
-        image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
+        image.SetPreserveAspect(false);
+    }
     return image;
 }
 
@@ -88,11 +86,11 @@ void BuildSortWindow(Node& root)
     ui::RectOf(root);
     root.Add<ui::Canvas>().SetSortingOrder(sortWindowOrder);
     root.Add<ui::CanvasScaler>();
-    Node& content = kit::Dialog(root, "Dialog", "Sort by", {800, 900});
+    Node& content = kit::Dialog(root, "Dialog", "Sort by", {800, 820});
     Node& panel = *content.Parent();
     auto& window = root.Add<SortWindow>();
     Node& rows = kit::Column(content, "Options", theme::space::tight);
-    kit::PreferSize(rows, {680, 500});
+    kit::PreferSize(rows, {680, 420});
     window.sortOptionParent = Ref<Node>(&rows);
     Node& buttons = kit::Row(content, "Buttons", theme::space::normal);
     kit::PreferSize(buttons, {680, 132});

@@ -265,6 +265,29 @@ TEST_F(Cards, CardWidgetsKeepIndexAndScaleAddHandlersAndRefuseOtherRecords)
     }
 }
 
+TEST_F(Cards, CodexEntriesAreGreyAndCoveredWhileLockedAndMarkedWhenNew)
+{
+    using Status = CharacterCardSelectableDraggableCodex::Status;
+    auto hero = Hero("Hero_Aster", "codex-aster");
+    auto& card = Make("HeroCodexCard").Require<CharacterCardSelectableDraggableCodex>();
+    int taps = 0;
+    struct Case {
+        Status status;
+        bool grey, cover, fresh;
+    };
+    for (const Case& c : {Case{Status::locked, true, true, false}, Case{Status::newlyUnlocked, false, false, true},
+                          Case{Status::unlocked, false, false, false}}) {
+        card.Initialize(hero, 0, 1, {}, c.status);
+        EXPECT_EQ(card.grayscaleImages[0]->EffectAmount() > 0, c.grey) << static_cast<int>(c.status);
+        EXPECT_EQ(card.selectedOverlay->ActiveSelf(), c.cover) << static_cast<int>(c.status);
+        EXPECT_EQ(card.newlyUnlockedIcon->ActiveSelf(), c.fresh) << static_cast<int>(c.status);
+    }
+    card.Initialize(hero, 0, 1, [&](int) { ++taps; }, Status::unlocked);
+    engine::ui::PointerEventData tap;
+    card.OnPointerClick(tap);
+    EXPECT_EQ(taps, 1) << "a codex tap needs no timing";
+}
+
 struct Loadout : Cards {
     LoadoutDisplayEditableDraggable* display = nullptr;
     std::shared_ptr<SaveableCharacterData> angel, aster, alice, asterCopy;
