@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -180,8 +181,10 @@ void LevelSelectCameraOrtho::HandleMouseInput()
         return;
     auto& input = engine::Input();
     const glm::vec2 pointer = input.MousePosition();
-    if (input.WheelDelta() != 0 && PressStartsOnMap(pointer))
-        ZoomCamera(input.WheelDelta(), m_WheelZoomSpeed);
+    // The wheel pinches where no list takes it as a scroll, as on every screen that zooms.
+    const float pinch = engine::ui::EventSystem::Of(engine::World::Current()).PinchDelta();
+    if (pinch != 0 && PressStartsOnMap(pointer))
+        ZoomCamera(pinch / engine::ui::EventSystem::pinchPerWheelStep, m_WheelZoomSpeed);
     if (input.GetMouseButtonDown(0)) {
         m_IsPanning = PressStartsOnMap(pointer);
         SetLastPanPosition(pointer);

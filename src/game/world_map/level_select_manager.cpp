@@ -50,6 +50,13 @@ glm::vec2 MapPosition(const engine::Node& node)
     return rect ? rect->AnchoredPosition() : glm::vec2{0};
 }
 
+/// The map's cameras are components of the map's own objects, so they switch and not their objects.
+template <class T> void SetEnabledWhenSet(const engine::Ref<T>& component, bool enabled)
+{
+    if (component)
+        component->SetEnabled(enabled);
+}
+
 void SetSidebarVisible(bool visible)
 {
     if (SidebarMenu* side = SidebarMenu::Instance())
@@ -462,26 +469,22 @@ engine::Node* LevelSelectManager::CreateRegionNode()
 
 void LevelSelectManager::SetCameraOrthoActive(bool active)
 {
-    if (m_LevelSelectCameraOrtho)
-        m_LevelSelectCameraOrtho->SetEnabled(active);
+    SetEnabledWhenSet(m_LevelSelectCameraOrtho, active);
 }
 
 void LevelSelectManager::SetVirtualCameraOrthoActive(bool active)
 {
-    if (m_VirtualCameraOrtho)
-        m_VirtualCameraOrtho->SetEnabled(active);
+    SetEnabledWhenSet(m_VirtualCameraOrtho, active);
 }
 
 void LevelSelectManager::SetCameraPerspectiveActive(bool active)
 {
-    if (m_LevelSelectCameraPerspective)
-        m_LevelSelectCameraPerspective->SetEnabled(active);
+    SetEnabledWhenSet(m_LevelSelectCameraPerspective, active);
 }
 
 void LevelSelectManager::SetVirtualCameraPerspectiveActive(bool active)
 {
-    if (m_VirtualCameraPerspective)
-        m_VirtualCameraPerspective->SetEnabled(active);
+    SetEnabledWhenSet(m_VirtualCameraPerspective, active);
 }
 
 int LevelSelectManager::GetActiveRegionDataIndex(const RegionData* regionData) const

@@ -20,6 +20,7 @@
 #include "game/world_map/level_select_mastery_popup.h"
 #include "game/world_map/level_select_menu_2d.h"
 #include "game/world_map/level_select_navigation.h"
+#include "game/world_map/optional_ui.h"
 
 namespace {
 
@@ -177,15 +178,13 @@ void LevelSelectMenu::SetSelectionBackgroundActive(bool active)
 
 void LevelSelectMenu::SetMenuPanel2DActive(bool active)
 {
-    if (m_MenuPanel2D)
-        m_MenuPanel2D->SetActive(active);
+    world_map_ui::SetActive(m_MenuPanel2D, active);
     SetSelectionBackgroundActive(active);
 }
 
 void LevelSelectMenu::SetMenuPanel3DActive(bool active)
 {
-    if (m_MenuPanel3D)
-        m_MenuPanel3D->SetActive(active);
+    world_map_ui::SetActive(m_MenuPanel3D, active);
     SetSelectionBackgroundActive(active);
 }
 
@@ -198,8 +197,7 @@ void LevelSelectMenu::SetAllMenuActive(bool active)
 
 void LevelSelectMenu::SetMenuPanelQuorelActive(bool active)
 {
-    if (m_MenuPanelQuorel)
-        m_MenuPanelQuorel->SetActive(active);
+    world_map_ui::SetActive(m_MenuPanelQuorel, active);
     SetSelectionBackgroundActive(active);
 }
 

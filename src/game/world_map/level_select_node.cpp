@@ -205,6 +205,12 @@ void LevelSelectNode2D::SetBossPortraitActive(bool active)
     SetActive(m_BossPortraitObj, active);
 }
 
+void LevelSelectNode2D::SetBossPortrait(const std::string& bossPortrait)
+{
+    if (m_BossPortraitRenderer)
+        m_BossPortraitRenderer->SetSprite(engine::render::Textures::Sprite(bossPortrait));
+}
+
 void LevelSelectNode2D::SetProgressLineActive(bool active)
 {
     SetActive(m_ProgressLine, active);

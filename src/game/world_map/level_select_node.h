@@ -106,6 +106,8 @@ public:
     void SetNodeStateActiveObj(bool active);
     void SetNodeStateCurrentObj(bool active);
     void SetBossPortraitActive(bool active);
+    /// The boss's portrait, a picture key; shown once the portrait is switched on.
+    void SetBossPortrait(const std::string& bossPortrait);
     void SetProgressLineActive(bool active);
     /// Lays the progress line from this node's centre to a point of its parent's space.
     void SetProgressLinePoints(glm::vec2 origin, glm::vec2 destination);

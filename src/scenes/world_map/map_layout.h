@@ -4,6 +4,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -34,6 +37,17 @@ inline void StretchAcross(engine::Node& node, float margin, float height, float 
     rect.SetPivot({0.5f, edge});
     rect.SetSizeDelta({-2 * margin, height});
     rect.SetAnchoredPosition({0, y});
+}
+
+/// A gold bar of stars that the game fills through its slider; made full, so that the fill is
+/// there for the slider to size. The caller places the bar (the slider's node).
+inline engine::ui::Slider& StarBar(engine::Node& parent, std::string name, glm::vec2 size)
+{
+    engine::Node& bar = kit::ProgressBar(parent, std::move(name), 1, theme::gold, size);
+    auto& slider = bar.Add<engine::ui::Slider>();
+    slider.SetFillRect(&engine::ui::RectOf(*bar.Find("Fill")));
+    slider.SetInteractable(false);
+    return slider;
 }
 
 } // namespace scenes::map_layout

@@ -89,16 +89,12 @@ LevelSelectNavigation& BuildNavigationBar(Node& canvas, LevelSelectManager& mana
     navigation.m_RegionLabel = &name;
     auto& star = Picture(middle, "StarIcon", "art/icons/star", {48, 48});
     ui::RectOf(star.Node()).Place({0, 0.25f}, {48, 48}, {24, 0}, {0.5f, 0.5f});
-    // Made full, so the fill is there for the slider to size.
-    Node& track = kit::ProgressBar(middle, "StarBar", 1, theme::gold, {200, 36});
-    auto& trackRect = ui::RectOf(track);
+    auto& slider = map_layout::StarBar(middle, "StarBar", {200, 36});
+    auto& trackRect = ui::RectOf(slider.Node());
     trackRect.SetAnchors({0, 0.25f}, {1, 0.25f});
     trackRect.SetPivot({0, 0.5f});
     trackRect.SetSizeDelta({-190, 36});
     trackRect.SetAnchoredPosition({56, 0});
-    auto& slider = track.Add<ui::Slider>();
-    slider.SetFillRect(&ui::RectOf(*track.Find("Fill")));
-    slider.SetInteractable(false);
     navigation.m_RegionProgressSlider = &slider;
     auto& stars = kit::Label(middle, "RegionStars", "", kit::TextStyle::Body);
     ui::RectOf(stars.Node()).Place({1, 0.25f}, {120, 56}, {0, 0}, {1, 0.5f});

@@ -196,15 +196,12 @@ void BuildRegionOverlay(Node& canvas)
     count.SetColor(theme::textDark);
     count.SetOutline(engine::Color::Clear(), 0);
     overlay.m_StarCountText = &count;
-    Node& bar = kit::ProgressBar(info, "StarBar", 1, theme::gold, {200, 30});
-    auto& barRect = ui::RectOf(bar);
+    auto& slider = map_layout::StarBar(info, "StarBar", {200, 30});
+    auto& barRect = ui::RectOf(slider.Node());
     barRect.SetAnchors({0, 0}, {1, 0});
     barRect.SetPivot({0.5f, 0.5f});
     barRect.SetSizeDelta({-250, 30});
     barRect.SetAnchoredPosition({100, 45});
-    auto& slider = bar.Add<ui::Slider>();
-    slider.SetFillRect(&ui::RectOf(*bar.Find("Fill")));
-    slider.SetInteractable(false);
     overlay.m_StarCountSlider = &slider;
     overlay.m_RegionInfoObj = &info;
 }

@@ -205,10 +205,15 @@ TEST_F(MapNavigationTest, TheBarStepsThroughOpenRegionsAndGreetsEach)
     EXPECT_FLOAT_EQ(engine::ui::RectOf(intro->m_TitleLabel->Node()).AnchoredPosition().x,
                     LevelSelectRegionIntro::exitX);
     EXPECT_FALSE(intro->m_Banner->ActiveSelf());
-    // Played again, it starts over from the left.
+    // Played again, also while it runs, it starts over from the left.
+    intro->PlayAnimation();
+    Seconds(1);
+    EXPECT_TRUE(intro->m_Banner->ActiveSelf());
     intro->PlayAnimation();
     Seconds(0.1f);
     EXPECT_LT(engine::ui::RectOf(intro->m_HeaderLabel->Node()).AnchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(engine::ui::RectOf(intro->m_TitleLabel->Node()).AnchoredPosition().x,
+                    -LevelSelectRegionIntro::exitX);
 
     bar->OnNextButtonClicked();
     EXPECT_EQ(manager->LoadedRegionData(), Region(2));
