@@ -88,6 +88,12 @@ private:
             [&granted](const backend::ExecuteFunctionResult&) { granted = true; },
             [&granted](const backend::BackendError&) { granted = true; });
         co_await engine::Until([&granted] { return granted; });
+        // Enough for one rank-up and one awakening of a Marin.
+        using HalvernCore::CloudInventoryUtility::CloudInventoryUtility;
+        std::vector<std::string> materials(12, "Material_RankUpChip");
+        materials.insert(materials.end(), 6, "Fragment_Marin");
+        materials.insert(materials.end(), 6, "Material_AwakeningModule");
+        CloudInventoryUtility::AddItem(materials, {});
         const auto heroesBefore =
             RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters.size();
         inventory.RetrieveCloudInventory();

@@ -77,8 +77,7 @@ void Carousel(Node& root, CardInfoCarousel& viewer, std::string cardTemplate, fl
     viewer.smoothScrollSnap = &snap;
     viewer.cardInfoHolder = &holder;
     viewer.cardInfoPrefab = std::move(cardTemplate);
-    holder.SetLocalScale(cardScale);
-    ui::RectOf(holder).SetSizeDelta({cell / cardScale, height / cardScale});
+    viewer.cardScale = cardScale;
 
     Node& dots = kit::Row(root, "Indexer", 18);
     ui::RectOf(dots).Place({0.5f, 1}, {600, 36}, {0, -top - height - 30}, {0.5f, 0.5f});
@@ -222,17 +221,17 @@ constexpr const char* gadgetUpgradeEvents = "cardinfogadgetupgrade";
 
 void GadgetInformation(Node& root, CardInfoViewer_Gadget& viewer)
 {
-    Node& info = kit::Panel(root, "Information", {960, 330}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 1}, {960, 330}, {0, -855});
-    Node& skill = Place(info, "SkillLines", {0.5f, 1}, {880, 150}, {0, -95});
+    Node& info = kit::Panel(root, "Information", {960, 300}, kit::PanelStyle::Well);
+    ui::RectOf(info).Place({0.5f, 1}, {960, 300}, {0, -720}, {0.5f, 1});
+    Node& skill = Place(info, "SkillLines", {0.5f, 1}, {880, 132}, {0, -86});
     viewer.skillPool = &skill;
-    auto& sell = kit::Button(info, "SellButton", "", gadgetEvents, kit::ButtonStyle::Danger, {400, 120});
-    ui::RectOf(sell.Node()).Place({0.5f, 0}, {400, 120}, {-220, 30}, {0.5f, 0});
+    auto& sell = kit::Button(info, "SellButton", "", gadgetEvents, kit::ButtonStyle::Danger, {400, 110});
+    ui::RectOf(sell.Node()).Place({0.5f, 0}, {400, 110}, {-220, 24}, {0.5f, 0});
     if (Node* label = sell.Node().Find("Label"))
         viewer.sellLabel = label->Get<ui::Text>();
     auto& upgrade =
-        kit::Button(info, "UpgradeButton", "Upgrade", gadgetEvents, kit::ButtonStyle::Secondary, {400, 120});
-    ui::RectOf(upgrade.Node()).Place({0.5f, 0}, {400, 120}, {220, 30}, {0.5f, 0});
+        kit::Button(info, "UpgradeButton", "Upgrade", gadgetEvents, kit::ButtonStyle::Secondary, {400, 110});
+    ui::RectOf(upgrade.Node()).Place({0.5f, 0}, {400, 110}, {220, 24}, {0.5f, 0});
 }
 
 void GadgetPowerUp(Node& root, CardInfoViewer_Gadget& viewer)
@@ -241,8 +240,8 @@ void GadgetPowerUp(Node& root, CardInfoViewer_Gadget& viewer)
     auto& rect = ui::RectOf(well);
     rect.SetAnchors({0.5f, 0}, {0.5f, 1});
     rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({960, -1070});
-    rect.SetAnchoredPosition({0, -1030});
+    rect.SetSizeDelta({960, -1090});
+    rect.SetAnchoredPosition({0, -1050});
     auto& panel = well.Add<CardInfoViewer_GadgetPowerUp>();
     panel.listenEventIDList = {gadgetPowerUpEvents};
     auto& title = Text(well, "Title", {0.5f, 1}, {700, 70}, {0, -50}, kit::TextStyle::Header);
@@ -265,6 +264,10 @@ void GadgetUpgrade(Node& root)
     Node& rows = kit::Column(box, "Requirements", 14);
     ui::RectOf(rows).Place({0.5f, 0.5f}, {780, 460}, {0, 40});
     panel.cardParent = &rows;
+    auto& goldOnly = Text(box, "GoldOnly", {0.5f, 0.5f}, {700, 80}, {0, 60}, kit::TextStyle::Body);
+    goldOnly.SetText("Only gold is needed.");
+    goldOnly.SetColor(theme::textMuted);
+    panel.goldOnly = goldOnly.Node().Parent();
     panel.upgradeLabel = &CaptionButton(box, "UpgradeButton", gadgetUpgradeEvents, {520, 130}, 60);
 }
 
@@ -278,7 +281,7 @@ void BuildGadgetViewer(engine::Scene& scene)
     ui::Text* title = nullptr;
     Header(root, gadgetEvents, title);
     viewer.partyNameLabel = title;
-    Carousel(root, viewer, "GearCardCombatStats", 210, 440, 480, 1.35f);
+    Carousel(root, viewer, "GearCardCombatStats", 200, 440, 440, 1.2f);
     viewer.sampleGadget = Samples<EquipableObject>(4);
     GadgetInformation(root, viewer);
     GadgetPowerUp(root, viewer);
@@ -297,8 +300,9 @@ constexpr const char* heroAwakenEvents = "cardinfoheroawaken";
 
 void HeroDetails(Node& root, CardInfoViewer_Character& viewer)
 {
+    // Just above the action row, so taller screens leave the room to the carousel.
     Node& info = kit::Panel(root, "Information", {960, 200}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 1}, {960, 200}, {0, -960});
+    ui::RectOf(info).Place({0.5f, 0}, {960, 200}, {0, 410});
     auto& powerCaption = Text(info, "PowerCaption", {0, 0.5f}, {200, 60}, {140, 30}, kit::TextStyle::Small);
     powerCaption.SetText("Power");
     powerCaption.SetColor(theme::textMuted);
@@ -390,7 +394,7 @@ void BuildCharacterViewer(engine::Scene& scene)
     ui::Text* title = nullptr;
     Header(root, heroEvents, title);
     viewer.partyNameLabel = title;
-    Carousel(root, viewer, "HeroCombatStatsCard", 210, 640, 460, 1.4f);
+    Carousel(root, viewer, "HeroCombatStatsCard", 220, 760, 560, 1.7f);
     viewer.sampleCharacters = Samples<CharacterObject>(4);
     HeroDetails(root, viewer);
     Node& panels = root.AddChild("Panels");

@@ -54,6 +54,7 @@ void CardInfoPowerUpPanel::InitValues(std::shared_ptr<SaveableInstancedData> ite
         if (!material || !material->RPGObjectData() || material->instanceID == selected->instanceID)
             continue;
         auto& node = engine::World::Current().Instantiate(matCardPref, cardParent.Get());
+        node.SetName("Material" + std::to_string(loadedCards.size()));
         auto* card = node.Get<PowerUpCardSelectable>();
         if (!card)
             continue;
@@ -249,7 +250,9 @@ void CardInfoRequirementPanel::InitValues(const RequirementData* requirementData
     loadedCards.clear();
     requirements.clear();
     ReleaseDefinitions();
-    loaded = false;
+    loaded = !requirementData;
+    if (goldOnly)
+        goldOnly->SetActive(!requirementData);
     if (!requirementData)
         return;
     std::vector<RequirementData::RawData> wanted;
@@ -275,6 +278,8 @@ void CardInfoRequirementPanel::InitValues(const RequirementData* requirementData
                 self->requirements.push_back(requirement);
             }
             self->loaded = true;
+            if (self->goldOnly)
+                self->goldOnly->SetActive(self->requirements.empty());
         });
 }
 

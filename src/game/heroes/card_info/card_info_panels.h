@@ -94,6 +94,8 @@ public:
     engine::Ref<engine::Node> cardParent;
     /// Template of a requirement card.
     std::string materialCardPref = "UpgradeRequirementRow";
+    /// Shown once loaded when nothing beyond the gold is needed.
+    engine::Ref<engine::Node> goldOnly;
     std::vector<engine::Ref<UpgradeRequirementRow>> loadedCards;
     std::vector<RequirementData::RawData> requirements;
 

@@ -59,6 +59,7 @@ void CardInfoCarousel::StartCarousel(int selectedIndex)
     for (int i = 0; i < preLoadCardCount && cardInfoHolder; ++i) {
         auto& card = engine::World::Current().Instantiate(cardInfoPrefab, cardInfoHolder.Get());
         card.SetName(fmt::format("InfoCard{}", i));
+        card.SetLocalScale(cardScale);
         cardList.emplace_back(card.Get<CardInstance>());
     }
     RefreshAllCards();
@@ -94,7 +95,7 @@ void CardInfoCarousel::LoadCard(int cardNumber, std::shared_ptr<SaveableInstance
         cardList[static_cast<std::size_t>(CardModelViewer::Wrap(cardNumber, static_cast<int>(cardList.size())))];
     if (!card)
         return;
-    card->Initialize(std::move(record), cardNumber, 1.0f, {});
+    card->Initialize(std::move(record), cardNumber, cardScale, {});
     engine::ui::RectOf(card->Node()).SetAnchoredPosition({x, 0});
 }
 

@@ -29,6 +29,8 @@ public:
     engine::Ref<HalvernCore::UISmoothInfiniteScrollSnap> smoothScrollSnap;
     engine::Ref<Indexer> indexer;
     int preLoadCardCount = 3;
+    /// Scale of the card copies inside their cells.
+    float cardScale = 1;
     engine::Ref<engine::ui::Text> sellLabel;
     engine::Ref<engine::ui::Text> partyNameLabel;
     int currentCardIndex = 0;
