@@ -45,7 +45,7 @@ Node& Header(Node& root, std::string_view events, ui::Text*& title)
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({0, 190});
     rect.SetAnchoredPosition({0, 0});
-    title = &Text(header, "Title", {0.5f, 0.5f}, {700, 100}, {0, -10}, kit::TextStyle::Title);
+    title = &Text(header, "Title", {0.5f, 0.5f}, {640, 100}, {40, -10}, kit::TextStyle::Title);
     auto& back = kit::IconButton(header, "BackButton", "back", events, 120);
     ui::RectOf(back.Node()).Place({0, 0.5f}, {120, 120}, {30, -10}, {0, 0.5f});
     return header;
