@@ -46,7 +46,8 @@ struct CardInfo : BackendFixture {
         scenes::RegisterHeroPanelScenes();
         scenes::RegisterHudTemplates();
         scenes::RegisterCardInfoScenes();
-        engine::RegisterScene("CardInfoTest", [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
+        engine::RegisterScene("CardInfoTest",
+                              [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
         engine::ui::UISystem::Of(*world);
         world->LoadScene("CardInfoTest");
         world->Tick(1.0f / 60);
@@ -134,10 +135,10 @@ TEST(CardInfoList, KeepsKnownCardsAndCorrectsTheSelectionPastGaps)
 TEST_F(CardInfo, TheCarouselSwipesAndShowsDotsOnlyForAFewCards)
 {
     for (const auto& [count, swipes, dots] : {std::tuple{1, false, false}, {3, true, true}, {6, true, false}}) {
-        CardInfoViewer_Gadget::saveableGadgets->clear();
+        CardInfoViewer_Gadget::saveableRecords->clear();
         for (int i = 0; i < count; ++i)
-            CardInfoViewer_Gadget::saveableGadgets->push_back(Blade("blade-" + std::to_string(count) + "-" +
-                                                                    std::to_string(i)));
+            CardInfoViewer_Gadget::saveableRecords->push_back(
+                Blade("blade-" + std::to_string(count) + "-" + std::to_string(i)));
         *CardInfoViewer_Gadget::hasList = true;
         *CardInfoViewer_Gadget::selectedIndex = 0;
         Open(CardInfoViewer_Gadget::sceneName);
@@ -161,7 +162,7 @@ TEST_F(CardInfo, AGearPowerUpThatGainsNothingSpendsNothing)
     auto shown = Blade("shown-blade");
     Blade("fodder-blade");
     Account().AddResource("Gold", "", 5000, false);
-    *CardInfoViewer_Gadget::saveableGadgets = {shown};
+    *CardInfoViewer_Gadget::saveableRecords = {shown};
     *CardInfoViewer_Gadget::hasList = true;
     *CardInfoViewer_Gadget::selectedIndex = 0;
     Open(CardInfoViewer_Gadget::sceneName);
@@ -184,7 +185,7 @@ TEST_F(CardInfo, AHeroPowerUpTakesTheFedHerosExperience)
     auto hero = Hero("Hero_Aster", "fed-to");
     auto fodder = Hero("Hero_Marin", "fodder", 900);
     Account().AddResource("Rerozode", "", 100000, false);
-    *CardInfoViewer_Character::saveableCharacters = {hero, fodder};
+    *CardInfoViewer_Character::saveableRecords = {hero, fodder};
     *CardInfoViewer_Character::hasList = true;
     *CardInfoViewer_Character::selectedIndex = 0;
     Open(CardInfoViewer_Character::sceneName);
@@ -201,7 +202,7 @@ TEST_F(CardInfo, AHeroPowerUpTakesTheFedHerosExperience)
     EXPECT_EQ(hero->xpTotal, gained);
     EXPECT_FALSE(Account().inventorySaveData.ownedCharacters.FindSavableCharacterData("fodder"));
     EXPECT_EQ(Account().GetSaveableCurrencyCurrentValue("Rerozode"), ruridozo - cost);
-    EXPECT_EQ(CardInfoViewer_Character::saveableCharacters->size(), 1u);
+    EXPECT_EQ(CardInfoViewer_Character::saveableRecords->size(), 1u);
     Run(0.2f);
 }
 
@@ -209,7 +210,7 @@ TEST_F(CardInfo, AHeroPowerUpTakesTheFedHerosExperience)
 TEST_F(CardInfo, SellingRefusesPartyHeroesAndTheLastOneAndAsksAtFive)
 {
     auto first = Hero("Hero_Aster", "sell-0");
-    *CardInfoViewer_Character::saveableCharacters = {first};
+    *CardInfoViewer_Character::saveableRecords = {first};
     *CardInfoViewer_Character::hasList = true;
     *CardInfoViewer_Character::selectedIndex = 0;
     Open(CardInfoViewer_Character::sceneName);

@@ -1,6 +1,7 @@
 #include "game/heroes/card_info/card_info_viewer.h"
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/text/format.h"
 #include "engine/ui/rect_transform.h"
@@ -30,6 +31,11 @@ void UnloadCardInfoScene(const std::string& sceneName, const std::function<void(
     if (onUnloadComplete)
         SceneTransition::AssignCallback_Mid(&SceneTransition::Instance(), onUnloadComplete);
     SceneTransition::UnloadScene(sceneName, false, ProgressType::None, 0.2f);
+}
+
+std::string ActiveSceneName()
+{
+    return engine::World::Current().ActiveScene().Name();
 }
 
 void CardInfoCarousel::SetCurrentCardIndexRaw(int value)

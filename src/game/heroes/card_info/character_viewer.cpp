@@ -73,14 +73,8 @@ void CardInfoViewer_Character::LoadCharacters(const std::vector<std::shared_ptr<
                                               int selected, std::string title, std::function<void()> onLoadComplete,
                                               std::function<void()> onUnload)
 {
-    *saveableCharacters =
-        KeepKnown(characters, selected, [](const SaveableCharacterData& hero) { return hero.CharacterObject(); });
-    *hasList = true;
-    *selectedIndex = selected;
-    *partyName = std::move(title);
-    *lastSceneName = engine::World::Current().ActiveScene().Name();
-    *onUnloadComplete = std::move(onUnload);
-    LoadCardInfoScene(sceneName, std::move(onLoadComplete));
+    Request(sceneName, characters, selected, std::move(title), std::move(onLoadComplete), std::move(onUnload),
+            [](const SaveableCharacterData& hero) { return hero.CharacterObject() != nullptr; });
 }
 
 void CardInfoViewer_Character::BuildList()
@@ -88,14 +82,14 @@ void CardInfoViewer_Character::BuildList()
     if (*hasList)
         return;
     // Opened on its own: sample heroes.
-    saveableCharacters->clear();
+    saveableRecords->clear();
     for (const auto* definition : sampleCharacters)
         if (definition) {
             auto& rng = engine::Rng();
             const int xp = rng.Range(0, 1000);
             const int tier = rng.Range(0, 6);
             const int awaken = rng.Range(0, 6);
-            saveableCharacters->push_back(
+            saveableRecords->push_back(
                 std::make_shared<SaveableCharacterData>(definition->MasterId(), xp, tier, awaken, "dummy"));
         }
     *selectedIndex = 0;
@@ -109,30 +103,9 @@ void CardInfoViewer_Character::Start()
         partyNameLabel->SetText(*partyName);
 }
 
-int CardInfoViewer_Character::Count() const
-{
-    return static_cast<int>(saveableCharacters->size());
-}
-
-std::shared_ptr<SaveableInstancedData> CardInfoViewer_Character::RecordAt(int index) const
-{
-    if (index < 0 || index >= Count())
-        return nullptr;
-    return (*saveableCharacters)[static_cast<std::size_t>(index)];
-}
-
 std::shared_ptr<SaveableCharacterData> CardInfoViewer_Character::CurrentViewedCharacter() const
 {
-    return AsHero(RecordAt(currentCardIndex));
-}
-
-void CardInfoViewer_Character::EraseRecord(const std::shared_ptr<SaveableInstancedData>& record)
-{
-    auto& list = *saveableCharacters;
-    const auto found = std::ranges::find(list, AsHero(record));
-    if (found != list.end())
-        list.erase(found);
-    SetCurrentCardIndexRaw(currentCardIndexRaw());
+    return CurrentRecord();
 }
 
 void CardInfoViewer_Character::ShowDetails()
@@ -375,7 +348,7 @@ void CardInfoViewer_CharacterPowerUp::ScrapCard(const std::shared_ptr<SaveableIn
     if (!hero)
         return;
     RPGGameData::Instance().AccountData().inventorySaveData.ScrapSaveableCharacter(hero);
-    std::erase(*CardInfoViewer_Character::saveableCharacters, hero);
+    std::erase(*CardInfoViewer_Character::saveableRecords, hero);
 }
 
 void CardInfoViewer_CharacterPowerUp::Confirmed()

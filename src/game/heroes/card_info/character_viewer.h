@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/statics.h"
+#include "game/data/save/saveable_character_data.h"
 #include "game/heroes/card_info/card_info_panels.h"
 #include "game/heroes/card_info/card_info_viewer.h"
 
@@ -17,23 +18,15 @@ class Image;
 class CardInstance;
 class CardInfoViewer_PowerUp_ExpBoost;
 class CharacterObject;
-class SaveableCharacterData;
 
 /// The older hero card info viewer: heroes in the endless carousel with their power level and sell price,
 /// and the power-up, rank-up and awaken panels, which change the local records and write the new experience
 /// total or awakening level to the hero's backend item. A sale goes through the backend.
-class CardInfoViewer_Character : public CardInfoCarousel {
+class CardInfoViewer_Character : public CardInfoViewerOf<SaveableCharacterData> {
 public:
     static constexpr const char* sceneName = "CardInfoViewer_Character";
 
     inline static engine::Static<engine::Ref<CardInfoViewer_Character>> Instance;
-    inline static engine::Static<std::vector<std::shared_ptr<SaveableCharacterData>>> saveableCharacters;
-    /// Set once a list is handed over; without one the scene shows its sample heroes.
-    inline static engine::Static<bool> hasList;
-    inline static engine::Static<std::string> partyName;
-    inline static engine::Static<int> selectedIndex;
-    inline static engine::Static<std::string> lastSceneName;
-    inline static engine::Static<std::function<void()>> onUnloadComplete;
 
     std::vector<const CharacterObject*> sampleCharacters;
     engine::Ref<engine::ui::Text> powerLabel;
@@ -47,7 +40,6 @@ public:
                                std::function<void()> onUnloadComplete);
     std::shared_ptr<SaveableCharacterData> CurrentViewedCharacter() const;
     void BackButtonEvent() override;
-    int Count() const override;
     /// Refuses heroes in a party and the last hero; with five heroes left it asks and sells on "YES".
     bool CanSellCard();
     void SellCurrentCard();
@@ -56,8 +48,6 @@ protected:
     void Awake() override { *Instance = this; }
     void Start() override;
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
-    std::shared_ptr<SaveableInstancedData> RecordAt(int index) const override;
-    void EraseRecord(const std::shared_ptr<SaveableInstancedData>& record) override;
     void ShowDetails() override;
 
 private:

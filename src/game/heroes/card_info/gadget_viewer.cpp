@@ -39,28 +39,22 @@ void CardInfoViewer_Gadget::LoadGadgets(const std::vector<std::shared_ptr<Saveab
                                         int selected, std::string title, std::function<void()> onLoadComplete,
                                         std::function<void()> onUnload)
 {
-    *saveableGadgets =
-        KeepKnown(gadgets, selected, [](const SaveableEquipableData& gadget) { return gadget.EquipableObject(); });
-    *hasList = true;
-    *selectedIndex = selected;
-    *partyName = std::move(title);
-    *lastSceneName = engine::World::Current().ActiveScene().Name();
-    *onUnloadComplete = std::move(onUnload);
-    LoadCardInfoScene(sceneName, std::move(onLoadComplete));
+    Request(sceneName, gadgets, selected, std::move(title), std::move(onLoadComplete), std::move(onUnload),
+            [](const SaveableEquipableData& gadget) { return gadget.EquipableObject() != nullptr; });
 }
 
 void CardInfoViewer_Gadget::BuildList()
 {
     if (!*hasList) {
         // Opened on its own: sample gear with random experience.
-        saveableGadgets->clear();
+        saveableRecords->clear();
         for (const auto* definition : sampleGadget)
             if (definition)
-                saveableGadgets->push_back(
+                saveableRecords->push_back(
                     SaveableEquipableData::NewEquipable(definition->MasterId(), engine::Rng().Range(0, 1000), ""));
         *selectedIndex = 0;
     }
-    for (const auto& gadget : *saveableGadgets)
+    for (const auto& gadget : *saveableRecords)
         if (const auto* definition = gadget->EquipableObject())
             spdlog::info("{}", definition->displayName());
 }
@@ -73,30 +67,9 @@ void CardInfoViewer_Gadget::Start()
     StartCarousel(*selectedIndex);
 }
 
-int CardInfoViewer_Gadget::Count() const
-{
-    return static_cast<int>(saveableGadgets->size());
-}
-
-std::shared_ptr<SaveableInstancedData> CardInfoViewer_Gadget::RecordAt(int index) const
-{
-    if (index < 0 || index >= Count())
-        return nullptr;
-    return (*saveableGadgets)[static_cast<std::size_t>(index)];
-}
-
 std::shared_ptr<SaveableEquipableData> CardInfoViewer_Gadget::CurrentViewedGadget() const
 {
-    return AsGadget(RecordAt(currentCardIndex));
-}
-
-void CardInfoViewer_Gadget::EraseRecord(const std::shared_ptr<SaveableInstancedData>& record)
-{
-    auto& list = *saveableGadgets;
-    const auto found = std::ranges::find(list, AsGadget(record));
-    if (found != list.end())
-        list.erase(found);
-    SetCurrentCardIndexRaw(currentCardIndexRaw());
+    return CurrentRecord();
 }
 
 void CardInfoViewer_Gadget::ShowDetails()
@@ -254,7 +227,7 @@ void CardInfoViewer_GadgetPowerUp::ScrapCard(const std::shared_ptr<SaveableInsta
         return;
     RPGGameData::Instance().AccountData().inventorySaveData.ScrapSaveableEquipable(gear);
     if (*CardInfoViewer_Gadget::Instance)
-        std::erase_if(*CardInfoViewer_Gadget::saveableGadgets,
+        std::erase_if(*CardInfoViewer_Gadget::saveableRecords,
                       [&gear](const auto& listed) { return listed && listed->instanceID == gear->instanceID; });
 }
 
