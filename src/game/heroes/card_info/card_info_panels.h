@@ -3,6 +3,7 @@
 #include "engine/scene/routine.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/requirement_data.h"
+#include "game/heroes/viewer/requirement_panel.h"
 
 #include <memory>
 #include <string>
@@ -94,14 +95,13 @@ public:
     engine::Ref<engine::Node> cardParent;
     /// Template of a requirement card.
     std::string materialCardPref = "UpgradeRequirementRow";
-    /// Shown once loaded when nothing beyond the gold is needed.
+    /// Shown when nothing beyond the gold is needed.
     engine::Ref<engine::Node> goldOnly;
-    std::vector<engine::Ref<UpgradeRequirementRow>> loadedCards;
-    std::vector<RequirementData::RawData> requirements;
+    RequirementRows rows;
 
     /// Gold first, then each requirement in order; the first shortage opens the shortage box.
     bool CanUpgrade();
-    bool Loaded() const { return loaded; }
+    bool Loaded() const { return goldOnlyShown || rows.Loaded(); }
     virtual void Hide();
 
 protected:
@@ -118,11 +118,7 @@ protected:
     virtual void RequirementFailed(const std::string& name, int missing) = 0;
 
 private:
-    void ReleaseDefinitions();
-
-    std::vector<std::string> masterIds;
-    std::unique_ptr<engine::Trackable> loads;
-    bool loaded = false;
+    bool goldOnlyShown = false;
 };
 
 /// The gold definition that the older panels charge.
