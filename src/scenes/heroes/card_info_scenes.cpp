@@ -37,20 +37,6 @@ using viewer::Text;
 // Over the main menu's header and bar, under the popups.
 constexpr int screenOrder = 25;
 
-Node& Header(Node& root, std::string_view events, ui::Text*& title)
-{
-    Node& header = kit::Panel(root, "Header", {1080, 190}, kit::PanelStyle::Header);
-    auto& rect = ui::RectOf(header);
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 190});
-    rect.SetAnchoredPosition({0, 0});
-    title = &Text(header, "Title", {0.5f, 0.5f}, {640, 100}, {40, -10}, kit::TextStyle::Title);
-    auto& back = kit::IconButton(header, "BackButton", "back", events, 120);
-    ui::RectOf(back.Node()).Place({0, 0.5f}, {120, 120}, {30, -10}, {0, 0.5f});
-    return header;
-}
-
 /// The swiped row of cards: a masked viewport whose content, one cell wide, the swipe control moves, and the
 /// page dots under it.
 void Carousel(Node& root, CardInfoCarousel& viewer, std::string cardTemplate, float top, float height, float cell,
@@ -278,9 +264,7 @@ void BuildGadgetViewer(engine::Scene& scene)
     ui::RectOf(root).Stretch();
     auto& viewer = root.Add<CardInfoViewer_Gadget>();
     viewer.listenEventIDList = {gadgetEvents};
-    ui::Text* title = nullptr;
-    Header(root, gadgetEvents, title);
-    viewer.partyNameLabel = title;
+    viewer.partyNameLabel = &viewer::HeaderTitle(viewer::Header(root, "", gadgetEvents));
     Carousel(root, viewer, "GearCardCombatStats", 200, 440, 440, 1.2f);
     viewer.sampleGadget = Samples<EquipableObject>(4);
     GadgetInformation(root, viewer);
@@ -354,34 +338,37 @@ void HeroPowerUp(Node& panels)
     panel.expBoost = &viewer::BuildRoulette(panels, "cardinfoheroboost");
 }
 
-void HeroRankUp(Node& panels)
+/// The rank-up or awaken box: the preview cards, the requirement rows and the action; returns the box.
+Node& HeroRequirementBox(Node& panels, CardInfoViewer_CharacterUpgradePanel& panel, const std::string& name,
+                         std::string_view events, ui::Text** before = nullptr, ui::Text** after = nullptr)
 {
-    auto& panel = panels.Add<CardInfoViewer_CharacterRankUp>();
-    panel.listenEventIDList = {heroRankUpEvents};
-    Node& box = UpgradeBox(panels, "RankUp", "Rank Up", heroRankUpEvents, {900, 1360}, panel.container);
-    ui::Text* before = nullptr;
-    ui::Text* after = nullptr;
-    PreviewCards(box, panel.labels, 350, &before, &after);
-    panel.oldRank = before;
-    panel.newRank = after;
+    panel.listenEventIDList = {std::string(events)};
+    std::string title = name == "RankUp" ? "Rank Up" : name;
+    Node& box = UpgradeBox(panels, name, std::move(title), events, {900, 1360}, panel.container);
+    PreviewCards(box, panel.labels, 350, before, after);
     Node& rows = kit::Column(box, "Requirements", 14);
     ui::RectOf(rows).Place({0.5f, 0.5f}, {780, 380}, {0, -210});
     panel.cardParent = &rows;
-    panel.actionLabel = &CaptionButton(box, "RankUpButton", heroRankUpEvents, {520, 130}, 60);
+    panel.actionLabel = &CaptionButton(box, name + "Button", events, {520, 130}, 60);
+    return box;
+}
+
+void HeroRankUp(Node& panels)
+{
+    auto& panel = panels.Add<CardInfoViewer_CharacterRankUp>();
+    ui::Text* before = nullptr;
+    ui::Text* after = nullptr;
+    HeroRequirementBox(panels, panel, "RankUp", heroRankUpEvents, &before, &after);
+    panel.oldRank = before;
+    panel.newRank = after;
 }
 
 void HeroAwaken(Node& panels)
 {
     auto& panel = panels.Add<CardInfoViewer_CharacterAwaken>();
-    panel.listenEventIDList = {heroAwakenEvents};
-    Node& box = UpgradeBox(panels, "Awaken", "Awaken", heroAwakenEvents, {900, 1360}, panel.container);
-    PreviewCards(box, panel.labels, 350);
+    Node& box = HeroRequirementBox(panels, panel, "Awaken", heroAwakenEvents);
     panel.awakenInfo = &Text(box, "AwakenInfo", {0.5f, 0.5f}, {700, 60}, {0, 150}, kit::TextStyle::Body);
     panel.awakenInfo->SetColor(theme::highlight);
-    Node& rows = kit::Column(box, "Requirements", 14);
-    ui::RectOf(rows).Place({0.5f, 0.5f}, {780, 380}, {0, -210});
-    panel.cardParent = &rows;
-    panel.actionLabel = &CaptionButton(box, "AwakenButton", heroAwakenEvents, {520, 130}, 60);
 }
 
 void BuildCharacterViewer(engine::Scene& scene)
@@ -391,9 +378,7 @@ void BuildCharacterViewer(engine::Scene& scene)
     ui::RectOf(root).Stretch();
     auto& viewer = root.Add<CardInfoViewer_Character>();
     viewer.listenEventIDList = {heroEvents};
-    ui::Text* title = nullptr;
-    Header(root, heroEvents, title);
-    viewer.partyNameLabel = title;
+    viewer.partyNameLabel = &viewer::HeaderTitle(viewer::Header(root, "", heroEvents));
     Carousel(root, viewer, "HeroCombatStatsCard", 220, 760, 560, 1.7f);
     viewer.sampleCharacters = Samples<CharacterObject>(4);
     HeroDetails(root, viewer);

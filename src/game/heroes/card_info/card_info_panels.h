@@ -87,6 +87,39 @@ private:
     engine::RoutineSlot xpCoroutine;
 };
 
+/// The numbers the older power-ups read alike from a hero or gear record: its experience, its tier and its
+/// level table.
+template <class Record> class CardInfoRecordPowerUpPanel : public CardInfoPowerUpPanel {
+protected:
+    std::shared_ptr<Record> Shown() const { return std::dynamic_pointer_cast<Record>(selected); }
+
+    int ItemXp(const SaveableInstancedData& record) const override
+    {
+        const auto* item = dynamic_cast<const Record*>(&record);
+        return item ? item->xpTotal : 0;
+    }
+    void SetItemXp(SaveableInstancedData& record, int xp) const override
+    {
+        if (auto* item = dynamic_cast<Record*>(&record))
+            item->xpTotal = xp;
+    }
+    int ItemTier() const override
+    {
+        const auto item = Shown();
+        return item ? item->tier() : 1;
+    }
+    int LevelAt(int xp) const override
+    {
+        const auto item = Shown();
+        return item ? item->PeekLevel(xp) : 1;
+    }
+    int XpAt(int level) const override
+    {
+        const auto item = Shown();
+        return item ? item->PeekXP(level) : 0;
+    }
+};
+
 /// What the older viewers' requirement panels share (the gear upgrade, the hero rank-up and awaken): gold
 /// and the listed items, loaded with their definitions, the local check and the local spending.
 class CardInfoRequirementPanel : public UIListenerHandler {

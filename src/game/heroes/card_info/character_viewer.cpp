@@ -266,40 +266,10 @@ void CardInfoViewer_CharacterPowerUp::OnButtonClick(const std::string& buttonNam
             });
 }
 
-int CardInfoViewer_CharacterPowerUp::ItemXp(const SaveableInstancedData& record) const
-{
-    const auto* hero = dynamic_cast<const SaveableCharacterData*>(&record);
-    return hero ? hero->xpTotal : 0;
-}
-
-void CardInfoViewer_CharacterPowerUp::SetItemXp(SaveableInstancedData& record, int xp) const
-{
-    if (auto* hero = dynamic_cast<SaveableCharacterData*>(&record))
-        hero->xpTotal = xp;
-}
-
-int CardInfoViewer_CharacterPowerUp::ItemTier() const
-{
-    const auto hero = SelectedCharacter();
-    return hero ? hero->tier() : 1;
-}
-
 int CardInfoViewer_CharacterPowerUp::CurrentMaxXp() const
 {
     const auto hero = SelectedCharacter();
     return hero ? hero->PeekXP(SaveableCharacterData::PeekMaxLevelInTier(hero->tier())) : 0;
-}
-
-int CardInfoViewer_CharacterPowerUp::LevelAt(int xp) const
-{
-    const auto hero = SelectedCharacter();
-    return hero ? hero->PeekLevel(xp) : 1;
-}
-
-int CardInfoViewer_CharacterPowerUp::XpAt(int level) const
-{
-    const auto hero = SelectedCharacter();
-    return hero ? hero->PeekXP(level) : 0;
 }
 
 int CardInfoViewer_CharacterPowerUp::CostPerCard() const

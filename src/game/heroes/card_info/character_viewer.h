@@ -65,7 +65,7 @@ struct UpgradePreviewLabels {
 };
 
 /// Other heroes fed to the shown one for ruridozo, then the experience boost roulette.
-class CardInfoViewer_CharacterPowerUp : public CardInfoPowerUpPanel {
+class CardInfoViewer_CharacterPowerUp : public CardInfoRecordPowerUpPanel<SaveableCharacterData> {
 public:
     inline static engine::Static<engine::Ref<CardInfoViewer_CharacterPowerUp>> Instance;
 
@@ -85,12 +85,7 @@ protected:
     void Awake() override { *Instance = this; }
     void Start() override;
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
-    int ItemXp(const SaveableInstancedData& record) const override;
-    void SetItemXp(SaveableInstancedData& record, int xp) const override;
-    int ItemTier() const override;
     int CurrentMaxXp() const override;
-    int LevelAt(int xp) const override;
-    int XpAt(int level) const override;
     int CostPerCard() const override;
     const CurrencyObject* CostCurrency() const override;
     std::string RestCaption() const override { return "POWER UP"; }

@@ -161,40 +161,10 @@ void CardInfoViewer_GadgetPowerUp::OnButtonClick(const std::string& buttonName, 
         PowerUpButtonClikced();
 }
 
-int CardInfoViewer_GadgetPowerUp::ItemXp(const SaveableInstancedData& record) const
-{
-    const auto* gear = dynamic_cast<const SaveableEquipableData*>(&record);
-    return gear ? gear->xpTotal : 0;
-}
-
-void CardInfoViewer_GadgetPowerUp::SetItemXp(SaveableInstancedData& record, int xp) const
-{
-    if (auto* gear = dynamic_cast<SaveableEquipableData*>(&record))
-        gear->xpTotal = xp;
-}
-
-int CardInfoViewer_GadgetPowerUp::ItemTier() const
-{
-    const auto gadget = SelectedGadget();
-    return gadget ? gadget->tier() : 1;
-}
-
 int CardInfoViewer_GadgetPowerUp::CurrentMaxXp() const
 {
     const auto gadget = SelectedGadget();
     return gadget ? gadget->PeekXP(gadget->MaxLevelByTierAwaken()) : 0;
-}
-
-int CardInfoViewer_GadgetPowerUp::LevelAt(int xp) const
-{
-    const auto gadget = SelectedGadget();
-    return gadget ? gadget->PeekLevel(xp) : 1;
-}
-
-int CardInfoViewer_GadgetPowerUp::XpAt(int level) const
-{
-    const auto gadget = SelectedGadget();
-    return gadget ? gadget->PeekXP(level) : 0;
 }
 
 int CardInfoViewer_GadgetPowerUp::CostPerCard() const

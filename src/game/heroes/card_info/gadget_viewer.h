@@ -53,7 +53,7 @@ private:
 };
 
 /// The viewer's embedded power-up: other gear fed to the shown one for gold.
-class CardInfoViewer_GadgetPowerUp : public CardInfoPowerUpPanel {
+class CardInfoViewer_GadgetPowerUp : public CardInfoRecordPowerUpPanel<SaveableEquipableData> {
 public:
     inline static engine::Static<engine::Ref<CardInfoViewer_GadgetPowerUp>> Instance;
 
@@ -63,12 +63,7 @@ public:
 protected:
     void Awake() override { *Instance = this; }
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
-    int ItemXp(const SaveableInstancedData& record) const override;
-    void SetItemXp(SaveableInstancedData& record, int xp) const override;
-    int ItemTier() const override;
     int CurrentMaxXp() const override;
-    int LevelAt(int xp) const override;
-    int XpAt(int level) const override;
     int CostPerCard() const override;
     const CurrencyObject* CostCurrency() const override { return Gold(); }
     std::string RestCaption() const override { return "UPGRADE"; }
