@@ -182,11 +182,12 @@ void Bar(Node& box, CardInfoPowerUpPanel& panel, float y, float width)
     panel.xpLabel = &Text(box, "XpLabel", {0.5f, 0.5f}, {width, 56}, {0, y - 50}, kit::TextStyle::Small);
 }
 
+/// The first few definitions of a kind for a scene opened on its own; the enemies' own cards are left out.
 template <class T> std::vector<const T*> Samples(std::size_t most)
 {
     std::vector<const T*> picked;
     for (const auto* definition : GameDefinitions::Set().template All<T>())
-        if (picked.size() < most)
+        if (picked.size() < most && !definition->MasterId().starts_with("Enemy_"))
             picked.push_back(definition);
     return picked;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/saveable_instanced_data.h"
 #include "game/heroes/card_info/indexer.h"
@@ -77,8 +78,20 @@ void CardInfoCarousel::StartCarousel(int selectedIndex)
     }
 }
 
+void CardInfoCarousel::StartWhenLoaded(std::vector<std::string> masterIds, int selectedIndex)
+{
+    heldDefinitions = std::move(masterIds);
+    MasterIDManager::LoadAddressableReferences(heldDefinitions, this,
+                                               [self = engine::Ref<CardInfoCarousel>(this), selectedIndex] {
+                                                   if (self)
+                                                       self->StartCarousel(selectedIndex);
+                                               });
+}
+
 void CardInfoCarousel::OnDestroy()
 {
+    if (!heldDefinitions.empty())
+        MasterIDManager::UnloadAddressableReferences(heldDefinitions);
     if (smoothScrollSnap)
         smoothScrollSnap->onColIndexChange.RemoveAll(this);
     AppEventListener::Instance().RemovePopupBackButtonEvent(this);

@@ -54,6 +54,8 @@ public:
 protected:
     /// Builds the card copies and shows the list from the selected position; the kind has its list ready.
     void StartCarousel(int selectedIndex);
+    /// The same once the definitions of `masterIds` have loaded; they are held until the viewer goes.
+    void StartWhenLoaded(std::vector<std::string> masterIds, int selectedIndex);
     void OnDestroy() override;
     virtual std::shared_ptr<SaveableInstancedData> RecordAt(int index) const = 0;
     virtual void EraseRecord(const std::shared_ptr<SaveableInstancedData>& record) = 0;
@@ -70,6 +72,7 @@ protected:
 private:
     float Step() const;
 
+    std::vector<std::string> heldDefinitions;
     int _currentCardIndexRaw = 0;
 };
 

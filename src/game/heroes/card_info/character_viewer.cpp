@@ -97,10 +97,19 @@ void CardInfoViewer_Character::BuildList()
 
 void CardInfoViewer_Character::Start()
 {
-    BuildList();
-    StartCarousel(*selectedIndex);
     if (partyNameLabel)
         partyNameLabel->SetText(*partyName);
+    if (*hasList) {
+        StartCarousel(*selectedIndex);
+        return;
+    }
+    BuildList();
+    // Sample heroes show once their definitions are loaded.
+    std::vector<std::string> ids;
+    for (const auto& hero : *saveableRecords)
+        for (auto& id : hero->GetMasterIdList())
+            ids.push_back(std::move(id));
+    StartWhenLoaded(std::move(ids), *selectedIndex);
 }
 
 std::shared_ptr<SaveableCharacterData> CardInfoViewer_Character::CurrentViewedCharacter() const

@@ -61,10 +61,17 @@ void CardInfoViewer_Gadget::BuildList()
 
 void CardInfoViewer_Gadget::Start()
 {
+    const bool samples = !*hasList;
     BuildList();
-    if (auto* line = skillPool ? skillPool->Find(infoUIBodyPref) : nullptr)
-        line->SetActive(false);
-    StartCarousel(*selectedIndex);
+    if (!samples) {
+        StartCarousel(*selectedIndex);
+        return;
+    }
+    // Sample gear shows once its definitions are loaded.
+    std::vector<std::string> ids;
+    for (const auto& gadget : *saveableRecords)
+        ids.push_back(gadget->masterID);
+    StartWhenLoaded(std::move(ids), *selectedIndex);
 }
 
 std::shared_ptr<SaveableEquipableData> CardInfoViewer_Gadget::CurrentViewedGadget() const
