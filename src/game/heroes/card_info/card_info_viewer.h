@@ -114,13 +114,17 @@ public:
     std::shared_ptr<Record> CurrentRecord() const { return RecordOf(currentCardIndex); }
 
 protected:
-    /// Keeps the records `known` accepts, stores the request and loads `sceneName`.
+    /// Keeps the records `known` accepts, stores the request and loads `sceneName`; a list left empty opens
+    /// nothing.
     template <class Known>
     static void Request(const std::string& sceneName, const std::vector<std::shared_ptr<Record>>& records, int selected,
                         std::string title, std::function<void()> onLoadComplete, std::function<void()> onUnload,
                         Known known)
     {
-        *saveableRecords = KeepKnown(records, selected, known);
+        auto kept = KeepKnown(records, selected, known);
+        if (kept.empty())
+            return;
+        *saveableRecords = std::move(kept);
         *hasList = true;
         *selectedIndex = selected;
         *partyName = std::move(title);
