@@ -404,7 +404,9 @@ void BuildGearCardCombatStats(Node& root)
 void BuildGadgetPartyCard(Node& root)
 {
     auto& face = GearCard<CardInfoPrefab_Gadget_Party>(root, false, false);
-    root.Add<EquipableCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    auto& card = root.Add<EquipableCardInstance>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    root.Add<ui::Button>().onClick.Add(&card, [&card] { card.CardClicked(); });
 }
 
 // A card the older power-up panels offer as material: a hero or gear face, whichever the record is, and a
