@@ -17,6 +17,7 @@
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/heroes/card_info/character_panels.h"
 #include "game/heroes/card_info/character_viewer.h"
 #include "game/heroes/card_info/gadget_viewer.h"
 #include "game/heroes/card_info/indexer.h"

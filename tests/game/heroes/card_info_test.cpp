@@ -15,6 +15,7 @@
 #include "game/data/save/saveable_currency_data.h"
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/data/save/saveable_party_data.h"
+#include "game/heroes/card_info/character_panels.h"
 #include "game/heroes/card_info/character_viewer.h"
 #include "game/heroes/card_info/gadget_viewer.h"
 #include "game/heroes/card_info/indexer.h"
