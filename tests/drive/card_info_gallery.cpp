@@ -14,6 +14,7 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
+#include "game/heroes/card_info/character_panels.h"
 #include "game/heroes/card_info/character_viewer.h"
 #include "game/heroes/card_info/gadget_viewer.h"
 #include "game/shell/scene_transition.h"
@@ -88,6 +89,12 @@ private:
             [&granted](const backend::ExecuteFunctionResult&) { granted = true; },
             [&granted](const backend::BackendError&) { granted = true; });
         co_await engine::Until([&granted] { return granted; });
+        // Enough for one rank-up and one awakening of a Marin.
+        using HalvernCore::CloudInventoryUtility::CloudInventoryUtility;
+        std::vector<std::string> materials(12, "Material_RankUpChip");
+        materials.insert(materials.end(), 6, "Fragment_Marin");
+        materials.insert(materials.end(), 6, "Material_AwakeningModule");
+        CloudInventoryUtility::AddItem(materials, {});
         const auto heroesBefore =
             RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters.size();
         inventory.RetrieveCloudInventory();

@@ -78,6 +78,18 @@ TEST_F(Upgrades, PowerUpSpendsChipsAndRerozodeThenTheBoostIsClaimedOnce)
     EXPECT_EQ(Refused("ClaimBoost"), "There is no boost to claim.");
 }
 
+TEST_F(Upgrades, AClaimThatNamesAnotherItemIsRefusedAndKeepsTheBoost)
+{
+    auto hero = Instance("Hero_Aster");
+    auto power =
+        Result("Powerup", {{"ItemInstanceId", hero}, {"Requirements", {{Instance("Material_PowerUpChip_S"), 2}}}});
+    EXPECT_EQ(Refused("ClaimBoost", {{"ItemInstanceId", Instance("Material_PowerUpChip_S")}}),
+              "There is no boost to claim.");
+    EXPECT_EQ(Data("Hero_Aster", "xpTotalKey"), "200") << "a refused claim changes nothing";
+    auto claimed = Result("ClaimBoost", {{"ItemInstanceId", hero}});
+    EXPECT_GT(claimed.at("Exp").as_int64(), 200);
+}
+
 TEST_F(Upgrades, PowerUpStopsAtTheTierCapWithoutABoost)
 {
     Give("Material_PowerUpChip_S", 10);

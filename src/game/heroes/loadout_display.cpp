@@ -20,6 +20,7 @@
 #include "game/data/save/saveable_party_data.h"
 #include "game/heroes/card_info_prefab.h"
 #include "game/heroes/deck_builder_layout.h"
+#include "game/heroes/card_info/gadget_viewer.h"
 #include "game/heroes/team_information_viewer.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/shell/main_menu_canvas.h"
@@ -223,7 +224,12 @@ void LoadoutDisplay_Gadget::InstantiateParty(const LoadedParty& party)
         auto* card = MakeCard(i).Get<EquipableCardInstance>();
         if (!card)
             continue;
-        card->Initialize(gear, i, 0.61f, {});
+        // A tap opens the gear card info viewer on the party's gear; the empty slots drop out there.
+        card->Initialize(gear, i, 0.61f, [party](int index) {
+            const std::vector<std::shared_ptr<SaveableEquipableData>> gear(party.saveableGadgets.begin(),
+                                                                           party.saveableGadgets.end());
+            CardInfoViewer_Gadget::LoadGadgets(gear, index, party.name, {}, MainMenuCanvas::OnCardInfoViewerExit);
+        });
         gadgetCardSelectables.emplace_back(card);
     }
 }

@@ -17,6 +17,7 @@
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/heroes/card_info/character_panels.h"
 #include "game/heroes/card_info/character_viewer.h"
 #include "game/heroes/card_info/gadget_viewer.h"
 #include "game/heroes/card_info/indexer.h"
@@ -36,20 +37,6 @@ using viewer::Text;
 
 // Over the main menu's header and bar, under the popups.
 constexpr int screenOrder = 25;
-
-Node& Header(Node& root, std::string_view events, ui::Text*& title)
-{
-    Node& header = kit::Panel(root, "Header", {1080, 190}, kit::PanelStyle::Header);
-    auto& rect = ui::RectOf(header);
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 190});
-    rect.SetAnchoredPosition({0, 0});
-    title = &Text(header, "Title", {0.5f, 0.5f}, {700, 100}, {0, -10}, kit::TextStyle::Title);
-    auto& back = kit::IconButton(header, "BackButton", "back", events, 120);
-    ui::RectOf(back.Node()).Place({0, 0.5f}, {120, 120}, {30, -10}, {0, 0.5f});
-    return header;
-}
 
 /// The swiped row of cards: a masked viewport whose content, one cell wide, the swipe control moves, and the
 /// page dots under it.
@@ -77,8 +64,7 @@ void Carousel(Node& root, CardInfoCarousel& viewer, std::string cardTemplate, fl
     viewer.smoothScrollSnap = &snap;
     viewer.cardInfoHolder = &holder;
     viewer.cardInfoPrefab = std::move(cardTemplate);
-    holder.SetLocalScale(cardScale);
-    ui::RectOf(holder).SetSizeDelta({cell / cardScale, height / cardScale});
+    viewer.cardScale = cardScale;
 
     Node& dots = kit::Row(root, "Indexer", 18);
     ui::RectOf(dots).Place({0.5f, 1}, {600, 36}, {0, -top - height - 30}, {0.5f, 0.5f});
@@ -197,11 +183,12 @@ void Bar(Node& box, CardInfoPowerUpPanel& panel, float y, float width)
     panel.xpLabel = &Text(box, "XpLabel", {0.5f, 0.5f}, {width, 56}, {0, y - 50}, kit::TextStyle::Small);
 }
 
+/// The first few definitions of a kind for a scene opened on its own; the enemies' own cards are left out.
 template <class T> std::vector<const T*> Samples(std::size_t most)
 {
     std::vector<const T*> picked;
     for (const auto* definition : GameDefinitions::Set().template All<T>())
-        if (picked.size() < most)
+        if (picked.size() < most && !definition->MasterId().starts_with("Enemy_"))
             picked.push_back(definition);
     return picked;
 }
@@ -222,17 +209,17 @@ constexpr const char* gadgetUpgradeEvents = "cardinfogadgetupgrade";
 
 void GadgetInformation(Node& root, CardInfoViewer_Gadget& viewer)
 {
-    Node& info = kit::Panel(root, "Information", {960, 330}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 1}, {960, 330}, {0, -855});
-    Node& skill = Place(info, "SkillLines", {0.5f, 1}, {880, 150}, {0, -95});
+    Node& info = kit::Panel(root, "Information", {960, 300}, kit::PanelStyle::Well);
+    ui::RectOf(info).Place({0.5f, 1}, {960, 300}, {0, -720}, {0.5f, 1});
+    Node& skill = Place(info, "SkillLines", {0.5f, 1}, {880, 132}, {0, -86});
     viewer.skillPool = &skill;
-    auto& sell = kit::Button(info, "SellButton", "", gadgetEvents, kit::ButtonStyle::Danger, {400, 120});
-    ui::RectOf(sell.Node()).Place({0.5f, 0}, {400, 120}, {-220, 30}, {0.5f, 0});
+    auto& sell = kit::Button(info, "SellButton", "", gadgetEvents, kit::ButtonStyle::Danger, {400, 110});
+    ui::RectOf(sell.Node()).Place({0.5f, 0}, {400, 110}, {-220, 24}, {0.5f, 0});
     if (Node* label = sell.Node().Find("Label"))
         viewer.sellLabel = label->Get<ui::Text>();
     auto& upgrade =
-        kit::Button(info, "UpgradeButton", "Upgrade", gadgetEvents, kit::ButtonStyle::Secondary, {400, 120});
-    ui::RectOf(upgrade.Node()).Place({0.5f, 0}, {400, 120}, {220, 30}, {0.5f, 0});
+        kit::Button(info, "UpgradeButton", "Upgrade", gadgetEvents, kit::ButtonStyle::Secondary, {400, 110});
+    ui::RectOf(upgrade.Node()).Place({0.5f, 0}, {400, 110}, {220, 24}, {0.5f, 0});
 }
 
 void GadgetPowerUp(Node& root, CardInfoViewer_Gadget& viewer)
@@ -241,8 +228,8 @@ void GadgetPowerUp(Node& root, CardInfoViewer_Gadget& viewer)
     auto& rect = ui::RectOf(well);
     rect.SetAnchors({0.5f, 0}, {0.5f, 1});
     rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({960, -1070});
-    rect.SetAnchoredPosition({0, -1030});
+    rect.SetSizeDelta({960, -1090});
+    rect.SetAnchoredPosition({0, -1050});
     auto& panel = well.Add<CardInfoViewer_GadgetPowerUp>();
     panel.listenEventIDList = {gadgetPowerUpEvents};
     auto& title = Text(well, "Title", {0.5f, 1}, {700, 70}, {0, -50}, kit::TextStyle::Header);
@@ -265,6 +252,10 @@ void GadgetUpgrade(Node& root)
     Node& rows = kit::Column(box, "Requirements", 14);
     ui::RectOf(rows).Place({0.5f, 0.5f}, {780, 460}, {0, 40});
     panel.cardParent = &rows;
+    auto& goldOnly = Text(box, "GoldOnly", {0.5f, 0.5f}, {700, 80}, {0, 60}, kit::TextStyle::Body);
+    goldOnly.SetText("Only gold is needed.");
+    goldOnly.SetColor(theme::textMuted);
+    panel.goldOnly = goldOnly.Node().Parent();
     panel.upgradeLabel = &CaptionButton(box, "UpgradeButton", gadgetUpgradeEvents, {520, 130}, 60);
 }
 
@@ -275,10 +266,8 @@ void BuildGadgetViewer(engine::Scene& scene)
     ui::RectOf(root).Stretch();
     auto& viewer = root.Add<CardInfoViewer_Gadget>();
     viewer.listenEventIDList = {gadgetEvents};
-    ui::Text* title = nullptr;
-    Header(root, gadgetEvents, title);
-    viewer.partyNameLabel = title;
-    Carousel(root, viewer, "GearCardCombatStats", 210, 440, 480, 1.35f);
+    viewer.partyNameLabel = &viewer::HeaderTitle(viewer::Header(root, "", gadgetEvents));
+    Carousel(root, viewer, "GearCardCombatStats", 200, 440, 440, 1.2f);
     viewer.sampleGadget = Samples<EquipableObject>(4);
     GadgetInformation(root, viewer);
     GadgetPowerUp(root, viewer);
@@ -297,8 +286,9 @@ constexpr const char* heroAwakenEvents = "cardinfoheroawaken";
 
 void HeroDetails(Node& root, CardInfoViewer_Character& viewer)
 {
+    // Just above the action row, so taller screens leave the room to the carousel.
     Node& info = kit::Panel(root, "Information", {960, 200}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 1}, {960, 200}, {0, -960});
+    ui::RectOf(info).Place({0.5f, 0}, {960, 200}, {0, 410});
     auto& powerCaption = Text(info, "PowerCaption", {0, 0.5f}, {200, 60}, {140, 30}, kit::TextStyle::Small);
     powerCaption.SetText("Power");
     powerCaption.SetColor(theme::textMuted);
@@ -350,34 +340,37 @@ void HeroPowerUp(Node& panels)
     panel.expBoost = &viewer::BuildRoulette(panels, "cardinfoheroboost");
 }
 
-void HeroRankUp(Node& panels)
+/// The rank-up or awaken box: the preview cards, the requirement rows and the action; returns the box.
+Node& HeroRequirementBox(Node& panels, CardInfoViewer_CharacterUpgradePanel& panel, const std::string& name,
+                         std::string_view events, ui::Text** before = nullptr, ui::Text** after = nullptr)
 {
-    auto& panel = panels.Add<CardInfoViewer_CharacterRankUp>();
-    panel.listenEventIDList = {heroRankUpEvents};
-    Node& box = UpgradeBox(panels, "RankUp", "Rank Up", heroRankUpEvents, {900, 1360}, panel.container);
-    ui::Text* before = nullptr;
-    ui::Text* after = nullptr;
-    PreviewCards(box, panel.labels, 350, &before, &after);
-    panel.oldRank = before;
-    panel.newRank = after;
+    panel.listenEventIDList = {std::string(events)};
+    std::string title = name == "RankUp" ? "Rank Up" : name;
+    Node& box = UpgradeBox(panels, name, std::move(title), events, {900, 1360}, panel.container);
+    PreviewCards(box, panel.labels, 350, before, after);
     Node& rows = kit::Column(box, "Requirements", 14);
     ui::RectOf(rows).Place({0.5f, 0.5f}, {780, 380}, {0, -210});
     panel.cardParent = &rows;
-    panel.actionLabel = &CaptionButton(box, "RankUpButton", heroRankUpEvents, {520, 130}, 60);
+    panel.actionLabel = &CaptionButton(box, name + "Button", events, {520, 130}, 60);
+    return box;
+}
+
+void HeroRankUp(Node& panels)
+{
+    auto& panel = panels.Add<CardInfoViewer_CharacterRankUp>();
+    ui::Text* before = nullptr;
+    ui::Text* after = nullptr;
+    HeroRequirementBox(panels, panel, "RankUp", heroRankUpEvents, &before, &after);
+    panel.oldRank = before;
+    panel.newRank = after;
 }
 
 void HeroAwaken(Node& panels)
 {
     auto& panel = panels.Add<CardInfoViewer_CharacterAwaken>();
-    panel.listenEventIDList = {heroAwakenEvents};
-    Node& box = UpgradeBox(panels, "Awaken", "Awaken", heroAwakenEvents, {900, 1360}, panel.container);
-    PreviewCards(box, panel.labels, 350);
+    Node& box = HeroRequirementBox(panels, panel, "Awaken", heroAwakenEvents);
     panel.awakenInfo = &Text(box, "AwakenInfo", {0.5f, 0.5f}, {700, 60}, {0, 150}, kit::TextStyle::Body);
     panel.awakenInfo->SetColor(theme::highlight);
-    Node& rows = kit::Column(box, "Requirements", 14);
-    ui::RectOf(rows).Place({0.5f, 0.5f}, {780, 380}, {0, -210});
-    panel.cardParent = &rows;
-    panel.actionLabel = &CaptionButton(box, "AwakenButton", heroAwakenEvents, {520, 130}, 60);
 }
 
 void BuildCharacterViewer(engine::Scene& scene)
@@ -387,10 +380,8 @@ void BuildCharacterViewer(engine::Scene& scene)
     ui::RectOf(root).Stretch();
     auto& viewer = root.Add<CardInfoViewer_Character>();
     viewer.listenEventIDList = {heroEvents};
-    ui::Text* title = nullptr;
-    Header(root, heroEvents, title);
-    viewer.partyNameLabel = title;
-    Carousel(root, viewer, "HeroCombatStatsCard", 210, 640, 460, 1.4f);
+    viewer.partyNameLabel = &viewer::HeaderTitle(viewer::Header(root, "", heroEvents));
+    Carousel(root, viewer, "HeroCombatStatsCard", 220, 760, 560, 1.7f);
     viewer.sampleCharacters = Samples<CharacterObject>(4);
     HeroDetails(root, viewer);
     Node& panels = root.AddChild("Panels");

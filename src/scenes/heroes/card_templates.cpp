@@ -510,7 +510,9 @@ void BuildGearCardCombatStats(Node& root)
 void BuildGadgetPartyCard(Node& root)
 {
     auto& face = GearCard<CardInfoPrefab_Gadget_Party>(root, false, false);
-    root.Add<EquipableCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    auto& card = root.Add<EquipableCardInstance>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    root.Add<ui::Button>().onClick.Add(&card, [&card] { card.CardClicked(); });
 }
 
 // A gadget of the gear lists: a tap picks (or opens), a hold opens the deck builder.

@@ -60,6 +60,26 @@ CardInstance& Card(Node& parent, std::string_view templ, std::string name, glm::
     return card.Require<CardInstance>();
 }
 
+Node& Header(Node& root, std::string title, std::string_view events)
+{
+    Node& header = kit::Panel(root, "Header", {1080, 190}, kit::PanelStyle::Header);
+    auto& rect = ui::RectOf(header);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 190});
+    rect.SetAnchoredPosition({0, 0});
+    // Clear of the back button.
+    Text(header, "Title", {0.5f, 0.5f}, {640, 100}, {40, -10}, kit::TextStyle::Title).SetText(std::move(title));
+    auto& back = kit::IconButton(header, "BackButton", "back", events, 120);
+    ui::RectOf(back.Node()).Place({0, 0.5f}, {120, 120}, {30, -10}, {0, 0.5f});
+    return header;
+}
+
+ui::Text& HeaderTitle(Node& header)
+{
+    return header.Find("Title")->Child(0).Require<ui::Text>();
+}
+
 Node& Overlay(Node& parent, std::string name)
 {
     Node& layer = parent.AddChild(std::move(name));

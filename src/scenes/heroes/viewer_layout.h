@@ -34,6 +34,10 @@ engine::ui::Text& Text(engine::Node& parent, std::string name, glm::vec2 anchor,
                        engine::text::HorizontalAlign align = engine::text::HorizontalAlign::Center);
 /// A card of `templ` at `position`, scaled.
 CardInstance& Card(engine::Node& parent, std::string_view templ, std::string name, glm::vec2 position, float scale);
+/// The viewers' header across the top: the title and the back button, which broadcasts under `events`.
+engine::Node& Header(engine::Node& parent, std::string title, std::string_view events);
+/// The text of a header's title.
+engine::ui::Text& HeaderTitle(engine::Node& header);
 /// A full-screen dimmed layer that takes every tap below it.
 engine::Node& Overlay(engine::Node& parent, std::string name);
 /// The chip picker panel (before and after cards, bar, rows, Auto and the action button) under `parent`.

@@ -67,20 +67,6 @@ void BuildArrows(Node& root, CardModelViewer& viewer, std::string_view events, f
     viewer.scrollButtons = {engine::Ref<Node>(&previous.Node()), engine::Ref<Node>(&next.Node())};
 }
 
-Node& BuildHeader(Node& root, std::string title, std::string_view events)
-{
-    Node& header = kit::Panel(root, "Header", {1080, 190}, kit::PanelStyle::Header);
-    auto& rect = ui::RectOf(header);
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 190});
-    rect.SetAnchoredPosition({0, 0});
-    Text(header, "Title", {0.5f, 0.5f}, {700, 100}, {0, -10}, kit::TextStyle::Title).SetText(std::move(title));
-    auto& back = kit::IconButton(header, "BackButton", "back", events, 120);
-    ui::RectOf(back.Node()).Place({0, 0.5f}, {120, 120}, {30, -10}, {0, 0.5f});
-    return header;
-}
-
 /// The illustration preview over the whole viewer: its button by the card, the picture and the black
 /// of the cross-fade, which stand outside the faded interface.
 void BuildIllustrationPreview(Node& canvas, Node& root, CardModelViewer_Character& viewer)
@@ -126,7 +112,7 @@ void BuildCharacterViewer(engine::Scene& scene)
     ui::RectOf(root).Stretch();
     auto& viewer = root.Add<CardModelViewer_Character>();
     viewer.listenEventIDList = {heroEvents};
-    BuildHeader(root, "Angel Profile", heroEvents);
+    viewer::Header(root, "Angel Profile", heroEvents);
     BuildStage(root, viewer, heroCard);
     viewer.cardInfoHolder->SetLocalScale(1.0f);
     ui::RectOf(*viewer.cardInfoHolder).Place({0.5f, 1}, {300, 420}, {0, -415}, {0.5f, 0.5f});
@@ -300,8 +286,7 @@ void BuildEquipableViewer(engine::Scene& scene)
     ui::RectOf(root).Stretch();
     auto& viewer = root.Add<CardModelViewer_Equipable>();
     viewer.listenEventIDList = {gearEvents};
-    Node& header = BuildHeader(root, "", gearEvents);
-    viewer.partyNameLabel = header.Find("Title")->Child(0).Get<ui::Text>();
+    viewer.partyNameLabel = &viewer::HeaderTitle(viewer::Header(root, "", gearEvents));
     BuildStage(root, viewer, gearCard);
     viewer.cardInfoHolder->SetLocalScale(1.5f);
     viewer.cardInfoHolder->SetLocalPosition({0, 0, 0});

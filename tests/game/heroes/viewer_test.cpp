@@ -254,7 +254,7 @@ TEST_F(Viewer, RankUpWaitsForItsRequirementsAndRefusesWithoutThem)
     EXPECT_EQ(backend::BackendClient::Pending(), 0);
     Run(0.5f);
     ASSERT_TRUE(panel.Loaded());
-    EXPECT_EQ(panel.requirements.size(), 2u);
+    EXPECT_EQ(panel.rows.Requirements().size(), 2u);
     // No fragment and no rank-up chips: the check refuses and nothing is sent or spent.
     const int before = Account().GetSaveableCurrencyCurrentValue("Rerozode");
     EXPECT_FALSE(panel.CanUpgrade());

@@ -54,6 +54,7 @@ void CardInfoPowerUpPanel::InitValues(std::shared_ptr<SaveableInstancedData> ite
         if (!material || !material->RPGObjectData() || material->instanceID == selected->instanceID)
             continue;
         auto& node = engine::World::Current().Instantiate(matCardPref, cardParent.Get());
+        node.SetName("Material" + std::to_string(loadedCards.size()));
         auto* card = node.Get<PowerUpCardSelectable>();
         if (!card)
             continue;
@@ -222,15 +223,8 @@ engine::Routine CardInfoPowerUpPanel::Bar(int target, float duration)
 
 void CardInfoRequirementPanel::OnDisable()
 {
-    ReleaseDefinitions();
+    rows.ReleaseDefinitions();
     UIListenerHandler::OnDisable();
-}
-
-void CardInfoRequirementPanel::ReleaseDefinitions()
-{
-    if (!masterIds.empty())
-        MasterIDManager::UnloadAddressableReferences(masterIds);
-    masterIds.clear();
 }
 
 void CardInfoRequirementPanel::Hide()
@@ -241,41 +235,11 @@ void CardInfoRequirementPanel::Hide()
 
 void CardInfoRequirementPanel::InitValues(const RequirementData* requirementData, int rarity)
 {
-    for (auto& card : loadedCards)
-        if (card) {
-            card->Node().SetActive(false);
-            card->Node().Destroy();
-        }
-    loadedCards.clear();
-    requirements.clear();
-    ReleaseDefinitions();
-    loaded = false;
-    if (!requirementData)
-        return;
-    std::vector<RequirementData::RawData> wanted;
-    for (int i = 0; i < requirementData->GetRequirementCount(); ++i)
-        if (const auto* entry = requirementData->GetRequirementAtIndex(i, rarity)) {
-            wanted.push_back(*entry);
-            masterIds.push_back(entry->requiredObjectID);
-        }
-    // A new opening drops the answer of the last one's loads.
-    loads = std::make_unique<engine::Trackable>();
-    MasterIDManager::LoadAddressableReferences(
-        masterIds, loads.get(), [self = engine::Ref<CardInfoRequirementPanel>(this), wanted] {
-            if (!self)
-                return;
-            for (const auto& requirement : wanted) {
-                if (self->cardParent) {
-                    auto& row = engine::World::Current().Instantiate(self->materialCardPref, self->cardParent.Get());
-                    if (auto* card = row.Get<UpgradeRequirementRow>()) {
-                        card->Init(requirement, self->RequirementLevel());
-                        self->loadedCards.emplace_back(card);
-                    }
-                }
-                self->requirements.push_back(requirement);
-            }
-            self->loaded = true;
-        });
+    const bool none = !requirementData || requirementData->GetRequirementCount() == 0;
+    goldOnlyShown = none;
+    if (goldOnly)
+        goldOnly->SetActive(none);
+    rows.Load(requirementData, rarity, cardParent, materialCardPref, RequirementLevel());
 }
 
 bool CardInfoRequirementPanel::CanUpgrade()
@@ -286,7 +250,7 @@ bool CardInfoRequirementPanel::CanUpgrade()
         RequirementFailed(gold ? gold->displayName() : std::string("Gold"), GoldRequirement() - owned);
         return false;
     }
-    for (const auto& requirement : requirements) {
+    for (const auto& requirement : rows.Requirements()) {
         const auto holding = HoldingOf(requirement, RequirementLevel());
         if (!holding || holding->owned >= holding->needed)
             continue;
@@ -303,7 +267,7 @@ void CardInfoRequirementPanel::ScrapRequirements()
     if (const auto* gold = Gold())
         account.ConsumeResource(gold->MasterId(), GoldRequirement(), false);
     const std::string shown = ShownInstanceId();
-    for (const auto& requirement : requirements) {
+    for (const auto& requirement : rows.Requirements()) {
         const auto record = requirement.GetSaveableData(RequirementLevel());
         if (auto hero = std::dynamic_pointer_cast<SaveableCharacterData>(record)) {
             // The first matching copy other than the shown card itself.

@@ -3,6 +3,7 @@
 #include "engine/scene/routine.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/requirement_data.h"
+#include "game/heroes/viewer/requirement_panel.h"
 
 #include <memory>
 #include <string>
@@ -86,6 +87,39 @@ private:
     engine::RoutineSlot xpCoroutine;
 };
 
+/// The numbers the older power-ups read alike from a hero or gear record: its experience, its tier and its
+/// level table.
+template <class Record> class CardInfoRecordPowerUpPanel : public CardInfoPowerUpPanel {
+protected:
+    std::shared_ptr<Record> Shown() const { return std::dynamic_pointer_cast<Record>(selected); }
+
+    int ItemXp(const SaveableInstancedData& record) const override
+    {
+        const auto* item = dynamic_cast<const Record*>(&record);
+        return item ? item->xpTotal : 0;
+    }
+    void SetItemXp(SaveableInstancedData& record, int xp) const override
+    {
+        if (auto* item = dynamic_cast<Record*>(&record))
+            item->xpTotal = xp;
+    }
+    int ItemTier() const override
+    {
+        const auto item = Shown();
+        return item ? item->tier() : 1;
+    }
+    int LevelAt(int xp) const override
+    {
+        const auto item = Shown();
+        return item ? item->PeekLevel(xp) : 1;
+    }
+    int XpAt(int level) const override
+    {
+        const auto item = Shown();
+        return item ? item->PeekXP(level) : 0;
+    }
+};
+
 /// What the older viewers' requirement panels share (the gear upgrade, the hero rank-up and awaken): gold
 /// and the listed items, loaded with their definitions, the local check and the local spending.
 class CardInfoRequirementPanel : public UIListenerHandler {
@@ -94,12 +128,13 @@ public:
     engine::Ref<engine::Node> cardParent;
     /// Template of a requirement card.
     std::string materialCardPref = "UpgradeRequirementRow";
-    std::vector<engine::Ref<UpgradeRequirementRow>> loadedCards;
-    std::vector<RequirementData::RawData> requirements;
+    /// Shown when nothing beyond the gold is needed.
+    engine::Ref<engine::Node> goldOnly;
+    RequirementRows rows;
 
     /// Gold first, then each requirement in order; the first shortage opens the shortage box.
     bool CanUpgrade();
-    bool Loaded() const { return loaded; }
+    bool Loaded() const { return goldOnlyShown || rows.Loaded(); }
     virtual void Hide();
 
 protected:
@@ -116,11 +151,7 @@ protected:
     virtual void RequirementFailed(const std::string& name, int missing) = 0;
 
 private:
-    void ReleaseDefinitions();
-
-    std::vector<std::string> masterIds;
-    std::unique_ptr<engine::Trackable> loads;
-    bool loaded = false;
+    bool goldOnlyShown = false;
 };
 
 /// The gold definition that the older panels charge.

@@ -1,12 +1,14 @@
 #include "game/heroes/card_info/card_info_viewer.h"
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/text/format.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/saveable_instanced_data.h"
 #include "game/heroes/card_info/indexer.h"
@@ -30,6 +32,11 @@ void UnloadCardInfoScene(const std::string& sceneName, const std::function<void(
     if (onUnloadComplete)
         SceneTransition::AssignCallback_Mid(&SceneTransition::Instance(), onUnloadComplete);
     SceneTransition::UnloadScene(sceneName, false, ProgressType::None, 0.2f);
+}
+
+std::string ActiveSceneName()
+{
+    return engine::World::Current().ActiveScene().Name();
 }
 
 void CardInfoCarousel::SetCurrentCardIndexRaw(int value)
@@ -59,6 +66,7 @@ void CardInfoCarousel::StartCarousel(int selectedIndex)
     for (int i = 0; i < preLoadCardCount && cardInfoHolder; ++i) {
         auto& card = engine::World::Current().Instantiate(cardInfoPrefab, cardInfoHolder.Get());
         card.SetName(fmt::format("InfoCard{}", i));
+        card.SetLocalScale(cardScale);
         cardList.emplace_back(card.Get<CardInstance>());
     }
     RefreshAllCards();
@@ -70,8 +78,20 @@ void CardInfoCarousel::StartCarousel(int selectedIndex)
     }
 }
 
+void CardInfoCarousel::StartWhenLoaded(std::vector<std::string> masterIds, int selectedIndex)
+{
+    heldDefinitions = std::move(masterIds);
+    MasterIDManager::LoadAddressableReferences(heldDefinitions, this,
+                                               [self = engine::Ref<CardInfoCarousel>(this), selectedIndex] {
+                                                   if (self)
+                                                       self->StartCarousel(selectedIndex);
+                                               });
+}
+
 void CardInfoCarousel::OnDestroy()
 {
+    if (!heldDefinitions.empty())
+        MasterIDManager::UnloadAddressableReferences(heldDefinitions);
     if (smoothScrollSnap)
         smoothScrollSnap->onColIndexChange.RemoveAll(this);
     AppEventListener::Instance().RemovePopupBackButtonEvent(this);
@@ -94,7 +114,7 @@ void CardInfoCarousel::LoadCard(int cardNumber, std::shared_ptr<SaveableInstance
         cardList[static_cast<std::size_t>(CardModelViewer::Wrap(cardNumber, static_cast<int>(cardList.size())))];
     if (!card)
         return;
-    card->Initialize(std::move(record), cardNumber, 1.0f, {});
+    card->Initialize(std::move(record), cardNumber, cardScale, {});
     engine::ui::RectOf(card->Node()).SetAnchoredPosition({x, 0});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/statics.h"
 #include "game/core/ui/scroll_infinite_snap.h"
 #include "game/core/ui/ui_listener_handler.h"
 
@@ -29,6 +30,8 @@ public:
     engine::Ref<HalvernCore::UISmoothInfiniteScrollSnap> smoothScrollSnap;
     engine::Ref<Indexer> indexer;
     int preLoadCardCount = 3;
+    /// Scale of the card copies inside their cells.
+    float cardScale = 1;
     engine::Ref<engine::ui::Text> sellLabel;
     engine::Ref<engine::ui::Text> partyNameLabel;
     int currentCardIndex = 0;
@@ -51,6 +54,8 @@ public:
 protected:
     /// Builds the card copies and shows the list from the selected position; the kind has its list ready.
     void StartCarousel(int selectedIndex);
+    /// The same once the definitions of `masterIds` have loaded; they are held until the viewer goes.
+    void StartWhenLoaded(std::vector<std::string> masterIds, int selectedIndex);
     void OnDestroy() override;
     virtual std::shared_ptr<SaveableInstancedData> RecordAt(int index) const = 0;
     virtual void EraseRecord(const std::shared_ptr<SaveableInstancedData>& record) = 0;
@@ -67,12 +72,15 @@ protected:
 private:
     float Step() const;
 
+    std::vector<std::string> heldDefinitions;
     int _currentCardIndexRaw = 0;
 };
 
 /// Opens an older viewer's scene over the current ones and closes it again, with the opener's callbacks.
 void LoadCardInfoScene(const std::string& sceneName, std::function<void()> onLoadComplete);
 void UnloadCardInfoScene(const std::string& sceneName, const std::function<void()>& onUnloadComplete);
+/// The name of the scene that is active while a viewer opens.
+std::string ActiveSceneName();
 
 /// Keeps the records for which `known` holds, and lowers `selectedIndex` by the dropped ones before it.
 template <class Record, class Known>
@@ -89,3 +97,52 @@ std::vector<std::shared_ptr<Record>> KeepKnown(const std::vector<std::shared_ptr
     selectedIndex -= dropped;
     return kept;
 }
+
+/// The carousel over one kind of record, with the request an opener leaves in class-wide fields for the
+/// viewer to read before its first frame.
+template <class Record> class CardInfoViewerOf : public CardInfoCarousel {
+public:
+    inline static engine::Static<std::vector<std::shared_ptr<Record>>> saveableRecords;
+    /// Set once a list is handed over; without one the scene shows its samples.
+    inline static engine::Static<bool> hasList;
+    inline static engine::Static<std::string> partyName;
+    inline static engine::Static<int> selectedIndex;
+    inline static engine::Static<std::string> lastSceneName;
+    inline static engine::Static<std::function<void()>> onUnloadComplete;
+
+    int Count() const override { return static_cast<int>(saveableRecords->size()); }
+    std::shared_ptr<Record> CurrentRecord() const { return RecordOf(currentCardIndex); }
+
+protected:
+    /// Keeps the records `known` accepts, stores the request and loads `sceneName`; a list left empty opens
+    /// nothing.
+    template <class Known>
+    static void Request(const std::string& sceneName, const std::vector<std::shared_ptr<Record>>& records, int selected,
+                        std::string title, std::function<void()> onLoadComplete, std::function<void()> onUnload,
+                        Known known)
+    {
+        auto kept = KeepKnown(records, selected, known);
+        if (kept.empty())
+            return;
+        *saveableRecords = std::move(kept);
+        *hasList = true;
+        *selectedIndex = selected;
+        *partyName = std::move(title);
+        *lastSceneName = ActiveSceneName();
+        *onUnloadComplete = std::move(onUnload);
+        LoadCardInfoScene(sceneName, std::move(onLoadComplete));
+    }
+    std::shared_ptr<Record> RecordOf(int index) const
+    {
+        if (index < 0 || index >= Count())
+            return nullptr;
+        return (*saveableRecords)[static_cast<std::size_t>(index)];
+    }
+    std::shared_ptr<SaveableInstancedData> RecordAt(int index) const override { return RecordOf(index); }
+    void EraseRecord(const std::shared_ptr<SaveableInstancedData>& record) override
+    {
+        auto& list = *saveableRecords;
+        std::erase_if(list, [&record](const std::shared_ptr<Record>& listed) { return listed == record; });
+        SetCurrentCardIndexRaw(currentCardIndexRaw());
+    }
+};

@@ -17,6 +17,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
+#include "game/heroes/card_info/character_panels.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/upgrade_success_panel.h"
 #include "game/heroes/viewer/exp_boost_roulette.h"
@@ -27,42 +28,9 @@
 
 namespace {
 
-using PlayType = CardInfoViewer_PowerUpSuccessful::PlayType;
-
 std::shared_ptr<SaveableCharacterData> AsHero(const std::shared_ptr<SaveableInstancedData>& record)
 {
     return std::dynamic_pointer_cast<SaveableCharacterData>(record);
-}
-
-int Rarity(const SaveableCharacterData& hero)
-{
-    const auto* definition = hero.CharacterObject();
-    return definition ? definition->RarityIndex() : 0;
-}
-
-void Celebrate(const std::shared_ptr<SaveableCharacterData>& hero, std::shared_ptr<SaveableInstancedData> after,
-               PlayType kind)
-{
-    if (auto overlay = *CardInfoViewer_PowerUpSuccessful::Instance)
-        overlay->Show(std::make_shared<SaveableCharacterData>(*hero), std::move(after), kind);
-}
-
-void RefreshViewer(bool all)
-{
-    auto viewer = *CardInfoViewer_Character::Instance;
-    if (!viewer)
-        return;
-    viewer->SetCurrentCardIndexRaw(viewer->currentCardIndexRaw());
-    if (all)
-        viewer->RefreshAllCards();
-    else
-        viewer->RefreshCurrentCard();
-}
-
-void ShortOf(const std::string& name, int missing)
-{
-    if (auto viewer = *CardInfoViewer_Character::Instance)
-        viewer->RequirementFailed(name, missing);
 }
 
 } // namespace
@@ -73,14 +41,8 @@ void CardInfoViewer_Character::LoadCharacters(const std::vector<std::shared_ptr<
                                               int selected, std::string title, std::function<void()> onLoadComplete,
                                               std::function<void()> onUnload)
 {
-    *saveableCharacters =
-        KeepKnown(characters, selected, [](const SaveableCharacterData& hero) { return hero.CharacterObject(); });
-    *hasList = true;
-    *selectedIndex = selected;
-    *partyName = std::move(title);
-    *lastSceneName = engine::World::Current().ActiveScene().Name();
-    *onUnloadComplete = std::move(onUnload);
-    LoadCardInfoScene(sceneName, std::move(onLoadComplete));
+    Request(sceneName, characters, selected, std::move(title), std::move(onLoadComplete), std::move(onUnload),
+            [](const SaveableCharacterData& hero) { return hero.CharacterObject() != nullptr; });
 }
 
 void CardInfoViewer_Character::BuildList()
@@ -88,14 +50,14 @@ void CardInfoViewer_Character::BuildList()
     if (*hasList)
         return;
     // Opened on its own: sample heroes.
-    saveableCharacters->clear();
+    saveableRecords->clear();
     for (const auto* definition : sampleCharacters)
         if (definition) {
             auto& rng = engine::Rng();
             const int xp = rng.Range(0, 1000);
             const int tier = rng.Range(0, 6);
             const int awaken = rng.Range(0, 6);
-            saveableCharacters->push_back(
+            saveableRecords->push_back(
                 std::make_shared<SaveableCharacterData>(definition->MasterId(), xp, tier, awaken, "dummy"));
         }
     *selectedIndex = 0;
@@ -103,36 +65,24 @@ void CardInfoViewer_Character::BuildList()
 
 void CardInfoViewer_Character::Start()
 {
-    BuildList();
-    StartCarousel(*selectedIndex);
     if (partyNameLabel)
         partyNameLabel->SetText(*partyName);
-}
-
-int CardInfoViewer_Character::Count() const
-{
-    return static_cast<int>(saveableCharacters->size());
-}
-
-std::shared_ptr<SaveableInstancedData> CardInfoViewer_Character::RecordAt(int index) const
-{
-    if (index < 0 || index >= Count())
-        return nullptr;
-    return (*saveableCharacters)[static_cast<std::size_t>(index)];
+    if (*hasList) {
+        StartCarousel(*selectedIndex);
+        return;
+    }
+    BuildList();
+    // Sample heroes show once their definitions are loaded.
+    std::vector<std::string> ids;
+    for (const auto& hero : *saveableRecords)
+        for (auto& id : hero->GetMasterIdList())
+            ids.push_back(std::move(id));
+    StartWhenLoaded(std::move(ids), *selectedIndex);
 }
 
 std::shared_ptr<SaveableCharacterData> CardInfoViewer_Character::CurrentViewedCharacter() const
 {
-    return AsHero(RecordAt(currentCardIndex));
-}
-
-void CardInfoViewer_Character::EraseRecord(const std::shared_ptr<SaveableInstancedData>& record)
-{
-    auto& list = *saveableCharacters;
-    const auto found = std::ranges::find(list, AsHero(record));
-    if (found != list.end())
-        list.erase(found);
-    SetCurrentCardIndexRaw(currentCardIndexRaw());
+    return CurrentRecord();
 }
 
 void CardInfoViewer_Character::ShowDetails()
@@ -217,382 +167,4 @@ void CardInfoViewer_Character::OnButtonClick(const std::string& buttonName, cons
             panel->Show(hero);
     } else if (buttonName == "SellButton" && CanSellCard())
         SellCurrentCard();
-}
-
-// The preview labels.
-
-void UpgradePreviewLabels::Show(const std::shared_ptr<SaveableCharacterData>& hero,
-                                const std::shared_ptr<SaveableCharacterData>& after)
-{
-    if (beforeCard)
-        beforeCard->Initialize(hero, 0, 1.0f, {});
-    if (afterCard)
-        afterCard->Initialize(after, 0, 1.0f, {});
-    if (!hero || !after)
-        return;
-    if (addAttack)
-        addAttack->SetText(
-            engine::Format("+{0}", after->GetAttackLeveledValue(true, 1) - hero->GetAttackLeveledValue(true, 1)));
-    if (addHp)
-        addHp->SetText(engine::Format("+{0}", after->GetHpLeveledValue(true, 1) - hero->GetHpLeveledValue(true, 1)));
-}
-
-// The power-up panel.
-
-void CardInfoViewer_CharacterPowerUp::Start()
-{
-    if (powerUpIcon)
-        if (const auto* ruridozo = Ruridozo(); ruridozo && !ruridozo->displayIcon.key.empty())
-            powerUpIcon->SetSprite(engine::render::Textures::Sprite(ruridozo->displayIcon.key));
-    if (!selected)
-        Hide();
-}
-
-void CardInfoViewer_CharacterPowerUp::Show(std::shared_ptr<SaveableCharacterData> hero)
-{
-    if (!hero)
-        return;
-    AppEventListener::Instance().AddPopupBackButtonEvent(this,
-                                                         [self = engine::Ref<CardInfoViewer_CharacterPowerUp>(this)] {
-                                                             if (self)
-                                                                 self->Hide();
-                                                         });
-    std::vector<std::shared_ptr<SaveableInstancedData>> materials;
-    const auto& account = RPGGameData::Instance().AccountData();
-    for (const auto& owned : account.inventorySaveData.ownedCharacters.ownedCharacters)
-        if (owned && owned != hero && !account.partySaveData.IsCharacterInstanceInParty(owned->instanceID))
-            materials.push_back(owned);
-    if (container)
-        container->SetActive(true);
-    auto copy = std::make_shared<SaveableCharacterData>(*hero);
-    InitValues(std::move(hero), std::move(copy), materials);
-}
-
-void CardInfoViewer_CharacterPowerUp::Hide()
-{
-    AppEventListener::Instance().RemovePopupBackButtonEvent(this);
-    selected.reset();
-    if (container)
-        container->SetActive(false);
-}
-
-std::shared_ptr<SaveableCharacterData> CardInfoViewer_CharacterPowerUp::SelectedCharacter() const
-{
-    return AsHero(selected);
-}
-
-void CardInfoViewer_CharacterPowerUp::OnButtonClick(const std::string& buttonName, const std::string&)
-{
-    if (buttonName == "PowerUpButton")
-        PowerUpButtonClikced();
-    else if (buttonName == "BackButton")
-        AppEventListener::Instance().ExceutePopupBackButtonEvent(
-            this, [self = engine::Ref<CardInfoViewer_CharacterPowerUp>(this)] {
-                if (self)
-                    self->Hide();
-            });
-}
-
-int CardInfoViewer_CharacterPowerUp::ItemXp(const SaveableInstancedData& record) const
-{
-    const auto* hero = dynamic_cast<const SaveableCharacterData*>(&record);
-    return hero ? hero->xpTotal : 0;
-}
-
-void CardInfoViewer_CharacterPowerUp::SetItemXp(SaveableInstancedData& record, int xp) const
-{
-    if (auto* hero = dynamic_cast<SaveableCharacterData*>(&record))
-        hero->xpTotal = xp;
-}
-
-int CardInfoViewer_CharacterPowerUp::ItemTier() const
-{
-    const auto hero = SelectedCharacter();
-    return hero ? hero->tier() : 1;
-}
-
-int CardInfoViewer_CharacterPowerUp::CurrentMaxXp() const
-{
-    const auto hero = SelectedCharacter();
-    return hero ? hero->PeekXP(SaveableCharacterData::PeekMaxLevelInTier(hero->tier())) : 0;
-}
-
-int CardInfoViewer_CharacterPowerUp::LevelAt(int xp) const
-{
-    const auto hero = SelectedCharacter();
-    return hero ? hero->PeekLevel(xp) : 1;
-}
-
-int CardInfoViewer_CharacterPowerUp::XpAt(int level) const
-{
-    const auto hero = SelectedCharacter();
-    return hero ? hero->PeekXP(level) : 0;
-}
-
-int CardInfoViewer_CharacterPowerUp::CostPerCard() const
-{
-    const auto hero = SelectedCharacter();
-    const auto* definition = hero ? hero->CharacterObject() : nullptr;
-    return definition ? definition->PowerUpGoldRequirement(hero->tier()) : 0;
-}
-
-const CurrencyObject* CardInfoViewer_CharacterPowerUp::CostCurrency() const
-{
-    return Ruridozo();
-}
-
-std::string CardInfoViewer_CharacterPowerUp::CostCaption(int cost) const
-{
-    return "POWER UP " + NumberFormatter::ToRPGNumber(cost, 100000);
-}
-
-std::string CardInfoViewer_CharacterPowerUp::BarText(int intoLevel, int ofLevel, float) const
-{
-    return NumberFormatter::ToRPGNumber(intoLevel, 100000) + "/" + NumberFormatter::ToRPGNumber(ofLevel, 100000);
-}
-
-void CardInfoViewer_CharacterPowerUp::RequirementFailed(const std::string& name, int missing)
-{
-    ShortOf(name, missing);
-}
-
-void CardInfoViewer_CharacterPowerUp::PreviewChanged()
-{
-    const auto hero = SelectedCharacter();
-    const auto after = AsHero(preview);
-    labels.Show(hero, after);
-    if (!hero || !after)
-        return;
-    if (oldLevel)
-        oldLevel->SetText("Lv " + hero->DisplayLevel());
-    if (newLevel)
-        newLevel->SetText(after->DisplayLevel());
-}
-
-void CardInfoViewer_CharacterPowerUp::ScrapCard(const std::shared_ptr<SaveableInstancedData>& record)
-{
-    auto hero = AsHero(record);
-    if (!hero)
-        return;
-    RPGGameData::Instance().AccountData().inventorySaveData.ScrapSaveableCharacter(hero);
-    std::erase(*CardInfoViewer_Character::saveableCharacters, hero);
-}
-
-void CardInfoViewer_CharacterPowerUp::Confirmed()
-{
-    const auto hero = SelectedCharacter();
-    if (!hero)
-        return;
-    if (!expBoost) {
-        OnBoostFinish(NewXp());
-        return;
-    }
-    // This power-up is not rolled on the backend, so a claim for the hero is refused unless a boost of its
-    // own waits there; the chosen heroes' experience then stands without a boost.
-    const engine::Ref<CardInfoViewer_CharacterPowerUp> self(this);
-    expBoost->Show(
-        [self](int xp) {
-            if (self)
-                self->OnBoostFinish(xp);
-        },
-        0, hero->instanceID,
-        [self] {
-            if (self)
-                self->OnBoostFinish(self->NewXp());
-        });
-}
-
-void CardInfoViewer_CharacterPowerUp::OnBoostFinish(int newXpValue)
-{
-    const auto hero = SelectedCharacter();
-    if (!hero)
-        return;
-    Celebrate(hero, preview, PlayType::PowerUp);
-    const int before = hero->xpTotal;
-    ScrapPowerUpRequirements();
-    UpdateXPSlider(newXpValue, 1);
-    if (preview)
-        SetItemXp(*preview, newXpValue);
-    hero->xpTotal = newXpValue;
-    if (newXpValue > before)
-        SaveXp(hero->instanceID, newXpValue);
-    hero->SetDirty();
-    SaveGameData();
-    RefreshViewer(true);
-    Hide();
-}
-
-// The rank-up and awaken panels.
-
-void CardInfoViewer_CharacterUpgradePanel::Show(std::shared_ptr<SaveableCharacterData> hero)
-{
-    if (!hero)
-        return;
-    if (UsesBackList())
-        AppEventListener::Instance().AddPopupBackButtonEvent(
-            this, [self = engine::Ref<CardInfoViewer_CharacterUpgradePanel>(this)] {
-                if (self)
-                    self->Hide();
-            });
-    selectedChar = std::move(hero);
-    preview = MakePreview();
-    labels.Show(selectedChar, preview);
-    Opened();
-    requirementData = Requirement();
-    InitValues(requirementData.get(), Rarity(*selectedChar));
-    if (container)
-        container->SetActive(true);
-}
-
-void CardInfoViewer_CharacterUpgradePanel::Hide()
-{
-    if (UsesBackList())
-        AppEventListener::Instance().RemovePopupBackButtonEvent(this);
-    selectedChar.reset();
-    CardInfoRequirementPanel::Hide();
-}
-
-std::string CardInfoViewer_CharacterUpgradePanel::ShownInstanceId() const
-{
-    return selectedChar ? selectedChar->instanceID : std::string();
-}
-
-void CardInfoViewer_CharacterUpgradePanel::RequirementFailed(const std::string& name, int missing)
-{
-    ShortOf(name, missing);
-}
-
-void CardInfoViewer_CharacterUpgradePanel::Finish()
-{
-    SaveGameData();
-    Hide();
-}
-
-void CardInfoViewer_CharacterRankUp::OnButtonClick(const std::string& buttonName, const std::string&)
-{
-    if (buttonName == "RankUpButton")
-        RankUpButtonClikced();
-    else if (buttonName == "BackButton")
-        AppEventListener::Instance().ExceutePopupBackButtonEvent(
-            this, [self = engine::Ref<CardInfoViewer_CharacterRankUp>(this)] {
-                if (self)
-                    self->Hide();
-            });
-}
-
-int CardInfoViewer_CharacterRankUp::GoldRequirement() const
-{
-    const auto* definition = selectedChar ? selectedChar->CharacterObject() : nullptr;
-    return definition ? definition->RankUpGoldRequirement(selectedChar->tier()) : 0;
-}
-
-int CardInfoViewer_CharacterRankUp::RequirementLevel() const
-{
-    return selectedChar ? selectedChar->tier() : 1;
-}
-
-std::shared_ptr<SaveableCharacterData> CardInfoViewer_CharacterRankUp::MakePreview() const
-{
-    auto copy = std::make_shared<SaveableCharacterData>(*selectedChar);
-    copy->xpTotal = copy->PeekXP(SaveableCharacterData::PeekMinLevelInTier(selectedChar->tier() + 1));
-    return copy;
-}
-
-std::unique_ptr<RequirementData> CardInfoViewer_CharacterRankUp::Requirement() const
-{
-    const auto* definition = selectedChar ? selectedChar->CharacterObject() : nullptr;
-    return definition ? definition->RankUpRequirement() : nullptr;
-}
-
-void CardInfoViewer_CharacterRankUp::Opened()
-{
-    if (oldRank)
-        oldRank->SetText(engine::Format("Rank {0}", selectedChar->tier()));
-    if (newRank)
-        newRank->SetText(engine::Format("Rank {0}", preview->tier()));
-    if (actionLabel)
-        actionLabel->SetText(engine::Format("RANK UP {0:N0}", GoldRequirement()));
-}
-
-void CardInfoViewer_CharacterRankUp::RankUpButtonClikced()
-{
-    if (!selectedChar || !Loaded())
-        return;
-    if (!CanUpgrade()) {
-        MessageBoxPopup::CreateOk("UNABLE TO RANK UP", "Not enough resources.", "Ok").Show();
-        return;
-    }
-    auto hero = selectedChar;
-    Celebrate(hero, preview, PlayType::RankUp);
-    ScrapRequirements();
-    hero->xpTotal = preview->xpTotal;
-    SaveXp(hero->instanceID, hero->xpTotal);
-    hero->SetDirty();
-    Finish();
-    RefreshViewer(false);
-}
-
-void CardInfoViewer_CharacterAwaken::OnButtonClick(const std::string& buttonName, const std::string&)
-{
-    if (buttonName == "AwakenButton")
-        AwakenButtonClikced();
-    else if (buttonName == "BackButton")
-        Hide();
-}
-
-int CardInfoViewer_CharacterAwaken::GoldRequirement() const
-{
-    const auto* definition = selectedChar ? selectedChar->CharacterObject() : nullptr;
-    return definition ? definition->AwakenGoldRequirement(selectedChar->awaken + 1) : 0;
-}
-
-int CardInfoViewer_CharacterAwaken::RequirementLevel() const
-{
-    return selectedChar ? selectedChar->awaken + 1 : 1;
-}
-
-std::shared_ptr<SaveableCharacterData> CardInfoViewer_CharacterAwaken::MakePreview() const
-{
-    auto copy = std::make_shared<SaveableCharacterData>(*selectedChar);
-    copy->awaken = selectedChar->awaken + 1;
-    return copy;
-}
-
-std::unique_ptr<RequirementData> CardInfoViewer_CharacterAwaken::Requirement() const
-{
-    const auto* definition = selectedChar ? selectedChar->CharacterObject() : nullptr;
-    return definition ? definition->AwakenRequirement() : nullptr;
-}
-
-void CardInfoViewer_CharacterAwaken::Opened()
-{
-    if (awakenInfo)
-        awakenInfo->SetText(engine::Format("Awaken {0} of {1}", selectedChar->awaken, 5));
-    if (actionLabel)
-        actionLabel->SetText(engine::Format("Awaken {0:N0}", GoldRequirement()));
-}
-
-void CardInfoViewer_CharacterAwaken::AwakenButtonClikced()
-{
-    if (!selectedChar || !Loaded() || !CanUpgrade())
-        return;
-    auto hero = selectedChar;
-    Celebrate(hero, preview, PlayType::Awaken);
-    ScrapRequirements();
-    hero->awaken += 1;
-    CloudInventoryController::SaveItemData(hero->instanceID, ItemCustomDataKeys::awakenKey,
-                                           std::to_string(hero->awaken));
-    hero->SetDirty();
-    Finish();
-    RefreshViewer(true);
-}
-
-int CardInfoViewer_CharacterAwaken::GetCardDuplicateCount() const
-{
-    if (!selectedChar)
-        return 0;
-    int count = 0;
-    for (const auto& owned : RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters)
-        count += owned->masterID == selectedChar->masterID && owned->tier() == selectedChar->tier() ? 1 : 0;
-    return std::max(count - 1, 0);
 }

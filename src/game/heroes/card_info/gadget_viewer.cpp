@@ -39,64 +39,44 @@ void CardInfoViewer_Gadget::LoadGadgets(const std::vector<std::shared_ptr<Saveab
                                         int selected, std::string title, std::function<void()> onLoadComplete,
                                         std::function<void()> onUnload)
 {
-    *saveableGadgets =
-        KeepKnown(gadgets, selected, [](const SaveableEquipableData& gadget) { return gadget.EquipableObject(); });
-    *hasList = true;
-    *selectedIndex = selected;
-    *partyName = std::move(title);
-    *lastSceneName = engine::World::Current().ActiveScene().Name();
-    *onUnloadComplete = std::move(onUnload);
-    LoadCardInfoScene(sceneName, std::move(onLoadComplete));
+    Request(sceneName, gadgets, selected, std::move(title), std::move(onLoadComplete), std::move(onUnload),
+            [](const SaveableEquipableData& gadget) { return gadget.EquipableObject() != nullptr; });
 }
 
 void CardInfoViewer_Gadget::BuildList()
 {
     if (!*hasList) {
         // Opened on its own: sample gear with random experience.
-        saveableGadgets->clear();
+        saveableRecords->clear();
         for (const auto* definition : sampleGadget)
             if (definition)
-                saveableGadgets->push_back(
+                saveableRecords->push_back(
                     SaveableEquipableData::NewEquipable(definition->MasterId(), engine::Rng().Range(0, 1000), ""));
         *selectedIndex = 0;
     }
-    for (const auto& gadget : *saveableGadgets)
+    for (const auto& gadget : *saveableRecords)
         if (const auto* definition = gadget->EquipableObject())
             spdlog::info("{}", definition->displayName());
 }
 
 void CardInfoViewer_Gadget::Start()
 {
+    const bool samples = !*hasList;
     BuildList();
-    if (auto* line = skillPool ? skillPool->Find(infoUIBodyPref) : nullptr)
-        line->SetActive(false);
-    StartCarousel(*selectedIndex);
-}
-
-int CardInfoViewer_Gadget::Count() const
-{
-    return static_cast<int>(saveableGadgets->size());
-}
-
-std::shared_ptr<SaveableInstancedData> CardInfoViewer_Gadget::RecordAt(int index) const
-{
-    if (index < 0 || index >= Count())
-        return nullptr;
-    return (*saveableGadgets)[static_cast<std::size_t>(index)];
+    if (!samples) {
+        StartCarousel(*selectedIndex);
+        return;
+    }
+    // Sample gear shows once its definitions are loaded.
+    std::vector<std::string> ids;
+    for (const auto& gadget : *saveableRecords)
+        ids.push_back(gadget->masterID);
+    StartWhenLoaded(std::move(ids), *selectedIndex);
 }
 
 std::shared_ptr<SaveableEquipableData> CardInfoViewer_Gadget::CurrentViewedGadget() const
 {
-    return AsGadget(RecordAt(currentCardIndex));
-}
-
-void CardInfoViewer_Gadget::EraseRecord(const std::shared_ptr<SaveableInstancedData>& record)
-{
-    auto& list = *saveableGadgets;
-    const auto found = std::ranges::find(list, AsGadget(record));
-    if (found != list.end())
-        list.erase(found);
-    SetCurrentCardIndexRaw(currentCardIndexRaw());
+    return CurrentRecord();
 }
 
 void CardInfoViewer_Gadget::ShowDetails()
@@ -188,40 +168,10 @@ void CardInfoViewer_GadgetPowerUp::OnButtonClick(const std::string& buttonName, 
         PowerUpButtonClikced();
 }
 
-int CardInfoViewer_GadgetPowerUp::ItemXp(const SaveableInstancedData& record) const
-{
-    const auto* gear = dynamic_cast<const SaveableEquipableData*>(&record);
-    return gear ? gear->xpTotal : 0;
-}
-
-void CardInfoViewer_GadgetPowerUp::SetItemXp(SaveableInstancedData& record, int xp) const
-{
-    if (auto* gear = dynamic_cast<SaveableEquipableData*>(&record))
-        gear->xpTotal = xp;
-}
-
-int CardInfoViewer_GadgetPowerUp::ItemTier() const
-{
-    const auto gadget = SelectedGadget();
-    return gadget ? gadget->tier() : 1;
-}
-
 int CardInfoViewer_GadgetPowerUp::CurrentMaxXp() const
 {
     const auto gadget = SelectedGadget();
     return gadget ? gadget->PeekXP(gadget->MaxLevelByTierAwaken()) : 0;
-}
-
-int CardInfoViewer_GadgetPowerUp::LevelAt(int xp) const
-{
-    const auto gadget = SelectedGadget();
-    return gadget ? gadget->PeekLevel(xp) : 1;
-}
-
-int CardInfoViewer_GadgetPowerUp::XpAt(int level) const
-{
-    const auto gadget = SelectedGadget();
-    return gadget ? gadget->PeekXP(level) : 0;
 }
 
 int CardInfoViewer_GadgetPowerUp::CostPerCard() const
@@ -254,7 +204,7 @@ void CardInfoViewer_GadgetPowerUp::ScrapCard(const std::shared_ptr<SaveableInsta
         return;
     RPGGameData::Instance().AccountData().inventorySaveData.ScrapSaveableEquipable(gear);
     if (*CardInfoViewer_Gadget::Instance)
-        std::erase_if(*CardInfoViewer_Gadget::saveableGadgets,
+        std::erase_if(*CardInfoViewer_Gadget::saveableRecords,
                       [&gear](const auto& listed) { return listed && listed->instanceID == gear->instanceID; });
 }
 

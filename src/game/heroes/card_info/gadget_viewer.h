@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/statics.h"
+#include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/card_info/card_info_panels.h"
 #include "game/heroes/card_info/card_info_viewer.h"
 
@@ -15,23 +16,15 @@ class Button;
 
 class EquipableObject;
 class InfoUIBody;
-class SaveableEquipableData;
 
-/// The gear card info viewer: party gear one card at a time in the endless carousel, its name, passive
+/// The gear card info viewer: gear one card at a time in the endless carousel, its name, passive
 /// skill and price, the embedded power-up panel and the upgrade panel. Changes stay in the local records
 /// but for a powered-up item's experience total; a sale goes through the backend.
-class CardInfoViewer_Gadget : public CardInfoCarousel {
+class CardInfoViewer_Gadget : public CardInfoViewerOf<SaveableEquipableData> {
 public:
     static constexpr const char* sceneName = "CardInfoViewer_Gadget";
 
     inline static engine::Static<engine::Ref<CardInfoViewer_Gadget>> Instance;
-    inline static engine::Static<std::vector<std::shared_ptr<SaveableEquipableData>>> saveableGadgets;
-    /// Set once a list is handed over; without one the scene shows its sample gear.
-    inline static engine::Static<bool> hasList;
-    inline static engine::Static<std::string> partyName;
-    inline static engine::Static<int> selectedIndex;
-    inline static engine::Static<std::string> lastSceneName;
-    inline static engine::Static<std::function<void()>> onUnloadComplete;
 
     /// Cards to show when the scene is opened without a list.
     std::vector<const EquipableObject*> sampleGadget;
@@ -45,7 +38,6 @@ public:
                             std::function<void()> onUnloadComplete);
     std::shared_ptr<SaveableEquipableData> CurrentViewedGadget() const;
     void BackButtonEvent() override;
-    int Count() const override;
     /// Sells the shown gear on the backend at once.
     void SellCurrentCard();
     void CreateSkillInfo(const SaveableEquipableData& gadget);
@@ -54,8 +46,6 @@ protected:
     void Awake() override { *Instance = this; }
     void Start() override;
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
-    std::shared_ptr<SaveableInstancedData> RecordAt(int index) const override;
-    void EraseRecord(const std::shared_ptr<SaveableInstancedData>& record) override;
     void ShowDetails() override;
 
 private:
@@ -63,7 +53,7 @@ private:
 };
 
 /// The viewer's embedded power-up: other gear fed to the shown one for gold.
-class CardInfoViewer_GadgetPowerUp : public CardInfoPowerUpPanel {
+class CardInfoViewer_GadgetPowerUp : public CardInfoRecordPowerUpPanel<SaveableEquipableData> {
 public:
     inline static engine::Static<engine::Ref<CardInfoViewer_GadgetPowerUp>> Instance;
 
@@ -73,12 +63,7 @@ public:
 protected:
     void Awake() override { *Instance = this; }
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
-    int ItemXp(const SaveableInstancedData& record) const override;
-    void SetItemXp(SaveableInstancedData& record, int xp) const override;
-    int ItemTier() const override;
     int CurrentMaxXp() const override;
-    int LevelAt(int xp) const override;
-    int XpAt(int level) const override;
     int CostPerCard() const override;
     const CurrencyObject* CostCurrency() const override { return Gold(); }
     std::string RestCaption() const override { return "UPGRADE"; }

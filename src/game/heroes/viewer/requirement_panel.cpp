@@ -97,6 +97,60 @@ void UpgradeRequirementRow::Init(const RequirementData::RawData& requirement, in
     }
 }
 
+// The requirement rows.
+
+void RequirementRows::Clear()
+{
+    for (auto& row : state->rows)
+        if (row) {
+            row->Node().SetActive(false);
+            row->Node().Destroy();
+        }
+    ReleaseDefinitions();
+    loads.reset();
+    state = std::make_shared<State>();
+}
+
+void RequirementRows::ReleaseDefinitions()
+{
+    if (!state->masterIds.empty())
+        MasterIDManager::UnloadAddressableReferences(state->masterIds);
+    state->masterIds.clear();
+}
+
+void RequirementRows::Load(const RequirementData* data, int rarity, engine::Ref<engine::Node> parent,
+                           std::string rowTemplate, int level)
+{
+    Clear();
+    if (!data)
+        return;
+    std::vector<RequirementData::RawData> wanted;
+    for (int i = 0; i < data->GetRequirementCount(); ++i)
+        if (const auto* entry = data->GetRequirementAtIndex(i, rarity)) {
+            wanted.push_back(*entry);
+            state->masterIds.push_back(entry->requiredObjectID);
+        }
+    loads = std::make_unique<engine::Trackable>();
+    MasterIDManager::LoadAddressableReferences(
+        state->masterIds, loads.get(),
+        [weak = std::weak_ptr<State>(state), wanted, parent, rowTemplate = std::move(rowTemplate), level] {
+            const auto loaded = weak.lock();
+            if (!loaded)
+                return;
+            for (const auto& requirement : wanted) {
+                if (parent) {
+                    auto& row = engine::World::Current().Instantiate(rowTemplate, parent.Get());
+                    if (auto* widget = row.Get<UpgradeRequirementRow>()) {
+                        widget->Init(requirement, level);
+                        loaded->rows.emplace_back(widget);
+                    }
+                }
+                loaded->requirements.push_back(requirement);
+            }
+            loaded->loaded = true;
+        });
+}
+
 // The shared panel.
 
 void HeroRequirementPanel::Start()
@@ -109,15 +163,8 @@ void HeroRequirementPanel::Start()
 
 void HeroRequirementPanel::OnDisable()
 {
-    ReleaseDefinitions();
+    rows.ReleaseDefinitions();
     UIListenerHandler::OnDisable();
-}
-
-void HeroRequirementPanel::ReleaseDefinitions()
-{
-    if (!masterIds.empty())
-        MasterIDManager::UnloadAddressableReferences(masterIds);
-    masterIds.clear();
 }
 
 void HeroRequirementPanel::OnButtonClick(const std::string& buttonName, const std::string&)
@@ -155,43 +202,10 @@ void HeroRequirementPanel::Show(std::shared_ptr<SaveableCharacterData> hero, std
 
 void HeroRequirementPanel::InitValues()
 {
-    for (auto& card : loadedCards)
-        if (card) {
-            card->Node().SetActive(false);
-            card->Node().Destroy();
-        }
-    loadedCards.clear();
-    requirements.clear();
-    ReleaseDefinitions();
-    loaded = false;
     const auto data = Requirement();
-    if (!data || !selectedChar)
-        return;
-    const int rarity = selectedChar->CharacterObject() ? selectedChar->CharacterObject()->RarityIndex() : 0;
-    std::vector<RequirementData::RawData> wanted;
-    for (int i = 0; i < data->GetRequirementCount(); ++i)
-        if (const auto* entry = data->GetRequirementAtIndex(i, rarity)) {
-            wanted.push_back(*entry);
-            masterIds.push_back(entry->requiredObjectID);
-        }
-    // A new opening drops the answer of the last one's loads.
-    loads = std::make_unique<engine::Trackable>();
-    MasterIDManager::LoadAddressableReferences(
-        masterIds, loads.get(), [self = engine::Ref<HeroRequirementPanel>(this), wanted, level = Level()] {
-            if (!self || !self->selectedChar)
-                return;
-            for (const auto& requirement : wanted) {
-                if (!self->cardParent)
-                    break;
-                auto& row = engine::World::Current().Instantiate(self->rowTemplate, self->cardParent.Get());
-                if (auto* widget = row.Get<UpgradeRequirementRow>()) {
-                    widget->Init(requirement, level);
-                    self->loadedCards.emplace_back(widget);
-                }
-                self->requirements.push_back(requirement);
-            }
-            self->loaded = true;
-        });
+    const int rarity =
+        selectedChar && selectedChar->CharacterObject() ? selectedChar->CharacterObject()->RarityIndex() : 0;
+    rows.Load(selectedChar ? data.get() : nullptr, rarity, cardParent, rowTemplate, Level());
 }
 
 bool HeroRequirementPanel::CanUpgrade()
@@ -205,7 +219,7 @@ bool HeroRequirementPanel::CanUpgrade()
                                       ShopTab::Currency, ShopSection::Rerozode);
         return false;
     }
-    for (const auto& requirement : requirements) {
+    for (const auto& requirement : rows.Requirements()) {
         const auto holding = HoldingOf(requirement, Level());
         if (!holding || holding->owned >= holding->needed)
             continue;
@@ -220,10 +234,10 @@ bool HeroRequirementPanel::CanUpgrade()
 void HeroRequirementPanel::UpgradeButtonClicked()
 {
     // Before the definitions load there is nothing to check or send; the server checks on its own anyway.
-    if (!loaded || !CanUpgrade())
+    if (!Loaded() || !CanUpgrade())
         return;
     std::map<std::string, int> spent;
-    for (const auto& requirement : requirements) {
+    for (const auto& requirement : rows.Requirements()) {
         auto stack = std::dynamic_pointer_cast<SaveableCurrencyData>(requirement.GetSaveableData(Level()));
         if (stack && !stack->instanceID.empty() && stack->currentValue != 0)
             spent[stack->instanceID] = stack->currentValue;
@@ -271,7 +285,7 @@ void HeroRequirementPanel::ScrapRequirements(int level)
     auto& inventory = account.inventorySaveData;
     if (const auto* currency = Ruridozo())
         account.ConsumeResource(currency->MasterId(), Cost(), false);
-    for (const auto& requirement : requirements) {
+    for (const auto& requirement : rows.Requirements()) {
         const auto record = requirement.GetSaveableData(level);
         if (auto hero = std::dynamic_pointer_cast<SaveableCharacterData>(record)) {
             for (const auto& owned : inventory.ownedCharacters.ownedCharacters)

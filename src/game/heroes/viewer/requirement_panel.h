@@ -43,6 +43,31 @@ struct RequirementHolding {
 };
 std::optional<RequirementHolding> HoldingOf(const RequirementData::RawData& requirement, int level);
 
+/// The requirement rows of an upgrade panel: a requirement's entries for one rarity, whose definitions are
+/// loaded and held until the rows are cleared or released, and one row each under the parent once loaded.
+/// A later Load or Clear drops the answer of an earlier load; without data the rows never count as loaded.
+class RequirementRows {
+public:
+    void Load(const RequirementData* data, int rarity, engine::Ref<engine::Node> parent, std::string rowTemplate,
+              int level);
+    /// Destroys the rows and releases the definitions.
+    void Clear();
+    void ReleaseDefinitions();
+    bool Loaded() const { return state->loaded; }
+    const std::vector<RequirementData::RawData>& Requirements() const { return state->requirements; }
+    const std::vector<engine::Ref<UpgradeRequirementRow>>& Rows() const { return state->rows; }
+
+private:
+    struct State {
+        std::vector<engine::Ref<UpgradeRequirementRow>> rows;
+        std::vector<RequirementData::RawData> requirements;
+        std::vector<std::string> masterIds;
+        bool loaded = false;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+    std::unique_ptr<engine::Trackable> loads;
+};
+
 /// What the rank-up and awaken panels share: the hero before and after, the requirement rows (loaded with
 /// their definitions; the button waits for them), the local check, the call and the local spending.
 class HeroRequirementPanel : public UIListenerHandler {
@@ -54,16 +79,14 @@ public:
     engine::Ref<CardInstance> afterCard;
     engine::Ref<engine::ui::Text> costLabel;
     engine::Ref<engine::ui::Image> costIcon;
-    std::vector<engine::Ref<UpgradeRequirementRow>> loadedCards;
-    std::vector<RequirementData::RawData> requirements;
-    std::vector<std::string> masterIds;
+    RequirementRows rows;
     std::function<void()> onBackClicked;
 
     void Show(std::shared_ptr<SaveableCharacterData> hero, std::function<void()> onBack);
     void Hide();
     void BackButtonEvent();
     bool CanUpgrade();
-    bool Loaded() const { return loaded; }
+    bool Loaded() const { return rows.Loaded(); }
     std::shared_ptr<SaveableCharacterData> SelectedCharacter() const { return selectedChar; }
     /// The name of the panel's action button.
     std::string ActionName() const { return ActionButton(); }
@@ -102,10 +125,6 @@ protected:
 private:
     void InitValues();
     void ScrapRequirements(int level);
-    void ReleaseDefinitions();
-
-    bool loaded = false;
-    std::unique_ptr<engine::Trackable> loads;
 };
 
 /// Raises a hero at the top of its tier to the first level of the next.
