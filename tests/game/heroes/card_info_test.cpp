@@ -1,4 +1,7 @@
 #include "../backend/backend_fixture.h"
+#include "game/backend/cloud_hooks.h"
+#include "game/data/save/inventory_cloud.h"
+#include "game/data/save/player_data_cloud.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -67,6 +70,8 @@ struct CardInfo : BackendFixture {
     void TearDown() override
     {
         EXPECT_EQ(engine::FaultCount(), 0);
+        *InventoryCloud::instance = {};
+        *PlayerDataCloud::instance = {};
         BackendFixture::TearDown();
     }
     void Run(float seconds)
@@ -180,11 +185,15 @@ TEST_F(CardInfo, AGearPowerUpThatGainsNothingSpendsNothing)
     EXPECT_EQ(shown->xpTotal, 0);
 }
 
-// A hero fed another takes its experience; the fed hero and the ruridozo leave the account.
+// A hero fed another takes its experience. The costs leave the account only once the backend has taken them:
+// the ruridozo goes, while a fed hero that the backend does not hold stays.
 TEST_F(CardInfo, AHeroPowerUpTakesTheFedHerosExperience)
 {
     auto hero = Hero("Hero_Aster", "fed-to");
     auto fodder = Hero("Hero_Marin", "fodder", 900);
+    backend::InstallCloudHooks();
+    InventoryCloud::SendAddCurrency("EM", 100000, {});
+    ASSERT_TRUE(Pump());
     Account().AddResource("Rerozode", "", 100000, false);
     *CardInfoViewer_Character::saveableRecords = {hero, fodder};
     *CardInfoViewer_Character::hasList = true;
@@ -201,10 +210,11 @@ TEST_F(CardInfo, AHeroPowerUpTakesTheFedHerosExperience)
     const int ruridozo = Account().GetSaveableCurrencyCurrentValue("Rerozode");
     panel->OnBoostFinish(panel->NewXp());
     EXPECT_EQ(hero->xpTotal, gained);
-    EXPECT_FALSE(Account().inventorySaveData.ownedCharacters.FindSavableCharacterData("fodder"));
-    EXPECT_EQ(Account().GetSaveableCurrencyCurrentValue("Rerozode"), ruridozo - cost);
     EXPECT_EQ(CardInfoViewer_Character::saveableRecords->size(), 1u);
+    EXPECT_EQ(Account().GetSaveableCurrencyCurrentValue("Rerozode"), ruridozo);
     Run(0.2f);
+    EXPECT_EQ(Account().GetSaveableCurrencyCurrentValue("Rerozode"), ruridozo - cost);
+    EXPECT_TRUE(Account().inventorySaveData.ownedCharacters.FindSavableCharacterData("fodder"));
 }
 
 // A hero of a party and the last hero cannot be sold; with five left the sale asks first.

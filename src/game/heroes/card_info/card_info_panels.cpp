@@ -6,11 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/backend/virtual_currency_codes.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/data/save/inventory_cloud.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/data/save/saveable_equipable_data.h"
@@ -24,6 +26,38 @@
 const CurrencyObject* Gold()
 {
     return MasterIDManager::DefaultResources().gold.Get();
+}
+
+void SpendCurrency(const std::string& masterID, int amount, bool isVc)
+{
+    if (!isVc) {
+        RPGGameData::Instance().AccountData().inventorySaveData.ownedMaterials.TryConsumeResource(masterID, amount,
+                                                                                                  true, false, {});
+        return;
+    }
+    // The backend counts a virtual currency under its two-letter code, the records under its master id.
+    const auto code = backend::VirtualCurrencyToKeyChecker(masterID);
+    if (!code) {
+        spdlog::error("{} has no currency code; nothing spent", masterID);
+        return;
+    }
+    InventoryCloud::SendRemoveCurrency(*code, amount, [masterID, amount] {
+        RPGGameData::Instance().AccountData().ConsumeResource(masterID, amount, false);
+    });
+}
+
+void SpendHero(const std::string& instanceID)
+{
+    InventoryCloud::SendRemoveItem(instanceID, 1, [instanceID] {
+        RPGGameData::Instance().AccountData().inventorySaveData.ScrapSaveableCharacter(instanceID);
+    });
+}
+
+void SpendGear(const std::string& instanceID)
+{
+    InventoryCloud::SendRemoveItem(instanceID, 1, [instanceID] {
+        RPGGameData::Instance().AccountData().inventorySaveData.ScrapSaveableEquipable(instanceID);
+    });
 }
 
 // The power-up panel.
@@ -161,9 +195,8 @@ void CardInfoPowerUpPanel::PowerUpButtonClikced()
 
 void CardInfoPowerUpPanel::ScrapPowerUpRequirements()
 {
-    auto& account = RPGGameData::Instance().AccountData();
     if (const auto* currency = CostCurrency())
-        account.ConsumeResource(currency->MasterId(), PowerUpCost(), false);
+        SpendCurrency(currency->MasterId(), PowerUpCost(), currency->IsVc());
     const int tier = ItemTier();
     for (const auto& card : std::vector(selectedCards)) {
         if (!card || !card->SaveableData())
@@ -173,7 +206,7 @@ void CardInfoPowerUpPanel::ScrapPowerUpRequirements()
         spdlog::info("{} scraped for {} xp", definition ? definition->displayName() : record->masterID,
                      record->ScapForXPValue(tier));
         if (std::dynamic_pointer_cast<SaveableCurrencyData>(record))
-            account.ConsumeResource(record->masterID, 1, false);
+            SpendCurrency(record->masterID, 1, false);
         else
             ScrapCard(record);
     }
@@ -262,10 +295,9 @@ bool CardInfoRequirementPanel::CanUpgrade()
 
 void CardInfoRequirementPanel::ScrapRequirements()
 {
-    auto& account = RPGGameData::Instance().AccountData();
-    auto& inventory = account.inventorySaveData;
+    const auto& inventory = RPGGameData::Instance().AccountData().inventorySaveData;
     if (const auto* gold = Gold())
-        account.ConsumeResource(gold->MasterId(), GoldRequirement(), false);
+        SpendCurrency(gold->MasterId(), GoldRequirement(), gold->IsVc());
     const std::string shown = ShownInstanceId();
     for (const auto& requirement : rows.Requirements()) {
         const auto record = requirement.GetSaveableData(RequirementLevel());
@@ -273,18 +305,18 @@ void CardInfoRequirementPanel::ScrapRequirements()
             // The first matching copy other than the shown card itself.
             for (const auto& owned : inventory.ownedCharacters.ownedCharacters)
                 if (owned->masterID == hero->masterID && owned->tier() == hero->tier() && owned->instanceID != shown) {
-                    inventory.ScrapSaveableCharacter(std::shared_ptr(owned));
+                    SpendHero(owned->instanceID);
                     break;
                 }
         } else if (auto gear = std::dynamic_pointer_cast<SaveableEquipableData>(record)) {
             for (const auto& owned : inventory.ownedEquipables.ownedEquipables)
                 if (owned->masterID == gear->masterID && owned->tier() == gear->tier() && owned->instanceID != shown &&
                     !owned->EquippedToCharacterData()) {
-                    inventory.ScrapSaveableEquipable(std::shared_ptr(owned));
+                    SpendGear(owned->instanceID);
                     break;
                 }
         } else if (auto stack = std::dynamic_pointer_cast<SaveableCurrencyData>(record)) {
-            account.ConsumeResource(stack->masterID, stack->currentValue, false);
+            SpendCurrency(stack->masterID, stack->currentValue, false);
         }
     }
 }

@@ -156,3 +156,9 @@ private:
 
 /// The gold definition that the older panels charge.
 const CurrencyObject* Gold();
+
+/// The older viewers' spending. Each cost goes to the backend first and leaves the local records when the
+/// backend has taken it, so the next sync never hands a spent cost back while the upgrade stays.
+void SpendCurrency(const std::string& masterID, int amount, bool isVc);
+void SpendHero(const std::string& instanceID);
+void SpendGear(const std::string& instanceID);

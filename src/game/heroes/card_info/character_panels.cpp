@@ -193,7 +193,7 @@ void CardInfoViewer_CharacterPowerUp::ScrapCard(const std::shared_ptr<SaveableIn
     auto hero = AsHero(record);
     if (!hero)
         return;
-    RPGGameData::Instance().AccountData().inventorySaveData.ScrapSaveableCharacter(hero);
+    SpendHero(hero->instanceID);
     std::erase(*CardInfoViewer_Character::saveableRecords, hero);
 }
 

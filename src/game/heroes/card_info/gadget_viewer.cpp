@@ -119,7 +119,7 @@ void CardInfoViewer_Gadget::SellCurrentCard()
 {
     SellOnBackend([](const std::shared_ptr<SaveableInstancedData>& record) {
         if (auto gear = std::dynamic_pointer_cast<SaveableEquipableData>(record))
-            RPGGameData::Instance().AccountData().inventorySaveData.ScrapSaveableEquipable(gear);
+            SpendGear(gear->instanceID);
     });
 }
 
@@ -202,7 +202,7 @@ void CardInfoViewer_GadgetPowerUp::ScrapCard(const std::shared_ptr<SaveableInsta
     auto gear = std::dynamic_pointer_cast<SaveableEquipableData>(record);
     if (!gear)
         return;
-    RPGGameData::Instance().AccountData().inventorySaveData.ScrapSaveableEquipable(gear);
+    SpendGear(gear->instanceID);
     if (*CardInfoViewer_Gadget::Instance)
         std::erase_if(*CardInfoViewer_Gadget::saveableRecords,
                       [&gear](const auto& listed) { return listed && listed->instanceID == gear->instanceID; });
