@@ -131,17 +131,15 @@ void DeckBuilderLayout_Character::OnSort(const SortOptionData* option)
     loadedCardsOld.clear();
     for (const auto& entry : sorted)
         loadedCardsOld.push_back(entry.card);
+    // The target ids follow the new order; all leave before any comes back under its new number.
+    for (const auto& card : loadedCardsOld)
+        if (auto* target = card->Node().Get<RectFetcherRegister>())
+            target->Unregister();
     for (std::size_t i = 0; i < loadedCardsOld.size(); ++i) {
         auto& card = loadedCardsOld[i];
         card->Node().SetSiblingIndex(static_cast<int>(i));
         card->cardIndex = static_cast<int>(i);
-        if (auto* target = card->Node().Get<RectFetcherRegister>()) {
-            target->Unregister();
-            target->overrideId = true;
-            target->id = engine::Format("{0}.{1}", identifierPrefix, i);
-            target->Register();
-            target->registerOnEnable = true;
-        }
+        SetTutorialTarget(card->Node(), engine::Format("{0}.{1}", identifierPrefix, i));
     }
 }
 
@@ -215,7 +213,8 @@ void DeckBuilderLayout_CharacterEditMode::Start()
 engine::Routine DeckBuilderLayout_CharacterEditMode::StartingSelection()
 {
     // The starting pick needs the party's hero row and the grid in place.
-    co_await engine::Until([this] { return Row() && Row()->Shown() && !loadedCardsOld.empty(); });
+    co_await engine::Until(
+        [this] { return Row() && Row()->Shown() && loadoutDisplay->Settled() && !loadedCardsOld.empty(); });
     SwapDeactivate();
     InitStartingCardClicked();
 }

@@ -17,7 +17,6 @@
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/loadout_display_swappable.h"
 #include "game/shell/main_menu_canvas.h"
-#include "game/tutorials/rect_fetcher_register.h"
 
 #include <algorithm>
 
@@ -117,12 +116,7 @@ void DeckBuilderLayout_Gadget::InitValues(const GadgetList& gadgets)
                 records.push_back(other ? other->SaveableEquipable() : nullptr);
             self->OnHoldClick(ref.Get(), index, records, "CARD INFORMATION");
         });
-        if (auto* target = node.Get<RectFetcherRegister>()) {
-            target->overrideId = true;
-            target->id = engine::Format("{0}.{1}", identifierPrefix, i);
-            target->Register();
-            target->registerOnEnable = true;
-        }
+        SetTutorialTarget(node, engine::Format("{0}.{1}", identifierPrefix, i));
         loadedCards.push_back(ref);
     }
     Relayout();
@@ -217,7 +211,7 @@ void DeckBuilderLayout_GadgetEditMode::Start()
 engine::Routine DeckBuilderLayout_GadgetEditMode::StartingSelection()
 {
     // The starting pick needs the party's gear row in place.
-    co_await engine::Until([this] { return Row() && Row()->Shown(); });
+    co_await engine::Until([this] { return Row() && Row()->Shown() && loadoutDisplay->Settled(); });
     InitStartingCardClicked();
 }
 

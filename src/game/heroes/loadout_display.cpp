@@ -20,6 +20,7 @@
 #include "game/data/save/saveable_party_data.h"
 #include "game/heroes/card_info_prefab.h"
 #include "game/heroes/deck_builder_layout.h"
+#include "game/heroes/selectable_cards.h"
 #include "game/heroes/team_information_viewer.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/shell/main_menu_canvas.h"
@@ -251,10 +252,12 @@ engine::Node& LoadoutDisplay_Slotted::MakeCard(int slotIndex)
 void LoadoutDisplay_Party::Initialize(const LoadedParty& party, std::function<void()> onFinish)
 {
     const auto ids = party.GetMasterIdList();
+    ++pendingLoads;
     MasterIDManager::LoadAddressableReferences(
         ids, this, [self = engine::Ref<LoadoutDisplay_Party>(this), party, onFinish = std::move(onFinish)] {
             if (!self)
                 return;
+            --self->pendingLoads;
             self->LoadoutDisplay_Slotted::Initialize(party, {});
             self->InstantiateParty(party);
             self->shown = true;
@@ -363,6 +366,8 @@ void LoadoutDisplay_Gadget::InstantiateParty(const LoadedParty& party)
         if (!card)
             continue;
         card->Initialize(gear, i, 0.61f, {});
+        if (auto* selectable = dynamic_cast<EquipableCardSelectable*>(card))
+            selectable->onHoldClick.Add(card, [](int slot) { MainMenuCanvas::OnCardHold_Gadget(slot, true); });
         gadgetCardSelectables.emplace_back(card);
     }
 }
@@ -414,10 +419,12 @@ void LoadoutDisplay::SelectParty(const LoadedParty& party, std::function<void()>
     for (const auto& hero : party.saveableCharacters)
         if (hero)
             heroIds.push_back(hero->masterID);
+    ++pendingSelects;
     MasterIDManager::LoadAddressableReferences(
         heroIds, this, [self = engine::Ref<LoadoutDisplay>(this), party, onFinish = std::move(onFinish)] {
             if (!self)
                 return;
+            --self->pendingSelects;
             self->ShowTexts(party);
             if (self->_partyDisplay)
                 self->_partyDisplay->Initialize(party, onFinish);

@@ -133,8 +133,8 @@ public:
     std::vector<engine::Ref<NullCardButton>> nullCards;
 
     virtual void Initialize(const LoadedParty& party, std::function<void()> onFinish);
-    /// Whether the row has made its cards for a party at least once.
-    bool Shown() const { return shown; }
+    /// Whether the row has made its cards for a party and waits for no other.
+    bool Shown() const { return shown && pendingLoads == 0; }
     void ClearSlots();
     /// Puts `node` under anchor `slotIndex` at its centre.
     void ParentObjectToSlot(engine::Node& node, int slotIndex);
@@ -143,6 +143,7 @@ public:
 protected:
     LoadedParty _partyObject;
     bool shown = false;
+    int pendingLoads = 0;
 };
 
 /// The five hero slots.
@@ -210,6 +211,8 @@ public:
     void LoadData();
     /// Shows `party`; `onFinish` runs once the hero cards are in place. Nothing while inactive.
     virtual void SelectParty(const LoadedParty& party, std::function<void()> onFinish);
+    /// Whether every party asked to be shown has been shown.
+    bool Settled() const { return pendingSelects == 0; }
     void ShowNextLoadout();
     void ShowPreviousLoadout();
     /// Writes hero slot `slot` (0 to 4) of the shown party in memory and in the saved party; none
@@ -231,6 +234,7 @@ private:
 
     ::AccountData* account = nullptr;
     LoadedParty empty;
+    int pendingSelects = 0;
 };
 
 /// The party display whose hero slots take dragged hero cards; every change is written at once to

@@ -462,10 +462,11 @@ void BuildGearCardCombatStats(Node& root)
     root.Add<EquipableCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
 }
 
+// A gadget in a party's gear row: a hold opens the deck builder on it.
 void BuildGadgetPartyCard(Node& root)
 {
     auto& face = GearCard<CardInfoPrefab_Gadget_Party>(root, false, false);
-    root.Add<EquipableCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    root.Add<EquipableCardSelectable>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
 }
 
 // A gadget of the gear lists: a tap picks (or opens), a hold opens the deck builder.
