@@ -141,6 +141,8 @@ void DeckBuilderLayout_Character::OnSort(const SortOptionData* option)
         card->cardIndex = static_cast<int>(i);
         SetTutorialTarget(card->Node(), engine::Format("{0}.{1}", identifierPrefix, i));
     }
+    // A new sibling order alone does not lay the grid out again.
+    Relayout();
 }
 
 void DeckBuilderLayout_Character::CardClicked(Card&, int index)

@@ -139,6 +139,8 @@ void DeckBuilderLayout_Gadget::OnSort(const SortOptionData* option)
         loadedCards[i]->Node().SetSiblingIndex(static_cast<int>(i));
         loadedCards[i]->cardIndex = static_cast<int>(i);
     }
+    // A new sibling order alone does not lay the grid out again.
+    Relayout();
 }
 
 void DeckBuilderLayout_Gadget::CardClicked(Card&, int)

@@ -202,13 +202,13 @@ Node& SwapFrame(Node& parent, std::string_view frame)
     return swap;
 }
 
-/// A small round remove button in the card's top corner.
+/// A small round remove button in the card's top left corner, clear of the mana; the tap-to-swap rows show it on every
+/// card, also on those made after the party was last shown.
 Node& RemoveButton(Node& root, std::function<void()> onRemove)
 {
     auto& button = kit::IconButton(root, "RemoveButton", "close", 64);
-    ui::RectOf(button.Node()).Place({1, 1}, {64, 64}, {-16, -16});
+    ui::RectOf(button.Node()).Place({0, 1}, {64, 64}, {16, -16});
     button.onClick.Add(&button, std::move(onRemove));
-    button.Node().SetActive(false);
     return button.Node();
 }
 
@@ -587,7 +587,7 @@ LoadoutDisplay_Party& AddHeroRow(Node& heroes, LoadoutKind kind, LoadoutDisplayE
 
 LoadoutDisplay_Gadget& AddGearRow(Node& gear, LoadoutKind kind)
 {
-    if (kind == LoadoutKind::TapSwap || kind == LoadoutKind::DeckBuilder) {
+    if (kind == LoadoutKind::DeckBuilder) {
         auto& row = gear.Add<LoadoutDisplay_GadgetSwappable>();
         row.cardTemplate = "GadgetPartyCardSwappable";
         return row;

@@ -16,6 +16,7 @@
 #include "game/core/ui/scroll_content_culling.h"
 #include "game/heroes/cards_manager.h"
 #include "game/heroes/character_filter.h"
+#include "game/heroes/deck_builder_character.h"
 #include "game/heroes/deck_builder_gadget.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
@@ -316,6 +317,41 @@ DeckBuilderLayout_GadgetEditMode& GadgetPage(Node& page, Node& host, LoadoutDisp
     return list;
 }
 
+/// The older party editor: the party over every owned hero, changed by taps (pick, then place).
+void BuildPartyTapEditor(Node& root)
+{
+    constexpr const char* events = "tapeditor";
+    ui::RectOf(root).Stretch();
+    Node& spot = TopPlaced(root, "LoadoutSpot", {panelWidth, 700}, 0);
+    ui::RectOf(spot).SetPivot({0.5f, 0.5f});
+    ui::RectOf(spot).SetAnchoredPosition({0, -350});
+    auto& display = BuildLoadoutDisplay(spot, events, LoadoutKind::TapSwap, false);
+    auto& editor = root.Add<DeckBuilderLayout_CharacterEditMode>();
+    editor.loadoutDisplay = Ref<LoadoutDisplay>(&display);
+    if (auto* row = dynamic_cast<LoadoutDisplay_PartySwappable*>(display.PartyDisplay()))
+        row->editLayout = Ref<DeckBuilderLayout_CharacterEditMode>(&editor);
+
+    Node& toolbar = TopPlaced(root, "TapEditToolbar", {panelWidth, 90}, 720);
+    auto& hint = kit::Label(toolbar, "Hint", "Tap a hero, then where it goes", kit::TextStyle::Small);
+    ui::RectOf(hint.Node()).Place({0, 0.5f}, {620, 90}, {310, 0}, {0.5f, 0.5f});
+    auto& count = kit::Label(toolbar, "HeroCount", "", kit::TextStyle::Body);
+    ui::RectOf(count.Node()).Place({1, 0.5f}, {200, 90}, {-100, 0}, {0.5f, 0.5f});
+    editor.cardsCount = Ref<ui::Text>(&count);
+    editor.countColor = theme::text;
+    editor.overLimitColor = theme::danger;
+
+    const ScrollWell area = MakeScrollWell(root, "TapEditGrid", 820, 0);
+    auto& grid = area.content.Add<ui::GridLayoutGroup>();
+    grid.SetCellSize({240, 320});
+    grid.SetSpacing({24, 24});
+    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(3);
+    grid.SetChildAlignment(ui::Alignment::UpperCenter);
+    grid.SetPadding({12, 12, 12, 12});
+    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    editor.cardParent = Ref<Node>(&area.content);
+}
+
 /// The cards tab's gadgets, under the weapons and accessories: a hold opens the deck builder.
 DeckBuilderLayout_Gadget& GadgetSection(Node& column)
 {
@@ -488,6 +524,7 @@ void BuildCharacterFilter(Node& root)
 void RegisterDeckTemplates()
 {
     engine::RegisterTemplate(cardsTabTemplate, BuildCardsTabRoot);
+    engine::RegisterTemplate("PartyTapEditor", BuildPartyTapEditor);
     engine::RegisterTemplate("InventoryCategory", BuildInventoryCategory);
     engine::RegisterTemplate(MessageCharacterFilter::templateName, BuildCharacterFilter);
     engine::RegisterScene(DeckBuilderManager::SCENE_NAME, BuildDeckBuilder);
