@@ -215,6 +215,8 @@ void DeckBuilderLayout_CharacterEditMode::Start()
 engine::Routine DeckBuilderLayout_CharacterEditMode::StartingSelection()
 {
     // The starting pick needs the party's hero row and the grid in place.
+    // Past this frame every Start has run, so each first showing of the party is under way.
+    co_await engine::NextFrame{};
     co_await engine::Until(
         [this] { return Row() && Row()->Shown() && loadoutDisplay->Settled() && !loadedCardsOld.empty(); });
     SwapDeactivate();

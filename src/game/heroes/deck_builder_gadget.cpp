@@ -213,6 +213,8 @@ void DeckBuilderLayout_GadgetEditMode::Start()
 engine::Routine DeckBuilderLayout_GadgetEditMode::StartingSelection()
 {
     // The starting pick needs the party's gear row in place.
+    // Past this frame every Start has run, so each first showing of the party is under way.
+    co_await engine::NextFrame{};
     co_await engine::Until([this] { return Row() && Row()->Shown() && loadoutDisplay->Settled(); });
     InitStartingCardClicked();
 }
