@@ -355,6 +355,8 @@ void BuildPartyTapEditor(Node& root)
 /// The cards tab's gadgets, under the weapons and accessories: a hold opens the deck builder.
 DeckBuilderLayout_Gadget& GadgetSection(Node& column)
 {
+    // The cards' names hang below their grid; the caption keeps clear of them.
+    kit::PreferSize(column.AddChild("GadgetsGap"), {820, 30});
     auto& title = kit::Label(column, "GadgetsCaption", "Gadgets", kit::TextStyle::Header);
     kit::PreferSize(title.Node(), {820, 80});
     auto& count = kit::Label(title.Node(), "GadgetCount", "", kit::TextStyle::Small);
