@@ -86,18 +86,38 @@ ScrollWell MakeScrollWell(Node& parent, std::string name, float top, float botto
     return {well, viewport, content, scroll};
 }
 
-/// The scrolling grid of hero cards between `top` and `bottom`.
-Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, float top, float bottom)
+/// Lays hero cards out three a row in a well's content, which grows with them.
+void HeroCardGrid(Node& content)
 {
-    const ScrollWell area = MakeScrollWell(parent, "HeroGrid", top, bottom);
-    auto& grid = area.content.Add<ui::GridLayoutGroup>();
+    auto& grid = content.Add<ui::GridLayoutGroup>();
     grid.SetCellSize({240, 320});
     grid.SetSpacing({24, 24});
     grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
     grid.SetConstraintCount(3);
     grid.SetChildAlignment(ui::Alignment::UpperCenter);
     grid.SetPadding({12, 12, 12, 12});
-    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+}
+
+/// Stacks a well's children in a centred column that grows with them.
+void StackColumn(Node& content, float spacing)
+{
+    auto& column = content.Add<ui::VerticalLayoutGroup>();
+    column.SetSpacing(spacing);
+    column.SetPadding({12, 12, 12, 12});
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+}
+
+/// The scrolling grid of hero cards between `top` and `bottom`.
+Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, float top, float bottom)
+{
+    const ScrollWell area = MakeScrollWell(parent, "HeroGrid", top, bottom);
+    HeroCardGrid(area.content);
 
     auto& culling = area.well.Add<ScrollContentCulling>();
     culling.viewport = Ref<ui::RectTransform>(&ui::RectOf(area.viewport));
@@ -231,15 +251,7 @@ void BuildInventoryCategory(Node& root)
 Node& PageColumn(Node& page, std::string name, float top, float bottom)
 {
     const ScrollWell area = MakeScrollWell(page, std::move(name), top + 100, bottom);
-    auto& column = area.content.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(theme::space::tight);
-    column.SetPadding({12, 12, 12, 12});
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    StackColumn(area.content, theme::space::tight);
     return area.content;
 }
 
@@ -293,14 +305,7 @@ DeckBuilderLayout_GadgetEditMode& GadgetPage(Node& page, Node& host, LoadoutDisp
     ui::RectOf(heroes.Node()).Place({1, 0.5f}, {240, 100}, {-130, 0}, centre);
 
     const ScrollWell area = MakeScrollWell(page, "GadgetGrid", top + 120, bottom);
-    auto& column = area.content.Add<ui::VerticalLayoutGroup>();
-    column.SetPadding({12, 12, 12, 12});
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    StackColumn(area.content, 0);
     Node& empty = EmptyMarker(area.content, "GadgetsEmpty", "No gadgets yet");
     Node& grid = SmallCardGrid(area.content, "Gadgets");
 
@@ -341,14 +346,7 @@ void BuildPartyTapEditor(Node& root)
     editor.overLimitColor = theme::danger;
 
     const ScrollWell area = MakeScrollWell(root, "TapEditGrid", 820, 0);
-    auto& grid = area.content.Add<ui::GridLayoutGroup>();
-    grid.SetCellSize({240, 320});
-    grid.SetSpacing({24, 24});
-    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(3);
-    grid.SetChildAlignment(ui::Alignment::UpperCenter);
-    grid.SetPadding({12, 12, 12, 12});
-    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    HeroCardGrid(area.content);
     editor.cardParent = Ref<Node>(&area.content);
 }
 
