@@ -69,7 +69,8 @@ void DeckBuilderManager::Load(std::function<void()> onLoadComplete, std::functio
                               CardParent loadCard, bool resetSelection)
 {
     // A second opening would stack a second deck builder, or lose the first one's callbacks.
-    if (Instance() || SceneTransition::Instance().currentStatus == SceneTransition::Status::Busy)
+    if (Instance() || SceneTransition::Loading() ||
+        SceneTransition::Instance().currentStatus == SceneTransition::Status::Busy)
         return;
     if (resetSelection) {
         *DeckBuilderLayout_CharacterEditMode::CardToSwapIndexInParty = -1;
