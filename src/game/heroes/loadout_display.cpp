@@ -280,7 +280,19 @@ void LoadoutDisplay_Party::InstantiateParty(const LoadedParty& party)
         auto* card = MakeCard(i).Get<CharacterCardInstance>();
         if (!card)
             continue;
-        card->Initialize(hero, i, 1.0f, {});
+        // A tap shows the party's heroes in the viewer; a hold opens the deck builder on the slot.
+        card->Initialize(hero, i, 1.0f, [heroes = party.saveableCharacters, name = party.name](int index) {
+            CardModelViewer_Character::LoadCharacters({heroes.begin(), heroes.end()}, index, name,
+                                                      MainMenuCanvas::OnCardInfoViewerClicked,
+                                                      MainMenuCanvas::OnCardInfoViewerExit);
+        });
+        if (auto* selectable = dynamic_cast<CharacterCardSelectable*>(card))
+            selectable->onHoldClick.Add(card, [display = owner](int slot) {
+                MainMenuCanvas::OnCardHold_Character(slot, true, [display] {
+                    if (display)
+                        display->LoadData();
+                });
+            });
         if (auto* face = dynamic_cast<CardInfoPrefab_Character_Party*>(card->CardInfoPrefab()))
             face->InitAddStatValues(attack[static_cast<std::size_t>(i)], hp[static_cast<std::size_t>(i)]);
         charCardSelectablesOld.emplace_back(card);

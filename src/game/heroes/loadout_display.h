@@ -25,6 +25,7 @@ class AccountData;
 class DeckBuilderLayout_CharacterDraggableMode;
 class DraggableDropContainer;
 class DraggableObject;
+class LoadoutDisplay;
 class LoadoutDisplayEditableDraggable;
 class PartySaveData;
 class SaveablePartyData;
@@ -150,6 +151,9 @@ protected:
 class LoadoutDisplay_Party : public LoadoutDisplay_Slotted {
 public:
     std::vector<engine::Ref<CharacterCardInstance>> charCardSelectablesOld;
+    /// The display the row belongs to, which reads its parties again after the deck builder that
+    /// a card's hold opens; optional.
+    engine::Ref<LoadoutDisplay> owner;
     void Initialize(const LoadedParty& party, std::function<void()> onFinish) override;
     /// Refreshes the cards whose heroes are still owned and drops the others.
     void RefreshCards();

@@ -239,6 +239,16 @@ void BuildHeroGridCard(Node& root)
     TutorialTarget(root);
 }
 
+// A party hero of a display that only shows the party: a tap opens the viewer, a hold the deck builder.
+void BuildHeroPartyCardPlain(Node& root)
+{
+    auto& face = FaceOn<CardInfoPrefab_Character_Party>(root);
+    Node& content = CardBody(root, face, partyCardSize, "art/cards/frame_common");
+    HeroFields(content, face, partyCardSize, false, false);
+    Stars(content, face, {0, 18}, 26);
+    root.Add<CharacterCardSelectable>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+}
+
 // A party hero of a tap-to-swap row, with its remove button.
 void BuildHeroPartyCardSwappable(Node& root)
 {
@@ -576,7 +586,7 @@ LoadoutDisplay_Party& AddHeroRow(Node& heroes, LoadoutKind kind, LoadoutDisplayE
     }
     if (!draggableDisplay) {
         auto& row = heroes.Add<LoadoutDisplay_Party>();
-        row.cardTemplate = "HeroPartyCard";
+        row.cardTemplate = "HeroPartyCardPlain";
         return row;
     }
     auto& row = heroes.Add<LoadoutDisplay_PartySwappableDraggable>();
@@ -639,6 +649,7 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, Loadout
     const glm::vec2 heroSlot = partyCardSize;
     Node& heroes = Place(panel, "HeroSlots", {0.5f, 1}, {size.x - 40, heroSlot.y + 20}, {0, -210 - heroSlot.y / 2});
     LoadoutDisplay_Party& party = AddHeroRow(heroes, kind, editableDisplay);
+    party.owner = Ref<LoadoutDisplay>(&display);
     const float step = (size.x - 40) / 5;
     for (int i = 0; i < 5; ++i) {
         Node& anchor = Place(heroes, "Slot" + std::to_string(i + 1), {0, 0.5f}, heroSlot, {step * (i + 0.5f), 0});
@@ -686,6 +697,7 @@ void RegisterCardTemplates()
         {"GadgetPartyCardSwappable", BuildGadgetPartyCardSwappable},
         {"HeroGridCard", BuildHeroGridCard},
         {"HeroPartyCardSwappable", BuildHeroPartyCardSwappable},
+        {"HeroPartyCardPlain", BuildHeroPartyCardPlain},
         {"CurrencyCard", BuildCurrencyCard},
         {"LoadoutDisplay", [](Node& root) { BuildLoadoutDisplay(root, "loadout", true); }},
     });
