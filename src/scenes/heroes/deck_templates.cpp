@@ -99,20 +99,6 @@ void HeroCardGrid(Node& content)
     content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
 }
 
-/// Stacks a well's children in a centred column that grows with them.
-void StackColumn(Node& content, float spacing)
-{
-    auto& column = content.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetPadding({12, 12, 12, 12});
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
-}
-
 /// The scrolling grid of hero cards between `top` and `bottom`.
 Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, float top, float bottom)
 {
@@ -251,7 +237,7 @@ void BuildInventoryCategory(Node& root)
 Node& PageColumn(Node& page, std::string name, float top, float bottom)
 {
     const ScrollWell area = MakeScrollWell(page, std::move(name), top + 100, bottom);
-    StackColumn(area.content, theme::space::tight);
+    kit::StackContent(area.content, theme::space::tight);
     return area.content;
 }
 
@@ -305,7 +291,7 @@ DeckBuilderLayout_GadgetEditMode& GadgetPage(Node& page, Node& host, LoadoutDisp
     ui::RectOf(heroes.Node()).Place({1, 0.5f}, {240, 100}, {-130, 0}, centre);
 
     const ScrollWell area = MakeScrollWell(page, "GadgetGrid", top + 120, bottom);
-    StackColumn(area.content, 0);
+    kit::StackContent(area.content, 0);
     Node& empty = EmptyMarker(area.content, "GadgetsEmpty", "No gadgets yet");
     Node& grid = SmallCardGrid(area.content, "Gadgets");
 
