@@ -151,7 +151,7 @@ void BuildFacesPage(Node& page)
 void BuildTapEditPage(Node& page)
 {
     Node& spot = page.AddChild("TapEditorSpot");
-    engine::ui::RectOf(spot).Stretch(0, 60, 0, 220);
+    engine::ui::RectOf(spot).Stretch(0, 220, 0, 60);
     engine::World::Current().Instantiate("PartyTapEditor", &spot);
 }
 
