@@ -20,7 +20,10 @@
 #include "scenes/heroes/card_templates.h"
 #include "scenes/kit/kit.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <tuple>
 
 namespace drive {
 namespace {
@@ -144,22 +147,27 @@ void BuildFacesPage(Node& page)
     MakeCard<EquipableCardInstance>(page, "GadgetPartyCard", "GadgetCard", {110, -1550}).Initialize(charm, 0, 1, {});
 }
 
-/// Switches between the two pages.
+/// The older party editor, which changes the party by taps.
+void BuildTapEditPage(Node& page)
+{
+    Node& spot = page.AddChild("TapEditorSpot");
+    engine::ui::RectOf(spot).Stretch(0, 220, 0, 60);
+    engine::World::Current().Instantiate("PartyTapEditor", &spot);
+}
+
+/// Shows the page of the tab button heard.
 class CardsGalleryScreen : public UIListenerHandler {
 public:
-    engine::Ref<engine::Node> loadoutPage;
-    engine::Ref<engine::Node> facesPage;
+    std::vector<std::pair<std::string, engine::Ref<engine::Node>>> pages;
 
 protected:
     void OnButtonClick(const std::string& name, const std::string&) override
     {
-        const bool faces = name == "FacesButton";
-        if (!faces && name != "LoadoutButton")
+        if (std::ranges::none_of(pages, [&](const auto& page) { return page.first == name; }))
             return;
-        if (loadoutPage)
-            loadoutPage->SetActive(!faces);
-        if (facesPage)
-            facesPage->SetActive(faces);
+        for (const auto& [button, page] : pages)
+            if (page)
+                page->SetActive(button == name);
     }
 };
 
@@ -196,15 +204,23 @@ private:
         engine::Node& faces = Page(root, "FacesPage");
         BuildFacesPage(faces);
         faces.SetActive(false);
+        engine::Node& tapEdit = Page(root, "TapEditPage");
+        BuildTapEditPage(tapEdit);
+        tapEdit.SetActive(false);
         engine::Node& tabs = Spot(root, "Tabs", {0.5f, 0}, {0, 110});
-        kit::Button(tabs, "LoadoutButton", "Party", galleryEvents, kit::ButtonStyle::Secondary, {320, 120});
-        engine::ui::RectOf(tabs.Child(0)).Place({0.5f, 0.5f}, {320, 120}, {-190, 0});
-        kit::Button(tabs, "FacesButton", "Cards", galleryEvents, kit::ButtonStyle::Secondary, {320, 120});
-        engine::ui::RectOf(tabs.Child(1)).Place({0.5f, 0.5f}, {320, 120}, {190, 0});
         auto& screen = root.Add<CardsGalleryScreen>();
         screen.listenEventIDList = {galleryEvents};
-        screen.loadoutPage = engine::Ref<engine::Node>(&loadout);
-        screen.facesPage = engine::Ref<engine::Node>(&faces);
+        const std::array<std::tuple<const char*, const char*, engine::Node*>, 3> entries{
+            {{"LoadoutButton", "Party", &loadout},
+             {"FacesButton", "Cards", &faces},
+             {"TapEditButton", "Taps", &tapEdit}}};
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const auto& [button, label, page] = entries[i];
+            kit::Button(tabs, button, label, galleryEvents, kit::ButtonStyle::Secondary, {280, 120});
+            const float x = 300.0f * (static_cast<float>(i) - 1);
+            engine::ui::RectOf(tabs.Child(static_cast<int>(i))).Place({0.5f, 0.5f}, {280, 120}, {x, 0});
+            screen.pages.emplace_back(button, engine::Ref<engine::Node>(page));
+        }
     }
 
     engine::RoutineSlot routine;

@@ -50,7 +50,23 @@ void GiveParty()
     account.partySaveData.SetCurrentPartyIndex(0);
 }
 
+/// The party above with two gadgets, the drone in the party's first gear slot.
+void GiveGadgets()
+{
+    GiveParty();
+    auto& account = RPGGameData::Instance().AccountData();
+    if (account.inventorySaveData.ownedEquipables.Find("drive-drone"))
+        return;
+    account.AddEquipableToInventory(SaveableEquipableData::NewEquipable("Gadget_PocketDrone", 600, "drive-drone"),
+                                    false);
+    account.AddEquipableToInventory(SaveableEquipableData::NewEquipable("Gadget_FieldLens", 0, "drive-lens"), false);
+    account.partySaveData.savedParties.front()->saveableGadgets.idList = {"drive-drone", "", "", "", ""};
+}
+
 class SignIn : public engine::Component {
+public:
+    void (*give)() = GiveParty;
+
 protected:
     void Start() override { routine.Restart(this, Run()); }
 
@@ -59,24 +75,25 @@ private:
     {
         PlayfabSessionCore::LoginCustom("drive-menu-player", true);
         co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
-        GiveParty();
+        give();
         engine::World::Current().LoadScene("MainMenu");
     }
     engine::RoutineSlot routine;
 };
 
-void BuildMainMenuSignedIn(engine::Scene& scene)
+void BuildSignedIn(engine::Scene& scene, void (*give)())
 {
     engine::Node& canvas = kit::ScreenCanvas(scene, "Canvas");
     kit::Backdrop(canvas, "art/backgrounds/menu");
-    canvas.Add<SignIn>();
+    canvas.Add<SignIn>().give = give;
 }
 
 } // namespace
 
 void RegisterMainMenuEntry()
 {
-    engine::RegisterScene("MainMenuSignedIn", BuildMainMenuSignedIn);
+    engine::RegisterScene("MainMenuSignedIn", [](engine::Scene& scene) { BuildSignedIn(scene, GiveParty); });
+    engine::RegisterScene("MainMenuWithGadgets", [](engine::Scene& scene) { BuildSignedIn(scene, GiveGadgets); });
 }
 
 } // namespace drive

@@ -131,18 +131,18 @@ void DeckBuilderLayout_Character::OnSort(const SortOptionData* option)
     loadedCardsOld.clear();
     for (const auto& entry : sorted)
         loadedCardsOld.push_back(entry.card);
+    // The target ids follow the new order; all leave before any comes back under its new number.
+    for (const auto& card : loadedCardsOld)
+        if (auto* target = card->Node().Get<RectFetcherRegister>())
+            target->Unregister();
     for (std::size_t i = 0; i < loadedCardsOld.size(); ++i) {
         auto& card = loadedCardsOld[i];
         card->Node().SetSiblingIndex(static_cast<int>(i));
         card->cardIndex = static_cast<int>(i);
-        if (auto* target = card->Node().Get<RectFetcherRegister>()) {
-            target->Unregister();
-            target->overrideId = true;
-            target->id = engine::Format("{0}.{1}", identifierPrefix, i);
-            target->Register();
-            target->registerOnEnable = true;
-        }
+        SetTutorialTarget(card->Node(), engine::Format("{0}.{1}", identifierPrefix, i));
     }
+    // A new sibling order alone does not lay the grid out again.
+    Relayout();
 }
 
 void DeckBuilderLayout_Character::CardClicked(Card&, int index)
@@ -195,34 +195,20 @@ void DeckBuilderLayout_Character::Relayout()
 
 // The hero tap-to-swap.
 
-void DeckBuilderLayout_CharacterEditMode::Start()
-{
-    DeckBuilderLayout_Character::Start();
-    if (!loadoutDisplay)
-        return;
-    loadoutDisplay->onSelectParty.Add(
-        this, [self = engine::Ref<DeckBuilderLayout_CharacterEditMode>(this)](const LoadedParty&) {
-            if (self)
-                self->SwapDeactivate();
-        });
-    if (auto* row = Row())
-        for (const auto& button : row->nullCards)
-            if (button)
-                button->onClick.Add(this, &DeckBuilderLayout_CharacterEditMode::OnNullCardClicked);
-    startRoutine.Restart(this, StartingSelection());
-}
-
-engine::Routine DeckBuilderLayout_CharacterEditMode::StartingSelection()
-{
-    // The starting pick needs the party's hero row and the grid in place.
-    co_await engine::Until([this] { return Row() && Row()->Shown() && !loadedCardsOld.empty(); });
-    SwapDeactivate();
-    InitStartingCardClicked();
-}
-
 LoadoutDisplay_PartySwappable* DeckBuilderLayout_CharacterEditMode::Row() const
 {
     return loadoutDisplay ? dynamic_cast<LoadoutDisplay_PartySwappable*>(loadoutDisplay->PartyDisplay()) : nullptr;
+}
+
+std::vector<engine::Ref<NullCardButton>> DeckBuilderLayout_CharacterEditMode::NullCards() const
+{
+    auto* row = Row();
+    return row ? row->nullCards : std::vector<engine::Ref<NullCardButton>>{};
+}
+
+bool DeckBuilderLayout_CharacterEditMode::Ready() const
+{
+    return Row() && Row()->Shown() && !loadedCardsOld.empty();
 }
 
 std::vector<CharacterCardSelectableParty*> DeckBuilderLayout_CharacterEditMode::PartyCards() const
@@ -235,12 +221,23 @@ std::vector<CharacterCardSelectableParty*> DeckBuilderLayout_CharacterEditMode::
     return cards;
 }
 
-bool DeckBuilderLayout_CharacterEditMode::IsPartyCard(const Card& card)
+bool DeckBuilderLayout_CharacterEditMode::IsPartyCard(const Card& card) const
 {
     return dynamic_cast<const CharacterCardSelectableParty*>(&card) != nullptr;
 }
 
-void DeckBuilderLayout_CharacterEditMode::ShowHeroPage() const
+std::shared_ptr<SaveableCharacterData> DeckBuilderLayout_CharacterEditMode::RecordOf(const Card& card) const
+{
+    return card.SaveableCharacter();
+}
+
+bool DeckBuilderLayout_CharacterEditMode::Ignores(const Card& card) const
+{
+    // A hero already in the party, or the picked one's other card, takes no tap.
+    return card.CurrentStatus() != Status::None;
+}
+
+void DeckBuilderLayout_CharacterEditMode::ShowPage() const
 {
     if (auto* builder = DeckBuilderManager::Instance())
         builder->ShowCards(DeckBuilderManager::CardParent::Characters);
@@ -306,46 +303,6 @@ void DeckBuilderLayout_CharacterEditMode::SwapDeactivate()
     MarkGridCards();
 }
 
-void DeckBuilderLayout_CharacterEditMode::Commit()
-{
-    SwapDeactivate();
-    if (auto* builder = DeckBuilderManager::Instance())
-        builder->SaveChanges();
-    if (loadoutDisplay)
-        loadoutDisplay->SelectParty(loadoutDisplay->loadedParty(), {});
-    LoadoutDisplayEditableDraggable::onPartyChanges->Raise();
-}
-
-void DeckBuilderLayout_CharacterEditMode::CardClicked(Card& card, int index)
-{
-    ShowHeroPage();
-    if (&card == cardHoldClicked.Get()) {
-        SwapDeactivate();
-        OnSort(RememberedOption());
-        return;
-    }
-    // A hero already in the party, or the picked one's other card, takes no tap.
-    if (card.CurrentStatus() != Status::None)
-        return;
-    if (cardHoldClicked) {
-        if (!IsPartyCard(*cardHoldClicked) && !IsPartyCard(card)) {
-            SetCardSwap(card, index, true);
-            return;
-        }
-        Place(card, index);
-    } else if (!nullCardButton) {
-        SetCardSwap(card, index, true);
-        OnSort(RememberedOption());
-        return;
-    } else {
-        UpdateCard(card.SaveableCharacter(), *CardToSwapIndexInParty);
-        if (IsPartyCard(card))
-            UpdateCard(nullptr, index);
-    }
-    Commit();
-    OnSort(RememberedOption());
-}
-
 void DeckBuilderLayout_CharacterEditMode::Place(Card& card, int index)
 {
     Card& picked = *cardHoldClicked;
@@ -366,35 +323,6 @@ void DeckBuilderLayout_CharacterEditMode::Place(Card& card, int index)
         card.CardSelected(Status::None);
         card.UpdateInfo(pickedHero, card.cardIndex, {});
     }
-}
-
-void DeckBuilderLayout_CharacterEditMode::OnNullCardClicked(NullCardButton& button)
-{
-    if (!cardHoldClicked) {
-        if (nullCardButton) {
-            SwapDeactivate();
-            return;
-        }
-        ShowHeroPage();
-        button.SetState(NullCardButton::State::Swapped);
-        nullCardButton = engine::Ref<NullCardButton>(&button);
-        *CardToSwapIndexInParty = button.Index();
-        SwapActivate();
-        return;
-    }
-    if (IsPartyCard(*cardHoldClicked))
-        UpdateCard(nullptr, *CardToSwapIndexInParty);
-    UpdateCard(cardHoldClicked->SaveableCharacter(), button.Index());
-    Commit();
-    OnSort(RememberedOption());
-}
-
-bool DeckBuilderLayout_CharacterEditMode::RemoveCard(int slot)
-{
-    UpdateCard(nullptr, slot);
-    Commit();
-    OnSort(RememberedOption());
-    return true;
 }
 
 void DeckBuilderLayout_CharacterEditMode::OnHoldClick(Card*, int index, const HeroList& heroes,

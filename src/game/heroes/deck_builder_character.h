@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "engine/scene/routine.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/selectable_cards.h"
 #include "game/heroes/sort_option_data.h"
+#include "game/heroes/tap_swap_mode.h"
 
 #include <memory>
 #include <optional>
@@ -73,47 +73,31 @@ private:
 
 /// Changes the shown party's hero slots by taps: a hero is picked by a tap on its card (in the grid
 /// or in the party row) or on an empty slot, and placed by a second tap.
-class DeckBuilderLayout_CharacterEditMode : public DeckBuilderLayout_Character {
+class DeckBuilderLayout_CharacterEditMode
+    : public TapSwapMode<DeckBuilderLayout_Character, CharacterCardSelectable, SaveableCharacterData> {
 public:
-    /// The picked party slot, or the picked grid card's position; -1 for none.
-    inline static engine::Static<SwapIndex> CardToSwapIndexInParty;
     /// The grid position of a card picked before the editor opened; -1 for none.
     inline static engine::Static<SwapIndex> CardToSwapIndexInDeck;
 
-    /// A display whose hero row is a swappable one.
-    engine::Ref<LoadoutDisplay> loadoutDisplay;
-
-    Card* CardHoldClicked() const { return cardHoldClicked.Get(); }
-
-    /// Picks the party slot or grid card that the editor was opened for, if any.
-    void InitStartingCardClicked();
-    void CardClicked(Card& card, int index) override;
-    void OnNullCardClicked(NullCardButton& button);
+    void InitStartingCardClicked() override;
     void OnHoldClick(Card* card, int index, const HeroList& heroes, const std::string& cardInfoTitle) override;
-    /// Empties the party's hero slot; always true.
-    bool RemoveCard(int slot) override;
     void SwapActivate() override;
-    void SwapDeactivate();
-    void SetCardSwap(Card& card, int index, bool isSwapActivate);
-    /// Writes hero slot `slot` of the shown party, in memory and in the saved party.
-    void UpdateCard(const std::shared_ptr<SaveableCharacterData>& hero, int slot);
-    void ShowInUse() {}
+    void SwapDeactivate() override;
+    void SetCardSwap(Card& card, int index, bool isSwapActivate) override;
+    void UpdateCard(const std::shared_ptr<SaveableCharacterData>& hero, int slot) override;
 
 protected:
-    void Start() override;
+    void ShowPage() const override;
+    bool Ignores(const Card& card) const override;
+    bool IsPartyCard(const Card& card) const override;
+    void Place(Card& card, int index) override;
+    std::shared_ptr<SaveableCharacterData> RecordOf(const Card& card) const override;
+    std::vector<engine::Ref<NullCardButton>> NullCards() const override;
+    bool Ready() const override;
 
 private:
     LoadoutDisplay_PartySwappable* Row() const;
     std::vector<CharacterCardSelectableParty*> PartyCards() const;
-    static bool IsPartyCard(const Card& card);
     /// Marks the grid's cards of the party's heroes, and the picked hero's first card.
     void MarkGridCards();
-    void Place(Card& card, int index);
-    /// Saves, shows the party again and lets the party upload hear it.
-    void Commit();
-    void ShowHeroPage() const;
-    engine::Routine StartingSelection();
-
-    engine::Ref<Card> cardHoldClicked;
-    engine::RoutineSlot startRoutine;
 };

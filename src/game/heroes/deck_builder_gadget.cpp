@@ -17,7 +17,6 @@
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/loadout_display_swappable.h"
 #include "game/shell/main_menu_canvas.h"
-#include "game/tutorials/rect_fetcher_register.h"
 
 #include <algorithm>
 
@@ -117,12 +116,7 @@ void DeckBuilderLayout_Gadget::InitValues(const GadgetList& gadgets)
                 records.push_back(other ? other->SaveableEquipable() : nullptr);
             self->OnHoldClick(ref.Get(), index, records, "CARD INFORMATION");
         });
-        if (auto* target = node.Get<RectFetcherRegister>()) {
-            target->overrideId = true;
-            target->id = engine::Format("{0}.{1}", identifierPrefix, i);
-            target->Register();
-            target->registerOnEnable = true;
-        }
+        SetTutorialTarget(node, engine::Format("{0}.{1}", identifierPrefix, i));
         loadedCards.push_back(ref);
     }
     Relayout();
@@ -145,6 +139,8 @@ void DeckBuilderLayout_Gadget::OnSort(const SortOptionData* option)
         loadedCards[i]->Node().SetSiblingIndex(static_cast<int>(i));
         loadedCards[i]->cardIndex = static_cast<int>(i);
     }
+    // A new sibling order alone does not lay the grid out again.
+    Relayout();
 }
 
 void DeckBuilderLayout_Gadget::CardClicked(Card&, int)
@@ -197,38 +193,30 @@ void DeckBuilderLayout_Gadget::Relayout()
 
 // The gear page's tap-to-swap.
 
-void DeckBuilderLayout_GadgetEditMode::Start()
-{
-    DeckBuilderLayout_Gadget::Start();
-    if (!loadoutDisplay)
-        return;
-    loadoutDisplay->onSelectParty.Add(this,
-                                      [self = engine::Ref<DeckBuilderLayout_GadgetEditMode>(this)](const LoadedParty&) {
-                                          if (self)
-                                              self->SwapDeactivate();
-                                      });
-    if (auto* row = Row())
-        for (const auto& button : row->nullCards)
-            if (button)
-                button->onClick.Add(this, &DeckBuilderLayout_GadgetEditMode::OnNullCardClicked);
-    startRoutine.Restart(this, StartingSelection());
-}
-
-engine::Routine DeckBuilderLayout_GadgetEditMode::StartingSelection()
-{
-    // The starting pick needs the party's gear row in place.
-    co_await engine::Until([this] { return Row() && Row()->Shown(); });
-    InitStartingCardClicked();
-}
-
 LoadoutDisplay_GadgetSwappable* DeckBuilderLayout_GadgetEditMode::Row() const
 {
     return loadoutDisplay ? dynamic_cast<LoadoutDisplay_GadgetSwappable*>(loadoutDisplay->GadgetDisplay()) : nullptr;
 }
 
-bool DeckBuilderLayout_GadgetEditMode::IsPartyCard(const Card& card)
+std::vector<engine::Ref<NullCardButton>> DeckBuilderLayout_GadgetEditMode::NullCards() const
+{
+    auto* row = Row();
+    return row ? row->nullCards : std::vector<engine::Ref<NullCardButton>>{};
+}
+
+bool DeckBuilderLayout_GadgetEditMode::Ready() const
+{
+    return Row() && Row()->Shown();
+}
+
+bool DeckBuilderLayout_GadgetEditMode::IsPartyCard(const Card& card) const
 {
     return dynamic_cast<const GadgetCardSelectableParty*>(&card) != nullptr;
+}
+
+std::shared_ptr<SaveableEquipableData> DeckBuilderLayout_GadgetEditMode::RecordOf(const Card& card) const
+{
+    return card.SaveableEquipable();
 }
 
 bool DeckBuilderLayout_GadgetEditMode::InParty(const Card& card) const
@@ -239,7 +227,14 @@ bool DeckBuilderLayout_GadgetEditMode::InParty(const Card& card) const
     return std::ranges::any_of(party, [&](const auto& gadget) { return gadget == card.SaveableData(); });
 }
 
-void DeckBuilderLayout_GadgetEditMode::ShowGadgetPage() const
+bool DeckBuilderLayout_GadgetEditMode::Ignores(const Card& card) const
+{
+    // Worn gear stays where it is; so does a list gadget already in the party, which would
+    // otherwise fill two slots.
+    return card.CurrentStatus() == Card::Status::Equipped || (!IsPartyCard(card) && InParty(card));
+}
+
+void DeckBuilderLayout_GadgetEditMode::ShowPage() const
 {
     if (auto* builder = DeckBuilderManager::Instance())
         builder->ShowCards(DeckBuilderManager::CardParent::Gadgets);
@@ -294,47 +289,6 @@ void DeckBuilderLayout_GadgetEditMode::SwapDeactivate()
                 card->ShowRemoveButton(true);
 }
 
-void DeckBuilderLayout_GadgetEditMode::Commit()
-{
-    SwapDeactivate();
-    if (auto* builder = DeckBuilderManager::Instance())
-        builder->SaveChanges();
-    if (loadoutDisplay)
-        loadoutDisplay->SelectParty(loadoutDisplay->loadedParty(), {});
-    LoadoutDisplayEditableDraggable::onPartyChanges->Raise();
-}
-
-void DeckBuilderLayout_GadgetEditMode::CardClicked(Card& card, int index)
-{
-    ShowGadgetPage();
-    if (&card == cardHoldClicked.Get()) {
-        SwapDeactivate();
-        OnSort(RememberedOption());
-        return;
-    }
-    // Worn gear stays where it is; so does a list gadget already in the party, which would
-    // otherwise fill two slots.
-    if (card.CurrentStatus() == Card::Status::Equipped || (!IsPartyCard(card) && InParty(card)))
-        return;
-    if (cardHoldClicked) {
-        if (!IsPartyCard(*cardHoldClicked) && !IsPartyCard(card)) {
-            SetCardSwap(card, index, true);
-            return;
-        }
-        Place(card, index);
-    } else if (!nullCardButton) {
-        SetCardSwap(card, index, true);
-        OnSort(RememberedOption());
-        return;
-    } else {
-        UpdateCard(card.SaveableEquipable(), *CardToSwapIndexInParty);
-        if (IsPartyCard(card))
-            UpdateCard(nullptr, index);
-    }
-    Commit();
-    OnSort(RememberedOption());
-}
-
 void DeckBuilderLayout_GadgetEditMode::Place(Card& card, int index)
 {
     Card& picked = *cardHoldClicked;
@@ -356,35 +310,6 @@ void DeckBuilderLayout_GadgetEditMode::Place(Card& card, int index)
         shown = &card;
     }
     shown->ShakeAnimate();
-}
-
-void DeckBuilderLayout_GadgetEditMode::OnNullCardClicked(NullCardButton& button)
-{
-    if (!cardHoldClicked) {
-        if (nullCardButton) {
-            SwapDeactivate();
-            return;
-        }
-        ShowGadgetPage();
-        button.SetState(NullCardButton::State::Swapped);
-        nullCardButton = engine::Ref<NullCardButton>(&button);
-        *CardToSwapIndexInParty = button.Index();
-        SwapActivate();
-        return;
-    }
-    if (IsPartyCard(*cardHoldClicked))
-        UpdateCard(nullptr, *CardToSwapIndexInParty);
-    UpdateCard(cardHoldClicked->SaveableEquipable(), button.Index());
-    Commit();
-    OnSort(RememberedOption());
-}
-
-bool DeckBuilderLayout_GadgetEditMode::RemoveCard(int slot)
-{
-    UpdateCard(nullptr, slot);
-    Commit();
-    OnSort(RememberedOption());
-    return true;
 }
 
 void DeckBuilderLayout_GadgetEditMode::OnHoldClick(Card*, int, const GadgetList&, const std::string&)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "engine/scene/routine.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/selectable_cards.h"
 #include "game/heroes/sort_option_data.h"
+#include "game/heroes/tap_swap_mode.h"
 
 #include <memory>
 #include <optional>
@@ -65,45 +65,27 @@ private:
 
 /// The deck builder's gear page: a gadget is picked by a tap on its card (in the list or in the
 /// party's gear row) or on an empty gear slot, and placed by a second tap.
-class DeckBuilderLayout_GadgetEditMode : public DeckBuilderLayout_Gadget {
+class DeckBuilderLayout_GadgetEditMode
+    : public TapSwapMode<DeckBuilderLayout_Gadget, EquipableCardSelectable, SaveableEquipableData> {
 public:
-    /// The picked party slot, or the picked list card's position; -1 for none. Set by the deck
-    /// builder's callers before it opens.
-    inline static engine::Static<SwapIndex> CardToSwapIndexInParty;
-
-    /// A display whose gear row is a swappable one.
-    engine::Ref<LoadoutDisplay> loadoutDisplay;
-
-    Card* CardHoldClicked() const { return cardHoldClicked.Get(); }
-
-    /// Picks the slot that the deck builder was opened for, if any.
-    void InitStartingCardClicked();
-    void CardClicked(Card& card, int index) override;
-    void OnNullCardClicked(NullCardButton& button);
+    void InitStartingCardClicked() override;
     void OnHoldClick(Card* card, int index, const GadgetList& gadgets, const std::string& cardInfoTitle) override;
-    /// Empties the party's gear slot; always true.
-    bool RemoveCard(int slot) override;
     void SwapActivate() override;
-    void SwapDeactivate();
-    void SetCardSwap(Card& card, int index, bool isSwapActivate);
-    /// Writes gear slot `slot` of the shown party, in memory and in the saved party.
-    void UpdateCard(const std::shared_ptr<SaveableEquipableData>& gadget, int slot);
-    void ShowInUse() {}
+    void SwapDeactivate() override;
+    void SetCardSwap(Card& card, int index, bool isSwapActivate) override;
+    void UpdateCard(const std::shared_ptr<SaveableEquipableData>& gadget, int slot) override;
 
 protected:
-    void Start() override;
+    void ShowPage() const override;
+    bool Ignores(const Card& card) const override;
+    bool IsPartyCard(const Card& card) const override;
+    void Place(Card& card, int index) override;
+    std::shared_ptr<SaveableEquipableData> RecordOf(const Card& card) const override;
+    std::vector<engine::Ref<NullCardButton>> NullCards() const override;
+    bool Ready() const override;
 
 private:
     LoadoutDisplay_GadgetSwappable* Row() const;
-    static bool IsPartyCard(const Card& card);
     /// Whether the shown party already holds this very gadget.
     bool InParty(const Card& card) const;
-    void Place(Card& card, int index);
-    /// Saves, shows the party again and lets the party upload hear it.
-    void Commit();
-    void ShowGadgetPage() const;
-    engine::Routine StartingSelection();
-
-    engine::Ref<Card> cardHoldClicked;
-    engine::RoutineSlot startRoutine;
 };

@@ -16,6 +16,7 @@
 #include "game/heroes/cards_manager.h"
 #include "game/heroes/character_filter.h"
 #include "game/heroes/loadout_display.h"
+#include "game/tutorials/rect_fetcher_register.h"
 
 #include <algorithm>
 
@@ -44,6 +45,18 @@ OwnedCharacterSaveData& OwnedHeroes()
 }
 
 } // namespace
+
+void SetTutorialTarget(engine::Node& card, std::string id)
+{
+    auto* target = card.Get<RectFetcherRegister>();
+    if (!target)
+        return;
+    target->overrideId = true;
+    target->id = std::move(id);
+    target->registerOnEnable = true;
+    if (card.ActiveInHierarchy())
+        target->Register();
+}
 
 DeckBuilderLayout_CharacterDraggableMode::DeckBuilderLayout_CharacterDraggableMode()
 {

@@ -34,6 +34,10 @@ struct SwapIndex {
     }
 };
 
+/// Gives a card made from a template with a RectFetcherRegister the tutorial target id `id`; it
+/// registers now when shown, else when it is next shown.
+void SetTutorialTarget(engine::Node& card, std::string id);
+
 /// The common base of the deck builder's card grids.
 class DeckBuilderLayout : public engine::Component {
 public:

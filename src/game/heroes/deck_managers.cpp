@@ -40,6 +40,17 @@ void Rename(LoadoutDisplayEditableDraggable* display, const std::string& partyNa
     LoadoutDisplayEditableDraggable::onPartyChanges->Raise();
 }
 
+/// The master ids of the owned gadgets, which party gear rows show. The records know their kind
+/// before their definitions are loaded.
+std::vector<std::string> GadgetMasterIds()
+{
+    std::vector<std::string> ids;
+    for (const auto& gear : RPGGameData::Instance().AccountData().inventorySaveData.ownedEquipables.ownedEquipables)
+        if (std::dynamic_pointer_cast<SaveableGadgetData>(gear))
+            ids.push_back(gear->masterID);
+    return ids;
+}
+
 } // namespace
 
 // The deck builder.
@@ -58,7 +69,8 @@ void DeckBuilderManager::Load(std::function<void()> onLoadComplete, std::functio
                               CardParent loadCard, bool resetSelection)
 {
     // A second opening would stack a second deck builder, or lose the first one's callbacks.
-    if (Instance() || SceneTransition::Instance().currentStatus == SceneTransition::Status::Busy)
+    if (Instance() || SceneTransition::Loading() ||
+        SceneTransition::Instance().currentStatus == SceneTransition::Status::Busy)
         return;
     if (resetSelection) {
         *DeckBuilderLayout_CharacterEditMode::CardToSwapIndexInParty = -1;
@@ -78,13 +90,39 @@ void DeckBuilderManager::Awake()
     *instance = engine::Ref<DeckBuilderManager>(this);
 }
 
+void DeckBuilderManager::OnDestroy()
+{
+    if (!heldGadgetIds.empty())
+        MasterIDManager::UnloadAddressableReferences(heldGadgetIds);
+}
+
 void DeckBuilderManager::Start()
 {
+    // A party's gadgets count only once their definitions are in; the party is read again then.
+    heldGadgetIds = GadgetMasterIds();
+    if (!heldGadgetIds.empty())
+        MasterIDManager::LoadAddressableReferences(heldGadgetIds, this, [self = engine::Ref<DeckBuilderManager>(this)] {
+            if (self)
+                self->ReadGadgetsAgain();
+        });
     AppEventListener::Instance().AddPopupBackButtonEvent(this, [self = engine::Ref<DeckBuilderManager>(this)] {
         if (self)
             self->BackButtonEvent();
     });
     ShowCards(CardParent::Characters);
+}
+
+void DeckBuilderManager::ReadGadgetsAgain()
+{
+    auto* display = loadoutDisplay.Get();
+    if (!display || display->PartyIndex() < 0 ||
+        display->PartyIndex() >= static_cast<int>(display->Parties().savedParties.size()))
+        return;
+    const auto& saved = display->Parties().savedParties[static_cast<std::size_t>(display->PartyIndex())];
+    // Read again only when gadgets were missed: a new reading drops what has been picked.
+    if (saved &&
+        LoadedParty::FromSaved(*saved, display->Account()).saveableGadgets != display->loadedParty().saveableGadgets)
+        display->LoadData();
 }
 
 void DeckBuilderManager::ShowCards(CardParent cardParent)
@@ -159,6 +197,9 @@ std::vector<std::string> DeckViewManager::AddressableAssetMasterIDs()
         if (const auto& accessory = hero->EquipedAccessorySaveableData())
             ids.push_back(accessory->masterID);
     }
+    // The parties' gear rows show gadgets, whose definitions must be in before the parties are read.
+    for (auto& id : GadgetMasterIds())
+        ids.push_back(std::move(id));
     return ids;
 }
 

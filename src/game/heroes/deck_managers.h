@@ -64,7 +64,13 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+
+private:
+    /// Reads the shown party again if its gadgets were missed before their definitions were in.
+    void ReadGadgetsAgain();
+    std::vector<std::string> heldGadgetIds;
 };
 
 /// The cards screen's party view: the saved parties, the hero list beneath them, auto-fill, the
@@ -85,7 +91,7 @@ public:
     static int SelectedPartIndex();
     DeckBuilderLayout_CharacterDraggableMode* DeckBuilder_Character() const { return _deckBuilder_Character.Get(); }
     DeckBuilderLayout_Gadget* DeckBuilder_Gadget() const;
-    /// The master ids of the owned heroes and their worn gear.
+    /// The master ids of the owned heroes, their worn gear and the owned gadgets.
     static std::vector<std::string> AddressableAssetMasterIDs();
 
     void Init();

@@ -129,8 +129,9 @@ void GadgetsCardsManager::OnLimitsUpdated(LimitType type)
 
 void GadgetsCardsManager::InitValues(const GearList& records)
 {
+    // Gadgets have their own list on the page; this one holds weapons and accessories.
     for (const auto& record : records)
-        if (record)
+        if (record && !EquipableObjectExtension::IsGadget(record->RPGObjectData()))
             AddCard(record, EquipableObjectExtension::IsWeapon(record->RPGObjectData()));
     AfterChange();
 }

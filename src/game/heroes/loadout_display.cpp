@@ -18,9 +18,10 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/data/save/saveable_party_data.h"
+#include "game/heroes/card_info/gadget_viewer.h"
 #include "game/heroes/card_info_prefab.h"
 #include "game/heroes/deck_builder_layout.h"
-#include "game/heroes/card_info/gadget_viewer.h"
+#include "game/heroes/selectable_cards.h"
 #include "game/heroes/team_information_viewer.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/shell/main_menu_canvas.h"
@@ -113,10 +114,12 @@ engine::Node& LoadoutDisplay_Slotted::MakeCard(int slotIndex)
 void LoadoutDisplay_Party::Initialize(const LoadedParty& party, std::function<void()> onFinish)
 {
     const auto ids = party.GetMasterIdList();
+    ++pendingLoads;
     MasterIDManager::LoadAddressableReferences(
         ids, this, [self = engine::Ref<LoadoutDisplay_Party>(this), party, onFinish = std::move(onFinish)] {
             if (!self)
                 return;
+            --self->pendingLoads;
             self->LoadoutDisplay_Slotted::Initialize(party, {});
             self->InstantiateParty(party);
             self->shown = true;
@@ -139,7 +142,19 @@ void LoadoutDisplay_Party::InstantiateParty(const LoadedParty& party)
         auto* card = MakeCard(i).Get<CharacterCardInstance>();
         if (!card)
             continue;
-        card->Initialize(hero, i, 1.0f, {});
+        // A tap shows the party's heroes in the viewer; a hold opens the deck builder on the slot.
+        card->Initialize(hero, i, 1.0f, [heroes = party.saveableCharacters, name = party.name](int index) {
+            CardModelViewer_Character::LoadCharacters({heroes.begin(), heroes.end()}, index, name,
+                                                      MainMenuCanvas::OnCardInfoViewerClicked,
+                                                      MainMenuCanvas::OnCardInfoViewerExit);
+        });
+        if (auto* selectable = dynamic_cast<CharacterCardSelectable*>(card))
+            selectable->onHoldClick.Add(card, [display = owner](int slot) {
+                MainMenuCanvas::OnCardHold_Character(slot, true, [display] {
+                    if (display)
+                        display->LoadData();
+                });
+            });
         if (auto* face = dynamic_cast<CardInfoPrefab_Character_Party*>(card->CardInfoPrefab()))
             face->InitAddStatValues(attack[static_cast<std::size_t>(i)], hp[static_cast<std::size_t>(i)]);
         charCardSelectablesOld.emplace_back(card);
@@ -224,12 +239,15 @@ void LoadoutDisplay_Gadget::InstantiateParty(const LoadedParty& party)
         auto* card = MakeCard(i).Get<EquipableCardInstance>();
         if (!card)
             continue;
-        // A tap opens the gear card info viewer on the party's gear; the empty slots drop out there.
+        // A tap opens the gear card info viewer on the party's gear (the empty slots drop out there); a hold
+        // opens the deck builder on the slot.
         card->Initialize(gear, i, 0.61f, [party](int index) {
             const std::vector<std::shared_ptr<SaveableEquipableData>> gear(party.saveableGadgets.begin(),
                                                                            party.saveableGadgets.end());
             CardInfoViewer_Gadget::LoadGadgets(gear, index, party.name, {}, MainMenuCanvas::OnCardInfoViewerExit);
         });
+        if (auto* selectable = dynamic_cast<EquipableCardSelectable*>(card))
+            selectable->onHoldClick.Add(card, [](int slot) { MainMenuCanvas::OnCardHold_Gadget(slot, true); });
         gadgetCardSelectables.emplace_back(card);
     }
 }
@@ -281,10 +299,12 @@ void LoadoutDisplay::SelectParty(const LoadedParty& party, std::function<void()>
     for (const auto& hero : party.saveableCharacters)
         if (hero)
             heroIds.push_back(hero->masterID);
+    ++pendingSelects;
     MasterIDManager::LoadAddressableReferences(
         heroIds, this, [self = engine::Ref<LoadoutDisplay>(this), party, onFinish = std::move(onFinish)] {
             if (!self)
                 return;
+            --self->pendingSelects;
             self->ShowTexts(party);
             if (self->_partyDisplay)
                 self->_partyDisplay->Initialize(party, onFinish);

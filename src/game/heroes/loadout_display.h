@@ -26,6 +26,7 @@ class AccountData;
 class DeckBuilderLayout_CharacterDraggableMode;
 class DraggableDropContainer;
 class DraggableObject;
+class LoadoutDisplay;
 class LoadoutDisplayEditableDraggable;
 class PartySaveData;
 class SaveablePartyData;
@@ -69,8 +70,8 @@ public:
     std::vector<engine::Ref<NullCardButton>> nullCards;
 
     virtual void Initialize(const LoadedParty& party, std::function<void()> onFinish);
-    /// Whether the row has made its cards for a party at least once.
-    bool Shown() const { return shown; }
+    /// Whether the row has made its cards for a party and waits for no other.
+    bool Shown() const { return shown && pendingLoads == 0; }
     void ClearSlots();
     /// Puts `node` under anchor `slotIndex` at its centre.
     void ParentObjectToSlot(engine::Node& node, int slotIndex);
@@ -79,12 +80,16 @@ public:
 protected:
     LoadedParty _partyObject;
     bool shown = false;
+    int pendingLoads = 0;
 };
 
 /// The five hero slots.
 class LoadoutDisplay_Party : public LoadoutDisplay_Slotted {
 public:
     std::vector<engine::Ref<CharacterCardInstance>> charCardSelectablesOld;
+    /// The display the row belongs to, which reads its parties again after the deck builder that
+    /// a card's hold opens; optional.
+    engine::Ref<LoadoutDisplay> owner;
     void Initialize(const LoadedParty& party, std::function<void()> onFinish) override;
     /// Refreshes the cards whose heroes are still owned and drops the others.
     void RefreshCards();
@@ -146,6 +151,8 @@ public:
     void LoadData();
     /// Shows `party`; `onFinish` runs once the hero cards are in place. Nothing while inactive.
     virtual void SelectParty(const LoadedParty& party, std::function<void()> onFinish);
+    /// Whether every party asked to be shown has been shown.
+    bool Settled() const { return pendingSelects == 0; }
     void ShowNextLoadout();
     void ShowPreviousLoadout();
     /// Writes hero slot `slot` (0 to 4) of the shown party in memory and in the saved party; none
@@ -167,6 +174,7 @@ private:
 
     ::AccountData* account = nullptr;
     LoadedParty empty;
+    int pendingSelects = 0;
 };
 
 /// The party display whose hero slots take dragged hero cards; every change is written at once to

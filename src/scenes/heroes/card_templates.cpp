@@ -227,13 +227,13 @@ Node& SwapFrame(Node& parent, std::string_view frame)
     return swap;
 }
 
-/// A small round remove button in the card's top corner.
+/// A small round remove button in the card's top left corner, clear of the mana; the tap-to-swap rows show it on every
+/// card, also on those made after the party was last shown.
 Node& RemoveButton(Node& root, std::function<void()> onRemove)
 {
     auto& button = kit::IconButton(root, "RemoveButton", "close", 64);
-    ui::RectOf(button.Node()).Place({1, 1}, {64, 64}, {-16, -16});
+    ui::RectOf(button.Node()).Place({0, 1}, {64, 64}, {16, -16});
     button.onClick.Add(&button, std::move(onRemove));
-    button.Node().SetActive(false);
     return button.Node();
 }
 
@@ -262,6 +262,16 @@ void BuildHeroGridCard(Node& root)
     card.selectedOverlay = Ref<Node>(&selected);
     card.swapOverlay = Ref<Node>(&SwapFrame(root, "art/cards/frame_legendary"));
     TutorialTarget(root);
+}
+
+// A party hero of a display that only shows the party: a tap opens the viewer, a hold the deck builder.
+void BuildHeroPartyCardPlain(Node& root)
+{
+    auto& face = FaceOn<CardInfoPrefab_Character_Party>(root);
+    Node& content = CardBody(root, face, partyCardSize, "art/cards/frame_common");
+    HeroFields(content, face, partyCardSize, false, false);
+    Stars(content, face, {0, 18}, 26);
+    root.Add<CharacterCardSelectable>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
 }
 
 // A party hero of a tap-to-swap row, with its remove button.
@@ -507,12 +517,11 @@ void BuildGearCardCombatStats(Node& root)
     root.Add<EquipableCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
 }
 
+// A gadget in a party's gear row: a hold opens the deck builder on it.
 void BuildGadgetPartyCard(Node& root)
 {
     auto& face = GearCard<CardInfoPrefab_Gadget_Party>(root, false, false);
-    auto& card = root.Add<EquipableCardInstance>();
-    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
-    root.Add<ui::Button>().onClick.Add(&card, [&card] { card.CardClicked(); });
+    root.Add<EquipableCardSelectable>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
 }
 
 // A gadget of the gear lists: a tap picks (or opens), a hold opens the deck builder.
@@ -645,7 +654,7 @@ LoadoutDisplay_Party& AddHeroRow(Node& heroes, LoadoutKind kind, LoadoutDisplayE
     }
     if (!draggableDisplay) {
         auto& row = heroes.Add<LoadoutDisplay_Party>();
-        row.cardTemplate = "HeroPartyCard";
+        row.cardTemplate = "HeroPartyCardPlain";
         return row;
     }
     auto& row = heroes.Add<LoadoutDisplay_PartySwappableDraggable>();
@@ -656,7 +665,7 @@ LoadoutDisplay_Party& AddHeroRow(Node& heroes, LoadoutKind kind, LoadoutDisplayE
 
 LoadoutDisplay_Gadget& AddGearRow(Node& gear, LoadoutKind kind)
 {
-    if (kind == LoadoutKind::TapSwap || kind == LoadoutKind::DeckBuilder) {
+    if (kind == LoadoutKind::DeckBuilder) {
         auto& row = gear.Add<LoadoutDisplay_GadgetSwappable>();
         row.cardTemplate = "GadgetPartyCardSwappable";
         return row;
@@ -708,6 +717,7 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, Loadout
     const glm::vec2 heroSlot = partyCardSize;
     Node& heroes = Place(panel, "HeroSlots", {0.5f, 1}, {size.x - 40, heroSlot.y + 20}, {0, -210 - heroSlot.y / 2});
     LoadoutDisplay_Party& party = AddHeroRow(heroes, kind, editableDisplay);
+    party.owner = Ref<LoadoutDisplay>(&display);
     const float step = (size.x - 40) / 5;
     for (int i = 0; i < 5; ++i) {
         Node& anchor = Place(heroes, "Slot" + std::to_string(i + 1), {0, 0.5f}, heroSlot, {step * (i + 0.5f), 0});
@@ -756,6 +766,7 @@ void RegisterCardTemplates()
         {"GadgetPartyCardSwappable", BuildGadgetPartyCardSwappable},
         {"HeroGridCard", BuildHeroGridCard},
         {"HeroPartyCardSwappable", BuildHeroPartyCardSwappable},
+        {"HeroPartyCardPlain", BuildHeroPartyCardPlain},
         {"CurrencyCard", BuildCurrencyCard},
         {"PowerUpCardSelectable", BuildPowerUpMaterialCard},
         {"LoadoutDisplay", [](Node& root) { BuildLoadoutDisplay(root, "loadout", true); }},

@@ -17,7 +17,7 @@ enum class LoadoutKind {
     Draggable,
     /// Draggable hero slots over tap-to-swap gear slots, as the deck builder edits them.
     DeckBuilder,
-    /// Hero and gear slots edited by taps.
+    /// Hero slots edited by taps; a gadget's hold opens the deck builder on it.
     TapSwap,
 };
 LoadoutDisplay& BuildLoadoutDisplay(engine::Node& root, std::string_view events, LoadoutKind kind, bool nameField);

@@ -20,6 +20,7 @@
 #include "game/heroes/cards_manager.h"
 #include "game/heroes/character_filter.h"
 #include "game/heroes/character_fragments.h"
+#include "game/heroes/deck_builder_character.h"
 #include "game/heroes/deck_builder_gadget.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
@@ -93,18 +94,24 @@ ScrollWell MakeScrollWell(Node& parent, std::string name, float top, float botto
     return {well, viewport, content, scroll};
 }
 
-/// The scrolling grid of hero cards between `top` and `bottom`.
-Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, float top, float bottom)
+/// Lays hero cards out three a row in a well's content, which grows with them.
+void HeroCardGrid(Node& content)
 {
-    const ScrollWell area = MakeScrollWell(parent, "HeroGrid", top, bottom);
-    auto& grid = area.content.Add<ui::GridLayoutGroup>();
+    auto& grid = content.Add<ui::GridLayoutGroup>();
     grid.SetCellSize({240, 320});
     grid.SetSpacing({24, 24});
     grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
     grid.SetConstraintCount(3);
     grid.SetChildAlignment(ui::Alignment::UpperCenter);
     grid.SetPadding({12, 12, 12, 12});
-    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+}
+
+/// The scrolling grid of hero cards between `top` and `bottom`.
+Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, float top, float bottom)
+{
+    const ScrollWell area = MakeScrollWell(parent, "HeroGrid", top, bottom);
+    HeroCardGrid(area.content);
 
     auto& culling = area.well.Add<ScrollContentCulling>();
     culling.viewport = Ref<ui::RectTransform>(&ui::RectOf(area.viewport));
@@ -257,15 +264,7 @@ void BuildInventoryCategory(Node& root)
 Node& PageColumn(Node& page, std::string name, float top, float bottom)
 {
     const ScrollWell area = MakeScrollWell(page, std::move(name), top + 100, bottom);
-    auto& column = area.content.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(theme::space::tight);
-    column.SetPadding({12, 12, 12, 12});
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    kit::StackContent(area.content, theme::space::tight);
     return area.content;
 }
 
@@ -336,14 +335,7 @@ DeckBuilderLayout_GadgetEditMode& GadgetPage(Node& page, Node& host, LoadoutDisp
     ui::RectOf(heroes.Node()).Place({1, 0.5f}, {240, 100}, {-130, 0}, centre);
 
     const ScrollWell area = MakeScrollWell(page, "GadgetGrid", top + 120, bottom);
-    auto& column = area.content.Add<ui::VerticalLayoutGroup>();
-    column.SetPadding({12, 12, 12, 12});
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    area.content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    kit::StackContent(area.content, 0);
     Node& empty = EmptyMarker(area.content, "GadgetsEmpty", "No gadgets yet");
     Node& grid = SmallCardGrid(area.content, "Gadgets");
 
@@ -360,9 +352,39 @@ DeckBuilderLayout_GadgetEditMode& GadgetPage(Node& page, Node& host, LoadoutDisp
     return list;
 }
 
+/// The older party editor: the party over every owned hero, changed by taps (pick, then place).
+void BuildPartyTapEditor(Node& root)
+{
+    constexpr const char* events = "tapeditor";
+    ui::RectOf(root).Stretch();
+    Node& spot = TopPlaced(root, "LoadoutSpot", {panelWidth, 700}, 0);
+    ui::RectOf(spot).SetPivot({0.5f, 0.5f});
+    ui::RectOf(spot).SetAnchoredPosition({0, -350});
+    auto& display = BuildLoadoutDisplay(spot, events, LoadoutKind::TapSwap, false);
+    auto& editor = root.Add<DeckBuilderLayout_CharacterEditMode>();
+    editor.loadoutDisplay = Ref<LoadoutDisplay>(&display);
+    if (auto* row = dynamic_cast<LoadoutDisplay_PartySwappable*>(display.PartyDisplay()))
+        row->editLayout = Ref<DeckBuilderLayout_CharacterEditMode>(&editor);
+
+    Node& toolbar = TopPlaced(root, "TapEditToolbar", {panelWidth, 90}, 720);
+    auto& hint = kit::Label(toolbar, "Hint", "Tap a hero, then where it goes", kit::TextStyle::Small);
+    ui::RectOf(hint.Node()).Place({0, 0.5f}, {620, 90}, {310, 0}, {0.5f, 0.5f});
+    auto& count = kit::Label(toolbar, "HeroCount", "", kit::TextStyle::Body);
+    ui::RectOf(count.Node()).Place({1, 0.5f}, {200, 90}, {-100, 0}, {0.5f, 0.5f});
+    editor.cardsCount = Ref<ui::Text>(&count);
+    editor.countColor = theme::text;
+    editor.overLimitColor = theme::danger;
+
+    const ScrollWell area = MakeScrollWell(root, "TapEditGrid", 820, 0);
+    HeroCardGrid(area.content);
+    editor.cardParent = Ref<Node>(&area.content);
+}
+
 /// The cards tab's gadgets, under the weapons and accessories: a hold opens the deck builder.
 DeckBuilderLayout_Gadget& GadgetSection(Node& column)
 {
+    // The cards' names hang below their grid; the caption keeps clear of them.
+    kit::PreferSize(column.AddChild("GadgetsGap"), {820, 30});
     auto& title = kit::Label(column, "GadgetsCaption", "Gadgets", kit::TextStyle::Header);
     kit::PreferSize(title.Node(), {820, 80});
     auto& count = kit::Label(title.Node(), "GadgetCount", "", kit::TextStyle::Small);
@@ -458,6 +480,7 @@ void BuildDeckBuilder(engine::Scene& scene)
 void RegisterDeckTemplates()
 {
     engine::RegisterTemplate(cardsTabTemplate, BuildCardsTabRoot);
+    engine::RegisterTemplate("PartyTapEditor", BuildPartyTapEditor);
     engine::RegisterTemplate("InventoryCategory", BuildInventoryCategory);
     RegisterSortTemplates();
     engine::RegisterScene(DeckBuilderManager::SCENE_NAME, BuildDeckBuilder);

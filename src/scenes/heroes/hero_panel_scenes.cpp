@@ -32,7 +32,8 @@ using engine::Node;
 using Element = CharacterElement::ElementType;
 
 constexpr std::string_view teamEvents = "teaminfo";
-constexpr int viewerOrder = 40;
+// Over the deck builder, whose party opens it; under the popups.
+constexpr int viewerOrder = 50;
 
 using kit::Picture;
 using kit::Place;

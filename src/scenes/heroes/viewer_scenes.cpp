@@ -31,8 +31,8 @@ using engine::Node;
 using viewer::Place;
 using viewer::Text;
 
-// Over the main menu's header and bar, under the popups.
-constexpr int screenOrder = 25;
+// Over the main menu's header and bar and the deck builder, which open viewers; under the popups.
+constexpr int screenOrder = 50;
 constexpr const char* heroEvents = "heroviewer";
 constexpr const char* heroCard = "HeroCombatStatsCard";
 

@@ -430,6 +430,19 @@ Node& Dialog(Node& parent, std::string name, std::string title, glm::vec2 size)
     return content;
 }
 
+void StackContent(Node& content, float spacing)
+{
+    auto& column = content.Add<ui::VerticalLayoutGroup>();
+    column.SetSpacing(spacing);
+    column.SetPadding({12, 12, 12, 12});
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+}
+
 Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing)
 {
     Node& well = Panel(parent, std::move(name), size, PanelStyle::Well);
@@ -444,15 +457,7 @@ Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing)
     rt.SetPivot({0.5f, 1});
     rt.SetSizeDelta({0, 0});
     rt.SetAnchoredPosition({0, 0});
-    auto& column = content.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetPadding({12, 12, 12, 12});
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    StackContent(content, spacing);
 
     auto& scroll = well.Add<PickableScrollRect>();
     scroll.horizontal = false;

@@ -97,6 +97,8 @@ Node& Dialog(Node& parent, std::string name, std::string title, glm::vec2 size =
 /// A vertical scroll list in a dark well: returns the content column, which grows with its
 /// children. The scroll view is on the returned node's grandparent.
 Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing = 16);
+/// Lays a scroll content's children in a centred column that grows with them, as ScrollList does.
+void StackContent(Node& content, float spacing);
 
 /// A one-line text field with a placeholder.
 engine::ui::InputField& TextField(Node& parent, std::string name, std::string placeholder, glm::vec2 size = {760, 120});
