@@ -27,11 +27,15 @@ namespace anim = engine::anim;
 using Preset = CutSceneManager::AnimationPreset;
 
 constexpr float moveSeconds = 0.6f;
-// Where the camera frames the model: a little above its waist, a few steps in front.
-constexpr glm::vec3 framed{0, 1.2f, -4.5f};
-constexpr float zoomDepth = 4.0f;
-constexpr float sweepWidth = 3.5f;
-constexpr float sweepHeight = 2.5f;
+// Where the lens frames the model: a little above its waist, a few steps in front.
+constexpr glm::vec3 framed{0, 1.8f, -13.0f};
+// The model is turned half about to face the lens, so the rig looks from that side.
+constexpr float facingYaw = 180;
+// The size of a figure on the stage.
+constexpr float figureScale = 2.2f;
+constexpr float zoomDepth = 6.0f;
+constexpr float sweepWidth = 6.0f;
+constexpr float sweepHeight = 4.0f;
 
 /// A clip that carries the lens from `from` to `to` with eased ends.
 std::shared_ptr<const anim::Clip> Move(std::string name, glm::vec3 from, glm::vec3 to)
@@ -56,7 +60,8 @@ std::shared_ptr<const anim::Clip> HalfTurn(std::string name)
     clip->length = moveSeconds * 2;
     anim::Track turn;
     turn.property = anim::TrackProperty::LocalRotation;
-    turn.curves = {anim::Curve::Constant(0, clip->length, 0), anim::Curve::EaseInOut(0, 0, clip->length, 180),
+    turn.curves = {anim::Curve::Constant(0, clip->length, 0),
+                   anim::Curve::EaseInOut(0, facingYaw, clip->length, facingYaw + 180),
                    anim::Curve::Constant(0, clip->length, 0)};
     clip->tracks.push_back(std::move(turn));
     return clip;
@@ -95,7 +100,9 @@ std::shared_ptr<const anim::Controller> CameraMoves()
 // The character the cut-scene lends from its pool; the manager gives it the unit's figure.
 void BuildCutSceneModel(Node& root)
 {
-    root.Add<anim::Figure>();
+    Node& model = root.AddChild("Model");
+    model.SetLocalScale({figureScale, figureScale, 1});
+    model.Add<anim::Figure>();
 }
 
 void BuildCharacterCutScene(Node& root)
@@ -108,6 +115,7 @@ void BuildCharacterCutScene(Node& root)
     // The camera sees only the lent model, in front of the battle and behind the interface. The
     // rig turns about the model; the lens moves within it.
     Node& rig = root.AddChild("CutSceneCamera");
+    rig.SetLocalEulerAngles({0, facingYaw, 0});
     Node& lensNode = rig.AddChild("Lens");
     lensNode.SetLocalPosition(framed);
     auto& lens = lensNode.Add<engine::render::Camera>();
@@ -124,8 +132,9 @@ void BuildCharacterCutScene(Node& root)
     manager.targetCamAnim = &moves;
 
     Node& front = root.AddChild("FrontCanvas");
-    engine::ui::RectOf(front);
+    engine::ui::RectOf(front).Stretch();
     front.Add<engine::ui::Canvas>().SetSortingOrder(75);
+    front.Add<engine::ui::CanvasScaler>();
     kit::Button(front, "SkipCutSceneButton", "Skip", "cutscene", kit::ButtonStyle::Plain, {240, 110});
     engine::ui::RectOf(*front.Find("SkipCutSceneButton")).Place({1, 0}, {240, 110}, {-160, 120});
     manager.frontCanvas = &front;

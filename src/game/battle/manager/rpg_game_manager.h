@@ -203,6 +203,10 @@ public:
     void OnEnemyWavesCleared();
     void OnPlayerWavesCleared();
     void OnRevive();
+    /// Developer ends, for a debug options panel, which runs the next actor afterwards: 999999
+    /// Rainbow damage to every hero, or to every enemy of the wave, then the game-state test.
+    void Debug_Suicide();
+    void Debug_WipeWave();
 
     // Waves.
     void TrySpawnNextEnemyWave();

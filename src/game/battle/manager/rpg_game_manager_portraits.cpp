@@ -21,6 +21,7 @@
 #include "game/core/popups/input_blocking.h"
 #include "game/tutorials/extension_methods.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -32,14 +33,16 @@ bool PanelOpen(const CharacterGameInfoUI* panel)
     return panel && panel->CurrentState() == CharacterGameInfoUI::State::Active;
 }
 
-/// The panel lists the status effects live on the unit it shows.
+/// The panel lists the status effects live on the unit it shows, in order of application.
 void FillEffects(CharacterGameInfoUI& panel, const StatusHandler& status, const CharacterInstance& unit)
 {
     auto* all = dynamic_cast<CharacterAllInfoUI*>(&panel);
     if (!all || !all->_statsUI)
         return;
     all->_statsUI->activeEffects.clear();
-    for (const auto& effect : status.GetAllEffectsOn(&unit))
+    auto live = status.GetAllEffectsOn(&unit);
+    std::ranges::stable_sort(live, {}, [](const auto& effect) { return effect->globalEffectOrder(); });
+    for (const auto& effect : live)
         if (effect && !effect->hasExpired())
             all->_statsUI->activeEffects.emplace_back(effect.get());
 }

@@ -68,10 +68,13 @@ void CutSceneManager::Show(CharacterInstance& characterInstance, AnimationPreset
     engine::Node& model = *lentModel;
     model.SetLocalPosition({0, 0, 0});
     model.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
-    model.SetLayer(engine::render::Layers::NameToLayer(renderLayer), true);
     charAnim = model.GetInChildren<engine::anim::Figure>(true);
-    if (charAnim)
+    if (charAnim) {
         charAnim->SetDefinition(std::move(figure));
+        charAnim->SetAnimation(0, characterAnimationData.animIdle().animName, true);
+    }
+    // After the figure has built its parts, so they go on the layer too.
+    model.SetLayer(engine::render::Layers::NameToLayer(renderLayer), true);
     model.SetActive(true);
     if (frontCanvas)
         frontCanvas->SetActive(true);
