@@ -18,6 +18,7 @@
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/lock_marker_control.h"
 #include "game/battle_view/hud/unit_hud.h"
+#include "game/battle_view/rpg_battle_presentation.h"
 #include "game/core/popups/input_blocking.h"
 #include "game/tutorials/extension_methods.h"
 
@@ -207,4 +208,18 @@ void RPGGameManager::CancelCharacterSkill()
 {
     if (_inputMode)
         _inputMode->SetInputType(InputMode::InputModeType::Standard);
+}
+
+CharacterInstancePortrait* RPGGameManager::GetPortraitByIndex(int index) const
+{
+    const auto& groups = playerEntityManager().entityGroupInstances();
+    if (index < 0 || index >= static_cast<int>(groups.size()))
+        return nullptr;
+    const EntityGroup_RPG* group = groups[static_cast<std::size_t>(index)].get();
+    const CharacterInstance* unit = group ? group->characterInstance() : nullptr;
+    spdlog::info("[GetPortraitByIndex + {} = {}", index, unit ? unit->displayName() : std::string());
+    const RPGBattlePresentation* stage = RPGBattlePresentation::Instance();
+    if (!group || !group->isPlayerGroup() || !stage)
+        return nullptr;
+    return stage->PortraitOf(group);
 }
