@@ -11,13 +11,15 @@ namespace {
 
 constexpr int wipeDamage = 999999;
 
-std::vector<CharacterInstance*> Targeted(const TargetingHandler& targeting)
+/// Deals the wipe to whatever the targeting handler targets now, then runs the outcome test.
+void WipeTargets(const RPGGameManager& battle)
 {
     std::vector<CharacterInstance*> units;
-    for (const auto& unit : targeting.targetingCharacters())
+    for (const auto& unit : battle.TargetingHandler().targetingCharacters())
         if (unit)
             units.push_back(unit.Get());
-    return units;
+    battle.DamageHandler().ApplyDamage(wipeDamage, units, CharacterElement::ElementType::Rainbow);
+    battle.gameStateHandler().CheckGameState();
 }
 
 } // namespace
@@ -26,14 +28,12 @@ void RPGGameManager::Debug_Suicide()
 {
     spdlog::warn("[RPGGameManager] [Debug_Suicide]");
     TargetingHandler().SetTargetParty_PlayerParty();
-    DamageHandler().ApplyDamage(wipeDamage, Targeted(TargetingHandler()), CharacterElement::ElementType::Rainbow);
-    gameStateHandler().CheckGameState();
+    WipeTargets(*this);
 }
 
 void RPGGameManager::Debug_WipeWave()
 {
     spdlog::warn("[RPGGameManager] [Debug_WipeWave]");
     TargetingHandler().SetTargetParty_EnemyParty();
-    DamageHandler().ApplyDamage(wipeDamage, Targeted(TargetingHandler()), CharacterElement::ElementType::Rainbow);
-    gameStateHandler().CheckGameState();
+    WipeTargets(*this);
 }
