@@ -9,16 +9,20 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle_view/stage/cut_scene_manager.h"
 #include "game/battle_view/stage/environment_manager.h"
 #include "game/battle_view/stage/rpg_camera.h"
 #include "game/battle_view/stage/rpg_camera_handler.h"
 #include "game/battle_view/stage/victory_sequence.h"
 #include "game/battle_view/stage/wave_transition_handler.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/party_object.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/kit/kit.h"
 
 #include <fmt/format.h>
+#include <memory>
 
 namespace drive {
 
@@ -53,6 +57,27 @@ public:
         busy = true;
         flow.Restart(this, ToNextWave());
     }
+
+    /// The character cut-scene of a stand-in hero: in from the right, out with a half turn.
+    void CutScene()
+    {
+        auto* cutScene = CutSceneManager::Instance();
+        if (!cutScene || !hero || busy)
+            return;
+        busy = true;
+        Show("Cut-scene");
+        const engine::Ref<StageGalleryDirector> self(this);
+        cutScene->Show(*hero, CutSceneManager::AnimationPreset::ZoomOutRightToLeft,
+                       CutSceneManager::AnimationPreset::Rotate180, [self] {
+                           if (!self)
+                               return;
+                           self->busy = false;
+                           self->Show("Cut-scene ended");
+                       });
+    }
+
+    engine::Ref<CharacterInstance> hero;
+    std::unique_ptr<PartySlotCharacter> heroSlot;
 
     void Victory()
     {
@@ -112,6 +137,18 @@ private:
     engine::RoutineSlot flow;
 };
 
+// A hero outside any battle, for the character cut-scene.
+void AddStandInHero(engine::Scene& scene, StageGalleryDirector& director)
+{
+    director.heroSlot = std::make_unique<PartySlotCharacter>();
+    director.heroSlot->masterID = engine::assets::DefinitionRef<CharacterObject>("Hero_Aster");
+    if (!director.heroSlot->masterID.Resolve(GameDefinitions::Set()))
+        return;
+    auto& hero = scene.AddRoot("StandInHero").Add<CharacterInstance>();
+    hero.Initialize(director.heroSlot.get(), 0, 0, {});
+    director.hero = &hero;
+}
+
 void BuildStageGallery(engine::Scene& scene)
 {
     GameDefinitions::Load();
@@ -136,14 +173,18 @@ void BuildStageGallery(engine::Scene& scene)
     engine::ui::RectOf(readout.Node()).SetAnchoredPosition({0, -110});
     engine::Node& buttons = kit::Row(boardArea, "Buttons", 40);
     engine::ui::RectOf(buttons).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    engine::ui::RectOf(buttons).SetSizeDelta({900, 140});
-    auto& next = kit::PrimaryButton(buttons, "NextWaveButton", "Next wave", {420, 132});
-    auto& victoryButton = kit::Button(buttons, "VictoryButton", "Victory", kit::ButtonStyle::Secondary, {420, 132});
+    engine::ui::RectOf(buttons).SetSizeDelta({1000, 140});
+    auto& next = kit::PrimaryButton(buttons, "NextWaveButton", "Next wave", {300, 132});
+    auto& victoryButton = kit::Button(buttons, "VictoryButton", "Victory", kit::ButtonStyle::Secondary, {240, 132});
+    auto& cutSceneButton = kit::Button(buttons, "CutSceneButton", "Cut-scene", kit::ButtonStyle::Secondary, {300, 132});
 
     auto& director = canvas.Add<StageGalleryDirector>();
     director.readout = &readout;
     next.onClick.Add(&director, &StageGalleryDirector::NextWave);
     victoryButton.onClick.Add(&director, &StageGalleryDirector::Victory);
+    cutSceneButton.onClick.Add(&director, &StageGalleryDirector::CutScene);
+    world.Instantiate("CharacterCutScene", &scene.AddRoot("CutScene"));
+    AddStandInHero(scene, director);
 }
 
 } // namespace

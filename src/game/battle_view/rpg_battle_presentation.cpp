@@ -278,7 +278,9 @@ void RPGBattlePresentation::SyncEffectIcons()
         CharacterInstance* unit = view.group ? view.group->characterInstance() : nullptr;
         if (!hud || !hud->effects || !unit)
             continue;
-        const auto live = battle->statusHandler().GetAllEffectsOn(unit);
+        // Icons line up in order of application.
+        auto live = battle->statusHandler().GetAllEffectsOn(unit);
+        std::ranges::stable_sort(live, {}, [](const auto& effect) { return effect->globalEffectOrder(); });
         std::vector<int> ids;
         for (const auto& effect : live)
             if (effect && !effect->hasExpired() && !effect->data().displaySprite.key.empty())

@@ -462,6 +462,7 @@ void WireVictoryToStage(Node& victory, Node& stage)
 
 void RegisterStageTemplates()
 {
+    RegisterCutSceneTemplates();
     engine::RegisterTemplate("BattleStage", BuildBattleStage);
     engine::RegisterTemplate("WaveTransitionCanvas", BuildWaveTransition);
     engine::RegisterTemplate("VictorySequence", BuildVictorySequence);

@@ -51,6 +51,25 @@ TEST_F(BattleFixture, TheGameStateTestDecidesBySidesAndWavesLeft)
     }
 }
 
+TEST_F(BattleFixture, TheDeveloperEndsWipeTheWaveOrTheHeroesAndLetTheGameStateTestDecide)
+{
+    StartBattle("TwoWaves");
+    manager->Debug_WipeWave();
+    for (CharacterInstance* enemy : Enemies())
+        EXPECT_LE(enemy->stats().currentHP(), 0);
+    EXPECT_EQ(gameState->state(), GameStateHandler::GSM_State::RespawningEnemy);
+    EXPECT_TRUE(outcomes.empty());
+
+    manager->Node().Destroy();
+    world.Tick(frame);
+    StartBattle("TwoWaves");
+    manager->Debug_Suicide();
+    for (CharacterInstance* hero : Heroes())
+        EXPECT_LE(hero->stats().currentHP(), 0);
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_EQ(presentation->Count("failed"), 1);
+}
+
 TEST_F(BattleFixture, AFallenWaveMovesTheStageThenClosesTheCurtainThenSpawnsTheNext)
 {
     StartBattle("TwoWaves");

@@ -195,6 +195,20 @@ TEST_F(StatusFixture, TheHandlerNumbersKeepsAndRemovesEffects)
     Handler().OnTurnStart(TurnState::PlayerTurn);
     EXPECT_FALSE(Listed(shortOne, Knight()));
     EXPECT_EQ(longOne->procsUntilExpiry(), 1);
+
+    // The handler lists a unit's effects kind by kind, attribute effects first; the unit's
+    // chronological view puts the older binary effect first.
+    auto later = Handler().AddNewStatusEffect(Buff(Attribute::Defense, 0.1f), Mage(), Knight());
+    auto position = [](const auto& list, const StatusHandler::Effect& effect) {
+        return std::ranges::find(list, effect) - list.begin();
+    };
+    const auto byKind = Handler().GetAllEffectsOn(Knight());
+    ASSERT_LT(position(byKind, longOne), std::ssize(byKind));
+    EXPECT_LT(position(byKind, later), position(byKind, longOne));
+    Knight()->CheckActiveEffects();
+    const auto chronological = Knight()->activeEffects_chronological();
+    EXPECT_LT(position(chronological, longOne), position(chronological, later));
+    EXPECT_EQ(chronological.back(), later);
 }
 
 TEST_F(StatusFixture, UnitsSumTheirEffectsIntoStatsAndFlags)

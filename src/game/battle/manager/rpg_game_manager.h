@@ -16,6 +16,7 @@ class BattleBoard;
 class BattlePresentation;
 class CharacterAllInfoUI;
 class CharacterInstance;
+class CharacterInstancePortrait;
 class ComboData;
 class DamageHandler;
 class EntityGroup_RPG;
@@ -138,6 +139,9 @@ public:
     CharacterInstance* GetCharacterInstanceFromEnemies(const std::string& masterID) const;
     /// The group of `ci` among the player's, then the enemy's groups; nullptr when none.
     EntityGroup_RPG* GetEntityGroup_OfCharacterInstance(const CharacterInstance* ci) const;
+    /// The portrait of the hero at `index` of the player entity manager; none past the party or
+    /// for a group that is not a hero's. Battle tutorials point at portraits through it.
+    CharacterInstancePortrait* GetPortraitByIndex(int index) const;
     /// Every ally of `ci` is told it is no longer targeted.
     void UntargetAlliesOf(CharacterInstance* ci);
 
@@ -203,6 +207,10 @@ public:
     void OnEnemyWavesCleared();
     void OnPlayerWavesCleared();
     void OnRevive();
+    /// Developer ends, for a debug options panel, which runs the next actor afterwards: 999999
+    /// Rainbow damage to every hero, or to every enemy of the wave, then the game-state test.
+    void Debug_Suicide();
+    void Debug_WipeWave();
 
     // Waves.
     void TrySpawnNextEnemyWave();

@@ -18,9 +18,11 @@
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/lock_marker_control.h"
 #include "game/battle_view/hud/unit_hud.h"
+#include "game/battle_view/rpg_battle_presentation.h"
 #include "game/core/popups/input_blocking.h"
 #include "game/tutorials/extension_methods.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -32,14 +34,16 @@ bool PanelOpen(const CharacterGameInfoUI* panel)
     return panel && panel->CurrentState() == CharacterGameInfoUI::State::Active;
 }
 
-/// The panel lists the status effects live on the unit it shows.
+/// The panel lists the status effects live on the unit it shows, in order of application.
 void FillEffects(CharacterGameInfoUI& panel, const StatusHandler& status, const CharacterInstance& unit)
 {
     auto* all = dynamic_cast<CharacterAllInfoUI*>(&panel);
     if (!all || !all->_statsUI)
         return;
     all->_statsUI->activeEffects.clear();
-    for (const auto& effect : status.GetAllEffectsOn(&unit))
+    auto live = status.GetAllEffectsOn(&unit);
+    std::ranges::stable_sort(live, {}, [](const auto& effect) { return effect->globalEffectOrder(); });
+    for (const auto& effect : live)
         if (effect && !effect->hasExpired())
             all->_statsUI->activeEffects.emplace_back(effect.get());
 }
@@ -204,4 +208,18 @@ void RPGGameManager::CancelCharacterSkill()
 {
     if (_inputMode)
         _inputMode->SetInputType(InputMode::InputModeType::Standard);
+}
+
+CharacterInstancePortrait* RPGGameManager::GetPortraitByIndex(int index) const
+{
+    const auto& groups = playerEntityManager().entityGroupInstances();
+    if (index < 0 || index >= static_cast<int>(groups.size()))
+        return nullptr;
+    const EntityGroup_RPG* group = groups[static_cast<std::size_t>(index)].get();
+    const CharacterInstance* unit = group ? group->characterInstance() : nullptr;
+    spdlog::info("[GetPortraitByIndex + {} = {}", index, unit ? unit->displayName() : std::string());
+    const RPGBattlePresentation* stage = RPGBattlePresentation::Instance();
+    if (!group || !group->isPlayerGroup() || !stage)
+        return nullptr;
+    return stage->PortraitOf(group);
 }

@@ -51,6 +51,7 @@ void SetAttributeValueOverrides(StatusEffect_TargetAttribute& effect,
 /// The instance's shared values: activation conditions, counters, proc stage and texts.
 void SetValues(const StatusEffectInstance& instance, StatusEffect& effect)
 {
+    spdlog::debug("[AssignStatusConditional]");
     effect.statusConditionalObject = instance.activationConditions;
     effect._procExpiryCondition = CounterFrom(instance.activationExpiry);
     effect._durationExpiryCondition = CounterFrom(instance.durationExpiry);

@@ -88,11 +88,11 @@ std::vector<StatusHandler::Effect> StatusHandler::GetAllEffectsOn(const Characte
     std::vector<Effect> found;
     if (!target)
         return found;
+    // Kind by kind (attribute, binary, tile generation, tile status), each in order of addition.
     for (const auto& list : _lists)
         for (const Effect& effect : list)
             if (effect->target() == target)
                 found.push_back(effect);
-    std::ranges::stable_sort(found, {}, [](const Effect& e) { return e->globalEffectOrder(); });
     return found;
 }
 

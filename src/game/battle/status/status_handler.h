@@ -41,7 +41,8 @@ public:
     Effect AddNewStatusEffect(const StatusEffect& statusEffect, CharacterInstance* caster, CharacterInstance* target);
 
     int totalEffectsApplied() const { return _totalEffectsApplied; }
-    /// The kept effects hosted by `target`, in order of application.
+    /// The kept effects hosted by `target`: attribute, binary, tile generation and tile status
+    /// effects, each kind in order of addition.
     std::vector<Effect> GetAllEffectsOn(const CharacterInstance* target) const;
     /// Whether `effectHost` carries a kept effect with any of `tags`; false for no tags.
     bool HasEffect_OnEntity_WithTags(const CharacterInstance* effectHost, const std::vector<std::string>& tags) const;

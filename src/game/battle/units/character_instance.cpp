@@ -113,6 +113,13 @@ void CharacterInstance::OnCharacterSkillUpdate(int manaVal)
         group->OnEntity_SkillNotReady();
 }
 
+std::vector<std::shared_ptr<LiveStatusEffect>> CharacterInstance::activeEffects_chronological() const
+{
+    auto ordered = _activeEffects;
+    std::ranges::stable_sort(ordered, {}, [](const auto& effect) { return effect->globalEffectOrder(); });
+    return ordered;
+}
+
 void CharacterInstance::CheckActiveEffects()
 {
     using Attribute = StatusEnums::TargetCharacterAttribute;

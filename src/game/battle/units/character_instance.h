@@ -189,8 +189,11 @@ public:
     bool GetStatusValueOfType(StatusEnums::TargetBinary binary) const;
     /// Whether a binary effect of that flag, not expired, is on this unit.
     bool IsEffectOfTypeActive(StatusEnums::TargetBinary binary) const;
-    /// The effects on this unit at its last refresh, in order of application.
-    const std::vector<std::shared_ptr<LiveStatusEffect>>& activeEffects_chronological() const { return _activeEffects; }
+    /// The effects on this unit at its last refresh: attribute, binary, tile generation and tile
+    /// status effects, each kind in order of addition.
+    const std::vector<std::shared_ptr<LiveStatusEffect>>& activeEffects() const { return _activeEffects; }
+    /// The same effects in order of application; equal orders keep their place.
+    std::vector<std::shared_ptr<LiveStatusEffect>> activeEffects_chronological() const;
     /// Whether this unit passes the player and party statements of `conditions` for `caster`.
     bool isValidTargetForEffectApplication(const StatusConditionalObject* conditions,
                                            const CharacterInstance* caster) const;

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle_view/stage/rpg_camera.h"
+#include "game/core/fitting/camera_fitters.h"
 
 void WorldBasedUIObject::MatchToWorldTransform(engine::Node* worldTransform)
 {
@@ -45,4 +46,10 @@ engine::render::Camera* WorldBasedUIObject_RPG::cameraTouse() const
 {
     RPGCamera* rig = RPGCamera::Instance();
     return rig ? rig->Node().GetInChildren<engine::render::Camera>() : nullptr;
+}
+
+engine::render::Camera* WorldBasedUIObject_BaseBuilder::cameraTouse() const
+{
+    const BaseBuilderCamera* builder = BaseBuilderCamera::Instance().Get();
+    return builder ? builder->camera.Get() : nullptr;
 }

@@ -48,3 +48,9 @@ class WorldBasedUIObject_RPG : public WorldBasedUIObject {
 public:
     engine::render::Camera* cameraTouse() const override;
 };
+
+/// A base-building message over a building, seen through the base-building camera.
+class WorldBasedUIObject_BaseBuilder : public WorldBasedUIObject {
+public:
+    engine::render::Camera* cameraTouse() const override;
+};

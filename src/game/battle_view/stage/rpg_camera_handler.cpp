@@ -5,8 +5,13 @@
 #include "engine/scene/statics.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
+#include "game/battle/units/attack_manager.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle_view/rpg_battle_presentation.h"
 #include "game/battle_view/stage/entity_container.h"
 #include "game/battle_view/stage/rpg_camera.h"
+#include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/melee_travel_manager.h"
 
 #include <glm/geometric.hpp>
 #include <spdlog/spdlog.h>
@@ -49,9 +54,28 @@ void RPGCameraHandler::SetCameraEvent(const CameraEvent& ce)
     _activeCameraEvent.InitializeAs(ce);
     if (_allCharContainer)
         _allCharContainer->SetOffset(_activeCameraEvent.relativeLookPosition().focusOffset());
+    if (_activeCameraEvent.camMoveType() == CameraMoveType::Gradual)
+        UpdateCamera_Gradual();
+    else
+        UpdateCamera_Snap();
+}
+
+void RPGCameraHandler::UpdateCamera_Gradual()
+{
+    MoveCamera(1.0f);
+}
+
+void RPGCameraHandler::UpdateCamera_Snap()
+{
+    // Reaches its target on the frame after it was applied.
+    MoveCamera(0.01f);
+}
+
+void RPGCameraHandler::MoveCamera(float duration)
+{
+    RPGCamera* camera = RPGCamera::Instance();
     if (!camera)
         return;
-    const float duration = _activeCameraEvent.camMoveType() == CameraMoveType::Gradual ? 1.0f : 0.01f;
     camera->MoveLerp_Environment(desiredCameraPos(), duration);
     camera->LookLerp(lookDirection(), duration);
 }
@@ -115,15 +139,38 @@ std::optional<RPGCameraHandler::Base> RPGCameraHandler::BaseOf(CameraFocus focus
         if (const EntityContainer* side = defenderEntityContainer())
             return Base{&side->Node(), side->groupMidpoint()};
         return std::nullopt;
-    // The attacking unit's world model and the melee defender's place come with the attack; with
-    // no attack running they have nothing to stand on.
     case CameraFocus::Attacker:
+        return BaseOn(AttackerTransform());
     case CameraFocus::Defender:
-        return std::nullopt;
+        return BaseOn(DefenderTransform());
     case CameraFocus::Null:
         return NullBase();
     }
     return Base{};
+}
+
+std::optional<RPGCameraHandler::Base> RPGCameraHandler::BaseOn(const engine::Node* transform)
+{
+    if (!transform)
+        return std::nullopt;
+    return Base{transform, transform->Position()};
+}
+
+const engine::Node* RPGCameraHandler::AttackerTransform()
+{
+    // A hero is shown only as a portrait and has no figure to focus on.
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    const RPGBattlePresentation* stage = RPGBattlePresentation::Instance();
+    if (!battle || !battle->_attackManager || !stage)
+        return nullptr;
+    const CharacterInstanceWorld* figure = stage->EnemyViewOf(battle->AttackManager().attackerEntityGroup());
+    return figure ? &figure->Node() : nullptr;
+}
+
+const engine::Node* RPGCameraHandler::DefenderTransform()
+{
+    const MeleeTravelManager* travel = MeleeTravelManager::Instance();
+    return travel ? travel->defenderTransform() : nullptr;
 }
 
 glm::vec3 RPGCameraHandler::DesiredPoint(const CameraRelativePosition& point) const
@@ -132,7 +179,8 @@ glm::vec3 RPGCameraHandler::DesiredPoint(const CameraRelativePosition& point) co
     const bool known = focus >= CameraFocus::Attacker && focus <= CameraFocus::Null;
     if (!known)
         return glm::vec3(0);
-    // A focus with nothing to stand on (a party in the system turn, an attacker with no attack)
+    // A focus with nothing to stand on (a party in the system turn, an attacker with no figure, a
+    // defender with no attack running)
     // falls back to the middle of the battlefield rather than the world origin.
     const Base base = BaseOf(focus).value_or(NullBase());
     return point.offsetPosition(base.transform, base.position);

@@ -75,6 +75,16 @@ private:
         glm::vec3 position{0};
     };
     void Apply(const CameraEventObject* preset);
+    /// Glides to the active event's point and look direction over a second.
+    void UpdateCamera_Gradual();
+    /// Takes the active event's point and look direction at once.
+    void UpdateCamera_Snap();
+    void MoveCamera(float duration);
+    /// The attack manager's attacking unit's figure on the stage; none for a hero.
+    static const engine::Node* AttackerTransform();
+    /// The melee travel's defender, fixed when the attack clip started.
+    static const engine::Node* DefenderTransform();
+    static std::optional<Base> BaseOn(const engine::Node* transform);
     glm::vec3 DesiredPoint(const CameraRelativePosition& point) const;
     /// The transform and position a focus stands for; nullopt when the focus has nothing to
     /// stand on at this moment.

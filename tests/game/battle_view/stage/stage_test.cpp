@@ -2,7 +2,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "game/battle_view/fx/lerped_shaker.h"
 #include "game/battle_view/stage/animated_texture.h"
+#include "game/battle_view/stage/camera_container.h"
 #include "game/battle_view/stage/camera_event.h"
 #include "game/battle_view/stage/entity_container.h"
 #include "game/battle_view/stage/environment_locations.h"
@@ -10,6 +12,8 @@
 #include "game/battle_view/stage/environment_prefab.h"
 #include "game/battle_view/stage/rpg_camera.h"
 #include "game/battle_view/stage/rpg_camera_handler.h"
+#include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/melee_travel_manager.h"
 #include "game/core/animation/world_animations.h"
 #include "game/data/definitions/game_definitions.h"
 
@@ -227,6 +231,21 @@ TEST_F(StageTest, FociResolveToTheFieldsMiddleOrTheOriginAndCollectionsNeverFail
     }
     event._relativeFollowPosition._entityToFocus = static_cast<CameraFocus>(9);
     EXPECT_EQ(handler->GetDesiredCameraPos(event), glm::vec3(0));
+
+    // Once an attack has fixed its defender, the defender focus stands on that figure, offset
+    // along its own axes: turned a quarter about y, its forward is the world's x.
+    auto& travel = world.CreateNode("Travel").Add<MeleeTravelManager>();
+    engine::Node& defender = world.CreateNode("Defender");
+    defender.SetPosition({10, 0, 6});
+    defender.SetLocalEulerAngles({0, 90, 0});
+    travel._defenderInstance = &defender.Add<CharacterInstanceWorld>();
+    event._relativeFollowPosition._entityToFocus = CameraFocus::Defender;
+    event._relativeFollowPosition._focusOffset = {0, 1, 2, 1};
+    const glm::vec3 point = handler->GetDesiredCameraPos(event);
+    EXPECT_NEAR(glm::distance(point, glm::vec3(12, 1, 6)), 0, 1e-4f);
+    // Without an attack manager there is no attacker figure: the field's middle stands in.
+    event._relativeFollowPosition._entityToFocus = CameraFocus::Attacker;
+    EXPECT_EQ(handler->GetDesiredCameraPos(event), glm::vec3(0, 1, 2));
     EXPECT_EQ(master->midPoint(), glm::vec3(0));
     master->EnemyContainer()->AddObjectToGroup(world.CreateNode("Ogre"));
     EXPECT_EQ(master->EnemyContainer()->groupMidpoint(), glm::vec3(0, 0, 6));
@@ -247,6 +266,37 @@ TEST_F(StageTest, FociResolveToTheFieldsMiddleOrTheOriginAndCollectionsNeverFail
 } // namespace
 
 namespace {
+
+TEST_F(StageTest, TheSecondRigSnapsAtOnceAndStepsTowardsItsGoalsAtItsRates)
+{
+    engine::Node& rig = world.CreateNode("Rig");
+    auto& container = rig.Add<CameraContainer>();
+    container._cameraTransform = &rig.AddChild("Lens");
+    ASSERT_EQ(CameraContainer::Instance(), &container);
+    container.SnapCameraPosition({0, 0, 0});
+    container.SnapCameraToward({0, 0, 1});
+
+    // At a move rate of 6 a frame of 1/60 s covers a tenth of the way.
+    container.SetCameraSpeeds(6, 6);
+    world.Tick(frame);
+    container.SetContainerPosition({10, 0, 0});
+    EXPECT_NEAR(rig.Position().x, 1, 1e-3f);
+    container.FaceCameraToward({1, 0, 0});
+    const glm::vec3 forward = container._cameraTransform->Forward();
+    EXPECT_GT(forward.x, 0.1f);
+    EXPECT_GT(forward.z, 0.9f);
+
+    container.SnapCameraToward({1, 0, 0});
+    EXPECT_NEAR(glm::distance(container._cameraTransform->Forward(), glm::vec3(1, 0, 0)), 0, 1e-4f);
+    // A zero direction has no heading and leaves the camera as it was.
+    container.FaceCameraToward({0, 0, 0});
+    EXPECT_NEAR(glm::distance(container._cameraTransform->Forward(), glm::vec3(1, 0, 0)), 0, 1e-4f);
+
+    auto& shaker = rig.AddChild("Shaker").Add<LerpedShaker>();
+    container.lerpedShaker = &shaker;
+    container.ShakeCamera();
+    EXPECT_TRUE(shaker.IsShaking());
+}
 
 TEST(AnimatedTextureTest, RowsAdvanceByTheSheetsColumnsOnSheetsThatAreNotSquare)
 {
