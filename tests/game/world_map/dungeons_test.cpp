@@ -593,12 +593,16 @@ TEST_F(Dungeons, TheLocalScheduleListsTheDaysDungeonsOnceAndAgreesWithTheBackend
     Break("RetrieveDungeonData", Fault::Call);
     window->Init_Local();
     window->Init_Local();
+    Tick(0.2f);
     std::vector<std::string> listed;
     for (auto* item : window->Entries())
         listed.push_back(item->dungeonData().dungeonName + item->dangeonDifficultyLabel->GetText());
     EXPECT_EQ(listed,
               (std::vector<std::string>{"Whispering Grove (Easy)", "Rerozode Rush (Easy)", "Trial of Growth (Easy)"}));
     EXPECT_EQ(AerodomeManager::Instance(), window);
+    // The passes' definitions are held, so a start knows to spend them as currencies.
+    ASSERT_FALSE(window->Entries().empty());
+    EXPECT_NE(window->Entries().front()->dungeonData().keyObject(), nullptr);
     window->Initialize();
     Pump();
     Tick(0.2f);
