@@ -300,8 +300,11 @@ private:
         if (marker->m_Button)
             marker->m_Button->onClick.Add(
                 this, [self = engine::Ref<LevelPathLoader>(this), nodeRef = engine::Ref<LevelSelectNode2D>(marker)] {
-                    if (self && self->display && nodeRef && nodeRef->State() != LevelSelectNode::NodeState::LOCKED)
-                        self->display->Initialize(*nodeRef);
+                    if (!self || !self->display || !nodeRef || nodeRef->State() == LevelSelectNode::NodeState::LOCKED)
+                        return;
+                    self->display->Initialize(*nodeRef);
+                    // Each level opens at the top of its sections.
+                    self->display->UpdateSize();
                 });
     }
 };
