@@ -185,13 +185,7 @@ void AerodomeManager::HoldPasses(const std::vector<DungeonData>& dungeons, std::
     for (const auto& dungeon : dungeons)
         if (!dungeon.keyObjectID.empty() && std::ranges::find(passes, dungeon.keyObjectID) == passes.end())
             passes.push_back(dungeon.keyObjectID);
-    // The previous holds go once the new ones are in, so what both need stays loaded between.
-    auto previous = std::exchange(heldPasses, std::move(passes));
-    MasterIDManager::LoadAddressableReferences(heldPasses, this,
-                                               [previous = std::move(previous), onFinish = std::move(onFinish)] {
-                                                   MasterIDManager::UnloadAddressableReferences(previous);
-                                                   onFinish();
-                                               });
+    MasterIDManager::ReplaceHeldReferences(heldPasses, std::move(passes), this, std::move(onFinish));
 }
 
 void AerodomeManager::InitValues(const std::vector<DungeonData>& dangeonDataList)
