@@ -21,6 +21,7 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/data/save/saveable_party_data.h"
+#include "game/heroes/loadout_display.h"
 #include "game/shell/scene_transition.h"
 #include "game/world_map/dungeons/aerodome_manager.h"
 #include "game/world_map/dungeons/daily_mission_manager.h"
@@ -535,6 +536,14 @@ TEST_F(Dungeons, TheBaseWindowListsEveryDifficultyAndSpendsPassesFromTheInventor
     ASSERT_NE(ShownBox("Isufficient Pass"), nullptr);
     EXPECT_EQ(loadedScenes.size(), 1u);
     EXPECT_EQ(account.GetSaveableCurrencyCurrentValue("ExpMissionPass"), 0);
+
+    // A party without heroes cannot start at all.
+    account.partySaveData.savedParties.front()->saveableCharacters.idList = {"", "", "", "", ""};
+    window->playerLoadoutDisplay->LoadData();
+    window->UI_StartDungeon();
+    ASSERT_NE(ShownBox("UNABLE TO START"), nullptr);
+    EXPECT_EQ(ShownBox("UNABLE TO START")->bodyLabel->GetText(), "No hero in your team.");
+    EXPECT_EQ(loadedScenes.size(), 1u);
 
     window->ClosePopup();
     EXPECT_FALSE(window->Node().ActiveSelf());
