@@ -5,11 +5,14 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "game/backend/cloud_inventory_controller.h"
+#include "game/backend/player_data_controller.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
 #include "game/world_map/dungeons/aerodome_manager.h"
 #include "game/world_map/level_select_chapter_popup.h"
 #include "scenes/kit/kit.h"
@@ -26,10 +29,13 @@ using HalvernCore::Social::PlayfabSessionCore;
 
 constexpr std::string_view galleryEvents = "oldmapgallery";
 
-/// Signs a player in first, so that the screens show a campaign, then offers them.
+/// Signs a player in and brings the account in (campaign, party, inventory), as the game's start
+/// does, so that the screens show a campaign; then offers them.
 class OldMapGalleryScreen : public UIListenerHandler {
 public:
     engine::Ref<engine::Node> screens;
+    engine::Ref<PlayerDataController> playerData;
+    engine::Ref<CloudInventoryController> inventory;
 
 protected:
     void Awake() override { listenEventIDList = {std::string(galleryEvents)}; }
@@ -39,6 +45,12 @@ protected:
     {
         PlayfabSessionCore::LoginCustom("drive-oldmap-player", true);
         co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        if (playerData && inventory) {
+            playerData->OnFinish.Add(this, [this] { inventory->RetrieveCloudInventory(); });
+            inventory->OnSyncingFinish.Add(this, [this] { accountIn = true; });
+            playerData->GetPlayerData();
+            co_await engine::Until([this] { return accountIn; });
+        }
         if (screens)
             screens->SetActive(true);
     }
@@ -95,6 +107,7 @@ protected:
 private:
     engine::RoutineSlot routine;
     ChapterData chapter;
+    bool accountIn = false;
 };
 
 void BuildOldMapGallery(engine::Scene& scene)
@@ -111,7 +124,10 @@ void BuildOldMapGallery(engine::Scene& scene)
                 {700, 130});
     kit::Button(column, "ChapterPopupButton", "Chapter popup", galleryEvents, kit::ButtonStyle::Secondary, {700, 130});
     column.SetActive(false);
-    canvas.Add<OldMapGalleryScreen>().screens = &column;
+    auto& screen = canvas.Add<OldMapGalleryScreen>();
+    screen.screens = &column;
+    screen.playerData = &canvas.Add<PlayerDataController>();
+    screen.inventory = &canvas.Add<CloudInventoryController>();
 }
 
 } // namespace

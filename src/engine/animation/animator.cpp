@@ -378,4 +378,9 @@ void Animator::Update()
     Advance(unscaled ? engine::Time().UnscaledDeltaTime() : engine::Time().DeltaTime());
 }
 
+bool Animator::HasParameter(std::string_view p) const
+{
+    return Find(p) != nullptr;
+}
+
 } // namespace engine::anim

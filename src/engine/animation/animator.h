@@ -82,6 +82,7 @@ public:
     void SetTrigger(std::string_view parameter);
     void SetBool(std::string_view parameter, bool value);
     bool GetBool(std::string_view parameter) const;
+    bool HasParameter(std::string_view parameter) const;
     void SetInteger(std::string_view parameter, int value);
     void SetFloat(std::string_view parameter, float value);
     float GetFloat(std::string_view parameter) const;

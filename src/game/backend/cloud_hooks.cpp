@@ -3,6 +3,7 @@
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/cloud_inventory_utility.h"
+#include "game/backend/virtual_currency_codes.h"
 #include "game/data/save/inventory_cloud.h"
 #include "game/data/save/player_data_cloud.h"
 
@@ -45,6 +46,12 @@ void UpdateStatistic(const std::string& statistic, int value, PlayerDataCloud::C
         });
 }
 
+/// The backend names a currency by its two-letter code; the records name it by master id.
+std::string CurrencyCode(const std::string& masterID)
+{
+    return VirtualCurrencyToKeyChecker(masterID).value_or(masterID);
+}
+
 } // namespace
 
 void InstallCloudHooks()
@@ -58,11 +65,11 @@ void InstallCloudHooks()
                                           [done = std::move(done)](const ModifyItem&) { RunIfSet(done); });
     };
     inventory.AddCurrency = [](const std::string& masterID, int amount, InventoryCloud::Done done) {
-        CloudInventoryUtility::AddCurrency(masterID, amount,
+        CloudInventoryUtility::AddCurrency(CurrencyCode(masterID), amount,
                                            [done = std::move(done)](const Currency&) { RunIfSet(done); });
     };
     inventory.RemoveCurrency = [](const std::string& masterID, int amount, InventoryCloud::Done done) {
-        CloudInventoryUtility::RemoveCurrency(masterID, amount,
+        CloudInventoryUtility::RemoveCurrency(CurrencyCode(masterID), amount,
                                               [done = std::move(done)](const Currency&) { RunIfSet(done); });
     };
 

@@ -29,6 +29,4 @@ void LevelSelectChapterData::Initialize(const LevelSelectNode* /*node*/)
         _chapterLabel_Number->SetText(activeChapterNumber());
     if (_chapterLabel_DisplayName)
         _chapterLabel_DisplayName->SetText(activeChapterDisplay());
-    if (_levelLabel_Number)
-        _levelLabel_Number->SetText(activeLevelDisplay());
 }

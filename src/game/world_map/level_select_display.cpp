@@ -93,13 +93,12 @@ void LevelSelectDisplay::ShowSupportAllies()
 {
     // The cards show the heroes' portraits, so their definitions come in first.
     const auto* preset = _supportCharacterList->_supportCharacterSetPreset;
-    auto previous = std::exchange(heldIds, preset ? preset->HeroMasterIds() : std::vector<std::string>{});
     const engine::Ref<LevelSelectDisplay> self(this);
-    MasterIDManager::LoadAddressableReferences(heldIds, this, [self, previous = std::move(previous)] {
-        MasterIDManager::UnloadAddressableReferences(previous);
-        if (self && self->_supportCharacterList)
-            self->_supportCharacterList->Initialize();
-    });
+    MasterIDManager::ReplaceHeldReferences(heldIds, preset ? preset->HeroMasterIds() : std::vector<std::string>{}, this,
+                                           [self] {
+                                               if (self && self->_supportCharacterList)
+                                                   self->_supportCharacterList->Initialize();
+                                           });
 }
 
 void LevelSelectDisplay::OnDisable()

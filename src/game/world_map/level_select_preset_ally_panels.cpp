@@ -52,11 +52,8 @@ void LevelSelectSupportPanel::PopulateSupportAllies(bool /*canRefresh*/)
         return;
     std::vector<std::string> ids = preset->HeroMasterIds();
     ids.push_back(m_DebugSupportPresetRef);
-    // The previous holds go once the new ones are in, so what both need stays loaded between.
-    auto previous = std::exchange(heldIds, std::move(ids));
     const engine::Ref<LevelSelectSupportPanel> self(this);
-    MasterIDManager::LoadAddressableReferences(heldIds, this, [self, preset, previous = std::move(previous)] {
-        MasterIDManager::UnloadAddressableReferences(previous);
+    MasterIDManager::ReplaceHeldReferences(heldIds, std::move(ids), this, [self, preset] {
         if (self)
             self->ShowPreset(*preset);
     });

@@ -46,7 +46,7 @@ void BuildBaseDungeonWindow(engine::Scene& scene)
     Node& expirationNode = header.AddChild("Expiration");
     ui::RectOf(expirationNode).Place({0.5f, 0}, {620, 56}, {0, 40}, {0.5f, 0.5f});
     auto& expiration = kit::Label(expirationNode, "Text", "", kit::TextStyle::Small);
-    expiration.SetColor(theme::highlight);
+    expiration.SetColor(theme::textDark);
     auto& close = kit::IconButton(header, "CloseButton", "close", events, 120);
     ui::RectOf(close.Node()).Place({1, 1}, {120, 120}, {-30, -40}, {1, 1});
 

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/ui/fit_scaler.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/heroes/loadout_display.h"
@@ -46,6 +47,9 @@ constexpr std::array<const char*, 12> entryPictures{
     "art/dungeons/rush_easy",         "art/dungeons/rush_normal",      "art/dungeons/rush_hard",
     "art/dungeons/affinity_monday",   "art/dungeons/affinity_tuesday", "art/dungeons/affinity_wednesday",
     "art/dungeons/affinity_thursday", "art/dungeons/affinity_friday",  "art/dungeons/affinity_other"};
+
+// The room the details are laid out in.
+constexpr glm::vec2 detailsSize{1020, 930};
 
 constexpr std::array<const char*, 7> weekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
@@ -147,9 +151,12 @@ LevelSelectEnemyPanel& BuildEnemies(Node& parent)
 
 DungeonPanel& BuildDetails(Node& parent, std::string_view panelEvents)
 {
-    Node& panel = kit::Panel(parent, "DungeonPanel", {1000, 900});
-    Between(panel, 30, 230, 760);
-    auto& details = panel.Add<DungeonPanel>();
+    Node& frame = kit::Panel(parent, "DungeonPanel", {1000, 900});
+    Between(frame, 30, 230, 760);
+    auto& details = frame.Add<DungeonPanel>();
+    // Short screens leave less room than the details need: they scale down instead of overlapping.
+    Node& panel = frame.AddChild("Content");
+    panel.Add<FitScaler>().referenceSize = detailsSize;
     details.dungeonName =
         &Text(panel, "Name", {0.5f, 1}, {700, 90}, {0, -70}, kit::TextStyle::Title, HorizontalAlign::Center);
     details.dungeonName->SetColor(theme::gold);
@@ -172,7 +179,7 @@ DungeonPanel& BuildDetails(Node& parent, std::string_view panelEvents)
     details.keyCostLabel =
         &Text(start.Node(), "Cost", {0.5f, 0.5f}, {300, 90}, {50, 0}, kit::TextStyle::Button, HorizontalAlign::Center);
     details.keyCostLabel->SetColor(theme::textDark);
-    panel.SetActive(false);
+    frame.SetActive(false);
     return details;
 }
 

@@ -29,6 +29,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/world_map/older_map_scenes.h"
 
+#include <algorithm>
 #include <string>
 
 namespace scenes {
@@ -101,7 +102,8 @@ Node& BuildEnemySection(Node& content, LevelSelectDisplay& display)
     affinity._affinityDisplayPrefab = elementTemplate;
     for (int r = 0; r < 2; ++r) {
         Node& rowNode = kit::Row(section, "Row" + std::to_string(r), 18);
-        ui::RectOf(rowNode).Place({0, 1}, {520, 100}, {300, -130.0f - 110.0f * static_cast<float>(r)});
+        auto& rowRect = ui::RectOf(rowNode);
+        rowRect.Place({0, 1}, {460, 100}, {360, -130.0f - 110.0f * static_cast<float>(r)}, {0, 0.5f});
         rowNode.Get<ui::HorizontalLayoutGroup>()->SetChildAlignment(ui::Alignment::MiddleLeft);
         auto& row = rowNode.Add<AffinityDisplayRow>();
         row._maxInstances = elementsPerRow;
@@ -117,7 +119,7 @@ Node& BuildEnemySection(Node& content, LevelSelectDisplay& display)
     display._enemyAffinity = &affinity;
 
     Node& power = kit::Panel(section, "PowerBadge", {280, 180}, kit::PanelStyle::Well);
-    ui::RectOf(power).Place({1, 0.5f}, {280, 180}, {-170, -20});
+    ui::RectOf(power).Place({0, 0.5f}, {280, 180}, {40, -20});
     kit::Picture(kit::Place(power, "Sword", {0.5f, 1}, {64, 64}, {0, -46}), "art/icons/sword");
     auto& label = Label(power, "Power", {0.5f, 0}, {250, 80}, {0, 50}, kit::TextStyle::Header);
     label.SetColor(theme::danger);
@@ -173,11 +175,9 @@ void BuildChapterHeader(Node& panel, LevelSelectDisplay& display)
     auto& chapter = header.Add<LevelSelectChapterData>();
     chapter._chapterLabel_Number =
         &Label(header, "ChapterNumber", {0.5f, 1}, {600, 50}, {0, -40}, kit::TextStyle::Small);
-    chapter._chapterLabel_Number->SetColor(theme::textMuted);
+    chapter._chapterLabel_Number->SetColor(theme::textDark);
     chapter._chapterLabel_DisplayName =
-        &Label(header, "ChapterName", {0.5f, 0.5f}, {600, 80}, {0, 0}, kit::TextStyle::Title);
-    chapter._chapterLabel_DisplayName->SetColor(theme::gold);
-    chapter._levelLabel_Number = &Label(header, "LevelNumber", {0.5f, 0}, {600, 50}, {0, 40}, kit::TextStyle::Body);
+        &Label(header, "ChapterName", {0.5f, 0.5f}, {600, 90}, {0, -20}, kit::TextStyle::Title);
     display._chapterAndLevelData = &chapter;
     auto& back = kit::IconButton(header, "BackButton", "close", displayEvents, 110);
     ui::RectOf(back.Node()).Place({1, 0.5f}, {110, 110}, {-30, 0}, {1, 0.5f});
@@ -229,47 +229,91 @@ LevelSelectDisplay& BuildDisplay(Node& canvas)
     return display;
 }
 
-/// The chapter's levels as map nodes down the screen; a node that is not locked opens the display.
-void BuildLevelPath(Node& canvas, const ChapterData& chapter, LevelSelectDisplay& display)
-{
-    Node& path = canvas.AddChild("Levels");
-    ui::RectOf(path).Stretch(0, 120, 0, 300);
-    const auto& levels = chapter.LevelDataList();
-    const float count = static_cast<float>(std::max<std::size_t>(levels.size(), 1));
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const LevelData* level = levels[i].Get();
-        if (!level)
-            continue;
-        Node& node = engine::World::Current().Instantiate("LevelSelectNode2DQuorel", &path);
-        node.SetName("Level_" + std::to_string(i + 1));
-        // A winding road from the bottom of the screen to its top.
-        const float t = (static_cast<float>(i) + 0.5f) / count;
-        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * 220.0f;
-        ui::RectOf(node).SetAnchors({0.5f, t}, {0.5f, t});
-        ui::RectOf(node).SetAnchoredPosition({x, 0});
+/// Loads the regions, which the campaign's record is read against, then lays the shown chapter's
+/// levels down the screen as map nodes; a node that is not locked opens the display.
+class LevelPathLoader : public engine::Component {
+public:
+    engine::Ref<LevelSelectDisplay> display;
+    engine::Ref<engine::Node> path;
+    engine::Ref<ui::Text> title;
+    engine::Ref<ui::Image> backdrop;
+
+protected:
+    void Start() override
+    {
+        const RegionDataMasterList* regions = RPGGameData::Instance().regionDataMasterList;
+        if (!regions) {
+            ShowChapter();
+            return;
+        }
+        const engine::Ref<LevelPathLoader> self(this);
+        regions->LoadAllAddressableReferences(this, [self] {
+            if (self)
+                self->ShowChapter();
+        });
+    }
+    void OnDestroy() override
+    {
+        if (const RegionDataMasterList* regions = RPGGameData::Instance().regionDataMasterList)
+            regions->UnloadAllAddressableReferences();
+    }
+
+private:
+    void ShowChapter()
+    {
+        const ChapterData* chapter = ShownChapter();
+        RPGGameData::Instance().activeChapterData = chapter;
+        if (!chapter || !path || !display)
+            return;
+        if (title)
+            title->SetText(chapter->ChapterTitle());
+        const auto& levels = chapter->LevelDataList();
+        if (const RegionData* region = RegionOf(levels.empty() ? nullptr : levels.front().Get());
+            backdrop && region && !region->RegionWorldMapSprite().Empty())
+            backdrop->SetSprite(engine::render::Textures::Sprite(region->RegionWorldMapSprite().key));
+        const float count = static_cast<float>(std::max<std::size_t>(levels.size(), 1));
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            if (const LevelData* level = levels[i].Get())
+                AddNode(*level, static_cast<int>(i), (static_cast<float>(i) + 0.5f) / count);
+    }
+
+    static const RegionData* RegionOf(const LevelData* level)
+    {
+        for (const RegionData* region : GameDefinitions::Set().All<RegionData>())
+            if (const auto levels = region->LevelDataList(); level && std::ranges::find(levels, level) != levels.end())
+                return region;
+        return nullptr;
+    }
+
+    /// A node on a winding road from the bottom of the screen (`height` 0) to its top (1).
+    void AddNode(const LevelData& level, int index, float height)
+    {
+        engine::Node& node = engine::World::Current().Instantiate("LevelSelectNode2DQuorel", path.Get());
+        node.SetName("Level_" + std::to_string(index + 1));
+        auto& rect = ui::RectOf(node);
+        rect.SetAnchors({0.5f, height}, {0.5f, height});
+        rect.SetAnchoredPosition({(index % 2 == 0 ? -1.0f : 1.0f) * 220.0f, 0});
         auto* marker = node.Get<LevelSelectNode2D>();
         if (!marker)
-            continue;
-        marker->Initialize(level);
+            return;
+        marker->Initialize(&level);
         if (marker->m_Button)
-            marker->m_Button->onClick.Add(&display, [&display, nodeRef = engine::Ref<LevelSelectNode2D>(marker)] {
-                if (nodeRef && nodeRef->State() != LevelSelectNode::NodeState::LOCKED)
-                    display.Initialize(*nodeRef);
-            });
+            marker->m_Button->onClick.Add(
+                this, [self = engine::Ref<LevelPathLoader>(this), nodeRef = engine::Ref<LevelSelectNode2D>(marker)] {
+                    if (!self || !self->display || !nodeRef || nodeRef->State() == LevelSelectNode::NodeState::LOCKED)
+                        return;
+                    self->display->Initialize(*nodeRef);
+                    // Each level opens at the top of its sections.
+                    self->display->UpdateSize();
+                });
     }
-}
+};
 
 void BuildLevelDisplayScreen(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "LevelDisplayCanvas");
-    const ChapterData* chapter = ShownChapter();
-    RPGGameData::Instance().activeChapterData = chapter;
-    const LevelData* first =
-        chapter && !chapter->LevelDataList().empty() ? chapter->LevelDataList().front().Get() : nullptr;
-    const RegionData* region = first ? RPGGameData::GetRegionData(first) : nullptr;
-    kit::Backdrop(canvas, region && !region->RegionWorldMapSprite().Empty() ? region->RegionWorldMapSprite().key
-                                                                            : "art/backgrounds/battle_page")
-        .SetRaycastTarget(false);
+    auto& backdrop = kit::Backdrop(canvas, "art/backgrounds/battle_page");
+    backdrop.SetRaycastTarget(false);
 
     Node& header = kit::Panel(canvas, "Header", {1080, 190}, kit::PanelStyle::Header);
     auto& rect = ui::RectOf(header);
@@ -278,19 +322,20 @@ void BuildLevelDisplayScreen(engine::Scene& scene)
     rect.SetSizeDelta({0, 190});
     rect.SetAnchoredPosition({0, 0});
     auto& title = Label(header, "Title", {0.5f, 0.5f}, {700, 90}, {0, 10}, kit::TextStyle::Title);
-    title.SetText(chapter ? chapter->ChapterTitle() : std::string("Levels"));
     auto& close = kit::IconButton(header, "CloseButton", "close", displayEvents, 110);
     ui::RectOf(close.Node()).Place({1, 0.5f}, {110, 110}, {-30, 0}, {1, 0.5f});
     close.onClick.Add(
         &header, [] { engine::World::Current().LoadScene(levelDisplayScreenExitScene, engine::LoadMode::Single); });
 
+    Node& path = canvas.AddChild("Levels");
+    ui::RectOf(path).Stretch(0, 120, 0, 300);
     Node& popupLayer = canvas.AddChild("PopupLayer");
     ui::RectOf(popupLayer).Stretch();
-    LevelSelectDisplay& display = BuildDisplay(popupLayer);
-    if (chapter)
-        BuildLevelPath(canvas, *chapter, display);
-    // The path was added after the popup layer; the popup must stay on top.
-    popupLayer.SetAsLastSibling();
+    auto& loader = canvas.Add<LevelPathLoader>();
+    loader.display = &BuildDisplay(popupLayer);
+    loader.path = &path;
+    loader.title = &title;
+    loader.backdrop = &backdrop;
 }
 
 } // namespace

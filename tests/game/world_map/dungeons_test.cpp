@@ -21,6 +21,7 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/data/save/saveable_party_data.h"
+#include "game/heroes/loadout_display.h"
 #include "game/shell/scene_transition.h"
 #include "game/world_map/dungeons/aerodome_manager.h"
 #include "game/world_map/dungeons/daily_mission_manager.h"
@@ -536,6 +537,14 @@ TEST_F(Dungeons, TheBaseWindowListsEveryDifficultyAndSpendsPassesFromTheInventor
     EXPECT_EQ(loadedScenes.size(), 1u);
     EXPECT_EQ(account.GetSaveableCurrencyCurrentValue("ExpMissionPass"), 0);
 
+    // A party without heroes cannot start at all.
+    account.partySaveData.savedParties.front()->saveableCharacters.idList = {"", "", "", "", ""};
+    window->playerLoadoutDisplay->LoadData();
+    window->UI_StartDungeon();
+    ASSERT_NE(ShownBox("UNABLE TO START"), nullptr);
+    EXPECT_EQ(ShownBox("UNABLE TO START")->bodyLabel->GetText(), "No hero in your team.");
+    EXPECT_EQ(loadedScenes.size(), 1u);
+
     window->ClosePopup();
     EXPECT_FALSE(window->Node().ActiveSelf());
 }
@@ -593,12 +602,16 @@ TEST_F(Dungeons, TheLocalScheduleListsTheDaysDungeonsOnceAndAgreesWithTheBackend
     Break("RetrieveDungeonData", Fault::Call);
     window->Init_Local();
     window->Init_Local();
+    Tick(0.2f);
     std::vector<std::string> listed;
     for (auto* item : window->Entries())
         listed.push_back(item->dungeonData().dungeonName + item->dangeonDifficultyLabel->GetText());
     EXPECT_EQ(listed,
               (std::vector<std::string>{"Whispering Grove (Easy)", "Rerozode Rush (Easy)", "Trial of Growth (Easy)"}));
     EXPECT_EQ(AerodomeManager::Instance(), window);
+    // The passes' definitions are held, so a start knows to spend them as currencies.
+    ASSERT_FALSE(window->Entries().empty());
+    EXPECT_NE(window->Entries().front()->dungeonData().keyObject(), nullptr);
     window->Initialize();
     Pump();
     Tick(0.2f);

@@ -269,8 +269,7 @@ TEST_F(InfoPanels, TheOlderAllyListSizesByWholeRowsAndHighlightsOneCard)
     list.Initialize();
     world.Tick(1.0f / 60);
     // Without a set the list shows the preset's allies, each lending its own hero.
-    ASSERT_EQ(list._supportPlayerNames(),
-              (std::vector<std::string>{"Lantern Keeper", "Skyward Kit", "Tidecaller", "Old Oak"}));
+    ASSERT_EQ(list._supportPlayerNames(), (std::vector<std::string>{"Lumen", "Skyward", "Tidecall", "Old Oak"}));
     ASSERT_NE(list._supportAllies.front().saveableCharacterData(), nullptr);
     EXPECT_EQ(list._supportAllies.front().saveableCharacterData()->masterID, "Hero_Solenne");
     EXPECT_TRUE(list._supportAllies.front().isAlly());

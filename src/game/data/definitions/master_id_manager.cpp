@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
+#include <utility>
 
 namespace {
 
@@ -133,6 +134,17 @@ void MasterIDManager::LoadAddressableReferences(std::span<const AssetReferenceRP
                                                if (status == engine::assets::LoadStatus::Succeeded && onFinish)
                                                    onFinish();
                                            });
+}
+
+void MasterIDManager::ReplaceHeldReferences(std::vector<std::string>& held, std::vector<std::string> masterIDs,
+                                            const engine::Trackable* owner, OnFinish onFinish)
+{
+    auto previous = std::exchange(held, std::move(masterIDs));
+    LoadAddressableReferences(held, owner, [previous = std::move(previous), onFinish = std::move(onFinish)] {
+        UnloadAddressableReferences(previous);
+        if (onFinish)
+            onFinish();
+    });
 }
 
 void MasterIDManager::UnloadAdressableReference(std::string_view masterID)

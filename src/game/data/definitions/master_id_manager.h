@@ -77,6 +77,10 @@ public:
                                           OnFinish onFinish);
     static void LoadAddressableReferences(std::span<const AssetReferenceRPGObject* const> references,
                                           const engine::Trackable* owner, OnFinish onFinish);
+    /// Holds `masterIDs` in place of what `held` holds, and makes them `held`. The old holds go once
+    /// the new ones are in, so what both need stays loaded between; then `onFinish` runs as above.
+    static void ReplaceHeldReferences(std::vector<std::string>& held, std::vector<std::string> masterIDs,
+                                      const engine::Trackable* owner, OnFinish onFinish);
     /// Releases one hold on each; a released definition is no longer found until loaded again.
     static void UnloadAdressableReference(std::string_view masterID);
     static void UnloadAddressableReferences(std::span<const std::string> masterIDs);

@@ -6,7 +6,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/backend/virtual_currency_codes.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -30,20 +29,8 @@ const CurrencyObject* Gold()
 
 void SpendCurrency(const std::string& masterID, int amount, bool isVc)
 {
-    if (!isVc) {
-        RPGGameData::Instance().AccountData().inventorySaveData.ownedMaterials.TryConsumeResource(masterID, amount,
-                                                                                                  true, false, {});
-        return;
-    }
-    // The backend counts a virtual currency under its two-letter code, the records under its master id.
-    const auto code = backend::VirtualCurrencyToKeyChecker(masterID);
-    if (!code) {
-        spdlog::error("{} has no currency code; nothing spent", masterID);
-        return;
-    }
-    InventoryCloud::SendRemoveCurrency(*code, amount, [masterID, amount] {
-        RPGGameData::Instance().AccountData().ConsumeResource(masterID, amount, false);
-    });
+    RPGGameData::Instance().AccountData().inventorySaveData.ownedMaterials.TryConsumeResource(masterID, amount, true,
+                                                                                              isVc, {});
 }
 
 void SpendHero(const std::string& instanceID)

@@ -10,6 +10,7 @@
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/sidebar_menu.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/party_object.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -21,6 +22,9 @@
 #include "game/world_map/dungeons/daily_mission_manager.h"
 #include "game/world_map/dungeons/dungeon_item.h"
 #include "game/world_map/dungeons/dungeon_panel.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,6 +73,8 @@ void AerodomeManager::OnDisable()
 
 void AerodomeManager::OnDestroy()
 {
+    MasterIDManager::UnloadAddressableReferences(heldPasses);
+    heldPasses.clear();
     if (shared->instance.Get() == this)
         shared->instance = {};
 }
@@ -125,10 +131,17 @@ void AerodomeManager::Init_PlayfabServer()
                 fail("The dungeons could not be read.");
                 return;
             }
-            if (self)
-                self->InitValues(dungeons);
-            if (loading)
-                loading->Hide();
+            if (!self) {
+                if (loading)
+                    loading->Hide();
+                return;
+            }
+            self->HoldPasses(dungeons.GetDungeonList(), [self, loading, dungeons] {
+                if (self)
+                    self->InitValues(dungeons);
+                if (loading)
+                    loading->Hide();
+            });
         },
         [fail](const backend::BackendError& error) { fail(error.message); });
 }
@@ -158,7 +171,21 @@ void AerodomeManager::Init_Local()
 
 void AerodomeManager::InitDungeon_ByDay()
 {
-    InitValues(Steps::OpenToday(_dungeonSchedule));
+    std::vector<DungeonData> open = Steps::OpenToday(_dungeonSchedule);
+    const engine::Ref<AerodomeManager> self(this);
+    HoldPasses(open, [self, open] {
+        if (self)
+            self->InitValues(open);
+    });
+}
+
+void AerodomeManager::HoldPasses(const std::vector<DungeonData>& dungeons, std::function<void()> onFinish)
+{
+    std::vector<std::string> passes;
+    for (const auto& dungeon : dungeons)
+        if (!dungeon.keyObjectID.empty() && std::ranges::find(passes, dungeon.keyObjectID) == passes.end())
+            passes.push_back(dungeon.keyObjectID);
+    MasterIDManager::ReplaceHeldReferences(heldPasses, std::move(passes), this, std::move(onFinish));
 }
 
 void AerodomeManager::InitValues(const std::vector<DungeonData>& dangeonDataList)

@@ -7,6 +7,7 @@
 #include "game/world_map/dungeons/dungeon_data.h"
 #include "game/world_map/dungeons/dungeon_window.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ protected:
 private:
     engine::Routine UpdateTime();
     void ClearEntries();
+    /// Holds the dungeons' pass definitions, then runs `onFinish`: a pass is spent as a currency or
+    /// an item by what its definition says.
+    void HoldPasses(const std::vector<DungeonData>& dungeons, std::function<void()> onFinish);
+
+    std::vector<std::string> heldPasses;
 
     engine::RoutineSlot counter;
     std::vector<engine::Ref<engine::Node>> entries;

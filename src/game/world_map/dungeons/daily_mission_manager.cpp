@@ -410,16 +410,7 @@ std::vector<std::string> DailyMissionManager::BattleMasterIds(const ::LevelData&
 
 void DailyMissionManager::HoldMasterIds(std::vector<std::string> ids, std::function<void()> onFinish)
 {
-    // The previous holds go only once the new ones are in, so what both need stays loaded between.
-    auto previous = std::move(masterIds);
-    masterIds = std::move(ids);
-    const engine::Ref<DailyMissionManager> self(this);
-    MasterIDManager::LoadAddressableReferences(masterIds, this,
-                                               [previous = std::move(previous), onFinish = std::move(onFinish)] {
-                                                   MasterIDManager::UnloadAddressableReferences(previous);
-                                                   if (onFinish)
-                                                       onFinish();
-                                               });
+    MasterIDManager::ReplaceHeldReferences(masterIds, std::move(ids), this, std::move(onFinish));
 }
 
 void DailyMissionManager::ReleaseMasterIds()
