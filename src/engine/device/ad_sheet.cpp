@@ -48,7 +48,7 @@ AdSheet& AdSheet::Open(float seconds, std::function<void(ShowResult)> onEnd)
     world.DontDestroyOnLoad(root);
     ui::RectOf(root);
     root.Add<ui::Canvas>().SetSortingOrder(sheetOrder);
-    root.Add<ui::CanvasScaler>();
+    root.Add<ui::CanvasScaler>().SetMatchMode(ui::ScreenMatchMode::Expand);
 
     // The backdrop takes every touch, so the game underneath cannot be played while the ad runs.
     engine::Node& backdrop = root.AddChild("Backdrop");

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
@@ -76,6 +77,8 @@ float CanvasScaler::ScaleFor(glm::vec2 screenPixels) const
     if (mode == ScaleMode::ConstantPixelSize || reference.x <= 0 || reference.y <= 0 || screenPixels.x <= 0 ||
         screenPixels.y <= 0)
         return constantScale;
+    if (matchMode == ScreenMatchMode::Expand)
+        return std::min(screenPixels.x / reference.x, screenPixels.y / reference.y);
     const float logWidth = std::log2(screenPixels.x / reference.x);
     const float logHeight = std::log2(screenPixels.y / reference.y);
     return std::exp2(logWidth + (logHeight - logWidth) * match);

@@ -59,6 +59,10 @@ private:
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
+/// How a screen-size scale treats a screen whose shape differs from the reference: blend between fitting
+/// the width and the height by `match`, or expand the canvas so the whole reference size stays visible.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
 /// Scales a root canvas so that a layout made for the reference size fits any screen: the scale
 /// blends, in log space, between fitting the width (match 0) and the height (match 1).
 class CanvasScaler : public Component {
@@ -67,6 +71,8 @@ public:
     void SetMode(ScaleMode value) { mode = value; }
     glm::vec2 ReferenceResolution() const { return reference; }
     void SetReferenceResolution(glm::vec2 value) { reference = value; }
+    ScreenMatchMode MatchMode() const { return matchMode; }
+    void SetMatchMode(ScreenMatchMode value) { matchMode = value; }
     float MatchWidthOrHeight() const { return match; }
     void SetMatchWidthOrHeight(float value) { match = value; }
     float ConstantScale() const { return constantScale; }
@@ -77,6 +83,7 @@ public:
 private:
     ScaleMode mode = ScaleMode::ScaleWithScreenSize;
     glm::vec2 reference{1080, 1920};
+    ScreenMatchMode matchMode = ScreenMatchMode::MatchWidthOrHeight;
     float match = 0.5f;
     float constantScale = 1;
 };

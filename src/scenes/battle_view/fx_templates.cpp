@@ -50,7 +50,7 @@ void BuildSkillCutScene(Node& root)
 {
     ui::RectOf(root);
     root.Add<ui::Canvas>().SetSortingOrder(70);
-    root.Add<ui::CanvasScaler>();
+    kit::ScreenScaler(root);
     auto& manager = root.Add<SkillCutSceneManager>();
 
     Node& container = root.AddChild("Container");

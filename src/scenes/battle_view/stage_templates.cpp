@@ -265,7 +265,7 @@ Node& CanvasRoot(Node& root, int sortingOrder)
 {
     ui::RectOf(root);
     root.Add<ui::Canvas>().SetSortingOrder(sortingOrder);
-    root.Add<ui::CanvasScaler>();
+    kit::ScreenScaler(root);
     return root;
 }
 

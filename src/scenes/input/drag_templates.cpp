@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "game/core/input/drag_companions.h"
 #include "game/core/input/draggable_object_manager.h"
+#include "scenes/kit/kit.h"
 
 namespace scenes {
 namespace {
@@ -15,7 +16,7 @@ constexpr int dragCanvasOrder = 95;
 void BuildDraggableObjectManager(engine::Node& root)
 {
     root.Add<engine::ui::Canvas>().SetSortingOrder(dragCanvasOrder);
-    root.Add<engine::ui::CanvasScaler>();
+    kit::ScreenScaler(root);
     root.Add<DraggableObjectManager>();
     root.Add<DragDisableOnTransition>();
 }

@@ -140,8 +140,15 @@ Node& ScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder)
     ui::RectOf(root);
     auto& canvas = root.Add<ui::Canvas>();
     canvas.SetSortingOrder(sortingOrder);
-    root.Add<ui::CanvasScaler>();
+    ScreenScaler(root);
     return root;
+}
+
+ui::CanvasScaler& ScreenScaler(Node& root)
+{
+    auto& scaler = root.Add<ui::CanvasScaler>();
+    scaler.SetMatchMode(ui::ScreenMatchMode::Expand);
+    return scaler;
 }
 
 ui::Image& Backdrop(Node& parent, std::string_view art)

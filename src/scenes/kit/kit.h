@@ -12,6 +12,7 @@ class Node;
 class Scene;
 namespace ui {
 class Button;
+class CanvasScaler;
 class Image;
 class InputField;
 class ScrollRect;
@@ -33,6 +34,10 @@ enum class PanelStyle { Panel, Well, Header };
 
 /// A root canvas that covers the screen and scales the reference layout to it.
 Node& ScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0);
+
+/// The scaler of a root canvas: the whole 1080 x 1920 reference stays on screen, and a screen taller or
+/// wider than it gives the layout more room on that axis instead of cutting its sides.
+engine::ui::CanvasScaler& ScreenScaler(Node& root);
 
 /// A picture filling its parent (backgrounds).
 engine::ui::Image& Backdrop(Node& parent, std::string_view art);

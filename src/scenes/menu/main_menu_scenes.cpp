@@ -268,8 +268,10 @@ void BuildLobbyScene(engine::Scene& scene)
     Node& container = tap.AddChild("CharacterContainer");
     ui::RectOf(container).Stretch();
 
+    // The plate covers the console's gauge, which the cockpit picture stretches with the screen's height.
+    constexpr float gaugeHeightShare = 0.147f;
     Node& plate = kit::Panel(canvas, "LeaderPlate", {520, 100}, kit::PanelStyle::Header);
-    ui::RectOf(plate).Place({0.5f, 0}, {520, 100}, {0, 250}, {0.5f, 0});
+    ui::RectOf(plate).Place({0.5f, gaugeHeightShare}, {520, 100}, {0, 0}, {0.5f, 0.5f});
     auto& name = kit::Label(plate, "LeaderName", "", kit::TextStyle::Header);
     name.SetColor(theme::textDark);
     name.SetOutline(engine::Color::Clear(), 0);

@@ -73,7 +73,7 @@ void BuildPopupCanvas(Node& root)
 {
     ui::RectOf(root);
     root.Add<ui::Canvas>().SetSortingOrder(popupCanvasOrder);
-    root.Add<ui::CanvasScaler>();
+    kit::ScreenScaler(root);
     auto& pool = root.Add<engine::Pool>();
     root.Add<PopupCanvas>()._spawnPool = &pool;
 }

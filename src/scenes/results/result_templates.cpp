@@ -120,6 +120,8 @@ void BuildLootRow(Node& root)
     row.lootAmount = &amount;
     auto& name = Placed(root, "Name", "", kit::TextStyle::Caption, {150, 44}, {0, -84});
     name.SetFontSize(22);
+    // Item names such as "Power-Up Chip S" are wider than the card at the caption's size.
+    name.SetShrinkToFit(true, 14);
     row.lootLabel = &name;
 }
 

@@ -176,7 +176,7 @@ void BuildSignInSheet(Node& root)
 {
     ui::RectOf(root);
     root.Add<ui::Canvas>().SetSortingOrder(sheetOrder);
-    root.Add<ui::CanvasScaler>();
+    kit::ScreenScaler(root);
     Node& content = kit::Dialog(root, "Sheet", "Sign in", {880, 900});
     auto& view = root.Add<SignInSheetView>();
     view.title = &content.Parent()->Find("Header/Title")->Require<ui::Text>();

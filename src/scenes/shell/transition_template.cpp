@@ -59,7 +59,7 @@ void BuildSceneTransition(Node& root)
 {
     ui::RectOf(root);
     root.Add<ui::Canvas>().SetSortingOrder(transitionOrder);
-    root.Add<ui::CanvasScaler>();
+    kit::ScreenScaler(root);
     auto& service = root.Add<SceneTransition>();
 
     Node& overlay = root.AddChild("Overlay");

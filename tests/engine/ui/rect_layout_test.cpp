@@ -62,6 +62,27 @@ TEST_F(UiTest, RootCanvasScalesReferenceLayoutToTheScreen)
     EXPECT_NEAR(RectOf(fill).Size().x, canvasSize.x - 40, 1e-3);
 }
 
+// An expanding scaler keeps the whole reference on screen: a tall phone gets a canvas taller than 1920
+// with the full 1080 width, a tablet one wider than 1080 with the full 1920 height.
+TEST(CanvasScalerExpand, KeepsTheWholeReferenceOnScreenAndGrowsTheLongerAxis)
+{
+    struct Case {
+        glm::vec2 screen;
+        glm::vec2 canvas;
+    };
+    const Case cases[] = {{{540, 960}, {1080, 1920}},
+                          {{1080, 2400}, {1080, 2400}},
+                          {{768, 1024}, {1440, 1920}},
+                          {{1920, 1080}, {3413.33f, 1920}}};
+    CanvasScaler scaler;
+    scaler.SetMatchMode(ScreenMatchMode::Expand);
+    for (const Case& c : cases) {
+        const float scale = scaler.ScaleFor(c.screen);
+        EXPECT_NEAR(c.screen.x / scale, c.canvas.x, 0.01f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(c.screen.y / scale, c.canvas.y, 0.01f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST_F(UiTest, RaycastFindsTopmostAndRespectsGroupsAndMasks)
 {
     Node& back = Box(*canvasNode, "Back", {0.5f, 0.5f}, {400, 400});

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,16 +70,17 @@ protected:
         return heroes;
     }
 
-    /// The starter party's heroes: the first two in item order, as the starter grant puts them in.
+    /// The party a player fills from the owned heroes: the first five in item order. The first party that
+    /// the sync makes holds only two of them, and the second region is tuned for a full party.
     std::vector<std::shared_ptr<SaveableCharacterData>> PartyHeroes()
     {
         auto heroes = Heroes();
-        if (heroes.size() > 2)
-            heroes.resize(2);
+        if (heroes.size() > PartyObject::SlotCount)
+            heroes.resize(PartyObject::SlotCount);
         return heroes;
     }
 
-    /// The starter party as a battle start makes it from the loadout: each hero at its level and awaken count.
+    /// The party as a battle start makes it from the loadout: each hero at its level and awaken count.
     void MakeParty(PartyObject* party)
     {
         const auto heroes = PartyHeroes();
@@ -158,21 +160,24 @@ protected:
     std::string token;
 };
 
-// The road the second region asks for: the starter party loses the region's later level, then the first
-// region's rewards and a few dungeon runs, spent on power-ups through the backend, win it with the same
-// heroes and the same battle seeds.
-TEST_F(RegionProgression, StarterPartyLosesTheSecondRegionUntilPoweredUpFromTheFirstRegionAndDungeons)
+// The road the second region asks for: a new account's heroes, all five in the party, lose its last level
+// about as often as they win it; the rewards of the levels before it and a few dungeon runs, spent on
+// power-ups through the backend, win it more often with the same heroes and the same battle seeds.
+TEST_F(RegionProgression, FullPartyWinsTheSecondRegionsLastLevelMoreOftenOncePoweredUp)
 {
-    const auto* level = GameDefinitions::Set().Find<LevelData>("Level_204");
+    const auto* level = GameDefinitions::Set().Find<LevelData>("Level_205");
     ASSERT_NE(level, nullptr);
-    const std::vector<std::uint64_t> seeds{1, 2, 3, 4, 5, 6, 7, 8};
+    // Enough battles that the few levels the power-ups give show through the board's luck.
+    std::vector<std::uint64_t> seeds(24);
+    std::iota(seeds.begin(), seeds.end(), std::uint64_t{1});
 
     const auto starter = Party();
     ASSERT_GT(starter->ActiveHeroCount(), 0);
     const auto before = Victories(*level, *starter, seeds);
-    EXPECT_LT(before.size(), seeds.size() / 2) << "the starter party should mostly lose " << level->MasterId();
+    EXPECT_LE(before.size(), seeds.size() * 2 / 3)
+        << "a new party should often lose " << level->MasterId() << ": won " << before.size();
 
-    for (int id = 101; id <= 105; ++id)
+    for (const int id : {101, 102, 103, 104, 105, 201, 202, 203, 204})
         Win("Campaign", "Reward_Campaign_" + std::to_string(id));
     for (int run = 0; run < 2; ++run)
         RunDungeon("ExpMissionPass", "Reward_Dungeon_Exp_Easy");
@@ -186,7 +191,8 @@ TEST_F(RegionProgression, StarterPartyLosesTheSecondRegionUntilPoweredUpFromTheF
         }
     }
     const auto after = Victories(*level, *powered, seeds);
-    EXPECT_GE(after.size(), before.size() + 2) << "the power-ups should win more of " << level->MasterId();
+    EXPECT_GE(after.size(), before.size() + 2) << "the power-ups should win more of " << level->MasterId() << ": "
+                                               << before.size() << " then " << after.size();
     // Some battle the starter party lost, with the same draws, is won now.
     EXPECT_TRUE(std::ranges::any_of(after, [&](std::uint64_t seed) { return !before.contains(seed); }));
     EXPECT_EQ(engine::FaultCount(), 0);

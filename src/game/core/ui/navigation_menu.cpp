@@ -200,6 +200,8 @@ void NavigationMenu::OnNavigationButtonClicked(NavigationMenuButton& button)
     CacheHighlightRectData();
     ClearNavigationButtonCallbacks();
     button.onAnimationUpdate.Add(this, &NavigationMenu::OnNavigationButtonAnimate);
+    followed = engine::Ref<NavigationMenuButton>(&button);
+    animating = true;
     // Leaving the deck tab is when edited parties are uploaded.
     if (previousState == NavigationMenuState::Deck && PartyCloudController::OnCheckPartyData->HasListeners())
         PartyCloudController::OnCheckPartyData->Raise();
@@ -215,7 +217,19 @@ void NavigationMenu::OnNavigationButtonAnimate(glm::vec2 newSizeDelta, glm::vec2
         if (lerpStep >= 1)
             CacheHighlightRectData();
     }
+    animating = lerpStep < 1;
     onNavigationAnimationFinished.Raise();
+}
+
+void NavigationMenu::LateUpdate()
+{
+    if (animating || !followed || !_highlightRect)
+        return;
+    const glm::vec2 at = followed->anchoredPosiion();
+    if (_highlightRect->AnchoredPosition() == at)
+        return;
+    _highlightRect->SetAnchoredPosition(at);
+    CacheHighlightRectData();
 }
 
 void NavigationMenu::CacheHighlightRectData()

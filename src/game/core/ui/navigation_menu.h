@@ -124,4 +124,10 @@ public:
 
 protected:
     void Awake() override;
+    /// Keeps a settled highlight on the selected button when the bar's layout moves it (a resized window).
+    void LateUpdate() override;
+
+private:
+    engine::Ref<NavigationMenuButton> followed;
+    bool animating = false;
 };

@@ -109,6 +109,22 @@ TEST_F(NavigationTest, HighlightFollowsTheSelectedTabAndNeverShrinks)
     EXPECT_EQ(bar._highlightRect->AnchoredPosition(), glm::vec2(800, -50));
 }
 
+// A resized window makes the bar's layout move the buttons after the highlight has settled.
+TEST_F(NavigationTest, ASettledHighlightStaysOnItsTabWhenTheLayoutMovesIt)
+{
+    auto& bar = MakeBar(State::LevelSelect);
+    Select(bar, State::Deck);
+    ASSERT_EQ(bar._highlightRect->AnchoredPosition(), glm::vec2(400, -50));
+
+    ui::RectOf(bar._navigationMenuButtons[1]->Node()).SetAnchoredPosition({520, -50});
+    world.Tick(frame);
+    EXPECT_EQ(bar._highlightRect->AnchoredPosition(), glm::vec2(520, -50));
+
+    // The next selection slides from where the highlight now is.
+    Select(bar, State::Shop);
+    EXPECT_EQ(bar._highlightRect->AnchoredPosition(), glm::vec2(800, -50));
+}
+
 TEST_F(NavigationTest, FinishedIsRaisedOnEveryStepOfTheSelectedTab)
 {
     auto& bar = MakeBar(State::LevelSelect);
