@@ -1,5 +1,6 @@
 #include "drive/battle_gallery.h"
 
+#include "drive/gallery_account.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -73,8 +74,7 @@ protected:
 private:
     engine::Routine SignIn()
     {
-        PlayfabSessionCore::LoginCustom("drive-battle-player", true);
-        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        co_await SignInAs("drive-battle-player");
         // The first start's grant and the wallet as the start-up sync leaves them: revives for
         // gems check the wallet first.
         auto synced = std::make_shared<bool>(false);

@@ -1,5 +1,6 @@
 #include "drive/card_info_gallery.h"
 
+#include "drive/gallery_account.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -7,9 +8,7 @@
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
-#include "game/backend/playfab_session_core.h"
 #include "game/core/ui/ui_listener_handler.h"
-#include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
@@ -26,7 +25,6 @@ namespace drive {
 namespace {
 
 using engine::Node;
-using HalvernCore::Social::PlayfabSessionCore;
 
 constexpr const char* galleryEvents = "cardinfogallery";
 
@@ -71,8 +69,7 @@ protected:
 private:
     engine::Routine Run()
     {
-        PlayfabSessionCore::LoginCustom("drive-cardinfo-player", true);
-        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        co_await SignInAs("drive-cardinfo-player");
         auto& inventory = canvas->Add<CloudInventoryController>();
         inventory.GrantInitialItems();
         co_await engine::Until([] {
@@ -102,16 +99,10 @@ private:
             return RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters.size() >
                    heroesBefore;
         });
-        std::vector<std::string> ids;
-        const auto& account = RPGGameData::Instance().AccountData();
-        for (const auto& hero : account.inventorySaveData.ownedCharacters.ownedCharacters)
-            for (auto& id : hero->GetMasterIdList())
-                ids.push_back(std::move(id));
-        for (const auto& gear : account.inventorySaveData.ownedEquipables.ownedEquipables)
-            ids.push_back(gear->masterID);
-        bool loaded = false;
-        MasterIDManager::LoadAddressableReferences(ids, this, [&loaded] { loaded = true; });
-        co_await engine::Until([&loaded] { return loaded; });
+        std::vector<std::string> gearIds;
+        for (const auto& gear : RPGGameData::Instance().AccountData().inventorySaveData.ownedEquipables.ownedEquipables)
+            gearIds.push_back(gear->masterID);
+        co_await LoadDefinitions(OwnedHeroDefinitions(std::move(gearIds)), this);
         Build();
     }
 

@@ -1,15 +1,14 @@
 #include "drive/cards_gallery.h"
 
+#include "drive/gallery_account.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/backend/party_cloud_controller.h"
-#include "game/backend/playfab_session_core.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/game_definitions.h"
-#include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
@@ -29,30 +28,18 @@ namespace drive {
 namespace {
 
 using engine::Node;
-using HalvernCore::Social::PlayfabSessionCore;
 
 constexpr const char* galleryEvents = "cardsgallery";
-
-std::shared_ptr<SaveableCharacterData> Hero(AccountData& account, const char* master, int xp, int awaken,
-                                            const char* id)
-{
-    auto& owned = account.inventorySaveData.ownedCharacters;
-    if (auto existing = owned.FindSavableCharacterData(id))
-        return existing;
-    auto hero = std::make_shared<SaveableCharacterData>(master, xp, 1, awaken, id);
-    owned.AddNewCharacter({hero});
-    return hero;
-}
 
 void GiveCollection()
 {
     auto& account = RPGGameData::Instance().AccountData();
-    auto angel = Hero(account, "Character_Angel_Mechanic", 4200, 2, "gallery-angel");
-    Hero(account, "Character_Alice_Calibur", 45000, 5, "gallery-alice");
-    auto aster = Hero(account, "Hero_Aster", 900, 0, "gallery-aster");
-    Hero(account, "Hero_Bramble", 32000, 1, "gallery-bramble");
-    Hero(account, "Hero_Cinder", 12000, 3, "gallery-cinder");
-    Hero(account, "Hero_Aster", 60000, 4, "gallery-aster-2");
+    auto angel = GiveHero(account, "Character_Angel_Mechanic", 4200, 2, "gallery-angel");
+    GiveHero(account, "Character_Alice_Calibur", 45000, 5, "gallery-alice");
+    auto aster = GiveHero(account, "Hero_Aster", 900, 0, "gallery-aster");
+    GiveHero(account, "Hero_Bramble", 32000, 1, "gallery-bramble");
+    GiveHero(account, "Hero_Cinder", 12000, 3, "gallery-cinder");
+    GiveHero(account, "Hero_Aster", 60000, 4, "gallery-aster-2");
     auto& gear = account.inventorySaveData.ownedEquipables;
     if (!gear.Find("gallery-blade")) {
         auto blade = SaveableEquipableData::NewEquipable("Weapon_IronBlade", 400, "gallery-blade");
@@ -181,18 +168,11 @@ protected:
 private:
     engine::Routine Run()
     {
-        PlayfabSessionCore::LoginCustom("drive-cards-player", true);
-        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        co_await SignInAs("drive-cards-player");
         GiveCollection();
         // The cards read their heroes' and items' definitions, which must be loaded first.
-        std::vector<std::string> ids;
-        for (const auto& hero : RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters)
-            for (auto& id : hero->GetMasterIdList())
-                ids.push_back(std::move(id));
-        ids.insert(ids.end(), {"Weapon_IronBlade", "Accessory_OakCharm", "Material_PowerUpChip_S"});
-        bool loaded = false;
-        MasterIDManager::LoadAddressableReferences(ids, this, [&loaded] { loaded = true; });
-        co_await engine::Until([&loaded] { return loaded; });
+        std::vector<std::string> items{"Weapon_IronBlade", "Accessory_OakCharm", "Material_PowerUpChip_S"};
+        co_await LoadDefinitions(OwnedHeroDefinitions(std::move(items)), this);
         Build();
     }
 

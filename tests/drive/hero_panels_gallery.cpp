@@ -1,5 +1,6 @@
 #include "drive/hero_panels_gallery.h"
 
+#include "drive/gallery_account.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -10,12 +11,10 @@
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
-#include "game/backend/playfab_session_core.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
-#include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
@@ -38,28 +37,16 @@ namespace drive {
 namespace {
 
 using engine::Node;
-using HalvernCore::Social::PlayfabSessionCore;
 
 constexpr const char* galleryEvents = "heropanels";
-
-std::shared_ptr<SaveableCharacterData> Hero(AccountData& account, const char* master, int xp, int awaken,
-                                            const char* id)
-{
-    auto& owned = account.inventorySaveData.ownedCharacters;
-    if (auto existing = owned.FindSavableCharacterData(id))
-        return existing;
-    auto hero = std::make_shared<SaveableCharacterData>(master, xp, 1, awaken, id);
-    owned.AddNewCharacter({hero});
-    return hero;
-}
 
 void GiveParty()
 {
     auto& account = RPGGameData::Instance().AccountData();
-    auto alice = Hero(account, "Character_Alice_Calibur", 45000, 2, "panels-alice");
-    Hero(account, "Character_Angel_Mechanic", 4200, 1, "panels-angel");
-    Hero(account, "Hero_Marin", 900, 0, "panels-marin");
-    Hero(account, "Hero_Cinder", 12000, 3, "panels-cinder");
+    auto alice = GiveHero(account, "Character_Alice_Calibur", 45000, 2, "panels-alice");
+    GiveHero(account, "Character_Angel_Mechanic", 4200, 1, "panels-angel");
+    GiveHero(account, "Hero_Marin", 900, 0, "panels-marin");
+    GiveHero(account, "Hero_Cinder", 12000, 3, "panels-cinder");
     auto& gear = account.inventorySaveData.ownedEquipables;
     if (!gear.Find("panels-blade")) {
         auto blade = SaveableEquipableData::NewEquipable("Weapon_IronBlade", 400, "panels-blade");
@@ -160,8 +147,7 @@ protected:
 private:
     engine::Routine Run()
     {
-        PlayfabSessionCore::LoginCustom("drive-panels-player", true);
-        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        co_await SignInAs("drive-panels-player");
         // Enough fragments for one hero and not enough for another, on the backend.
         using HalvernCore::CloudInventoryUtility::CloudInventoryUtility;
         CloudInventoryUtility::AddItem(std::vector<std::string>(50, "Fragment_Ember"), {});
@@ -184,13 +170,8 @@ private:
             return stack && stack->currentValue >= 50;
         });
         GiveParty();
-        std::vector<std::string> ids{"Weapon_IronBlade", "Material_PowerUpChip_S", "Hero_Aster"};
-        for (const auto& hero : RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters)
-            for (auto& id : hero->GetMasterIdList())
-                ids.push_back(std::move(id));
-        bool loaded = false;
-        MasterIDManager::LoadAddressableReferences(ids, this, [&loaded] { loaded = true; });
-        co_await engine::Until([&loaded] { return loaded; });
+        std::vector<std::string> shown{"Weapon_IronBlade", "Material_PowerUpChip_S", "Hero_Aster"};
+        co_await LoadDefinitions(OwnedHeroDefinitions(std::move(shown)), this);
         Build();
     }
 

@@ -1,10 +1,10 @@
 #include "drive/main_menu_entry.h"
 
+#include "drive/gallery_account.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
-#include "game/backend/playfab_session_core.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
@@ -17,8 +17,6 @@
 
 namespace drive {
 namespace {
-
-using HalvernCore::Social::PlayfabSessionCore;
 
 void GiveParty()
 {
@@ -73,8 +71,7 @@ protected:
 private:
     engine::Routine Run()
     {
-        PlayfabSessionCore::LoginCustom("drive-menu-player", true);
-        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        co_await SignInAs("drive-menu-player");
         give();
         engine::World::Current().LoadScene("MainMenu");
     }

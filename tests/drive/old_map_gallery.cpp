@@ -1,5 +1,6 @@
 #include "drive/old_map_gallery.h"
 
+#include "drive/gallery_account.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/player_data_controller.h"
-#include "game/backend/playfab_session_core.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/region_data.h"
@@ -25,8 +25,6 @@ namespace {
 using engine::Node;
 namespace ui = engine::ui;
 
-using HalvernCore::Social::PlayfabSessionCore;
-
 constexpr std::string_view galleryEvents = "oldmapgallery";
 
 /// Signs a player in and brings the account in (campaign, party, inventory), as the game's start
@@ -43,8 +41,7 @@ protected:
 
     engine::Routine SignIn()
     {
-        PlayfabSessionCore::LoginCustom("drive-oldmap-player", true);
-        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        co_await SignInAs("drive-oldmap-player");
         if (playerData && inventory) {
             playerData->OnFinish.Add(this, [this] { inventory->RetrieveCloudInventory(); });
             inventory->OnSyncingFinish.Add(this, [this] { accountIn = true; });

@@ -1,5 +1,6 @@
 #include "drive/viewer_gallery.h"
 
+#include "drive/gallery_account.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_controller.h"
-#include "game/backend/playfab_session_core.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -25,8 +25,6 @@
 
 namespace drive {
 namespace {
-
-using HalvernCore::Social::PlayfabSessionCore;
 
 class ViewerGalleryScreen : public engine::Component {
 public:
@@ -74,8 +72,7 @@ protected:
 private:
     engine::Routine SignIn()
     {
-        PlayfabSessionCore::LoginCustom("drive-viewer-player", true);
-        co_await engine::Until([] { return PlayfabSessionCore::PlayerProfile().has_value(); });
+        co_await SignInAs("drive-viewer-player");
         if (!inventory)
             co_return;
         inventory->OnSyncingFinish.Add(this, [this] { LoadDefinitions(); });

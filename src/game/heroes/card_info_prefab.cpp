@@ -147,6 +147,16 @@ void CardInfoPrefab::SetPicture(const engine::Ref<engine::ui::Image>& image, con
         image->SetSprite(engine::render::Textures::Sprite(key.key));
 }
 
+void CardInfoPrefab::SetAwakenMarks(const std::vector<engine::Ref<engine::ui::Image>>& images,
+                                    const std::vector<engine::assets::PictureKey>& sprites, int awaken)
+{
+    for (int i = 0; i < static_cast<int>(images.size()); ++i) {
+        const int sprite = AwakenMarkSprite(i, awaken);
+        if (sprite < static_cast<int>(sprites.size()))
+            SetPicture(images[static_cast<std::size_t>(i)], sprites[static_cast<std::size_t>(sprite)]);
+    }
+}
+
 // Hero faces.
 
 std::shared_ptr<SaveableCharacterData> CardInfoPrefab_CharacterBase::SaveableCharacter() const
@@ -183,12 +193,23 @@ void CardInfoPrefab_CharacterBase::ShowPower()
 void CardInfoPrefab_CharacterBase::ShowAwakenMarks()
 {
     auto record = SaveableCharacter();
-    const int awaken = record ? record->awaken : 0;
-    for (int i = 0; i < static_cast<int>(awakenImages.size()); ++i) {
-        const int sprite = AwakenMarkSprite(i, awaken);
-        if (sprite < static_cast<int>(awakenSprites.size()))
-            SetPicture(awakenImages[static_cast<std::size_t>(i)], awakenSprites[static_cast<std::size_t>(sprite)]);
-    }
+    SetAwakenMarks(awakenImages, awakenSprites, record ? record->awaken : 0);
+}
+
+void CardInfoPrefab_CharacterBase::ShowStatsFront(const engine::assets::PictureKey& portrait, std::string level)
+{
+    const auto* hero = CharacterObject();
+    auto record = SaveableCharacter();
+    if (!hero || !record)
+        return;
+    SetText(heroName, hero->displayName());
+    SetPicture(displayImage, portrait);
+    SetText(heroLevel, std::move(level));
+    SetText(manaValue, std::to_string(ManaContribution()));
+    ShowAttackAndHp();
+    ShowPower();
+    SetTier(record->tier());
+    ShowAwakenMarks();
 }
 
 void CardInfoPrefab_Character::Start()
@@ -292,16 +313,8 @@ void CardInfoPrefab_Character_CombatStats::InitFrontDetails()
 {
     const auto* hero = CharacterObject();
     auto record = SaveableCharacter();
-    if (!hero || !record)
-        return;
-    SetText(heroName, hero->displayName());
-    SetPicture(displayImage, hero->character.displayStats.GetPortraitWholeBody(record->tier()));
-    SetText(heroLevel, record->DisplayLevel());
-    SetText(manaValue, std::to_string(ManaContribution()));
-    ShowAttackAndHp();
-    ShowPower();
-    SetTier(record->tier());
-    ShowAwakenMarks();
+    if (hero && record)
+        ShowStatsFront(hero->character.displayStats.GetPortraitWholeBody(record->tier()), record->DisplayLevel());
 }
 
 void CardInfoPrefab_Character_Mini::InitCardTemplate()
@@ -313,16 +326,9 @@ void CardInfoPrefab_Character_Mini::InitFrontDetails()
 {
     const auto* hero = CharacterObject();
     auto record = SaveableCharacter();
-    if (!hero || !record)
-        return;
-    SetText(heroName, hero->displayName());
-    SetPicture(displayImage, hero->character.displayStats.GetPortraitHalfBody(record->tier()));
-    SetText(heroLevel, std::to_string(record->LevelInTier()));
-    SetText(manaValue, std::to_string(ManaContribution()));
-    ShowAttackAndHp();
-    ShowPower();
-    SetTier(record->tier());
-    ShowAwakenMarks();
+    if (hero && record)
+        ShowStatsFront(hero->character.displayStats.GetPortraitHalfBody(record->tier()),
+                       std::to_string(record->LevelInTier()));
 }
 
 void CardInfoPrefab_Character_Party::InitCardTemplate()
@@ -423,6 +429,21 @@ std::string CardInfoPrefab_EquipableBase::RarityLetter() const
     return std::string(1, name[0]);
 }
 
+void CardInfoPrefab_EquipableBase::ShowCompactFront(bool named)
+{
+    const auto* gear = EquipableObject();
+    auto record = SaveableEquipable();
+    if (!gear || !record)
+        return;
+    if (named) {
+        SetText(gadgetName, gear->displayName());
+        SetText(rarity, RarityLetter());
+    }
+    SetPicture(displayImage, gear->displaySprite());
+    SetText(level, record->DisplayLevel());
+    SetTier(0);
+}
+
 void CardInfoPrefab_Equipable::InitCardTemplate()
 {
     if (EquipableObject())
@@ -461,11 +482,7 @@ void CardInfoPrefab_Equipable_CombatStats::InitFrontDetails()
     SetText(hpValue, Short(record->GetHpLeveledValue()));
     SetText(powerValue, PowerText(record->PowerLevel()));
     SetTier(0);
-    for (int i = 0; i < static_cast<int>(awakenImages.size()); ++i) {
-        const int sprite = AwakenMarkSprite(i, record->awaken);
-        if (sprite < static_cast<int>(awakenSprites.size()))
-            SetPicture(awakenImages[static_cast<std::size_t>(i)], awakenSprites[static_cast<std::size_t>(sprite)]);
-    }
+    SetAwakenMarks(awakenImages, awakenSprites, record->awaken);
 }
 
 void CardInfoPrefab_Equipable_Mini::InitCardTemplate()
@@ -475,15 +492,7 @@ void CardInfoPrefab_Equipable_Mini::InitCardTemplate()
 
 void CardInfoPrefab_Equipable_Mini::InitFrontDetails()
 {
-    const auto* gear = EquipableObject();
-    auto record = SaveableEquipable();
-    if (!gear || !record)
-        return;
-    SetText(gadgetName, gear->displayName());
-    SetPicture(displayImage, gear->displaySprite());
-    SetText(level, record->DisplayLevel());
-    SetText(rarity, RarityLetter());
-    SetTier(0);
+    ShowCompactFront(true);
 }
 
 void CardInfoPrefab_Gadget_Party::InitCardTemplate()
@@ -493,11 +502,5 @@ void CardInfoPrefab_Gadget_Party::InitCardTemplate()
 
 void CardInfoPrefab_Gadget_Party::InitFrontDetails()
 {
-    const auto* gear = EquipableObject();
-    auto record = SaveableEquipable();
-    if (!gear || !record)
-        return;
-    SetPicture(displayImage, gear->displaySprite());
-    SetText(level, record->DisplayLevel());
-    SetTier(0);
+    ShowCompactFront(false);
 }

@@ -62,6 +62,9 @@ protected:
 
     static void SetText(const engine::Ref<engine::ui::Text>& label, std::string text);
     static void SetPicture(const engine::Ref<engine::ui::Image>& image, const engine::assets::PictureKey& key);
+    /// Mark i shows as empty, filled or final for `awaken` marks reached.
+    static void SetAwakenMarks(const std::vector<engine::Ref<engine::ui::Image>>& images,
+                               const std::vector<engine::assets::PictureKey>& sprites, int awaken);
 
 private:
     void Refresh();
@@ -95,6 +98,8 @@ protected:
     void ShowAttackAndHp();
     void ShowPower();
     void ShowAwakenMarks();
+    /// The stats faces' front: name, `portrait`, `level`, mana, attack and life, power, stars and marks.
+    void ShowStatsFront(const engine::assets::PictureKey& portrait, std::string level);
 };
 
 /// The large flippable hero card: front with portrait, stats and leader skill; back with all
@@ -205,6 +210,8 @@ public:
 protected:
     /// The first letter of the rarity's name; empty without a rarity.
     std::string RarityLetter() const;
+    /// The small faces' front: picture, level and no stars; with the name and rarity letter when `named`.
+    void ShowCompactFront(bool named);
 };
 
 /// Gear card face.

@@ -25,6 +25,7 @@
 #include "game/heroes/viewer/exp_boost_roulette.h"
 #include "scenes/heroes/viewer_layout.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/row_content.h"
 #include "scenes/kit/theme.h"
 
 namespace scenes {
@@ -87,18 +88,12 @@ void BuildIndexerDot(Node& root)
 }
 
 /// A dimmed layer with a box, its title and its back button; the layer is the panel's container.
-Node& UpgradeBox(Node& parent, std::string name, std::string title, std::string_view events, glm::vec2 size,
+Node& UpgradeBox(Node& parent, const std::string& name, std::string title, std::string_view events, glm::vec2 size,
                  engine::Ref<Node>& container)
 {
-    Node& layer = viewer::Overlay(parent, name + "Panel");
-    container = &layer;
-    Node& box = kit::Panel(layer, name + "Box", size);
-    ui::RectOf(box).Place({0.5f, 0.5f}, size, {0, -20});
-    auto& caption = Text(box, "Title", {0.5f, 1}, {size.x - 260, 90}, {0, -70}, kit::TextStyle::Title);
+    auto [box, caption] =
+        viewer::UpgradeBox(parent, name + "Panel", name + "Box", size, size.x - 260, events, container);
     caption.SetText(std::move(title));
-    caption.SetColor(theme::gold);
-    auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
-    ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
     return box;
 }
 
@@ -154,24 +149,11 @@ Node& MaterialRow(Node& parent, glm::vec2 size, glm::vec2 position)
     ui::RectOf(viewport).Stretch(12, 12, 12, 12);
     viewport.Add<ui::RectMask>();
     viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
-    Node& content = viewport.AddChild("Content");
-    auto& rect = ui::RectOf(content);
-    rect.SetAnchors({0, 0}, {0, 1});
-    rect.SetPivot({0, 0.5f});
-    rect.SetSizeDelta({0, 0});
-    auto& row = content.Add<ui::HorizontalLayoutGroup>();
-    row.SetSpacing(16);
-    row.SetPadding({8, 8, 8, 8});
-    row.SetChildAlignment(ui::Alignment::MiddleLeft);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
-    content.Add<ui::ContentSizeFitter>().SetHorizontalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    Node& content = kit::RowContent(viewport, 16, {8, 8});
     auto& scroll = well.Add<ui::ScrollRect>();
     scroll.vertical = false;
     scroll.SetViewport(&ui::RectOf(viewport));
-    scroll.SetContent(&rect);
+    scroll.SetContent(&ui::RectOf(content));
     return content;
 }
 
@@ -191,14 +173,6 @@ template <class T> std::vector<const T*> Samples(std::size_t most)
         if (picked.size() < most && !definition->MasterId().starts_with("Enemy_"))
             picked.push_back(definition);
     return picked;
-}
-
-Node& Canvas(engine::Scene& scene, std::string name)
-{
-    Node& canvas = kit::ScreenCanvas(scene, std::move(name), screenOrder);
-    canvas.Add<ui::Image>().SetColor(theme::background);
-    kit::Backdrop(canvas, "art/backgrounds/menu").SetRaycastTarget(false);
-    return canvas;
 }
 
 // The gear card info viewer.
@@ -261,7 +235,7 @@ void GadgetUpgrade(Node& root)
 
 void BuildGadgetViewer(engine::Scene& scene)
 {
-    Node& canvas = Canvas(scene, "CardInfoGadgetCanvas");
+    Node& canvas = viewer::Canvas(scene, "CardInfoGadgetCanvas", screenOrder);
     Node& root = canvas.AddChild(CardInfoViewer_Gadget::sceneName);
     ui::RectOf(root).Stretch();
     auto& viewer = root.Add<CardInfoViewer_Gadget>();
@@ -298,10 +272,7 @@ void HeroDetails(Node& root, CardInfoViewer_Character& viewer)
     ui::RectOf(sell.Node()).Place({1, 0.5f}, {400, 120}, {-230, 0}, {0.5f, 0.5f});
     if (Node* label = sell.Node().Find("Label"))
         label->SetActive(false);
-    auto& icon = Place(sell.Node(), "SellIcon", {0.5f, 0.5f}, {60, 60}, {-130, 0}).Add<ui::Image>();
-    icon.SetPreserveAspect(true);
-    icon.SetRaycastTarget(false);
-    viewer.sellIcon = &icon;
+    viewer.sellIcon = &viewer::Icon(sell.Node(), "SellIcon", "", {0.5f, 0.5f}, 60, {-130, 0});
     viewer.sellLabel = &Text(sell.Node(), "SellPrice", {0.5f, 0.5f}, {260, 80}, {40, 0}, kit::TextStyle::Button);
 
     Node& actions = kit::Row(root, "Actions", 24);
@@ -333,10 +304,7 @@ void HeroPowerUp(Node& panels)
     panel.powerUpLabel = &caption;
     Node& button = *caption.Node().Parent()->Parent();
     panel.powerUpButton = engine::Ref<ui::Button>(button.Get<ui::Button>());
-    auto& icon = Place(button, "CostIcon", {0.5f, 0.5f}, {64, 64}, {-200, 0}).Add<ui::Image>();
-    icon.SetPreserveAspect(true);
-    icon.SetRaycastTarget(false);
-    panel.powerUpIcon = &icon;
+    panel.powerUpIcon = &viewer::Icon(button, "CostIcon", "", {0.5f, 0.5f}, 64, {-200, 0});
     panel.expBoost = &viewer::BuildRoulette(panels, "cardinfoheroboost");
 }
 
@@ -375,7 +343,7 @@ void HeroAwaken(Node& panels)
 
 void BuildCharacterViewer(engine::Scene& scene)
 {
-    Node& canvas = Canvas(scene, "CardInfoCharacterCanvas");
+    Node& canvas = viewer::Canvas(scene, "CardInfoCharacterCanvas", screenOrder);
     Node& root = canvas.AddChild(CardInfoViewer_Character::sceneName);
     ui::RectOf(root).Stretch();
     auto& viewer = root.Add<CardInfoViewer_Character>();

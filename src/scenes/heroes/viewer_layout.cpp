@@ -88,8 +88,6 @@ Node& Overlay(Node& parent, std::string name)
     return layer;
 }
 
-namespace {
-
 ui::Image& Icon(Node& parent, std::string name, std::string_view art, glm::vec2 anchor, float size, glm::vec2 at)
 {
     auto& image = Place(parent, std::move(name), anchor, {size, size}, at).Add<ui::Image>();
@@ -99,6 +97,30 @@ ui::Image& Icon(Node& parent, std::string name, std::string_view art, glm::vec2 
     image.SetRaycastTarget(false);
     return image;
 }
+
+TitledBox UpgradeBox(Node& parent, std::string layerName, std::string boxName, glm::vec2 size, float titleWidth,
+                     std::string_view events, engine::Ref<Node>& container)
+{
+    Node& layer = Overlay(parent, std::move(layerName));
+    container = &layer;
+    Node& box = kit::Panel(layer, std::move(boxName), size);
+    ui::RectOf(box).Place({0.5f, 0.5f}, size, {0, -20});
+    auto& title = Text(box, "Title", {0.5f, 1}, {titleWidth, 90}, {0, -70}, kit::TextStyle::Title);
+    title.SetColor(theme::gold);
+    auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
+    ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
+    return {box, title};
+}
+
+Node& Canvas(engine::Scene& scene, std::string name, int sortingOrder)
+{
+    Node& canvas = kit::ScreenCanvas(scene, std::move(name), sortingOrder);
+    canvas.Add<ui::Image>().SetColor(theme::background);
+    kit::Backdrop(canvas, "art/backgrounds/menu").SetRaycastTarget(false);
+    return canvas;
+}
+
+namespace {
 
 void BuildMaterialRow(Node& root)
 {
@@ -152,15 +174,8 @@ void BuildRequirementPanel(Node& parent, HeroRequirementPanel& panel, std::strin
                            std::string_view cardTemplate, std::string title, std::string action)
 {
     panel.listenEventIDList = {std::string(events)};
-    Node& layer = Overlay(parent, title + "Panel");
-    panel.container = &layer;
-    Node& box = kit::Panel(layer, "UpgradeBox", {860, 1360});
-    ui::RectOf(box).Place({0.5f, 0.5f}, {860, 1360}, {0, -20});
-    auto& caption = Text(box, "Title", {0.5f, 1}, {760, 90}, {0, -70}, kit::TextStyle::Title);
+    auto [box, caption] = UpgradeBox(parent, title + "Panel", "UpgradeBox", {860, 1360}, 760, events, panel.container);
     caption.SetText(std::move(title));
-    caption.SetColor(theme::gold);
-    auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
-    ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
     panel.beforeCard = &Card(box, cardTemplate, "BeforeCard", {-210, 330}, 0.95f);
     panel.afterCard = &Card(box, cardTemplate, "AfterCard", {210, 330}, 0.95f);
     Icon(box, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 90, {0, 330}).Node().SetLocalScale({-1, 1, 1});
@@ -181,14 +196,8 @@ void BuildMaterialPanel(Node& parent, MaterialPowerUpPanel& panel, std::string_v
                         std::string_view cardTemplate, std::string action)
 {
     panel.listenEventIDList = {std::string(events)};
-    Node& layer = Overlay(parent, "PowerUpPanel");
-    panel.container = &layer;
-    Node& box = kit::Panel(layer, "PowerUpBox", {860, 1360});
-    ui::RectOf(box).Place({0.5f, 0.5f}, {860, 1360}, {0, -20});
-    panel.itemName = &Text(box, "ItemName", {0.5f, 1}, {760, 90}, {0, -70}, kit::TextStyle::Title);
-    panel.itemName->SetColor(theme::gold);
-    auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
-    ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
+    auto [box, title] = UpgradeBox(parent, "PowerUpPanel", "PowerUpBox", {860, 1360}, 760, events, panel.container);
+    panel.itemName = &title;
 
     panel.beforeCard = &Card(box, cardTemplate, "BeforeCard", {-210, 330}, 0.95f);
     panel.afterCard = &Card(box, cardTemplate, "AfterCard", {210, 330}, 0.95f);

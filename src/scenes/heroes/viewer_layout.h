@@ -40,6 +40,20 @@ engine::Node& Header(engine::Node& parent, std::string title, std::string_view e
 engine::ui::Text& HeaderTitle(engine::Node& header);
 /// A full-screen dimmed layer that takes every tap below it.
 engine::Node& Overlay(engine::Node& parent, std::string name);
+/// An image of `art` (none when empty), `size` square, that keeps its aspect and lets taps through.
+engine::ui::Image& Icon(engine::Node& parent, std::string name, std::string_view art, glm::vec2 anchor, float size,
+                        glm::vec2 at);
+/// An upgrade panel's box and its gold title.
+struct TitledBox {
+    engine::Node& box;
+    engine::ui::Text& title;
+};
+/// A dimmed layer, which becomes the panel's `container`, holding a box of `size` with its title, `titleWidth`
+/// wide, and a back button that broadcasts under `events`.
+TitledBox UpgradeBox(engine::Node& parent, std::string layerName, std::string boxName, glm::vec2 size, float titleWidth,
+                     std::string_view events, engine::Ref<engine::Node>& container);
+/// A viewer's full-screen canvas at `sortingOrder`, over the menu's backdrop.
+engine::Node& Canvas(engine::Scene& scene, std::string name, int sortingOrder);
 /// The chip picker panel (before and after cards, bar, rows, Auto and the action button) under `parent`.
 void BuildMaterialPanel(engine::Node& parent, MaterialPowerUpPanel& panel, std::string_view events,
                         std::string_view cardTemplate, std::string action);

@@ -105,9 +105,7 @@ void BuildIllustrationPreview(Node& canvas, Node& root, CardModelViewer_Characte
 
 void BuildCharacterViewer(engine::Scene& scene)
 {
-    Node& canvas = kit::ScreenCanvas(scene, "CharacterViewerCanvas", screenOrder);
-    canvas.Add<ui::Image>().SetColor(theme::background);
-    kit::Backdrop(canvas, "art/backgrounds/menu").SetRaycastTarget(false);
+    Node& canvas = viewer::Canvas(scene, "CharacterViewerCanvas", screenOrder);
     Node& root = canvas.AddChild("CardModelViewer_Character");
     ui::RectOf(root).Stretch();
     auto& viewer = root.Add<CardModelViewer_Character>();
@@ -188,12 +186,7 @@ void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
     if (Node* label = toggle.Node().Find("Label"))
         viewer.statsOrginButtonLabel = label->Get<ui::Text>();
     auto icon = [](Node& parent, std::string name, std::string_view art, glm::vec2 at) -> ui::Image& {
-        auto& image = Place(parent, std::move(name), {0.5f, 1}, {60, 60}, at).Add<ui::Image>();
-        if (!art.empty())
-            image.SetSprite(engine::render::Textures::Sprite(art));
-        image.SetPreserveAspect(true);
-        image.SetRaycastTarget(false);
-        return image;
+        return viewer::Icon(parent, std::move(name), art, {0.5f, 1}, 60, at);
     };
 
     Node& stats = Place(info, "StatsPage", {0.5f, 0.5f}, {840, 560});
@@ -228,10 +221,7 @@ void BuildGearActions(Node& root, CardModelViewer_Equipable& viewer)
     auto& sell = kit::Button(actions, "SellButton", "", gearEvents, kit::ButtonStyle::Danger, {270, 140});
     if (Node* label = sell.Node().Find("Label"))
         label->SetActive(false);
-    auto& icon = Place(sell.Node(), "SellIcon", {0.5f, 0.5f}, {60, 60}, {-95, 0}).Add<ui::Image>();
-    icon.SetPreserveAspect(true);
-    icon.SetRaycastTarget(false);
-    viewer.sellIcon = &icon;
+    viewer.sellIcon = &viewer::Icon(sell.Node(), "SellIcon", "", {0.5f, 0.5f}, 60, {-95, 0});
     viewer.sellLabel = &Text(sell.Node(), "SellLabel", {0.5f, 0.5f}, {180, 70}, {35, 0}, kit::TextStyle::Button);
     viewer.sellButton = &sell;
     viewer.actionObjects = {engine::Ref<Node>(&actions)};
@@ -241,15 +231,9 @@ void BuildLimitBreak(Node& parent, CardModelViewer_EquipableAwaken& panel)
 {
     constexpr const char* events = "gearawaken";
     panel.listenEventIDList = {events};
-    Node& layer = viewer::Overlay(parent, "LimitBreakPanel");
-    panel.container = &layer;
-    Node& box = kit::Panel(layer, "LimitBreakBox", {860, 1300});
-    ui::RectOf(box).Place({0.5f, 0.5f}, {860, 1300}, {0, -20});
-    auto& title = Text(box, "Title", {0.5f, 1}, {760, 90}, {0, -70}, kit::TextStyle::Title);
+    auto [box, title] =
+        viewer::UpgradeBox(parent, "LimitBreakPanel", "LimitBreakBox", {860, 1300}, 760, events, panel.container);
     title.SetText("Limit Break");
-    title.SetColor(theme::gold);
-    auto& back = kit::IconButton(box, "BackButton", "back", events, 110);
-    ui::RectOf(back.Node()).Place({0, 1}, {110, 110}, {30, -20}, {0, 1});
     panel.equipableName = &Text(box, "GearName", {0.5f, 1}, {760, 70}, {0, -160}, kit::TextStyle::Header);
     panel.beforeCard = &viewer::Card(box, gearCard, "BeforeCard", {-210, 240}, 1);
     panel.afterCard = &viewer::Card(box, gearCard, "AfterCard", {210, 240}, 1);
@@ -268,20 +252,14 @@ void BuildLimitBreak(Node& parent, CardModelViewer_EquipableAwaken& panel)
     if (Node* label = go.Node().Find("Label"))
         label->SetActive(false);
     Text(go.Node(), "Action", {0.5f, 0.5f}, {240, 70}, {-120, 0}, kit::TextStyle::Button).SetText("BREAK");
-    auto& icon = Place(go.Node(), "CostIcon", {0.5f, 0.5f}, {64, 64}, {40, 0}).Add<ui::Image>();
-    icon.SetSprite(engine::render::Textures::Sprite("art/icons/rerozode"));
-    icon.SetPreserveAspect(true);
-    icon.SetRaycastTarget(false);
-    panel.awakenIcon = &icon;
+    panel.awakenIcon = &viewer::Icon(go.Node(), "CostIcon", "art/icons/rerozode", {0.5f, 0.5f}, 64, {40, 0});
     panel.awakenGoldRequiredLabel = &Text(go.Node(), "Cost", {0.5f, 0.5f}, {170, 70}, {160, 0}, kit::TextStyle::Button);
     panel.awakenGoldRequiredLabel->SetColor(theme::textDark);
 }
 
 void BuildEquipableViewer(engine::Scene& scene)
 {
-    Node& canvas = kit::ScreenCanvas(scene, "EquipableViewerCanvas", screenOrder);
-    canvas.Add<ui::Image>().SetColor(theme::background);
-    kit::Backdrop(canvas, "art/backgrounds/menu").SetRaycastTarget(false);
+    Node& canvas = viewer::Canvas(scene, "EquipableViewerCanvas", screenOrder);
     Node& root = canvas.AddChild("CardModelViewer_Equipable");
     ui::RectOf(root).Stretch();
     auto& viewer = root.Add<CardModelViewer_Equipable>();

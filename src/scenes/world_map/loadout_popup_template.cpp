@@ -18,6 +18,7 @@
 #include "game/world_map/level_select_support_ally_panel.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/row_content.h"
 #include "scenes/kit/theme.h"
 
 #include <string>
@@ -78,26 +79,12 @@ Node& CardStrip(Node& parent, std::string name, float inset, float spacing)
     ui::RectOf(viewport).Stretch(inset, inset, inset, inset);
     viewport.Add<ui::RectMask>();
     viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
-    Node& content = viewport.AddChild("Content");
-    auto& rect = ui::RectOf(content);
-    rect.SetAnchors({0, 0}, {0, 1});
-    rect.SetPivot({0, 0.5f});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-    auto& row = content.Add<ui::HorizontalLayoutGroup>();
-    row.SetSpacing(spacing);
-    row.SetPadding({10, 10, 0, 0});
-    row.SetChildAlignment(ui::Alignment::MiddleLeft);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
-    content.Add<ui::ContentSizeFitter>().SetHorizontalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    Node& content = kit::RowContent(viewport, spacing, {10, 0});
     auto& scroll = viewport.Add<ui::ScrollRect>();
     scroll.horizontal = true;
     scroll.vertical = false;
     scroll.SetViewport(&ui::RectOf(viewport));
-    scroll.SetContent(&rect);
+    scroll.SetContent(&ui::RectOf(content));
     return content;
 }
 

@@ -1,7 +1,3 @@
-#include "../backend/backend_fixture.h"
-#include "game/backend/cloud_hooks.h"
-#include "game/data/save/inventory_cloud.h"
-#include "game/data/save/player_data_cloud.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -9,11 +5,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/backend/cloud_hooks.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/data/save/inventory_cloud.h"
+#include "game/data/save/player_data_cloud.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/data/save/saveable_equipable_data.h"
@@ -24,6 +23,7 @@
 #include "game/heroes/card_info/indexer.h"
 #include "game/heroes/expand_inventory_slot_button.h"
 #include "game/heroes/selectable_cards.h"
+#include "heroes_fixture.h"
 #include "scenes/battle_view/hud_templates.h"
 #include "scenes/heroes/card_info_scenes.h"
 #include "scenes/heroes/card_templates.h"
@@ -32,68 +32,31 @@
 #include "scenes/kit/kit.h"
 #include "scenes/popups/popup_templates.h"
 
-using HalvernCore::Social::PlayfabSessionCore;
-
 namespace {
 
-struct CardInfo : BackendFixture {
-    engine::Trackable listener;
-    engine::Node* canvas = nullptr;
-
+struct CardInfo : heroes_testing::HeroesTest {
     void SetUp() override
     {
-        BackendFixture::SetUp();
-        engine::ResetFaultCount();
+        HeroesTest::SetUp();
         scenes::RegisterPopupTemplates();
         scenes::RegisterCardTemplates();
         scenes::RegisterViewerScenes();
         scenes::RegisterHeroPanelScenes();
         scenes::RegisterHudTemplates();
         scenes::RegisterCardInfoScenes();
-        engine::RegisterScene("CardInfoTest",
-                              [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
-        engine::ui::UISystem::Of(*world);
-        world->LoadScene("CardInfoTest");
-        world->Tick(1.0f / 60);
-        Connect();
-        PlayfabSessionCore::LoginCustom("card-info-player", true);
-        ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
-        ASSERT_TRUE(Pump());
-        bool done = false;
-        MasterIDManager::LoadAddressableReferences(
-            std::vector<std::string>{"Hero_Aster", "Hero_Marin", "Weapon_IronBlade"}, &listener,
-            [&done] { done = true; });
-        for (int i = 0; i < 20 && !done; ++i)
-            world->Tick(1.0f / 60);
-        ASSERT_TRUE(done);
+        OpenCanvas("CardInfoTest");
+        ASSERT_NO_FATAL_FAILURE(SignIn("card-info-player"));
+        ASSERT_NO_FATAL_FAILURE(Load({"Hero_Aster", "Hero_Marin", "Weapon_IronBlade"}));
     }
     void TearDown() override
     {
-        EXPECT_EQ(engine::FaultCount(), 0);
         *InventoryCloud::instance = {};
         *PlayerDataCloud::instance = {};
-        BackendFixture::TearDown();
+        HeroesTest::TearDown();
     }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            backend::BackendClient::Deliver();
-            world->Tick(1.0f / 60);
-        }
-    }
-    AccountData& Account() { return RPGGameData::Instance().AccountData(); }
-
     std::shared_ptr<SaveableEquipableData> Blade(const std::string& id, int xp = 0)
     {
-        auto blade = SaveableEquipableData::NewEquipable("Weapon_IronBlade", xp, id);
-        Account().AddEquipableToInventory(blade, false);
-        return blade;
-    }
-    std::shared_ptr<SaveableCharacterData> Hero(const std::string& master, const std::string& id, int xp = 0)
-    {
-        auto hero = std::make_shared<SaveableCharacterData>(master, xp, 1, 0, id);
-        Account().inventorySaveData.ownedCharacters.AddNewCharacter({hero});
-        return hero;
+        return Gear("Weapon_IronBlade", id, xp);
     }
     /// Opens a viewer's scene on the list that its statics hold.
     void Open(const char* scene)

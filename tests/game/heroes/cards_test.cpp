@@ -1,4 +1,3 @@
-#include "../backend/backend_fixture.h"
 #include "engine/render/textures.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
@@ -36,6 +35,7 @@
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/selectable_cards.h"
 #include "game/heroes/sort_window.h"
+#include "heroes_fixture.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
 #include "scenes/kit/kit.h"
@@ -44,54 +44,25 @@
 #include <array>
 #include <stdexcept>
 
-using HalvernCore::Social::PlayfabSessionCore;
-
 namespace {
 
-struct Cards : BackendFixture {
-    engine::Trackable listener;
-    engine::Node* canvas = nullptr;
-
+struct Cards : heroes_testing::HeroesTest {
     void SetUp() override
     {
-        BackendFixture::SetUp();
-        engine::ResetFaultCount();
+        HeroesTest::SetUp();
         scenes::RegisterPopupTemplates();
         scenes::RegisterCardTemplates();
         scenes::RegisterDeckTemplates();
-        engine::RegisterScene("CardsTest", [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
-        engine::ui::UISystem::Of(*world);
-        world->LoadScene("CardsTest");
-        world->Tick(1.0f / 60);
-        Connect();
-        PlayfabSessionCore::LoginCustom("cards-player", true);
-        ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
-        ASSERT_TRUE(Pump());
-        Load({"Character_Angel_Mechanic", "Character_Alice_Calibur", "Hero_Aster", "Hero_Bramble", "Weapon_IronBlade",
-              "Accessory_OakCharm"});
+        OpenCanvas("CardsTest");
+        ASSERT_NO_FATAL_FAILURE(SignIn("cards-player"));
+        ASSERT_NO_FATAL_FAILURE(Load({"Character_Angel_Mechanic", "Character_Alice_Calibur", "Hero_Aster",
+                                      "Hero_Bramble", "Weapon_IronBlade", "Accessory_OakCharm"}));
     }
     void TearDown() override
     {
         LoadoutDisplayEditableDraggable::onPartyChanges->RemoveAll(&listener);
         PartyCloudController::OnPartyUpdated->RemoveAll(&listener);
-        EXPECT_EQ(engine::FaultCount(), 0);
-        BackendFixture::TearDown();
-    }
-
-    void Load(std::vector<std::string> ids)
-    {
-        bool done = false;
-        MasterIDManager::LoadAddressableReferences(ids, &listener, [&done] { done = true; });
-        for (int i = 0; i < 20 && !done; ++i)
-            world->Tick(1.0f / 60);
-        ASSERT_TRUE(done);
-    }
-    AccountData& Account() { return RPGGameData::Instance().AccountData(); }
-    std::shared_ptr<SaveableCharacterData> Hero(const char* master, const char* id, int xp = 0, int awaken = 0)
-    {
-        auto hero = std::make_shared<SaveableCharacterData>(master, xp, 1, awaken, id);
-        Account().inventorySaveData.ownedCharacters.AddNewCharacter({hero});
-        return hero;
+        HeroesTest::TearDown();
     }
     /// Definition loads answer on a later frame, and the party cards follow them.
     void Settle()
@@ -282,7 +253,8 @@ TEST_F(Cards, CodexEntriesAreGreyAndCoveredWhileLockedAndMarkedWhenNew)
         EXPECT_EQ(card.selectedOverlay->ActiveSelf(), c.cover) << static_cast<int>(c.status);
         EXPECT_EQ(card.newlyUnlockedIcon->ActiveSelf(), c.fresh) << static_cast<int>(c.status);
     }
-    card.Initialize(hero, 0, 1, [&](int) { ++taps; }, Status::unlocked);
+    card.Initialize(
+        hero, 0, 1, [&](int) { ++taps; }, Status::unlocked);
     engine::ui::PointerEventData tap;
     card.OnPointerClick(tap);
     EXPECT_EQ(taps, 1) << "a codex tap needs no timing";

@@ -1,4 +1,3 @@
-#include "../backend/backend_fixture.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -17,6 +16,7 @@
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/hero_equipment_panels.h"
+#include "heroes_fixture.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/hero_panel_scenes.h"
 #include "scenes/kit/kit.h"
@@ -24,32 +24,22 @@
 
 #include <boost/json.hpp>
 
-using HalvernCore::Social::PlayfabSessionCore;
-
 namespace {
 
 /// A starting player with two blades of its own, mirrored, and the information panel on the hero.
-struct Equipment : BackendFixture {
-    engine::Node* canvas = nullptr;
+struct Equipment : heroes_testing::HeroesTest {
     CardModelViewer_CharacterInformation* info = nullptr;
     std::shared_ptr<SaveableCharacterData> hero;
     std::vector<std::shared_ptr<SaveableEquipableData>> blades;
 
     void SetUp() override
     {
-        BackendFixture::SetUp();
-        engine::ResetFaultCount();
+        HeroesTest::SetUp();
         scenes::RegisterPopupTemplates();
         scenes::RegisterCardTemplates();
         scenes::RegisterHeroPanelScenes();
-        engine::RegisterScene("EquipTest", [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
-        engine::ui::UISystem::Of(*world);
-        world->LoadScene("EquipTest");
-        world->Tick(1.0f / 60);
-        Connect();
-        PlayfabSessionCore::LoginCustom("equipment-player", true);
-        ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
-        ASSERT_TRUE(Pump());
+        OpenCanvas("EquipTest");
+        ASSERT_NO_FATAL_FAILURE(SignIn("equipment-player"));
         const boost::json::object blade{{"ItemId", "Weapon_IronBlade"},
                                         {"Data", {{"xpTotalKey", "0"}, {"awakenKey", "0"}}}};
         backend::BackendClient::ExecuteFunction("GrantInitialItems", boost::json::object{}, false, {}, {});
@@ -71,13 +61,6 @@ struct Equipment : BackendFixture {
         Run();
         info->InitValues(hero);
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(engine::FaultCount(), 0);
-        BackendFixture::TearDown();
-    }
-
-    static AccountData& Account() { return RPGGameData::Instance().AccountData(); }
     bool Run(const std::function<bool()>& done = {})
     {
         for (int i = 0; i < 600; ++i) {

@@ -1,4 +1,3 @@
-#include "../backend/backend_fixture.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
@@ -22,51 +21,27 @@
 #include "game/heroes/character_fragments.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/upgrade_widgets.h"
+#include "heroes_fixture.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/hero_panel_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popups/popup_templates.h"
 
-using HalvernCore::Social::PlayfabSessionCore;
-
 namespace {
 
-struct Fragments : BackendFixture {
-    engine::Node* canvas = nullptr;
+struct Fragments : heroes_testing::HeroesTest {
     int created = 0;
-    engine::Trackable listener;
 
     void SetUp() override
     {
-        BackendFixture::SetUp();
-        engine::ResetFaultCount();
+        HeroesTest::SetUp();
         scenes::RegisterPopupTemplates();
         scenes::RegisterCardTemplates();
-        engine::RegisterScene("FragmentsTest",
-                              [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
-        engine::ui::UISystem::Of(*world);
-        world->LoadScene("FragmentsTest");
-        world->Tick(1.0f / 60);
-        Connect();
-        PlayfabSessionCore::LoginCustom("fragments-player", true);
-        ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
-        ASSERT_TRUE(Pump());
+        OpenCanvas("FragmentsTest");
+        ASSERT_NO_FATAL_FAILURE(SignIn("fragments-player"));
         DeckBuilderLayout_CharacterFragments::EventHeroCreated->Add(&listener, [this] { ++created; });
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(engine::FaultCount(), 0);
-        BackendFixture::TearDown();
-    }
-
-    void Run(float seconds = 0.2f)
-    {
-        for (float t = 0; t < seconds; t += 1.0f / 30) {
-            backend::BackendClient::Deliver();
-            world->Tick(1.0f / 30);
-        }
-    }
-    static AccountData& Account() { return RPGGameData::Instance().AccountData(); }
+    void Run(float seconds = 0.2f) { HeroesTest::Run(seconds, 1.0f / 30); }
     static std::vector<const CompositeMaterialData*> Recipes()
     {
         const auto all = GameDefinitions::Set().All<CompositeMaterialData>();

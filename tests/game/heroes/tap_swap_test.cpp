@@ -1,4 +1,3 @@
-#include "../backend/backend_fixture.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -19,6 +18,7 @@
 #include "game/heroes/loadout_display_swappable.h"
 #include "game/shell/main_menu_canvas.h"
 #include "game/shell/scene_transition.h"
+#include "heroes_fixture.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
 #include "scenes/kit/kit.h"
@@ -27,14 +27,10 @@
 
 #include <stdexcept>
 
-using HalvernCore::Social::PlayfabSessionCore;
-
 namespace {
 
 /// A player with four heroes and two gadgets; the first party holds two heroes and the drone.
-struct TapSwap : BackendFixture {
-    engine::Trackable listener;
-    engine::Node* canvas = nullptr;
+struct TapSwap : heroes_testing::HeroesTest {
     LoadoutDisplay* display = nullptr;
     std::shared_ptr<SaveableCharacterData> angel, aster, alice, bramble;
     std::shared_ptr<SaveableEquipableData> drone, lens;
@@ -42,60 +38,35 @@ struct TapSwap : BackendFixture {
 
     void SetUp() override
     {
-        BackendFixture::SetUp();
-        engine::ResetFaultCount();
+        HeroesTest::SetUp();
         scenes::RegisterPopupTemplates();
         scenes::RegisterCardTemplates();
         scenes::RegisterDeckTemplates();
         scenes::RegisterTransitionTemplate();
-        engine::RegisterScene("TapSwapTest", [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
-        engine::ui::UISystem::Of(*world);
-        world->LoadScene("TapSwapTest");
-        world->Tick(1.0f / 60);
-        Connect();
-        PlayfabSessionCore::LoginCustom("tap-swap-player", true);
-        ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
-        ASSERT_TRUE(Pump());
+        OpenCanvas("TapSwapTest");
+        ASSERT_NO_FATAL_FAILURE(SignIn("tap-swap-player"));
         angel = Hero("Character_Angel_Mechanic", "angel", 4200);
         aster = Hero("Hero_Aster", "aster", 900);
         alice = Hero("Character_Alice_Calibur", "alice", 30000);
         bramble = Hero("Hero_Bramble", "bramble", 500);
-        drone = Gadget("Gadget_PocketDrone", "drone", 600);
-        lens = Gadget("Gadget_FieldLens", "lens", 0);
+        drone = Gear("Gadget_PocketDrone", "drone", 600);
+        lens = Gear("Gadget_FieldLens", "lens", 0);
         auto party = std::make_shared<SaveablePartyData>(0, "Sky Crew");
         party->saveableCharacters.idList = {"angel", "aster", "", "", ""};
         party->saveableGadgets.idList = {"drone", "", "", "", ""};
         Account().partySaveData.savedParties = {party};
         Account().partySaveData.SetCurrentPartyIndex(0);
-        bool done = false;
-        MasterIDManager::LoadAddressableReferences(
-            std::vector<std::string>{"Character_Angel_Mechanic", "Character_Alice_Calibur", "Hero_Aster",
-                                     "Hero_Bramble", "Gadget_PocketDrone", "Gadget_FieldLens"},
-            &listener, [&done] { done = true; });
+        ASSERT_NO_FATAL_FAILURE(Load({"Character_Angel_Mechanic", "Character_Alice_Calibur", "Hero_Aster",
+                                      "Hero_Bramble", "Gadget_PocketDrone", "Gadget_FieldLens"}));
         Settle();
-        ASSERT_TRUE(done);
         LoadoutDisplayEditableDraggable::onPartyChanges->Add(&listener, [this] { ++changes; });
     }
     void TearDown() override
     {
         LoadoutDisplayEditableDraggable::onPartyChanges->RemoveAll(&listener);
-        EXPECT_EQ(engine::FaultCount(), 0);
-        BackendFixture::TearDown();
+        HeroesTest::TearDown();
     }
 
-    static AccountData& Account() { return RPGGameData::Instance().AccountData(); }
-    std::shared_ptr<SaveableCharacterData> Hero(const char* master, const char* id, int xp)
-    {
-        auto hero = std::make_shared<SaveableCharacterData>(master, xp, 1, 0, id);
-        Account().inventorySaveData.ownedCharacters.AddNewCharacter({hero});
-        return hero;
-    }
-    std::shared_ptr<SaveableEquipableData> Gadget(const char* master, const char* id, int xp)
-    {
-        auto gadget = SaveableEquipableData::NewEquipable(master, xp, id);
-        Account().AddEquipableToInventory(gadget, false);
-        return gadget;
-    }
     /// Definition loads answer on a later frame, and the party cards follow them.
     void Settle()
     {
@@ -318,7 +289,7 @@ TEST_F(GearTaps, OpenedWithNoSlotNothingIsPickedAndTheListSortsByRarityThenLevel
 {
     Open(-1);
     EXPECT_EQ(editor->CardHoldClicked(), nullptr);
-    auto other = Gadget("Gadget_FieldLens", "lens-2", 5000);
+    auto other = Gear("Gadget_FieldLens", "lens-2", 5000);
     editor->InitValues({other});
     std::string order;
     for (const auto& card : editor->loadedCards)
@@ -343,7 +314,7 @@ TEST_F(GearTaps, TheCountTurnsRedOnlyOverTheCapacityAndASoldGadgetLeaves)
 
     std::vector<std::shared_ptr<SaveableEquipableData>> many;
     for (int i = 0; i <= capacity; ++i)
-        many.push_back(Gadget("Gadget_FieldLens", ("extra-" + std::to_string(i)).c_str(), 0));
+        many.push_back(Gear("Gadget_FieldLens", ("extra-" + std::to_string(i)).c_str(), 0));
     editor->InitValues(many);
     editor->RefreshCardCount();
     EXPECT_EQ(count.GetColor(), editor->overLimitColor);

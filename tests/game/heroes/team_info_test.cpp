@@ -1,4 +1,3 @@
-#include "../backend/backend_fixture.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -18,6 +17,7 @@
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/team_information_viewer.h"
 #include "game/heroes/team_screen_tab_controller.h"
+#include "heroes_fixture.h"
 #include "scenes/battle_view/hud_templates.h"
 #include "scenes/heroes/hero_panel_scenes.h"
 #include "scenes/kit/kit.h"
@@ -26,35 +26,19 @@ namespace {
 
 using Element = CharacterElement::ElementType;
 
-struct TeamInfo : BackendFixture {
-    engine::Trackable listener;
-
+struct TeamInfo : heroes_testing::HeroesTest {
     void SetUp() override
     {
-        BackendFixture::SetUp();
-        engine::ResetFaultCount();
+        HeroesTest::SetUp();
         scenes::RegisterHudTemplates();
         scenes::RegisterHeroPanelScenes();
-        engine::RegisterScene("TeamInfoTest", [](engine::Scene& scene) { kit::ScreenCanvas(scene, "C"); });
-        engine::ui::UISystem::Of(*world);
-        world->LoadScene("TeamInfoTest");
-        world->Tick(1.0f / 60);
-        bool done = false;
-        MasterIDManager::LoadAddressableReferences(std::vector<std::string>{"Character_Alice_Calibur", "Hero_Aster",
-                                                                            "Hero_Ember", "Enemy_Goblin_Grunt",
-                                                                            "Weapon_IronBlade"},
-                                                   &listener, [&done] { done = true; });
-        for (int i = 0; i < 20 && !done; ++i)
-            world->Tick(1.0f / 60);
-        ASSERT_TRUE(done);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(engine::FaultCount(), 0);
-        BackendFixture::TearDown();
+        OpenCanvas("TeamInfoTest");
+        ASSERT_NO_FATAL_FAILURE(
+            Load({"Character_Alice_Calibur", "Hero_Aster", "Hero_Ember", "Enemy_Goblin_Grunt", "Weapon_IronBlade"}));
     }
 
-    static std::shared_ptr<SaveableCharacterData> Hero(const char* master, int xp, const char* id)
+    /// A hero that the party holds, outside the player's inventory.
+    static std::shared_ptr<SaveableCharacterData> Member(const char* master, int xp, const char* id)
     {
         return std::make_shared<SaveableCharacterData>(master, xp, 1, 0, id);
     }
@@ -82,7 +66,7 @@ struct TeamInfo : BackendFixture {
 
 TEST_F(TeamInfo, AWeaponsAttackCountsOnceAndItsLifeOnce)
 {
-    auto alice = Hero("Character_Alice_Calibur", 45000, "alice");
+    auto alice = Member("Character_Alice_Calibur", 45000, "alice");
     auto blade = std::dynamic_pointer_cast<SaveableWeaponData>(
         SaveableEquipableData::NewEquipable("Weapon_IronBlade", 400, "blade"));
     alice->EquipWeapon(blade);
@@ -107,9 +91,9 @@ TEST_F(TeamInfo, AWeaponsAttackCountsOnceAndItsLifeOnce)
 TEST_F(TeamInfo, HeroesOfOneElementShareTheirRowAndEmptySlotsAddNothing)
 {
     LoadedParty party;
-    party.saveableCharacters[0] = Hero("Hero_Aster", 900, "aster");
-    party.saveableCharacters[2] = Hero("Hero_Ember", 3000, "ember");
-    party.saveableCharacters[4] = Hero("Hero_Aster", 20000, "aster-2");
+    party.saveableCharacters[0] = Member("Hero_Aster", 900, "aster");
+    party.saveableCharacters[2] = Member("Hero_Ember", 3000, "ember");
+    party.saveableCharacters[4] = Member("Hero_Aster", 20000, "aster-2");
 
     const auto totals = SumTeamByElement(party);
     ASSERT_EQ(totals.size(), 1u);
@@ -139,8 +123,8 @@ TEST_F(TeamInfo, HeroesOfOneElementShareTheirRowAndEmptySlotsAddNothing)
 TEST_F(TeamInfo, ALeaderWithoutSkillOrAnEmptyLeaderSlotSaysSo)
 {
     LoadedParty party;
-    party.saveableCharacters[0] = Hero("Enemy_Goblin_Grunt", 0, "grunt");
-    party.saveableCharacters[1] = Hero("Hero_Aster", 900, "aster");
+    party.saveableCharacters[0] = Member("Enemy_Goblin_Grunt", 0, "grunt");
+    party.saveableCharacters[1] = Member("Hero_Aster", 900, "aster");
     auto& viewer = Open(party);
     EXPECT_EQ(viewer.leaderSkill->title->GetText(), "None");
     EXPECT_EQ(viewer.leaderSkill->description->GetText(), "This character has no leader skill");
@@ -150,7 +134,7 @@ TEST_F(TeamInfo, ALeaderWithoutSkillOrAnEmptyLeaderSlotSaysSo)
     world->UnloadScene(TeamInformationViewer::SCENE_NAME);
     world->Tick(1.0f / 60);
     LoadedParty leaderless;
-    leaderless.saveableCharacters[3] = Hero("Hero_Aster", 900, "aster");
+    leaderless.saveableCharacters[3] = Member("Hero_Aster", 900, "aster");
     auto& second = Open(leaderless);
     EXPECT_FALSE(second.leaderSkill->Node().ActiveSelf());
     EXPECT_FALSE(second.characterDisplayImage->Node().ActiveSelf());

@@ -1,4 +1,3 @@
-#include "../backend/backend_fixture.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -19,6 +18,7 @@
 #include "game/heroes/viewer/character_power_up.h"
 #include "game/heroes/viewer/exp_boost_roulette.h"
 #include "game/heroes/viewer/requirement_panel.h"
+#include "heroes_fixture.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/viewer_layout.h"
 #include "scenes/heroes/viewer_scenes.h"
@@ -27,49 +27,19 @@
 
 #include <optional>
 
-using HalvernCore::Social::PlayfabSessionCore;
-
 namespace {
 
-struct Viewer : BackendFixture {
-    engine::Trackable listener;
-    engine::Node* canvas = nullptr;
-
+struct Viewer : heroes_testing::HeroesTest {
     void SetUp() override
     {
-        BackendFixture::SetUp();
-        engine::ResetFaultCount();
+        HeroesTest::SetUp();
         scenes::RegisterPopupTemplates();
         scenes::RegisterCardTemplates();
         scenes::RegisterViewerScenes();
-        engine::RegisterScene("ViewerTest", [this](engine::Scene& scene) { canvas = &kit::ScreenCanvas(scene, "C"); });
-        engine::ui::UISystem::Of(*world);
-        world->LoadScene("ViewerTest");
-        world->Tick(1.0f / 60);
-        Connect();
-        PlayfabSessionCore::LoginCustom("viewer-player", true);
-        ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
-        ASSERT_TRUE(Pump());
-        bool done = false;
-        MasterIDManager::LoadAddressableReferences(std::vector<std::string>{"Hero_Aster", "Material_PowerUpChip_S"},
-                                                   &listener, [&done] { done = true; });
-        for (int i = 0; i < 20 && !done; ++i)
-            world->Tick(1.0f / 60);
-        ASSERT_TRUE(done);
+        OpenCanvas("ViewerTest");
+        ASSERT_NO_FATAL_FAILURE(SignIn("viewer-player"));
+        ASSERT_NO_FATAL_FAILURE(Load({"Hero_Aster", "Material_PowerUpChip_S"}));
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(engine::FaultCount(), 0);
-        BackendFixture::TearDown();
-    }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            backend::BackendClient::Deliver();
-            world->Tick(1.0f / 60);
-        }
-    }
-    AccountData& Account() { return RPGGameData::Instance().AccountData(); }
 };
 
 TEST(CardViewerCamera, RigTargetsFollowFractionsPinchesAndHolds)

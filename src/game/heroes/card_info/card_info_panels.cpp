@@ -18,6 +18,7 @@
 #include "game/heroes/selectable_cards.h"
 #include "game/heroes/viewer/material_picker.h"
 #include "game/heroes/viewer/requirement_panel.h"
+#include "game/heroes/xp_bar_ease.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -206,34 +207,16 @@ void CardInfoPowerUpPanel::UpdateXPSlider(int newXpValue, float duration)
 
 engine::Routine CardInfoPowerUpPanel::Bar(int target, float duration)
 {
-    const bool rising = target > progressXPValue;
-    float value = static_cast<float>(progressXPValue + (target == progressXPValue ? 0 : rising ? 1 : -1));
+    XpBarEase ease(progressXPValue, target, duration);
     for (;;) {
-        float velocity = progressVelocity;
-        const float next = std::abs(value - static_cast<float>(target)) <= 1 || duration <= 0
-                               ? static_cast<float>(target)
-                               : engine::mathf::SmoothDamp(value, static_cast<float>(target), velocity, duration, 1e9f,
-                                                           engine::Time().DeltaTime());
-        const int shown = static_cast<int>(next);
-        const int level = LevelAt(rising ? progressXPValue : shown);
-        const int a = XpAt(level);
-        const int b = XpAt(level + 1);
-        progressXPValue = shown;
-        progressVelocity = velocity;
-        const float fraction =
-            b > a ? std::clamp(static_cast<float>(shown - a) / static_cast<float>(b - a), 0.0f, 1.0f) : 1.0f;
+        const XpBarFrame frame = ease.Next(
+            progressXPValue, progressVelocity, [this](int xp) { return LevelAt(xp); },
+            [this](int level) { return XpAt(level); });
         if (xpSlider)
-            if (auto* fill = xpSlider->Find("Fill")) {
-                auto& rect = engine::ui::RectOf(*fill);
-                rect.SetAnchors({0, 0}, {fraction, 1});
-                rect.SetSizeDelta({0, 0});
-                rect.SetAnchoredPosition({0, 0});
-                fill->SetActive(fraction > 0.001f);
-            }
+            ShowXpFill(*xpSlider, frame.fraction);
         if (xpLabel)
-            xpLabel->SetText(BarText(std::max(shown - a, 0), std::max(b - a, 0), fraction));
-        value = next;
-        if (shown == target)
+            xpLabel->SetText(BarText(frame.intoLevel, frame.ofLevel, frame.fraction));
+        if (frame.shown == target)
             co_return;
         co_await engine::NextFrame{};
     }

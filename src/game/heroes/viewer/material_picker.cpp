@@ -20,6 +20,7 @@
 #include "game/data/save/saveable_currency_data.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/viewer/exp_boost_roulette.h"
+#include "game/heroes/xp_bar_ease.h"
 #include "game/shell/app_event_listener.h"
 
 #include <algorithm>
@@ -378,34 +379,17 @@ void MaterialPowerUpPanel::UpdateXPSlider(int newXpValue, float duration)
 
 engine::Routine MaterialPowerUpPanel::Bar(int target, float duration)
 {
-    const bool rising = target > progressXPValue;
-    float value = static_cast<float>(progressXPValue + (rising ? 1 : -1));
+    XpBarEase ease(progressXPValue, target, duration);
     for (;;) {
-        float velocity = progressVelocity;
-        const float next = std::abs(value - static_cast<float>(target)) <= 1
-                               ? static_cast<float>(target)
-                               : engine::mathf::SmoothDamp(value, static_cast<float>(target), velocity, duration, 1e9f,
-                                                           engine::Time().DeltaTime());
-        const int shown = static_cast<int>(next);
-        const int level = LevelAt(rising ? progressXPValue : shown);
-        const int a = XpAt(level);
-        const int b = XpAt(level + 1);
-        progressXPValue = shown;
-        progressVelocity = velocity;
-        const float fraction = b > a ? static_cast<float>(shown - a) / static_cast<float>(b - a) : 1.0f;
+        const XpBarFrame frame = ease.Next(
+            progressXPValue, progressVelocity, [this](int xp) { return LevelAt(xp); },
+            [this](int level) { return XpAt(level); });
         if (xpSlider)
-            if (auto* fill = xpSlider->Find("Fill")) {
-                auto& rect = engine::ui::RectOf(*fill);
-                rect.SetAnchors({0, 0}, {std::clamp(fraction, 0.0f, 1.0f), 1});
-                rect.SetSizeDelta({0, 0});
-                rect.SetAnchoredPosition({0, 0});
-                fill->SetActive(fraction > 0.001f);
-            }
+            ShowXpFill(*xpSlider, frame.fraction);
         if (xpLabel)
-            xpLabel->SetText(fmt::format("{}/{}", NumberFormatter::ToRPGNumber(std::max(shown - a, 0), 100000),
-                                         NumberFormatter::ToRPGNumber(std::max(b - a, 0), 100000)));
-        value = next;
-        if (shown == target)
+            xpLabel->SetText(fmt::format("{}/{}", NumberFormatter::ToRPGNumber(frame.intoLevel, 100000),
+                                         NumberFormatter::ToRPGNumber(frame.ofLevel, 100000)));
+        if (frame.shown == target)
             co_return;
         co_await engine::NextFrame{};
     }

@@ -89,11 +89,6 @@ void AerodomeManager::OnButtonClick(const std::string& buttonName, const std::st
         UI_BackButton();
 }
 
-engine::Node* AerodomeManager::DungeonMainPanel() const
-{
-    return mainPanel.Get();
-}
-
 void AerodomeManager::OpenPopup()
 {
     UniqueBuildingWindow::OpenPopup();
@@ -213,15 +208,7 @@ void AerodomeManager::CreateDangeon(const DungeonData& dungeonData, Difficulty d
     auto* item = node.Get<DungeonItem>();
     if (!item)
         return;
-    const engine::Ref<AerodomeManager> self(this);
-    const engine::Ref<DungeonItem> entry(item);
-    item->InitValues(
-        dungeonData,
-        [self, entry] {
-            if (self && entry)
-                self->OnDangeonClick(*entry);
-        },
-        difficulty);
+    Steps::ShowEntry(*item, dungeonData, difficulty, *this);
 }
 
 std::vector<DungeonItem*> AerodomeManager::Entries() const
@@ -237,17 +224,6 @@ std::vector<DungeonItem*> AerodomeManager::Entries() const
 void AerodomeManager::ShowAndRefreshParties()
 {
     Steps::ShowWithParty(Node(), playerLoadoutDisplay.Get());
-}
-
-void AerodomeManager::OnDangeonClick(DungeonItem& dungeonItem)
-{
-    Steps::OpenDetails(mainPanel.Get(), dungeonPanel.Get(), dungeonItem);
-    selectedDungeonData = dungeonItem.dungeonData();
-}
-
-void AerodomeManager::UI_BackDungeon()
-{
-    Steps::CloseDetails(mainPanel.Get(), dungeonPanel.Get());
 }
 
 bool AerodomeManager::CanPlayDungeon() const
@@ -279,22 +255,4 @@ void AerodomeManager::UI_StartDungeon()
     }
     _attemptStartAction = true;
     Steps::EnterBattle(selectedDungeonData, playerLoadoutDisplay.Get(), shared->battleParty);
-}
-
-engine::Routine AerodomeManager::UpdateTime()
-{
-    endDate = Steps::DayEnd();
-    while (ServerTimeUtility::Instance().currentServerTime() < endDate) {
-        UpdateExpiration();
-        co_await engine::Seconds{1};
-    }
-    ended = true;
-    if (expirationLabel)
-        expirationLabel->SetText("Ended");
-}
-
-void AerodomeManager::UpdateExpiration()
-{
-    if (expirationLabel)
-        expirationLabel->SetText(Steps::ExpirationText(endDate));
 }

@@ -31,18 +31,6 @@ public:
     bool _isInitialized = false;
     /// The game's own week of dungeons, listed by Init_Local.
     const DungeonScheduleObject* _dungeonSchedule = nullptr;
-    /// Set once a start has spent its passes: the battle is on its way.
-    bool _attemptStartAction = false;
-    /// Registered template of one entry, made under `dungeonItemParent`.
-    std::string dungeonItemPref;
-    engine::Ref<engine::Node> dungeonItemParent;
-    engine::Ref<LoadoutDisplay> playerLoadoutDisplay;
-    engine::Ref<engine::Node> mainPanel;
-    engine::Ref<DungeonPanel> dungeonPanel;
-    engine::Ref<engine::ui::Text> expirationLabel;
-    engine::DateTime endDate;
-    bool ended = false;
-    DungeonData selectedDungeonData;
 
     /// The live window, or none once it is destroyed.
     static AerodomeManager* Instance();
@@ -61,15 +49,9 @@ public:
     void CreateDangeon(const DungeonData& dungeonData, DungeonData::Difficulty difficulty);
     void ShowAndRefreshParties();
     void UI_BackButton() { ClosePopup(); }
-    void UI_BackDungeon();
     void UI_StartDungeon();
     bool CanPlayDungeon() const;
-    void OnDangeonClick(DungeonItem& dungeonItem);
-    void UpdateExpiration();
     std::vector<DungeonItem*> Entries() const;
-
-    bool DungeonDayEnded() const override { return ended; }
-    engine::Node* DungeonMainPanel() const override;
 
 protected:
     void Awake() override;
@@ -79,7 +61,6 @@ protected:
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
 
 private:
-    engine::Routine UpdateTime();
     void ClearEntries();
     /// Holds the dungeons' pass definitions, then runs `onFinish`: a pass is spent as a currency or
     /// an item by what its definition says.

@@ -240,15 +240,7 @@ void DailyMissionManager::CreateDangeon(const DungeonData& dungeonData, Difficul
     auto* item = node.Get<DungeonItem>();
     if (!item)
         return;
-    const engine::Ref<DailyMissionManager> self(this);
-    const engine::Ref<DungeonItem> entry(item);
-    item->InitValues(
-        dungeonData,
-        [self, entry] {
-            if (self && entry)
-                self->OnDangeonClick(*entry);
-        },
-        difficulty);
+    Steps::ShowEntry(*item, dungeonData, difficulty, *this);
 }
 
 void DailyMissionManager::ShowAndRefreshParties()
@@ -264,17 +256,6 @@ std::vector<DungeonItem*> DailyMissionManager::Entries() const
             if (auto* item = node->Get<DungeonItem>())
                 entries.push_back(item);
     return entries;
-}
-
-void DailyMissionManager::OnDangeonClick(DungeonItem& dungeonItem)
-{
-    Steps::OpenDetails(mainPanel.Get(), dungeonPanel.Get(), dungeonItem);
-    selectedDungeonData = dungeonItem.dungeonData();
-}
-
-void DailyMissionManager::UI_BackDungeon()
-{
-    Steps::CloseDetails(mainPanel.Get(), dungeonPanel.Get());
 }
 
 bool DailyMissionManager::CanPlayDungeon() const
@@ -417,24 +398,6 @@ void DailyMissionManager::ReleaseMasterIds()
 {
     MasterIDManager::UnloadAddressableReferences(masterIds);
     masterIds.clear();
-}
-
-engine::Routine DailyMissionManager::UpdateTime()
-{
-    endDate = Steps::DayEnd();
-    while (ServerTimeUtility::Instance().currentServerTime() < endDate) {
-        UpdateExpiration();
-        co_await engine::Seconds{1};
-    }
-    ended = true;
-    if (expirationLabel)
-        expirationLabel->SetText("Ended");
-}
-
-void DailyMissionManager::UpdateExpiration()
-{
-    if (expirationLabel)
-        expirationLabel->SetText(Steps::ExpirationText(endDate));
 }
 
 void DailyMissionManager::OnBackButtonClicked()

@@ -40,22 +40,12 @@ public:
     engine::Ref<engine::ui::Button> m_BackButton;
     /// The game's own week of dungeons, listed by Init_Local.
     const DungeonScheduleObject* _dungeonSchedule = nullptr;
-    /// Registered template of one entry, spawned from `spawnPool` under `dungeonItemParent`.
-    std::string dungeonItemPref;
-    engine::Ref<engine::Node> dungeonItemParent;
-    engine::Ref<LoadoutDisplay> playerLoadoutDisplay;
-    engine::Ref<engine::Node> mainPanel;
-    engine::Ref<DungeonPanel> dungeonPanel;
+    /// The pool that the entries of `dungeonItemPref` are spawned from.
     engine::Ref<engine::Pool> spawnPool;
-    engine::Ref<engine::ui::Text> expirationLabel;
-    bool _attemptStartAction = false;
-    engine::DateTime endDate;
-    bool ended = false;
     /// One reference per dungeon level.
     std::vector<engine::assets::AssetReference> dailyMissionLevels;
     /// Definitions the screen holds loaded.
     std::vector<std::string> masterIds;
-    DungeonData selectedDungeonData;
     DungeonData::Difficulty currentDifficulty = DungeonData::Difficulty::Easy;
 
     /// The live screen, or none once it is destroyed.
@@ -77,15 +67,10 @@ public:
     void CreateDangeon(const DungeonData& dungeonData, DungeonData::Difficulty difficulty);
     void ShowAndRefreshParties();
 
-    void OnDangeonClick(DungeonItem& dungeonItem);
-    void UI_BackDungeon();
     void UI_StartDungeon();
     bool CanPlayDungeon() const;
     void PlayDungeon();
-    void UpdateExpiration();
     void OnBackButtonClicked();
-    bool DungeonDayEnded() const override { return ended; }
-    engine::Node* DungeonMainPanel() const override { return mainPanel.Get(); }
     /// The definitions a battle of `level` needs: the level's, the current saved party's heroes with
     /// their gear in slot order, then the support ally's hero when one is chosen.
     static std::vector<std::string> BattleMasterIds(const ::LevelData& level);
@@ -108,7 +93,6 @@ protected:
     void OnToggleValueChanged(const std::string& toggleName, bool value, const std::string& eventID) override;
 
 private:
-    engine::Routine UpdateTime();
     void CheckInventoryThenPlay();
     void OnPassesSpent();
     void EnterBattle();

@@ -1,7 +1,9 @@
 #include "game/world_map/dungeons/dungeon_window.h"
 
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/text/format.h"
+#include "engine/ui/text.h"
 #include "game/backend/server_time_utility.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/party_object.h"
@@ -16,6 +18,55 @@
 
 #include <array>
 #include <spdlog/spdlog.h>
+
+engine::Node* DungeonWindow::DungeonMainPanel() const
+{
+    return mainPanel.Get();
+}
+
+void DungeonWindow::OnDangeonClick(DungeonItem& dungeonItem)
+{
+    Steps::OpenDetails(mainPanel.Get(), dungeonPanel.Get(), dungeonItem);
+    selectedDungeonData = dungeonItem.dungeonData();
+}
+
+void DungeonWindow::UI_BackDungeon()
+{
+    Steps::CloseDetails(mainPanel.Get(), dungeonPanel.Get());
+}
+
+engine::Routine DungeonWindow::UpdateTime()
+{
+    endDate = Steps::DayEnd();
+    while (ServerTimeUtility::Instance().currentServerTime() < endDate) {
+        UpdateExpiration();
+        co_await engine::Seconds{1};
+    }
+    ended = true;
+    if (expirationLabel)
+        expirationLabel->SetText("Ended");
+}
+
+void DungeonWindow::UpdateExpiration()
+{
+    if (expirationLabel)
+        expirationLabel->SetText(Steps::ExpirationText(endDate));
+}
+
+void DungeonWindow::Steps::ShowEntry(DungeonItem& item, const DungeonData& dungeon, DungeonData::Difficulty difficulty,
+                                     engine::Component& window)
+{
+    const engine::Ref<engine::Component> owner(&window);
+    const engine::Ref<DungeonItem> entry(&item);
+    item.InitValues(
+        dungeon,
+        [owner, entry] {
+            auto* open = owner ? dynamic_cast<DungeonWindow*>(owner.Get()) : nullptr;
+            if (open && entry)
+                open->OnDangeonClick(*entry);
+        },
+        difficulty);
+}
 
 void DungeonWindow::Steps::OpenDetails(engine::Node* mainPanel, DungeonPanel* details, const DungeonItem& item)
 {

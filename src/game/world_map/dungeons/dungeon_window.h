@@ -1,15 +1,21 @@
 #pragma once
 
+#include "engine/scene/routine.h"
+#include "engine/scene/trackable.h"
 #include "engine/time/date_time.h"
+#include "game/world_map/dungeons/dungeon_data.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Component;
 class Node;
+namespace ui {
+class Text;
 }
-class DungeonData;
+} // namespace engine
 class DungeonScheduleObject;
 class DungeonItem;
 class DungeonPanel;
@@ -21,13 +27,39 @@ class PartyObject;
 class DungeonWindow {
 public:
     virtual ~DungeonWindow() = default;
+
+    /// Registered template of one entry, made under `dungeonItemParent`.
+    std::string dungeonItemPref;
+    engine::Ref<engine::Node> dungeonItemParent;
+    engine::Ref<LoadoutDisplay> playerLoadoutDisplay;
+    engine::Ref<engine::Node> mainPanel;
+    engine::Ref<DungeonPanel> dungeonPanel;
+    engine::Ref<engine::ui::Text> expirationLabel;
+    /// Set once a start is under way: the battle is on its way.
+    bool _attemptStartAction = false;
+    engine::DateTime endDate;
+    bool ended = false;
+    DungeonData selectedDungeonData;
+
     /// The dungeons' day has ended: entries no longer open.
-    virtual bool DungeonDayEnded() const = 0;
+    bool DungeonDayEnded() const { return ended; }
     /// The list view, shown again when the details close.
-    virtual engine::Node* DungeonMainPanel() const = 0;
+    engine::Node* DungeonMainPanel() const;
+    /// Opens the entry's dungeon in the details and remembers it as the one to start.
+    void OnDangeonClick(DungeonItem& dungeonItem);
+    void UI_BackDungeon();
+    void UpdateExpiration();
+
+protected:
+    /// Counts down to the end of the server day, a second at a time, then marks the day ended.
+    engine::Routine UpdateTime();
 
     /// The steps both windows share.
     struct Steps {
+        /// Shows `dungeon` in the entry `item` of `window` (a component that is a DungeonWindow); a tap on
+        /// the entry opens it in the window's details while both live.
+        static void ShowEntry(DungeonItem& item, const DungeonData& dungeon, DungeonData::Difficulty difficulty,
+                              engine::Component& window);
         /// Hides the list and shows the entry's dungeon in the details.
         static void OpenDetails(engine::Node* mainPanel, DungeonPanel* details, const DungeonItem& item);
         static void CloseDetails(engine::Node* mainPanel, DungeonPanel* details);
