@@ -147,7 +147,7 @@ float HeroStats(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 siz
     const glm::vec2 line{size.x - 24, 28};
     face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {0.5f, 0}, line, {0, 45}));
     face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0.5f, 0}, line, {0, 73}));
-    return 104;
+    return 108;
 }
 
 /// Fields the hero faces share, laid out on a portrait card.
