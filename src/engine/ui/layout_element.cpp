@@ -57,6 +57,8 @@ LayoutSizes LayoutSizesOf(const RectTransform& rect, int axis)
             out.preferred = element->Preferred(axis);
         if (element->Flexible(axis) >= 0)
             out.flexible = element->Flexible(axis);
+        if (element->MaxPreferred(axis) >= 0)
+            out.preferred = std::min(out.preferred, element->MaxPreferred(axis));
     }
     out.preferred = std::max(out.min, out.preferred);
     return out;

@@ -48,10 +48,13 @@ public:
     void SetPreferredHeight(float v) { Set(preferredSize[1], v); }
     void SetFlexibleWidth(float v) { Set(flexibleSize[0], v); }
     void SetFlexibleHeight(float v) { Set(flexibleSize[1], v); }
+    /// Caps the preferred height, whoever computes it, so a long text stays within a box and shrinks.
+    void SetMaxPreferredHeight(float v) { Set(maxPreferredSize[1], v); }
 
     float Min(int axis) const { return minSize[axis]; }
     float Preferred(int axis) const { return preferredSize[axis]; }
     float Flexible(int axis) const { return flexibleSize[axis]; }
+    float MaxPreferred(int axis) const { return maxPreferredSize[axis]; }
 
 protected:
     void OnEnable() override { Changed(); }
@@ -65,6 +68,7 @@ private:
     float minSize[2]{-1, -1};
     float preferredSize[2]{-1, -1};
     float flexibleSize[2]{-1, -1};
+    float maxPreferredSize[2]{-1, -1};
 };
 
 /// The sizes of a node for the layout above it: what its layout group computed, its graphic's

@@ -111,17 +111,43 @@ void AwakenMarks(Node& parent, std::vector<Ref<ui::Image>>& images, std::vector<
     sprites = {{"art/cards/awaken_empty"}, {"art/cards/awaken_filled"}, {"art/cards/awaken_final"}};
 }
 
-ui::Text& StatLine(Node& parent, std::string name, std::string_view icon, glm::vec2 anchor, glm::vec2 position,
-                   float width = 100)
+/// An icon and a figure in a strip `size` wide and high; the figure shrinks until it fits, since
+/// large stats read like "1.01K" and the narrow faces have little room.
+ui::Text& StatLine(Node& parent, std::string name, std::string_view icon, glm::vec2 anchor, glm::vec2 size,
+                   glm::vec2 position, kit::TextStyle style = kit::TextStyle::Small)
 {
-    width = std::min(width, std::abs(position.x) * 2 - 8);
-    Node& line = Place(parent, std::move(name), anchor, {width, 36}, position);
-    Node& iconNode = Place(line, "Icon", {0, 0.5f}, {30, 30}, {15, 0});
+    Node& line = Place(parent, std::move(name), anchor, size, position);
+    const float iconSize = size.y - 6;
+    Node& iconNode = Place(line, "Icon", {0, 0.5f}, {iconSize, iconSize}, {iconSize / 2, 0});
     Picture(iconNode, "art/icons/" + std::string(icon));
-    auto& label = Text(line, "Value", {1, 0.5f}, {width - 34, 36}, {-(width - 34) / 2, 0}, kit::TextStyle::Small);
+    const float labelWidth = size.x - iconSize - 4;
+    auto& label = Text(line, "Value", {1, 0.5f}, {labelWidth, size.y}, {-labelWidth / 2, 0}, style);
+    label.SetShrinkToFit(true, 12);
     label.SetColor(theme::text);
     label.SetOutline(theme::outline, 2);
     return label;
+}
+
+/// Below this width a face has no room for two figures side by side.
+constexpr float sideBySideWidth = 220;
+
+/// The attack and life figures: side by side on the wide faces, one over the other on the narrow ones.
+/// Returns the height above the card's bottom that the figures leave free for the name.
+float HeroStats(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 size)
+{
+    if (size.x >= sideBySideWidth) {
+        const glm::vec2 line{size.x / 2 - 16, 36};
+        const float y = size.y * 0.2f - 6;
+        const float x = 12 + line.x / 2;
+        face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0, 0}, line, {x, y}));
+        face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {1, 0}, line, {-x, y}));
+        return size.y * 0.3f;
+    }
+    // Over the stars, which take the bottom 30 units.
+    const glm::vec2 line{size.x - 24, 28};
+    face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {0.5f, 0}, line, {0, 45}));
+    face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0.5f, 0}, line, {0, 73}));
+    return 108;
 }
 
 /// Fields the hero faces share, laid out on a portrait card.
@@ -129,7 +155,9 @@ void HeroFields(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 siz
 {
     Node& portrait = Place(content, "Portrait", {0.5f, 1}, {size.x - 40, size.y * 0.6f}, {0, -18 - size.y * 0.3f});
     face.displayImage = Ref<ui::Image>(&Picture(portrait, ""));
-    auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 24, 40}, {0, size.y * 0.3f}, kit::TextStyle::Body);
+    const float nameY = HeroStats(content, face, size);
+    auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 24, 40}, {0, nameY}, kit::TextStyle::Body);
+    name.SetShrinkToFit(true, 16);
     name.SetOutline(theme::outline, 3);
     face.heroName = Ref<ui::Text>(&name);
     if (level) {
@@ -142,9 +170,6 @@ void HeroFields(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 siz
     mana.SetColor(theme::water);
     mana.SetOutline(theme::outline, 2);
     face.manaValue = Ref<ui::Text>(&mana);
-    const float quarter = size.x / 4;
-    face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0, 0}, {quarter + 4, size.y * 0.2f - 6}));
-    face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {1, 0}, {-quarter - 4, size.y * 0.2f - 6}));
     if (power) {
         auto& label = Text(content, "Power", {0.5f, 0}, {size.x - 30, 60}, {0, 40}, kit::TextStyle::Caption);
         label.SetRichText(true);
@@ -376,7 +401,7 @@ void BuildHeroSupportCardCompact(Node& root)
     const glm::vec2 upperSize{size.x, 244};
     Node& upper = Place(content, "Upper", {0.5f, 1}, upperSize, {0, -upperSize.y / 2});
     HeroFields(upper, face, upperSize, true, false);
-    Stars(upper, face, {0, 96}, 22);
+    Stars(upper, face, {0, 16}, 22);
     auto& card = root.Add<CharacterCardSupport>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     auto& owner = Text(content, "Owner", {0.5f, 0}, {size.x - 16, 36}, {0, 26}, kit::TextStyle::Caption);
@@ -507,8 +532,9 @@ void BuildGearCardCombatStats(Node& root)
     const glm::vec2 size{300, 300};
     auto& face = GearCard<CardInfoPrefab_Equipable_CombatStats>(root, true, false, size);
     Node& content = *root.FindDeep("Content");
-    face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0, 0}, {70, 74}, 110));
-    face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {1, 0}, {-70, 74}, 110));
+    const glm::vec2 line{size.x / 2 - 16, 36};
+    face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0, 0}, line, {12 + line.x / 2, 74}));
+    face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {1, 0}, line, {-12 - line.x / 2, 74}));
     auto& power = Text(content, "Power", {0.5f, 1}, {size.x - 30, 60}, {0, -40}, kit::TextStyle::Caption);
     power.SetRichText(true);
     power.SetColor(theme::text);
@@ -688,7 +714,7 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, Loadout
 
     Node& header = Place(panel, "Header", {0.5f, 1}, {size.x - 60, 110}, {0, -70});
     kit::Button(header, "PreviousLoadoutButton", "<", events, kit::ButtonStyle::Secondary, {110, 100});
-    ui::RectOf(header.Child(0)).Place({0, 0.5f}, {110, 100}, {55, 0});
+    ui::RectOf(header.Child(0)).Place({0, 0.5f}, {110, 100});
     if (nameField) {
         auto& field = kit::TextField(header, "PartyNameInput", "Party name", {560, 100});
         ui::RectOf(field.Node()).Place({0.5f, 0.5f}, {560, 100});
@@ -699,7 +725,7 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, Loadout
             Ref<ui::Text>(&Text(header, "PartyName", {0.5f, 0.5f}, {560, 80}, {0, 0}, kit::TextStyle::Header));
     }
     kit::Button(header, "NextLoadoutButton", ">", events, kit::ButtonStyle::Secondary, {110, 100});
-    ui::RectOf(header.Child(header.ChildCount() - 1)).Place({1, 0.5f}, {110, 100}, {-55, 0});
+    ui::RectOf(header.Child(header.ChildCount() - 1)).Place({1, 0.5f}, {110, 100});
 
     Node& totals = Place(panel, "Totals", {0.5f, 1}, {size.x - 60, 60}, {0, -160});
     Text(totals, "PowerCaption", {0, 0.5f}, {140, 50}, {70, 0}, kit::TextStyle::Small).SetText("POWER");
@@ -728,7 +754,7 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, Loadout
         party.nullCards.emplace_back(&slot);
         party._positionSlots.emplace_back(&anchor);
     }
-    Node& leader = Place(heroes, "LeaderTag", {0, 0}, {step, 34}, {step / 2, -22});
+    Node& leader = Place(heroes, "LeaderTag", {0, 0}, {step, 40}, {step / 2, -24});
     kit::Label(leader, "Text", "LEADER", kit::TextStyle::Caption).SetColor(theme::highlight);
 
     const glm::vec2 gearSlot{130, 130};

@@ -114,6 +114,44 @@ void BuildRow(Node& root)
     row._col_RequirementNotMet = theme::danger;
 }
 
+/// Keeps out of the layout that sizes the box.
+void OutOfLayout(Node& node)
+{
+    auto* element = node.Get<ui::LayoutElement>();
+    (element ? *element : node.Add<ui::LayoutElement>()).SetIgnoreLayout(true);
+}
+
+/// Grows the box's panel with what its content column shows: one line of text makes a short box,
+/// a long text a taller one until the body's cap, past which the text shrinks to fit.
+void FitToContent(Node& panel, Node& content)
+{
+    for (const char* fixed : {"Header", "Buttons", "CloseButton"})
+        OutOfLayout(*panel.Find(fixed));
+    panel.Require<ui::LayoutElement>().SetPreferredHeight(-1);
+    auto& column = panel.Add<ui::VerticalLayoutGroup>();
+    // Room for the title band above and the button row below.
+    column.SetPadding({60, 60, 130, 220});
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(true);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    panel.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    content.Require<ui::VerticalLayoutGroup>().SetChildControlHeight(true);
+}
+
+/// The body of a message box: as tall as its text, within bounds.
+ui::Text& BodyLabel(Node& content)
+{
+    constexpr float width = 780;
+    auto& label = SizedLabel(content, "Body", "", kit::TextStyle::Body, {width, 120});
+    auto& element = label.Node().Require<ui::LayoutElement>();
+    element.SetPreferredHeight(-1);
+    element.SetMinHeight(110);
+    element.SetMaxPreferredHeight(640);
+    return label;
+}
+
 void BuildMessageBox(Node& root)
 {
     Node* panel = nullptr;
@@ -122,7 +160,7 @@ void BuildMessageBox(Node& root)
     box.titleLabel = &TitleOf(*panel);
     box.iconTemplate = iconTemplate;
 
-    box.bodyLabel = &SizedLabel(content, "Body", "", kit::TextStyle::Body, {780, 300});
+    box.bodyLabel = &BodyLabel(content);
     box.subTextLabel = &SizedLabel(content, "SubText", "", kit::TextStyle::Small, {780, 70});
 
     Node& icons = kit::Row(content, "Icons", theme::space::normal);
@@ -198,6 +236,7 @@ void BuildMessageBox(Node& root)
     auto& close = kit::IconButton(*panel, "CloseButton", "close", 96);
     ui::RectOf(close.Node()).Place({1, 1}, {96, 96}, {-24, -24}, {1, 1});
     close.onClick.Add(&box, [&box] { box.OnButtonClick(ButtonType::Cancel); });
+    FitToContent(*panel, content);
 }
 
 void BuildBuyItem(Node& root)

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -37,8 +38,6 @@ constexpr float margin = 24;
 constexpr glm::vec2 contentSize{1016, 1856};
 constexpr float headerBottom = 214;
 constexpr float footerTop = 194;
-// Enemies, party and allies stand together between the header and the footer.
-constexpr float bodyHeight = 1402;
 
 /// Spans the parent's width less `margin` on each side, `height` high, its top `y` below the
 /// parent's top: the canvas is narrower than the reference on tall screens.
@@ -51,6 +50,42 @@ Node& Band(Node& parent, std::string name, float height, float y, kit::PanelStyl
     rect.SetSizeDelta({-2 * margin, height});
     rect.SetAnchoredPosition({0, -y});
     return node;
+}
+
+/// Keeps a band of the body at `height`, however much room the screen gives the body.
+void FixedHeight(Node& node, float height)
+{
+    auto* element = node.Get<ui::LayoutElement>();
+    if (!element)
+        element = &node.Add<ui::LayoutElement>();
+    element->SetMinHeight(height);
+    element->SetPreferredHeight(height);
+    element->SetFlexibleHeight(0);
+}
+
+/// A gap of the body that shares out the height a tall screen has to spare.
+void Gap(Node& body, std::string name)
+{
+    Node& gap = body.AddChild(std::move(name));
+    ui::RectOf(gap);
+    auto& element = gap.Add<ui::LayoutElement>();
+    element.SetMinHeight(0);
+    element.SetPreferredHeight(0);
+    element.SetFlexibleHeight(1);
+}
+
+/// Stacks the body's bands down the room: full width less the margins, with the spare height in
+/// even gaps between and around them.
+void StackBands(Node& body)
+{
+    auto& column = body.Add<ui::VerticalLayoutGroup>();
+    column.SetPadding({margin, margin, 0, 0});
+    column.SetSpacing(0);
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(true);
+    column.SetChildForceExpandWidth(true);
+    column.SetChildForceExpandHeight(false);
 }
 
 ui::Text& Caption(Node& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 size, glm::vec2 pos,
@@ -126,20 +161,23 @@ namespace {
 
 void BuildEnemies(Node& panel, LevelSelectLoadoutPopup& popup)
 {
-    popup.m_LevelSelectEnemyPanel = &BuildEnemyCards(Band(panel, "Enemies", 320, 0));
+    Node& band = Band(panel, "Enemies", 320, 0);
+    FixedHeight(band, 320);
+    popup.m_LevelSelectEnemyPanel = &BuildEnemyCards(band);
 }
 
 void BuildParty(Node& panel, LevelSelectLoadoutPopup& popup)
 {
-    Node& holder = panel.AddChild("Party");
-    auto& rect = ui::RectOf(holder);
-    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({860, 700});
-    rect.SetAnchoredPosition({0, -336});
     // The party display is laid out for the narrowest phones at full size; here it shares the
-    // screen with the rest of the popup.
-    holder.SetLocalScale({0.9f, 0.9f, 1});
+    // screen with the rest of the popup, so it stands scaled in a room of its scaled height.
+    constexpr float partyScale = 0.9f;
+    constexpr glm::vec2 partySize{860, 700};
+    Node& room = panel.AddChild("PartyRoom");
+    ui::RectOf(room);
+    FixedHeight(room, partySize.y * partyScale);
+    Node& holder = room.AddChild("Party");
+    ui::RectOf(holder).Place({0.5f, 1}, partySize);
+    holder.SetLocalScale({partyScale, partyScale, 1});
     BuildLoadoutDisplay(holder, popupEvents, false);
     ui::RectOf(holder.Child(0)).Stretch();
     popup.m_LevelSelectTeamPanel = holder.GetInChildren<LoadoutDisplay>(true);
@@ -156,6 +194,7 @@ LevelSelectSupportAllyPanel& AllyList(Node& strip, LevelSelectSupportAllyPanel& 
 void BuildAllies(Node& panel, LevelSelectLoadoutPopup& popup)
 {
     Node& band = Band(panel, "Allies", 420, 982);
+    FixedHeight(band, 420);
     auto& title = Caption(band, "Title", "SUPPORT ALLY", {0, 1}, {400, 50}, {36, -14});
     title.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     title.SetColor(theme::success);
@@ -221,19 +260,20 @@ LevelSelectLoadoutPopup& BuildLoadoutPopup(engine::Scene& scene)
     ui::RectOf(content).Stretch();
     content.Add<FitScaler>().referenceSize = contentSize;
     BuildHeader(content, popup);
-    // The body is centred in the room between header and footer, so tall screens share out their
-    // spare height instead of leaving it all above the start button.
+    // Enemies, party and allies stand in the room between header and footer; a tall screen shares
+    // its spare height out between them instead of leaving it all above and below.
     Node& room = content.AddChild("Body");
     ui::RectOf(room).Stretch(0, footerTop, 0, headerBottom);
     Node& body = room.AddChild("Stack");
-    auto& bodyRect = ui::RectOf(body);
-    bodyRect.SetAnchors({0, 0.5f}, {1, 0.5f});
-    bodyRect.SetPivot({0.5f, 0.5f});
-    bodyRect.SetSizeDelta({0, bodyHeight});
-    bodyRect.SetAnchoredPosition({0, 0});
+    ui::RectOf(body).Stretch();
+    StackBands(body);
+    Gap(body, "GapAbove");
     BuildEnemies(body, popup);
+    Gap(body, "GapEnemies");
     BuildParty(body, popup);
+    Gap(body, "GapParty");
     BuildAllies(body, popup);
+    Gap(body, "GapBelow");
     BuildFooter(content, popup);
     canvasNode.SetActive(false);
     return popup;

@@ -4,6 +4,8 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "ui_fixture.h"
 
+#include <vector>
+
 namespace engine::ui {
 namespace {
 
@@ -67,6 +69,36 @@ TEST_F(LayoutTest, VerticalGroupWithPaddingSpacingExpandAndAFitter)
     Idle();
     EXPECT_EQ(Local(*rows[2]), (Rect{10 + 160, -30 - 300, 50, 300}));
     EXPECT_EQ(Local(*rows[0]).y, -30 - 300 - 5 - 100);
+}
+
+TEST_F(LayoutTest, ACappedChildKeepsAFittedBoxWithinBoundsAndItsMinimumWins)
+{
+    // A box as tall as its content, whose middle section grows with what it holds up to a cap.
+    Node& box = Box(*canvas, "Box", {540, 960}, {400, 100});
+    auto& column = box.Add<VerticalLayoutGroup>();
+    column.SetPadding({0, 0, 10, 20});
+    column.SetChildForceExpandHeight(false);
+    box.Add<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::Fit::PreferredSize);
+    Node& section = Box(box, "Section", {0, 0}, {400, 50});
+    section.Add<VerticalLayoutGroup>().SetChildForceExpandHeight(false);
+    auto& cap = section.Add<LayoutElement>();
+    cap.SetMaxPreferredHeight(250);
+    std::vector<Node*> rows;
+    auto addRow = [&] {
+        rows.push_back(&Box(section, "Row", {0, 0}, {400, 100}));
+        rows.back()->Add<LayoutElement>().SetPreferredHeight(100);
+    };
+    addRow();
+    Idle();
+    EXPECT_FLOAT_EQ(RectOf(box).Size().y, 10 + 100 + 20);
+    for (int i = 0; i < 3; ++i)
+        addRow();
+    Idle();
+    EXPECT_FLOAT_EQ(RectOf(section).Size().y, 250);
+    EXPECT_FLOAT_EQ(RectOf(box).Size().y, 10 + 250 + 20);
+    cap.SetMinHeight(300);
+    Idle();
+    EXPECT_FLOAT_EQ(RectOf(box).Size().y, 10 + 300 + 20);
 }
 
 TEST_F(LayoutTest, IdleScreensRedoNoLayoutAndForcedRebuildsAreImmediate)

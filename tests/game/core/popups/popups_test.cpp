@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/battle_view/droppable_item.h"
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -173,6 +175,33 @@ TEST_F(PopupsTest, LevelsShowTheArrowAgainWhenAReusedBoxGetsDifferentLevels)
     EXPECT_EQ(levels._nextLevel_Label->GetText(), "Lv.4");
     EXPECT_TRUE(levels._nextLevel_Label->Node().ActiveSelf());
     EXPECT_TRUE(levels._arrowIcon->Node().ActiveSelf());
+}
+
+TEST_F(PopupsTest, BoxTakesTheHeightOfItsTextWithinTheScreen)
+{
+    auto panelHeight = [this](MessageBoxPopup& box) {
+        box.Show();
+        Tick(2);
+        const float height = engine::ui::RectOf(*box.Node().Find("Dialog/Panel")).Size().y;
+        box.Hide();
+        Tick();
+        return height;
+    };
+    const float oneLine =
+        panelHeight(MessageBoxPopup::CreateOkCancel("EXIT GAME", "Are you sure you want to exit?", "Yes", "No"));
+    std::string story;
+    for (int i = 0; i < 12; ++i)
+        story += "The caravan waits at the gate for the storm to pass. ";
+    const float longText = panelHeight(MessageBoxPopup::CreateOk("Notice", story, "Ok"));
+    std::string saga;
+    for (int i = 0; i < 8; ++i)
+        saga += story;
+    const float endless = panelHeight(MessageBoxPopup::CreateOk("Notice", saga, "Ok"));
+    EXPECT_LT(oneLine, 560);
+    EXPECT_GT(longText, oneLine + 150);
+    // Past the body's cap the text shrinks and the box stops growing, well within the canvas.
+    EXPECT_FLOAT_EQ(endless, panelHeight(MessageBoxPopup::CreateOk("Notice", saga + saga, "Ok")));
+    EXPECT_LT(endless, 1300);
 }
 
 TEST_F(PopupsTest, ShowAndHideRaiseOncePerShowingAndTakenBoxesStayOutOfThePool)
