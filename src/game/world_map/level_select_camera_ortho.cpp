@@ -121,6 +121,16 @@ void LevelSelectCameraOrtho::SetCameraPosition(glm::vec3 position)
         m_VirtualCamera->SetPosition(position);
 }
 
+glm::vec3 LevelSelectCameraOrtho::FramingPosition(float mapY, float z) const
+{
+    const float zoom = m_VirtualCamera ? m_VirtualCamera->Zoom() : 1.0f;
+    // The band's middle lies this far above the view's middle, in map units.
+    const float bandRise = (m_ViewInsetBottom - m_ViewInsetTop) * 0.5f / zoom;
+    glm::vec3 position{0, mapY - bandRise, z};
+    Clamp(position);
+    return position;
+}
+
 void LevelSelectCameraOrtho::SetDampingEnabled(bool enabled)
 {
     m_IsDampingEnabled = enabled;

@@ -48,6 +48,10 @@ public:
     bool m_IsZoomedIn = false;
     engine::Ref<MapConfiner> m_ConfinerCollider2d;
     engine::Ref<MapConfiner> m_WorldCollider2d;
+    /// Canvas units along the top and the bottom of the view that the screen's fixed panels cover;
+    /// a framed node sits in the band between them.
+    float m_ViewInsetTop = 0;
+    float m_ViewInsetBottom = 0;
 
     /// The drag veto, class-wide: drags pass when nothing is registered or any function says yes.
     static engine::Predicate<std::string_view>& OnAnyPicked();
@@ -64,6 +68,9 @@ public:
     void SetDampingEnabled(bool enabled);
     bool IsDampingEnabled() const { return m_IsDampingEnabled; }
     glm::vec3 TargetCameraPosition() const { return m_TargetCameraPosition; }
+    /// Where the camera shows the map height `mapY` in the middle of the band the panels leave,
+    /// at x = 0 and depth `z`, kept inside the confiner.
+    glm::vec3 FramingPosition(float mapY, float z) const;
 
     bool IsInteractable() const { return m_IsInteractable; }
     void SetInteractable(bool isInteractable) { m_IsInteractable = isInteractable; }

@@ -87,7 +87,8 @@ void LevelSelectManagerOrtho::FocusNode(const engine::Node* node)
     if (!node || !m_LevelSelectCameraOrtho)
         return;
     const glm::vec3 current = m_LevelSelectCameraOrtho->GetCameraPosition();
-    m_LevelSelectCameraOrtho->SetCameraPosition({0, MapPosition(*node).y, current.z});
+    m_LevelSelectCameraOrtho->SetCameraPosition(
+        m_LevelSelectCameraOrtho->FramingPosition(MapPosition(*node).y, current.z));
 }
 
 void LevelSelectManagerOrtho::FocusCurrentCampaignNode()
@@ -135,8 +136,8 @@ void LevelSelectManagerOrtho::ShowRegionLevelNodes(const LevelData* levelData, f
     // The level's node: a level without one leaves the camera where it is.
     const engine::Node* node = m_LevelNodeGenerator ? m_LevelNodeGenerator->GetNodeObject(levelData) : nullptr;
     glm::vec3 target = m_LevelSelectCameraOrtho ? m_LevelSelectCameraOrtho->GetCameraPosition() : glm::vec3{0};
-    if (node)
-        target = {0, MapPosition(*node).y, m_LastZoomPosition.z};
+    if (node && m_LevelSelectCameraOrtho)
+        target = m_LevelSelectCameraOrtho->FramingPosition(MapPosition(*node).y, m_LastZoomPosition.z);
     m_LevelSelectManager->StartRoutine(
         m_LevelSelectManager->ShowLevelRoutine(levelData, m_LastViewedRegionData, target, duration));
 }
@@ -364,8 +365,11 @@ void LevelSelectManager::ShowRegionNodes(const RegionData* regionData)
         m_LevelNodeGenerator->LoadRegionNodes(regionData);
     }
     SetCameraConfinerDirty(regionData);
+    // A region opens at the start of its road; the next level to play, when it lies here, then
+    // takes the camera (a completed region is not focused).
+    if (regionData && m_LevelNodeGenerator)
+        LevelSelectManagerImpl().FocusNode(m_LevelNodeGenerator->GetNodeObject(regionData->GetFirstLevelData()));
     FocusCurrentCampaignNode();
-    // A region opened with the camera elsewhere (a completed one is not focused) comes into view.
     if (m_LevelSelectCameraOrtho)
         m_LevelSelectCameraOrtho->ClampToConfiner();
     // The region's name and stars come up with its nodes, however the region was opened.

@@ -62,11 +62,11 @@ public:
     /// Tweens the camera over `duration` seconds, or places it at once for a negative one.
     void SetCameraOrthoPosition(glm::vec3 targetPosition, float duration);
     const RegionData* LastViewedRegionData() const { return m_LastViewedRegionData; }
-
-private:
-    /// Places the camera on a node, at x = 0; nothing without a node.
+    /// Places the camera at x = 0 with the node in the middle of the view's free band; nothing
+    /// without a node.
     void FocusNode(const engine::Node* node);
 
+private:
     engine::Ref<LevelSelectCameraOrtho> m_LevelSelectCameraOrtho;
     glm::vec3 m_LastZoomPosition{0};
     const RegionData* m_LastViewedRegionData = nullptr;

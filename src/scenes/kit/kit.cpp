@@ -379,7 +379,7 @@ Node& TabBar(Node& parent, std::string name, const std::vector<std::string>& tab
         on.SetRaycastTarget(false);
         auto& label = Label(tab, "Label", tabs[i], TextStyle::Button);
         label.SetFontSize(theme::size::small + 6);
-        ui::RectOf(label.Node()).Stretch(16, 10, 16, 14);
+        ui::RectOf(label.Node()).Stretch(12, 10, 12, 14);
         auto& toggle = tab.Add<PickableToggle>();
         toggle.targetGraphic = &off;
         toggle.graphic = &on;

@@ -373,7 +373,9 @@ void BuildSettingsScreen(engine::Scene& scene)
     auto& fade = canvas.Add<Brelvik::Tavorin::AdditiveScreen>();
     fade.canvasGroup = &group;
 
-    Node& content = kit::Dialog(canvas, "SettingsDialog", "Settings", {900, 1400});
+    // Wide enough that the four tab captions keep room on either side.
+    constexpr float tabBarWidth = 860;
+    Node& content = kit::Dialog(canvas, "SettingsDialog", "Settings", {tabBarWidth + 120, 1400});
     Node& dialogPanel = *content.Parent();
     auto& close = kit::IconButton(dialogPanel, "CloseButton", "close", SettingsPanel::events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
@@ -385,9 +387,9 @@ void BuildSettingsScreen(engine::Scene& scene)
     panel.couponContentPopupLayout = couponRewardsTemplate;
 
     Node& bar = kit::TabBar(content, "Tabs", {"General", "Account", "Support", "Credits"}, SettingsPanel::events);
-    kit::PreferSize(bar, {780, 110});
+    kit::PreferSize(bar, {tabBarWidth, 110});
     // The bar's tabs share the dialog's width, which is narrower than the bar's own.
-    const float tabWidth = (780 - 3 * theme::space::tight) / 4;
+    const float tabWidth = (tabBarWidth - 3 * theme::space::tight) / 4;
     for (const auto& tab : bar.Children()) {
         ui::RectOf(*tab).SetSizeDelta({tabWidth, 110});
         kit::PreferSize(*tab, {tabWidth, 110});

@@ -31,6 +31,8 @@ namespace ui = engine::ui;
 using engine::Node;
 
 constexpr float barHeight = 200;
+// The main menu builds three of the bar's tabs; three of this width fill the narrowest canvas.
+constexpr float tabWidth = 340;
 
 template <class T> const T* Definition(std::string_view id)
 {
@@ -53,27 +55,28 @@ constexpr std::array<Tab, 8> tabs{{{"PlayButton", "PlayTab"},
 
 NavigationMenuButton& NavigationButton(Node& row, const Tab& tab)
 {
-    auto& button = kit::Button(row, tab.button, "", navigationEvents, kit::ButtonStyle::Plain, {110, barHeight});
+    auto& button = kit::Button(row, tab.button, "", navigationEvents, kit::ButtonStyle::Plain, {tabWidth, barHeight});
     Node& node = button.Node();
     node.Get<ui::Image>()->SetColor(engine::Color::Clear());
     auto& nav = node.Add<NavigationMenuButton>();
     nav._navigationSceneData = Definition<SceneData>(tab.definition);
-    nav._preferredWidth_Active = 300;
-    nav._preferredWidth_Inactive = 110;
-    nav._preferredIconSize_Active = 96;
+    // Every tab is as wide as the others and keeps its caption, so the bar reads as one row of
+    // equals; the selected one lifts a larger icon and darkens on the highlight.
+    nav._preferredWidth_Active = tabWidth;
+    nav._preferredWidth_Inactive = tabWidth;
+    nav._preferredIconSize_Active = 92;
     nav._preferredIconSize_Inactive = 72;
-    nav._preferredIconOffset_Active = -66;
-    nav._preferredIconOffset_Inactive = -96;
+    nav._preferredIconOffset_Active = -64;
+    nav._preferredIconOffset_Inactive = -80;
     nav._mainIconColor_Active = theme::textDark;
     nav._mainIconColor_Inactive = theme::textMuted;
     nav._textColor_Active = theme::textDark;
-    // Only the selected tab shows its caption; the others are icons alone.
-    nav._textColor_Inactive = engine::Color::Clear();
+    nav._textColor_Inactive = theme::textMuted;
     nav._layoutElement = node.Get<ui::LayoutElement>();
     nav._bg = node.Get<ui::Image>();
 
     Node& icon = node.AddChild("Icon");
-    ui::RectOf(icon).Place({0.5f, 1}, {72, 72}, {0, -96}, {0.5f, 0.5f});
+    ui::RectOf(icon).Place({0.5f, 1}, {72, 72}, {0, -80}, {0.5f, 0.5f});
     auto& image = icon.Add<ui::Image>();
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
@@ -88,7 +91,7 @@ NavigationMenuButton& NavigationButton(Node& row, const Tab& tab)
     labelRect.SetAnchoredPosition({0, 16});
     label->SetFontSize(theme::size::small);
     label->SetOutline(engine::Color::Clear(), 0);
-    label->SetColor(engine::Color::Clear());
+    label->SetColor(theme::textMuted);
     nav._label = label;
     return nav;
 }

@@ -26,6 +26,7 @@ using map_layout::StretchAcross;
 // Just above the region view's footer, which is 260 high and 40 from the bottom.
 constexpr float barBottom = 320;
 constexpr float barHeight = 150;
+static_assert(barBottom + barHeight == navigationBarTop);
 // Narrow enough that a label waiting at either end of its slide is off the widest screen (a
 // tablet's canvas is 1440 wide).
 constexpr glm::vec2 labelSize{560, 90};

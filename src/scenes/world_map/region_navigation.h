@@ -15,6 +15,9 @@ LevelSelectNavigation& BuildNavigationBar(engine::Node& canvas, LevelSelectManag
 /// The marker of a whole region ("LevelSelectNodeRegion2D").
 void BuildRegionNode(engine::Node& root);
 
+/// The height from the bottom of the screen that the bar and the footer beneath it cover.
+inline constexpr float navigationBarTop = 470;
+
 inline constexpr const char* regionNodeTemplate = "LevelSelectNodeRegion2D";
 
 } // namespace scenes

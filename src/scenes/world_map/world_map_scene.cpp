@@ -50,6 +50,9 @@ constexpr const char* mapEvents = "levelselect";
 constexpr int mapOrder = 20;
 constexpr int regionPanelCount = 3;
 constexpr float markerSize = 168;
+// The open region's overlay hangs this far below the top of the screen, this high.
+constexpr float overlayGap = 30;
+constexpr float overlayHeight = 200;
 
 void BuildLevelNode(Node& root)
 {
@@ -159,8 +162,9 @@ LevelSelectRegionPanel& BuildRegionPanel(Node& parent, int index, float y)
     auto& shade = lock.Add<ui::Image>();
     shade.SetColor(theme::dim);
     shade.SetRaycastTarget(false);
-    auto& lockIcon = Picture(lock, "LockIcon", "art/icons/lock", {110, 110});
-    ui::RectOf(lockIcon.Node()).Place({1, 0.5f}, {110, 110}, {-80, 0}, {0.5f, 0.5f});
+    // Under the reward, past the pips, so the region's reward stays readable while locked.
+    auto& lockIcon = Picture(lock, "LockIcon", "art/icons/lock", {88, 88});
+    ui::RectOf(lockIcon.Node()).Place({1, 0.5f}, {88, 88}, {-90, -52}, {0.5f, 0.5f});
     region.m_RegionLockedObj = &lock;
     return region;
 }
@@ -170,7 +174,7 @@ void BuildRegionOverlay(Node& canvas)
 {
     Node& top = canvas.AddChild("RegionOverlay");
     auto& overlay = top.Add<LevelSelectMenu2D>();
-    StretchAcross(top, 0, 200, -30, 1);
+    StretchAcross(top, 0, overlayHeight, -overlayGap, 1);
 
     auto& world = kit::IconButton(top, "WorldButton", "nav_map", 120);
     ui::RectOf(world.Node()).Place({0, 0.5f}, {120, 120}, {40, 0}, {0, 0.5f});
@@ -268,6 +272,8 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     auto& camera = viewport.Add<LevelSelectCameraOrtho>();
     camera.m_Camera = &ui::RectOf(viewport);
     camera.m_VirtualCamera = &virtualCamera;
+    camera.m_ViewInsetTop = overlayGap + overlayHeight;
+    camera.m_ViewInsetBottom = navigationBarTop;
 
     Node& root = canvas.AddChild("LevelSelectManager");
     auto& menu = root.Add<LevelSelectMenu>();

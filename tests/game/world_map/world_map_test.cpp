@@ -158,6 +158,49 @@ TEST_F(WorldMapTest, ShowingALevelWithoutANodeLeavesTheCamera)
     EXPECT_EQ(map.camera->GetCameraPosition(), glm::vec3(0, 250, 0));
 }
 
+// Each authored level, opened on a phone, a tall phone and a tablet, sits with its marker and
+// stars inside the band that the region's overlay and bottom panels leave free.
+TEST_F(WorldMapTest, EveryLevelOpensInTheBandBetweenTheMapsPanels)
+{
+    constexpr float insetTop = 230;
+    constexpr float insetBottom = 470;
+    // The marker's half-height above its centre, and down to the bottom of its stars.
+    constexpr float markerTop = 84;
+    constexpr float starsBottom = 141;
+    for (const glm::vec2& view : {glm::vec2{1080, 1920}, glm::vec2{1080, 2400}, glm::vec2{1440, 1920}}) {
+        Map map = MakeMap(view);
+        map.camera->m_ViewInsetTop = insetTop;
+        map.camera->m_ViewInsetBottom = insetBottom;
+        auto& content = *map.viewport->Find("Content");
+        auto& worldGen = content.Add<LevelSelectWorldGenerator>();
+        worldGen.m_WorldMap2DObj = &content.AddChild("WorldMap");
+        auto& nodes = content.Add<LevelSelectNodeGenerator>();
+        nodes.m_LevelSelectWorldGenerator = &worldGen;
+        auto& manager = content.AddChild("Manager").Add<LevelSelectManager>();
+        manager.m_LevelWorldGenerator = &worldGen;
+        manager.m_LevelNodeGenerator = &nodes;
+        manager.m_LevelSelectCameraOrtho = map.camera;
+        manager.m_VirtualCameraOrtho = map.virtualCamera;
+        Settle();
+        for (int r = 1; r < hub->regionDataMasterList->DataCount(); ++r) {
+            manager.ShowRegionLevelNodes(Region(r), 0);
+            for (const LevelData* level : Region(r)->LevelDataList()) {
+                const engine::Node* node = nodes.GetNodeObject(level);
+                ASSERT_NE(node, nullptr);
+                manager.LevelSelectManagerImpl().FocusNode(node);
+                const float zoom = map.virtualCamera->Zoom();
+                const float y =
+                    (node->Get<engine::ui::RectTransform>()->AnchoredPosition().y - map.camera->GetCameraPosition().y) *
+                    zoom;
+                EXPECT_LE(y + markerTop, view.y / 2 - insetTop) << view.y << " " << level->Title();
+                EXPECT_GE(y - starsBottom, -view.y / 2 + insetBottom) << view.y << " " << level->Title();
+            }
+        }
+        map.viewport->Destroy();
+        world.Tick(1.0f / 60);
+    }
+}
+
 TEST_F(WorldMapTest, DragsPanVerticallyAndStopAtTheRegionEdges)
 {
     Map map = MakeMap();
