@@ -16,6 +16,7 @@ namespace {
 
 constexpr int pageSize = 1024;
 constexpr int padding = 1;
+constexpr int glyphBorder = 1;
 
 // A page of glyphs packed in shelves.
 struct Page {
@@ -183,13 +184,16 @@ struct FontLibrary::Impl {
             return g;
         }
         const int gw = right - left + 1, gh = bottom - top + 1;
+        // Each glyph keeps a clear texel on every side, and its quad covers that border: a small quad that the
+        // rasteriser rounds inwards then loses border texels, not the glyph's outer rows.
+        const int bw = gw + 2 * glyphBorder, bh = gh + 2 * glyphBorder;
         int ax = 0, ay = 0;
         Page* page = pages.empty() ? nullptr : &pages.back();
-        if (!page || !page->Place(gw, gh, ax, ay)) {
+        if (!page || !page->Place(bw, bh, ax, ay)) {
             pages.emplace_back();
             page = &pages.back();
             page->texture = render::Textures::Create(pageSize, pageSize, page->pixels);
-            if (!page->Place(gw, gh, ax, ay)) {
+            if (!page->Place(bw, bh, ax, ay)) {
                 SDL_FreeSurface(surface);
                 return g;
             }
@@ -197,7 +201,8 @@ struct FontLibrary::Impl {
         for (int y = 0; y < gh; ++y)
             for (int x = 0; x < gw; ++x) {
                 const std::uint8_t* s = px + (top + y) * surface->pitch + (left + x) * 4;
-                page->pixels[static_cast<std::size_t>((ay + y) * pageSize + ax + x)] = Color32{s[0], s[1], s[2], s[3]};
+                page->pixels[static_cast<std::size_t>((ay + glyphBorder + y) * pageSize + ax + glyphBorder + x)] =
+                    Color32{s[0], s[1], s[2], s[3]};
             }
         page->dirty = true;
         SDL_FreeSurface(surface);
@@ -205,10 +210,11 @@ struct FontLibrary::Impl {
         const int ascent = TTF_FontAscent(face.font);
         g.texture = page->texture;
         g.uvMin = {static_cast<float>(ax) / pageSize, static_cast<float>(ay) / pageSize};
-        g.uvMax = {static_cast<float>(ax + gw) / pageSize, static_cast<float>(ay + gh) / pageSize};
-        g.size = {static_cast<float>(gw), static_cast<float>(gh)};
+        g.uvMax = {static_cast<float>(ax + bw) / pageSize, static_cast<float>(ay + bh) / pageSize};
+        g.size = {static_cast<float>(bw), static_cast<float>(bh)};
         // The surface's row 0 is the ascent line (shifted up by the outline).
-        g.offset = {static_cast<float>(left - outline), static_cast<float>(ascent + outline - bottom - 1)};
+        g.offset = {static_cast<float>(left - outline - glyphBorder),
+                    static_cast<float>(ascent + outline - bottom - 1 - glyphBorder)};
         return g;
     }
 };
