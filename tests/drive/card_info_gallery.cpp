@@ -59,15 +59,9 @@ boost::json::object Card(const char* itemId, const char* xp)
     return {{"ItemId", itemId}, {"Data", {{"xpTotalKey", xp}, {"awakenKey", "0"}}}};
 }
 
-class SignIn : public engine::Component {
-public:
-    engine::Ref<engine::Node> canvas;
-
+class SignIn : public GallerySetUp {
 protected:
-    void Start() override { routine.Restart(this, Run()); }
-
-private:
-    engine::Routine Run()
+    engine::Routine Run() override
     {
         co_await SignInAs("drive-cardinfo-player");
         auto& inventory = canvas->Add<CloudInventoryController>();
@@ -118,15 +112,11 @@ private:
         kit::Button(column, "SampleGearButton", "Sample gear", galleryEvents, kit::ButtonStyle::Secondary, {640, 132});
         root.Add<CardInfoScreen>().listenEventIDList = {galleryEvents};
     }
-
-    engine::RoutineSlot routine;
 };
 
 void BuildCardInfoGallery(engine::Scene& scene)
 {
-    Node& canvas = kit::ScreenCanvas(scene, "Canvas");
-    kit::Backdrop(canvas, "art/backgrounds/menu");
-    canvas.Add<SignIn>().canvas = engine::Ref<engine::Node>(&canvas);
+    AddGallerySetUp<SignIn>(scene);
 }
 
 } // namespace

@@ -158,15 +158,9 @@ protected:
     }
 };
 
-class SignIn : public engine::Component {
-public:
-    engine::Ref<engine::Node> canvas;
-
+class SignIn : public GallerySetUp {
 protected:
-    void Start() override { routine.Restart(this, Run()); }
-
-private:
-    engine::Routine Run()
+    engine::Routine Run() override
     {
         co_await SignInAs("drive-cards-player");
         GiveCollection();
@@ -202,14 +196,11 @@ private:
             screen.pages.emplace_back(button, engine::Ref<engine::Node>(page));
         }
     }
-
-    engine::RoutineSlot routine;
 };
 
 void BuildCardsGallery(engine::Scene& scene)
 {
-    Node& canvas = kit::ScreenCanvas(scene, "Canvas");
-    kit::Backdrop(canvas, "art/backgrounds/menu");
+    Node& canvas = GalleryCanvas(scene);
     canvas.Add<PartyCloudController>();
     canvas.Add<SignIn>().canvas = engine::Ref<engine::Node>(&canvas);
 }

@@ -5,6 +5,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
+#include "scenes/kit/kit.h"
 
 namespace drive {
 
@@ -42,6 +43,13 @@ engine::Routine LoadDefinitions(std::vector<std::string> ids, const engine::Trac
     bool loaded = false;
     MasterIDManager::LoadAddressableReferences(ids, owner, [&loaded] { loaded = true; });
     co_await engine::Until([&loaded] { return loaded; });
+}
+
+engine::Node& GalleryCanvas(engine::Scene& scene)
+{
+    engine::Node& canvas = kit::ScreenCanvas(scene, "Canvas");
+    kit::Backdrop(canvas, "art/backgrounds/menu");
+    return canvas;
 }
 
 } // namespace drive

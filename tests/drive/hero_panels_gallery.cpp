@@ -137,15 +137,9 @@ protected:
     }
 };
 
-class SignIn : public engine::Component {
-public:
-    engine::Ref<engine::Node> canvas;
-
+class SignIn : public GallerySetUp {
 protected:
-    void Start() override { routine.Restart(this, Run()); }
-
-private:
-    engine::Routine Run()
+    engine::Routine Run() override
     {
         co_await SignInAs("drive-panels-player");
         // Enough fragments for one hero and not enough for another, on the backend.
@@ -226,15 +220,11 @@ private:
         engine::Node& overlay = engine::World::Current().Instantiate("UpgradeSuccessPanel", &root);
         screen.success = engine::Ref<CardInfoViewer_PowerUpSuccessful>(overlay.Get<CardInfoViewer_PowerUpSuccessful>());
     }
-
-    engine::RoutineSlot routine;
 };
 
 void BuildHeroPanelsGallery(engine::Scene& scene)
 {
-    Node& canvas = kit::ScreenCanvas(scene, "Canvas");
-    kit::Backdrop(canvas, "art/backgrounds/menu");
-    canvas.Add<SignIn>().canvas = engine::Ref<engine::Node>(&canvas);
+    AddGallerySetUp<SignIn>(scene);
 }
 
 } // namespace

@@ -175,6 +175,27 @@ template <class T> std::vector<const T*> Samples(std::size_t most)
     return picked;
 }
 
+/// A viewer on its own canvas: the root named after its scene, listening to `events`, under a header whose title
+/// is the opener's.
+template <class Viewer> Viewer& ViewerRoot(engine::Scene& scene, std::string canvasName, const char* events)
+{
+    Node& canvas = viewer::Canvas(scene, std::move(canvasName), screenOrder);
+    Node& root = canvas.AddChild(Viewer::sceneName);
+    ui::RectOf(root).Stretch();
+    auto& shown = root.Add<Viewer>();
+    shown.listenEventIDList = {events};
+    shown.partyNameLabel = &viewer::HeaderTitle(viewer::Header(root, "", events));
+    return shown;
+}
+
+/// The layer over the viewer that takes its upgrade panels.
+Node& Panels(Node& root)
+{
+    Node& panels = root.AddChild("Panels");
+    ui::RectOf(panels).Stretch();
+    return panels;
+}
+
 // The gear card info viewer.
 
 constexpr const char* gadgetEvents = "cardinfogadget";
@@ -235,18 +256,13 @@ void GadgetUpgrade(Node& root)
 
 void BuildGadgetViewer(engine::Scene& scene)
 {
-    Node& canvas = viewer::Canvas(scene, "CardInfoGadgetCanvas", screenOrder);
-    Node& root = canvas.AddChild(CardInfoViewer_Gadget::sceneName);
-    ui::RectOf(root).Stretch();
-    auto& viewer = root.Add<CardInfoViewer_Gadget>();
-    viewer.listenEventIDList = {gadgetEvents};
-    viewer.partyNameLabel = &viewer::HeaderTitle(viewer::Header(root, "", gadgetEvents));
+    auto& viewer = ViewerRoot<CardInfoViewer_Gadget>(scene, "CardInfoGadgetCanvas", gadgetEvents);
+    Node& root = viewer.Node();
     Carousel(root, viewer, "GearCardCombatStats", 200, 440, 440, 1.2f);
     viewer.sampleGadget = Samples<EquipableObject>(4);
     GadgetInformation(root, viewer);
     GadgetPowerUp(root, viewer);
-    Node& panels = root.AddChild("Panels");
-    ui::RectOf(panels).Stretch();
+    Node& panels = Panels(root);
     GadgetUpgrade(panels);
     engine::World::Current().Instantiate("UpgradeSuccessPanel", &root);
 }
@@ -343,17 +359,12 @@ void HeroAwaken(Node& panels)
 
 void BuildCharacterViewer(engine::Scene& scene)
 {
-    Node& canvas = viewer::Canvas(scene, "CardInfoCharacterCanvas", screenOrder);
-    Node& root = canvas.AddChild(CardInfoViewer_Character::sceneName);
-    ui::RectOf(root).Stretch();
-    auto& viewer = root.Add<CardInfoViewer_Character>();
-    viewer.listenEventIDList = {heroEvents};
-    viewer.partyNameLabel = &viewer::HeaderTitle(viewer::Header(root, "", heroEvents));
+    auto& viewer = ViewerRoot<CardInfoViewer_Character>(scene, "CardInfoCharacterCanvas", heroEvents);
+    Node& root = viewer.Node();
     Carousel(root, viewer, "HeroCombatStatsCard", 220, 760, 560, 1.7f);
     viewer.sampleCharacters = Samples<CharacterObject>(4);
     HeroDetails(root, viewer);
-    Node& panels = root.AddChild("Panels");
-    ui::RectOf(panels).Stretch();
+    Node& panels = Panels(root);
     HeroPowerUp(panels);
     HeroRankUp(panels);
     HeroAwaken(panels);
