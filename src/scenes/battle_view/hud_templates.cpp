@@ -539,7 +539,8 @@ void BuildInfoSkillRow(Node& root)
     SkillRowLayout layout;
     layout.size = {820, 132};
     layout.icon = {{88, 88}, {-352, 0}};
-    layout.type = {{{300, 36}, {-130, 40}}, kit::TextStyle::Small, 24, Color::Hex(0x9FB4FF), true};
+    // Room to spare: on a small screen the kind is drawn at a few pixels and needs more than it measures.
+    layout.type = {{{380, 44}, {-90, 38}}, kit::TextStyle::Small, 26, Color::Hex(0x9FB4FF), true};
     layout.title = {{{440, 40}, {-60, 10}}, kit::TextStyle::Header, 34, theme::highlight, true, 22};
     layout.cost = {{{180, 40}, {300, 40}}, kit::TextStyle::Header, 28, Color::Hex(0x6AD7FF)};
     layout.description = {{{700, 54}, {50, -36}}, kit::TextStyle::Small, 24, theme::textMuted, true, 18};

@@ -61,7 +61,8 @@ TEST_F(MenuTemplatesTest, BarButtonsRouteTheirNamesAndFollowTheHubState)
         world.Tick(1.0f / 60);
     EXPECT_EQ(bar->_navigationMenuButtons[3]->_label->GetText(), "Shop");
     EXPECT_TRUE(bar->_navigationMenuButtons[3]->isThisStateSelected());
-    EXPECT_FLOAT_EQ(bar->_highlightRect->SizeDelta().x, 300);
+    // The highlight covers the selected tab, whatever width the row leaves each tab.
+    EXPECT_FLOAT_EQ(bar->_highlightRect->SizeDelta().x, bar->_navigationMenuButtons[3]->sizeDelta().x);
     EXPECT_EQ(bar->_highlightRect->AnchoredPosition(), bar->_navigationMenuButtons[3]->anchoredPosiion());
 }
 
