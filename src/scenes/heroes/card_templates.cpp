@@ -755,7 +755,7 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, Loadout
         party._positionSlots.emplace_back(&anchor);
     }
     Node& leader = Place(heroes, "LeaderTag", {0, 0}, {step, 40}, {step / 2, -24});
-    kit::Label(leader, "Text", "LEADER", kit::TextStyle::Caption).SetColor(theme::highlight);
+    kit::Label(leader, "Text", "LEADER", kit::TextStyle::Small).SetColor(theme::highlight);
 
     const glm::vec2 gearSlot{130, 130};
     Node& gear = Place(panel, "GearSlots", {0.5f, 0}, {size.x - 40, gearSlot.y + 20}, {0, 60 + gearSlot.y / 2});
