@@ -10,6 +10,7 @@ class Button;
 class Image;
 class Text;
 } // namespace engine::ui
+class RawImageVFX;
 class RegionData;
 
 /// One region on the chapter view: its number, star progress and whether it can be opened.
@@ -25,8 +26,9 @@ public:
     engine::Ref<engine::ui::Text> m_RegionProgressText;
     engine::Ref<engine::ui::Text> m_RegionRewardText;
     engine::Ref<engine::Node> m_RegionLockedObj;
-    /// The glow around the region that holds the next level to play.
-    engine::Ref<engine::Node> m_AmbientFX;
+    /// The panel's ambient effect: it plays over a locked region, and in white over the region
+    /// that holds the next level to play.
+    engine::Ref<RawImageVFX> m_AmbientFX;
     std::vector<engine::Ref<engine::ui::Image>> m_ProgressIndicator;
 
     const RegionData* Region() const { return m_RegionData; }

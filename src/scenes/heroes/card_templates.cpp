@@ -14,6 +14,7 @@
 #include "game/heroes/character_fragments.h"
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/loadout_display.h"
+#include "scenes/heroes/card_fx.h"
 #include "scenes/heroes/skill_row.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -226,6 +227,7 @@ void BuildHeroCombatStatsCard(Node& root)
     Stars(content, face, {0, 172}, 32);
     AwakenMarks(content, face.awakenImages, face.awakenSprites, {0.5f, 1}, {0, -70}, 30);
     root.Add<CharacterCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    AddCardViewerFX(root);
 }
 
 void BuildHeroSupportCard(Node& root)
