@@ -107,6 +107,8 @@ int main(int argc, char** argv)
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("battle-soak-{}", ::getpid());
     engine::World world(engine::World::Options{firstSeed});
     engine::render::HeadlessRunner runner(world, 540, 960, false);
+    // Without drawing: nothing would show the draw lists the frames gather.
+    world.SetDrawing(false);
     engine::RegisterScene("SoakIdle", [](engine::Scene&) {});
     scenes::LaunchOptions options;
     options.dataDir = dataDir;

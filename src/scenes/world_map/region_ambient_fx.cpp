@@ -16,6 +16,7 @@ using engine::render::ParticleSystem;
 
 // The panel is 940 x 300 canvas units; the effect is built at a hundredth of that.
 constexpr glm::vec2 frameSize{9.4f, 3.0f};
+constexpr float sparkInset = 0.5f;
 
 /// Puffs that rise anywhere across the panel, drift right and fade.
 ParticleSystem& Mist(Node& parent, std::string name, float y, float speed, int order)
@@ -49,13 +50,13 @@ void Spark(Node& frame, int index)
 {
     Node& node = frame.AddChild("Spark" + std::to_string(index));
     // Undo the frame's stretch, so the sparks stay round.
-    node.SetLocalScale({1 / frameSize.x, 1 / frameSize.y, 1});
+    node.SetLocalScale({1 / (frameSize.x - sparkInset), 1 / (frameSize.y - sparkInset), 1});
     auto& spark = node.Add<ParticleSystem>();
     spark.worldSpace = false;
     spark.startSpeed = {0.05f, 0.25f};
     spark.startSize = {0.45f, 0.8f};
-    spark.startColor = engine::Color{1.0f, 0.86f, 0.45f, 1};
-    spark.startColorMax = engine::Color{1.0f, 0.97f, 0.8f, 1};
+    spark.startColor = engine::Color{1.0f, 0.62f, 0.15f, 1};
+    spark.startColorMax = engine::Color{1.0f, 0.85f, 0.35f, 1};
     spark.blend = engine::render::Blend::Additive;
     spark.orderInLayer = 10;
 }
@@ -72,8 +73,9 @@ void BuildRegionAmbientFX(Node& root)
     Mist(root, "MistHigh", 0.6f, 0.45f, 0);
     Mist(root, "MistLow", -0.7f, 0.3f, 1);
 
+    // Just inside the panel's edge, so the picture does not cut the sparks in half.
     Node& frame = root.AddChild("Frame");
-    frame.SetLocalScale({frameSize.x, frameSize.y, 1});
+    frame.SetLocalScale({frameSize.x - sparkInset, frameSize.y - sparkInset, 1});
     for (int i = 0; i < 4; ++i)
         Spark(frame, i);
     auto& sparks = frame.Add<PortraitScript>();
