@@ -8,6 +8,7 @@
 // [log]
 
 #include "engine/render/app_loop.h"
+#include "engine/render/textures.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "game/devtools/battle_soak.h"
@@ -40,14 +41,50 @@ double StatusMegabytes(const std::string& field)
     return 0;
 }
 
-double Percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::ranges::sort(values);
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
-    return values[index];
-}
+/// Frame times to the microsecond in fixed buckets: the percentiles of millions of frames in a
+/// fixed 400 KB, so the bench's own record does not grow with the run it measures.
+class FrameTimes {
+public:
+    void Add(double ms)
+    {
+        const auto us = static_cast<std::size_t>(std::max(ms, 0.0) * 1000.0);
+        ++buckets[std::min(us, buckets.size() - 1)];
+        slowest = std::max(slowest, ms);
+    }
+
+    long long Count(double fromMs = 0) const
+    {
+        long long n = 0;
+        for (std::size_t us = First(fromMs); us < buckets.size(); ++us)
+            n += buckets[us];
+        return n;
+    }
+
+    /// The time under which a share `p` of the frames of at least `fromMs` took, in ms.
+    double Percentile(double p, double fromMs = 0) const
+    {
+        const long long total = Count(fromMs);
+        if (total == 0)
+            return 0;
+        const auto rank = static_cast<long long>(p * static_cast<double>(total - 1));
+        long long seen = 0;
+        for (std::size_t us = First(fromMs); us < buckets.size(); ++us) {
+            seen += buckets[us];
+            if (seen > rank)
+                return us + 1 == buckets.size() ? slowest : static_cast<double>(us) / 1000.0;
+        }
+        return slowest;
+    }
+
+    double Slowest() const { return slowest; }
+
+private:
+    static std::size_t First(double fromMs) { return static_cast<std::size_t>(fromMs * 1000.0); }
+
+    // One a microsecond up to 100 ms; the last holds everything slower.
+    std::vector<std::uint32_t> buckets = std::vector<std::uint32_t>(100001, 0);
+    double slowest = 0;
+};
 
 std::string Describe(const BattleSoak::Result& r)
 {
@@ -70,6 +107,8 @@ int main(int argc, char** argv)
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("battle-soak-{}", ::getpid());
     engine::World world(engine::World::Options{firstSeed});
     engine::render::HeadlessRunner runner(world, 540, 960, false);
+    // Without drawing: nothing would show the draw lists the frames gather.
+    world.SetDrawing(false);
     engine::RegisterScene("SoakIdle", [](engine::Scene&) {});
     scenes::LaunchOptions options;
     options.dataDir = dataDir;
@@ -81,12 +120,11 @@ int main(int argc, char** argv)
     }
     runner.Step();
 
-    std::vector<double> frameMs;
-    frameMs.reserve(static_cast<std::size_t>(count) * 20000);
+    FrameTimes frameMs;
     BattleSoak soak(world, [&] {
         const auto begin = Clock::now();
         runner.Step();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        frameMs.Add(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
     });
 
     std::vector<BattleSoak::Result> results;
@@ -125,8 +163,7 @@ int main(int argc, char** argv)
     }
 
     // A frame counts as busy when the game did more than keep time: idle frames take microseconds.
-    std::vector<double> busy;
-    std::ranges::copy_if(frameMs, std::back_inserter(busy), [](double ms) { return ms > 0.1; });
+    constexpr double busyMs = 0.1;
     fmt::print("battles: {} ({} victories, {} defeats, {} stalled, {} too long, {} without a battle)\n", count,
                outcomes[BattleSoak::Outcome::Victory], outcomes[BattleSoak::Outcome::Defeat],
                outcomes[BattleSoak::Outcome::Stalled], outcomes[BattleSoak::Outcome::TooLong],
@@ -135,13 +172,14 @@ int main(int argc, char** argv)
     fmt::print("same seed, same battle: {} of {} replays\n", replayed - differed, replayed);
     fmt::print("wall {:.1f} s for {:.0f} s of game time: {:.2f} battles/s, {:.0f}x real time (target 100x)\n",
                wallSeconds, gameSeconds, count / wallSeconds, gameSeconds / wallSeconds);
-    fmt::print("frames: {}; work per frame p50 {:.3f} ms, p99 {:.3f} ms, max {:.2f} ms\n", frameMs.size(),
-               Percentile(frameMs, 0.5), Percentile(frameMs, 0.99), Percentile(frameMs, 1.0));
-    fmt::print("busy frames (over 0.1 ms): {}; p99 {:.3f} ms (target under 2 ms)\n", busy.size(),
-               Percentile(busy, 0.99));
+    fmt::print("frames: {}; work per frame p50 {:.3f} ms, p99 {:.3f} ms, max {:.2f} ms\n", frameMs.Count(),
+               frameMs.Percentile(0.5), frameMs.Percentile(0.99), frameMs.Slowest());
+    fmt::print("busy frames (over 0.1 ms): {}; p99 {:.3f} ms (target under 2 ms)\n", frameMs.Count(busyMs),
+               frameMs.Percentile(0.99, busyMs));
     fmt::print("memory: RSS {:.1f} MB after the first battle, {:.1f} MB at the middle, {:.1f} MB at the end; "
-               "peak {:.1f} MB (target under 200 MB)\n",
-               rssStart, rssMiddle, rssEnd, StatusMegabytes("VmHWM"));
+               "peak {:.1f} MB (target under 200 MB); decoded pictures {:.1f} MB\n",
+               rssStart, rssMiddle, rssEnd, StatusMegabytes("VmHWM"),
+               static_cast<double>(engine::render::Textures::PixelBytes()) / (1024.0 * 1024.0));
 
     world.NotifyQuit();
     std::error_code ec;

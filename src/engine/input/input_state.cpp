@@ -24,6 +24,7 @@ void InputState::NewFrame()
 void InputState::MouseMoved(glm::vec2 position)
 {
     mousePosition = position;
+    mousePresent = true;
     if (held[0])
         FingerChanged(0, position, TouchPhase::Moved);
 }
@@ -33,6 +34,7 @@ void InputState::MouseButton(int button, bool down, glm::vec2 position)
     if (!Valid(button))
         return;
     mousePosition = position;
+    mousePresent = true;
     if (down && !held[button]) {
         pressed[button] = true;
         anyDown = true;

@@ -97,6 +97,8 @@ public:
 
     // --- reading ---
     glm::vec2 MousePosition() const { return mousePosition; }
+    /// Whether a mouse has reported since the start; without one (a phone, a scripted run) nothing hovers.
+    bool MousePresent() const { return mousePresent; }
     bool GetMouseButton(int button) const { return Valid(button) && held[button]; }
     bool GetMouseButtonDown(int button) const { return Valid(button) && pressed[button]; }
     bool GetMouseButtonUp(int button) const { return Valid(button) && released[button]; }
@@ -121,7 +123,11 @@ public:
     void NewFrame();
     void MouseMoved(glm::vec2 position);
     void MouseButton(int button, bool down, glm::vec2 position);
-    void Wheel(float steps) { wheel += steps; }
+    void Wheel(float steps)
+    {
+        wheel += steps;
+        mousePresent = true;
+    }
     void KeyChanged(Key k, bool down);
     void TextInput(const std::string& utf8) { text += utf8; }
     void FingerChanged(int fingerId, glm::vec2 position, TouchPhase phase);
@@ -132,6 +138,7 @@ private:
     Touch* FindTouch(int fingerId);
 
     glm::vec2 mousePosition{0};
+    bool mousePresent = false;
     bool held[buttonCount]{};
     bool pressed[buttonCount]{};
     bool released[buttonCount]{};

@@ -43,7 +43,7 @@ glm::vec3 Projector::FromScreen(glm::vec3 screen) const
 
 Camera* Camera::Main()
 {
-    auto all = AllByDepth();
+    auto all = ScreenCameras();
     for (Camera* c : all)
         if (c->Node().HasTag(mainTag))
             return c;
@@ -54,6 +54,13 @@ std::vector<Camera*> Camera::AllByDepth()
 {
     std::vector<Camera*> out = *enabledCameras;
     std::ranges::stable_sort(out, {}, &Camera::depth);
+    return out;
+}
+
+std::vector<Camera*> Camera::ScreenCameras()
+{
+    auto out = AllByDepth();
+    std::erase_if(out, [](const Camera* c) { return c->filmsIntoImage; });
     return out;
 }
 
@@ -81,11 +88,16 @@ float Camera::Aspect() const
 
 Projector Camera::MakeProjector() const
 {
+    return MakeProjector(PixelRect());
+}
+
+Projector Camera::MakeProjector(Rect pixelRect) const
+{
     Projector p;
     const engine::Node& n = Node();
     p.cameraToWorld = glm::translate(glm::mat4(1), n.Position()) * glm::mat4_cast(n.Rotation());
     p.worldToCamera = glm::inverse(p.cameraToWorld);
-    p.pixelRect = PixelRect();
+    p.pixelRect = pixelRect;
     p.orthographic = projection == Projection::Orthographic;
     const float halfHeightPixels = p.pixelRect.height * 0.5f;
     if (p.orthographic)

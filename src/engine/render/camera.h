@@ -70,14 +70,21 @@ public:
     LayerMask cullingMask = allLayers;
     ClearFlags clearFlags = ClearFlags::Nothing;
     Color backgroundColor = Color::Black();
+    /// Films into a raw image (ui::RawImage::SetSourceCamera) instead of the screen: it draws
+    /// nowhere else and is never the main camera.
+    bool filmsIntoImage = false;
 
     static Camera* Main();
     /// Enabled cameras on active nodes, by depth (ties in the order they were enabled).
     static std::vector<Camera*> AllByDepth();
+    /// The same without those that film into images: the cameras that draw to the screen.
+    static std::vector<Camera*> ScreenCameras();
 
     Rect PixelRect() const;
     float Aspect() const;
     Projector MakeProjector() const;
+    /// The projection of this camera's view onto `pixelRect`, whatever its viewport.
+    Projector MakeProjector(Rect pixelRect) const;
 
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const { return MakeProjector().ToScreen(world); }
     /// `screen.z` is the distance in front of the camera.

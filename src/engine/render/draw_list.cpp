@@ -90,4 +90,14 @@ void DrawList::Append(const DrawList& other)
     }
 }
 
+void DrawList::Tint(Color tint)
+{
+    if (tint == Color::White())
+        return;
+    const Color32 t = ToColor32(tint);
+    auto times = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+    for (Vertex& v : vertices)
+        v.color = {times(v.color.r, t.r), times(v.color.g, t.g), times(v.color.b, t.b), times(v.color.a, t.a)};
+}
+
 } // namespace engine::render

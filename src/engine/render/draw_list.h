@@ -62,6 +62,8 @@ public:
     void AddTriangles(TextureId texture, Blend blend, std::span<const Vertex> vertices, std::span<const int> indices);
     /// Appends another list, as if its geometry had been added here.
     void Append(const DrawList& other);
+    /// Multiplies the colour of everything added so far by `tint`.
+    void Tint(Color tint);
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<int>& Indices() const { return indices; }

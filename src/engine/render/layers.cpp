@@ -17,6 +17,7 @@ struct LayerNames {
         names[9] = "CutSceneLayer";
         names[10] = "CardModelViewer";
         names[11] = "RPGLayer";
+        names[12] = "FilmedFX";
     }
 };
 

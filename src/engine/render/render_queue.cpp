@@ -87,7 +87,11 @@ RenderQueue& RenderQueue::Of(World& world)
 
 int RenderQueue::DrawCamera(const Camera& camera, DrawList& out)
 {
-    const Projector p = camera.MakeProjector();
+    return DrawCamera(camera, camera.MakeProjector(), out);
+}
+
+int RenderQueue::DrawCamera(const Camera& camera, const Projector& p, DrawList& out)
+{
     out.PushClip(p.pixelRect);
     if (camera.clearFlags == ClearFlags::SolidColor) {
         const Rect& r = p.pixelRect;
@@ -126,7 +130,7 @@ void RenderQueue::Render()
 {
     drawn = 0;
     Frame& frame = Frame::Of(*world);
-    for (const Camera* c : Camera::AllByDepth())
+    for (const Camera* c : Camera::ScreenCameras())
         drawn += DrawCamera(*c, frame.Add(1000.0 * static_cast<double>(c->depth)));
 }
 

@@ -57,6 +57,9 @@ public:
     void Render() override;
     /// Fills `out` with what `camera` sees; returns how many renderers put geometry on screen.
     static int DrawCamera(const Camera& camera, DrawList& out);
+    /// The same through `projection`, a projection of `camera` made for another rectangle, to which
+    /// the view is clipped.
+    static int DrawCamera(const Camera& camera, const Projector& projection, DrawList& out);
     /// Renderers that put geometry on screen in the last frame, over all cameras.
     int DrawnCount() const { return drawn; }
 

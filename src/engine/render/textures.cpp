@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <array>
 #include <boost/json.hpp>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +26,8 @@ struct Texture {
     std::vector<Color32> pixels{Color32{}};
     std::uint64_t version = 1;
     std::optional<TextureId> greyscale;
+    /// A picture whose pixels are not decoded yet: its file. Its size is known from the header.
+    std::optional<std::filesystem::path> undecoded;
 };
 
 struct Picture {
@@ -50,8 +54,34 @@ std::filesystem::path PathOf(std::string_view key, std::string_view extension)
 TextureId AddTexture(int width, int height, std::vector<Color32> pixels)
 {
     Store& s = *store;
-    s.textures.push_back({width, height, std::move(pixels), s.nextVersion++, std::nullopt});
+    s.textures.push_back({width, height, std::move(pixels), s.nextVersion++, std::nullopt, std::nullopt});
     return static_cast<TextureId>(s.textures.size() - 1);
+}
+
+/// Width and height from a PNG file's header, without decoding it.
+std::optional<glm::ivec2> PngSize(const std::filesystem::path& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in || !in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+    constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(signature.begin(), signature.end(), head.begin()) || std::memcmp(&head[12], "IHDR", 4) != 0) {
+        error = "not a PNG picture";
+        return std::nullopt;
+    }
+    auto word = [&](std::size_t at) {
+        return static_cast<int>((std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+                                (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]});
+    };
+    const glm::ivec2 size{word(16), word(20)};
+    if (size.x <= 0 || size.y <= 0) {
+        error = "a picture without pixels";
+        return std::nullopt;
+    }
+    return size;
 }
 
 std::optional<std::vector<Color32>> LoadPng(const std::filesystem::path& path, int& width, int& height,
@@ -124,11 +154,12 @@ Picture& PictureOf(std::string_view key)
     if (auto it = s.pictures.find(std::string(key)); it != s.pictures.end())
         return it->second;
     Picture p;
-    int w = 0, h = 0;
     std::string error;
     const auto path = PathOf(key, ".png");
-    if (auto pixels = LoadPng(path, w, h, error)) {
-        p.texture = AddTexture(w, h, std::move(*pixels));
+    // Decoded when first drawn: a run without drawing never holds a picture's pixels.
+    if (auto size = PngSize(path, error)) {
+        p.texture = AddTexture(size->x, size->y, {});
+        s.textures[p.texture].undecoded = path;
         p.border = ReadBorder(key).value_or(glm::vec4(0));
     } else {
         ReportFault("textures", fmt::format("missing picture \"{}\" ({}): {}", key, path.string(), error));
@@ -138,10 +169,33 @@ Picture& PictureOf(std::string_view key)
     return s.pictures.emplace(std::string(key), p).first->second;
 }
 
+/// Decodes a picture on first use. A file that fails to decode draws as the placeholder's magenta.
+void Decode(TextureId id)
+{
+    Texture& t = store->textures[id];
+    if (!t.undecoded)
+        return;
+    const std::filesystem::path path = std::move(*t.undecoded);
+    t.undecoded.reset();
+    int w = 0, h = 0;
+    std::string error;
+    auto pixels = LoadPng(path, w, h, error);
+    if (pixels && w == t.width && h == t.height) {
+        t.pixels = std::move(*pixels);
+        return;
+    }
+    ReportFault("textures", fmt::format("cannot decode picture {}: {}", path.string(),
+                                        pixels ? "its size changed since it was loaded" : error));
+    t.pixels.assign(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height), Color32{255, 0, 255, 255});
+}
+
 const Texture* Find(TextureId id)
 {
     const Store& s = *store;
-    return id < s.textures.size() ? &s.textures[id] : nullptr;
+    if (id >= s.textures.size())
+        return nullptr;
+    Decode(id);
+    return &s.textures[id];
 }
 
 } // namespace
@@ -215,6 +269,7 @@ void Textures::Update(TextureId id, int width, int height, std::span<const Color
     Texture& t = s.textures[id];
     t.width = width;
     t.height = height;
+    t.undecoded.reset();
     t.pixels.assign(pixels.begin(), pixels.end());
     t.version = s.nextVersion++;
     t.greyscale.reset();
@@ -255,8 +310,18 @@ TextureId Textures::Placeholder()
 
 glm::ivec2 Textures::Size(TextureId id)
 {
-    const Texture* t = Find(id);
-    return t ? glm::ivec2{t->width, t->height} : glm::ivec2{0, 0};
+    const Store& s = *store;
+    if (id >= s.textures.size())
+        return {0, 0};
+    return {s.textures[id].width, s.textures[id].height};
+}
+
+std::size_t Textures::PixelBytes()
+{
+    std::size_t bytes = 0;
+    for (const Texture& t : store->textures)
+        bytes += t.pixels.size() * sizeof(Color32);
+    return bytes;
 }
 
 std::optional<Textures::Pixels> Textures::PixelsOf(TextureId id)

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
@@ -17,7 +18,9 @@ namespace engine::render {
 /// tests run with no renderer. Pictures load by key from the baked content folder ("art/ui/panel"
 /// is <content>/art/ui/panel.png; the content root is $TAVORIN_CONTENT, else "content" beside the
 /// executable). A missing picture is a fault naming the key and draws as a magenta placeholder.
-/// Textures live until the world is torn down.
+/// A picture's size comes from its file's header; its pixels are decoded when first asked for
+/// (drawing, greyscale), so a run that draws nothing holds none. Textures live until the world
+/// is torn down.
 class Textures {
 public:
     /// Pixels of one texture, rows top first, RGBA bytes. `version` grows with every change.
@@ -55,6 +58,8 @@ public:
     static std::string KeyOf(TextureId id);
     /// Textures known so far, the white one included.
     static int Count();
+    /// Bytes of decoded pixels held by all textures.
+    static std::size_t PixelBytes();
 };
 
 } // namespace engine::render

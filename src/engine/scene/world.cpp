@@ -67,6 +67,8 @@ void World::Tick(float realSeconds)
     SafePoint();
     for (std::size_t i = 0; i < systems.size(); ++i)
         Guarded([] { return "system LateFrame"; }, [&] { systems[i].second->LateFrame(); });
+    if (!drawing)
+        return;
     for (std::size_t i = 0; i < systems.size(); ++i)
         Guarded([] { return "system Render"; }, [&] { systems[i].second->Render(); });
 }

@@ -85,6 +85,10 @@ public:
 
     /// Runs one frame of `realSeconds`.
     void Tick(float realSeconds);
+    /// Whether frames end with the systems' Render step. A run that shows nothing and looks at no
+    /// draw list (a soak, a simulation) turns it off: rules, animation and layout run all the same.
+    bool Drawing() const { return drawing; }
+    void SetDrawing(bool value) { drawing = value; }
 
     // --- scenes ---
     /// Loads a scene at the end of this frame. Single unloads every scene but the persistent one.
@@ -246,6 +250,7 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems;
     bool quitRequested = false;
     bool tearingDown = false;
+    bool drawing = true;
 };
 
 /// The world's clock.

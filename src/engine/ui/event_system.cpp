@@ -88,6 +88,9 @@ void EventSystem::BeginFrame()
 void EventSystem::ProcessMouse(const InputState& input)
 {
     static constexpr PointerButton buttons[] = {PointerButton::Left, PointerButton::Right, PointerButton::Middle};
+    // A mouse that never reported is no pointer: casting for its hover would cost every frame.
+    if (!input.MousePresent())
+        return;
     const glm::vec2 position = input.MousePosition();
     for (int b = 0; b < InputState::buttonCount; ++b) {
         const int id = mouseLeft - b;

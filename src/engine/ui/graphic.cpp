@@ -153,6 +153,12 @@ void Graphic::Draw(render::DrawList& list, float alpha)
 {
     if (dirty || builtVersion != Rect().Version() || MeshOutdated())
         Rebuild();
+    DrawMesh(list, alpha);
+    DrawLive(list, alpha);
+}
+
+void Graphic::DrawMesh(render::DrawList& list, float alpha)
+{
     if (mesh.Empty())
         return;
 

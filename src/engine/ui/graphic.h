@@ -111,9 +111,12 @@ protected:
     /// Whether greyscale swaps textures for their greyscale copies. Off for glyph atlases, whose
     /// white glyphs the vertex colour already greys.
     virtual bool GreysTextures() const { return false; }
+    /// Draws what changes every frame and so is never cached, after the mesh (a raw image's camera view).
+    virtual void DrawLive(render::DrawList& /*list*/, float /*alpha*/) {}
 
 private:
     void Rebuild();
+    void DrawMesh(render::DrawList& list, float alpha);
     Color32 Greyed(Color32 c) const;
 
     Color color = Color::White();

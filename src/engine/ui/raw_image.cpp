@@ -1,5 +1,8 @@
 #include "engine/ui/raw_image.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/render_queue.h"
+#include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
@@ -19,10 +22,46 @@ void RawImage::SetUvRect(const engine::Rect& value)
     SetDirty();
 }
 
+void RawImage::SetSourceCamera(render::Camera* camera)
+{
+    sourceCamera = camera;
+    filming = camera != nullptr;
+    if (camera)
+        camera->filmsIntoImage = true;
+    SetDirty();
+}
+
+render::Camera* RawImage::SourceCamera() const
+{
+    return sourceCamera.Get();
+}
+
+void RawImage::DrawLive(render::DrawList& list, float alpha)
+{
+    const render::Camera* camera = sourceCamera.Get();
+    if (!camera || !camera->IsActiveAndEnabled())
+        return;
+    const engine::Rect r = Rect().WorldRect();
+    if (r.width <= 0 || r.height <= 0)
+        return;
+    // The size counts in the camera node's units: scaling it scales what it takes in.
+    render::Projector projection = camera->MakeProjector(r);
+    const float scale = std::abs(camera->Node().LossyScale().y);
+    if (projection.orthographic && scale > 0)
+        projection.focal /= scale;
+    filmed.Clear();
+    render::RenderQueue::DrawCamera(*camera, projection, filmed);
+    filmed.Tint(GetColor().WithAlpha(GetColor().a * alpha));
+    list.Append(filmed);
+}
+
 // The renderer clamps texture coordinates, so a repeat is drawn as one quad per whole copy of the
 // picture that the uv rectangle touches.
 void RawImage::BuildMesh(MeshBuilder& mesh)
 {
+    // A filmed view stands in for the texture.
+    if (filming)
+        return;
     mesh.SetTexture(texture);
     const engine::Rect r = Rect().LocalRect();
     if (r.width <= 0 || r.height <= 0 || uvRect.width == 0 || uvRect.height == 0)

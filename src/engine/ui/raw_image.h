@@ -2,7 +2,12 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/trackable.h"
 #include "engine/ui/graphic.h"
+
+namespace engine::render {
+class Camera;
+}
 
 namespace engine::ui {
 
@@ -16,13 +21,24 @@ public:
     const engine::Rect& UvRect() const { return uvRect; }
     void SetUvRect(const engine::Rect& value);
 
+    /// Shows what `camera` films in place of the texture: its view fitted to the rectangle, clipped
+    /// to it and tinted by the colour, drawn afresh each frame. The camera then films only into
+    /// images; its orthographic size counts in its own node's scaled units, so a filmed effect and
+    /// its camera can be scaled together. None shows the texture again.
+    void SetSourceCamera(render::Camera* camera);
+    render::Camera* SourceCamera() const;
+
 protected:
     void BuildMesh(MeshBuilder& mesh) override;
     bool GreysTextures() const override { return true; }
+    void DrawLive(render::DrawList& list, float alpha) override;
 
 private:
     render::TextureId texture = render::whiteTexture;
     engine::Rect uvRect{0, 0, 1, 1};
+    Ref<render::Camera> sourceCamera;
+    bool filming = false;
+    render::DrawList filmed;
 };
 
 } // namespace engine::ui

@@ -5,7 +5,9 @@
 #include "engine/text/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
+#include "game/battle_view/fx/raw_image_vfx.h"
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/region_save_data.h"
@@ -64,7 +66,7 @@ void LevelSelectRegionPanel::Initialize(const RegionData* regionData)
         ResetAllProgressIndicator();
         SetInteractable(false);
         if (m_AmbientFX)
-            m_AmbientFX->SetActive(false);
+            m_AmbientFX->Node().SetActive(false);
         return;
     }
     SetRegionTitle(regionData->Title());
@@ -73,9 +75,15 @@ void LevelSelectRegionPanel::Initialize(const RegionData* regionData)
     const int stars = RPGGameData::GetRegionTotalStarCount(regionData);
     SetRegionProgress(stars, regionData->LevelDataCount() * MAX_STAR_COUNT);
     SetInteractable(IsRegionOpen(regionData));
-    if (m_AmbientFX) {
-        const RegionData* next = RPGGameData::NextCampaignRegionData();
-        m_AmbientFX->SetActive(next && next->Id == regionData->Id);
+    if (m_AmbientFX)
+        m_AmbientFX->Node().SetActive(true);
+    // The region to play next shows its effect in full colour. Nothing here tests the panel's
+    // visibility through a camera, so showing the effect is what brings it back.
+    const RegionData* next = RPGGameData::NextCampaignRegionData();
+    if (m_AmbientFX && next && next->Id == regionData->Id) {
+        m_AmbientFX->ShowFX(true);
+        if (auto* image = m_AmbientFX->rawImage())
+            image->SetColor(engine::Color::White());
     }
 }
 
@@ -114,8 +122,11 @@ void LevelSelectRegionPanel::ResetAllProgressIndicator()
 
 void LevelSelectRegionPanel::SetRegionLockedActive(bool locked)
 {
-    if (m_RegionLockedObj)
-        m_RegionLockedObj->SetActive(locked);
+    if (!m_RegionLockedObj)
+        return;
+    m_RegionLockedObj->SetActive(locked);
+    if (m_AmbientFX)
+        m_AmbientFX->ShowFX(locked);
 }
 
 void LevelSelectRegionPanel::SetInteractable(bool interactable)

@@ -13,6 +13,7 @@ class Image;
 class Text;
 } // namespace engine::ui
 class DebugPanelOptions;
+class RawImageVFX;
 class RegionData;
 
 /// One region on the chapter view: its number, star progress and whether it can be opened.
@@ -29,8 +30,9 @@ public:
     engine::Ref<engine::ui::Text> m_RegionProgressText;
     engine::Ref<engine::ui::Text> m_RegionRewardText;
     engine::Ref<engine::Node> m_RegionLockedObj;
-    /// The glow around the region that holds the next level to play.
-    engine::Ref<engine::Node> m_AmbientFX;
+    /// The panel's ambient effect: it plays over a locked region, and in white over the region
+    /// that holds the next level to play.
+    engine::Ref<RawImageVFX> m_AmbientFX;
     std::vector<engine::Ref<engine::ui::Image>> m_ProgressIndicator;
 
     const RegionData* Region() const { return m_RegionData; }

@@ -17,6 +17,7 @@
 #include "game/heroes/loadout_display_swappable.h"
 #include "game/heroes/selectable_cards.h"
 #include "game/tutorials/rect_fetcher_register.h"
+#include "scenes/heroes/card_fx.h"
 #include "scenes/heroes/skill_row.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -368,6 +369,7 @@ void BuildHeroCombatStatsCard(Node& root)
     Stars(content, face, {0, 172}, 32);
     AwakenMarks(content, face.awakenImages, face.awakenSprites, {0.5f, 1}, {0, -70}, 30);
     root.Add<CharacterCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    AddCardViewerFX(root);
 }
 
 void BuildHeroSupportCard(Node& root)

@@ -20,6 +20,7 @@
 #include "game/heroes/viewer/exp_boost_roulette.h"
 #include "game/heroes/viewer/power_up_successful.h"
 #include "game/heroes/viewer/requirement_panel.h"
+#include "scenes/heroes/card_fx.h"
 #include "scenes/heroes/viewer_layout.h"
 #include "scenes/kit/theme.h"
 
@@ -114,6 +115,7 @@ void BuildCharacterViewer(engine::Scene& scene)
     BuildStage(root, viewer, heroCard);
     viewer.cardInfoHolder->SetLocalScale(1.0f);
     ui::RectOf(*viewer.cardInfoHolder).Place({0.5f, 1}, {300, 420}, {0, -415}, {0.5f, 0.5f});
+    AddCardFXLayer(scene, root);
     BuildArrows(root, viewer, heroEvents, -415);
 
     // The information panel stands under the carousel; its equipment popup and change window cover the screen.

@@ -8,10 +8,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/battle_view/fx/raw_image_vfx.h"
 #include "game/world_map/interaction_handler.h"
 #include "game/world_map/level_select_camera_ortho.h"
 #include "game/world_map/level_select_chapter_panel.h"
@@ -32,6 +34,7 @@
 #include "scenes/world_map/chapter_popup_template.h"
 #include "scenes/world_map/loadout_popup_template.h"
 #include "scenes/world_map/map_layout.h"
+#include "scenes/world_map/region_ambient_fx.h"
 #include "scenes/world_map/region_navigation.h"
 
 #include <string>
@@ -53,6 +56,8 @@ constexpr float markerSize = 168;
 // The open region's overlay hangs this far below the top of the screen, this high.
 constexpr float overlayGap = 30;
 constexpr float overlayHeight = 200;
+// The ambient effect of a locked region, faint under the lock's shade.
+constexpr engine::Color lockedAmbientTint{0.75f, 0.8f, 0.95f, 0.8f};
 
 void BuildLevelNode(Node& root)
 {
@@ -115,16 +120,15 @@ LevelSelectRegionPanel& BuildRegionPanel(Node& parent, int index, float y)
     Node& panel = kit::Panel(parent, "Region_" + std::to_string(index + 1), {940, 300});
     StretchAcross(panel, 70, 300, y, 1);
     auto& region = panel.Add<LevelSelectRegionPanel>();
-    // The region that holds the next level wears a gold frame.
-    Node& glow = panel.AddChild("Ambient");
-    ui::RectOf(glow).Stretch(-6, -6, -6, -6);
-    auto& glowImage = glow.Add<ui::Image>();
-    glowImage.SetSprite(engine::render::Textures::Sprite("art/ui/card_frame"));
-    glowImage.SetType(ui::ImageType::Sliced);
-    glowImage.SetColor(theme::gold);
-    glowImage.SetRaycastTarget(false);
-    glow.SetActive(false);
-    region.m_AmbientFX = &glow;
+    // Mist over a locked region, sparks round the one to play next: an effect filmed far away.
+    Node& ambient = panel.AddChild("Ambient");
+    ui::RectOf(ambient).Stretch();
+    auto& film = ambient.Add<ui::RawImage>();
+    film.SetColor(lockedAmbientTint);
+    film.SetRaycastTarget(false);
+    auto& effect = ambient.Add<RawImageVFX>();
+    effect._ambientFX = regionAmbientFXName;
+    region.m_AmbientFX = &effect;
     auto& button = panel.Add<ui::Button>();
     if (auto* image = panel.Get<ui::Image>())
         button.targetGraphic = image;
@@ -366,6 +370,7 @@ void RegisterWorldMapScenes()
     engine::RegisterTemplate(levelNodeTemplate, BuildLevelNode);
     engine::RegisterTemplate(regionNodeTemplate, BuildRegionNode);
     RegisterChapterPopupTemplates();
+    RegisterRegionAmbientFX();
 }
 
 } // namespace scenes

@@ -7,6 +7,7 @@
 #include "engine/scene/fault.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -147,6 +148,42 @@ TEST_F(RendererTest, PicturesLoadWithSidecarBordersAndMadeTexturesUpdate)
     EXPECT_GT(Textures::PixelsOf(made)->version, before);
     Textures::Update(made, 3, 3, two);
     EXPECT_EQ(FaultCount(), 1);
+    ResetFaultCount();
+}
+
+TEST_F(RendererTest, PicturesDecodeOnlyWhenTheirPixelsAreAskedFor)
+{
+    World world;
+    {
+        HeadlessRunner runner(world, 8, 4);
+        runner.Step();
+        ASSERT_TRUE(runner.Screenshot(dir / "art" / "whole.png"));
+    }
+    // A file that is no picture, and a picture cut short after its header.
+    std::ofstream(dir / "art" / "text.png") << "plain words";
+    const auto whole = std::filesystem::file_size(dir / "art" / "whole.png");
+    std::filesystem::copy_file(dir / "art" / "whole.png", dir / "art" / "cut.png");
+    std::filesystem::resize_file(dir / "art" / "cut.png", std::min<std::uintmax_t>(whole, 40));
+    Textures::SetContentRoot(dir);
+
+    const std::size_t before = Textures::PixelBytes();
+    const Sprite picture = Textures::Sprite("art/whole");
+    EXPECT_EQ(picture.size, glm::vec2(8, 4));
+    EXPECT_EQ(Textures::PixelBytes(), before) << "the size comes from the header";
+    ASSERT_TRUE(Textures::PixelsOf(picture.texture));
+    EXPECT_EQ(Textures::PixelBytes(), before + 8 * 4 * sizeof(Color32));
+    EXPECT_EQ(FaultCount(), 0);
+
+    EXPECT_EQ(Textures::Load("art/text"), Textures::Placeholder());
+    EXPECT_EQ(FaultCount(), 1);
+    const TextureId cut = Textures::Load("art/cut");
+    EXPECT_EQ(Textures::Size(cut), glm::ivec2(8, 4));
+    EXPECT_EQ(FaultCount(), 1) << "the header is whole";
+    const auto pixels = Textures::PixelsOf(cut);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(FaultCount(), 2);
+    ASSERT_EQ(pixels->data.size(), 32u);
+    EXPECT_EQ(pixels->data[0], (Color32{255, 0, 255, 255}));
     ResetFaultCount();
 }
 

@@ -1,3 +1,6 @@
+#include "engine/render/camera.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/textures.h"
 #include "engine/ui/mesh_effect.h"
 #include "engine/ui/raw_image.h"
@@ -187,6 +190,51 @@ TEST_F(ImageTest, RawImageRepeatsThroughItsUvRect)
     EXPECT_FLOAT_EQ(v[5].uv.x, 0.5f);
     EXPECT_FLOAT_EQ(v[5].position.x, 400);
     EXPECT_FLOAT_EQ(v[0].uv.y, 1) << "v runs up from the picture's bottom row";
+}
+
+TEST_F(ImageTest, RawImageShowsWhatItsCameraFilmsAndThatCameraDrawsNowhereElse)
+{
+    // A 2 x 2 quad far from everything, and a camera that sees 4 units of height around it.
+    Node& far = world.CreateNode("Filmed");
+    far.SetPosition({5000, 0, 0});
+    auto& quad = far.Add<render::SpriteRenderer>();
+    quad.sprite = Picture(1, 1);
+    quad.size = glm::vec2{2, 2};
+    Node& lens = world.CreateNode("Film");
+    lens.SetPosition({5000, 0, -10});
+    auto& film = lens.Add<render::Camera>();
+    film.orthographicSize = 2;
+
+    Node& n = Box(*canvas, "Screen", {300, 300}, {200, 100});
+    n.Get<Image>()->Destroy();
+    auto& raw = n.Add<RawImage>();
+    raw.SetColor(Color{1, 1, 1, 0.5f});
+    raw.SetSourceCamera(&film);
+    EXPECT_TRUE(film.filmsIntoImage);
+    EXPECT_EQ(render::Camera::Main(), nullptr);
+
+    render::DrawList list;
+    raw.Draw(list, 1);
+    // 100 pixels for 4 units: the quad is 50 x 50 in the middle of the picture, at half alpha.
+    EXPECT_NEAR(Area(list), 2500, 1);
+    EXPECT_TRUE(Covers(list, {300, 300}));
+    EXPECT_FALSE(Covers(list, {340, 300}));
+    ASSERT_FALSE(list.Vertices().empty());
+    EXPECT_EQ(list.Vertices()[0].color.a, 128);
+    ASSERT_FALSE(list.Batches().empty());
+    EXPECT_TRUE(list.Batches()[0].clip.has_value());
+
+    // Scaling the camera's node scales what it takes in.
+    lens.SetLocalScale(2);
+    list.Clear();
+    raw.Draw(list, 1);
+    EXPECT_NEAR(Area(list), 625, 1);
+
+    // The camera is not drawn to the screen.
+    render::DrawList screen;
+    for (const render::Camera* c : render::Camera::ScreenCameras())
+        render::RenderQueue::DrawCamera(*c, screen);
+    EXPECT_TRUE(screen.Empty());
 }
 
 TEST_F(ImageTest, ShadowAndOutlineDrawOffsetCopiesBehindImagesAndText)

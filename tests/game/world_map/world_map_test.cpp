@@ -1,3 +1,5 @@
+#include "engine/ui/raw_image.h"
+#include "game/battle_view/fx/raw_image_vfx.h"
 #include "game/world_map/world_map_fixture.h"
 
 #include <cmath>
@@ -272,13 +274,17 @@ TEST_F(WorldMapTest, RegionPanelsSkipThePrologueAndOpenWhenReached)
 {
     auto& menuNode = world.CreateNode("Menu");
     auto& menu = menuNode.Add<LevelSelectChapterSelection>();
+    const engine::Color dim{0.5f, 0.5f, 0.5f, 1};
     for (int i = 0; i < 4; ++i) {
         auto& panelNode = menuNode.AddChild("Region_" + std::to_string(i + 1));
         auto& panel = panelNode.Add<LevelSelectRegionPanel>();
         for (int p = 0; p < 4; ++p)
             panel.m_ProgressIndicator.emplace_back(&panelNode.AddChild("Pip").Add<engine::ui::Image>());
         panel.m_RegionRewardText = &panelNode.AddChild("Reward").Add<engine::ui::Text>();
-        panel.m_AmbientFX = &panelNode.AddChild("Ambient");
+        auto& ambient = panelNode.AddChild("Ambient");
+        ambient.Add<engine::ui::RawImage>().SetColor(dim);
+        panel.m_AmbientFX = &ambient.Add<RawImageVFX>();
+        panel.m_RegionLockedObj = &panelNode.AddChild("Locked");
         menu.m_LevelSelectRegionPanelList.emplace_back(&panel);
     }
     world.Tick(1.0f / 60);
@@ -294,11 +300,25 @@ TEST_F(WorldMapTest, RegionPanelsSkipThePrologueAndOpenWhenReached)
     EXPECT_FALSE(panels[3]->IsInteractable());
     EXPECT_TRUE(panels[3]->Node().ActiveSelf());
     EXPECT_EQ(panels[3]->m_RegionRewardText->GetText(), "");
-    // Every region announces the same reward; the one with the next level wears the frame.
+    // Every region announces the same reward. The ambient effect plays over a locked region and,
+    // in full colour, over the one with the next level; an empty panel has none.
     EXPECT_EQ(panels[1]->m_RegionRewardText->GetText(), "50");
-    EXPECT_TRUE(panels[0]->m_AmbientFX->ActiveSelf());
-    EXPECT_FALSE(panels[1]->m_AmbientFX->ActiveSelf());
-    EXPECT_FALSE(panels[3]->m_AmbientFX->ActiveSelf());
+    const auto ambient = [&](int i) { return panels[static_cast<std::size_t>(i)]->m_AmbientFX->rawImage(); };
+    EXPECT_TRUE(ambient(0)->Enabled());
+    EXPECT_EQ(ambient(0)->GetColor(), engine::Color::White());
+    EXPECT_TRUE(ambient(1)->Enabled());
+    EXPECT_TRUE(panels[1]->m_RegionLockedObj->ActiveSelf());
+    EXPECT_EQ(ambient(1)->GetColor(), dim);
+    EXPECT_FALSE(panels[3]->m_AmbientFX->Node().ActiveSelf());
+    ClearRegion(1);
+    menu.InitializeRegionPanels(hub->regionDataMasterList->DataList());
+    // A cleared region that no longer holds the next level is clear; the effect moves on.
+    EXPECT_FALSE(ambient(0)->Enabled());
+    EXPECT_TRUE(ambient(1)->Enabled());
+    EXPECT_EQ(ambient(1)->GetColor(), engine::Color::White());
+    EXPECT_FALSE(panels[1]->m_RegionLockedObj->ActiveSelf());
+    EXPECT_TRUE(ambient(2)->Enabled());
+    EXPECT_EQ(ambient(2)->GetColor(), dim);
 
     const std::pair<int, int> pips[] = {{0, 0}, {9, 0}, {30, 3}, {40, 4}, {50, 4}};
     for (const auto& [stars, lit] : pips) {

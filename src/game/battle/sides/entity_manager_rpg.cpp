@@ -8,6 +8,7 @@
 #include "game/battle/units/skill_manager.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
+#include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/social/support_ally.h"
@@ -76,6 +77,40 @@ EntityGroup_RPG* EntityManager_RPG::GetEntityGroup_ByMasterID(const std::string&
     return nullptr;
 }
 
+namespace {
+
+template <class Kind> std::vector<Kind*> GroupsAs(const std::vector<std::unique_ptr<EntityGroup_RPG>>& groups)
+{
+    std::vector<Kind*> out;
+    out.reserve(groups.size());
+    for (const auto& group : groups)
+        out.push_back(dynamic_cast<Kind*>(group.get()));
+    return out;
+}
+
+} // namespace
+
+std::vector<EntityGroup_Player*> EntityManager_RPG::egp_Instances_Player() const
+{
+    return GroupsAs<EntityGroup_Player>(groups);
+}
+
+std::vector<EntityGroup_Enemy*> EntityManager_RPG::egp_Instances_Enemy() const
+{
+    return GroupsAs<EntityGroup_Enemy>(groups);
+}
+
+const CharacterObject* EntityManager_RPG::Get_CO_ByID(std::string_view masterID)
+{
+    return dynamic_cast<const CharacterObject*>(MasterIDManager::GetObject(masterID));
+}
+
+const Character* EntityManager_RPG::characterData_ByMasterID(std::string_view masterID)
+{
+    const CharacterObject* object = Get_CO_ByID(masterID);
+    return object ? &object->character : nullptr;
+}
+
 void EntityManager_RPG::Initialize()
 {
     groups.clear();
@@ -99,6 +134,8 @@ void EntityManager_RPG::SpawnArrayOfEntities(
     const std::array<PartyObjectCharacterCombatStatsModMultiplier, SlotCount>& csmArray,
     const std::array<CharacterEnemyBehaviour, SlotCount>& characterEnemyBehaviours)
 {
+    if (spawnsPlayers)
+        spdlog::info("[EntityManager_Player] SPawnArrayOfEntites");
     ClearEntities();
     // An empty slot still takes its spawn point, so a unit's slot index is its place on the stage.
     for (std::size_t i = 0; i < cdArray.size(); ++i) {
@@ -143,6 +180,8 @@ EntityManager_RPG::SpawnNewEntity(const PartySlotCharacter& characterData, int a
         auto& enemy = node.Add<EnemyCharacterInstance>();
         // The countdown is set before the group is listed, so its first report reaches no turn.
         enemy.Initialize_TurnsUntilAction(characterEnemyBehaviour);
+        spdlog::info("INIT EnemyCharacterInstance w/ turn countdown of {}",
+                     characterEnemyBehaviour.turnDelayUntilAttack);
         enemy.isEnemyBoss = IsLevelBoss(characterData);
         unit = &enemy;
         group = std::move(enemyGroup);
@@ -151,6 +190,9 @@ EntityManager_RPG::SpawnNewEntity(const PartySlotCharacter& characterData, int a
     group->Initialize(&characterData, additionalAttack, additionalHp, combatStatsModifier, characterEnemyBehaviour);
     group->Register_CharacterInstance(unit);
     group->InitializeSubcomponents();
+    // Once set up, an enemy's unit is named by its place in the wave's list.
+    if (!spawnsPlayers)
+        node.SetName("EnemyEntity_ " + std::to_string(groups.size()));
     EntityGroup_RPG* raw = group.get();
     groups.push_back(std::move(group));
     return raw;

@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CharacterInstance;
 class EntityGroup_RPG;
 class EntityGroup_Enemy;
+class EntityGroup_Player;
 
 /// One side's spawner and registry of units: it spawns a wave's units under its node, keeps an
 /// entity group for each in spawn order, and fans battle notifications out to them.
@@ -32,6 +34,12 @@ public:
     std::vector<const PartySlotCharacter*> allCharacterData() const;
     EntityGroup_Enemy* GetEntityGroup_BySpawnedIndex(int spawnedIndex) const;
     EntityGroup_RPG* GetEntityGroup_ByMasterID(const std::string& masterID) const;
+    /// The groups as hero or enemy groups, in list order; a group of the other kind is an empty entry.
+    std::vector<EntityGroup_Player*> egp_Instances_Player() const;
+    std::vector<EntityGroup_Enemy*> egp_Instances_Enemy() const;
+    /// The hero definition of that master id, and its character, when loaded.
+    static const CharacterObject* Get_CO_ByID(std::string_view masterID);
+    static const Character* characterData_ByMasterID(std::string_view masterID);
     bool isCharacterInfoActive() const;
 
     /// Creates the empty group list.

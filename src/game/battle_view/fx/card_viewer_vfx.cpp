@@ -50,8 +50,9 @@ void CardViewerVFX::MoveUnder(engine::Node* parent, bool show)
         if (child)
             child->SetActive(show);
     _shown = show;
+    // Centred on the camera's line of sight, at the card's height.
     glm::vec3 p = Node().Position();
-    p.x = 0;
+    p.x = _camera ? _camera->Node().Position().x : 0;
     p.z = 0;
     Node().SetPosition(p);
     Node().SetRotation(glm::quat(1, 0, 0, 0));

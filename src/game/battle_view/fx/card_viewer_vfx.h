@@ -8,9 +8,10 @@ namespace engine::render {
 class Camera;
 }
 
-/// An effect that belongs to a card in a scrolling viewer: while its card is in view it plays
-/// from the screen's effect layer (the node tagged "FX"), and when the card scrolls off the
-/// sides it goes back under the card and hides.
+/// An effect that belongs to a card in a scrolling viewer: while its card is in view of the
+/// camera tagged "SafeAreaCamera" it plays from the screen's effect layer (the node tagged "FX"),
+/// centred on that camera's line of sight, and when the card scrolls off the sides it goes back
+/// under the card and hides.
 class CardViewerVFX : public engine::Component {
 public:
     float _fade = 0;

@@ -21,6 +21,10 @@ void RawImageVFX::Awake()
     effect.SetLocalScale(effectScale);
     effect.SetPosition(effect.Position() + effect.Position() + glm::vec3(awayFromScene, 0, 0));
     _fx = &effect;
+    // The effect brings the camera that films it; the picture shows what that camera sees.
+    if (auto* image = _rawImage.Get())
+        if (auto* film = effect.GetInChildren<engine::render::Camera>(true))
+            image->SetSourceCamera(film);
 }
 
 void RawImageVFX::ShowFX(bool state)

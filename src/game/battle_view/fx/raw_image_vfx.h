@@ -12,8 +12,9 @@ class RawImage;
 }
 
 /// A picture of an effect that plays far from the scene, filmed by its own camera into a raw
-/// image on a screen: the effect and its picture show while the image's place is within the
-/// camera's height and hide when it scrolls out of view.
+/// image on a screen: the effect template holds that camera. The effect and its picture show
+/// while the image's place is within `_camera`'s height and hide when it scrolls out of view;
+/// without `_camera` only ShowFX decides.
 class RawImageVFX : public engine::Component {
 public:
     /// The effect template; none leaves only the picture.
