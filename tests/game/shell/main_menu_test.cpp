@@ -19,9 +19,11 @@
 #include "game/shell/settings_panel.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 
 namespace {
@@ -47,7 +49,9 @@ protected:
             world->Tick(1.0f / 60);
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavorin-shell-screens";
+    // A folder of its own: the suite runs its tests side by side.
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("tavorin-shell-screens-{}", std::random_device{}());
     std::optional<engine::World> world;
 };
 
