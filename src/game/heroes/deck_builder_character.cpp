@@ -160,19 +160,7 @@ void DeckBuilderLayout_Character::OnHoldClick(Card*, int index, const HeroList&,
 void DeckBuilderLayout_Character::RefreshCards()
 {
     const auto& owned = RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters;
-    for (std::size_t i = 0; i < loadedCardsOld.size();) {
-        auto& card = loadedCardsOld[i];
-        auto hero =
-            card && card->SaveableData() ? owned.FindSavableCharacterData(card->SaveableData()->instanceID) : nullptr;
-        if (!hero) {
-            if (card)
-                card->Node().Destroy();
-            loadedCardsOld.erase(loadedCardsOld.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        card->UpdateInfo(hero, static_cast<int>(i), {});
-        ++i;
-    }
+    RefreshListedCards(loadedCardsOld, [&owned](const std::string& id) { return owned.FindSavableCharacterData(id); });
     RefreshCardCount();
 }
 
@@ -180,17 +168,14 @@ void DeckBuilderLayout_Character::RefreshCardCount()
 {
     if (!cardsCount)
         return;
-    const int count = static_cast<int>(std::ranges::count_if(loadedCardsOld, [](const CardRef& c) { return bool(c); }));
-    const int capacity = RPGGameData::Instance().currentCharacterMaxInventory();
-    cardsCount->SetText(engine::Format("{0}/{1}", count, capacity));
-    cardsCount->SetColor(count > capacity ? overLimitColor : countColor);
+    const int count = LiveCardCount(loadedCardsOld);
+    ShowCardCount(*cardsCount, count, RPGGameData::Instance().currentCharacterMaxInventory(), countColor,
+                  overLimitColor);
 }
 
 void DeckBuilderLayout_Character::Relayout()
 {
-    if (cardParent && cardParent->Parent())
-        if (auto* rect = cardParent->Parent()->Get<engine::ui::RectTransform>())
-            engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    RelayoutCards(cardParent);
 }
 
 // The hero tap-to-swap.

@@ -156,39 +156,23 @@ void DeckBuilderLayout_Gadget::OnHoldClick(Card*, int index, const GadgetList&, 
 void DeckBuilderLayout_Gadget::RefreshCards()
 {
     const auto& owned = RPGGameData::Instance().AccountData().inventorySaveData.ownedEquipables;
-    for (std::size_t i = 0; i < loadedCards.size();) {
-        auto& card = loadedCards[i];
-        auto record =
-            card && card->SaveableData() ? owned.FindSaveableEquipableData(card->SaveableData()->instanceID) : nullptr;
-        if (!record) {
-            if (card)
-                card->Node().Destroy();
-            loadedCards.erase(loadedCards.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        card->UpdateInfo(record, static_cast<int>(i), {});
-        ++i;
-    }
+    RefreshListedCards(loadedCards, [&owned](const std::string& id) { return owned.FindSaveableEquipableData(id); });
     RefreshCardCount();
 }
 
 void DeckBuilderLayout_Gadget::RefreshCardCount()
 {
-    const int count = static_cast<int>(std::ranges::count_if(loadedCards, [](const CardRef& c) { return bool(c); }));
+    const int count = LiveCardCount(loadedCards);
     if (emptyMarker)
         emptyMarker->SetActive(count == 0);
     if (!cardsCount)
         return;
-    const int capacity = RPGGameData::Instance().currentGadgetMaxInventory();
-    cardsCount->SetText(engine::Format("{0}/{1}", count, capacity));
-    cardsCount->SetColor(count > capacity ? overLimitColor : countColor);
+    ShowCardCount(*cardsCount, count, RPGGameData::Instance().currentGadgetMaxInventory(), countColor, overLimitColor);
 }
 
 void DeckBuilderLayout_Gadget::Relayout()
 {
-    if (cardParent && cardParent->Parent())
-        if (auto* rect = cardParent->Parent()->Get<engine::ui::RectTransform>())
-            engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    RelayoutCards(cardParent);
 }
 
 // The gear page's tap-to-swap.

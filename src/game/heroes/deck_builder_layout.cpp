@@ -282,33 +282,31 @@ void DeckBuilderLayout_CharacterDraggableMode::RemoveCharacters(
     Relayout();
 }
 
+void ShowCardCount(engine::ui::Text& label, int count, int capacity, engine::Color normal, engine::Color overLimit)
+{
+    label.SetText(engine::Format("{0}/{1}", count, capacity));
+    label.SetColor(count > capacity ? overLimit : normal);
+}
+
+void RelayoutCards(const engine::Ref<engine::Node>& cardParent)
+{
+    if (cardParent && cardParent->Parent())
+        if (auto* rect = cardParent->Parent()->Get<engine::ui::RectTransform>())
+            engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
 void DeckBuilderLayout_CharacterDraggableMode::RefreshCards()
 {
-    for (std::size_t i = 0; i < loadedCards.size();) {
-        auto& card = loadedCards[i];
-        auto owned = card && card->SaveableData()
-                         ? OwnedHeroes().FindSavableCharacterData(card->SaveableData()->instanceID)
-                         : nullptr;
-        if (!owned) {
-            if (card)
-                card->Node().Destroy();
-            loadedCards.erase(loadedCards.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        card->UpdateInfo(owned, static_cast<int>(i), {});
-        ++i;
-    }
+    RefreshListedCards(loadedCards, [](const std::string& id) { return OwnedHeroes().FindSavableCharacterData(id); });
     RefreshCardCount();
 }
 
 void DeckBuilderLayout_CharacterDraggableMode::RefreshCardCount()
 {
-    const int count = static_cast<int>(std::ranges::count_if(loadedCards, [](const CardRef& c) { return bool(c); }));
+    const int count = LiveCardCount(loadedCards);
     const int limit = OwnedHeroes().instanceLimit;
-    if (cardsCount) {
-        cardsCount->SetText(engine::Format("{0}/{1}", count, limit));
-        cardsCount->SetColor(count > limit ? overLimitColor : countColor);
-    }
+    if (cardsCount)
+        ShowCardCount(*cardsCount, count, limit, countColor, overLimitColor);
     if (auto* manager = Node().Get<BaseCardsManager>())
         manager->UpdateCardCount(count, limit);
     if (cardsManager)
@@ -317,9 +315,7 @@ void DeckBuilderLayout_CharacterDraggableMode::RefreshCardCount()
 
 void DeckBuilderLayout_CharacterDraggableMode::Relayout()
 {
-    if (cardParent && cardParent->Parent())
-        if (auto* rect = cardParent->Parent()->Get<engine::ui::RectTransform>())
-            engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    RelayoutCards(cardParent);
 }
 
 void DeckBuilderLayout_CharacterDraggableMode::AutoFillParty()

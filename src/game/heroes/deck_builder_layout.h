@@ -9,6 +9,8 @@
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/sort_option_data.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +39,35 @@ struct SwapIndex {
 /// Gives a card made from a template with a RectFetcherRegister the tutorial target id `id`; it
 /// registers now when shown, else when it is next shown.
 void SetTutorialTarget(engine::Node& card, std::string id);
+
+/// Shows "count/capacity" on a card list's count label, in `overLimit` only past the capacity.
+void ShowCardCount(engine::ui::Text& label, int count, int capacity, engine::Color normal, engine::Color overLimit);
+/// Lays a card list's content out again at once.
+void RelayoutCards(const engine::Ref<engine::Node>& cardParent);
+
+/// The cards of a list that still stand.
+template <class Cards> int LiveCardCount(const Cards& cards)
+{
+    return static_cast<int>(std::ranges::count_if(cards, [](const auto& card) { return bool(card); }));
+}
+
+/// Drops the cards whose record `find` (instance id to record) no longer finds and shows each kept one's
+/// current record at its new index.
+template <class Cards, class Find> void RefreshListedCards(Cards& cards, const Find& find)
+{
+    for (std::size_t i = 0; i < cards.size();) {
+        auto& card = cards[i];
+        auto record = card && card->SaveableData() ? find(card->SaveableData()->instanceID) : nullptr;
+        if (!record) {
+            if (card)
+                card->Node().Destroy();
+            cards.erase(cards.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        card->UpdateInfo(record, static_cast<int>(i), {});
+        ++i;
+    }
+}
 
 /// The common base of the deck builder's card grids.
 class DeckBuilderLayout : public engine::Component {

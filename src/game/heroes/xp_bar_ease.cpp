@@ -49,3 +49,18 @@ void ShowXpFill(engine::Node& bar, float fraction)
     rect.SetAnchoredPosition({0, 0});
     fill->SetActive(fraction > 0.001f);
 }
+
+engine::Routine PlayXpBar(XpBarEase ease, int target, int& shown, float& velocity, std::function<int(int)> levelAt,
+                          std::function<int(int)> xpAt, const engine::Ref<engine::Node>& bar,
+                          std::function<void(const XpBarFrame&)> show)
+{
+    for (;;) {
+        const XpBarFrame frame = ease.Next(shown, velocity, levelAt, xpAt);
+        if (bar)
+            ShowXpFill(*bar, frame.fraction);
+        show(frame);
+        if (frame.shown == target)
+            co_return;
+        co_await engine::NextFrame{};
+    }
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/routine.h"
+#include "engine/scene/trackable.h"
+
 #include <functional>
 
 namespace engine {
@@ -36,3 +39,9 @@ private:
 
 /// Sets the bar's "Fill" child to `fraction` of its width, and hides it while empty.
 void ShowXpFill(engine::Node& bar, float fraction);
+
+/// Plays an ease on `bar` a frame at a time until it shows `target`; `show` words each frame on the
+/// panel's label. The shown total and the velocity are the panel's, and so is the routine.
+engine::Routine PlayXpBar(XpBarEase ease, int target, int& shown, float& velocity, std::function<int(int)> levelAt,
+                          std::function<int(int)> xpAt, const engine::Ref<engine::Node>& bar,
+                          std::function<void(const XpBarFrame&)> show);

@@ -207,19 +207,13 @@ void CardInfoPowerUpPanel::UpdateXPSlider(int newXpValue, float duration)
 
 engine::Routine CardInfoPowerUpPanel::Bar(int target, float duration)
 {
-    XpBarEase ease(progressXPValue, target, duration);
-    for (;;) {
-        const XpBarFrame frame = ease.Next(
-            progressXPValue, progressVelocity, [this](int xp) { return LevelAt(xp); },
-            [this](int level) { return XpAt(level); });
-        if (xpSlider)
-            ShowXpFill(*xpSlider, frame.fraction);
-        if (xpLabel)
-            xpLabel->SetText(BarText(frame.intoLevel, frame.ofLevel, frame.fraction));
-        if (frame.shown == target)
-            co_return;
-        co_await engine::NextFrame{};
-    }
+    return PlayXpBar(
+        XpBarEase(progressXPValue, target, duration), target, progressXPValue, progressVelocity,
+        [this](int xp) { return LevelAt(xp); }, [this](int level) { return XpAt(level); }, xpSlider,
+        [this](const XpBarFrame& frame) {
+            if (xpLabel)
+                xpLabel->SetText(BarText(frame.intoLevel, frame.ofLevel, frame.fraction));
+        });
 }
 
 // The requirement panel.

@@ -379,18 +379,12 @@ void MaterialPowerUpPanel::UpdateXPSlider(int newXpValue, float duration)
 
 engine::Routine MaterialPowerUpPanel::Bar(int target, float duration)
 {
-    XpBarEase ease(progressXPValue, target, duration);
-    for (;;) {
-        const XpBarFrame frame = ease.Next(
-            progressXPValue, progressVelocity, [this](int xp) { return LevelAt(xp); },
-            [this](int level) { return XpAt(level); });
-        if (xpSlider)
-            ShowXpFill(*xpSlider, frame.fraction);
-        if (xpLabel)
-            xpLabel->SetText(fmt::format("{}/{}", NumberFormatter::ToRPGNumber(frame.intoLevel, 100000),
-                                         NumberFormatter::ToRPGNumber(frame.ofLevel, 100000)));
-        if (frame.shown == target)
-            co_return;
-        co_await engine::NextFrame{};
-    }
+    return PlayXpBar(
+        XpBarEase(progressXPValue, target, duration), target, progressXPValue, progressVelocity,
+        [this](int xp) { return LevelAt(xp); }, [this](int level) { return XpAt(level); }, xpSlider,
+        [this](const XpBarFrame& frame) {
+            if (xpLabel)
+                xpLabel->SetText(fmt::format("{}/{}", NumberFormatter::ToRPGNumber(frame.intoLevel, 100000),
+                                             NumberFormatter::ToRPGNumber(frame.ofLevel, 100000)));
+        });
 }
