@@ -10,6 +10,7 @@
 #include "engine/render/app_loop.h"
 #include "engine/render/textures.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "game/devtools/battle_soak.h"
 #include "scenes/launch.h"
@@ -120,11 +121,21 @@ int main(int argc, char** argv)
     }
     runner.Step();
 
+    // The frame that builds a battle's scene and the next, which starts its components, are the scene's
+    // loading: they are counted apart from the frames of play.
+    constexpr int loadFrames = 2;
     FrameTimes frameMs;
+    FrameTimes loadMs;
+    const engine::Scene* lastScene = nullptr;
+    int framesInScene = 0;
     BattleSoak soak(world, [&] {
         const auto begin = Clock::now();
         runner.Step();
-        frameMs.Add(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        const engine::Scene* scene = &world.ActiveScene();
+        framesInScene = scene == lastScene ? framesInScene + 1 : 0;
+        lastScene = scene;
+        (framesInScene < loadFrames ? loadMs : frameMs).Add(ms);
     });
 
     std::vector<BattleSoak::Result> results;
@@ -172,10 +183,12 @@ int main(int argc, char** argv)
     fmt::print("same seed, same battle: {} of {} replays\n", replayed - differed, replayed);
     fmt::print("wall {:.1f} s for {:.0f} s of game time: {:.2f} battles/s, {:.0f}x real time (target 100x)\n",
                wallSeconds, gameSeconds, count / wallSeconds, gameSeconds / wallSeconds);
-    fmt::print("frames: {}; work per frame p50 {:.3f} ms, p99 {:.3f} ms, max {:.2f} ms\n", frameMs.Count(),
+    fmt::print("frames of play: {}; work per frame p50 {:.3f} ms, p99 {:.3f} ms, max {:.2f} ms\n", frameMs.Count(),
                frameMs.Percentile(0.5), frameMs.Percentile(0.99), frameMs.Slowest());
-    fmt::print("busy frames (over 0.1 ms): {}; p99 {:.3f} ms (target under 2 ms)\n", frameMs.Count(busyMs),
+    fmt::print("busy frames of play (over 0.1 ms): {}; p99 {:.3f} ms (target under 2 ms)\n", frameMs.Count(busyMs),
                frameMs.Percentile(0.99, busyMs));
+    fmt::print("scene-load frames: {}; p50 {:.3f} ms, max {:.2f} ms\n", loadMs.Count(), loadMs.Percentile(0.5),
+               loadMs.Slowest());
     fmt::print("memory: RSS {:.1f} MB after the first battle, {:.1f} MB at the middle, {:.1f} MB at the end; "
                "peak {:.1f} MB (target under 200 MB); decoded pictures {:.1f} MB\n",
                rssStart, rssMiddle, rssEnd, StatusMegabytes("VmHWM"),

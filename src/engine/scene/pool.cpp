@@ -7,13 +7,32 @@
 
 namespace engine {
 
+namespace {
+
+bool Usable(const Pool& pool, std::string_view poolName)
+{
+    return !pool.Destroying() && !pool.Node().Destroying() && pool.Name() == poolName;
+}
+
+} // namespace
+
 Pool* Pool::Find(std::string_view poolName)
 {
     if (!World::Exists())
         return nullptr;
-    for (Pool* pool : World::Current().FindObjectsOfType<Pool>(true))
-        if (!pool->Destroying() && !pool->Node().Destroying() && pool->Name() == poolName)
+    // Tiles and effects look their pool up on every spawn; walking the scenes each time cost whole
+    // milliseconds in a cascade. The last pool found under a name stays until it goes or is renamed.
+    static std::map<std::string, Ref<Pool>, std::less<>> found;
+    if (auto it = found.find(poolName); it != found.end()) {
+        if (Pool* pool = it->second.Get(); pool && Usable(*pool, poolName))
             return pool;
+        found.erase(it);
+    }
+    for (Pool* pool : World::Current().FindObjectsOfType<Pool>(true))
+        if (Usable(*pool, poolName)) {
+            found.emplace(std::string(poolName), Ref<Pool>(pool));
+            return pool;
+        }
     return nullptr;
 }
 

@@ -150,5 +150,21 @@ TEST_F(PoolTest, DestroyingThePoolDestroysItsInstances)
     EXPECT_TRUE(Pool::Exists("EffectPool"));
 }
 
+TEST_F(PoolTest, FindFollowsRenamesAndReplacements)
+{
+    EXPECT_EQ(Pool::Find("TilePool"), pool);
+    pool->SetName("OldTilePool");
+    EXPECT_EQ(Pool::Find("TilePool"), nullptr) << "a pool found before is not kept under its old name";
+    EXPECT_EQ(Pool::Find("OldTilePool"), pool);
+
+    Pool& replacement = world.CreateNode("MorePools").Add<Pool>("TilePool");
+    EXPECT_EQ(Pool::Find("TilePool"), &replacement);
+    replacement.Node().Destroy();
+    EXPECT_EQ(Pool::Find("TilePool"), nullptr);
+    Frame();
+    pool->SetName("TilePool");
+    EXPECT_EQ(Pool::Find("TilePool"), pool);
+}
+
 } // namespace
 } // namespace engine
