@@ -22,7 +22,15 @@ struct Uploaded {
     std::uint64_t version = 0;
     int width = 0;
     int height = 0;
+    /// The drawn frame that last used it.
+    std::uint64_t lastDrawn = 0;
 };
+
+/// Uploads unused for this many drawn frames (about ten seconds) are let go; drawn again, a picture
+/// is decoded and uploaded anew. Screens left behind so stop holding their art.
+constexpr std::uint64_t unusedFrames = 600;
+/// How often, in drawn frames, the uploads are swept.
+constexpr std::uint64_t sweepEvery = 120;
 
 SDL_Rect ToSdl(const Rect& r, int outputHeight)
 {
@@ -80,6 +88,7 @@ struct Renderer::Impl {
     std::vector<Uploaded> textures;
     std::vector<SDL_Vertex> vertices;
     std::vector<SDL_Vertex> split;
+    std::uint64_t drawnFrames = 0;
 
     ~Impl() { Release(); }
 
@@ -132,16 +141,17 @@ struct Renderer::Impl {
 
     SDL_Texture* TextureFor(TextureId id)
     {
-        auto pixels = Textures::PixelsOf(id);
-        if (!pixels) {
+        if (!Textures::Known(id))
             id = Textures::Placeholder();
-            pixels = Textures::PixelsOf(id);
-        }
         if (textures.size() <= id)
             textures.resize(id + 1);
         Uploaded& u = textures[id];
-        if (u.texture && u.version == pixels->version)
+        u.lastDrawn = drawnFrames;
+        if (u.texture && u.version == Textures::Version(id))
             return u.texture;
+        const auto pixels = Textures::PixelsOf(id);
+        if (!pixels)
+            return nullptr;
         if (u.texture && (u.width != pixels->width || u.height != pixels->height)) {
             SDL_DestroyTexture(u.texture);
             u.texture = nullptr;
@@ -159,7 +169,20 @@ struct Renderer::Impl {
         }
         SDL_UpdateTexture(u.texture, nullptr, pixels->data.data(), pixels->width * static_cast<int>(sizeof(Color32)));
         u.version = pixels->version;
+        // The upload holds the picture now; its file gives the pixels again if they are asked for.
+        Textures::ReleasePixels(id);
         return u.texture;
+    }
+
+    void SweepUnused()
+    {
+        if (drawnFrames % sweepEvery != 0)
+            return;
+        for (Uploaded& u : textures)
+            if (u.texture && drawnFrames - u.lastDrawn > unusedFrames) {
+                SDL_DestroyTexture(u.texture);
+                u = Uploaded{};
+            }
     }
 
     void Draw(const DrawList& list)
@@ -210,6 +233,8 @@ struct Renderer::Impl {
 
     void DrawFrame()
     {
+        ++drawnFrames;
+        SweepUnused();
         if (!window)
             FitTarget();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

@@ -28,6 +28,8 @@ struct Texture {
     std::optional<TextureId> greyscale;
     /// A picture whose pixels are not decoded yet: its file. Its size is known from the header.
     std::optional<std::filesystem::path> undecoded;
+    /// The file a picture's pixels come from, so they can be dropped and read again.
+    std::optional<std::filesystem::path> file;
 };
 
 struct Picture {
@@ -54,7 +56,7 @@ std::filesystem::path PathOf(std::string_view key, std::string_view extension)
 TextureId AddTexture(int width, int height, std::vector<Color32> pixels)
 {
     Store& s = *store;
-    s.textures.push_back({width, height, std::move(pixels), s.nextVersion++, std::nullopt, std::nullopt});
+    s.textures.push_back({width, height, std::move(pixels), s.nextVersion++, std::nullopt, std::nullopt, std::nullopt});
     return static_cast<TextureId>(s.textures.size() - 1);
 }
 
@@ -160,6 +162,7 @@ Picture& PictureOf(std::string_view key)
     if (auto size = PngSize(path, error)) {
         p.texture = AddTexture(size->x, size->y, {});
         s.textures[p.texture].undecoded = path;
+        s.textures[p.texture].file = path;
         p.border = ReadBorder(key).value_or(glm::vec4(0));
     } else {
         ReportFault("textures", fmt::format("missing picture \"{}\" ({}): {}", key, path.string(), error));
@@ -270,6 +273,7 @@ void Textures::Update(TextureId id, int width, int height, std::span<const Color
     t.width = width;
     t.height = height;
     t.undecoded.reset();
+    t.file.reset();
     t.pixels.assign(pixels.begin(), pixels.end());
     t.version = s.nextVersion++;
     t.greyscale.reset();
@@ -330,6 +334,27 @@ std::optional<Textures::Pixels> Textures::PixelsOf(TextureId id)
     if (!t)
         return std::nullopt;
     return Pixels{t->width, t->height, t->pixels, t->version};
+}
+
+bool Textures::Known(TextureId id)
+{
+    return id < store->textures.size();
+}
+
+std::uint64_t Textures::Version(TextureId id)
+{
+    return Known(id) ? store->textures[id].version : 0;
+}
+
+void Textures::ReleasePixels(TextureId id)
+{
+    if (!Known(id))
+        return;
+    Texture& t = store->textures[id];
+    if (!t.file || t.undecoded)
+        return;
+    std::vector<Color32>().swap(t.pixels);
+    t.undecoded = t.file;
 }
 
 int Textures::Count()

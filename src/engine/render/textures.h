@@ -53,7 +53,15 @@ public:
     static TextureId Greyscale(TextureId id);
     static TextureId Placeholder();
     static glm::ivec2 Size(TextureId id);
+    /// The texture's pixels, decoding a picture whose pixels are not held.
     static std::optional<Pixels> PixelsOf(TextureId id);
+    /// Whether the texture exists.
+    static bool Known(TextureId id);
+    /// The version of the texture's pixels, without decoding them; 0 for an unknown texture.
+    static std::uint64_t Version(TextureId id);
+    /// Drops the decoded pixels of a picture read from a file (the renderer holds its own copy
+    /// once uploaded); they are decoded again when next asked for. Textures made in code keep theirs.
+    static void ReleasePixels(TextureId id);
     /// The key a picture's texture was loaded under; empty for a texture made in code.
     static std::string KeyOf(TextureId id);
     /// Textures known so far, the white one included.

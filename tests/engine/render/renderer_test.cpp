@@ -242,5 +242,35 @@ TEST_F(RendererTest, APictureScaledOverALargeScreenKeepsItsPlaceInBothTriangles)
     EXPECT_EQ(FaultCount(), 0);
 }
 
+TEST_F(RendererTest, AnUploadedPictureLetsItsDecodedPixelsGoAndStillDraws)
+{
+    {
+        World world;
+        world.AddSystem<Painter>(world);
+        HeadlessRunner runner(world, 200, 100);
+        runner.Step();
+        ASSERT_TRUE(runner.Screenshot(dir / "painted.png"));
+    }
+    World world;
+    Textures::SetContentRoot(dir);
+    const TextureId picture = Textures::Load("painted");
+    world.AddSystem<StretchedPicture>(world, picture, 200, 100);
+    HeadlessRunner runner(world, 200, 100);
+    const std::size_t before = Textures::PixelBytes();
+    for (const char* name : {"first.png", "second.png"}) {
+        runner.Step();
+        ASSERT_TRUE(runner.Screenshot(dir / name));
+        EXPECT_EQ(Textures::PixelBytes(), before) << "the renderer's upload holds the picture, not a second copy";
+    }
+    const auto again = Textures::PixelsOf(picture);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(PixelAt(*again, 10, 10), (Color32{255, 0, 0, 255})) << "asked for, the pixels come back from the file";
+    const auto second = Textures::PixelsOf(Textures::Load("second"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(PixelAt(*second, 10, 10), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*second, 150, 80), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(FaultCount(), 0);
+}
+
 } // namespace
 } // namespace engine::render
