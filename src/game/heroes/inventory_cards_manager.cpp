@@ -198,31 +198,6 @@ void InventoryCardsManager::OnSort(const SortOptionData* option)
     }
 }
 
-void InventoryCardsManager::CardClicked(const Stack& record)
-{
-    if (hasActiveCard)
-        return;
-    const auto* definition = record->CurrencyObject();
-    if (!definition)
-        return;
-    hasActiveCard = true;
-    MessageBoxPopup::Data data;
-    data.title = definition->displayName();
-    data.body = definition->descriptionText();
-    if (!definition->displaySprite().Empty())
-        data.iconSprite = engine::render::Textures::Sprite(definition->displaySprite().key);
-    data.yesoOkBtnLabel = "Close";
-    data.messageBoxPopupType = MessageBoxPopup::MessageBoxPopupType::Ok;
-    auto& box = MessageBoxPopup::CreateFromData(data);
-    const engine::Ref<InventoryCardsManager> self(this);
-    // Every way the box closes frees the list for the next tap.
-    box.onHide.Add(this, [self] {
-        if (self)
-            self->hasActiveCard = false;
-    });
-    box.Show();
-}
-
 void InventoryCardsManager::AddCurrencies(const std::vector<Stack>& records)
 {
     for (const auto& record : records)
