@@ -1,4 +1,4 @@
-#include "engine/assets/definition_loader.h"
+#include "../data/test_definitions.h"
 #include "engine/ui/text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/core/popups/message_box_popup.h"
@@ -152,24 +152,14 @@ struct EffectItems : ::testing::Test {
         scenes::RegisterPopupTemplates();
         // The hub sets the content's registry when it is made, so it comes before this one.
         RPGGameData::Instance();
-        engine::assets::DefinitionLoader loader(definitions);
-        GameDefinitions::RegisterTypes(loader);
-        loader.LoadText("effects.json", R"([
+        UseTestDefinitions(definitions, R"([
           {"type": "MasterIDManager", "id": "registry"},
           {"type": "CurrencyObject", "id": "Booster", "_displayName": "Booster", "isUsable": true, "effectID": "XP"},
           {"type": "CurrencyObject", "id": "Booster_Two", "_displayName": "Booster Two", "isUsable": true,
            "effectID": "XP"},
           {"type": "CurrencyEffectObject", "id": "Effect_Booster", "currencyObjectReference": "Booster"}
-        ])");
-        loader.ResolveReferences();
-        ASSERT_TRUE(loader.Ok()) << loader.Errors().front().Text();
-        auto* registry = const_cast<MasterIDManager*>(definitions.Find<MasterIDManager>("registry"));
-        registry->AddReferences(definitions);
-        MasterIDManager::SetInstance(registry);
-        engine::assets::Assets().AddDefinitions(definitions);
-        const std::vector<std::string> ids{"Booster", "Booster_Two", "Effect_Booster"};
-        MasterIDManager::LoadAddressableReferences(ids, nullptr, [] {});
-        world->Tick(1.0f / 60);
+        ])",
+                           {"Booster", "Booster_Two", "Effect_Booster"}, *world);
     }
     void TearDown() override
     {
