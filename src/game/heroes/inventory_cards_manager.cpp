@@ -1,5 +1,6 @@
 #include "game/heroes/inventory_cards_manager.h"
 
+#include "engine/assets/definition_loader.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,7 @@
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -198,36 +200,30 @@ void InventoryCardsManager::OnSort(const SortOptionData* option)
     }
 }
 
-void InventoryCardsManager::CardClicked(const Stack& record)
-{
-    if (hasActiveCard)
-        return;
-    const auto* definition = record->CurrencyObject();
-    if (!definition)
-        return;
-    hasActiveCard = true;
-    MessageBoxPopup::Data data;
-    data.title = definition->displayName();
-    data.body = definition->descriptionText();
-    if (!definition->displaySprite().Empty())
-        data.iconSprite = engine::render::Textures::Sprite(definition->displaySprite().key);
-    data.yesoOkBtnLabel = "Close";
-    data.messageBoxPopupType = MessageBoxPopup::MessageBoxPopupType::Ok;
-    auto& box = MessageBoxPopup::CreateFromData(data);
-    const engine::Ref<InventoryCardsManager> self(this);
-    // Every way the box closes frees the list for the next tap.
-    box.onHide.Add(this, [self] {
-        if (self)
-            self->hasActiveCard = false;
-    });
-    box.Show();
-}
-
 void InventoryCardsManager::AddCurrencies(const std::vector<Stack>& records)
 {
-    for (const auto& record : records)
-        if (record && record->CurrencyObject() && !record->CurrencyObject()->IsVc())
-            AddCard(record);
+    // A kind of item the page has not shown yet gets its card once its definition has loaded.
+    std::vector<Stack> waiting;
+    std::vector<std::string> ids;
+    for (const auto& record : records) {
+        if (!record)
+            continue;
+        if (const auto* definition = record->CurrencyObject()) {
+            if (!definition->IsVc())
+                AddCard(record);
+        } else if (GameDefinitions::Set().Find<CurrencyObject>(record->masterID)) {
+            waiting.push_back(record);
+            ids.push_back(record->masterID);
+        }
+    }
+    if (!ids.empty()) {
+        masterIds.insert(masterIds.end(), ids.begin(), ids.end());
+        const engine::Ref<InventoryCardsManager> self(this);
+        MasterIDManager::LoadAddressableReferences(ids, this, [self, waiting] {
+            if (self)
+                self->AddCurrencies(waiting);
+        });
+    }
     OnSort(sortOptionData ? &*sortOptionData : nullptr);
     UpdateCardCount(static_cast<int>(loadedCards.size()));
     Relayout();

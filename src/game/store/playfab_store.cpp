@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/format.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/store/server_purchase_results.h"
 #include "game/store/shop_utility.h"
 
 #include <boost/json.hpp>
@@ -32,7 +33,7 @@ struct StoreState {
     engine::Event<const json::object&, const std::string&, const std::string&, int> onVCPurchaseBundle;
     engine::Event<const std::string&, const std::string&> onVCPurchaseFail;
     engine::Event<const std::map<std::string, int>&, const CatalogItem&> onEnergyPurchaseSuccess;
-    engine::Event<const json::object&> onBulkPurchaseSuccess;
+    engine::Event<const HalvernCore::Models::Result::BulkPurchase&> onBulkPurchaseSuccess;
     engine::Event<const std::string&> onGooglePlayAuthError;
     engine::Event<> onRewardHub;
 };
@@ -364,7 +365,7 @@ engine::Event<const std::map<std::string, int>&, const CatalogItem&>& PlayFabSto
 {
     return state->onEnergyPurchaseSuccess;
 }
-engine::Event<const json::object&>& PlayFabStore::OnBulkPurchaseSuccess()
+engine::Event<const HalvernCore::Models::Result::BulkPurchase&>& PlayFabStore::OnBulkPurchaseSuccess()
 {
     return state->onBulkPurchaseSuccess;
 }

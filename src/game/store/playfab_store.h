@@ -22,6 +22,9 @@ class Billing;
 namespace HalvernCore::Models::Response {
 struct ItemInstanceData;
 }
+namespace HalvernCore::Models::Result {
+struct BulkPurchase;
+}
 
 namespace HalvernCore::HVPlayFab {
 
@@ -73,13 +76,29 @@ public:
     /// "USD 1": the product's currency code and its price in whole units; "N/A" before billing is ready.
     std::string GetItemPrice(const std::string& productId) const;
 
-    // --- purchases the backend's functions decide ---
+    // --- purchases the backend's functions decide; none of them waits for another ---
+    /// A recruitment ("PurchaseGacha"): paid with currency, for free, or with a ticket, whose id is then
+    /// `productID`. The outcome reaches GachaManager's events; a refusal, a failed call or an answer without a
+    /// result reaches OpenPackResultFailed.
+    static void PurchaseGacha(const std::string& productID, HalvernCore::Models::Request::PurchaseType purchaseType);
+    /// An energy refill of the energy store for gems ("PurchaseEnergy"). Success reaches OnEnergyPurchaseSuccess
+    /// while someone listens there; a refusal, and a failed call while someone listens, reach OnVCPurchaseFail.
+    static void PurchaseEnergy(const CatalogItem& catalogItem);
     /// Raises one inventory cap ("PurchaseInventorySlot"). A refusal reaches OnFail and OnVCPurchaseFail; a failed
     /// call always reaches OnFail, and is routed and announced on OnVCPurchaseFail while someone listens there.
     static void
     PurchaseInventorySlot(HalvernCore::Models::Request::LimitType type,
                           std::function<void(const HalvernCore::Models::Response::ItemInstanceData&)> OnSuccess,
                           std::function<void(const backend::BackendError&)> OnFail);
+
+    /// A quantity of one material ("BulkPurchase"). Success reaches OnBulkPurchaseSuccess, or OnRewardHub when
+    /// nobody listens there; a refusal or a failed call reaches OnVCPurchaseFail.
+    static void BulkPurchase(const std::string& ItemId, int Qty);
+    /// Buys a limited item, counts a real-money one whose purchase went through, or takes a free one
+    /// ("PurchaseWithLimits"). Success reaches OnBulkPurchaseSuccess while someone listens there (else a free
+    /// one reaches OnRewardHub); a refusal or a failed call reaches OnVCPurchaseFail.
+    static void PurchaseWithLimits(const std::string& ItemId,
+                                   HalvernCore::Models::Request::PurchaseLimitType limitType);
 
     // --- billing answers ---
     void OnInitialized(engine::device::Billing& controller);
@@ -98,7 +117,7 @@ public:
     static engine::Event<const boost::json::object&, const std::string&, const std::string&, int>& OnVCPurchaseBundle();
     static engine::Event<const std::string&, const std::string&>& OnVCPurchaseFail();
     static engine::Event<const std::map<std::string, int>&, const CatalogItem&>& OnEnergyPurchaseSuccess();
-    static engine::Event<const boost::json::object&>& OnBulkPurchaseSuccess();
+    static engine::Event<const HalvernCore::Models::Result::BulkPurchase&>& OnBulkPurchaseSuccess();
     static engine::Event<const std::string&>& OnGooglePlayAuthError();
     /// Callers add and remove their handler directly (the rewards hub around its free purchase).
     static engine::Event<>& OnRewardHub();

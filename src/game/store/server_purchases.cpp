@@ -1,18 +1,27 @@
 #include "game/backend/cloud_inventory_utility.h"
+#include "game/backend/data_caches.h"
 #include "game/backend/function_log_errors.h"
 #include "game/backend/network_methods.h"
 #include "game/shell/analytics_manager.h"
+#include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
+#include "game/store/server_purchase_results.h"
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
+#include <boost/json.hpp>
 #include <cctype>
+#include <spdlog/spdlog.h>
 
 namespace HalvernCore::HVPlayFab {
 
 namespace {
 
+using HalvernCore::Models::Request::PurchaseLimitType;
+using HalvernCore::Models::Request::PurchaseType;
 using HalvernCore::Models::Response::ItemInstanceData;
+namespace Result = HalvernCore::Models::Result;
+using tavorin::protocol::ErrorCode;
 
 std::string Upper(std::string text)
 {
@@ -20,7 +29,84 @@ std::string Upper(std::string text)
     return text;
 }
 
+/// The display name as an event name part: blanks become "_", the characters of `dropped` go, all upper case.
+std::string EventPart(std::string name, std::string_view dropped)
+{
+    std::erase_if(name, [dropped](char c) { return dropped.find(c) != std::string_view::npos; });
+    std::ranges::replace(name, ' ', '_');
+    return Upper(std::move(name));
+}
+
+/// The item's display name in the cached catalog; empty when the catalog has not got it.
+std::string CatalogDisplayName(const std::string& itemId)
+{
+    const auto item = Brelvik::Social::CatalogAPI::GetCatalogItem(itemId);
+    const auto* name = item ? item->if_contains("DisplayName") : nullptr;
+    return name && name->is_string() ? std::string(name->get_string()) : std::string();
+}
+
+void SendPurchaseEvent(const std::string& name)
+{
+    HVAnalytics::AnalyticsManager::Instance().SendPlayerEvent(name);
+}
+
+/// Every refusal of the answer, announced on the store's failure event.
+void AnnounceRefusals(const backend::ExecuteFunctionResult& result)
+{
+    for (const auto& error : backend::ErrorLogLines(result, ErrorCode::InvalidRequest))
+        PlayFabStore::OnVCPurchaseFail().Raise(error.message, "");
+}
+
 } // namespace
+
+void PlayFabStore::PurchaseGacha(const std::string& productID, PurchaseType purchaseType)
+{
+    backend::BackendClient::ExecuteFunction(
+        "PurchaseGacha",
+        boost::json::object{{"ItemId", productID}, {"Type", boost::describe::enum_to_string(purchaseType, "Currency")}},
+        true,
+        [productID, purchaseType](const backend::ExecuteFunctionResult& result) {
+            const auto refusals = backend::ErrorLogLines(result, ErrorCode::InvalidRequest);
+            if (result.FunctionResult) {
+                const char* prefix = purchaseType == PurchaseType::Ticket ? "SHOP_PURCHASED_RC_"
+                                     : purchaseType == PurchaseType::Free ? "SHOP_PURCHASED_FREE_"
+                                                                          : "SHOP_PURCHASED_VC_";
+                SendPurchaseEvent(prefix + EventPart(CatalogDisplayName(productID), "-"));
+                GachaManager::PackResult(Result::PurchaseGacha::FromJson(*result.FunctionResult));
+                GachaManager::OnPurchaseGachaItem().Raise(productID);
+            } else if (refusals.empty()) {
+                // Neither a result nor a reason: a screen waiting on the recruitment must still hear its end.
+                GachaManager::OpenPackResultFailed().Raise(
+                    backend::BackendError::Make(ErrorCode::InvalidRequest, "The recruitment could not be confirmed."));
+            }
+            for (const auto& error : refusals)
+                GachaManager::OpenPackResultFailed().Raise(error);
+        },
+        [](const backend::BackendError& error) {
+            Brelvik::Social::NetworkMethods::CheckNetworkError(error);
+            GachaManager::OpenPackResultFailed().Raise(error);
+        });
+}
+
+void PlayFabStore::PurchaseEnergy(const CatalogItem& catalogItem)
+{
+    backend::BackendClient::ExecuteFunction(
+        "PurchaseEnergy", boost::json::object{{"ItemId", catalogItem.ItemId}}, true,
+        [catalogItem](const backend::ExecuteFunctionResult& result) {
+            if (result.FunctionResult && OnEnergyPurchaseSuccess().HasListeners()) {
+                const auto amounts = Result::EnergyPurchaseResult(*result.FunctionResult);
+                SendPurchaseEvent("SHOP_PURCHASED_VC_" + EventPart(catalogItem.DisplayName, ""));
+                OnEnergyPurchaseSuccess().Raise(amounts, catalogItem);
+            }
+            AnnounceRefusals(result);
+        },
+        [](const backend::BackendError& error) {
+            if (!OnVCPurchaseFail().HasListeners())
+                return;
+            Brelvik::Social::NetworkMethods::CheckNetworkError(error);
+            OnVCPurchaseFail().Raise(error.message, "");
+        });
+}
 
 void PlayFabStore::PurchaseInventorySlot(HalvernCore::Models::Request::LimitType type,
                                          std::function<void(const ItemInstanceData&)> OnSuccess,
@@ -32,11 +118,11 @@ void PlayFabStore::PurchaseInventorySlot(HalvernCore::Models::Request::LimitType
         [OnSuccess, OnFail](const backend::ExecuteFunctionResult& result) {
             if (result.FunctionResult) {
                 const auto item = ItemInstanceData::FromJson(*result.FunctionResult);
-                HVAnalytics::AnalyticsManager::Instance().SendPlayerEvent("SHOP_PURCHASED_VC_" + Upper(item.ItemId));
+                SendPurchaseEvent("SHOP_PURCHASED_VC_" + Upper(item.ItemId));
                 if (OnSuccess)
                     OnSuccess(item);
             }
-            for (const auto& error : backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest)) {
+            for (const auto& error : backend::ErrorLogLines(result, ErrorCode::InvalidRequest)) {
                 if (OnFail)
                     OnFail(error);
                 OnVCPurchaseFail().Raise(error.message, "");
@@ -50,6 +136,59 @@ void PlayFabStore::PurchaseInventorySlot(HalvernCore::Models::Request::LimitType
                 OnFail(error);
             if (heard)
                 OnVCPurchaseFail().Raise(error.message, "");
+        });
+}
+
+void PlayFabStore::BulkPurchase(const std::string& ItemId, int Qty)
+{
+    backend::BackendClient::ExecuteFunction(
+        "BulkPurchase", boost::json::object{{"ItemId", ItemId}, {"Qty", Qty}}, true,
+        [ItemId, Qty](const backend::ExecuteFunctionResult& result) {
+            if (result.FunctionResult) {
+                if (OnBulkPurchaseSuccess().HasListeners()) {
+                    const auto bought = Result::BulkPurchase::FromJson(*result.FunctionResult);
+                    HVAnalytics::AnalyticsManager::Instance().SendPlayerEvent(
+                        "SHOP_PURCHASED_VC_" + EventPart(CatalogDisplayName(ItemId), "-"),
+                        boost::json::object{{"Amount", boost::json::serialize(boost::json::value(Qty))}}, {});
+                    OnBulkPurchaseSuccess().Raise(bought);
+                } else if (OnRewardHub().HasListeners()) {
+                    OnRewardHub().Raise();
+                }
+            }
+            AnnounceRefusals(result);
+        },
+        [](const backend::BackendError& error) {
+            Brelvik::Social::NetworkMethods::CheckNetworkError(error);
+            OnVCPurchaseFail().Raise(error.message, "");
+        });
+}
+
+void PlayFabStore::PurchaseWithLimits(const std::string& ItemId, PurchaseLimitType limitType)
+{
+    backend::BackendClient::ExecuteFunction(
+        "PurchaseWithLimits",
+        boost::json::object{{"ItemId", ItemId},
+                            {"PurchaseLimitType", boost::describe::enum_to_string(limitType, "VirtualCurrency")}},
+        true,
+        [ItemId, limitType](const backend::ExecuteFunctionResult& result) {
+            if (result.FunctionResult) {
+                if (OnBulkPurchaseSuccess().HasListeners()) {
+                    const auto bought = Result::BulkPurchase::FromJson(*result.FunctionResult);
+                    const char* prefix = limitType == PurchaseLimitType::RealWorld ? "SHOP_PURCHASED_RC_"
+                                         : limitType == PurchaseLimitType::Free    ? "SHOP_PURCHASED_FREE_"
+                                                                                   : "SHOP_PURCHASED_VC_";
+                    SendPurchaseEvent(prefix + EventPart(CatalogDisplayName(ItemId), "'"));
+                    spdlog::info("[PurchaseWithLimits] {}", boost::json::serialize(*result.FunctionResult));
+                    OnBulkPurchaseSuccess().Raise(bought);
+                } else if (limitType == PurchaseLimitType::Free && OnRewardHub().HasListeners()) {
+                    OnRewardHub().Raise();
+                }
+            }
+            AnnounceRefusals(result);
+        },
+        [](const backend::BackendError& error) {
+            spdlog::info("called");
+            OnVCPurchaseFail().Raise(error.message, "");
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/statics.h"
 #include "game/backend/network_methods.h"
+#include "game/store/server_purchase_results.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -17,12 +18,6 @@ std::string Text(const json::object& object, std::string_view key)
 {
     const auto* value = object.if_contains(key);
     return value && value->is_string() ? std::string(value->get_string()) : std::string();
-}
-
-int Int(const json::object& object, std::string_view key)
-{
-    const auto* value = object.if_contains(key);
-    return value && value->is_int64() ? static_cast<int>(value->get_int64()) : 0;
 }
 
 /// A script error of these functions ends the call: it is logged and nobody is called back.
@@ -147,12 +142,7 @@ void ShopUtility::GetPurchaseLimit(LimitsCallback OnSuccess, ErrorCallback OnErr
         "GetPurchaseLimits", std::nullopt, true,
         [OnSuccess, OnError](const backend::ExecuteFunctionResult& result) {
             if (result.FunctionResult) {
-                std::vector<LimitInfo> limits;
-                if (const auto* list = result.FunctionResult->if_array())
-                    for (const auto& entry : *list)
-                        if (const auto* object = entry.if_object())
-                            limits.push_back({Text(*object, "ItemId"), Text(*object, "Type"),
-                                              Int(*object, "CurrentTally"), Int(*object, "MaxLimit")});
+                const auto limits = HalvernCore::Models::Result::LimitInfoList(*result.FunctionResult);
                 if (OnSuccess)
                     OnSuccess(limits);
             }

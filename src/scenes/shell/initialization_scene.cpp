@@ -20,6 +20,7 @@
 #include "game/shell/scene_change_components.h"
 #include "game/shell/splash_script.h"
 #include "game/shell/startup_scene.h"
+#include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -164,6 +165,8 @@ void BuildInitialization(engine::Scene& scene)
     startUp.Add<CloudInventoryController>();
     if (!HalvernCore::HVPlayFab::PlayFabStore::Instance())
         scene.AddRoot("Store").Add<HalvernCore::HVPlayFab::PlayFabStore>();
+    if (!HalvernCore::HVPlayFab::GachaManager::Exists())
+        scene.AddRoot("GachaManager").Add<HalvernCore::HVPlayFab::GachaManager>();
     if (StartUpScene::LoadFlow())
         startUp.Add<engine::flow::StateMachine>(StartUpScene::FLOW_NAME);
     auto& director = startUp.Add<StartUpScene>();

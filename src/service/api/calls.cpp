@@ -133,14 +133,25 @@ json::value ConsumeItem(Context& context, const json::object& arguments)
     return json::object{{"ItemInstanceId", instanceId}, {"RemainingUses", uses - count}};
 }
 
-json::value UnlockContainer(Context& context, const json::object& arguments)
+json::value OpenOwnedContainer(Context& context, const std::optional<storage::ItemRow>& box)
 {
-    auto instanceId = args::Text(arguments, "ContainerItemInstanceId", 32);
-    auto box = context.inventory.Owned(context.playerId, instanceId);
     const auto* item = box ? context.content.Item(box->itemId) : nullptr;
     if (!box || item == nullptr || (item->containerItems.empty() && item->containerCurrencies.empty()))
         Refuse(ErrorCode::ContainerNotOwned, "you do not own this container");
     return Ledger(context).OpenContainer(*box, *item);
+}
+
+json::value UnlockContainer(Context& context, const json::object& arguments)
+{
+    auto instanceId = args::Text(arguments, "ContainerItemInstanceId", 32);
+    return OpenOwnedContainer(context, context.inventory.Owned(context.playerId, instanceId));
+}
+
+// Opens one owned unit of a container named by its catalog id.
+json::value UnlockContainerItem(Context& context, const json::object& arguments)
+{
+    auto itemId = args::Text(arguments, "ContainerItemId", 64);
+    return OpenOwnedContainer(context, context.inventory.Stack(context.playerId, itemId));
 }
 
 json::value GetStatistics(Context& context, const json::object& arguments)
@@ -328,6 +339,7 @@ const std::map<std::string, CallHandler, std::less<>>& Calls()
         {"SubtractVirtualCurrency", SubtractVirtualCurrency},
         {"ConsumeItem", ConsumeItem},
         {"UnlockContainer", UnlockContainer},
+        {"UnlockContainerItem", UnlockContainerItem},
         {"GetStatistics", GetStatistics},
         {"UpdateStatistics", UpdateStatistics},
         {"GetLeaderboard", GetLeaderboard},

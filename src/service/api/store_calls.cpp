@@ -1,7 +1,7 @@
 #include "service/api/store_calls.h"
 
 #include "service/economy/ledger.h"
-#include "service/economy/purchase_periods.h"
+#include "service/economy/store_rules.h"
 
 #include <boost/json.hpp>
 
@@ -29,21 +29,9 @@ void CheckCatalogVersion(const json::object& arguments)
         Refuse(ErrorCode::InvalidArguments, fmt::format("no catalog version {}", version));
 }
 
-/// What a new instance of a hero or a piece of gear starts with, as the game reads it.
-json::object StartingCustomData(const CatalogItem& item)
-{
-    if (item.itemClass == "character")
-        return {{"xpTotalKey", "0"}, {"awakenKey", "0"}, {"tierKey", "1"}, {"weaponId", " "}, {"accessoryId", " "}};
-    if (item.itemClass == "weapon" || item.itemClass == "accessory")
-        return {{"xpTotalKey", "0"}, {"awakenKey", "0"}};
-    return {};
-}
-
 const CatalogItem& ItemOnSale(Context& context, const std::string& storeId, const std::string& itemId)
 {
-    const auto* item = context.content.Item(itemId);
-    if (item == nullptr)
-        Refuse(ErrorCode::InvalidArguments, fmt::format("item {} is not in the catalog", itemId));
+    const auto& item = KnownItem(context, itemId);
     if (!storeId.empty()) {
         const auto* store = context.content.FindStore(storeId);
         if (store == nullptr)
@@ -51,48 +39,7 @@ const CatalogItem& ItemOnSale(Context& context, const std::string& storeId, cons
         if (std::ranges::find(store->itemIds, itemId) == store->itemIds.end())
             Refuse(ErrorCode::InvalidArguments, fmt::format("store {} does not sell {}", storeId, itemId));
     }
-    return *item;
-}
-
-/// Counts one purchase against the item's limit, refusing when its period's purchases are used up.
-void CountPurchase(Context& context, const CatalogItem& item)
-{
-    const auto* limit = context.content.Limit(item.itemId);
-    if (limit == nullptr)
-        return;
-    auto since = PeriodStart(limit->type, context.now);
-    auto tally = context.tallies.Tally(context.playerId, item.itemId, since);
-    if (tally >= limit->maxLimit)
-        Refuse(ErrorCode::InvalidRequest, "You have reached the purchase limit for this item.");
-    context.tallies.Set(context.playerId, item.itemId, since, tally + 1);
-}
-
-/// Grants the item, or for a bundle its contents; the bundle itself is listed with its contents but not kept.
-json::array Deliver(Context& context, const CatalogItem& item)
-{
-    Ledger ledger(context);
-    json::array granted;
-    if (item.bundleItems.empty() && item.bundleCurrencies.empty()) {
-        granted.push_back(ledger.GrantItem(item.itemId, 1, StartingCustomData(item)));
-        return granted;
-    }
-    json::object bundle{{"ItemId", item.itemId},
-                        {"ItemInstanceId", NewId()},
-                        {"ItemClass", item.itemClass},
-                        {"DisplayName", item.displayName},
-                        {"PurchaseDate", IsoTime(context.now)},
-                        {"BundleContents", json::array(item.bundleItems.begin(), item.bundleItems.end())},
-                        {"CustomData", json::object{}}};
-    granted.push_back(std::move(bundle));
-    for (const auto& id : item.bundleItems) {
-        const auto* content = context.content.Item(id);
-        auto instance = ledger.GrantItem(id, 1, StartingCustomData(*content));
-        instance["BundleParent"] = item.itemId;
-        granted.push_back(std::move(instance));
-    }
-    for (const auto& [code, amount] : item.bundleCurrencies)
-        ledger.Change(code, amount);
-    return granted;
+    return item;
 }
 
 } // namespace

@@ -543,6 +543,28 @@ void CheckReferences(const TitleContent& content)
     }
 }
 
+// A recruitment names its pool (a reward bundle) and its pulls in custom data, and a ticket names its recruitment.
+void CheckRecruitments(const TitleContent& content)
+{
+    for (const auto& item : content.catalog) {
+        const std::string at = "catalog.json " + item.itemId + ".CustomData";
+        if (const auto* pool = item.customData.if_contains("GachaPool")) {
+            if (!pool->is_string() || content.Bundle(std::string(pool->get_string())) == nullptr)
+                throw ContentFault(at + ".GachaPool: must name a bundle of rewards.json");
+            const auto* pulls = item.customData.if_contains("Pulls");
+            if (pulls && (!pulls->is_int64() || pulls->get_int64() < 1 || pulls->get_int64() > 100))
+                throw ContentFault(at + ".Pulls: must be an integer from 1 to 100");
+        }
+        if (const auto* gacha = item.customData.if_contains("GachaId")) {
+            const auto* target = gacha->is_string() ? content.Item(std::string(gacha->get_string())) : nullptr;
+            if (target == nullptr || !target->customData.contains("GachaPool"))
+                throw ContentFault(at + ".GachaId: must name a recruitment of the catalog");
+            if (!item.stackable)
+                throw ContentFault(at + ".GachaId: a ticket must be stackable");
+        }
+    }
+}
+
 CurrencyAmount Amount(const Reader& reader, const json::object& root, const std::string& key,
                       std::string_view amountField)
 {
@@ -772,6 +794,7 @@ TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::
     bool overridden = !settingsOverride.empty() && std::filesystem::exists(settingsOverride, missing);
     LoadStarterAndSettings(content, folder, overridden ? settingsOverride : folder / "settings.json");
     CheckReferences(content);
+    CheckRecruitments(content);
     LoadStores(content, folder);
     LoadSocial(content, folder);
     LoadDungeons(content, folder);

@@ -1,6 +1,7 @@
 #include "service/economy/ledger.h"
 
 #include "rules/progression.h"
+#include "service/economy/store_rules.h"
 
 #include <boost/json.hpp>
 #include <limits>
@@ -130,7 +131,8 @@ json::object Ledger::OpenContainer(const storage::ItemRow& box, const CatalogIte
         context.inventory.Remove(box.instanceId);
     json::array granted;
     for (const auto& id : item.containerItems)
-        granted.push_back(GrantItem(id, 1, {}));
+        if (const auto* content = context.content.Item(id))
+            granted.push_back(GrantItem(id, 1, StartingCustomData(*content)));
     json::object currencies;
     for (const auto& [code, amount] : item.containerCurrencies) {
         Change(code, amount);

@@ -1,4 +1,5 @@
 #include "service/economy/ledger.h"
+#include "service/economy/store_rules.h"
 #include "service/functions/functions.h"
 #include "service/functions/upgrade_support.h"
 
@@ -10,9 +11,6 @@ namespace json = boost::json;
 using protocol::ErrorCode;
 
 namespace {
-
-const json::object newHeroData{
-    {"xpTotalKey", "0"}, {"awakenKey", "0"}, {"tierKey", "1"}, {"weaponId", " "}, {"accessoryId", " "}};
 
 /// The player's selector: an owned instance, or their stack of that catalog item.
 storage::ItemRow OwnedTicket(Context& context, const std::string& ticketId)
@@ -64,7 +62,7 @@ Result ConvertToHeroes(Context& context, const json::object& arguments)
         Refuse(ErrorCode::InsufficientFunds,
                fmt::format("You need {} fragments to call this hero.", upgrades.fragmentsPerHero));
     context.inventory.SetUses(stack->instanceId, *stack->remainingUses - upgrades.fragmentsPerHero);
-    return Ledger(context).GrantItem(recipe->first, 1, newHeroData);
+    return Ledger(context).GrantItem(recipe->first, 1, StartingCustomData(KnownItem(context, recipe->first)));
 }
 
 // Spends one selector for one item of its container, the player's choice.
@@ -83,8 +81,7 @@ Result ConsumeSelectorTicket(Context& context, const json::object& arguments)
         Refuse(ErrorCode::InvalidArguments, "The selector does not offer this item.");
     context.inventory.SetUses(ticket.instanceId, *ticket.remainingUses - 1);
     const auto* chosen = context.content.Item(selected);
-    return Ledger(context).GrantItem(selected, 1,
-                                     chosen && chosen->itemClass == "character" ? newHeroData : json::object{});
+    return Ledger(context).GrantItem(selected, 1, chosen ? StartingCustomData(*chosen) : json::object{});
 }
 
 } // namespace tavorin::service::functions

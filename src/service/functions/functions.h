@@ -40,6 +40,10 @@ Result RetrieveDungeonData(Context& context, const boost::json::object& argument
 Result ConsumeDungeonPasses(Context& context, const boost::json::object& arguments);
 Result FetchInventoryHardLimit(Context& context, const boost::json::object& arguments);
 Result PurchaseInventorySlot(Context& context, const boost::json::object& arguments);
+Result PurchaseGacha(Context& context, const boost::json::object& arguments);
+Result PurchaseEnergy(Context& context, const boost::json::object& arguments);
+Result BulkPurchase(Context& context, const boost::json::object& arguments);
+Result PurchaseWithLimits(Context& context, const boost::json::object& arguments);
 Result RetrieveMatchPartyData(Context& context, const boost::json::object& arguments);
 Result GrantReward(Context& context, const boost::json::object& arguments);
 Result CheckRevive(Context& context, const boost::json::object& arguments);

@@ -7,6 +7,7 @@
 #include "game/data/save/currency_effect_save_data.h"
 #include "game/data/save/owned_resources_save_data.h"
 #include "game/data/save/saveable_currency_data.h"
+#include "test_definitions.h"
 
 #include <gtest/gtest.h>
 
@@ -193,23 +194,13 @@ class CurrencyDefinitionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine::assets::DefinitionLoader loader(definitions);
-        GameDefinitions::RegisterTypes(loader);
-        loader.LoadText("test.json", R"([
+        UseTestDefinitions(definitions, R"([
           {"type": "MasterIDManager", "id": "registry", "_defaultResources": {"ruridozo": "Rerozode"}},
           {"type": "CurrencyObject", "id": "Rerozode", "_displayName": "Rerozode"},
           {"type": "CurrencyObject", "id": "Shard", "_displayName": "Power shard", "scrapForXPValue": 40},
           {"type": "CurrencyEffectObject", "id": "XpBoost", "currencyObjectReference": "Shard"}
-        ])");
-        loader.ResolveReferences();
-        ASSERT_TRUE(loader.Ok()) << loader.Errors().front().Text();
-        auto* registry = const_cast<MasterIDManager*>(definitions.Find<MasterIDManager>("registry"));
-        registry->AddReferences(definitions);
-        MasterIDManager::SetInstance(registry);
-        engine::assets::Assets().AddDefinitions(definitions);
-        const std::vector<std::string> ids{"Rerozode", "Shard", "XpBoost"};
-        MasterIDManager::LoadAddressableReferences(ids, nullptr, [] {});
-        world.Tick(1.0f / 60);
+        ])",
+                           {"Rerozode", "Shard", "XpBoost"}, world);
     }
     void TearDown() override { MasterIDManager::SetInstance(nullptr); }
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-void SellItemOnBackend(const std::string& instanceId, std::function<void()> onSold)
+void SellItemOnBackend(const std::string& instanceId, std::function<void()> onSold, int qty)
 {
     auto& loading = MessageBoxPopup::CreateLoading("Loading", "Validating item.");
     loading.Show();
@@ -21,7 +21,7 @@ void SellItemOnBackend(const std::string& instanceId, std::function<void()> onSo
         MessageBoxPopup::CreateOk("Notice", message, "Ok").Show();
     };
     HalvernCore::CloudInventoryUtility::CloudInventoryUtility::Sell(
-        instanceId, 1,
+        instanceId, qty,
         [box, fail, onSold = std::move(onSold)](const std::map<std::string, std::string>& paid) {
             // Bad amounts are a failed call: nothing is taken or paid locally.
             std::vector<std::pair<std::string, int>> amounts;
