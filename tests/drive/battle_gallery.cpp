@@ -34,12 +34,14 @@ struct Choice {
     const char* party;
 };
 // A two-wave level for the whole party, a boss level for one untrained hero, which loses, the
-// same boss level for heroes whose skills carry every kind of effect between them, and a dungeon,
+// same boss level for heroes whose skills carry every kind of effect between them, and for heroes
+// whose skills cleanse, answer strikes and hinge on conditions, and a dungeon,
 // whose levels offer auto play from the first try.
 constexpr Choice choices[] = {
     {"StartGoblinCrossing", "Goblin Crossing", "Level_101", "Party_Heroes_Starter"},
     {"StartLostCause", "Lone rookie vs boss", "Level_105", "Party_Heroes_Rookie"},
     {"StartSkillful", "Every kind of skill", "Level_105", "Party_Heroes_Skillful"},
+    {"StartConditional", "Cleanses, thorns and conditions", "Level_105", "Party_Heroes_Conditional"},
     {"StartEmberHollow", "Ember Hollow dungeon", "level.dungeon.ember.easy", "Party_Heroes_Starter"}};
 
 /// Signs in as the drive's player, then lets the buttons start their battles.

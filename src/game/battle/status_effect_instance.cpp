@@ -29,3 +29,8 @@ bool StatusEffectInstance::isTileStatusEffect() const
 {
     return effectToApply && effectToApply->Is<StatusEffect_TileObject>();
 }
+
+bool StatusEffectInstance::isRemoveOfTagEffect() const
+{
+    return effectToApply && effectToApply->Is<StatusEffect_RemoveOfTagObject>();
+}

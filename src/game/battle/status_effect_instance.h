@@ -83,6 +83,8 @@ struct StatusEffectInstance {
     bool isBinaryEffect() const;
     bool isTileGenEffect() const;
     bool isTileStatusEffect() const;
+    /// A tag removal (a cleanse): it acts once, when applied, and is never kept.
+    bool isRemoveOfTagEffect() const;
     bool isBoardEffect() const { return isTileGenEffect() || isTileStatusEffect(); }
     bool doesEffectNeedTarget() const { return !isBoardEffect(); }
     /// The two application targets that read `isHostile`.

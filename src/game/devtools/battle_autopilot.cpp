@@ -149,6 +149,8 @@ void BattleAutopilot::NoteSkillEffects(const CharacterInstance& hero)
             skillEffectKinds.insert("tile generation");
         else if (instruction.isTileStatusEffect())
             skillEffectKinds.insert("tile status");
+        else if (instruction.isRemoveOfTagEffect())
+            skillEffectKinds.insert("tag removal");
         if (instruction.isBoardEffect())
             tileEffectsUsed.insert(instruction.effectToApply.MasterId());
     }

@@ -71,7 +71,36 @@ constexpr std::string_view skillContent = R"([
   {"type": "PartyObject", "id": "OneGolem",
    "_slot1CharacterEnemyBehaviour": {"enemyAttackPattern": ["NormalAttack"], "turnDelayUntilAttack": 1},
    "slot1Saveable": {"masterID": "Golem"}},
-  {"type": "LevelData", "id": "GolemLevel", "m_GameMode": "Story", "m_LevelWaveList": [{"m_Party": "OneGolem"}]}
+  {"type": "LevelData", "id": "GolemLevel", "m_GameMode": "Story", "m_LevelWaveList": [{"m_Party": "OneGolem"}]},
+  {"type": "StatusEffect_RemoveOfTagObject", "id": "T_Cleanse",
+   "_statusEffect": {"displayName": "Cleanse", "tagsToRemove": ["Test"]}},
+  {"type": "StatusEffect_TargetAttributeObject", "id": "T_Thorns",
+   "_statusData": {"displayName": "Thorns", "_targetAttribute": "CurrentHP", "_intendedEffect": "Decrease",
+     "_values": {"_useOverride": true, "_overrideFlatValue": 7}}},
+  {"type": "StatusConditionalObject", "id": "C_Marked", "effectsWithTagConditional": [
+     {"_conditionalValue": {"tagsToCheck": ["Marker"], "attributeOrigin": "Target"}}]},
+  {"type": "StatusConditionalObject", "id": "C_FourOverThree", "boardConditionals": [
+     {"_conditionalValueA": {"valueSource": "Override", "overrideValue": 4}, "_evaluator": "GreaterThan",
+      "_conditionalValueB": {"valueSource": "Override", "overrideValue": 3}}]},
+  {"type": "StatusConditionalObject", "id": "C_TwoOverThree", "boardConditionals": [
+     {"_conditionalValueA": {"valueSource": "Override", "overrideValue": 2}, "_evaluator": "GreaterThan",
+      "_conditionalValueB": {"valueSource": "Override", "overrideValue": 3}}]},
+  {"type": "StatusConditionalObject", "id": "C_LethalSkillHit", "lastSkillDamageEventConditional": [
+     {"_value": {"_valueSource": "Damage", "_damageType": "SkillEffect", "_damageInEvent": "Lethal"}}]},
+  {"type": "StatusConditionalObject", "id": "C_Struck", "lastAttackDamageEventConditional": [
+     {"_value": {"_valueSource": "Actor", "_actorInEvent": "Defender", "_relationshipWithAffected": "Self"}}]},
+  {"type": "PassiveSkillObject", "id": "L_Cleanses", "passiveSkillData": {"debugName": "Cleanses", "_effects": [
+     {"effectToApply": "T_Cleanse", "applicationTarget": "Self"},
+     {"effectToApply": "T_Cleanse", "applicationTarget": "Self", "activationConditions": "C_Marked"},
+     {"effectToApply": "T_Cleanse", "applicationTarget": "Self", "activationConditions": "C_FourOverThree"},
+     {"effectToApply": "T_Cleanse", "applicationTarget": "Self", "activationConditions": "C_TwoOverThree"},
+     {"effectToApply": "T_Cleanse", "applicationTarget": "Self", "activationConditions": "C_LethalSkillHit"},
+     {"effectToApply": "T_Cleanse", "applicationTarget": "Self", "activationTarget": "Party"},
+     {"effectToApply": "T_Thorns", "applicationTarget": "Party", "activationTarget": "LastAttacker",
+      "procStage": "AfterAttackDamageIsApplied", "activationConditions": "C_Struck",
+      "activationExpiry": {"doesNotExpire": true}, "durationExpiry": {"baseStartValue": 2},
+      "attributeModifiers": {"modifierType": "FlatOverrideValue", "modifierValue_FlatOverride": 7,
+        "ignoresDefense": true, "ignoreAffinity": true}}]}}
 ])";
 
 class StatusFixture : public BattleFixture {
@@ -521,6 +550,77 @@ TEST_F(StatusFixture, ApplicationConditionsPickReceiversAndAnExpiredTileEffectLe
     ASSERT_EQ(Handler().GetAllEffectsOn(Golem()).size(), 1u);
     manager->DamageHandler().Apply_AttackDamage(Knight(), Golem());
     EXPECT_TRUE(Handler().GetAllEffectsOn(Golem()).empty());
+}
+
+/// Each row: an instruction of "L_Cleanses" applied to the knight, whether the knight carries the
+/// marker the conditions may ask for, and whether the knight's and the mage's "Test" effects end.
+TEST_F(StatusFixture, ATagRemovalActsOnceWhenAllItsConditionsHold)
+{
+    struct Row {
+        const char* what;
+        std::size_t instruction;
+        bool marked;
+        bool knightCleansed, mageCleansed;
+    };
+    const Row rows[] = {
+        {"no conditions: the host only", 0, false, true, false}, {"a tag the host lacks", 1, false, false, false},
+        {"a tag the host carries", 1, true, true, false},        {"board values that hold", 2, false, true, false},
+        {"board values that fail", 3, false, false, false},      {"no skill hit recorded yet", 4, false, false, false},
+        {"acting on the host's party", 5, false, true, true},
+    };
+    StartSkillBattle();
+    const auto& cleanses = Def<PassiveSkillObject>("L_Cleanses").passiveSkillData.effects();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto knightTest =
+            Handler().AddNewStatusEffect(Binary(Proc::Instant, {0, true}, {0, true}), Mage(), Knight());
+        const auto mageTest = Handler().AddNewStatusEffect(Binary(Proc::Instant, {0, true}, {0, true}), Mage(), Mage());
+        if (row.marked) {
+            StatusEffect_Binary marker = Binary(Proc::Instant, {0, true}, {0, true});
+            marker.effectTags = {"Marker"};
+            Handler().AddNewStatusEffect(marker, Mage(), Knight());
+        }
+        const std::size_t before = Handler().GetAllEffectsOn(Knight()).size();
+        Handler().AddNewStatusEffect(cleanses[row.instruction], Mage(), Knight());
+        EXPECT_EQ(!Listed(knightTest, Knight()), row.knightCleansed);
+        EXPECT_EQ(!Listed(mageTest, Mage()), row.mageCleansed);
+        EXPECT_EQ(Handler().GetAllEffectsOn(Knight()).size(), before - (row.knightCleansed ? 1 : 0))
+            << "a tag removal is never kept";
+        Handler().Try_RemoveEffect_FromEntity_WithTags(Knight(), {"Test", "Marker"});
+        Handler().Try_RemoveEffect_FromEntity_WithTags(Mage(), {"Test"});
+    }
+}
+
+/// Thorns on every hero: the enemy that strikes one takes the thorns of the struck hero only, and
+/// thorns that fell it in the middle of its attack still let the battle end.
+TEST_F(StatusFixture, ThornsAnswerTheAttackerAndMayFellItMidAttack)
+{
+    StartSkillBattle();
+    const StatusEffectInstance_Executable thorns = Def<PassiveSkillObject>("L_Cleanses").passiveSkillData.effects()[6];
+    manager->skillManager().Try_ApplyEffect_Contextually(thorns, Mage(), false);
+    CharacterInstance* golem = Golem();
+    const int life = golem->stats().currentHP();
+    // A hero's own hit on the golem is no strike against a thorned hero.
+    manager->AttackManager().SetActiveCharacter(Knight());
+    manager->DamageHandler().Apply_AttackDamage(Knight(), golem);
+    const int afterHeroHit = golem->stats().currentHP();
+    EXPECT_LT(afterHeroHit, life);
+    manager->AttackManager().SetActiveCharacter(golem);
+    manager->DamageHandler().Apply_AttackDamage(golem, Mage());
+    EXPECT_EQ(golem->stats().currentHP(), afterHeroHit - 7);
+
+    // Thorns that outlast the golem's life: it falls during its own attack, once.
+    StatusEffectInstance_Executable deadly = thorns;
+    deadly.attributeModifiers.modifierType = StatusEnums::StatusModifierType::FlatOverrideValue;
+    deadly.attributeModifiers.modifierValue_FlatOverride = 100000;
+    manager->skillManager().Try_ApplyEffect_Contextually(deadly, Mage(), false);
+    int deaths = 0;
+    StatusHandler::OnCharacterDeath().Add(&manager->Node(), [&deaths](CharacterInstance*) { ++deaths; });
+    Swipe(Element::Yellow);
+    EXPECT_TRUE(PlayUntil([&] { return !outcomes.empty(); }, 15)) << "the battle stalled";
+    EXPECT_EQ(outcomes, (std::vector<bool>{true}));
+    EXPECT_EQ(presentation->enemyAttacks, 1);
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST_F(StatusFixture, EffectsOfAClearedUnitGoWithIt)

@@ -45,7 +45,8 @@ TEST_F(BattleSoakTest, SeededBattlesEndWithoutFaultOrStallAndReplayExactly)
     EXPECT_GT(skills, 0);
     EXPECT_GT(tileEffects, 0);
     // Skills of every kind of effect fire, and every tile effect of the content reaches a board.
-    EXPECT_EQ(skillEffectKinds, (std::set<std::string>{"attribute", "binary", "tile generation", "tile status"}));
+    EXPECT_EQ(skillEffectKinds,
+              (std::set<std::string>{"attribute", "binary", "tag removal", "tile generation", "tile status"}));
     std::set<std::string> everyTileEffect{"omni"};
     for (const auto* tile : GameDefinitions::Set().All<StatusEffect_TileObject>())
         everyTileEffect.insert(tile->MasterId());

@@ -4,6 +4,7 @@
 #include "game/battle/sides/party_display.h"
 #include "game/battle/sides/party_manager.h"
 #include "game/battle/status/status_conditions.h"
+#include "game/battle/status/status_handler.h"
 #include "game/battle/status_conditional_object.h"
 #include "game/battle/status_effect_instance.h"
 #include "game/battle/status_effect_object.h"
@@ -110,6 +111,13 @@ std::unique_ptr<StatusEffect> LiveStatusEffect::BuildTemplate(const StatusEffect
         effect->SetBoardValueOverrides(instance.boardModifiers.value_or(StatusEffect_BoardModifiers{}));
         effect->activationTarget = instance.activationTarget;
         built = std::move(effect);
+    } else if (instance.isRemoveOfTagEffect()) {
+        auto effect = CopyOf<StatusEffect_RemoveOfTag>(*definition);
+        if (!effect)
+            return nullptr;
+        effect->activationTarget = instance.activationTarget;
+        effect->isEffectHostile = instance.isHostile;
+        built = std::move(effect);
     } else {
         spdlog::error("[StatusEffectInstance]{}Could Not Generate an effect.", definition->MasterId());
         return nullptr;
@@ -128,6 +136,8 @@ std::optional<LiveStatusEffect::Kind> LiveStatusEffect::KindOf(const StatusEffec
         return Kind::TileStatus;
     if (dynamic_cast<const StatusEffect_Binary*>(&effect))
         return Kind::Binary;
+    if (dynamic_cast<const StatusEffect_RemoveOfTag*>(&effect))
+        return Kind::RemoveOfTag;
     return std::nullopt;
 }
 
@@ -154,6 +164,9 @@ LiveStatusEffect::LiveStatusEffect(const StatusEffect& source, Kind kind, Charac
     case Kind::TileStatus:
         _data = std::make_unique<TileStatusEffectData>(dynamic_cast<const TileStatusEffectData&>(source));
         break;
+    case Kind::RemoveOfTag:
+        _data = std::make_unique<StatusEffect_RemoveOfTag>(dynamic_cast<const StatusEffect_RemoveOfTag&>(source));
+        break;
     }
     if (kind == Kind::TileGeneration || kind == Kind::TileStatus)
         static_cast<StatusEffect_Targeted&>(*_data).activationTarget = ActivationTarget::Host;
@@ -170,6 +183,11 @@ const StatusEffect_TargetAttribute* LiveStatusEffect::attribute() const
 const StatusEffect_Binary* LiveStatusEffect::binary() const
 {
     return _kind == Kind::Binary ? static_cast<const StatusEffect_Binary*>(_data.get()) : nullptr;
+}
+
+const StatusEffect_RemoveOfTag* LiveStatusEffect::removeOfTag() const
+{
+    return _kind == Kind::RemoveOfTag ? static_cast<const StatusEffect_RemoveOfTag*>(_data.get()) : nullptr;
 }
 
 bool LiveStatusEffect::isExpired() const
@@ -253,7 +271,7 @@ std::vector<CharacterInstance*> LiveStatusEffect::targetsBasedOnContext() const
 
 void LiveStatusEffect::OnInstant()
 {
-    if (_data->_procEvent == ProcStage::Instant)
+    if (_data->_procEvent == ProcStage::Instant || _kind == Kind::RemoveOfTag)
         Execute();
 }
 
@@ -312,6 +330,10 @@ void LiveStatusEffect::Execute()
     case Kind::TileGeneration:
     case Kind::TileStatus:
         ApplyTileEffect();
+        CountActivation();
+        break;
+    case Kind::RemoveOfTag:
+        Apply_RemoveEffect();
         CountActivation();
         break;
     }
@@ -378,6 +400,19 @@ void LiveStatusEffect::ApplyTileEffect()
 {
     const auto& tile = static_cast<const TileStatusEffectData&>(*_data);
     tile.Execute(static_cast<int>(targetsBasedOnContext().size()));
+}
+
+void LiveStatusEffect::Apply_RemoveEffect()
+{
+    RPGGameManager* manager = Manager();
+    if (!manager || !manager->_statusHandler)
+        return;
+    // The whole check: a cleanse may ask for tagged effects, board tiles or the last hits.
+    const StatusConditionalObject* conditions = _data->statusConditionalObject.Get();
+    if (conditions && !StatusConditions::IsConditionValid(*conditions, caster(), target()))
+        return;
+    for (CharacterInstance* unit : targetsBasedOnContext())
+        manager->statusHandler().Try_RemoveEffect_FromEntity_WithTags(unit, removeOfTag()->tagsToRemove);
 }
 
 void LiveStatusEffect::CheckTargets()

@@ -22,15 +22,18 @@ struct StatusEffectInstance;
 /// host side's turn ends and tells its owner through `onExpire` when a counter runs out. Units are
 /// checked handles: an effect whose caster or host has been cleared does nothing. Its icon and
 /// message read it as a `DisplayedStatusEffect`; `onExpiryCheck` is raised at every expiry check.
+/// A tag removal (a cleanse) is never kept: it acts once when applied, whatever its proc stage,
+/// and only when every list of its activation conditions holds.
 class LiveStatusEffect : public DisplayedStatusEffect {
 public:
-    enum class Kind { Attribute, Binary, TileGeneration, TileStatus };
+    /// The first four are the kinds the handler keeps, in its list order.
+    enum class Kind { Attribute, Binary, TileGeneration, TileStatus, RemoveOfTag };
 
     /// Builds the template for `instance`: the authored effect with the instance's overrides,
     /// activation target, hostility, conditions, counters, proc stage and texts. Nothing for an
     /// instance without a definition or of a kind no instruction builds (logged).
     static std::unique_ptr<StatusEffect> BuildTemplate(const StatusEffectInstance& instance);
-    /// The kind of a template; nothing for one no list keeps (a tag-removal effect).
+    /// The kind of a template; nothing for a kind the battle does not run.
     static std::optional<Kind> KindOf(const StatusEffect& effect);
 
     /// The live copy of `source` for one host, numbered in creation order; its counters start at
@@ -47,6 +50,7 @@ public:
     /// The attribute part; nullptr for the other kinds.
     const StatusEffect_TargetAttribute* attribute() const;
     const StatusEffect_Binary* binary() const;
+    const StatusEffect_RemoveOfTag* removeOfTag() const;
     CharacterInstance* caster() const { return _caster.Get(); }
     CharacterInstance* target() const { return _target.Get(); }
     int globalEffectOrder() const { return _data->globalEffectOrder; }
@@ -59,7 +63,7 @@ public:
     bool showEventMessageOnApply() const override { return _data->showEventMessageOnApply; }
     bool isPermanent() const override { return isPermanentEffect(); }
     bool isPermanentEffect() const { return _data->isPermanentEffect(); }
-    bool isOneShotEffectOnly() const { return _data->isOneShotEffectOnly(); }
+    bool isOneShotEffectOnly() const { return _kind == Kind::RemoveOfTag || _data->isOneShotEffectOnly(); }
     /// Not permanent, and a counter stands exactly at 0.
     bool isExpired() const;
     bool hasExpired() const { return _expired; }
@@ -86,6 +90,7 @@ private:
     void ApplyAttributeChange(int changeVal);
     void ApplyBinaryChange(bool value);
     void ApplyTileEffect();
+    void Apply_RemoveEffect();
     static void CheckTargets();
 
     inline static std::int32_t CurrentInstanceID = 0;

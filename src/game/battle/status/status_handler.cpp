@@ -114,7 +114,7 @@ void StatusHandler::Try_RemoveEffect_FromEntity_WithTags(const CharacterInstance
 {
     if (!effectHost)
         return;
-    for (const Effect& effect : Snapshot({Kind::Attribute, Kind::TileGeneration, Kind::TileStatus, Kind::Binary}))
+    for (const Effect& effect : Snapshot({Kind::Attribute, Kind::Binary, Kind::TileGeneration, Kind::TileStatus}))
         if (effect->target() == effectHost && HasAnyTag(*effect, tags))
             effect->ForceExpire();
 }

@@ -36,8 +36,9 @@ public:
     /// effect's visual. An instance that builds nothing adds nothing.
     void AddNewStatusEffect(const StatusEffectInstance& instance, CharacterInstance* caster, CharacterInstance* target);
     /// Numbers the template and makes the live copy for `target` in the list of its kind; the copy
-    /// is kept unless it is one-shot, and an Instant effect activates at once. A kind no list
-    /// keeps is not added. Returns the live copy, or nullptr.
+    /// is kept unless it is one-shot, and an Instant effect activates at once; a tag removal
+    /// acts at once and is never kept. Returns the live copy, or nullptr for a kind the battle
+    /// does not run.
     Effect AddNewStatusEffect(const StatusEffect& statusEffect, CharacterInstance* caster, CharacterInstance* target);
 
     int totalEffectsApplied() const { return _totalEffectsApplied; }
