@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/upgrade_utilities.h"
@@ -20,6 +21,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
+#include "game/heroes/card_info_model.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/hero_equipment_panels.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
@@ -46,6 +48,11 @@ void CardModelViewer::SetCurrentCardIndexRaw(int value)
     currentCardIndex = Wrap(value, Count());
 }
 
+float CardModelViewer::CardSpacing() const
+{
+    return cardInfoHolder ? engine::ui::RectOf(*cardInfoHolder).Size().x : 0;
+}
+
 void CardModelViewer::Start()
 {
     if (Count() == 0) {
@@ -61,7 +68,21 @@ void CardModelViewer::Start()
         cardList.emplace_back(card.Get<CardInstance>());
     }
     RefreshAllCards();
+    if (Count() > 1 && smoothScrollSnap && cardInfoHolder) {
+        const auto size = engine::ui::RectOf(*cardInfoHolder).Size();
+        smoothScrollSnap->InitValues(size.y, size.x);
+        smoothScrollSnap->SetTargetItem(rawIndex, 0, true);
+        smoothScrollSnap->onColIndexChange.Add(this, &CardModelViewer::OnSnapIndexChange);
+    }
     FocusModel();
+}
+
+void CardModelViewer::OnSnapIndexChange(int index, HalvernCore::UISmoothInfiniteScrollSnap::ScrollDirection scroll)
+{
+    using Scroll = HalvernCore::UISmoothInfiniteScrollSnap::ScrollDirection;
+    OnCardIndexChange(index, scroll == Scroll::LEFT    ? Direction::Left
+                             : scroll == Scroll::RIGHT ? Direction::Right
+                                                       : Direction::None);
 }
 
 void CardModelViewer::LoadCard(int position)
@@ -71,8 +92,8 @@ void CardModelViewer::LoadCard(int position)
     auto& card = cardList[static_cast<std::size_t>(Wrap(position, static_cast<int>(cardList.size())))];
     if (!card)
         return;
-    card->Node().SetLocalPosition({static_cast<float>(position - rawIndex) * cardSpacing, 0, 0});
-    card->Initialize(RecordAt(Wrap(position, Count())), position, card->CardInfoPrefab() ? 1.0f : 1.0f, {});
+    engine::ui::RectOf(card->Node()).SetAnchoredPosition({static_cast<float>(position) * CardSpacing(), 0});
+    card->Initialize(RecordAt(Wrap(position, Count())), position, 1.0f, {});
 }
 
 void CardModelViewer::RefreshAllCards()
@@ -86,22 +107,26 @@ void CardModelViewer::RefreshAllCards()
             OnCardIndexChange(p, Direction::None);
         else
             LoadCard(p);
+    SetSwipeable(canFocus);
+}
+
+void CardModelViewer::SetSwipeable(bool value)
+{
+    const bool several = Count() > 1;
+    if (smoothScrollSnap) {
+        smoothScrollSnap->SetHorizontalScroll(several);
+        smoothScrollSnap->SetInteractable(value && several);
+    }
     for (auto& button : scrollButtons)
         if (button)
-            button->SetActive(Count() > 1 && canFocus);
+            button->SetActive(value && several);
 }
 
 void CardModelViewer::OnCardIndexChange(int index, Direction direction)
 {
     SetCurrentCardIndexRaw(index);
-    // The ring card that left the view shows the item coming into reach; every card moves with the step.
-    for (int p = rawIndex - offset; p < rawIndex - offset + preLoadCardCount; ++p)
-        if (direction == Direction::None ? p == index
-                                         : p == (direction == Direction::Left ? index - offset : index + offset))
-            LoadCard(p);
-        else if (!cardList.empty())
-            if (auto& card = cardList[static_cast<std::size_t>(Wrap(p, static_cast<int>(cardList.size())))])
-                card->Node().SetLocalPosition({static_cast<float>(p - rawIndex) * cardSpacing, 0, 0});
+    // The ring card that left the view shows the item coming into reach.
+    LoadCard(direction == Direction::Left ? index - offset : direction == Direction::Right ? index + offset : index);
     ShowCurrent();
 }
 
@@ -111,9 +136,7 @@ void CardModelViewer::OnPopupShow(bool isShow)
         cameraTransition->PlayTransitionTo({0, 0, 0}, 0.2f);
     ShowInformation(!isShow);
     canFocus = !isShow;
-    for (auto& button : scrollButtons)
-        if (button)
-            button->SetActive(!isShow && Count() > 1);
+    SetSwipeable(!isShow);
 }
 
 void CardModelViewer::FocusModel()
@@ -135,11 +158,18 @@ void CardModelViewer::FocusModel()
 
 void CardModelViewer::OnButtonClick(const std::string& buttonName, const std::string&)
 {
-    if (buttonName == "NextCardButton" && canFocus && Count() > 1)
-        OnCardIndexChange(rawIndex + 1, Direction::Right);
-    else if (buttonName == "PreviousCardButton" && canFocus && Count() > 1)
-        OnCardIndexChange(rawIndex - 1, Direction::Left);
-    else if (buttonName == "BackButton" && canFocus)
+    const bool step = canFocus && Count() > 1;
+    if (buttonName == "NextCardButton" && step) {
+        if (smoothScrollSnap)
+            smoothScrollSnap->NextItem(false);
+        else
+            OnCardIndexChange(rawIndex + 1, Direction::Right);
+    } else if (buttonName == "PreviousCardButton" && step) {
+        if (smoothScrollSnap)
+            smoothScrollSnap->PreviousItem(false);
+        else
+            OnCardIndexChange(rawIndex - 1, Direction::Left);
+    } else if (buttonName == "BackButton" && canFocus)
         Close();
     else
         OnViewerButton(buttonName);
@@ -172,6 +202,18 @@ void CardModelViewer::RequirementFailed(const std::string& requirementName, int 
             },
             {})
         .Show();
+}
+
+void CardModelViewAutoScrollController::Awake()
+{
+    _autoScroll = Node().Get<HalvernCore::UIInfiniteAutoScroll>();
+}
+
+void CardModelViewAutoScrollController::OnEnable()
+{
+    if (_autoScroll)
+        _autoScroll->SetEnabled(*CardModelViewer_Character::characterViewer ==
+                                CardModelViewer_Character::CharacterView::Gacha);
 }
 
 // The hero viewer.
@@ -350,6 +392,12 @@ engine::Routine CardModelViewer_Character::PreviewIllustration(bool isShow)
     }
     if (illustrationPreview)
         illustrationPreview->SetActive(isShow);
+    // The shown card stands as its first look while previewed, and as its own tier again after.
+    if (!cardList.empty())
+        if (auto& card =
+                cardList[static_cast<std::size_t>(Wrap(currentCardIndexRaw(), static_cast<int>(cardList.size())))])
+            if (auto* model = dynamic_cast<CardInfoPrefab_CharacterModel*>(card->CardInfoPrefab()))
+                model->InstantiateSpineModel(isShow || !hero ? 0 : hero->tier());
     co_await FadeBlack(1, 0);
     if (blackImage)
         blackImage->Node().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/routine.h"
 #include "engine/scene/statics.h"
+#include "game/core/ui/scroll_infinite_snap.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/store/shop_focus.h"
 
@@ -26,15 +27,16 @@ class SaveableCharacterData;
 class SaveableInstancedData;
 
 /// The carousel that the hero and gear viewers share: a ring of `preLoadCardCount` cards shows the items
-/// around the unbounded position, wrapping both ways, and the shown item's panels follow each step. The
-/// kinds give the list, the scene's name and what a step shows.
+/// around the unbounded position, wrapping both ways, and the shown item's panels follow each step. A swipe
+/// moves the snapping scroll a card at a time; the arrow buttons step it too. The kinds give the list, the
+/// scene's name and what a step shows.
 class CardModelViewer : public UIListenerHandler {
 public:
+    /// The scroll's content: card position n stands at n times its width.
     engine::Ref<engine::Node> cardInfoHolder;
+    engine::Ref<HalvernCore::UISmoothInfiniteScrollSnap> smoothScrollSnap;
     /// Template of a carousel card.
     std::string cardTemplate;
-    /// Distance between two cards.
-    float cardSpacing = 1000;
     int preLoadCardCount = 3;
     int offset = 1;
     std::vector<engine::Ref<CardInstance>> cardList;
@@ -53,6 +55,8 @@ public:
     void RefreshAllCards();
     void RefreshCurrentCard() { OnCardIndexChange(rawIndex, Direction::None); }
     void OnCardIndexChange(int index, Direction direction);
+    /// The distance between two cards: the holder's width.
+    float CardSpacing() const;
     /// An upgrade panel opens (true) or closes.
     void OnPopupShow(bool isShow);
     void FocusModel();
@@ -80,8 +84,24 @@ protected:
 
 private:
     void LoadCard(int position);
+    void OnSnapIndexChange(int index, HalvernCore::UISmoothInfiniteScrollSnap::ScrollDirection direction);
+    /// Whether the player may swipe now.
+    void SetSwipeable(bool value);
 
     int rawIndex = 0;
+};
+
+/// Turns the hero viewer's carousel into a banner that moves by itself, in the recruitment preview only.
+class CardModelViewAutoScrollController : public engine::Component {
+public:
+    engine::Ref<CardModelViewer> _assignedCardModelViewer;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    engine::Ref<HalvernCore::UIInfiniteAutoScroll> _autoScroll;
 };
 
 /// The hero viewer: browses heroes handed to it by the screen that opened it, and opens their power-up,
