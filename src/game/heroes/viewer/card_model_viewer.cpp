@@ -17,6 +17,8 @@
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/requirement_data.h"
 #include "game/data/definitions/rpg_object_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -60,6 +62,41 @@ void CardModelViewer::Start()
         BackButtonEvent();
         return;
     }
+    // What the opener had loaded may be released while the viewer is open, and the panels' copies of a
+    // record look their definition up again: the viewer holds them itself.
+    auto hold = [this](const std::string& id) {
+        if (!id.empty() && std::ranges::find(heldDefinitions, id) == heldDefinitions.end())
+            heldDefinitions.push_back(id);
+    };
+    for (int i = 0; i < Count(); ++i)
+        if (auto record = RecordAt(i))
+            hold(record->masterID);
+    // The power-up panels list their chips by definition.
+    const auto& hub = RPGGameData::Instance();
+    for (const auto* manager : {hub.characterPowerUpRequirementManager, hub.weaponPowerUpRequirementManager,
+                                hub.accessoryPowerUpRequirementManager})
+        if (manager)
+            for (const auto& chip : manager->consumablePowerUpDataList)
+                if (const auto* material = chip.currencyObject.Get())
+                    hold(material->MasterId());
+    MasterIDManager::LoadAddressableReferences(heldDefinitions, this, [self = engine::Ref<CardModelViewer>(this)] {
+        if (self)
+            self->StartCarousel();
+    });
+}
+
+void CardModelViewer::OnDestroy()
+{
+    if (!heldDefinitions.empty())
+        MasterIDManager::UnloadAddressableReferences(heldDefinitions);
+    heldDefinitions.clear();
+    if (smoothScrollSnap)
+        smoothScrollSnap->onColIndexChange.RemoveAll(this);
+    UIListenerHandler::OnDestroy();
+}
+
+void CardModelViewer::StartCarousel()
+{
     SetCurrentCardIndexRaw(Wrap(SelectedIndex(), Count()));
     offset = preLoadCardCount / 2;
     for (int i = 0; i < preLoadCardCount && cardInfoHolder; ++i) {
@@ -260,6 +297,7 @@ void CardModelViewer_Character::OnDestroy()
 {
     if (AppEventListener* listener = &AppEventListener::Instance())
         listener->RemovePopupBackButtonEvent(this);
+    CardModelViewer::OnDestroy();
 }
 
 int CardModelViewer_Character::Count() const

@@ -69,7 +69,9 @@ public:
     static int Wrap(int value, int count);
 
 protected:
+    /// Holds the definitions of every listed item, then builds the carousel.
     void Start() override;
+    void OnDestroy() override;
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
 
     virtual int Count() const = 0;
@@ -83,12 +85,14 @@ protected:
     void Close();
 
 private:
+    void StartCarousel();
     void LoadCard(int position);
     void OnSnapIndexChange(int index, HalvernCore::UISmoothInfiniteScrollSnap::ScrollDirection direction);
     /// Whether the player may swipe now.
     void SetSwipeable(bool value);
 
     int rawIndex = 0;
+    std::vector<std::string> heldDefinitions;
 };
 
 /// Turns the hero viewer's carousel into a banner that moves by itself, in the recruitment preview only.
