@@ -134,6 +134,37 @@ void BuildIllustrationPreview(Node& canvas, Node& root, Node& stage, CardModelVi
     black.SetActive(false);
 }
 
+/// The recruitment preview's panel, in the information panel's place: who the hero is, its numbers and its
+/// active skill.
+void BuildRecruitmentPanel(Node& area, CardModelViewer_Character& viewer)
+{
+    Node& panel = kit::Panel(area, "RecruitmentPanel", {1000, 760}, kit::PanelStyle::Well);
+    ui::RectOf(panel).Place({0.5f, 0.5f}, {1000, 760});
+    panel.Add<viewer::FitToParent>().designSize = {1000, 760};
+    auto& gacha = panel.Add<CardModelViewer_CharacterGacha>();
+    auto& name = Text(panel, "AngelName", {0.5f, 1}, {700, 90}, {0, -70}, kit::TextStyle::Title);
+    name.SetColor(theme::gold);
+    gacha.angelName = &name;
+    Node& stars = Place(panel, "RankStars", {0.5f, 1}, {320, 50}, {0, -140});
+    for (int i = 0; i < 6; ++i) {
+        Node& star = Place(stars, "Star" + std::to_string(i + 1), {0, 0.5f}, {46, 46}, {27.0f + 53.0f * i, 0});
+        kit::Picture(star, "art/icons/star").SetColor(theme::highlight);
+        gacha.rankStars.emplace_back(&star);
+    }
+    gacha.elementDisplay = &Text(panel, "Element", {0.5f, 1}, {280, 110}, {-300, -250}, kit::TextStyle::Body);
+    viewer::Icon(panel, "AttackIcon", "art/icons/sword", {0.5f, 1}, 60, {-60, -250});
+    gacha.attckValue = &Text(panel, "Attack", {0.5f, 1}, {160, 70}, {50, -250}, kit::TextStyle::Header);
+    viewer::Icon(panel, "HpIcon", "art/icons/heart", {0.5f, 1}, 60, {190, -250});
+    gacha.healthValue = &Text(panel, "Hp", {0.5f, 1}, {160, 70}, {300, -250}, kit::TextStyle::Header);
+    auto& caption = Text(panel, "SkillCaption", {0.5f, 1}, {860, 50}, {0, -360}, kit::TextStyle::Small);
+    caption.SetText("Active Skill");
+    caption.SetColor(theme::textMuted);
+    gacha.skill = &Text(panel, "Skill", {0.5f, 1}, {860, 70}, {0, -420}, kit::TextStyle::Header);
+    gacha.skillDesc = &Text(panel, "SkillDescription", {0.5f, 1}, {860, 220}, {0, -580}, kit::TextStyle::Body);
+    gacha.skillDesc->SetWrap(true);
+    viewer.characterCardGachaInfo = &gacha;
+}
+
 void BuildCharacterViewer(engine::Scene& scene)
 {
     Node& canvas = viewer::Canvas(scene, "CharacterViewerCanvas", screenOrder);
@@ -144,7 +175,10 @@ void BuildCharacterViewer(engine::Scene& scene)
     viewer::Header(root, "Angel Profile", heroEvents);
     // The hero stands in the top part; the information fills what is left above the action row.
     constexpr float stageBottom = 0.66f;
-    BuildStage(root, viewer, "HeroModelCard", {460, 660}, stageBottom);
+    Node& carousel = *BuildStage(root, viewer, "HeroModelCard", {460, 660}, stageBottom).Find("Carousel");
+    // A recruitment preview moves on by itself.
+    carousel.Add<HalvernCore::UIInfiniteAutoScroll>()._timeUntilNextItem = 3;
+    carousel.Add<CardModelViewAutoScrollController>()._assignedCardModelViewer = &viewer;
     AddCardFXLayer(scene, root);
     // Over the filmed figures.
     Node& stage = StageBand(root, "StageControls", stageBottom);
@@ -164,6 +198,7 @@ void BuildCharacterViewer(engine::Scene& scene)
     ui::RectOf(info).Place({0.5f, 0.5f}, {1000, 1240}, {0, 0}, {0.5f, 0.5f});
     info.Add<viewer::FitToParent>().designSize = {1000, 1240};
     viewer.informationPanel = &info;
+    BuildRecruitmentPanel(area, viewer);
     Node& actions = kit::Row(root, "Actions", 24);
     ui::RectOf(actions).Place({0.5f, 0}, {860, 150}, {0, 120}, {0.5f, 0});
     viewer.powerUpButton = &kit::PrimaryButton(actions, "PowerUpButton", "Power Up", heroEvents, {270, 140});

@@ -331,15 +331,23 @@ void CardModelViewer_Character::ShowCurrent()
                                       hero->awaken < SaveableCharacterData::MaxAwaken);
     if (characterCardInformation)
         characterCardInformation->InitValues(hero);
-    for (auto& object : nonInformationObjects)
-        if (object)
-            object->SetActive(*characterViewer == CharacterView::Normal && canFocus);
+    if (characterCardGachaInfo)
+        characterCardGachaInfo->InitValues(hero);
+    ShowInformation(canFocus);
+}
+
+void CardModelViewer_Character::ShowNonInformationObjects()
+{
+    ShowInformation(canFocus);
 }
 
 void CardModelViewer_Character::ShowInformation(bool shown)
 {
+    const bool gacha = *characterViewer == CharacterView::Gacha;
     if (informationPanel)
-        informationPanel->SetActive(shown);
+        informationPanel->SetActive(shown && !gacha);
+    if (characterCardGachaInfo)
+        characterCardGachaInfo->Show(shown && gacha);
     for (auto& object : nonInformationObjects)
         if (object)
             object->SetActive(shown && *characterViewer == CharacterView::Normal);

@@ -20,6 +20,7 @@ class Text;
 
 class CameraHandleMovement;
 class CameraTransition;
+class CardModelViewer_CharacterGacha;
 class CardModelViewer_CharacterInformation;
 class CardInstance;
 class MessageBoxPopup;
@@ -129,6 +130,8 @@ public:
     /// The shown hero's information and gear slots; hidden while a panel is open.
     engine::Ref<CardModelViewer_CharacterInformation> characterCardInformation;
     engine::Ref<engine::Node> informationPanel;
+    /// Shown instead of the information in the recruitment preview.
+    engine::Ref<CardModelViewer_CharacterGacha> characterCardGachaInfo;
     /// Shown only in Normal mode.
     std::vector<engine::Ref<engine::Node>> nonInformationObjects;
     /// The whole interface, faded out while the illustration is previewed.
@@ -156,6 +159,8 @@ public:
     void SellCurrentCard();
     /// Ends a shown illustration preview unless its cross-fade runs.
     void EndPreview();
+    /// The recruitment preview shows its own panel; the action buttons belong to the Normal mode only.
+    void ShowNonInformationObjects();
 
 protected:
     void Awake() override;
