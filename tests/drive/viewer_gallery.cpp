@@ -40,6 +40,17 @@ public:
         CardModelViewer_Character::LoadCharacters(list, 0, "CARD INFORMATION", {}, {});
     }
 
+    /// Previews the owned heroes as a recruitment banner would.
+    void OpenRecruitment()
+    {
+        if (!ready)
+            return;
+        auto& heroes = RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters;
+        std::vector<std::shared_ptr<SaveableCharacterData>> list(heroes.begin(), heroes.end());
+        CardModelViewer_Character::LoadCharacters(list, 0, "CARD INFORMATION", {}, {},
+                                                  CardModelViewer_Character::CharacterView::Gacha, "gallerybanner");
+    }
+
     /// Opens the gear viewer on the owned gear; a player without any first buys the daily deal's blade.
     void OpenGear()
     {
@@ -109,7 +120,7 @@ void BuildViewerGallery(engine::Scene& scene)
     engine::Node& canvas = kit::ScreenCanvas(scene, "Canvas");
     kit::Backdrop(canvas, "art/backgrounds/menu");
     engine::Node& column = kit::Column(canvas, "Choices", 40);
-    engine::ui::RectOf(column).Place({0.5f, 0.5f}, {800, 500});
+    engine::ui::RectOf(column).Place({0.5f, 0.5f}, {800, 700});
     auto& status = kit::Label(column, "Status", "Signing in", kit::TextStyle::Header);
     auto& screen = canvas.Add<ViewerGalleryScreen>();
     screen.status = &status;
@@ -118,6 +129,8 @@ void BuildViewerGallery(engine::Scene& scene)
     heroes.onClick.Add(&screen, [&screen] { screen.OpenHeroes(); });
     auto& gear = kit::PrimaryButton(column, "GearButton", "Gear", {700, 140});
     gear.onClick.Add(&screen, [&screen] { screen.OpenGear(); });
+    auto& recruit = kit::PrimaryButton(column, "RecruitButton", "Recruitment", {700, 140});
+    recruit.onClick.Add(&screen, [&screen] { screen.OpenRecruitment(); });
 }
 
 } // namespace

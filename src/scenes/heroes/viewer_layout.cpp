@@ -25,7 +25,7 @@ void FitToParent::LateUpdate()
     if (!parent || designSize.x <= 0 || designSize.y <= 0)
         return;
     const glm::vec2 room = parent->Size();
-    const float scale = std::min(room.x / designSize.x, room.y / designSize.y);
+    const float scale = std::min({room.x / designSize.x, room.y / designSize.y, maxScale});
     if (scale > 0)
         Node().SetLocalScale(scale);
 }
@@ -198,18 +198,29 @@ void BuildMaterialPanel(Node& parent, MaterialPowerUpPanel& panel, std::string_v
     panel.listenEventIDList = {std::string(events)};
     auto [box, title] = UpgradeBox(parent, "PowerUpPanel", "PowerUpBox", {860, 1360}, 760, events, panel.container);
     panel.itemName = &title;
+    // As tall as the screen allows: a tall phone gives the cards the room, the bar and chips follow them.
+    auto& boxRect = ui::RectOf(box);
+    boxRect.SetAnchors({0.5f, 0}, {0.5f, 1});
+    boxRect.SetOffsetMin({-430, 270});
+    boxRect.SetOffsetMax({430, -290});
 
-    panel.beforeCard = &Card(box, cardTemplate, "BeforeCard", {-210, 330}, 0.95f);
-    panel.afterCard = &Card(box, cardTemplate, "AfterCard", {210, 330}, 0.95f);
-    Icon(box, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 90, {0, 330}).Node().SetLocalScale({-1, 1, 1});
+    // The chips keep a band above the buttons; the cards and the bar under them grow into the height above.
+    constexpr float chipsTop = 612;
+    Node& cardsArea = box.AddChild("CardsArea");
+    ui::RectOf(cardsArea).Stretch(20, chipsTop + 10, 20, 150);
+    Node& cards = Place(cardsArea, "Cards", {0.5f, 0.5f}, {640, 560});
+    cards.Add<FitToParent>().designSize = {640, 560};
+    panel.beforeCard = &Card(cards, cardTemplate, "BeforeCard", {-180, 70}, 0.95f);
+    panel.afterCard = &Card(cards, cardTemplate, "AfterCard", {180, 70}, 0.95f);
+    Icon(cards, "ToAfter", "art/icons/back", {0.5f, 0.5f}, 70, {0, 70}).Node().SetLocalScale({-1, 1, 1});
 
-    Node& bar = kit::ProgressBar(box, "XpBar", 0, theme::success, {700, 44});
-    ui::RectOf(bar).Place({0.5f, 0.5f}, {700, 44}, {0, 75});
+    Node& bar = kit::ProgressBar(cards, "XpBar", 0, theme::success, {620, 40});
+    ui::RectOf(bar).Place({0.5f, 0.5f}, {620, 40}, {0, -190}, {0.5f, 0.5f});
     panel.xpSlider = &bar;
-    panel.xpLabel = &Text(box, "XpLabel", {0.5f, 0.5f}, {700, 60}, {0, 20}, kit::TextStyle::Small);
+    panel.xpLabel = &Text(cards, "XpLabel", {0.5f, 0.5f}, {620, 56}, {0, -245}, kit::TextStyle::Small);
 
     Node& rows = kit::Column(box, "Chips", 14);
-    ui::RectOf(rows).Place({0.5f, 0.5f}, {780, 400}, {0, -240});
+    ui::RectOf(rows).Place({0.5f, 0}, {780, chipsTop - 200}, {0, 200}, {0.5f, 0});
     panel.cardParent = &rows;
 
     auto& autoButton = kit::Button(box, "AutoButton", "Auto", events, kit::ButtonStyle::Secondary, {280, 130});

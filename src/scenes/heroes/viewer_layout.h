@@ -22,6 +22,8 @@ namespace scenes::viewer {
 class FitToParent : public engine::Component {
 public:
     glm::vec2 designSize{1000, 1400};
+    /// The node grows no larger than this.
+    float maxScale = 1e6f;
 
 protected:
     void LateUpdate() override;

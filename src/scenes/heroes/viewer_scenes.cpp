@@ -9,7 +9,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/core/ui/scroll_infinite_snap.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/hero_equipment_panels.h"
 #include "game/heroes/info_ui_body.h"
@@ -21,6 +23,7 @@
 #include "game/heroes/viewer/power_up_successful.h"
 #include "game/heroes/viewer/requirement_panel.h"
 #include "scenes/heroes/card_fx.h"
+#include "scenes/heroes/viewer_cards.h"
 #include "scenes/heroes/viewer_layout.h"
 #include "scenes/kit/theme.h"
 
@@ -36,9 +39,24 @@ using viewer::Text;
 constexpr int screenOrder = 50;
 constexpr const char* heroEvents = "heroviewer";
 constexpr const char* heroCard = "HeroCombatStatsCard";
+// Far enough apart that a card's neighbours stand off the screen.
+constexpr float cardSpacing = 900;
 
-/// The stage rig that films the carousel; the cards hang under the holder that the rig's transition moves.
-void BuildStage(Node& root, CardModelViewer& viewer, std::string cardTemplate)
+/// The band under the header down to `stageBottom`, a share of the screen's height.
+Node& StageBand(Node& root, std::string name, float stageBottom)
+{
+    Node& band = root.AddChild(std::move(name));
+    auto& rect = ui::RectOf(band);
+    rect.SetAnchors({0, stageBottom}, {1, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, -190});
+    return band;
+}
+
+/// The stage rig that films the carousel, and the stage: the band under the header down to `stageBottom` (a
+/// share of the screen's height), where the cards hang from a holder scaled to fit the band, so a tall
+/// phone shows them larger. Returns the stage.
+Node& BuildStage(Node& root, CardModelViewer& viewer, std::string cardTemplate, glm::vec2 cardSize, float stageBottom)
 {
     Node& rig = root.AddChild("CameraRig");
     auto& orbit = rig.Add<CameraHandleMovement>();
@@ -50,31 +68,43 @@ void BuildStage(Node& root, CardModelViewer& viewer, std::string cardTemplate)
     viewer.cameraHandleMovement = &orbit;
     viewer.cameraTransition = &transition;
 
-    // Hung from the header, so short screens keep the information panel above the action row.
-    Node& holder = Place(root, "CardHolder", {0.5f, 1}, {300, 420}, {0, -525});
-    holder.SetLocalScale(1.5f);
+    Node& stage = StageBand(root, "Stage", stageBottom);
+    // The swipe area is the shown card; its content, a card spacing wide, is what the snap moves.
+    Node& viewport = Place(stage, "Carousel", {0.5f, 0.5f}, cardSize);
+    viewport.Add<viewer::FitToParent>().designSize = cardSize;
+    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
+    Node& holder = Place(viewport, "CardHolder", {0.5f, 0.5f}, {cardSpacing, cardSize.y});
+    auto& scroll = viewport.Add<ui::ScrollRect>();
+    scroll.vertical = false;
+    scroll.movementType = ui::ScrollRect::Movement::Unrestricted;
+    scroll.inertia = false;
+    scroll.SetViewport(&ui::RectOf(viewport));
+    scroll.SetContent(&ui::RectOf(holder));
+    auto& snap = viewport.Add<HalvernCore::UISmoothInfiniteScrollSnap>();
+    snap.smoothTime = 0.15f;
+    viewer.smoothScrollSnap = &snap;
     viewer.cardInfoHolder = &holder;
     viewer.cardTemplate = std::move(cardTemplate);
-    viewer.cardSpacing = 700;
+    return stage;
 }
 
-void BuildArrows(Node& root, CardModelViewer& viewer, std::string_view events, float y)
+void BuildArrows(Node& stage, CardModelViewer& viewer, std::string_view events)
 {
-    auto& previous = kit::IconButton(root, "PreviousCardButton", "back", events, 120);
-    ui::RectOf(previous.Node()).Place({0, 1}, {120, 120}, {90, y}, {0.5f, 0.5f});
-    auto& next = kit::IconButton(root, "NextCardButton", "back", events, 120);
-    ui::RectOf(next.Node()).Place({1, 1}, {120, 120}, {-90, y}, {0.5f, 0.5f});
+    auto& previous = kit::IconButton(stage, "PreviousCardButton", "back", events, 120);
+    ui::RectOf(previous.Node()).Place({0, 0.5f}, {120, 120}, {90, 0}, {0.5f, 0.5f});
+    auto& next = kit::IconButton(stage, "NextCardButton", "back", events, 120);
+    ui::RectOf(next.Node()).Place({1, 0.5f}, {120, 120}, {-90, 0}, {0.5f, 0.5f});
     next.Node().SetLocalScale({-1, 1, 1});
     viewer.scrollButtons = {engine::Ref<Node>(&previous.Node()), engine::Ref<Node>(&next.Node())};
 }
 
 /// The illustration preview over the whole viewer: its button by the card, the picture and the black
 /// of the cross-fade, which stand outside the faded interface.
-void BuildIllustrationPreview(Node& canvas, Node& root, CardModelViewer_Character& viewer)
+void BuildIllustrationPreview(Node& canvas, Node& root, Node& stage, CardModelViewer_Character& viewer)
 {
     viewer.mainCanvasGroup = &root.Add<ui::CanvasGroup>();
-    auto& open = kit::IconButton(root, "PreviewIllustrationButton", "illustration", heroEvents, 100);
-    ui::RectOf(open.Node()).Place({0.5f, 1}, {100, 100}, {230, -260}, {0.5f, 0.5f});
+    auto& open = kit::IconButton(stage, "PreviewIllustrationButton", "illustration", heroEvents, 100);
+    ui::RectOf(open.Node()).Place({1, 1}, {100, 100}, {-90, -70}, {0.5f, 0.5f});
     viewer.nonInformationObjects.emplace_back(&open.Node());
 
     Node& layer = canvas.AddChild("IllustrationPreview");
@@ -104,6 +134,37 @@ void BuildIllustrationPreview(Node& canvas, Node& root, CardModelViewer_Characte
     black.SetActive(false);
 }
 
+/// The recruitment preview's panel, in the information panel's place: who the hero is, its numbers and its
+/// active skill.
+void BuildRecruitmentPanel(Node& area, CardModelViewer_Character& viewer)
+{
+    Node& panel = kit::Panel(area, "RecruitmentPanel", {1000, 760}, kit::PanelStyle::Well);
+    ui::RectOf(panel).Place({0.5f, 0.5f}, {1000, 760});
+    panel.Add<viewer::FitToParent>().designSize = {1000, 760};
+    auto& gacha = panel.Add<CardModelViewer_CharacterGacha>();
+    auto& name = Text(panel, "AngelName", {0.5f, 1}, {700, 90}, {0, -70}, kit::TextStyle::Title);
+    name.SetColor(theme::gold);
+    gacha.angelName = &name;
+    Node& stars = Place(panel, "RankStars", {0.5f, 1}, {320, 50}, {0, -140});
+    for (int i = 0; i < 6; ++i) {
+        Node& star = Place(stars, "Star" + std::to_string(i + 1), {0, 0.5f}, {46, 46}, {27.0f + 53.0f * i, 0});
+        kit::Picture(star, "art/icons/star").SetColor(theme::highlight);
+        gacha.rankStars.emplace_back(&star);
+    }
+    gacha.elementDisplay = &Text(panel, "Element", {0.5f, 1}, {280, 110}, {-300, -250}, kit::TextStyle::Body);
+    viewer::Icon(panel, "AttackIcon", "art/icons/sword", {0.5f, 1}, 60, {-60, -250});
+    gacha.attckValue = &Text(panel, "Attack", {0.5f, 1}, {160, 70}, {50, -250}, kit::TextStyle::Header);
+    viewer::Icon(panel, "HpIcon", "art/icons/heart", {0.5f, 1}, 60, {190, -250});
+    gacha.healthValue = &Text(panel, "Hp", {0.5f, 1}, {160, 70}, {300, -250}, kit::TextStyle::Header);
+    auto& caption = Text(panel, "SkillCaption", {0.5f, 1}, {860, 50}, {0, -360}, kit::TextStyle::Small);
+    caption.SetText("Active Skill");
+    caption.SetColor(theme::textMuted);
+    gacha.skill = &Text(panel, "Skill", {0.5f, 1}, {860, 70}, {0, -420}, kit::TextStyle::Header);
+    gacha.skillDesc = &Text(panel, "SkillDescription", {0.5f, 1}, {860, 220}, {0, -580}, kit::TextStyle::Body);
+    gacha.skillDesc->SetWrap(true);
+    viewer.characterCardGachaInfo = &gacha;
+}
+
 void BuildCharacterViewer(engine::Scene& scene)
 {
     Node& canvas = viewer::Canvas(scene, "CharacterViewerCanvas", screenOrder);
@@ -112,17 +173,24 @@ void BuildCharacterViewer(engine::Scene& scene)
     auto& viewer = root.Add<CardModelViewer_Character>();
     viewer.listenEventIDList = {heroEvents};
     viewer::Header(root, "Angel Profile", heroEvents);
-    BuildStage(root, viewer, heroCard);
-    viewer.cardInfoHolder->SetLocalScale(1.0f);
-    ui::RectOf(*viewer.cardInfoHolder).Place({0.5f, 1}, {300, 420}, {0, -415}, {0.5f, 0.5f});
+    // The hero stands in the top part; the information fills what is left above the action row.
+    constexpr float stageBottom = 0.66f;
+    Node& carousel = *BuildStage(root, viewer, "HeroModelCard", {460, 660}, stageBottom).Find("Carousel");
+    // A recruitment preview moves on by itself.
+    carousel.Add<HalvernCore::UIInfiniteAutoScroll>()._timeUntilNextItem = 3;
+    carousel.Add<CardModelViewAutoScrollController>()._assignedCardModelViewer = &viewer;
     AddCardFXLayer(scene, root);
-    BuildArrows(root, viewer, heroEvents, -415);
+    // Over the filmed figures.
+    Node& stage = StageBand(root, "StageControls", stageBottom);
+    BuildArrows(stage, viewer, heroEvents);
 
     // The information panel stands under the carousel; its equipment popup and change window cover the screen.
     Node& infoRoot = engine::World::Current().Instantiate("HeroInformationPanel", &root);
     viewer.characterCardInformation = infoRoot.Get<CardModelViewer_CharacterInformation>();
     Node& area = infoRoot.AddChild("InformationArea");
-    ui::RectOf(area).Stretch(40, 290, 40, 640);
+    ui::RectOf(area).SetAnchors({0, 0}, {1, stageBottom});
+    ui::RectOf(area).SetOffsetMin({40, 290});
+    ui::RectOf(area).SetOffsetMax({-40, 0});
     area.SetSiblingIndex(0);
     Node& info = *infoRoot.Find("InformationPanel");
     info.SetParent(&area, false);
@@ -130,6 +198,7 @@ void BuildCharacterViewer(engine::Scene& scene)
     ui::RectOf(info).Place({0.5f, 0.5f}, {1000, 1240}, {0, 0}, {0.5f, 0.5f});
     info.Add<viewer::FitToParent>().designSize = {1000, 1240};
     viewer.informationPanel = &info;
+    BuildRecruitmentPanel(area, viewer);
     Node& actions = kit::Row(root, "Actions", 24);
     ui::RectOf(actions).Place({0.5f, 0}, {860, 150}, {0, 120}, {0.5f, 0});
     viewer.powerUpButton = &kit::PrimaryButton(actions, "PowerUpButton", "Power Up", heroEvents, {270, 140});
@@ -163,7 +232,7 @@ void BuildCharacterViewer(engine::Scene& scene)
     ui::RectOf(popupRoot).Stretch();
     auto& popup = popupRoot.Add<CardModelViewer_PowerUpSuccessful_Character>();
     viewer::BuildSuccessPopup(popupRoot, popup, heroCard);
-    BuildIllustrationPreview(canvas, root, viewer);
+    BuildIllustrationPreview(canvas, root, stage, viewer);
     // The equipment popup and its change window cover the action row as well.
     for (const char* layer : {"EquipInformation", "EquipChangeWindow"})
         if (Node* node = root.Find(std::string("HeroInformationPanel/") + layer))
@@ -171,12 +240,19 @@ void BuildCharacterViewer(engine::Scene& scene)
 }
 
 constexpr const char* gearEvents = "gearviewer";
+constexpr float gearStageBottom = 0.47f;
 constexpr const char* gearCard = "GearCardCombatStats";
 
 void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
 {
-    Node& info = kit::Panel(root, "Information", {840, 600}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 1}, {840, 560}, {0, -740});
+    // Between the stage and the action row, scaled to the room that leaves.
+    Node& area = root.AddChild("InformationArea");
+    ui::RectOf(area).SetAnchors({0, 0}, {1, gearStageBottom});
+    ui::RectOf(area).SetOffsetMin({40, 290});
+    ui::RectOf(area).SetOffsetMax({-40, -10});
+    Node& info = kit::Panel(area, "Information", {840, 600}, kit::PanelStyle::Well);
+    ui::RectOf(info).Place({0.5f, 0.5f}, {840, 600});
+    info.Add<viewer::FitToParent>().designSize = {840, 600};
     viewer.informationPanel = &info;
     viewer.mainTitleLabel = &Text(info, "Profile", {0.5f, 1}, {500, 60}, {0, -40}, kit::TextStyle::Small);
     viewer.mainTitleLabel->SetColor(theme::textMuted);
@@ -204,7 +280,8 @@ void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
     skill.SetName("PassiveSkill");
     viewer.passiveSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
 
-    Node& origin = Place(info, "OriginPage", {0.5f, 0.5f}, {840, 560});
+    Node& origin = info.AddChild("OriginPage");
+    ui::RectOf(origin).Stretch();
     viewer.originScrollRect = &origin;
     viewer.originIcon = &icon(origin, "OriginIcon", "", {-300, -190});
     viewer.originLabel = &Text(origin, "Origin", {0.5f, 1}, {560, 70}, {40, -190}, kit::TextStyle::Header);
@@ -267,11 +344,10 @@ void BuildEquipableViewer(engine::Scene& scene)
     auto& viewer = root.Add<CardModelViewer_Equipable>();
     viewer.listenEventIDList = {gearEvents};
     viewer.partyNameLabel = &viewer::HeaderTitle(viewer::Header(root, "", gearEvents));
-    BuildStage(root, viewer, gearCard);
-    viewer.cardInfoHolder->SetLocalScale(1.5f);
-    viewer.cardInfoHolder->SetLocalPosition({0, 0, 0});
-    ui::RectOf(*viewer.cardInfoHolder).Place({0.5f, 1}, {300, 300}, {0, -450}, {0.5f, 0.5f});
-    BuildArrows(root, viewer, gearEvents, -450);
+    Node& stage = BuildStage(root, viewer, "GearModelCard", {460, 460}, gearStageBottom);
+    // A picture grows only so far.
+    stage.Find("Carousel")->Get<viewer::FitToParent>()->maxScale = 2;
+    BuildArrows(stage, viewer, gearEvents);
     BuildGearInformation(root, viewer);
     BuildGearActions(root, viewer);
 
@@ -294,6 +370,7 @@ void BuildEquipableViewer(engine::Scene& scene)
 void RegisterViewerScenes()
 {
     viewer::RegisterMaterialRow();
+    RegisterViewerCards();
     engine::RegisterScene(CardModelViewer_Character::sceneName, BuildCharacterViewer);
     engine::RegisterScene(CardModelViewer_Equipable::sceneName, BuildEquipableViewer);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/upgrade_utilities.h"
@@ -16,10 +17,13 @@
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/requirement_data.h"
 #include "game/data/definitions/rpg_object_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
+#include "game/heroes/card_info_model.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/hero_equipment_panels.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
@@ -46,6 +50,11 @@ void CardModelViewer::SetCurrentCardIndexRaw(int value)
     currentCardIndex = Wrap(value, Count());
 }
 
+float CardModelViewer::CardSpacing() const
+{
+    return cardInfoHolder ? engine::ui::RectOf(*cardInfoHolder).Size().x : 0;
+}
+
 void CardModelViewer::Start()
 {
     if (Count() == 0) {
@@ -53,6 +62,41 @@ void CardModelViewer::Start()
         BackButtonEvent();
         return;
     }
+    // What the opener had loaded may be released while the viewer is open, and the panels' copies of a
+    // record look their definition up again: the viewer holds them itself.
+    auto hold = [this](const std::string& id) {
+        if (!id.empty() && std::ranges::find(heldDefinitions, id) == heldDefinitions.end())
+            heldDefinitions.push_back(id);
+    };
+    for (int i = 0; i < Count(); ++i)
+        if (auto record = RecordAt(i))
+            hold(record->masterID);
+    // The power-up panels list their chips by definition.
+    const auto& hub = RPGGameData::Instance();
+    for (const auto* manager : {hub.characterPowerUpRequirementManager, hub.weaponPowerUpRequirementManager,
+                                hub.accessoryPowerUpRequirementManager})
+        if (manager)
+            for (const auto& chip : manager->consumablePowerUpDataList)
+                if (const auto* material = chip.currencyObject.Get())
+                    hold(material->MasterId());
+    MasterIDManager::LoadAddressableReferences(heldDefinitions, this, [self = engine::Ref<CardModelViewer>(this)] {
+        if (self)
+            self->StartCarousel();
+    });
+}
+
+void CardModelViewer::OnDestroy()
+{
+    if (!heldDefinitions.empty())
+        MasterIDManager::UnloadAddressableReferences(heldDefinitions);
+    heldDefinitions.clear();
+    if (smoothScrollSnap)
+        smoothScrollSnap->onColIndexChange.RemoveAll(this);
+    UIListenerHandler::OnDestroy();
+}
+
+void CardModelViewer::StartCarousel()
+{
     SetCurrentCardIndexRaw(Wrap(SelectedIndex(), Count()));
     offset = preLoadCardCount / 2;
     for (int i = 0; i < preLoadCardCount && cardInfoHolder; ++i) {
@@ -61,7 +105,21 @@ void CardModelViewer::Start()
         cardList.emplace_back(card.Get<CardInstance>());
     }
     RefreshAllCards();
+    if (Count() > 1 && smoothScrollSnap && cardInfoHolder) {
+        const auto size = engine::ui::RectOf(*cardInfoHolder).Size();
+        smoothScrollSnap->InitValues(size.y, size.x);
+        smoothScrollSnap->SetTargetItem(rawIndex, 0, true);
+        smoothScrollSnap->onColIndexChange.Add(this, &CardModelViewer::OnSnapIndexChange);
+    }
     FocusModel();
+}
+
+void CardModelViewer::OnSnapIndexChange(int index, HalvernCore::UISmoothInfiniteScrollSnap::ScrollDirection scroll)
+{
+    using Scroll = HalvernCore::UISmoothInfiniteScrollSnap::ScrollDirection;
+    OnCardIndexChange(index, scroll == Scroll::LEFT    ? Direction::Left
+                             : scroll == Scroll::RIGHT ? Direction::Right
+                                                       : Direction::None);
 }
 
 void CardModelViewer::LoadCard(int position)
@@ -71,8 +129,8 @@ void CardModelViewer::LoadCard(int position)
     auto& card = cardList[static_cast<std::size_t>(Wrap(position, static_cast<int>(cardList.size())))];
     if (!card)
         return;
-    card->Node().SetLocalPosition({static_cast<float>(position - rawIndex) * cardSpacing, 0, 0});
-    card->Initialize(RecordAt(Wrap(position, Count())), position, card->CardInfoPrefab() ? 1.0f : 1.0f, {});
+    engine::ui::RectOf(card->Node()).SetAnchoredPosition({static_cast<float>(position) * CardSpacing(), 0});
+    card->Initialize(RecordAt(Wrap(position, Count())), position, 1.0f, {});
 }
 
 void CardModelViewer::RefreshAllCards()
@@ -86,22 +144,26 @@ void CardModelViewer::RefreshAllCards()
             OnCardIndexChange(p, Direction::None);
         else
             LoadCard(p);
+    SetSwipeable(canFocus);
+}
+
+void CardModelViewer::SetSwipeable(bool value)
+{
+    const bool several = Count() > 1;
+    if (smoothScrollSnap) {
+        smoothScrollSnap->SetHorizontalScroll(several);
+        smoothScrollSnap->SetInteractable(value && several);
+    }
     for (auto& button : scrollButtons)
         if (button)
-            button->SetActive(Count() > 1 && canFocus);
+            button->SetActive(value && several);
 }
 
 void CardModelViewer::OnCardIndexChange(int index, Direction direction)
 {
     SetCurrentCardIndexRaw(index);
-    // The ring card that left the view shows the item coming into reach; every card moves with the step.
-    for (int p = rawIndex - offset; p < rawIndex - offset + preLoadCardCount; ++p)
-        if (direction == Direction::None ? p == index
-                                         : p == (direction == Direction::Left ? index - offset : index + offset))
-            LoadCard(p);
-        else if (!cardList.empty())
-            if (auto& card = cardList[static_cast<std::size_t>(Wrap(p, static_cast<int>(cardList.size())))])
-                card->Node().SetLocalPosition({static_cast<float>(p - rawIndex) * cardSpacing, 0, 0});
+    // The ring card that left the view shows the item coming into reach.
+    LoadCard(direction == Direction::Left ? index - offset : direction == Direction::Right ? index + offset : index);
     ShowCurrent();
 }
 
@@ -111,9 +173,7 @@ void CardModelViewer::OnPopupShow(bool isShow)
         cameraTransition->PlayTransitionTo({0, 0, 0}, 0.2f);
     ShowInformation(!isShow);
     canFocus = !isShow;
-    for (auto& button : scrollButtons)
-        if (button)
-            button->SetActive(!isShow && Count() > 1);
+    SetSwipeable(!isShow);
 }
 
 void CardModelViewer::FocusModel()
@@ -135,11 +195,18 @@ void CardModelViewer::FocusModel()
 
 void CardModelViewer::OnButtonClick(const std::string& buttonName, const std::string&)
 {
-    if (buttonName == "NextCardButton" && canFocus && Count() > 1)
-        OnCardIndexChange(rawIndex + 1, Direction::Right);
-    else if (buttonName == "PreviousCardButton" && canFocus && Count() > 1)
-        OnCardIndexChange(rawIndex - 1, Direction::Left);
-    else if (buttonName == "BackButton" && canFocus)
+    const bool step = canFocus && Count() > 1;
+    if (buttonName == "NextCardButton" && step) {
+        if (smoothScrollSnap)
+            smoothScrollSnap->NextItem(false);
+        else
+            OnCardIndexChange(rawIndex + 1, Direction::Right);
+    } else if (buttonName == "PreviousCardButton" && step) {
+        if (smoothScrollSnap)
+            smoothScrollSnap->PreviousItem(false);
+        else
+            OnCardIndexChange(rawIndex - 1, Direction::Left);
+    } else if (buttonName == "BackButton" && canFocus)
         Close();
     else
         OnViewerButton(buttonName);
@@ -172,6 +239,18 @@ void CardModelViewer::RequirementFailed(const std::string& requirementName, int 
             },
             {})
         .Show();
+}
+
+void CardModelViewAutoScrollController::Awake()
+{
+    _autoScroll = Node().Get<HalvernCore::UIInfiniteAutoScroll>();
+}
+
+void CardModelViewAutoScrollController::OnEnable()
+{
+    if (_autoScroll)
+        _autoScroll->SetEnabled(*CardModelViewer_Character::characterViewer ==
+                                CardModelViewer_Character::CharacterView::Gacha);
 }
 
 // The hero viewer.
@@ -218,6 +297,7 @@ void CardModelViewer_Character::OnDestroy()
 {
     if (AppEventListener* listener = &AppEventListener::Instance())
         listener->RemovePopupBackButtonEvent(this);
+    CardModelViewer::OnDestroy();
 }
 
 int CardModelViewer_Character::Count() const
@@ -251,15 +331,23 @@ void CardModelViewer_Character::ShowCurrent()
                                       hero->awaken < SaveableCharacterData::MaxAwaken);
     if (characterCardInformation)
         characterCardInformation->InitValues(hero);
-    for (auto& object : nonInformationObjects)
-        if (object)
-            object->SetActive(*characterViewer == CharacterView::Normal && canFocus);
+    if (characterCardGachaInfo)
+        characterCardGachaInfo->InitValues(hero);
+    ShowInformation(canFocus);
+}
+
+void CardModelViewer_Character::ShowNonInformationObjects()
+{
+    ShowInformation(canFocus);
 }
 
 void CardModelViewer_Character::ShowInformation(bool shown)
 {
+    const bool gacha = *characterViewer == CharacterView::Gacha;
     if (informationPanel)
-        informationPanel->SetActive(shown);
+        informationPanel->SetActive(shown && !gacha);
+    if (characterCardGachaInfo)
+        characterCardGachaInfo->Show(shown && gacha);
     for (auto& object : nonInformationObjects)
         if (object)
             object->SetActive(shown && *characterViewer == CharacterView::Normal);
@@ -350,6 +438,12 @@ engine::Routine CardModelViewer_Character::PreviewIllustration(bool isShow)
     }
     if (illustrationPreview)
         illustrationPreview->SetActive(isShow);
+    // The shown card stands as its first look while previewed, and as its own tier again after.
+    if (!cardList.empty())
+        if (auto& card =
+                cardList[static_cast<std::size_t>(Wrap(currentCardIndexRaw(), static_cast<int>(cardList.size())))])
+            if (auto* model = dynamic_cast<CardInfoPrefab_CharacterModel*>(card->CardInfoPrefab()))
+                model->InstantiateSpineModel(isShow || !hero ? 0 : hero->tier());
     co_await FadeBlack(1, 0);
     if (blackImage)
         blackImage->Node().SetActive(false);

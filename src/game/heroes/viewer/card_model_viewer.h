@@ -2,6 +2,7 @@
 
 #include "engine/scene/routine.h"
 #include "engine/scene/statics.h"
+#include "game/core/ui/scroll_infinite_snap.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/store/shop_focus.h"
 
@@ -19,6 +20,7 @@ class Text;
 
 class CameraHandleMovement;
 class CameraTransition;
+class CardModelViewer_CharacterGacha;
 class CardModelViewer_CharacterInformation;
 class CardInstance;
 class MessageBoxPopup;
@@ -26,15 +28,16 @@ class SaveableCharacterData;
 class SaveableInstancedData;
 
 /// The carousel that the hero and gear viewers share: a ring of `preLoadCardCount` cards shows the items
-/// around the unbounded position, wrapping both ways, and the shown item's panels follow each step. The
-/// kinds give the list, the scene's name and what a step shows.
+/// around the unbounded position, wrapping both ways, and the shown item's panels follow each step. A swipe
+/// moves the snapping scroll a card at a time; the arrow buttons step it too. The kinds give the list, the
+/// scene's name and what a step shows.
 class CardModelViewer : public UIListenerHandler {
 public:
+    /// The scroll's content: card position n stands at n times its width.
     engine::Ref<engine::Node> cardInfoHolder;
+    engine::Ref<HalvernCore::UISmoothInfiniteScrollSnap> smoothScrollSnap;
     /// Template of a carousel card.
     std::string cardTemplate;
-    /// Distance between two cards.
-    float cardSpacing = 1000;
     int preLoadCardCount = 3;
     int offset = 1;
     std::vector<engine::Ref<CardInstance>> cardList;
@@ -53,6 +56,8 @@ public:
     void RefreshAllCards();
     void RefreshCurrentCard() { OnCardIndexChange(rawIndex, Direction::None); }
     void OnCardIndexChange(int index, Direction direction);
+    /// The distance between two cards: the holder's width.
+    float CardSpacing() const;
     /// An upgrade panel opens (true) or closes.
     void OnPopupShow(bool isShow);
     void FocusModel();
@@ -65,7 +70,9 @@ public:
     static int Wrap(int value, int count);
 
 protected:
+    /// Holds the definitions of every listed item, then builds the carousel.
     void Start() override;
+    void OnDestroy() override;
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
 
     virtual int Count() const = 0;
@@ -79,9 +86,27 @@ protected:
     void Close();
 
 private:
+    void StartCarousel();
     void LoadCard(int position);
+    void OnSnapIndexChange(int index, HalvernCore::UISmoothInfiniteScrollSnap::ScrollDirection direction);
+    /// Whether the player may swipe now.
+    void SetSwipeable(bool value);
 
     int rawIndex = 0;
+    std::vector<std::string> heldDefinitions;
+};
+
+/// Turns the hero viewer's carousel into a banner that moves by itself, in the recruitment preview only.
+class CardModelViewAutoScrollController : public engine::Component {
+public:
+    engine::Ref<CardModelViewer> _assignedCardModelViewer;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    engine::Ref<HalvernCore::UIInfiniteAutoScroll> _autoScroll;
 };
 
 /// The hero viewer: browses heroes handed to it by the screen that opened it, and opens their power-up,
@@ -105,6 +130,8 @@ public:
     /// The shown hero's information and gear slots; hidden while a panel is open.
     engine::Ref<CardModelViewer_CharacterInformation> characterCardInformation;
     engine::Ref<engine::Node> informationPanel;
+    /// Shown instead of the information in the recruitment preview.
+    engine::Ref<CardModelViewer_CharacterGacha> characterCardGachaInfo;
     /// Shown only in Normal mode.
     std::vector<engine::Ref<engine::Node>> nonInformationObjects;
     /// The whole interface, faded out while the illustration is previewed.
@@ -132,6 +159,8 @@ public:
     void SellCurrentCard();
     /// Ends a shown illustration preview unless its cross-fade runs.
     void EndPreview();
+    /// The recruitment preview shows its own panel; the action buttons belong to the Normal mode only.
+    void ShowNonInformationObjects();
 
 protected:
     void Awake() override;

@@ -89,6 +89,7 @@ void CardModelViewer_Equipable::Awake()
 void CardModelViewer_Equipable::OnDestroy()
 {
     AppEventListener::Instance().RemovePopupBackButtonEvent(this);
+    CardModelViewer::OnDestroy();
 }
 
 int CardModelViewer_Equipable::Count() const
