@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine::render {
@@ -28,6 +29,8 @@ struct Texture {
     std::optional<TextureId> greyscale;
     /// A picture whose pixels are not decoded yet: its file. Its size is known from the header.
     std::optional<std::filesystem::path> undecoded;
+    /// The file a picture came from, so that released pixels can be decoded again.
+    std::optional<std::filesystem::path> source;
 };
 
 struct Picture {
@@ -42,6 +45,8 @@ struct Store {
     std::optional<std::filesystem::path> root;
     std::optional<TextureId> placeholder;
     std::uint64_t nextVersion = 2;
+    /// Released since the renderer last looked.
+    std::vector<TextureId> released;
 };
 
 Static<Store> store;
@@ -54,7 +59,7 @@ std::filesystem::path PathOf(std::string_view key, std::string_view extension)
 TextureId AddTexture(int width, int height, std::vector<Color32> pixels)
 {
     Store& s = *store;
-    s.textures.push_back({width, height, std::move(pixels), s.nextVersion++, std::nullopt, std::nullopt});
+    s.textures.push_back({width, height, std::move(pixels), s.nextVersion++, std::nullopt, std::nullopt, std::nullopt});
     return static_cast<TextureId>(s.textures.size() - 1);
 }
 
@@ -160,6 +165,7 @@ Picture& PictureOf(std::string_view key)
     if (auto size = PngSize(path, error)) {
         p.texture = AddTexture(size->x, size->y, {});
         s.textures[p.texture].undecoded = path;
+        s.textures[p.texture].source = path;
         p.border = ReadBorder(key).value_or(glm::vec4(0));
     } else {
         ReportFault("textures", fmt::format("missing picture \"{}\" ({}): {}", key, path.string(), error));
@@ -322,6 +328,25 @@ std::size_t Textures::PixelBytes()
     for (const Texture& t : store->textures)
         bytes += t.pixels.size() * sizeof(Color32);
     return bytes;
+}
+
+void Textures::Release(TextureId id)
+{
+    Store& s = *store;
+    if (id >= s.textures.size())
+        return;
+    Texture& t = s.textures[id];
+    if (!t.source || t.undecoded)
+        return;
+    std::vector<Color32>().swap(t.pixels);
+    t.undecoded = t.source;
+    t.version = s.nextVersion++;
+    s.released.push_back(id);
+}
+
+std::vector<TextureId> Textures::TakeReleased()
+{
+    return std::exchange(store->released, {});
 }
 
 std::optional<Textures::Pixels> Textures::PixelsOf(TextureId id)
