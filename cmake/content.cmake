@@ -23,6 +23,41 @@ foreach(svg ${art_svgs})
         COMMAND ${RSVG_CONVERT} --format=png --output=${png} ${svg}
         DEPENDS ${svg} COMMENT "Baking ${rel}" VERBATIM)
     list(APPEND baked ${png})
+
+    # A picture with a "<name>.tiles.json" beside it ({"size": [w, h], "widths": [...], "tile": n})
+    # is also cut into n x n tiles at each of those widths, so that a zoomed view can draw just
+    # the sharp tiles it shows: "<name>_tiles/<level>/<column>_<row>.png", rows from the top.
+    string(REGEX REPLACE "\\.svg$" ".tiles.json" tiles_json ${svg})
+    if(EXISTS ${tiles_json})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tiles_json})
+        file(READ ${tiles_json} tiles_text)
+        string(JSON map_w GET ${tiles_text} size 0)
+        string(JSON map_h GET ${tiles_text} size 1)
+        string(JSON tile GET ${tiles_text} tile)
+        string(JSON level_count LENGTH ${tiles_text} widths)
+        string(REGEX REPLACE "\\.png$" "_tiles" tiles_dir ${png})
+        math(EXPR last_level "${level_count} - 1")
+        foreach(level RANGE ${last_level})
+            string(JSON width GET ${tiles_text} widths ${level})
+            math(EXPR height "(${map_h} * ${width} + ${map_w} / 2) / ${map_w}")
+            math(EXPR last_column "(${width} + ${tile} - 1) / ${tile} - 1")
+            math(EXPR last_row "(${height} + ${tile} - 1) / ${tile} - 1")
+            foreach(column RANGE ${last_column})
+                foreach(row RANGE ${last_row})
+                    math(EXPR left "-${column} * ${tile}")
+                    math(EXPR top "-${row} * ${tile}")
+                    set(tile_png ${tiles_dir}/${level}/${column}_${row}.png)
+                    add_custom_command(OUTPUT ${tile_png}
+                        COMMAND ${CMAKE_COMMAND} -E make_directory ${tiles_dir}/${level}
+                        COMMAND ${RSVG_CONVERT} --format=png --width=${width} --height=${height}
+                                --page-width=${tile} --page-height=${tile} --left=${left} --top=${top}
+                                --output=${tile_png} ${svg}
+                        DEPENDS ${svg} ${tiles_json} VERBATIM)
+                    list(APPEND baked ${tile_png})
+                endforeach()
+            endforeach()
+        endforeach()
+    endif()
 endforeach()
 
 # Data: JSON files are copied (the game's loader checks them when it reads them).

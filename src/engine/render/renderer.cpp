@@ -231,6 +231,16 @@ struct Renderer::Impl {
         SDL_RenderSetClipRect(renderer, nullptr);
     }
 
+    /// Frees the uploaded copies of pictures whose pixels were let go; drawn again, they upload anew.
+    void FreeReleased()
+    {
+        for (TextureId id : Textures::TakeReleased())
+            if (id < textures.size() && textures[id].texture) {
+                SDL_DestroyTexture(textures[id].texture);
+                textures[id] = {};
+            }
+    }
+
     void DrawFrame()
     {
         ++drawnFrames;
@@ -240,6 +250,7 @@ struct Renderer::Impl {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderClear(renderer);
+        FreeReleased();
         for (const Frame::Layer* layer : Frame::Of(*world).Sorted())
             Draw(layer->list);
     }

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine::render {
@@ -28,8 +29,8 @@ struct Texture {
     std::optional<TextureId> greyscale;
     /// A picture whose pixels are not decoded yet: its file. Its size is known from the header.
     std::optional<std::filesystem::path> undecoded;
-    /// The file a picture's pixels come from, so they can be dropped and read again.
-    std::optional<std::filesystem::path> file;
+    /// The file a picture came from, so that released pixels can be decoded again.
+    std::optional<std::filesystem::path> source;
 };
 
 struct Picture {
@@ -44,6 +45,8 @@ struct Store {
     std::optional<std::filesystem::path> root;
     std::optional<TextureId> placeholder;
     std::uint64_t nextVersion = 2;
+    /// Released since the renderer last looked.
+    std::vector<TextureId> released;
 };
 
 Static<Store> store;
@@ -162,7 +165,7 @@ Picture& PictureOf(std::string_view key)
     if (auto size = PngSize(path, error)) {
         p.texture = AddTexture(size->x, size->y, {});
         s.textures[p.texture].undecoded = path;
-        s.textures[p.texture].file = path;
+        s.textures[p.texture].source = path;
         p.border = ReadBorder(key).value_or(glm::vec4(0));
     } else {
         ReportFault("textures", fmt::format("missing picture \"{}\" ({}): {}", key, path.string(), error));
@@ -273,7 +276,7 @@ void Textures::Update(TextureId id, int width, int height, std::span<const Color
     t.width = width;
     t.height = height;
     t.undecoded.reset();
-    t.file.reset();
+    t.source.reset();
     t.pixels.assign(pixels.begin(), pixels.end());
     t.version = s.nextVersion++;
     t.greyscale.reset();
@@ -328,6 +331,26 @@ std::size_t Textures::PixelBytes()
     return bytes;
 }
 
+void Textures::Release(TextureId id)
+{
+    Store& s = *store;
+    if (id >= s.textures.size())
+        return;
+    Texture& t = s.textures[id];
+    if (!t.source)
+        return;
+    // The pixels may be gone already (an upload holds them); the upload goes too.
+    std::vector<Color32>().swap(t.pixels);
+    t.undecoded = t.source;
+    t.version = s.nextVersion++;
+    s.released.push_back(id);
+}
+
+std::vector<TextureId> Textures::TakeReleased()
+{
+    return std::exchange(store->released, {});
+}
+
 std::optional<Textures::Pixels> Textures::PixelsOf(TextureId id)
 {
     const Texture* t = Find(id);
@@ -351,10 +374,10 @@ void Textures::ReleasePixels(TextureId id)
     if (!Known(id))
         return;
     Texture& t = store->textures[id];
-    if (!t.file || t.undecoded)
+    if (!t.source || t.undecoded)
         return;
     std::vector<Color32>().swap(t.pixels);
-    t.undecoded = t.file;
+    t.undecoded = t.source;
 }
 
 int Textures::Count()

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::render {
 
@@ -20,7 +21,7 @@ namespace engine::render {
 /// executable). A missing picture is a fault naming the key and draws as a magenta placeholder.
 /// A picture's size comes from its file's header; its pixels are decoded when first asked for
 /// (drawing, greyscale), so a run that draws nothing holds none. Textures live until the world
-/// is torn down.
+/// is torn down, unless released.
 class Textures {
 public:
     /// Pixels of one texture, rows top first, RGBA bytes. `version` grows with every change.
@@ -68,6 +69,11 @@ public:
     static int Count();
     /// Bytes of decoded pixels held by all textures.
     static std::size_t PixelBytes();
+    /// Lets a picture's decoded pixels and its uploaded copy go; it decodes again when next drawn.
+    /// Textures made in code keep theirs.
+    static void Release(TextureId id);
+    /// The textures released since the last call, for the renderer to free.
+    static std::vector<TextureId> TakeReleased();
 };
 
 } // namespace engine::render

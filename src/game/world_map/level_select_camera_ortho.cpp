@@ -272,7 +272,13 @@ void LevelSelectCameraOrtho::Clamp(glm::vec3& p) const
     // Without a confiner the camera is held to zero bounds.
     const MapRect b = m_ConfinerCollider2d ? m_ConfinerCollider2d->Bounds() : MapRect{};
     p.x = ClampOrCentre(p.x, b.center.x - b.extents.x + h * a, b.center.x + b.extents.x - h * a);
-    p.y = ClampOrCentre(p.y, b.center.y - b.extents.y + h, b.center.y + b.extents.y - h);
+    // Vertically the band between the panels is what must stay on the region: a node by the
+    // region's edge can then always be brought out from under the footer or the overlay, on a
+    // tall screen too, where the view itself may be taller than the region.
+    const float zoom = m_VirtualCamera ? m_VirtualCamera->Zoom() : 1.0f;
+    const float top = m_ViewInsetTop / zoom;
+    const float bottom = m_ViewInsetBottom / zoom;
+    p.y = ClampOrCentre(p.y, b.center.y - b.extents.y + h - bottom, b.center.y + b.extents.y - h + top);
 }
 
 void LevelSelectCameraOrtho::ClampToConfiner()

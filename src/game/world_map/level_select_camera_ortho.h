@@ -49,7 +49,7 @@ public:
     engine::Ref<MapConfiner> m_ConfinerCollider2d;
     engine::Ref<MapConfiner> m_WorldCollider2d;
     /// Canvas units along the top and the bottom of the view that the screen's fixed panels cover;
-    /// a framed node sits in the band between them.
+    /// a framed node sits in the band between them, and pans keep that band on the region.
     float m_ViewInsetTop = 0;
     float m_ViewInsetBottom = 0;
 

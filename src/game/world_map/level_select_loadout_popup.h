@@ -38,6 +38,9 @@ public:
     engine::Ref<LoadoutDisplay> m_LevelSelectTeamPanel;
     engine::Ref<LevelSelectSupportAllyPanel> m_LevelSelectFriendPanel;
     engine::Ref<LevelSelectSupportAllyPanel> m_LevelSelectAgentPanel;
+    /// A third list, of fixed allies, that fills itself whenever it is shown; the popup never
+    /// fills it, but a tap on it chooses as on the others.
+    engine::Ref<LevelSelectSupportAllyPanel> m_LevelSelectAllyPanel;
 
     /// Raised by the back action; the level-select menu closes the popup on it.
     inline static engine::Static<engine::Event<>> OnPopupClose;

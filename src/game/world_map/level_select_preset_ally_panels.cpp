@@ -78,12 +78,10 @@ void LevelSelectSupportPanel::ShowPreset(const SupportCharacterSetPreset& preset
         ally.SetPlayerDisplayName(MockName(names, ally));
         const engine::Ref<LevelSelectSupportPanel> self(this);
         const engine::Ref<CharacterCardSupport> cardRef(card);
+        // A tap is a choice like a live card's: the fills still under way compare with it.
         card->Initialize(ally.saveableCharacterData(), static_cast<int>(i), 1.0f, [self, cardRef, ally](int) {
-            if (!self || !cardRef)
-                return;
-            SetSelectedSupportCard(cardRef.Get());
-            if (self->popup)
-                self->popup->OnAllyHeroSelected(ally);
+            if (self && cardRef)
+                self->SelectSupportAlly(ally, cardRef.Get());
         });
         card->SetPlayerOwner(ally.playerDisplayName());
         node.SetActive(true);
@@ -102,6 +100,13 @@ void LevelSelectSupportPanel::ClearPresetCards()
         card->Node().Destroy();
     }
     presetCards.clear();
+}
+
+void LevelSelectSupportPanel::OnEnable()
+{
+    // The popup fills only the live lists; the fixed allies come each time the panel is shown.
+    if (!m_DebugSupportPresetRef.empty())
+        Init();
 }
 
 void LevelSelectSupportPanel::OnDisable()

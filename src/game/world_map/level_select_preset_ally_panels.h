@@ -10,9 +10,9 @@ class SupportCharacterSetPreset;
 }
 class LevelSelectSupportAllyCard;
 
-/// Support cards of a preset's fixed allies, each under a made-up player name. A tap chooses the
-/// ally for the popup, like a live list's card; nothing is chosen by itself, and the fill is no
-/// part of the shared count of fills under way.
+/// Support cards of a preset's fixed allies, each under a made-up player name, filled whenever
+/// the panel is shown. A tap chooses the ally for the popup, like a live list's card; nothing is
+/// chosen by itself, and the fill is no part of the shared count of fills under way.
 class LevelSelectSupportPanel : public LevelSelectSupportAllyPanel {
 public:
     /// The master id of the preset, held loaded with its heroes while the panel is enabled.
@@ -23,6 +23,7 @@ public:
     const std::vector<engine::Ref<CharacterCardSupport>>& PresetCards() const { return presetCards; }
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

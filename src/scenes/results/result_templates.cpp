@@ -164,7 +164,7 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     auto& manager = canvas.Add<MissionResultCanvasManager>();
 
     auto& stars = panel.Add<MissionResultStars>();
-    manager.stars = &stars;
+    manager._missionResultStars = &stars;
     const glm::vec2 starPositions[] = {{-250, 470}, {0, 510}, {250, 470}};
     const float starSizes[] = {200, 240, 200};
     for (int i = 0; i < 3; ++i) {
@@ -182,7 +182,7 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     Node& xpWell = kit::Panel(panel, "ExperiencePanel", {880, 220}, kit::PanelStyle::Well);
     ui::RectOf(xpWell).Place({0.5f, 0.5f}, {880, 220}, {0, 140});
     auto& xp = panel.Add<MissionResultXP>();
-    manager.experience = &xp;
+    manager._missionResultXP = &xp;
     auto& level = Placed(xpWell, "CurrentLevel", "Lv 1", kit::TextStyle::Header, {220, 70}, {-310, 50});
     level.SetColor(theme::highlight);
     xp._currentLevelLabel = &level;
@@ -201,11 +201,11 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
 
     Placed(panel, "LootHeader", "Rewards", kit::TextStyle::Header, {880, 70}, {0, -30});
     auto& loot = panel.Add<MissionResultLoot>();
-    manager.loot = &loot;
+    manager._missionResultLoot = &loot;
     LootList(panel, "LootArea", {0, -200}, loot);
 
     if (!blitz)
-        manager.support = &SupportRow(panel, {0, -425});
+        manager._missionResultSupport = &SupportRow(panel, {0, -425});
 
     Node& buttons = kit::Row(panel, blitz ? "BlitzRaidPanel" : "Footer", 20);
     ui::RectOf(buttons).Place({0.5f, 0}, {920, 140}, {0, 90}, {0.5f, 0});
@@ -214,7 +214,7 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
         kit::PrimaryButton(buttons, "BlitzRaid_NextButton", "Continue", events, {420, 132});
     } else {
         auto& footer = buttons.Add<MissionResultFooter>();
-        manager.footer = &footer;
+        manager._missionResultFooter = &footer;
         // Retry and Home alike, the way on a little wider; without a next level the row centres
         // the other two.
         const glm::vec2 size{270, 132};
@@ -228,7 +228,7 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
 
     // The level-up popup lies over the panel and keeps its own loot list.
     auto& levelUp = panel.Add<MissionResultLevelUp>();
-    manager.levelUp = &levelUp;
+    manager._missionResultLevelUp = &levelUp;
     Node& popup = kit::Dialog(canvas, "LevelUpPopup", "LEVEL UP!", {940, 900});
     // The dialog's content lies inside its dimmed root; the step shows and hides the whole.
     Node* popupRoot = &popup;

@@ -16,6 +16,7 @@
 #include "game/heroes/loadout_display.h"
 #include "game/world_map/level_select_enemy_panel.h"
 #include "game/world_map/level_select_loadout_popup.h"
+#include "game/world_map/level_select_preset_ally_panels.h"
 #include "game/world_map/level_select_support_ally_panel.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/kit/kit.h"
@@ -23,6 +24,7 @@
 #include "scenes/kit/theme.h"
 
 #include <string>
+#include <string_view>
 
 namespace scenes {
 namespace {
@@ -38,6 +40,10 @@ constexpr float margin = 24;
 constexpr glm::vec2 contentSize{1016, 1856};
 constexpr float headerBottom = 214;
 constexpr float footerTop = 194;
+/// The rows of the ally strip are as tall as its cards.
+constexpr float allyCardHeight = 290;
+/// The guild's fixed allies, always there to borrow beside the players who answer.
+constexpr const char* guildAllies = "SupportCharacterSetPreset_Guild";
 
 /// Spans the parent's width less `margin` on each side, `height` high, its top `y` below the
 /// parent's top: the canvas is narrower than the reference on tall screens.
@@ -183,6 +189,33 @@ void BuildParty(Node& panel, LevelSelectLoadoutPopup& popup)
     popup.m_LevelSelectTeamPanel = holder.GetInChildren<LoadoutDisplay>(true);
 }
 
+/// A row of cards inside the ally strip, which gives it the width of its cards.
+Node& SubRow(Node& strip, std::string name)
+{
+    strip.Get<ui::HorizontalLayoutGroup>()->SetChildControlWidth(true);
+    Node& row = strip.AddChild(std::move(name));
+    ui::RectOf(row).SetSizeDelta({0, allyCardHeight});
+    auto& layout = row.Add<ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(14);
+    layout.SetChildAlignment(ui::Alignment::MiddleLeft);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    return row;
+}
+
+/// A line in the ally strip, in the place of the live allies while there are none.
+engine::ui::Text& RowNote(Node& strip, std::string name, std::string_view text)
+{
+    auto& note = Caption(strip, std::move(name), std::string(text), {0.5f, 0.5f}, {300, allyCardHeight}, {0, 0},
+                         kit::TextStyle::Small);
+    note.SetColor(theme::textMuted);
+    kit::PreferSize(note.Node(), {300, allyCardHeight});
+    note.Node().SetActive(false);
+    return note;
+}
+
 LevelSelectSupportAllyPanel& AllyList(Node& strip, LevelSelectSupportAllyPanel& panel, LevelSelectLoadoutPopup& popup)
 {
     panel.supportAllyRoot = &strip;
@@ -206,25 +239,28 @@ void BuildAllies(Node& panel, LevelSelectLoadoutPopup& popup)
     ui::RectOf(well).Stretch(20, 14, 20, 66);
     Node& strip = CardStrip(well, "AllyCards", 6, 14);
 
-    // Friends and other players in one row, each as its answer comes; both share one choice.
+    // One row: friends and other players, each as its answer comes, then the guild's fixed allies.
+    // Each kind has a row of its own inside it, so the live lists see only their own cards when
+    // they judge whether they came back empty.
+    Node& live = SubRow(strip, "LiveAllies");
     Node& friends = band.AddChild("FriendPanel");
     Node& agents = band.AddChild("AgentPanel");
-    auto& friendPanel = AllyList(strip, friends.Add<LevelSelectFriendPanel>(), popup);
-    auto& agentPanel = AllyList(strip, agents.Add<LevelSelectAgentPanel>(), popup);
+    auto& friendPanel = AllyList(live, friends.Add<LevelSelectFriendPanel>(), popup);
+    auto& agentPanel = AllyList(live, agents.Add<LevelSelectAgentPanel>(), popup);
     friendPanel.identifierPrefix = agentPanel.identifierPrefix = LevelSelectSupportAllyPanel::defaultIdentifierPrefix;
 
-    auto& empty = Caption(well, "NoAllies", "No allies can lend a hero right now.", {0.5f, 0.5f}, {700, 80}, {0, 0},
-                          kit::TextStyle::Small);
-    empty.SetColor(theme::textMuted);
-    empty.Node().SetActive(false);
+    auto& empty = RowNote(strip, "NoAllies", "No players can lend a hero right now.");
     friendPanel.emptyPanel = agentPanel.emptyPanel = &empty.Node();
-    auto& loading =
-        Caption(well, "AlliesLoading", "Looking for allies...", {0.5f, 0.5f}, {700, 80}, {0, 0}, kit::TextStyle::Small);
-    loading.SetColor(theme::textMuted);
-    loading.Node().SetActive(false);
+    auto& loading = RowNote(strip, "AlliesLoading", "Looking for allies...");
     friendPanel.loadingIndicator = agentPanel.loadingIndicator = &loading.Node();
     popup.m_LevelSelectFriendPanel = &friendPanel;
     popup.m_LevelSelectAgentPanel = &agentPanel;
+
+    Node& guildRow = SubRow(strip, "GuildAllies");
+    auto& guild = static_cast<LevelSelectSupportPanel&>(
+        AllyList(guildRow, band.AddChild("GuildPanel").Add<LevelSelectSupportPanel>(), popup));
+    guild.m_DebugSupportPresetRef = guildAllies;
+    popup.m_LevelSelectAllyPanel = &guild;
 }
 
 void BuildFooter(Node& panel, LevelSelectLoadoutPopup& popup)

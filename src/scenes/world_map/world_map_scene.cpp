@@ -28,6 +28,7 @@
 #include "game/world_map/level_select_region_panel.h"
 #include "game/world_map/level_select_world_generator.h"
 #include "game/world_map/map_confiner.h"
+#include "game/world_map/map_detail_tiles.h"
 #include "game/world_map/map_virtual_camera.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -271,6 +272,9 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     ui::RectOf(picture).Place({0.5f, 0.5f}, {1080, 1920});
     auto& pictureImage = picture.Add<ui::Image>();
     world.m_WorldMap2DRenderer = &pictureImage;
+    auto& detail = picture.Add<MapDetailTiles>();
+    detail.picture = &pictureImage;
+    detail.viewport = &ui::RectOf(viewport);
     worldMap.SetActive(false);
 
     auto& camera = viewport.Add<LevelSelectCameraOrtho>();

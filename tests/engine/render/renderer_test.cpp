@@ -12,6 +12,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace engine::render {
 namespace {
@@ -173,6 +174,20 @@ TEST_F(RendererTest, PicturesDecodeOnlyWhenTheirPixelsAreAskedFor)
     ASSERT_TRUE(Textures::PixelsOf(picture.texture));
     EXPECT_EQ(Textures::PixelBytes(), before + 8 * 4 * sizeof(Color32));
     EXPECT_EQ(FaultCount(), 0);
+    // A released picture holds no pixels until it is asked for again, then the same ones anew.
+    const auto first = *Textures::PixelsOf(picture.texture);
+    const std::vector<Color32> drawn(first.data.begin(), first.data.end());
+    Textures::Release(picture.texture);
+    EXPECT_EQ(Textures::PixelBytes(), before);
+    EXPECT_EQ(Textures::TakeReleased(), std::vector<TextureId>{picture.texture});
+    EXPECT_TRUE(Textures::TakeReleased().empty());
+    const auto again = *Textures::PixelsOf(picture.texture);
+    EXPECT_GT(again.version, first.version) << "the renderer uploads it again";
+    EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), again.data.begin(), again.data.end()));
+    const TextureId made = Textures::Create(1, 1, std::vector<Color32>{{1, 2, 3, 4}});
+    Textures::Release(made);
+    EXPECT_TRUE(Textures::TakeReleased().empty()) << "pixels made in code have no file to come back from";
+    EXPECT_EQ(Textures::PixelsOf(made)->data.size(), 1u);
 
     EXPECT_EQ(Textures::Load("art/text"), Textures::Placeholder());
     EXPECT_EQ(FaultCount(), 1);

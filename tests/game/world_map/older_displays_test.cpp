@@ -115,6 +115,8 @@ TEST_F(OlderDisplays, ThePresetPanelNamesItsCardsForTutorialsAndChoosesOnlyOnATa
     cards[2]->CardClicked();
     EXPECT_EQ(LevelSelectSupportAllyPanel::SelectedSupportCard(), cards[2].Get());
     EXPECT_TRUE(cards[2]->isSelected());
+    ASSERT_TRUE(LevelSelectSupportAllyPanel::SelectedSupportAlly()) << "the live lists' fills compare with it";
+    EXPECT_EQ(LevelSelectSupportAllyPanel::SelectedSupportAlly()->playerID(), Preset().supportAllies()[2].playerID());
 
     // A second fill replaces the cards, and the chosen one goes with them.
     panel.PopulateSupportAllies(true);

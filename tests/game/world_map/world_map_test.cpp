@@ -226,6 +226,16 @@ TEST_F(WorldMapTest, DragsPanVerticallyAndStopAtTheRegionEdges)
     EXPECT_FLOAT_EQ(map.camera->TargetCameraPosition().y, 100);
     EXPECT_EQ(ClampOrCentre(5, 10, 0), 5);
     EXPECT_EQ(ClampOrCentre(20, 0, 10), 10);
+
+    // With panels over the top and bottom of the view, the band between them stops at the
+    // region's edges, so a node by an edge can leave the footer's shadow.
+    map.confiner->points = RectangleCorners({0, 0}, {540, 1500});
+    map.camera->m_ViewInsetTop = 230;
+    map.camera->m_ViewInsetBottom = 470;
+    map.camera->PanCamera({0.2f, 40, 0});
+    EXPECT_FLOAT_EQ(map.camera->GetCameraPosition().y, -1500 + 960 - 470);
+    map.camera->PanCamera({0.2f, -40, 0});
+    EXPECT_FLOAT_EQ(map.camera->GetCameraPosition().y, 1500 - 960 + 230);
 }
 
 TEST_F(WorldMapTest, DampingCoversNinetyNinePercentInItsTime)

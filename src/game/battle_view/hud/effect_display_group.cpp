@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/hud/displayed_status_effect.h"
 
@@ -149,4 +150,27 @@ engine::Routine EffectDisplayGroup::CrossFadeCanvas(float duration, float alpha)
         co_await engine::NextFrame{};
     }
     canvasGroup->SetAlpha(alpha);
+}
+
+float EffectDisplayGroup::parentWidth() const
+{
+    return _parentTransform ? _parentTransform->Size().x : 0;
+}
+
+float EffectDisplayGroup::parentHeight() const
+{
+    return _parentTransform ? _parentTransform->Size().y : 0;
+}
+
+void EffectDisplayGroup::Try_Resize()
+{
+    if (_parentTransform)
+        resize.Restart(this, Resize());
+}
+
+engine::Routine EffectDisplayGroup::Resize()
+{
+    co_await engine::EndOfFrame{};
+    if (_parentTransform)
+        _parentTransform->SetAnchoredPosition({parentWidth() * 0.5f, parentHeight() * -0.67f});
 }

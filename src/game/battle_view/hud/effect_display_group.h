@@ -10,6 +10,7 @@ class DisplayedStatusEffect;
 namespace engine::ui {
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Text;
 } // namespace engine::ui
 
@@ -42,6 +43,8 @@ private:
 class EffectDisplayGroup : public WorldBasedUIObject_RPG {
 public:
     std::vector<engine::Ref<EffectDisplayInstance>> _displayinstances;
+    /// The row's own rectangle, which Try_Resize sets below its anchor.
+    engine::Ref<engine::ui::RectTransform> _parentTransform;
     engine::Ref<engine::ui::CanvasGroup> canvasGroup;
     float transitionDuration = 0.5f;
     float batchIntervalDuration = 4;
@@ -55,6 +58,11 @@ public:
     void StartStatusEffects();
     void StopStatusEffects() { cycle.Stop(); }
     void UpdateUI();
+    /// At the end of the frame, once the layout has sized the row, hangs it half its width to the
+    /// right and two thirds of its height below its anchor.
+    void Try_Resize();
+    float parentWidth() const;
+    float parentHeight() const;
     /// How many batches `effects` effects need in `slots` slots.
     static int BatchCount(std::size_t effects, std::size_t slots);
 
@@ -65,8 +73,10 @@ protected:
 private:
     engine::Routine Cycle();
     engine::Routine CrossFadeCanvas(float duration, float alpha);
+    engine::Routine Resize();
 
     std::vector<engine::Ref<DisplayedStatusEffect>> statusEffects;
     int _currentBatchIndex = 0;
     engine::RoutineSlot cycle;
+    engine::RoutineSlot resize;
 };

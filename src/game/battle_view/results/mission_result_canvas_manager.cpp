@@ -25,7 +25,7 @@ void MissionResultCanvasManager::OnEnable()
     }
     // The raid's panel takes the place of the ally and the exit buttons.
     for (MissionResultSubcomponent* step :
-         std::initializer_list<MissionResultSubcomponent*>{support.Get(), footer.Get()})
+         std::initializer_list<MissionResultSubcomponent*>{_missionResultSupport.Get(), _missionResultFooter.Get()})
         if (step)
             step->Node().SetActive(!blitzRaidMode);
     if (_blitzRaidPanel)
@@ -53,8 +53,9 @@ std::vector<MissionResultSubcomponent*> MissionResultCanvasManager::Steps() cons
 {
     std::vector<MissionResultSubcomponent*> steps;
     for (MissionResultSubcomponent* step : std::initializer_list<MissionResultSubcomponent*>{
-             stars.Get(), experience.Get(), levelUp.Get(), loot.Get(), blitzRaidMode ? nullptr : support.Get(),
-             blitzRaidMode ? nullptr : footer.Get(), _blitzRaidPanel.Get()})
+             _missionResultStars.Get(), _missionResultXP.Get(), _missionResultLevelUp.Get(), _missionResultLoot.Get(),
+             blitzRaidMode ? nullptr : _missionResultSupport.Get(),
+             blitzRaidMode ? nullptr : _missionResultFooter.Get(), _blitzRaidPanel.Get()})
         if (step)
             steps.push_back(step);
     return steps;
@@ -68,15 +69,15 @@ MissionResultSubcomponent* MissionResultCanvasManager::RunningStep() const
 
 void MissionResultCanvasManager::InitData(std::shared_ptr<RPGMissionResultData> data)
 {
-    record = std::move(data);
-    if (!record)
-        record = std::make_shared<RPGMissionResultData>();
+    _missionResultData = std::move(data);
+    if (!_missionResultData)
+        _missionResultData = std::make_shared<RPGMissionResultData>();
     _subcomponentIndex = 0;
     // A new showing is a new chance to leave.
     if (quitButton)
         quitButton->SetInteractable(true);
     for (auto* step : Steps())
-        step->Initialize(*record);
+        step->Initialize(*_missionResultData);
     sequence.Restart(this, Begin());
 }
 
@@ -115,7 +116,7 @@ void MissionResultCanvasManager::OnStepFinished()
 
 void MissionResultCanvasManager::Update()
 {
-    if (!record)
+    if (!_missionResultData)
         return;
     if (engine::World::Current().Input().AnyDown())
         if (auto* step = RunningStep())

@@ -16,12 +16,12 @@ class Button;
 /// A tap ends the running step at once.
 class MissionResultCanvasManager : public engine::Component {
 public:
-    engine::Ref<MissionResultStars> stars;
-    engine::Ref<MissionResultXP> experience;
-    engine::Ref<MissionResultLevelUp> levelUp;
-    engine::Ref<MissionResultLoot> loot;
-    engine::Ref<MissionResultSupport> support;
-    engine::Ref<MissionResultFooter> footer;
+    engine::Ref<MissionResultStars> _missionResultStars;
+    engine::Ref<MissionResultXP> _missionResultXP;
+    engine::Ref<MissionResultLevelUp> _missionResultLevelUp;
+    engine::Ref<MissionResultLoot> _missionResultLoot;
+    engine::Ref<MissionResultSupport> _missionResultSupport;
+    engine::Ref<MissionResultFooter> _missionResultFooter;
     /// The raid's own last step; set on the raid's canvas only.
     engine::Ref<MissionResultSubcomponent> _blitzRaidPanel;
     float DELAY_BEFORE_DETAILS = 0.4f;
@@ -48,7 +48,7 @@ private:
     void StartRunningStep();
     void OnStepFinished();
 
-    std::shared_ptr<RPGMissionResultData> record;
+    std::shared_ptr<RPGMissionResultData> _missionResultData;
     std::size_t _subcomponentIndex = 0;
     bool blitzRaidMode = false;
     /// The steps whose end this canvas hears; each is heard once, however often it is shown.

@@ -372,11 +372,12 @@ void MissionResultLoot::Initialize(std::vector<std::shared_ptr<DroppableItemObje
 void MissionResultLoot::Execute()
 {
     _state = State::Playing;
-    spdlog::info("[Execute] MissionResultLoot hasLoot {}", loot.empty() ? "False" : "True");
+    const std::size_t count = _stackableLoot.size() + loot.size();
+    spdlog::info("[Execute] MissionResultLoot hasLoot {}", count == 0 ? "False" : "True");
     if (emptyLabel)
-        emptyLabel->SetActive(loot.empty());
-    if (_autoScrollRect && !loot.empty())
-        _autoScrollRect->Initialize(lootItemSize, static_cast<int>(loot.size()));
+        emptyLabel->SetActive(count == 0);
+    if (_autoScrollRect && count > 0)
+        _autoScrollRect->Initialize(lootItemSize, static_cast<int>(count));
     MakeRows();
     if (rows.empty()) {
         Finish();
@@ -391,6 +392,18 @@ void MissionResultLoot::MakeRows()
 {
     if (!rows.empty() || !lootsContent)
         return;
+    // Stacks first, each one row of its item with the stack's count.
+    for (const auto& stack : _stackableLoot) {
+        if (!stack.instanceBaseObject || stack.instanceBaseObject->masterID.Empty())
+            continue;
+        auto& row = engine::World::Current().Instantiate(lootItemTemplate, lootsContent.Get());
+        if (auto* filler = row.Get<LootItem>()) {
+            filler->InitValues(*stack.instanceBaseObject);
+            filler->SetInstanceCount(stack.currentValue);
+        }
+        row.SetActive(false);
+        rows.emplace_back(&row);
+    }
     for (const auto& item : loot) {
         if (!item || item->masterID.Empty())
             continue;

@@ -135,9 +135,18 @@ private:
     std::shared_ptr<RewardUtility::Models::Response::AddBundle> levelUpReward;
 };
 
+/// One stack of a stackable loot list: an item and how many of it.
+struct Droppable_StackableItem_Instance {
+    int currentValue = 0;
+    std::shared_ptr<DroppableItemObject> instanceBaseObject;
+};
+
 /// The loot of the mission, revealed one card at a time.
 class MissionResultLoot : public MissionResultSubcomponent {
 public:
+    /// Stacks that the canvas itself lists before the mission's loot. No drop stacks, so the
+    /// game adds none; a canvas may still author some.
+    std::vector<Droppable_StackableItem_Instance> _stackableLoot;
     engine::Ref<engine::Node> lootsContent;
     /// The row template.
     std::string lootItemTemplate;

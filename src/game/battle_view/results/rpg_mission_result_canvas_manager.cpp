@@ -127,8 +127,8 @@ void RPGMissionResultCanvasManager::OnButtonClick(const std::string& buttonName,
         engine::World::Current().RequestQuit();
     } else if (buttonName == "LevelUpConfirmButton") {
         for (auto* canvas : {completeCanvas.Get(), completeCanvasBlitz.Get()})
-            if (canvas && canvas->Node().ActiveSelf() && canvas->levelUp)
-                canvas->levelUp->OnClickConfirmButton();
+            if (canvas && canvas->Node().ActiveSelf() && canvas->_missionResultLevelUp)
+                canvas->_missionResultLevelUp->OnClickConfirmButton();
     }
 }
 

@@ -421,6 +421,18 @@ TEST_F(EffectRowTest, IconsCountTurnsLeftAndHideWhenNoneAreLeft)
     EXPECT_FALSE(icon.Node().ActiveSelf());
 }
 
+TEST_F(EffectRowTest, ResizingWaitsForTheFramesLayoutThenHangsTheRowBelowItsAnchor)
+{
+    auto& rect = engine::ui::RectOf(group->Node());
+    rect.SetSizeDelta({210, 64});
+    group->_parentTransform = &rect;
+    group->Try_Resize();
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(0, 0));
+    world.Tick(frame);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 105);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 64 * -0.67f);
+}
+
 // Unit panels ----------------------------------------------------------------------------------
 
 TEST(CharacterInfoStatsUITest, FormatsLifeDefenceAndLevel)

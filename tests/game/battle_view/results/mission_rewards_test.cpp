@@ -16,6 +16,7 @@
 #include "game/backend/player_progression_methods.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/battle/manager/mission_rewards.h"
+#include "game/battle_view/loot/loot_item.h"
 #include "game/battle_view/results/level_range_illustrator.h"
 #include "game/battle_view/results/mission_result_canvas_manager.h"
 #include "game/battle_view/results/rpg_game_manager_utility.h"
@@ -144,7 +145,7 @@ struct BattleEnd : BackendFixture {
         // The level-up popup waits for its confirm button, as a player would press it.
         for (int second = 0; second < 15; ++second) {
             Tick(1);
-            auto& levelUp = *screen.completeCanvas->levelUp;
+            auto& levelUp = *screen.completeCanvas->_missionResultLevelUp;
             if (levelUp.popup->ActiveSelf() && levelUp.state() == MissionResultSubcomponent::State::Playing)
                 levelUp.OnClickConfirmButton();
         }
@@ -181,10 +182,10 @@ TEST_F(BattleEnd, AVictoryGrantsThePreviewOnceAndTheLootListShowsTheGrant)
 
     MissionRewards::FillOnGameOver(true, 4, std::nullopt, "RPGCombatScene_Zel");
     auto& screen = ShowResults();
-    auto& loot = *screen.completeCanvas->loot;
+    auto& loot = *screen.completeCanvas->_missionResultLoot;
     EXPECT_EQ(loot.rowCount(), preview.size());
     EXPECT_EQ(loot.state(), MissionResultSubcomponent::State::Finished);
-    EXPECT_EQ(screen.completeCanvas->stars->starRating(), 3);
+    EXPECT_EQ(screen.completeCanvas->_missionResultStars->starRating(), 3);
 
     // The same preview is never paid twice: a second grant is empty and lists nothing.
     const int paid = Account().GetSaveableCurrencyCurrentValue("Gold");
@@ -229,7 +230,7 @@ TEST_F(BattleEnd, GoblinCrossingPaysItsBundleIntoTheBackendInventoryAndTheAccoun
     EXPECT_EQ(Account().accountStats.currentXP, after.at("xp")) << "the device agrees with the backend";
     EXPECT_EQ(Record().experienceGained, 40);
     auto& screen = ShowResults();
-    EXPECT_EQ(screen.completeCanvas->loot->rowCount(), 3u) << "chips, gold and gems";
+    EXPECT_EQ(screen.completeCanvas->_missionResultLoot->rowCount(), 3u) << "chips, gold and gems";
 }
 
 TEST_F(BattleEnd, AnEmptyGrantShowsAnEmptyLootListNotThePreview)
@@ -245,8 +246,8 @@ TEST_F(BattleEnd, AnEmptyGrantShowsAnEmptyLootListNotThePreview)
 
     MissionRewards::FillOnGameOver(true, 8, std::nullopt, "RPGCombatScene_Zel");
     auto& screen = ShowResults();
-    EXPECT_EQ(screen.completeCanvas->loot->rowCount(), 0u);
-    EXPECT_TRUE(screen.completeCanvas->loot->emptyLabel->ActiveInHierarchy());
+    EXPECT_EQ(screen.completeCanvas->_missionResultLoot->rowCount(), 0u);
+    EXPECT_TRUE(screen.completeCanvas->_missionResultLoot->emptyLabel->ActiveInHierarchy());
 }
 
 TEST_F(BattleEnd, AFailedGrantOffersRetryAndTheMainMenuAndNeverStrandsThePlayer)
@@ -404,7 +405,7 @@ TEST_F(BattleEnd, TwoLevelsGainedFillThreeBandsAndRaiseTheLabelAtEachCompletedOn
     stats.currentXP = curve->GetXPToLevel(3) + (curve->GetXPToLevel(4) - curve->GetXPToLevel(3)) / 3;
     Record().experienceGained = stats.currentXP - from;
     auto& screen = Screen();
-    auto& xp = *screen.completeCanvas->experience;
+    auto& xp = *screen.completeCanvas->_missionResultXP;
     screen.content->SetActive(true);
     screen.completeCanvas->Node().SetActive(true);
     xp.Initialize(Record());
@@ -432,7 +433,7 @@ TEST_F(BattleEnd, ATapOnTheLevelUpPopupMovesOnWhileItStaysOpenAndItsConfirmClose
     Record().experienceGained = stats.currentXP - curve->GetXPToLevel(2);
     auto& screen = Screen();
     auto& canvas = *screen.completeCanvas;
-    auto& levelUp = *canvas.levelUp;
+    auto& levelUp = *canvas._missionResultLevelUp;
     screen.ShowMissionComplete();
     for (int frame = 0; frame < 600 && !levelUp.popup->ActiveSelf(); ++frame)
         world->Tick(1.0f / 30);
@@ -452,7 +453,7 @@ TEST_F(BattleEnd, ATapOnTheLevelUpPopupMovesOnWhileItStaysOpenAndItsConfirmClose
     Tick(4);
     levelUp.OnClickConfirmButton();
     EXPECT_FALSE(levelUp.popup->ActiveSelf());
-    EXPECT_EQ(canvas.RunningStep(), canvas.footer.Get()) << "the last step stays the running one";
+    EXPECT_EQ(canvas.RunningStep(), canvas._missionResultFooter.Get()) << "the last step stays the running one";
 }
 
 TEST_F(BattleEnd, InABlitzRaidTheCanvasLeavesOutTheAllyAndTheFooter)
@@ -470,7 +471,7 @@ TEST_F(BattleEnd, InABlitzRaidTheCanvasLeavesOutTheAllyAndTheFooter)
         level->SetLevelGameMode(played);
         canvas.Node().SetActive(false);
         canvas.Node().SetActive(true);
-        return std::pair{canvas.Steps().size(), canvas.footer->Node().ActiveSelf()};
+        return std::pair{canvas.Steps().size(), canvas._missionResultFooter->Node().ActiveSelf()};
     };
     const auto story = raidSteps(GameMode::Story);
     const auto raid = raidSteps(GameMode::BlitzRaid);
@@ -488,12 +489,14 @@ TEST_F(BattleEnd, ASecondShowingAfterAReviveReplaysEveryStepOnceWithItsRows)
     MissionRewards::FillOnGameOver(true, 12, std::nullopt, "RPGCombatScene_Zel");
     auto& screen = Screen();
     auto& canvas = *screen.completeCanvas;
-    auto& xp = *canvas.experience;
+    auto& xp = *canvas._missionResultXP;
     // A tap before the experience step ran keeps the bar where it is.
     xp.Initialize(Record());
-    const float before = canvas.experience->_xpSlider->NormalizedValue();
+    const float before = canvas._missionResultXP->_xpSlider->NormalizedValue();
     xp.Interrupt();
     EXPECT_FLOAT_EQ(xp._xpSlider->NormalizedValue(), before);
+    // A stack that the canvas lists comes first, one row with the stack's count.
+    canvas._missionResultLoot->_stackableLoot.push_back({3, Record().nonstackingLoot->front()});
 
     for (int showing = 0; showing < 2; ++showing) {
         SCOPED_TRACE(showing);
@@ -504,15 +507,18 @@ TEST_F(BattleEnd, ASecondShowingAfterAReviveReplaysEveryStepOnceWithItsRows)
         screen.ShowMissionComplete();
         for (int second = 0; second < 10; ++second) {
             Tick(1);
-            if (canvas.levelUp->popup->ActiveSelf() &&
-                canvas.levelUp->state() == MissionResultSubcomponent::State::Playing)
-                canvas.levelUp->OnClickConfirmButton();
+            if (canvas._missionResultLevelUp->popup->ActiveSelf() &&
+                canvas._missionResultLevelUp->state() == MissionResultSubcomponent::State::Playing)
+                canvas._missionResultLevelUp->OnClickConfirmButton();
         }
-        EXPECT_EQ(canvas.loot->rowCount(), items);
+        EXPECT_EQ(canvas._missionResultLoot->rowCount(), items + 1);
+        const auto* stack = canvas._missionResultLoot->lootsContent->Child(0).Get<LootItem>();
+        ASSERT_NE(stack, nullptr);
+        EXPECT_EQ(stack->instanceCount(), 3);
         for (auto* step : canvas.Steps())
             EXPECT_EQ(step->state(), MissionResultSubcomponent::State::Finished);
         EXPECT_EQ(finishes, static_cast<int>(canvas.Steps().size())) << "each step finished once";
-        EXPECT_EQ(canvas.stars->starRating(), 1);
+        EXPECT_EQ(canvas._missionResultStars->starRating(), 1);
         // A tap after the end leaves the final fill.
         const float after = xp._xpSlider->NormalizedValue();
         xp.Interrupt();
@@ -529,14 +535,14 @@ TEST_F(BattleEnd, ATapBeforeTheFirstStepIsUnheardAndTheStarsPlayAfterTheWait)
     auto& canvas = *screen.completeCanvas;
     screen.ShowMissionComplete();
     // The tap lands while the canvas still waits before its first step.
-    canvas.stars->Interrupt();
-    EXPECT_EQ(canvas.RunningStep(), canvas.stars.Get()) << "nothing listened, so the sequence stays";
+    canvas._missionResultStars->Interrupt();
+    EXPECT_EQ(canvas.RunningStep(), canvas._missionResultStars.Get()) << "nothing listened, so the sequence stays";
     Tick(canvas.DELAY_BEFORE_DETAILS + 0.05f);
-    EXPECT_EQ(canvas.stars->state(), MissionResultSubcomponent::State::Playing);
-    EXPECT_EQ(canvas.stars->resultDescription->GetText(), "You finished the mission in 1 turn");
+    EXPECT_EQ(canvas._missionResultStars->state(), MissionResultSubcomponent::State::Playing);
+    EXPECT_EQ(canvas._missionResultStars->resultDescription->GetText(), "You finished the mission in 1 turn");
     Tick(2);
-    EXPECT_NE(canvas.RunningStep(), canvas.stars.Get());
-    for (const auto& star : canvas.stars->_stars)
+    EXPECT_NE(canvas.RunningStep(), canvas._missionResultStars.Get());
+    for (const auto& star : canvas._missionResultStars->_stars)
         EXPECT_TRUE(star->isActive());
 }
 
@@ -655,7 +661,7 @@ TEST_F(BattleEnd, ALongLootListScrollsToItsLastCardAShortOneStaysCentred)
         EXPECT_FALSE(topBar.ActiveSelf());
         for (int second = 0; second < 15; ++second) {
             Tick(1);
-            auto& levelUp = *screen.completeCanvas->levelUp;
+            auto& levelUp = *screen.completeCanvas->_missionResultLevelUp;
             if (levelUp.popup->ActiveSelf() && levelUp.state() == MissionResultSubcomponent::State::Playing)
                 levelUp.OnClickConfirmButton();
         }
@@ -663,7 +669,7 @@ TEST_F(BattleEnd, ALongLootListScrollsToItsLastCardAShortOneStaysCentred)
     };
 
     auto* screen = show(7);
-    auto& loot = *screen->completeCanvas->loot;
+    auto& loot = *screen->completeCanvas->_missionResultLoot;
     ASSERT_EQ(loot.rowCount(), 7u);
     const auto& view = engine::ui::RectOf(*loot.lootsContent->Parent()).WorldRect();
     const auto& cards = loot.lootsContent->Children();
@@ -677,7 +683,7 @@ TEST_F(BattleEnd, ALongLootListScrollsToItsLastCardAShortOneStaysCentred)
     screen->Node().Destroy();
     Tick(0.1f);
 
-    auto& shortLoot = *show(2)->completeCanvas->loot;
+    auto& shortLoot = *show(2)->completeCanvas->_missionResultLoot;
     ASSERT_EQ(shortLoot.rowCount(), 2u);
     const auto& shortView = engine::ui::RectOf(*shortLoot.lootsContent->Parent()).WorldRect();
     const auto left = engine::ui::RectOf(*shortLoot.lootsContent->Children().front()).WorldRect();
