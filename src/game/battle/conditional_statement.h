@@ -87,7 +87,7 @@ struct ConditionalValue_Board {
     enum class ConditionalValue_Board_ValueSource : std::int32_t { OnBoard, Override };
     BOOST_DESCRIBE_NESTED_ENUM(ConditionalValue_Board_ValueSource, OnBoard, Override)
 
-    /// Without one, the board count is 0.
+    /// Without one, the board count is that of the tiles that have no type.
     engine::assets::DefinitionRef<HalvernCore::Match::TileType> tileType;
     ConditionalValue_Board_ValueSource valueSource = ConditionalValue_Board_ValueSource::OnBoard;
     std::int32_t overrideValue = 0;

@@ -82,7 +82,8 @@ void SpawnedTileViewer::OnDestroy()
 int SpawnedTileViewer::GetTilesOfType(const HalvernCore::Match::TileType* tileType) const
 {
     const engine::Pool* pool = engine::Pool::Find(_spawnPool);
-    if (!pool || !tileType)
+    // By identity: without a type, the tiles that have none are counted.
+    if (!pool)
         return 0;
     int count = 0;
     for (const engine::Node* node : pool->Spawned())

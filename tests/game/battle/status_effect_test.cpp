@@ -100,7 +100,10 @@ constexpr std::string_view skillContent = R"([
       "procStage": "AfterAttackDamageIsApplied", "activationConditions": "C_Struck",
       "activationExpiry": {"doesNotExpire": true}, "durationExpiry": {"baseStartValue": 2},
       "attributeModifiers": {"modifierType": "FlatOverrideValue", "modifierValue_FlatOverride": 7,
-        "ignoresDefense": true, "ignoreAffinity": true}}]}}
+        "ignoresDefense": true, "ignoreAffinity": true}},
+     {"effectToApply": "T_AttackUp", "applicationTarget": "Self", "durationExpiry": {"baseStartValue": 2},
+      "attributeModifiers": {"modifierType": "FlatOverrideValue", "modifierValue_FlatOverride": 5,
+        "attributeConditionalObject": "C_Hurt"}}]}}
 ])";
 
 class StatusFixture : public BattleFixture {
@@ -621,6 +624,24 @@ TEST_F(StatusFixture, ThornsAnswerTheAttackerAndMayFellItMidAttack)
     EXPECT_EQ(outcomes, (std::vector<bool>{true}));
     EXPECT_EQ(presentation->enemyAttacks, 1);
     EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(StatusFixture, AttributeConditionsDecideAtEachRefreshWhetherABuffCounts)
+{
+    StartSkillBattle();
+    const auto& whileHurt = Def<PassiveSkillObject>("L_Cleanses").passiveSkillData.effects()[7];
+    CharacterInstance* knight = Knight();
+    knight->CheckActiveEffects();
+    const int attack = knight->stats().offenseVal();
+    Handler().AddNewStatusEffect(whileHurt, Mage(), knight);
+    ASSERT_GE(knight->stats().currentHP(), 100);
+    EXPECT_EQ(knight->stats().offenseVal(), attack) << "kept, but the knight is not hurt";
+    knight->TryUpdateHP(50);
+    knight->CheckActiveEffects();
+    EXPECT_EQ(knight->stats().offenseVal(), attack + 5);
+    knight->OnCharacterHealed(500);
+    knight->CheckActiveEffects();
+    EXPECT_EQ(knight->stats().offenseVal(), attack);
 }
 
 TEST_F(StatusFixture, EffectsOfAClearedUnitGoWithIt)
