@@ -98,6 +98,17 @@ TEST_F(ServerPurchases, ATicketPaysForOnePullAndIsSpent)
     EXPECT_EQ(backend.Refusal(Buy("PurchaseGacha", {{"ItemId", "Ticket_Hero_Recruit"}, {"Type", "Ticket"}})),
               "You have no Recruit Ticket left.");
     EXPECT_EQ(backend.Balance(token, "GM"), gems) << "a ticket pull costs no gems";
+
+    // With as many heroes as slots the ticket stays unspent.
+    Give("Ticket_Hero_Recruit", 1);
+    const auto inventory = Inventory(token);
+    const auto& items = inventory.at("Inventory").as_array();
+    const auto heroes =
+        std::ranges::count_if(items, [](const json::value& item) { return item.at("ItemClass") == "character"; });
+    Give("Hero_Vesper", static_cast<int>(50 - heroes));
+    EXPECT_EQ(backend.Refusal(Buy("PurchaseGacha", {{"ItemId", "Ticket_Hero_Recruit"}, {"Type", "Ticket"}})),
+              "Your hero inventory is full.");
+    EXPECT_EQ(Owned(token, "Ticket_Hero_Recruit"), 1);
 }
 
 TEST_F(ServerPurchases, TheFreeRecruitmentComesOnceADay)

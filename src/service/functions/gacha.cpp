@@ -3,6 +3,7 @@
 #include "service/functions/functions.h"
 #include "service/functions/reward_grant.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
 
 namespace tavorin::service::functions {
@@ -76,6 +77,16 @@ Gacha TakeFreeGacha(Context& context, const std::string& itemId)
     return gacha;
 }
 
+// The game checks this before it asks; the server holds to it all the same.
+void NeedHeroRoom(Context& context)
+{
+    const auto cap = context.inventory.Stack(context.playerId, "Limit_CharacterCap");
+    const auto items = context.inventory.Items(context.playerId);
+    const auto heroes = std::ranges::count(items, std::string("character"), &storage::ItemRow::itemClass);
+    if (cap && heroes >= cap->remainingUses.value_or(0))
+        Refuse(ErrorCode::InvalidRequest, "Your hero inventory is full.");
+}
+
 /// Draws and grants each pull: heroes and gear as new instances, stackable items (fragments) onto their stack.
 json::object Pull(Context& context, const Gacha& gacha)
 {
@@ -109,6 +120,7 @@ Result PurchaseGacha(Context& context, const json::object& arguments)
 {
     const auto itemId = args::Text(arguments, "ItemId", 64);
     const auto type = args::Text(arguments, "Type", 16);
+    NeedHeroRoom(context);
     if (type == "Currency")
         return Pull(context, PayForGacha(context, itemId));
     if (type == "Ticket")
