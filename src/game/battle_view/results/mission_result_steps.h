@@ -114,7 +114,7 @@ class MissionResultLoot;
 /// The level-up popup with what the new level paid; its confirm button ends the step.
 class MissionResultLevelUp : public MissionResultSubcomponent {
 public:
-    engine::Ref<engine::Node> popup;
+    engine::Ref<engine::Node> levelUpPopupGO;
     engine::Ref<engine::ui::Text> fromLevelText, toLevelText;
     /// Slid into place as the popup opens; each rests at its own (0, 0). The arrow drops from
     /// above, the new level comes in from the left and the energy line rises from below.
@@ -149,7 +149,7 @@ public:
     std::vector<Droppable_StackableItem_Instance> _stackableLoot;
     engine::Ref<engine::Node> lootsContent;
     /// The row template.
-    std::string lootItemTemplate;
+    std::string lootItemPrefab;
     /// Shown when there is nothing to list.
     engine::Ref<engine::Node> emptyLabel;
     /// Scrolls the rows along when there are more than the list shows; optional.
