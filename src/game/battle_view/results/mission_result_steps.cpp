@@ -16,6 +16,7 @@
 #include "game/core/ui/scroll_auto_rect.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_interpreter.h"
+#include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 
@@ -330,10 +331,27 @@ engine::Routine MissionResultLevelUp::Animate()
     co_await engine::Seconds{0.4f};
     SlideHome(maxStaminaText.Get(), 0.2f);
 
-    if (missionResultLoot && levelUpReward) {
-        missionResultLoot->Initialize(RPGGameManagerUtility::OpenLoots(*levelUpReward, false));
-        missionResultLoot->Execute();
-    }
+    if (!missionResultLoot || !levelUpReward)
+        co_return;
+    // The reward's definitions stay held while the popup may show them.
+    auto loot = RPGGameManagerUtility::OpenLoots(*levelUpReward, false);
+    std::vector<std::string> ids;
+    for (const auto& item : loot)
+        if (item && !item->masterID.Empty())
+            ids.push_back(item->masterID.MasterId());
+    const engine::Ref<MissionResultLevelUp> self(this);
+    MasterIDManager::ReplaceHeldReferences(masterIds, std::move(ids), this, [self, loot = std::move(loot)]() mutable {
+        if (!self || !self->missionResultLoot)
+            return;
+        self->missionResultLoot->Initialize(std::move(loot));
+        self->missionResultLoot->Execute();
+    });
+}
+
+void MissionResultLevelUp::OnDestroy()
+{
+    MasterIDManager::UnloadAddressableReferences(masterIds);
+    masterIds.clear();
 }
 
 void MissionResultLevelUp::OnToLevelLanded()

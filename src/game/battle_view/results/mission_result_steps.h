@@ -128,9 +128,14 @@ public:
     void Interrupt() override { Finish(); }
     void OnClickConfirmButton();
 
+protected:
+    void OnDestroy() override;
+
 private:
     engine::Routine Animate();
     void OnToLevelLanded();
+    /// The reward's definitions, held from the popup's opening until the step is destroyed.
+    std::vector<std::string> masterIds;
     int fromLevel = 1, toLevel = 1;
     std::shared_ptr<RewardUtility::Models::Response::AddBundle> levelUpReward;
 };

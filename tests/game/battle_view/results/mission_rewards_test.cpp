@@ -431,6 +431,8 @@ TEST_F(BattleEnd, ATapOnTheLevelUpPopupMovesOnWhileItStaysOpenAndItsConfirmClose
     auto& stats = Account().accountStats;
     stats.currentXP = curve->GetXPToLevel(3) + 5;
     Record().experienceGained = stats.currentXP - curve->GetXPToLevel(2);
+    Record().levelUpReward = std::make_shared<RewardUtility::Models::Response::AddBundle>();
+    Record().levelUpReward->Currencies = {{"GM", 50}};
     auto& screen = Screen();
     auto& canvas = *screen.completeCanvas;
     auto& levelUp = *canvas._missionResultLevelUp;
@@ -445,6 +447,8 @@ TEST_F(BattleEnd, ATapOnTheLevelUpPopupMovesOnWhileItStaysOpenAndItsConfirmClose
     EXPECT_EQ(rest(*levelUp.levelToArrow), glm::vec2(0, 0));
     EXPECT_EQ(rest(levelUp.toLevelText->Node()), glm::vec2(0, 0));
     EXPECT_TRUE(levelUp.toLevelFX->ActiveSelf());
+    Tick(0.5f);
+    EXPECT_EQ(levelUp.missionResultLoot->rowCount(), 1u) << "what the new level paid";
 
     ASSERT_EQ(canvas.RunningStep(), &levelUp);
     levelUp.Interrupt();
