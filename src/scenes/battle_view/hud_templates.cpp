@@ -513,8 +513,8 @@ CharacterInfoStatsUI& StatsBody(Node& panel)
     Node& header = Box(bodyNode, "EffectsHeader", {820, 50}, {0, -285});
     body.statusEffectListHeader = &Words(header, 34, theme::text, 3);
     body.statusEffectListHeader->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    // The effects, two a row, in a list that scrolls once there are more than its four places.
-    Node& effects = Box(bodyNode, "Effects", {840, 128}, {0, -374});
+    // The effects, two a row, in a list that scrolls once there are more than four; a fifth peeks in.
+    Node& effects = Box(bodyNode, "Effects", {840, 140}, {0, -380});
     effects.Add<ui::RectMask>();
     effects.Add<ui::Image>().SetColor(Color::Clear());
     Node& list = effects.AddChild("List");
