@@ -18,12 +18,14 @@ class Text;
 } // namespace engine::ui
 class AutoScrollRect;
 
+enum class MissionResultSubcomponentState { Inactive, Playing, Finished };
+
 /// One step of a result canvas. It goes Inactive (Initialize), Playing (Execute), Finished
 /// (Finish); every step calls Finish when done, at once when it has nothing to show. Finish may
 /// run twice (an interrupt, then the step's own end), and each call moves the canvas on.
 class MissionResultSubcomponent : public engine::Component {
 public:
-    enum class State { Inactive, Playing, Finished };
+    using State = MissionResultSubcomponentState;
 
     engine::Event<> onSubcomponentFinished;
 
