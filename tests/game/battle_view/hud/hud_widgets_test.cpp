@@ -323,6 +323,27 @@ TEST_F(HudTest, CountdownPipsAreMadeOnDemandAndTheLastTurnWarns)
     EXPECT_TRUE(bar.IsLastTurnWarning());
 }
 
+TEST_F(HudTest, ABarWithoutAGlowOfItsOwnTakesTheOneUnderItsFirstPip)
+{
+    engine::RegisterTemplate("GlowPip", [](engine::Node& root) {
+        root.Add<engine::ui::Toggle>();
+        root.AddChild("LastTurn").SetActive(false);
+    });
+    engine::Node& node = world.CreateNode("Countdown");
+    auto& bar = node.Add<CharacterCountdownBar>();
+    bar.counterItemPref = "GlowPip";
+    bar.SetValues(3, 1);
+    world.Tick(frame);
+    EXPECT_FALSE(bar.IsLastTurnWarning());
+    // A change before the glow is found keeps the search going.
+    bar.SetValues(3, 1);
+    Run(1.1);
+    ASSERT_TRUE(bar.IsLastTurnWarning()) << "found a second in, and lit for the last turn";
+    EXPECT_EQ(bar.lastTurn.Get(), bar.counterItems[0]->Node().Find("LastTurn"));
+    bar.SetValues(3, 2);
+    EXPECT_FALSE(bar.IsLastTurnWarning());
+}
+
 // Status icons ---------------------------------------------------------------------------------
 
 class TestEffect : public DisplayedStatusEffect {
