@@ -190,7 +190,7 @@ public:
         if (!unit || !panel || !panel->_statsUI)
             return;
         panel->_statsUI->activeEffects.clear();
-        for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t i = 0; i < effects.size(); ++i)
             panel->_statsUI->activeEffects.emplace_back(effects[i].get());
         panel->focus = AnchorOf(unit);
         LockMarkerControl::SetWorldUIShown(false);

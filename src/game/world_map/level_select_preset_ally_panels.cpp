@@ -97,6 +97,12 @@ void LevelSelectSupportPanel::ClearPresetCards()
             continue;
         if (SelectedSupportCard() == card.Get())
             SetSelectedSupportCard(nullptr);
+        // The new cards take the same ids before these are gone at the frame's end, so these
+        // let theirs go now and not again as they go.
+        if (auto* fetcher = card->Node().Get<RectFetcherRegister>()) {
+            fetcher->Unregister();
+            fetcher->unregisterOnDisable = fetcher->unregisterOnDestroy = false;
+        }
         card->Node().Destroy();
     }
     presetCards.clear();

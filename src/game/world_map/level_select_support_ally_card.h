@@ -69,6 +69,8 @@ public:
         m_SupportAlly = ally;
         view.Show(ally);
     }
+    /// One star mark a tier, the previous ones taken away first.
+    void PopulateHeroStars(int count) { view.SetStars(count); }
     void DisposeStars() { view.SetStars(0); }
     void OnButtonClick() {}
 

@@ -9,9 +9,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/battle/units/character_instance.h"
@@ -36,6 +39,7 @@
 #include "game/core/animation/generic_animator.h"
 #include "game/core/animation/ui_animation_transforms.h"
 #include "game/heroes/info_ui_body.h"
+#include "game/heroes/skill_ui_info.h"
 #include "scenes/heroes/skill_row.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -53,7 +57,6 @@ using engine::Color;
 
 constexpr const char* hudArt = "art/battle_view/hud/";
 constexpr int effectSlots = 3;
-constexpr int infoEffectRows = 4;
 constexpr int rankStars = 6;
 
 engine::render::Sprite Art(std::string_view name)
@@ -510,23 +513,43 @@ CharacterInfoStatsUI& StatsBody(Node& panel)
     Node& header = Box(bodyNode, "EffectsHeader", {820, 50}, {0, -285});
     body.statusEffectListHeader = &Words(header, 34, theme::text, 3);
     body.statusEffectListHeader->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    for (int i = 0; i < infoEffectRows; ++i) {
-        const float x = i % 2 == 0 ? -210.0f : 210.0f;
-        const float y = -342.0f - static_cast<float>(i / 2) * 64;
-        Node& row = Box(bodyNode, fmt::format("Effect{}", i), {400, 60}, {x, y});
-        InfoEffectEntry entry;
-        entry.root = &row;
-        Node& icon = Box(row, "Icon", {54, 54}, {-170, 0});
-        entry.icon = &Picture(icon, Art("status_buff"));
-        Node& text = Box(row, "Text", {330, 56}, {30, 0});
-        auto& words = Words(text, 30, theme::text, 0, theme::textFont);
-        words.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-        words.SetShrinkToFit(true, 20);
-        entry.text = &words;
-        body.statusEffectEntries.push_back(entry);
-        row.SetActive(false);
-    }
+    // The effects, two a row, in a list that scrolls once there are more than four; a fifth peeks in.
+    Node& effects = Box(bodyNode, "Effects", {840, 140}, {0, -380});
+    effects.Add<ui::RectMask>();
+    effects.Add<ui::Image>().SetColor(Color::Clear());
+    Node& list = effects.AddChild("List");
+    auto& listRect = ui::RectOf(list);
+    listRect.SetAnchors({0, 1}, {1, 1});
+    listRect.SetPivot({0.5f, 1});
+    listRect.SetSizeDelta({0, 0});
+    listRect.SetAnchoredPosition({0, 0});
+    auto& grid = list.Add<ui::GridLayoutGroup>();
+    grid.SetCellSize({410, 60});
+    grid.SetSpacing({20, 4});
+    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(2);
+    list.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    auto& scroll = effects.Add<ui::ScrollRect>();
+    scroll.horizontal = false;
+    scroll.SetViewport(&ui::RectOf(effects));
+    scroll.SetContent(&listRect);
+    body.statusEffectPref = "InfoEffectRow";
+    body.statusEffectParent = &list;
     return body;
+}
+
+// One active effect in the panel's list: its icon and what it does.
+void BuildInfoEffectRow(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {410, 60});
+    auto& row = root.Add<SkillUIInfo>();
+    Node& icon = Box(root, "Icon", {54, 54}, {-175, 0});
+    row.icon = &Picture(icon, Art("status_buff"));
+    Node& text = Box(root, "Text", {340, 56}, {30, 0});
+    auto& words = Words(text, 30, theme::text, 0, theme::textFont);
+    words.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    words.SetShrinkToFit(true, 20);
+    row.description = &words;
 }
 
 // One row of the panel's skills list: icon, kind and cost on top, name, then the description.
@@ -651,6 +674,7 @@ void RegisterHudTemplates()
          }},
         {"HideInfoButton", BuildHideInfoButton},
         {"InfoSkillRow", BuildInfoSkillRow},
+        {"InfoEffectRow", BuildInfoEffectRow},
     });
 }
 

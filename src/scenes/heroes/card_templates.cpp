@@ -404,6 +404,8 @@ void BuildHeroSupportCardCompact(Node& root)
     Node& upper = Place(content, "Upper", {0.5f, 1}, upperSize, {0, -upperSize.y / 2});
     HeroFields(upper, face, upperSize, true, false);
     Stars(upper, face, {0, 16}, 22);
+    // The loadout's fixed allies name their cards for tutorials.
+    TutorialTarget(root);
     auto& card = root.Add<CharacterCardSupport>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     auto& owner = Text(content, "Owner", {0.5f, 0}, {size.x - 16, 36}, {0, 26}, kit::TextStyle::Caption);

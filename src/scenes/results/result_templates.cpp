@@ -96,7 +96,7 @@ Node& LootList(Node& parent, std::string name, glm::vec2 position, MissionResult
     loot._autoScrollRect = &follow;
     loot.lootItemSize = lootCardSize;
     loot.lootsContent = &row;
-    loot.lootItemTemplate = lootRowTemplate;
+    loot.lootItemPrefab = lootRowTemplate;
     auto& empty = kit::Label(area, "EmptyLoot", "No loot this time", kit::TextStyle::Body);
     empty.SetColor(theme::textMuted);
     ui::RectOf(empty.Node()).Stretch();
@@ -234,7 +234,7 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     Node* popupRoot = &popup;
     while (popupRoot->Parent() && popupRoot->Parent() != &canvas)
         popupRoot = popupRoot->Parent();
-    levelUp.popup = popupRoot;
+    levelUp.levelUpPopupGO = popupRoot;
     // The old level, the arrow and the new level side by side; the arrow and the new level slide
     // in within slots of their own, resting at the slot's middle.
     Node& levels = popup.AddChild("Levels");
@@ -261,7 +261,7 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     LootList(popup, "LevelUpLoot", {0, -90}, levelLoot);
     auto& confirm = kit::PrimaryButton(popup, "LevelUpConfirmButton", "OK", events, {360, 132});
     ui::RectOf(confirm.Node()).Place({0.5f, 0}, {360, 132}, {0, 60}, {0.5f, 0});
-    levelUp.popup->SetActive(false);
+    levelUp.levelUpPopupGO->SetActive(false);
     return manager;
 }
 

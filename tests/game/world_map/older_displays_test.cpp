@@ -19,6 +19,8 @@
 #include "game/shell/scene_transition.h"
 #include "game/social/support_character_set.h"
 #include "game/tutorials/pickable_widgets.h"
+#include "game/tutorials/rect_fetcher.h"
+#include "game/tutorials/rect_fetcher_register.h"
 #include "game/world_map/level_select_chapter_data.h"
 #include "game/world_map/level_select_character_list.h"
 #include "game/world_map/level_select_display.h"
@@ -48,6 +50,7 @@ protected:
              [](engine::Node& root) {
                  root.Add<CharacterCardSupport>();
                  root.Add<PickableButton>();
+                 root.Add<RectFetcherRegister>().registerOnEnable = false;
              }},
             {"TestAllyCard",
              [](engine::Node& root) {
@@ -118,11 +121,14 @@ TEST_F(OlderDisplays, ThePresetPanelNamesItsCardsForTutorialsAndChoosesOnlyOnATa
     ASSERT_TRUE(LevelSelectSupportAllyPanel::SelectedSupportAlly()) << "the live lists' fills compare with it";
     EXPECT_EQ(LevelSelectSupportAllyPanel::SelectedSupportAlly()->playerID(), Preset().supportAllies()[2].playerID());
 
-    // A second fill replaces the cards, and the chosen one goes with them.
+    EXPECT_TRUE(RectFetcher::Has("LevelSelect.Loadout.SupportHeroes.Ally.1")) << "tutorials can point at it";
+
+    // A second fill replaces the cards, and the chosen one goes with them; the new cards keep the ids.
     panel.PopulateSupportAllies(true);
     Tick();
     EXPECT_EQ(root.Children().size(), Preset().presets.size());
     EXPECT_EQ(LevelSelectSupportAllyPanel::SelectedSupportCard(), nullptr);
+    EXPECT_TRUE(RectFetcher::Has("LevelSelect.Loadout.SupportHeroes.Ally.1"));
 }
 
 TEST_F(OlderDisplays, TheAllyPanelShowsEachLenderWithTheHerosAttackLifeAndRank)

@@ -74,8 +74,37 @@ engine::Routine CharacterCountdownBar::Burst()
 
 void CharacterCountdownBar::LastTurn()
 {
-    if (lastTurn)
-        lastTurn->SetActive(_currentVal == 1 || _maxVal == 1);
+    if (!lastTurn)
+        return;
+    lastTurn->SetActive(_currentVal == 1 || _maxVal == 1);
+    lastTurnCheck.Stop();
+}
+
+void CharacterCountdownBar::Start()
+{
+    WorldBasedUIObject_RPG::Start();
+    if (!lastTurn)
+        lastTurnCheck.Restart(this, CheckForLastTurn());
+}
+
+engine::Routine CharacterCountdownBar::CheckForLastTurn()
+{
+    co_await engine::Seconds{1};
+    while (true) {
+        // Finding the glow runs LastTurn, which ends this check.
+        LastTurnChecker();
+        co_await engine::Seconds{2};
+    }
+}
+
+void CharacterCountdownBar::LastTurnChecker()
+{
+    if (counterItems.empty() || !counterItems.front())
+        return;
+    if (engine::Node* glow = counterItems.front()->Node().FindDeep("LastTurn")) {
+        lastTurn = glow;
+        LastTurn();
+    }
 }
 
 void LockUI::ShowLockUI()

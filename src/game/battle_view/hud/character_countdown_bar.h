@@ -20,7 +20,8 @@ public:
     std::vector<engine::Ref<engine::ui::Toggle>> counterItems;
     /// The shard burst over the pip that just went out; optional.
     engine::Ref<engine::Node> _turnFX;
-    /// The last-turn glow; optional.
+    /// The last-turn glow; optional. Without one the bar looks for a "LastTurn" glow under its
+    /// first pip, a second after it starts and every two seconds until it finds one.
     engine::Ref<engine::Node> lastTurn;
 
     int maxVal() const { return _maxVal; }
@@ -28,8 +29,14 @@ public:
     bool IsLastTurnWarning() const;
 
     void SetValues(int maxVal, int currentVal);
+    /// Takes the glow under the first pip as the last-turn glow, when there is one.
+    void LastTurnChecker();
+
+protected:
+    void Start() override;
 
 private:
+    engine::Routine CheckForLastTurn();
     void AddCounter();
     void SetCounterItem(engine::ui::Toggle& pip, bool on);
     void SetTurnFX();
@@ -39,6 +46,7 @@ private:
     int _maxVal = 0;
     int _currentVal = 0;
     engine::RoutineSlot burst;
+    engine::RoutineSlot lastTurnCheck;
 };
 
 /// The marker over the enemy the player locked as the heroes' target.

@@ -169,22 +169,31 @@ void CharacterInfoStatsUI::SetStatusEffects(const std::vector<engine::Ref<Displa
         live += effect ? 1 : 0;
     if (statusEffectListHeader)
         statusEffectListHeader->SetText(fmt::format("Active status effects ({})", live));
-    std::size_t row = 0;
+    if (!statusEffectParent || statusEffectPref.empty())
+        return;
+    for (auto& row : statusEffectPool)
+        if (row)
+            row->Node().SetActive(false);
+    std::erase_if(statusEffectPool, [](const auto& row) { return !row; });
+    std::size_t used = 0;
     for (const auto& effect : effects) {
-        if (!effect || row >= statusEffectEntries.size())
+        if (!effect)
             continue;
-        InfoEffectEntry& entry = statusEffectEntries[row++];
-        if (entry.root)
-            entry.root->SetActive(true);
-        const auto picture = effect->displaySprite();
-        if (entry.icon && !picture.Empty())
-            entry.icon->SetSprite(engine::render::Textures::Sprite(picture.key));
-        if (entry.text)
-            entry.text->SetText(TagStringReplacer::ReplaceString(effect->displayString(), *effect));
+        if (used == statusEffectPool.size()) {
+            engine::Node& node = engine::World::Current().Instantiate(statusEffectPref, statusEffectParent.Get());
+            auto* row = node.Get<SkillUIInfo>();
+            if (!row) {
+                node.Destroy();
+                return;
+            }
+            statusEffectPool.emplace_back(row);
+        }
+        SkillUIInfo& row = *statusEffectPool[used++];
+        row.Node().SetLocalPosition({0, 0, 0});
+        row.Node().SetLocalScale(1);
+        row.InitValues(effect->displaySprite(), "", "", effect->displayString(), 0, effect.Get());
+        row.Node().SetActive(true);
     }
-    for (; row < statusEffectEntries.size(); ++row)
-        if (statusEffectEntries[row].root)
-            statusEffectEntries[row].root->SetActive(false);
 }
 
 void CharacterInfoStatsUI::SetRankStars(int rank)

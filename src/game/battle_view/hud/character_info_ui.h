@@ -12,6 +12,7 @@
 class CharacterInstance;
 class CharacterSkillsInfoUI;
 class DisplayedStatusEffect;
+class SkillUIInfo;
 
 namespace engine::ui {
 class Image;
@@ -43,13 +44,6 @@ private:
     engine::RoutineSlot hideCoroutine;
 };
 
-/// One line of the panel's list of active effects.
-struct InfoEffectEntry {
-    engine::Ref<engine::Node> root;
-    engine::Ref<engine::ui::Image> icon;
-    engine::Ref<engine::ui::Text> text;
-};
-
 /// The stats of a held unit: element, name, offence, life, defence, level, active skill, rank
 /// and active effects. Every widget is optional.
 class CharacterInfoStatsUI : public CharacterGameInfoUI {
@@ -60,7 +54,10 @@ public:
     engine::Ref<engine::ui::Image> skillIcon;
     engine::Ref<engine::ui::Text> skillTitle, skillDescription, skillCost;
     engine::Ref<engine::ui::Text> statusEffectListHeader;
-    std::vector<InfoEffectEntry> statusEffectEntries;
+    /// The row template of the list of active effects, one row an effect under
+    /// `statusEffectParent`; rows are made as needed and kept for the next unit.
+    std::string statusEffectPref;
+    engine::Ref<engine::Node> statusEffectParent;
     std::vector<engine::Ref<engine::Node>> _rankStars;
 
     CharacterInstance* data() const;
@@ -79,6 +76,7 @@ public:
 
 private:
     engine::Ref<CharacterInstance> _data;
+    std::vector<engine::Ref<SkillUIInfo>> statusEffectPool;
 };
 
 /// The panel over a held unit. Showing an enemy turns the battle camera to it; hiding resets the

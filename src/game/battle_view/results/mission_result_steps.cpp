@@ -16,6 +16,7 @@
 #include "game/core/ui/scroll_auto_rect.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_interpreter.h"
+#include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 
@@ -285,8 +286,8 @@ void MissionResultXP::Interrupt()
 void MissionResultLevelUp::Initialize(const RPGMissionResultData& data)
 {
     _state = State::Inactive;
-    if (popup)
-        popup->SetActive(false);
+    if (levelUpPopupGO)
+        levelUpPopupGO->SetActive(false);
     const auto* curve = Curve();
     int now = CurrentXP();
     fromLevel = curve ? curve->GetLevelOfXP(std::max(0, now - data.experienceGained)) : 1;
@@ -307,8 +308,8 @@ void MissionResultLevelUp::Execute()
 engine::Routine MissionResultLevelUp::Animate()
 {
     co_await engine::Seconds{0.5f};
-    if (popup)
-        popup->SetActive(true);
+    if (levelUpPopupGO)
+        levelUpPopupGO->SetActive(true);
     if (fromLevelText)
         fromLevelText->SetText(fmt::format("Lv {}", fromLevel));
     if (toLevelText)
@@ -319,8 +320,8 @@ engine::Routine MissionResultLevelUp::Animate()
     PlaceAt(levelToArrow.Get(), {0, 40});
     PlaceAt(toLevelNode, {-200, 0});
     PlaceAt(maxStaminaText.Get(), {0, -42});
-    if (popup)
-        engine::anim::PunchScale(*popup, {0.2f, 0.2f, 0.2f}, 0.2f, 2, 0.2f);
+    if (levelUpPopupGO)
+        engine::anim::PunchScale(*levelUpPopupGO, {0.2f, 0.2f, 0.2f}, 0.2f, 2, 0.2f);
     co_await engine::Seconds{0.3f};
 
     SlideHome(levelToArrow.Get(), 0.2f);
@@ -330,10 +331,27 @@ engine::Routine MissionResultLevelUp::Animate()
     co_await engine::Seconds{0.4f};
     SlideHome(maxStaminaText.Get(), 0.2f);
 
-    if (missionResultLoot && levelUpReward) {
-        missionResultLoot->Initialize(RPGGameManagerUtility::OpenLoots(*levelUpReward, false));
-        missionResultLoot->Execute();
-    }
+    if (!missionResultLoot || !levelUpReward)
+        co_return;
+    // The reward's definitions stay held while the popup may show them.
+    auto loot = RPGGameManagerUtility::OpenLoots(*levelUpReward, false);
+    std::vector<std::string> ids;
+    for (const auto& item : loot)
+        if (item && !item->masterID.Empty())
+            ids.push_back(item->masterID.MasterId());
+    const engine::Ref<MissionResultLevelUp> self(this);
+    MasterIDManager::ReplaceHeldReferences(masterIds, std::move(ids), this, [self, loot = std::move(loot)]() mutable {
+        if (!self || !self->missionResultLoot)
+            return;
+        self->missionResultLoot->Initialize(std::move(loot));
+        self->missionResultLoot->Execute();
+    });
+}
+
+void MissionResultLevelUp::OnDestroy()
+{
+    MasterIDManager::UnloadAddressableReferences(masterIds);
+    masterIds.clear();
 }
 
 void MissionResultLevelUp::OnToLevelLanded()
@@ -344,8 +362,8 @@ void MissionResultLevelUp::OnToLevelLanded()
 
 void MissionResultLevelUp::OnClickConfirmButton()
 {
-    if (popup)
-        popup->SetActive(false);
+    if (levelUpPopupGO)
+        levelUpPopupGO->SetActive(false);
     Finish();
 }
 
@@ -396,7 +414,7 @@ void MissionResultLoot::MakeRows()
     for (const auto& stack : _stackableLoot) {
         if (!stack.instanceBaseObject || stack.instanceBaseObject->masterID.Empty())
             continue;
-        auto& row = engine::World::Current().Instantiate(lootItemTemplate, lootsContent.Get());
+        auto& row = engine::World::Current().Instantiate(lootItemPrefab, lootsContent.Get());
         if (auto* filler = row.Get<LootItem>()) {
             filler->InitValues(*stack.instanceBaseObject);
             filler->SetInstanceCount(stack.currentValue);
@@ -407,7 +425,7 @@ void MissionResultLoot::MakeRows()
     for (const auto& item : loot) {
         if (!item || item->masterID.Empty())
             continue;
-        auto& row = engine::World::Current().Instantiate(lootItemTemplate, lootsContent.Get());
+        auto& row = engine::World::Current().Instantiate(lootItemPrefab, lootsContent.Get());
         if (auto* filler = row.Get<LootItem>())
             filler->InitValues(*item);
         row.SetActive(false);

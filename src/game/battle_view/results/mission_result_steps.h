@@ -18,12 +18,14 @@ class Text;
 } // namespace engine::ui
 class AutoScrollRect;
 
+enum class MissionResultSubcomponentState { Inactive, Playing, Finished };
+
 /// One step of a result canvas. It goes Inactive (Initialize), Playing (Execute), Finished
 /// (Finish); every step calls Finish when done, at once when it has nothing to show. Finish may
 /// run twice (an interrupt, then the step's own end), and each call moves the canvas on.
 class MissionResultSubcomponent : public engine::Component {
 public:
-    enum class State { Inactive, Playing, Finished };
+    using State = MissionResultSubcomponentState;
 
     engine::Event<> onSubcomponentFinished;
 
@@ -114,7 +116,7 @@ class MissionResultLoot;
 /// The level-up popup with what the new level paid; its confirm button ends the step.
 class MissionResultLevelUp : public MissionResultSubcomponent {
 public:
-    engine::Ref<engine::Node> popup;
+    engine::Ref<engine::Node> levelUpPopupGO;
     engine::Ref<engine::ui::Text> fromLevelText, toLevelText;
     /// Slid into place as the popup opens; each rests at its own (0, 0). The arrow drops from
     /// above, the new level comes in from the left and the energy line rises from below.
@@ -128,9 +130,14 @@ public:
     void Interrupt() override { Finish(); }
     void OnClickConfirmButton();
 
+protected:
+    void OnDestroy() override;
+
 private:
     engine::Routine Animate();
     void OnToLevelLanded();
+    /// The reward's definitions, held from the popup's opening until the step is destroyed.
+    std::vector<std::string> masterIds;
     int fromLevel = 1, toLevel = 1;
     std::shared_ptr<RewardUtility::Models::Response::AddBundle> levelUpReward;
 };
@@ -149,7 +156,7 @@ public:
     std::vector<Droppable_StackableItem_Instance> _stackableLoot;
     engine::Ref<engine::Node> lootsContent;
     /// The row template.
-    std::string lootItemTemplate;
+    std::string lootItemPrefab;
     /// Shown when there is nothing to list.
     engine::Ref<engine::Node> emptyLabel;
     /// Scrolls the rows along when there are more than the list shows; optional.

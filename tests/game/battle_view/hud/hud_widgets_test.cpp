@@ -19,6 +19,7 @@
 #include "game/battle_view/hud/world_ui_number.h"
 #include "game/core/animation/generic_animator.h"
 #include "game/core/animation/ui_animation_transforms.h"
+#include "game/heroes/skill_ui_info.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -322,6 +323,27 @@ TEST_F(HudTest, CountdownPipsAreMadeOnDemandAndTheLastTurnWarns)
     EXPECT_TRUE(bar.IsLastTurnWarning());
 }
 
+TEST_F(HudTest, ABarWithoutAGlowOfItsOwnTakesTheOneUnderItsFirstPip)
+{
+    engine::RegisterTemplate("GlowPip", [](engine::Node& root) {
+        root.Add<engine::ui::Toggle>();
+        root.AddChild("LastTurn").SetActive(false);
+    });
+    engine::Node& node = world.CreateNode("Countdown");
+    auto& bar = node.Add<CharacterCountdownBar>();
+    bar.counterItemPref = "GlowPip";
+    bar.SetValues(3, 1);
+    world.Tick(frame);
+    EXPECT_FALSE(bar.IsLastTurnWarning());
+    // A change before the glow is found keeps the search going.
+    bar.SetValues(3, 1);
+    Run(1.1);
+    ASSERT_TRUE(bar.IsLastTurnWarning()) << "found a second in, and lit for the last turn";
+    EXPECT_EQ(bar.lastTurn.Get(), bar.counterItems[0]->Node().Find("LastTurn"));
+    bar.SetValues(3, 2);
+    EXPECT_FALSE(bar.IsLastTurnWarning());
+}
+
 // Status icons ---------------------------------------------------------------------------------
 
 class TestEffect : public DisplayedStatusEffect {
@@ -441,6 +463,31 @@ TEST(CharacterInfoStatsUITest, FormatsLifeDefenceAndLevel)
     EXPECT_EQ(CharacterInfoStatsUI::DefenseText(0.35f), "0.35");
     EXPECT_EQ(CharacterInfoStatsUI::LevelWithinTier(7, 1), 7);
     EXPECT_EQ(CharacterInfoStatsUI::LevelWithinTier(25, 2), 15);
+}
+
+// The held unit's list of effects has a row for every effect, however many, and reuses its rows.
+TEST_F(EffectRowTest, TheUnitPanelListsEveryActiveEffectInRowsItKeeps)
+{
+    engine::RegisterTemplate("TestEffectRow", [](engine::Node& root) {
+        root.Add<SkillUIInfo>().description = &root.AddChild("Text").Add<engine::ui::Text>();
+    });
+    auto& stats = world.CreateNode("Stats").Add<CharacterInfoStatsUI>();
+    stats.statusEffectListHeader = &stats.Node().AddChild("Header").Add<engine::ui::Text>();
+    stats.statusEffectPref = "TestEffectRow";
+    stats.statusEffectParent = &stats.Node().AddChild("List");
+    auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const auto& row : stats.statusEffectParent->Children())
+            if (row->ActiveSelf())
+                texts.push_back(row->Get<SkillUIInfo>()->description->GetText());
+        return texts;
+    };
+    stats.SetStatusEffects(Refs(7));
+    EXPECT_EQ(stats.statusEffectListHeader->GetText(), "Active status effects (7)");
+    EXPECT_EQ(shown(), std::vector<std::string>(7, "Defence up"));
+    stats.SetStatusEffects(Refs(2));
+    EXPECT_EQ(shown().size(), 2u);
+    EXPECT_EQ(stats.statusEffectParent->Children().size(), 7u) << "rows are kept for the next unit";
 }
 
 TEST_F(HudTest, AClosedPanelFadesAndLetsTouchesThroughAndReopeningWithinTheDelayKeepsIt)

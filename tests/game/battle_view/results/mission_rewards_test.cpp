@@ -146,7 +146,7 @@ struct BattleEnd : BackendFixture {
         for (int second = 0; second < 15; ++second) {
             Tick(1);
             auto& levelUp = *screen.completeCanvas->_missionResultLevelUp;
-            if (levelUp.popup->ActiveSelf() && levelUp.state() == MissionResultSubcomponent::State::Playing)
+            if (levelUp.levelUpPopupGO->ActiveSelf() && levelUp.state() == MissionResultSubcomponent::State::Playing)
                 levelUp.OnClickConfirmButton();
         }
         return screen;
@@ -431,13 +431,15 @@ TEST_F(BattleEnd, ATapOnTheLevelUpPopupMovesOnWhileItStaysOpenAndItsConfirmClose
     auto& stats = Account().accountStats;
     stats.currentXP = curve->GetXPToLevel(3) + 5;
     Record().experienceGained = stats.currentXP - curve->GetXPToLevel(2);
+    Record().levelUpReward = std::make_shared<RewardUtility::Models::Response::AddBundle>();
+    Record().levelUpReward->Currencies = {{"GM", 50}};
     auto& screen = Screen();
     auto& canvas = *screen.completeCanvas;
     auto& levelUp = *canvas._missionResultLevelUp;
     screen.ShowMissionComplete();
-    for (int frame = 0; frame < 600 && !levelUp.popup->ActiveSelf(); ++frame)
+    for (int frame = 0; frame < 600 && !levelUp.levelUpPopupGO->ActiveSelf(); ++frame)
         world->Tick(1.0f / 30);
-    ASSERT_TRUE(levelUp.popup->ActiveSelf());
+    ASSERT_TRUE(levelUp.levelUpPopupGO->ActiveSelf());
     EXPECT_EQ(levelUp.toLevelText->GetText(), "Lv 3");
     EXPECT_FALSE(levelUp.toLevelFX->ActiveSelf()) << "the glow waits for the new level to land";
     Tick(1.2f);
@@ -445,14 +447,16 @@ TEST_F(BattleEnd, ATapOnTheLevelUpPopupMovesOnWhileItStaysOpenAndItsConfirmClose
     EXPECT_EQ(rest(*levelUp.levelToArrow), glm::vec2(0, 0));
     EXPECT_EQ(rest(levelUp.toLevelText->Node()), glm::vec2(0, 0));
     EXPECT_TRUE(levelUp.toLevelFX->ActiveSelf());
+    Tick(0.5f);
+    EXPECT_EQ(levelUp.missionResultLoot->rowCount(), 1u) << "what the new level paid";
 
     ASSERT_EQ(canvas.RunningStep(), &levelUp);
     levelUp.Interrupt();
     EXPECT_NE(canvas.RunningStep(), &levelUp) << "a tap moves on";
-    EXPECT_TRUE(levelUp.popup->ActiveSelf()) << "and the popup stays open";
+    EXPECT_TRUE(levelUp.levelUpPopupGO->ActiveSelf()) << "and the popup stays open";
     Tick(4);
     levelUp.OnClickConfirmButton();
-    EXPECT_FALSE(levelUp.popup->ActiveSelf());
+    EXPECT_FALSE(levelUp.levelUpPopupGO->ActiveSelf());
     EXPECT_EQ(canvas.RunningStep(), canvas._missionResultFooter.Get()) << "the last step stays the running one";
 }
 
@@ -507,7 +511,7 @@ TEST_F(BattleEnd, ASecondShowingAfterAReviveReplaysEveryStepOnceWithItsRows)
         screen.ShowMissionComplete();
         for (int second = 0; second < 10; ++second) {
             Tick(1);
-            if (canvas._missionResultLevelUp->popup->ActiveSelf() &&
+            if (canvas._missionResultLevelUp->levelUpPopupGO->ActiveSelf() &&
                 canvas._missionResultLevelUp->state() == MissionResultSubcomponent::State::Playing)
                 canvas._missionResultLevelUp->OnClickConfirmButton();
         }
@@ -662,7 +666,7 @@ TEST_F(BattleEnd, ALongLootListScrollsToItsLastCardAShortOneStaysCentred)
         for (int second = 0; second < 15; ++second) {
             Tick(1);
             auto& levelUp = *screen.completeCanvas->_missionResultLevelUp;
-            if (levelUp.popup->ActiveSelf() && levelUp.state() == MissionResultSubcomponent::State::Playing)
+            if (levelUp.levelUpPopupGO->ActiveSelf() && levelUp.state() == MissionResultSubcomponent::State::Playing)
                 levelUp.OnClickConfirmButton();
         }
         return &screen;
