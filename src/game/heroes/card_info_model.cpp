@@ -24,6 +24,21 @@ void PutOnViewerLayer(engine::Node& node)
     node.SetLayer(engine::render::Layers::NameToLayer(cardModelViewerLayer), true);
 }
 
+/// Shows or hides a face's flat picture: `picture`, or `sample` when there is none.
+void ShowFlatPicture(const engine::Ref<engine::ui::Image>& image, bool show, engine::assets::PictureKey picture,
+                     const engine::assets::PictureKey& sample)
+{
+    if (!image)
+        return;
+    image->Node().SetActive(show);
+    if (!show)
+        return;
+    if (picture.Empty())
+        picture = sample;
+    if (!picture.Empty())
+        image->SetSprite(engine::render::Textures::Sprite(picture.key));
+}
+
 } // namespace
 
 engine::Node* MakeStageModel(engine::Node& parent, const std::string& key, float height)
@@ -81,18 +96,10 @@ void CardInfoPrefab_CharacterModel::InitValues(const RPGObjectData* definition)
 
 void CardInfoPrefab_CharacterModel::ShowSprite(bool show)
 {
-    if (!illustraionImage)
-        return;
-    illustraionImage->Node().SetActive(show);
-    if (!show)
-        return;
-    engine::assets::PictureKey picture = characterObject
-                                             ? characterObject->character.displayStats.GetPortraitWholeBody(Tier())
-                                             : engine::assets::PictureKey{};
-    if (picture.Empty())
-        picture = sampleIllustrationSprite;
-    if (!picture.Empty())
-        illustraionImage->SetSprite(engine::render::Textures::Sprite(picture.key));
+    ShowFlatPicture(illustraionImage, show,
+                    characterObject ? characterObject->character.displayStats.GetPortraitWholeBody(Tier())
+                                    : engine::assets::PictureKey{},
+                    sampleIllustrationSprite);
 }
 
 void CardInfoPrefab_CharacterModel::Stand(const std::string& key, float height)
@@ -175,17 +182,9 @@ void CardInfoPrefab_EquipableModel::InitValues(const RPGObjectData* definition)
 
 void CardInfoPrefab_EquipableModel::ShowSprite(bool show)
 {
-    if (!illustraionImage)
-        return;
-    illustraionImage->Node().SetActive(show);
-    if (!show)
-        return;
-    engine::assets::PictureKey picture =
-        equipableObject ? equipableObject->displaySprite() : engine::assets::PictureKey{};
-    if (picture.Empty())
-        picture = sampleIllustrationSprite;
-    if (!picture.Empty())
-        illustraionImage->SetSprite(engine::render::Textures::Sprite(picture.key));
+    ShowFlatPicture(illustraionImage, show,
+                    equipableObject ? equipableObject->displaySprite() : engine::assets::PictureKey{},
+                    sampleIllustrationSprite);
 }
 
 void CardInfoPrefab_EquipableModel::InstantiateModel()

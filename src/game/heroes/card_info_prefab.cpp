@@ -1,5 +1,6 @@
 #include "game/heroes/card_info_prefab.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/text/format.h"
@@ -220,8 +221,12 @@ void CardInfoPrefab_Character::Start()
 
 void CardInfoPrefab_Character::FlipCard()
 {
+    if (cardFlipAnimator && Node().ActiveInHierarchy())
+        cardFlipAnimator->SetTrigger(isFrontView ? "FlipBack" : "FlipFront");
     isFrontView = !isFrontView;
-    ShowSide();
+    // The animation shows the other side at its half turn; a card that is not running swaps at once.
+    if (!cardFlipAnimator || !Node().ActiveInHierarchy())
+        ShowSide();
 }
 
 void CardInfoPrefab_Character::ShowSide()

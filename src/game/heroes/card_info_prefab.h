@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace engine::anim {
+class Animator;
+}
 namespace engine::ui {
 class Graphic;
 class Image;
@@ -106,6 +109,8 @@ protected:
 /// skills and the biography.
 class CardInfoPrefab_Character : public CardInfoPrefab_CharacterBase {
 public:
+    /// Turns the card over ("FlipBack", "FlipFront"); without one the sides swap at once.
+    engine::Ref<engine::anim::Animator> cardFlipAnimator;
     engine::Ref<engine::Node> frontSide;
     engine::Ref<engine::Node> backSide;
     std::vector<engine::Ref<engine::ui::Image>> displayImages;

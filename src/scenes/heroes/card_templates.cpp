@@ -1,5 +1,7 @@
 #include "scenes/heroes/card_templates.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -442,6 +444,46 @@ void SkillRow(Node& parent, std::string name, Ref<InfoUIBody>& field, glm::vec2 
     field = Ref<InfoUIBody>(&BuildSkillRow(row, layout, "art/icons/shield"));
 }
 
+/// The card turns about its upright axis; at the half turn, edge-on, one side gives way to the other.
+std::shared_ptr<const engine::anim::Clip> Flip(std::string name, bool toBack)
+{
+    constexpr float seconds = 0.3f;
+    constexpr float half = seconds / 2;
+    auto clip = std::make_shared<engine::anim::Clip>();
+    clip->name = std::move(name);
+    clip->length = seconds;
+    engine::anim::Track turn;
+    turn.property = engine::anim::TrackProperty::LocalRotation;
+    engine::anim::Curve yaw = engine::anim::Curve::Linear(0, 0, half, 90);
+    yaw.AddKey(half + 0.001f, 270);
+    yaw.AddKey(seconds, 360);
+    turn.curves = {engine::anim::Curve::Constant(0, seconds, 0), yaw, engine::anim::Curve::Constant(0, seconds, 0)};
+    clip->tracks.push_back(std::move(turn));
+    for (const auto& [side, shownAfter] : {std::pair{"Content/Front", !toBack}, std::pair{"Content/Back", toBack}}) {
+        engine::anim::Track shown;
+        shown.path = side;
+        shown.property = engine::anim::TrackProperty::Active;
+        shown.activeSteps = {{0, !shownAfter}, {half, shownAfter}};
+        clip->tracks.push_back(std::move(shown));
+    }
+    return clip;
+}
+
+std::shared_ptr<const engine::anim::Controller> CardFlip()
+{
+    auto controller = std::make_shared<engine::anim::Controller>();
+    controller->name = "CardFlip";
+    controller->AddState({"Front", nullptr, 1, false});
+    controller->AddState({"FlipBack", Flip("FlipBack", true), 1, false});
+    controller->AddState({"FlipFront", Flip("FlipFront", false), 1, false});
+    controller->AddParameter("FlipBack", engine::anim::ParameterType::Trigger);
+    controller->AddParameter("FlipFront", engine::anim::ParameterType::Trigger);
+    controller->OnTrigger("FlipBack", "FlipBack");
+    controller->OnTrigger("FlipFront", "FlipFront");
+    controller->defaultState = "Front";
+    return controller;
+}
+
 void BuildHeroFullCard(Node& root)
 {
     const glm::vec2 size{420, 600};
@@ -473,6 +515,9 @@ void BuildHeroFullCard(Node& root)
     back.SetActive(false);
     face.frontSide = Ref<Node>(&front);
     face.backSide = Ref<Node>(&back);
+    auto& flip = root.Add<engine::anim::Animator>();
+    flip.SetController(CardFlip());
+    face.cardFlipAnimator = &flip;
     // The flip listens to a button on the card's own object.
     root.Add<ui::Button>();
     root.Add<CharacterCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/textures.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
@@ -158,6 +159,26 @@ TEST_F(Cards, AwakenMarksAndTierTopLevels)
     auto& combatFace = dynamic_cast<CardInfoPrefab_Equipable_CombatStats&>(*combat.CardInfoPrefab());
     EXPECT_EQ(TextOf(combatFace.level), "Max");
     EXPECT_EQ(StarsShown(combatFace), 0);
+}
+
+TEST_F(Cards, TheFullCardTurnsOverAndANewHeroTurnsItBackToItsFront)
+{
+    auto& card = Make("HeroFullCard").Require<CharacterCardInstance>();
+    card.Initialize(Hero("Hero_Aster", "f1"), 0, 1, {});
+    auto& face = dynamic_cast<CardInfoPrefab_Character&>(*card.CardInfoPrefab());
+    ASSERT_TRUE(face.cardFlipAnimator);
+    face.FlipCard();
+    EXPECT_FALSE(face.IsFrontView());
+    EXPECT_TRUE(face.frontSide->ActiveSelf()) << "the front stays until the card is edge-on";
+    Run(0.4f);
+    EXPECT_FALSE(face.frontSide->ActiveSelf());
+    EXPECT_TRUE(face.backSide->ActiveSelf());
+
+    card.Initialize(Hero("Hero_Bramble", "f2"), 0, 1, {});
+    EXPECT_TRUE(face.IsFrontView());
+    Run(0.4f);
+    EXPECT_TRUE(face.frontSide->ActiveSelf());
+    EXPECT_FALSE(face.backSide->ActiveSelf());
 }
 
 TEST_F(Cards, CardWidgetsKeepIndexAndScaleAddHandlersAndRefuseOtherRecords)
