@@ -353,10 +353,14 @@ void EntityGroup_Enemy::Show_HeroInfo()
     CharacterInstanceWorld* model = worldInstance();
     panel->focus = model ? &model->worldUIOffset() : nullptr;
     Manager().ShowInfoPanel(*panel, *unit);
+    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
+        boss->Show(false);
 }
 
 void EntityGroup_Enemy::Hide_HeroInfo()
 {
     if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance())
         panel->Hide(infoHideDelay);
+    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
+        boss->Show(true);
 }
