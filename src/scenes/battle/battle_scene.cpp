@@ -277,18 +277,26 @@ template <class Kind> Kind& UISpawner(Node& manager, std::string name, std::stri
     return spawner;
 }
 
+/// A side's battle units under its manager, and their models on the side's spawn points (on the
+/// manager's node past the last point).
+template <class UnitKind> void AddUnitSpawners(EntityManager_RPG& side, std::string unitPrefab, std::string modelPrefab)
+{
+    Node& node = side.Node();
+    auto& units = Spawner<UnitKind>(node, "UnitSpawner", std::move(unitPrefab));
+    units.SetSpawnPoint(&node);
+    side._characterInstanceSpawner = &units;
+    auto& models = Spawner<EntitySpawner_World_Multi>(node, "ModelSpawner", std::move(modelPrefab));
+    models.SetSpawnPoint(&node);
+    side._worldInstanceSpawner = &models;
+}
+
 /// A hero's battle unit under the manager, its hidden model on its slot's spawn point, its portrait
 /// in the party row and the widgets hung on the portrait.
 void ConfigureHeroSpawners(EntityManager_Player& heroes, Node& portraits)
 {
     Node& node = heroes.Node();
     Node& strip = portraits.Parent() ? *portraits.Parent() : portraits;
-    auto& units = Spawner<EntitySpawner_World>(node, "UnitSpawner", "BattleUnit_Hero");
-    units.SetSpawnPoint(&node);
-    heroes._characterInstanceSpawner = &units;
-    auto& models = Spawner<EntitySpawner_World_Multi>(node, "ModelSpawner", "BattleHeroModel");
-    models.SetSpawnPoint(&node);
-    heroes._worldInstanceSpawner = &models;
+    AddUnitSpawners<EntitySpawner_World>(heroes, "BattleUnit_Hero", "BattleHeroModel");
     heroes._portraitSpawner = &UISpawner<EntitySpawner_UI>(node, "PortraitSpawner", "BattleHeroPortrait", portraits);
     heroes._damageCalcSpawner = &UISpawner<EntitySpawner_UI>(node, "DamageCalcSpawner", "DamageBubble", strip);
     heroes._effectDisplayGroupSpawner = &UISpawner<EntitySpawner_UI>(node, "EffectsSpawner", "HeroEffectRow", strip);
@@ -300,12 +308,7 @@ void ConfigureHeroSpawners(EntityManager_Player& heroes, Node& portraits)
 void ConfigureEnemySpawners(EntityManager_Enemy& enemies, Node& enemyUI)
 {
     Node& node = enemies.Node();
-    auto& units = Spawner<EntitySpawner_World_Multi>(node, "UnitSpawner", "BattleUnit_Enemy");
-    units.SetSpawnPoint(&node);
-    enemies._characterInstanceSpawner = &units;
-    auto& models = Spawner<EntitySpawner_World_Multi>(node, "ModelSpawner", "BattleEnemyUnit");
-    models.SetSpawnPoint(&node);
-    enemies._worldInstanceSpawner = &models;
+    AddUnitSpawners<EntitySpawner_World_Multi>(enemies, "BattleUnit_Enemy", "BattleEnemyUnit");
     const std::pair<engine::Ref<EntitySpawner>*, const char*> widgets[] = {
         {&enemies._hpSliderSpawner, "EnemyLifeBar"},          {&enemies._affinitySpawner, "EnemyElementBadge"},
         {&enemies._countdownBarSpawner, "EnemyCountdownBar"}, {&enemies._effectDisplayGroupSpawner, "EnemyEffectRow"},

@@ -770,40 +770,43 @@ EntityGroup_RPG* FindGroup(std::initializer_list<const EntityManager_RPG*> manag
     return nullptr;
 }
 
+/// The group `matches` finds among both sides' groups (or the heroes' alone); a miss logs `missing`.
+template <class Match>
+EntityGroup_RPG* FindGroupOrLog(std::initializer_list<const EntityManager_RPG*> managers, Match matches,
+                                const char* missing)
+{
+    EntityGroup_RPG* found = FindGroup(managers, matches);
+    if (!found)
+        spdlog::error("{}", missing);
+    return found;
+}
+
 } // namespace
 
 EntityGroup_RPG* RPGGameManager::GetEntityGroup_OfAttackFXInstance(const AttackFXInstance* aFX) const
 {
-    EntityGroup_RPG* found = aFX ? FindGroup({_playerEntityManager.Get(), _enemyEntityManager.Get()},
-                                             [aFX](const EntityGroup_RPG& g) { return g.attackFXInstance() == aFX; })
-                                 : nullptr;
-    if (!found)
-        spdlog::error("can't find attackFXInstance");
-    return found;
+    return FindGroupOrLog(
+        {_playerEntityManager.Get(), _enemyEntityManager.Get()},
+        [aFX](const EntityGroup_RPG& g) { return aFX && g.attackFXInstance() == aFX; }, "can't find attackFXInstance");
 }
 
 EntityGroup_RPG* RPGGameManager::GetEntityGroup_OfWorldInstance(const CharacterInstanceWorld* ciw) const
 {
-    EntityGroup_RPG* found = ciw ? FindGroup({_playerEntityManager.Get(), _enemyEntityManager.Get()},
-                                             [ciw](const EntityGroup_RPG& g) { return g.worldInstance() == ciw; })
-                                 : nullptr;
-    if (!found)
-        spdlog::error("can't find CharacterInstanceWorld");
-    return found;
+    return FindGroupOrLog(
+        {_playerEntityManager.Get(), _enemyEntityManager.Get()},
+        [ciw](const EntityGroup_RPG& g) { return ciw && g.worldInstance() == ciw; },
+        "can't find CharacterInstanceWorld");
 }
 
 EntityGroup_Player* RPGGameManager::GetEntityGroup_OfPortraitInstance(const CharacterInstancePortrait* cip) const
 {
-    auto* found = dynamic_cast<EntityGroup_Player*>(cip ? FindGroup({_playerEntityManager.Get()},
-                                                                    [cip](const EntityGroup_RPG& g) {
-                                                                        const auto* hero =
-                                                                            dynamic_cast<const EntityGroup_Player*>(&g);
-                                                                        return hero && hero->portraitInstance() == cip;
-                                                                    })
-                                                        : nullptr);
-    if (!found)
-        spdlog::error("can't find CharacterInstancePortrait");
-    return found;
+    return dynamic_cast<EntityGroup_Player*>(FindGroupOrLog(
+        {_playerEntityManager.Get()},
+        [cip](const EntityGroup_RPG& g) {
+            const auto* hero = dynamic_cast<const EntityGroup_Player*>(&g);
+            return cip && hero && hero->portraitInstance() == cip;
+        },
+        "can't find CharacterInstancePortrait"));
 }
 
 void RPGGameManager::OnHPRestored(CharacterInstance* healed, int val)

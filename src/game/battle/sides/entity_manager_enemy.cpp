@@ -36,11 +36,7 @@ template <class T> T* BossOrSpawned(bool boss, T* bossWidget, EntitySpawner* spa
 
 std::vector<EntityGroup_Enemy*> EntityManager_Enemy::egp_Instaneces() const
 {
-    std::vector<EntityGroup_Enemy*> out;
-    out.reserve(groups.size());
-    for (const auto& group : groups)
-        out.push_back(dynamic_cast<EntityGroup_Enemy*>(group.get()));
-    return out;
+    return GroupsAs<EntityGroup_Enemy>();
 }
 
 EntityGroup_Enemy* EntityManager_Enemy::GetEntityGroup_BySpawnedIndex(int spawnedIndex) const

@@ -36,11 +36,7 @@ template <class T> T* SpawnedFrom(EntitySpawner* spawner)
 
 std::vector<EntityGroup_Player*> EntityManager_Player::egp_Instaneces() const
 {
-    std::vector<EntityGroup_Player*> out;
-    out.reserve(groups.size());
-    for (const auto& group : groups)
-        out.push_back(dynamic_cast<EntityGroup_Player*>(group.get()));
-    return out;
+    return GroupsAs<EntityGroup_Player>();
 }
 
 void EntityManager_Player::SetPossibleWorldSpawnPoints(const std::vector<engine::Ref<engine::Node>>& possibleSpawns)

@@ -121,6 +121,15 @@ protected:
     /// The id the next group gets: the prefix and the count of groups already listed.
     std::string NextInstanceID() const;
     EntityGroup_RPG* Append(std::unique_ptr<EntityGroup_RPG> group);
+    /// The groups as groups of `Kind`, in list order; a group of another kind is an empty entry.
+    template <class Kind> std::vector<Kind*> GroupsAs() const
+    {
+        std::vector<Kind*> out;
+        out.reserve(groups.size());
+        for (const auto& group : groups)
+            out.push_back(dynamic_cast<Kind*>(group.get()));
+        return out;
+    }
     /// Spawns from `spawner` when it can, else nothing.
     static engine::Node* TrySpawn(EntitySpawner* spawner);
     /// The component of that kind on what `spawner` spawns, or nullptr when it cannot spawn.
