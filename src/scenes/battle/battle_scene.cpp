@@ -291,7 +291,8 @@ template <class UnitKind> void AddUnitSpawners(EntityManager_RPG& side, std::str
 }
 
 /// A hero's battle unit under the manager, its hidden model on its slot's spawn point, its portrait
-/// in the party row and the widgets hung on the portrait.
+/// in the party row and the widgets hung on the portrait. A hero's effects show as icons; the
+/// messages that name them rise over the enemies only.
 void ConfigureHeroSpawners(EntityManager_Player& heroes, Node& portraits)
 {
     Node& node = heroes.Node();
@@ -300,7 +301,6 @@ void ConfigureHeroSpawners(EntityManager_Player& heroes, Node& portraits)
     heroes._portraitSpawner = &UISpawner<EntitySpawner_UI>(node, "PortraitSpawner", "BattleHeroPortrait", portraits);
     heroes._damageCalcSpawner = &UISpawner<EntitySpawner_UI>(node, "DamageCalcSpawner", "DamageBubble", strip);
     heroes._effectDisplayGroupSpawner = &UISpawner<EntitySpawner_UI>(node, "EffectsSpawner", "HeroEffectRow", strip);
-    heroes._statusEventSpawner = &UISpawner<EntitySpawner_UI>(node, "StatusSpawner", "HeroStatusMessage", strip);
 }
 
 /// An enemy's battle unit under the manager, its figure on its slot's spawn point and its widgets

@@ -150,7 +150,7 @@ void BuildHeroPortrait(Node& root)
     Anchor(root, "HealingNumberParent", {0.5f, 1}, {0, 30});
     Anchor(root, "DamageCalcParent", {0.5f, 1}, {0, 60});
     Anchor(root, "EffectGroupParent", {0.5f, 0}, {0, 44});
-    Anchor(root, "StatusEventParent", {0.5f, 0}, {0, 164});
+    Anchor(root, "StatusEventParent", {0.5f, 0.5f});
     Anchor(root, "SkillReadyParent", {0.5f, 0.5f});
     Anchor(root, "ParticleVfxParent", {0.5f, 0.5f});
 }

@@ -304,12 +304,6 @@ void BuildHeroEffectRow(Node& root)
     EffectRowOn(root, icons);
 }
 
-// The messages that rise over a hero's portrait.
-void BuildHeroStatusMessage(Node& root)
-{
-    ui::RectOf(root).Place({0.5f, 0.5f}, {420, 70});
-    StatusMessageOn(root);
-}
 
 void BuildEnemyUnitHud(Node& root)
 {
@@ -718,7 +712,6 @@ void RegisterHudTemplates()
         {"EnemyEffectRow", BuildEnemyEffectRow},
         {"EnemyStatusMessage", BuildEnemyStatusMessage},
         {"HeroEffectRow", BuildHeroEffectRow},
-        {"HeroStatusMessage", BuildHeroStatusMessage},
         {"LockMarker", BuildLockMarker},
         {"LootMarker", BuildLootMarker},
         {"DamageNumber", BuildDamageNumber},
