@@ -304,7 +304,6 @@ void BuildHeroEffectRow(Node& root)
     EffectRowOn(root, icons);
 }
 
-
 void BuildEnemyUnitHud(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {320, 220});
