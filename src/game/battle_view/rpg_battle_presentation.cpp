@@ -73,11 +73,10 @@ WaveTransitionEvent EventOf(WaveTransitionHandler::WaveTransitionHandlerState st
     return WaveTransitionEvent::Idle;
 }
 
-engine::Node* PointAt(const std::vector<engine::Ref<engine::Node>>& points, int index)
+CharacterInstancePortrait* PortraitOf(const EntityGroup_RPG* group)
 {
-    if (index < 0 || index >= static_cast<int>(points.size()))
-        return nullptr;
-    return points[static_cast<std::size_t>(index)].Get();
+    const auto* hero = dynamic_cast<const EntityGroup_Player*>(group);
+    return hero ? hero->portraitInstance() : nullptr;
 }
 
 } // namespace
@@ -98,213 +97,13 @@ void RPGBattlePresentation::OnDestroy()
         instance->Reset();
 }
 
-// Units' views --------------------------------------------------------------------------------------
-
-const RPGBattlePresentation::UnitView* RPGBattlePresentation::ViewOf(const EntityGroup_RPG* group) const
-{
-    if (!group)
-        return nullptr;
-    for (const UnitView& view : views)
-        if (view.group.Get() == group)
-            return &view;
-    return nullptr;
-}
-
-engine::Node* RPGBattlePresentation::WorldModelOf(const EntityGroup_RPG* group) const
-{
-    const UnitView* view = ViewOf(group);
-    return view ? view->model.Get() : nullptr;
-}
-
-CharacterInstanceWorld* RPGBattlePresentation::EnemyViewOf(const EntityGroup_RPG* group) const
-{
-    engine::Node* model = WorldModelOf(group);
-    return model ? model->Get<CharacterInstanceWorld>() : nullptr;
-}
-
-CharacterInstancePortrait* RPGBattlePresentation::PortraitOf(const EntityGroup_RPG* group) const
-{
-    const UnitView* view = ViewOf(group);
-    engine::Node* portrait = view ? view->portrait.Get() : nullptr;
-    return portrait ? portrait->Get<CharacterInstancePortrait>() : nullptr;
-}
-
-void RPGBattlePresentation::SyncViews()
-{
-    // Views of units whose side has been spawned again go with them.
-    std::erase_if(views, [](UnitView& view) {
-        if (view.group)
-            return false;
-        if (auto* model = view.model.Get())
-            model->Destroy();
-        if (auto* portrait = view.portrait.Get())
-            portrait->Destroy();
-        if (auto* hud = view.hud.Get())
-            hud->Destroy();
-        if (auto* marker = view.lootMarker.Get())
-            marker->Destroy();
-        return true;
-    });
-    RPGGameManager* battle = RPGGameManager::Instance();
-    EnvironmentManager* stage = EnvironmentManager::Instance();
-    if (!battle || !battle->_playerEntityManager || !battle->_enemyEntityManager)
-        return;
-    auto& world = engine::World::Current();
-    int heroIndex = 0;
-    for (const auto& owned : battle->playerEntityManager().entityGroupInstances()) {
-        EntityGroup_RPG* group = owned.get();
-        const int slot = heroIndex++;
-        CharacterInstance* unit = group->characterInstance();
-        if (ViewOf(group) || !unit)
-            continue;
-        UnitView view;
-        view.group = group;
-        engine::Node* point = stage ? PointAt(stage->playerSpawnPoints(), slot) : nullptr;
-        engine::Node& model = world.Instantiate(heroModelTemplate, point ? point : &Node());
-        model.SetName("HeroModel_" + group->rpgInstanceID);
-        view.model = &model;
-        if (auto* row = portraitRow.Get()) {
-            engine::Node& portrait = world.Instantiate(portraitTemplate, row);
-            portrait.SetName("Portrait_" + std::to_string(slot));
-            if (auto* renderer = portrait.Get<CharacterInstancePortrait>())
-                renderer->Initialize(*unit);
-            view.portrait = &portrait;
-            AddHeroWidgets(view, *unit);
-        }
-        views.push_back(std::move(view));
-    }
-    for (const auto& owned : battle->enemyEntityManager().entityGroupInstances()) {
-        auto* group = dynamic_cast<EntityGroup_Enemy*>(owned.get());
-        CharacterInstance* unit = owned->characterInstance();
-        if (!group || ViewOf(group) || !unit)
-            continue;
-        engine::Node* point = stage ? PointAt(stage->enemySpawnPoints(), group->spawnedPositionIndex) : nullptr;
-        engine::Node& model = world.Instantiate(enemyTemplate, point ? point : &Node());
-        model.SetName("Enemy_" + group->rpgInstanceID);
-        if (auto* renderer = model.Get<CharacterInstanceWorld>())
-            renderer->Initialize(*unit);
-        // Authored enemies carry no gear: each holds its own default weapon.
-        if (auto* weapons = model.Get<CharacterInstanceWeapons>(); weapons && unit->characterObject())
-            weapons->TrySpawn_Weapon("", *unit->characterObject());
-        UnitView view;
-        view.group = group;
-        view.model = &model;
-        AddEnemyHud(view, *unit);
-        views.push_back(std::move(view));
-    }
-}
-
-void RPGBattlePresentation::AddEnemyHud(UnitView& view, CharacterInstance& unit)
-{
-    // The level's boss shows its widgets in the boss panel instead of over its head.
-    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance(); boss && unit.isEnemyBoss) {
-        boss->Initialize(unit);
-        return;
-    }
-    engine::Node* root = enemyHudRoot.Get();
-    if (!root)
-        return;
-    engine::Node& hud = engine::World::Current().Instantiate(enemyHudTemplate, root);
-    hud.SetName("Hud_" + view.group->rpgInstanceID);
-    if (auto* widgets = hud.Get<UnitHud>()) {
-        engine::Node* anchor = view.model ? view.model->Find("UIAnchor") : nullptr;
-        widgets->Bind(unit, anchor ? anchor : view.model.Get(), view.group.Get());
-    }
-    view.hud = &hud;
-}
-
-void RPGBattlePresentation::AddHeroWidgets(UnitView& view, CharacterInstance& unit)
-{
-    engine::Node* portrait = view.portrait.Get();
-    auto& world = engine::World::Current();
-    if (engine::Node* parent = portrait->Find("DamageCalcParent")) {
-        engine::Node& bubble = world.Instantiate(damageBubbleTemplate, parent);
-        bubble.SetActive(false);
-        view.bubble = bubble.Get<DamageUICalc>();
-    }
-    if (engine::Node* parent = portrait->Find("EffectGroupParent")) {
-        engine::Node& hud = world.Instantiate(heroHudTemplate, parent);
-        if (auto* widgets = hud.Get<UnitHud>())
-            widgets->Bind(unit, parent, view.group.Get());
-        view.hud = &hud;
-    }
-    if (ParticleWorldManager* particles = ParticleWorldManager::Instance())
-        particles->SetHeroTarget(unit, *portrait, view.bubble.Get());
-    // The portrait's ready glow follows the group's word on the hero's skill.
-    if (auto* face = portrait->Get<CharacterInstancePortrait>(); face && view.group) {
-        view.group->onSkillReadyChanged.Add(face, [face](bool ready) {
-            if (ready)
-                face->OnSkillReady();
-            else
-                face->OnSkillDepleted();
-        });
-        if (const auto* hero = dynamic_cast<const EntityGroup_Player*>(view.group.Get());
-            hero && hero->isSkillShownReady())
-            face->OnSkillReady();
-    }
-}
-
-UnitHud* RPGBattlePresentation::HudOf(const EntityGroup_RPG* group) const
-{
-    const UnitView* view = ViewOf(group);
-    engine::Node* hud = view ? view->hud.Get() : nullptr;
-    if (hud)
-        return hud->Get<UnitHud>();
-    const BossHpCountdownManager* boss = BossHpCountdownManager::Instance();
-    if (boss && group && boss->characterInstance() && boss->characterInstance() == group->characterInstance())
-        return boss->hud.Get();
-    return nullptr;
-}
-
-engine::Node* RPGBattlePresentation::NumberAnchorOf(const UnitView& view, bool hero) const
-{
-    if (hero) {
-        engine::Node* portrait = view.portrait.Get();
-        engine::Node* anchor = portrait ? portrait->Find("DamageNumberParent") : nullptr;
-        return anchor ? anchor : portrait;
-    }
-    engine::Node* model = view.model.Get();
-    engine::Node* anchor = model ? model->Find("UIAnchor") : nullptr;
-    return anchor ? anchor : model;
-}
-
-void RPGBattlePresentation::SyncEffectIcons()
-{
-    const RPGGameManager* battle = RPGGameManager::Instance();
-    if (!battle || !battle->_statusHandler)
-        return;
-    for (UnitView& view : views) {
-        UnitHud* hud = HudOf(view.group.Get());
-        CharacterInstance* unit = view.group ? view.group->characterInstance() : nullptr;
-        if (!hud || !hud->effects || !unit)
-            continue;
-        // Icons line up in order of application.
-        auto live = battle->statusHandler().GetAllEffectsOn(unit);
-        std::ranges::stable_sort(live, {}, [](const auto& effect) { return effect->globalEffectOrder(); });
-        std::vector<int> ids;
-        for (const auto& effect : live)
-            if (effect && !effect->hasExpired() && !effect->data().displaySprite.key.empty())
-                ids.push_back(effect->instanceID());
-        if (ids == view.shownEffects)
-            continue;
-        view.shownEffects = ids;
-        std::vector<engine::Ref<DisplayedStatusEffect>> shown;
-        for (const auto& effect : live)
-            if (std::ranges::find(ids, effect->instanceID()) != ids.end())
-                shown.emplace_back(effect.get());
-        hud->effects->SetEffects(std::move(shown));
-    }
-}
-
-void RPGBattlePresentation::OnEnemyWaveSpawned(int /*waveIndex*/)
-{
-    SyncViews();
-}
-
 void RPGBattlePresentation::Update()
 {
-    SyncViews();
-    SyncEffectIcons();
+    RPGGameManager* battle = RPGGameManager::Instance();
+    if (!battle || !battle->_playerEntityManager || !battle->_enemyEntityManager)
+        return;
+    battle->playerEntityManager().Show_EffectIconInstances();
+    battle->enemyEntityManager().Show_EffectIconInstances();
 }
 
 // Stage and camera -----------------------------------------------------------------------------------
@@ -314,11 +113,6 @@ void RPGBattlePresentation::InitializeStage()
     SFXManager::TriggerPlaylistClip(SoundType::BGM, AudioNames::BGM_ADVENTURE, AudioPlaylists::INGAME_PLAYLIST_BGM);
     if (EnvironmentManager* stage = EnvironmentManager::Instance())
         stage->Initialize();
-    RPGGameManager* battle = RPGGameManager::Instance();
-    if (battle && !subscribed) {
-        subscribed = true;
-        battle->onFinishSpawnEnemyWave.Add(this, &RPGBattlePresentation::OnEnemyWaveSpawned);
-    }
 }
 
 void RPGBattlePresentation::SetActiveWaypoint_EnemyWaves(int waveCount)
@@ -349,8 +143,6 @@ void RPGBattlePresentation::SetCam_Default_Snap()
 void RPGBattlePresentation::PlayWaveTransition(int waveIndex, int waveCount, bool playClose, float closeDelay,
                                                float openDelay, std::function<void(WaveTransitionEvent)> listener)
 {
-    // The heroes have spawned just before the first curtain; give them their portraits now.
-    SyncViews();
     WaveTransitionHandler* curtain = WaveTransitionHandler::Instance();
     if (!curtain) {
         // Without a curtain the wave changes at once and the turn passes on the next frame.
@@ -371,8 +163,6 @@ void RPGBattlePresentation::PlayWaveTransition(int waveIndex, int waveCount, boo
                               counter->SetWave(waveIndex, 0.5f);
                       if (listener)
                           listener(event);
-                      if (self && event == WaveTransitionEvent::CloseDone)
-                          self->SyncViews();
                   });
 }
 
@@ -401,8 +191,8 @@ void RPGBattlePresentation::AnimateCharacterAttack(EntityGroup_RPG& attacker, En
         StartRoutine(HeroAttack(&attacker, target));
         return;
     }
-    CharacterInstanceWorld* view = EnemyViewOf(&attacker);
-    if (!view || !view->figure) {
+    CharacterInstanceWorld* view = attacker.figureInstance();
+    if (!view) {
         spdlog::error("can't find CharacterInstanceWorld of {}", attacker.rpgInstanceID);
         StartRoutine(EnemyAttackWithoutFigure(&attacker));
         return;
@@ -418,7 +208,7 @@ engine::Routine RPGBattlePresentation::HeroAttack(engine::Ref<EntityGroup_RPG> a
     co_await engine::Seconds{heroHitDelay};
     if (!attacker)
         co_return;
-    if (CharacterInstanceWorld* view = EnemyViewOf(target.Get()))
+    if (CharacterInstanceWorld* view = target ? target->figureInstance() : nullptr)
         view->ShowHit();
     if (RPGCamera* camera = RPGCamera::Instance())
         camera->ShakeCamera(0.1f);
@@ -455,7 +245,8 @@ engine::Routine RPGBattlePresentation::HeroSkill(engine::Ref<EntityGroup_RPG> ca
     if (!caster)
         co_return;
     // The cast gathers over the hero's portrait; the skill lands as it fades.
-    engine::Node* portraitNode = ViewOf(caster.Get()) ? ViewOf(caster.Get())->portrait.Get() : nullptr;
+    CharacterInstancePortrait* face = PortraitOf(caster.Get());
+    engine::Node* portraitNode = face ? &face->Node() : nullptr;
     ParticleWorldManager* particles = ParticleWorldManager::Instance();
     if (particles && portraitNode)
         particles->SpawnParticle(skillCastEffect, portraitNode->Position(), ParticleWorldManager::CameraType::SystemUI);
@@ -476,40 +267,39 @@ void RPGBattlePresentation::ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG& tar
 {
     CharacterInstance* unit = target.characterInstance();
     ParticleWorldManager* particles = ParticleWorldManager::Instance();
-    if (CharacterInstanceWorld* view = EnemyViewOf(&target)) {
+    if (CharacterInstanceWorld* view = target.figureInstance()) {
         view->ShowHit();
         if (particles && unit) {
             const std::string element = boost::describe::enum_to_string(unit->element(), "Generic");
             particles->SpawnParticle(hitEffectPrefix + element, view->hitFXPosition(),
                                      ParticleWorldManager::CameraType::World);
         }
-    } else if (const UnitView* view = ViewOf(&target); view && view->portrait && particles) {
+    } else if (CharacterInstancePortrait* face = PortraitOf(&target); face && particles) {
         // A skill on a hero (a heal, a buff) sparkles on its portrait.
-        particles->SpawnParticle(skillProcEffect, view->portrait->Position(),
-                                 ParticleWorldManager::CameraType::SystemUI);
+        particles->SpawnParticle(skillProcEffect, face->Node().Position(), ParticleWorldManager::CameraType::SystemUI);
     }
     SFXManager::PlayAddressableSound(SoundType::IMPACT, "", true, 0);
 }
 
 void RPGBattlePresentation::ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices)
 {
-    UnitHud* hud = HudOf(&host);
-    if (!hud || !hud->message)
+    StatusEventUIInstance* message = host.statusEventUIInstance();
+    if (!message)
         return;
     // Messages show in white over the unit, one a second; an icon without a message still shows
     // in the unit's row of status icons.
     for (const auto& notice : notices)
         if (notice.showMessage && !notice.displayName.empty())
-            hud->message->AddEventUIData(
+            message->AddEventUIData(
                 StatusEventUIData(notice.displayName, notice.displaySprite, engine::Color::White(), true));
-    hud->message->ExecuteEventUIData();
-    SyncEffectIcons();
+    message->ExecuteEventUIData();
+    host.Show_EffectIconInstances();
 }
 
 void RPGBattlePresentation::ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx)
 {
-    const UnitView* view = ViewOf(&hero);
-    engine::Node* portrait = view ? view->portrait.Get() : nullptr;
+    CharacterInstancePortrait* face = PortraitOf(&hero);
+    engine::Node* portrait = face ? &face->Node() : nullptr;
     ParticleWorldManager* particles = ParticleWorldManager::Instance();
     engine::Pool* pool = particles ? particles->spawnPool.Get() : nullptr;
     if (!portrait || !pool || vfx.empty())
@@ -527,66 +317,6 @@ void RPGBattlePresentation::ShowPortraitVfx(EntityGroup_RPG& hero, const std::st
         fx->Init(giveBack);
     else
         StartRoutine(LaterRun(giveBack));
-}
-
-void RPGBattlePresentation::ShowDamageNumber(EntityGroup_RPG& host, int amount, DamageType type)
-{
-    const UnitView* view = ViewOf(&host);
-    NumberUIManager* numbers = NumberUIManager::Instance();
-    if (!view || !numbers)
-        return;
-    const bool hero = host.isPlayerGroup();
-    if (engine::Node* anchor = NumberAnchorOf(*view, hero))
-        numbers->ShowDamage(type, amount, anchor, hero);
-}
-
-void RPGBattlePresentation::ShowHealingNumber(EntityGroup_RPG& host, int amount)
-{
-    const UnitView* view = ViewOf(&host);
-    NumberUIManager* numbers = NumberUIManager::Instance();
-    if (!view || !numbers)
-        return;
-    const bool hero = host.isPlayerGroup();
-    if (engine::Node* anchor = NumberAnchorOf(*view, hero))
-        numbers->ShowHealing(amount, anchor, hero);
-}
-
-void RPGBattlePresentation::ShowLoot(EntityGroup_RPG& enemy)
-{
-    auto found = std::ranges::find_if(views, [&](const UnitView& v) { return v.group.Get() == &enemy; });
-    UnitView* view = found != views.end() ? &*found : nullptr;
-    engine::Node* root = enemyHudRoot.Get();
-    if (!view || !root || view->lootMarker)
-        return;
-    engine::Node& marker = engine::World::Current().Instantiate(lootMarkerTemplate, root);
-    marker.SetName("Loot_" + enemy.rpgInstanceID);
-    if (auto* follower = marker.Get<WorldBasedUIObject>()) {
-        engine::Node* anchor = view->model ? view->model->Find("UIAnchor") : nullptr;
-        follower->MatchToWorldTransform(anchor ? anchor : view->model.Get());
-    }
-    if (auto* loot = marker.Get<LootItem3D>())
-        loot->Show();
-    view->lootMarker = &marker;
-}
-
-void RPGBattlePresentation::ShowPredictedDamage(EntityGroup_RPG& hero, int value)
-{
-    const UnitView* view = ViewOf(&hero);
-    DamageUICalc* bubble = view ? view->bubble.Get() : nullptr;
-    if (!bubble)
-        return;
-    bubble->Node().SetActive(true);
-    bubble->UpdatNextValue(value);
-}
-
-void RPGBattlePresentation::HidePredictedDamage(EntityGroup_RPG& hero)
-{
-    const UnitView* view = ViewOf(&hero);
-    if (DamageUICalc* bubble = view ? view->bubble.Get() : nullptr; bubble && bubble->Node().ActiveSelf()) {
-        bubble->Hide();
-        // The next turn's prediction counts up from nothing.
-        bubble->ResetValues();
-    }
 }
 
 engine::Routine RPGBattlePresentation::EnemyAttackWithoutFigure(engine::Ref<EntityGroup_RPG> attacker)

@@ -23,6 +23,7 @@
 #include "game/battle/manager/wave_handler.h"
 #include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/sides/entity_manager_rpg.h"
+#include "game/battle/sides/entity_spawner.h"
 #include "game/battle/sides/party_display.h"
 #include "game/battle/sides/party_mana.h"
 #include "game/battle/sides/party_manager.h"
@@ -258,10 +259,69 @@ Node& BuildPortraitRow(Node& safeArea)
     return row;
 }
 
+/// A spawner of `Kind` on its own node under the manager, making `prefab`.
+template <class Kind> Kind& Spawner(Node& manager, std::string name, std::string prefab)
+{
+    auto& spawner = manager.AddChild(name).Add<Kind>();
+    spawner._spawnerLabel = std::move(name);
+    spawner._prefabToSpawn = std::move(prefab);
+    // Widgets keep the scale their templates give them.
+    spawner._keepPrefabScale = true;
+    return spawner;
+}
+
+template <class Kind> Kind& UISpawner(Node& manager, std::string name, std::string prefab, Node& parent)
+{
+    auto& spawner = Spawner<Kind>(manager, std::move(name), std::move(prefab));
+    spawner.SetSpawnPoint(&ui::RectOf(parent));
+    return spawner;
+}
+
+/// A side's battle units under its manager, and their models on the side's spawn points (on the
+/// manager's node past the last point).
+template <class UnitKind> void AddUnitSpawners(EntityManager_RPG& side, std::string unitPrefab, std::string modelPrefab)
+{
+    Node& node = side.Node();
+    auto& units = Spawner<UnitKind>(node, "UnitSpawner", std::move(unitPrefab));
+    units.SetSpawnPoint(&node);
+    side._characterInstanceSpawner = &units;
+    auto& models = Spawner<EntitySpawner_World_Multi>(node, "ModelSpawner", std::move(modelPrefab));
+    models.SetSpawnPoint(&node);
+    side._worldInstanceSpawner = &models;
+}
+
+/// A hero's battle unit under the manager, its hidden model on its slot's spawn point, its portrait
+/// in the party row and the widgets hung on the portrait. A hero's effects show as icons; the
+/// messages that name them rise over the enemies only.
+void ConfigureHeroSpawners(EntityManager_Player& heroes, Node& portraits)
+{
+    Node& node = heroes.Node();
+    Node& strip = portraits.Parent() ? *portraits.Parent() : portraits;
+    AddUnitSpawners<EntitySpawner_World>(heroes, "BattleUnit_Hero", "BattleHeroModel");
+    heroes._portraitSpawner = &UISpawner<EntitySpawner_UI>(node, "PortraitSpawner", "BattleHeroPortrait", portraits);
+    heroes._damageCalcSpawner = &UISpawner<EntitySpawner_UI>(node, "DamageCalcSpawner", "DamageBubble", strip);
+    heroes._effectDisplayGroupSpawner = &UISpawner<EntitySpawner_UI>(node, "EffectsSpawner", "HeroEffectRow", strip);
+}
+
+/// An enemy's battle unit under the manager, its figure on its slot's spawn point and its widgets
+/// over its head on the enemies' layer.
+void ConfigureEnemySpawners(EntityManager_Enemy& enemies, Node& enemyUI)
+{
+    Node& node = enemies.Node();
+    AddUnitSpawners<EntitySpawner_World_Multi>(enemies, "BattleUnit_Enemy", "BattleEnemyUnit");
+    const std::pair<engine::Ref<EntitySpawner>*, const char*> widgets[] = {
+        {&enemies._hpSliderSpawner, "EnemyLifeBar"},          {&enemies._affinitySpawner, "EnemyElementBadge"},
+        {&enemies._countdownBarSpawner, "EnemyCountdownBar"}, {&enemies._effectDisplayGroupSpawner, "EnemyEffectRow"},
+        {&enemies._statusEventSpawner, "EnemyStatusMessage"}, {&enemies._lootInstanceSpawner, "LootMarker"},
+    };
+    for (const auto& [field, prefab] : widgets)
+        *field = &UISpawner<EntitySpawner_UI>(node, std::string(prefab) + "Spawner", prefab, enemyUI);
+}
+
 /// The battle's rules on one node, wired as the manager expects; the scene's board and stage
 /// answer through the board link and the presentation.
 void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentation, ComboIndicatorUI& combo,
-                        Node& hideInfoButton, Node& manaPool)
+                        Node& hideInfoButton, Node& manaPool, Node& portraits, Node& enemyUI)
 {
     Node& root = scene.AddRoot("RPGGameManager");
     auto& playerMana = root.AddChild("PlayerMana").Add<PartyMana>();
@@ -273,11 +333,12 @@ void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentatio
     playerParty.partyMana = &playerMana;
     auto& enemyParty = root.AddChild("EnemyParty").Add<PartyManager>();
     enemyParty.partyDisplay = &enemyDisplay;
-    auto& heroes = root.AddChild("PlayerEntities").Add<EntityManager_RPG>();
-    heroes.spawnsPlayers = true;
+    auto& heroes = root.AddChild("PlayerEntities").Add<EntityManager_Player>();
     heroes._baseEntityInstanceID = "hero.";
-    auto& enemies = root.AddChild("EnemyEntities").Add<EntityManager_RPG>();
+    ConfigureHeroSpawners(heroes, portraits);
+    auto& enemies = root.AddChild("EnemyEntities").Add<EntityManager_Enemy>();
     enemies._baseEntityInstanceID = "enemy.";
+    ConfigureEnemySpawners(enemies, enemyUI);
 
     auto& board = root.AddChild("BoardLink").Add<BattleBoardLink>();
     board.comboIndicator = &combo;
@@ -490,14 +551,12 @@ void BuildBattleScene(engine::Scene& scene)
     auto& presentation = scene.AddRoot("RPGPresentation").Add<RPGBattlePresentation>();
     // Who strikes whom on the stage: attack clips fix it, launched strikes land by it.
     presentation.Node().Add<MeleeTravelManager>();
-    presentation.portraitRow = &portraits;
     auto& timerDisplay = timer.Add<MatchTimerSlider>();
     timerDisplay._timerSlider = timer.Find("Fill");
     timerDisplay._timerLabelDisplay = &timerLabel;
     presentation.matchTimer = &timerDisplay;
-    presentation.enemyHudRoot = &enemyUI;
     presentation.skillBanners = banners.Get<SkillNameUIManager>();
-    BuildBattleManager(scene, presentation, combo, hideInfo, manaPool);
+    BuildBattleManager(scene, presentation, combo, hideInfo, manaPool, portraits, enemyUI);
     BuildPlayModes(scene, *safeArea.Find("TopArea"));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle/units/character_instance.h"
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
 #include "game/battle_view/units/character_instance_grayscale_settings.h"
 #include "game/battle_view/units/character_instance_portrait.h"
@@ -76,8 +77,12 @@ void BuildEnemyUnit(Node& root)
 
 void BuildHeroModel(Node& root)
 {
-    // Heroes are shown by their portraits; the model only marks where enemies strike.
-    root.AddChild("AimPoint").SetLocalPosition({0, 1.5f, 0});
+    // Heroes are shown by their portraits; the model has no figure and only marks where enemies
+    // strike.
+    auto& view = root.Add<CharacterInstanceWorld>();
+    Node& aim = root.AddChild("AimPoint");
+    aim.SetLocalPosition({0, 1.5f, 0});
+    view._worldUIOffset = &aim;
 }
 
 void Anchor(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 position = {0, 0})
@@ -157,6 +162,9 @@ void RegisterUnitTemplates()
     engine::RegisterTemplate("BattleEnemyUnit", BuildEnemyUnit);
     engine::RegisterTemplate("BattleHeroPortrait", BuildHeroPortrait);
     engine::RegisterTemplate("BattleHeroModel", BuildHeroModel);
+    // The battle units themselves: the rules' side of a hero and of an enemy.
+    engine::RegisterTemplate("BattleUnit_Hero", [](Node& root) { root.Add<PlayerCharacterInstance>(); });
+    engine::RegisterTemplate("BattleUnit_Enemy", [](Node& root) { root.Add<EnemyCharacterInstance>(); });
 }
 
 } // namespace scenes::battle

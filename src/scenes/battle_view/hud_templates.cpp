@@ -110,9 +110,8 @@ void PlainRow(Node& node, float spacing)
 
 // Over the units --------------------------------------------------------------------------------
 
-CharacterSlider& LifeBar(Node& parent, glm::vec2 size, glm::vec2 position)
+CharacterSlider& LifeBarOn(Node& bar)
 {
-    Node& bar = Box(parent, "LifeBar", size, position);
     auto& slider = bar.Add<CharacterSlider>();
     slider.isFollowingWorldTransform = false;
     Node& back = bar.AddChild("Back");
@@ -132,6 +131,11 @@ CharacterSlider& LifeBar(Node& parent, glm::vec2 size, glm::vec2 position)
     fx._hPDmg = &ui::RectOf(trail);
     slider._hPBarFX = &fx;
     return slider;
+}
+
+CharacterSlider& LifeBar(Node& parent, glm::vec2 size, glm::vec2 position)
+{
+    return LifeBarOn(Box(parent, "LifeBar", size, position));
 }
 
 void BuildCountdownPip(Node& root)
@@ -170,9 +174,8 @@ void BuildWaveItem(Node& root)
     item.SetState(WaveItem::State::Inactive);
 }
 
-CharacterCountdownBar& CountdownBar(Node& parent, glm::vec2 position)
+CharacterCountdownBar& CountdownBarOn(Node& node)
 {
-    Node& node = Box(parent, "Countdown", {260, 44}, position);
     auto& bar = node.Add<CharacterCountdownBar>();
     bar.isFollowingWorldTransform = false;
     Node& glow = Box(node, "LastTurn", {300, 70});
@@ -191,6 +194,11 @@ CharacterCountdownBar& CountdownBar(Node& parent, glm::vec2 position)
     return bar;
 }
 
+CharacterCountdownBar& CountdownBar(Node& parent, glm::vec2 position)
+{
+    return CountdownBarOn(Box(parent, "Countdown", {260, 44}, position));
+}
+
 void BuildEffectIcon(Node& root, int index)
 {
     Node& icon = Box(root, fmt::format("Effect{}", index), {64, 64}, {(static_cast<float>(index) - 1) * 70, 0});
@@ -200,22 +208,27 @@ void BuildEffectIcon(Node& root, int index)
     instance._countdownText = &Words(count, 30, theme::text, 4);
 }
 
-EffectDisplayGroup& EffectRow(Node& parent, glm::vec2 position)
+/// The icons sit in `icons`, which may be the row itself or a scaled node inside it.
+EffectDisplayGroup& EffectRowOn(Node& row, Node& icons)
 {
-    Node& row = Box(parent, "Effects", {220, 70}, position);
     auto& group = row.Add<EffectDisplayGroup>();
     group.isFollowingWorldTransform = false;
     group.canvasGroup = &row.Add<ui::CanvasGroup>();
     for (int i = 0; i < effectSlots; ++i)
-        BuildEffectIcon(row, i);
+        BuildEffectIcon(icons, i);
     for (int i = 0; i < effectSlots; ++i)
-        group._displayinstances.emplace_back(row.Find(fmt::format("Effect{}", i))->Get<EffectDisplayInstance>());
+        group._displayinstances.emplace_back(icons.Find(fmt::format("Effect{}", i))->Get<EffectDisplayInstance>());
     return group;
 }
 
-StatusEventUIInstance& StatusMessage(Node& parent, glm::vec2 position)
+EffectDisplayGroup& EffectRow(Node& parent, glm::vec2 position)
 {
-    Node& node = Box(parent, "StatusMessage", {420, 70}, position);
+    Node& row = Box(parent, "Effects", {220, 70}, position);
+    return EffectRowOn(row, row);
+}
+
+StatusEventUIInstance& StatusMessageOn(Node& node)
+{
     auto& message = node.Add<StatusEventUIInstance>();
     message.isFollowingWorldTransform = false;
     message.rise = 60;
@@ -228,6 +241,72 @@ StatusEventUIInstance& StatusMessage(Node& parent, glm::vec2 position)
     return message;
 }
 
+StatusEventUIInstance& StatusMessage(Node& parent, glm::vec2 position)
+{
+    return StatusMessageOn(Box(parent, "StatusMessage", {420, 70}, position));
+}
+
+CharacterAffinityIndicator& ElementBadgeOn(Node& badge)
+{
+    auto& element = badge.Add<CharacterAffinityIndicator>();
+    element.isFollowingWorldTransform = false;
+    element._affinitySprite = &Picture(badge, Art("element_red"));
+    return element;
+}
+
+// One widget a template over an enemy, each following the enemy's head on its own, its centre
+// `offset` from the point it follows.
+void Hang(Node& root, glm::vec2 size, glm::vec2 offset)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, size, {0, 0}, glm::vec2(0.5f) - offset / size);
+}
+
+template <class Widget> Widget& Following(Widget& widget)
+{
+    widget.isFollowingWorldTransform = true;
+    return widget;
+}
+
+void BuildEnemyLifeBar(Node& root)
+{
+    Hang(root, {240, 34}, {14, 18});
+    Following(LifeBarOn(root));
+}
+
+void BuildEnemyElementBadge(Node& root)
+{
+    Hang(root, {58, 58}, {-124, 18});
+    Following(ElementBadgeOn(root));
+}
+
+void BuildEnemyCountdownBar(Node& root)
+{
+    Hang(root, {260, 44}, {0, 58});
+    Following(CountdownBarOn(root));
+}
+
+void BuildEnemyEffectRow(Node& root)
+{
+    Hang(root, {220, 70}, {0, -28});
+    Following(EffectRowOn(root, root));
+}
+
+void BuildEnemyStatusMessage(Node& root)
+{
+    Hang(root, {420, 70}, {0, -90});
+    Following(StatusMessageOn(root));
+}
+
+// Under a hero's portrait: its status icons, a little smaller than an enemy's.
+void BuildHeroEffectRow(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {220, 70});
+    Node& icons = root.AddChild("Icons");
+    ui::RectOf(icons).Stretch();
+    icons.SetLocalScale(0.8f);
+    EffectRowOn(root, icons);
+}
+
 void BuildEnemyUnitHud(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {320, 220});
@@ -236,11 +315,7 @@ void BuildEnemyUnitHud(Node& root)
     // Above the unit's head: pips, the life bar with its badge, then the status icons.
     hud.countdown = &CountdownBar(root, {0, 58});
     hud.lifeBar = &LifeBar(root, {240, 34}, {14, 18});
-    Node& badge = Box(root, "Element", {58, 58}, {-124, 18});
-    auto& element = badge.Add<CharacterAffinityIndicator>();
-    element.isFollowingWorldTransform = false;
-    element._affinitySprite = &Picture(badge, Art("element_red"));
-    hud.element = &element;
+    hud.element = &ElementBadgeOn(Box(root, "Element", {58, 58}, {-124, 18}));
     hud.effects = &EffectRow(root, {0, -28});
     hud.message = &StatusMessage(root, {0, -90});
 }
@@ -653,6 +728,12 @@ void RegisterHudTemplates()
         {"WaveItem", BuildWaveItem},
         {"EnemyUnitHud", BuildEnemyUnitHud},
         {"HeroStatusHud", BuildHeroStatusHud},
+        {"EnemyLifeBar", BuildEnemyLifeBar},
+        {"EnemyElementBadge", BuildEnemyElementBadge},
+        {"EnemyCountdownBar", BuildEnemyCountdownBar},
+        {"EnemyEffectRow", BuildEnemyEffectRow},
+        {"EnemyStatusMessage", BuildEnemyStatusMessage},
+        {"HeroEffectRow", BuildHeroEffectRow},
         {"LockMarker", BuildLockMarker},
         {"LootMarker", BuildLootMarker},
         {"DamageNumber", BuildDamageNumber},

@@ -25,6 +25,7 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "unit_spawners.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -237,9 +238,10 @@ protected:
         playerParty->partyMana = playerMana;
         enemyParty = &root.AddChild("EnemyParty").Add<PartyManager>();
         enemyParty->partyDisplay = enemyDisplay;
-        heroes = &root.AddChild("Heroes").Add<EntityManager_RPG>();
-        heroes->spawnsPlayers = true;
-        enemies = &root.AddChild("Enemies").Add<EntityManager_RPG>();
+        heroes = &root.AddChild("Heroes").Add<EntityManager_Player>();
+        AddUnitSpawners(*heroes, true);
+        enemies = &root.AddChild("Enemies").Add<EntityManager_Enemy>();
+        AddUnitSpawners(*enemies, false);
 
         manager = &root.Add<RPGGameManager>();
         manager->_playerParty = playerParty;
@@ -314,8 +316,8 @@ protected:
     PartyDisplay* enemyDisplay = nullptr;
     PartyManager* playerParty = nullptr;
     PartyManager* enemyParty = nullptr;
-    EntityManager_RPG* heroes = nullptr;
-    EntityManager_RPG* enemies = nullptr;
+    EntityManager_Player* heroes = nullptr;
+    EntityManager_Enemy* enemies = nullptr;
     RPGGameManager* manager = nullptr;
     TurnManager* turns = nullptr;
     WaveHandler* waves = nullptr;

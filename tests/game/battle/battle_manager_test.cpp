@@ -23,9 +23,8 @@ TEST_F(BattleFixture, StartUpSpawnsBothSidesInOrderAndStartsThePlayerTurnTwice)
     EXPECT_EQ(enemies->entityGroupInstances()[1]->rpgInstanceID, "id.changeMe.1");
     EXPECT_EQ(Enemies()[1]->Node().Name(), "EnemyEntity_ 1") << "an enemy's unit is named by its place in the wave";
     // The typed lists keep list order and leave the other kind's entries empty.
-    EXPECT_EQ(enemies->egp_Instances_Enemy().size(), 2u);
-    EXPECT_EQ(enemies->egp_Instances_Player(), (std::vector<EntityGroup_Player*>{nullptr, nullptr}));
-    EXPECT_EQ(heroes->egp_Instances_Player()[0]->characterInstance(), Heroes()[0]);
+    EXPECT_EQ(enemies->egp_Instaneces().size(), 2u);
+    EXPECT_EQ(heroes->egp_Instaneces()[0]->characterInstance(), Heroes()[0]);
     EXPECT_TRUE(playerParty->isPartyAlive());
     EXPECT_TRUE(enemyParty->isPartyAlive());
     EXPECT_TRUE(manager->isMatchInputAllowed);

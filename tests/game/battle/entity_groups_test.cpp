@@ -151,7 +151,7 @@ TEST_F(EntityGroupTest, AWaveWithAHoleKeepsSlotPlacesAndOnlyTheVeryBossRecordIsT
     for (std::size_t i = 0; i < first.size(); ++i) {
         auto* enemy = dynamic_cast<EntityGroup_Enemy*>(first[i].get());
         ASSERT_NE(enemy, nullptr);
-        EXPECT_EQ(enemy->spawnedPositionIndex, static_cast<int>(i) + 1);
+        EXPECT_EQ(enemy->spawnedPositionIndex(), static_cast<int>(i) + 1);
         EXPECT_EQ(enemy->rpgInstanceID, fmt::format("id.changeMe.{}", i));
         EXPECT_FALSE(enemy->characterInstance()->isEnemyBoss) << "an equal record of another wave is no boss";
     }

@@ -117,6 +117,10 @@ TEST_F(PortraitInputTest, APortraitPressIsATapBeforeAQuarterSecondAndAHoldAfterI
     engine::Node& node = world.CreateNode("Portrait");
     auto& portrait = node.Add<CharacterInstancePortrait>();
     portrait.unit = hero;
+    // The portrait reaches the battle through the hero's group, which holds it.
+    auto* group = dynamic_cast<EntityGroup_Player*>(manager->GetEntityGroup_OfCharacterInstance(hero));
+    ASSERT_NE(group, nullptr);
+    group->Register_PortraitInstance(&portrait);
     auto& touch = node.Add<PortraitTouchHandler>();
     touch.portrait = &portrait;
     engine::ui::PointerEventData press;

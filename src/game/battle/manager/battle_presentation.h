@@ -63,17 +63,6 @@ public:
     /// A status effect has reached a hero: the effect's visual plays on its portrait.
     virtual void ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx) = 0;
 
-    /// A number floats over a unit: damage of a kind, or healing. The rules wait on neither, so a
-    /// presentation that shows no numbers leaves these alone.
-    virtual void ShowDamageNumber(EntityGroup_RPG& /*host*/, int /*amount*/, DamageType /*type*/) {}
-    virtual void ShowHealingNumber(EntityGroup_RPG& /*host*/, int /*amount*/) {}
-    /// The damage a hero's next attack will deal, counted up over its portrait while the board
-    /// multiplies it; hidden when the attack lands or the turn ends.
-    virtual void ShowPredictedDamage(EntityGroup_RPG& /*hero*/, int /*value*/) {}
-    virtual void HidePredictedDamage(EntityGroup_RPG& /*hero*/) {}
-    /// An enemy that dropped something as it died shows its loot marker; the rules wait on nothing.
-    virtual void ShowLoot(EntityGroup_RPG& /*enemy*/) {}
-
     /// The board-side move timer under the board is reset.
     virtual void ResetMatchTimer() = 0;
     /// Victory: the victory sequence plays and then opens the complete screen.

@@ -20,7 +20,11 @@
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
 #include "game/battle_view/loot/game_loot_manager.h"
+#include "game/battle_view/loot/loot_death_event.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
+#include "game/battle_view/stage/environment_manager.h"
+#include "game/battle_view/units/character_instance_portrait.h"
+#include "game/battle_view/units/character_instance_world.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
 #include "game/core/popups/input_blocking.h"
@@ -343,6 +347,10 @@ void RPGGameManager::InitializeSubcomponents()
     DamageHandler().Initialize();
     TargetingHandler().Initialize();
     gameStateHandler().Initialize();
+    if (GameLootManager* loot = GameLootManager::Instance()) {
+        loot->SetDropTable(waveHandler().currentDropTable());
+        loot->onLootDeathEvent.Add(this, &RPGGameManager::OnLootEvent);
+    }
 }
 
 void RPGGameManager::TryInit_PlayerParty()
@@ -352,6 +360,8 @@ void RPGGameManager::TryInit_PlayerParty()
         OnPlayerWavesCleared();
         return;
     }
+    if (EnvironmentManager* stage = EnvironmentManager::Instance())
+        playerEntityManager().SetPossibleWorldSpawnPoints(stage->playerSpawnPoints());
     playerEntityManager().SpawnArrayOfEntities(
         waves.currentPlayerCharacterDataList(), waves.currentPlayerAdditionalAttackArray(),
         waves.currentPlayerAdditionalHpArray(), waves.currentPlayerCombatStatsModifiers(), {});
@@ -711,8 +721,10 @@ void RPGGameManager::OnDamageDealt(CharacterInstance* victim, int val, DamageTyp
 {
     if (!victim)
         return;
-    if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(victim))
+    if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(victim)) {
         group->Show_DamageNumbers(val, damageType);
+        group->ShowLifeOnBar();
+    }
     if (victim->isAlive()) {
         statusHandler().OnCharacterDamaged(victim, val);
         return;
@@ -732,9 +744,69 @@ void RPGGameManager::TryShowLoot(CharacterInstance* victim)
     GameLootManager* loot = GameLootManager::Instance();
     if (!loot || &GetAlliedParty(victim) != &enemyParty())
         return;
-    if (loot->RequestLootDeathEvent(victim))
-        if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(victim))
-            group->Show_Loot();
+    // The marker shows through OnLootEvent, which the loot manager raises with the drop.
+    loot->RequestLootDeathEvent(victim);
+}
+
+void RPGGameManager::OnLootEvent(const LootDeathEvent& lootDeathEvent)
+{
+    if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(lootDeathEvent.characterInstance()))
+        group->Show_Loot();
+}
+
+namespace {
+
+/// The first group of `managers`, in order, that `matches`.
+template <class Match>
+EntityGroup_RPG* FindGroup(std::initializer_list<const EntityManager_RPG*> managers, Match matches)
+{
+    for (const EntityManager_RPG* manager : managers) {
+        if (!manager)
+            continue;
+        for (const auto& group : manager->entityGroupInstances())
+            if (matches(*group))
+                return group.get();
+    }
+    return nullptr;
+}
+
+/// The group `matches` finds among both sides' groups (or the heroes' alone); a miss logs `missing`.
+template <class Match>
+EntityGroup_RPG* FindGroupOrLog(std::initializer_list<const EntityManager_RPG*> managers, Match matches,
+                                const char* missing)
+{
+    EntityGroup_RPG* found = FindGroup(managers, matches);
+    if (!found)
+        spdlog::error("{}", missing);
+    return found;
+}
+
+} // namespace
+
+EntityGroup_RPG* RPGGameManager::GetEntityGroup_OfAttackFXInstance(const AttackFXInstance* aFX) const
+{
+    return FindGroupOrLog(
+        {_playerEntityManager.Get(), _enemyEntityManager.Get()},
+        [aFX](const EntityGroup_RPG& g) { return aFX && g.attackFXInstance() == aFX; }, "can't find attackFXInstance");
+}
+
+EntityGroup_RPG* RPGGameManager::GetEntityGroup_OfWorldInstance(const CharacterInstanceWorld* ciw) const
+{
+    return FindGroupOrLog(
+        {_playerEntityManager.Get(), _enemyEntityManager.Get()},
+        [ciw](const EntityGroup_RPG& g) { return ciw && g.worldInstance() == ciw; },
+        "can't find CharacterInstanceWorld");
+}
+
+EntityGroup_Player* RPGGameManager::GetEntityGroup_OfPortraitInstance(const CharacterInstancePortrait* cip) const
+{
+    return dynamic_cast<EntityGroup_Player*>(FindGroupOrLog(
+        {_playerEntityManager.Get()},
+        [cip](const EntityGroup_RPG& g) {
+            const auto* hero = dynamic_cast<const EntityGroup_Player*>(&g);
+            return cip && hero && hero->portraitInstance() == cip;
+        },
+        "can't find CharacterInstancePortrait"));
 }
 
 void RPGGameManager::OnHPRestored(CharacterInstance* healed, int val)
@@ -808,6 +880,8 @@ void RPGGameManager::TrySpawnNextEnemyWave()
         OnEnemyWavesCleared();
         return;
     }
+    if (EnvironmentManager* stage = EnvironmentManager::Instance())
+        enemyEntityManager().SetPossibleWorldSpawnPoints(stage->enemySpawnPoints());
     enemyEntityManager().SpawnArrayOfEntities(
         waves.currentEnemyCharacterDataList(), waves.currentEnemyAdditionalAttackArray(),
         waves.currentEnemyAdditionalHpArray(), waves.currentEnemyCombatStatsModifiers(),

@@ -11,18 +11,22 @@
 #include <string>
 #include <vector>
 
+class AttackFXInstance;
 class AttackManager;
 class BattleBoard;
 class BattlePresentation;
 class CharacterAllInfoUI;
 class CharacterInstance;
 class CharacterInstancePortrait;
+class CharacterInstanceWorld;
 class ComboData;
 class DamageHandler;
+class EntityGroup_Player;
 class EntityGroup_RPG;
 class EntityManager_RPG;
 class GameStateHandler;
 class InputMode;
+class LootDeathEvent;
 class PartyManager;
 class SkillManager;
 class StatusHandler;
@@ -139,6 +143,12 @@ public:
     CharacterInstance* GetCharacterInstanceFromEnemies(const std::string& masterID) const;
     /// The group of `ci` among the player's, then the enemy's groups; nullptr when none.
     EntityGroup_RPG* GetEntityGroup_OfCharacterInstance(const CharacterInstance* ci) const;
+    /// The group holding that attack effect, world model or (heroes only) portrait; a miss is logged.
+    EntityGroup_RPG* GetEntityGroup_OfAttackFXInstance(const AttackFXInstance* aFX) const;
+    EntityGroup_RPG* GetEntityGroup_OfWorldInstance(const CharacterInstanceWorld* ciw) const;
+    EntityGroup_Player* GetEntityGroup_OfPortraitInstance(const CharacterInstancePortrait* cip) const;
+    /// The dead unit's group shows the loot marker of its drop.
+    void OnLootEvent(const LootDeathEvent& lootDeathEvent);
     /// The portrait of the hero at `index` of the player entity manager; none past the party or
     /// for a group that is not a hero's. Battle tutorials point at portraits through it.
     CharacterInstancePortrait* GetPortraitByIndex(int index) const;

@@ -18,7 +18,6 @@
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/lock_marker_control.h"
 #include "game/battle_view/hud/unit_hud.h"
-#include "game/battle_view/rpg_battle_presentation.h"
 #include "game/core/popups/input_blocking.h"
 #include "game/tutorials/extension_methods.h"
 
@@ -218,8 +217,6 @@ CharacterInstancePortrait* RPGGameManager::GetPortraitByIndex(int index) const
     const EntityGroup_RPG* group = groups[static_cast<std::size_t>(index)].get();
     const CharacterInstance* unit = group ? group->characterInstance() : nullptr;
     spdlog::info("[GetPortraitByIndex + {} = {}", index, unit ? unit->displayName() : std::string());
-    const RPGBattlePresentation* stage = RPGBattlePresentation::Instance();
-    if (!group || !group->isPlayerGroup() || !stage)
-        return nullptr;
-    return stage->PortraitOf(group);
+    const auto* hero = dynamic_cast<const EntityGroup_Player*>(group);
+    return hero ? hero->portraitInstance() : nullptr;
 }

@@ -19,6 +19,12 @@ RPGGameManager& Manager()
     return *manager;
 }
 
+EntityGroup_Enemy* EnemyGroupAt(RPGGameManager& manager, int spawnedIndex)
+{
+    auto* enemies = dynamic_cast<EntityManager_Enemy*>(&manager.enemyEntityManager());
+    return enemies ? enemies->GetEntityGroup_BySpawnedIndex(spawnedIndex) : nullptr;
+}
+
 } // namespace
 
 const PartyObject* WaveHandler::WaveData::currentWave() const
@@ -150,7 +156,7 @@ void WaveHandler::TryFocusBoss()
         return;
     }
     const int index = wave->focusCharacterIndexAtStart;
-    EntityGroup_Enemy* group = manager.enemyEntityManager().GetEntityGroup_BySpawnedIndex(index);
+    EntityGroup_Enemy* group = EnemyGroupAt(manager, index);
     if (!group || !group->characterInstance()) {
         spdlog::error("{}{}",
                       group ? "[Unable to find Focus Character @ index " : "[Unable to find EntityGroup  @ index ",
@@ -165,7 +171,7 @@ void WaveHandler::TryFocusBoss()
 engine::Routine WaveHandler::FocusBoss(int spawnedIndex)
 {
     co_await engine::Seconds{BOSS_FOCUS_DELAY};
-    EntityGroup_Enemy* group = Manager().enemyEntityManager().GetEntityGroup_BySpawnedIndex(spawnedIndex);
+    EntityGroup_Enemy* group = EnemyGroupAt(Manager(), spawnedIndex);
     if (!group || !group->characterInstance()) {
         spdlog::error("{}{}",
                       group ? "[Unable to find Focus Character @ index " : "[Unable to find EntityGroup  @ index ",

@@ -8,9 +8,12 @@
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
+#include "game/battle_view/fx/character_instance_skill_state.h"
+#include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/character_info_ui.h"
-#include "game/battle_view/hud/lock_marker_control.h"
-#include "game/battle_view/hud/unit_hud.h"
+#include "game/battle_view/hud/character_slider.h"
+#include "game/battle_view/units/character_instance_portrait.h"
+#include "game/battle_view/units/character_instance_world.h"
 #include "game/battle_view/units/unit_sounds.h"
 
 #include <spdlog/spdlog.h>
@@ -76,13 +79,6 @@ void EntityGroup_RPG::InitializeSubcomponents()
         unit->Initialize(_characterData, additionalAttack, additionalHp, combatStatsModifier);
 }
 
-void EntityGroup_RPG::Clear()
-{
-    if (CharacterInstance* unit = characterInstance())
-        unit->Node().Destroy();
-    _characterInstance.Reset();
-}
-
 void EntityGroup_RPG::Try_Animate_CharacterAttack()
 {
     UpdateCountdown();
@@ -125,6 +121,8 @@ void EntityGroup_RPG::Try_Revive(float reviveValue)
     if (!unit)
         return;
     unit->ForceSetHPPercentage(reviveValue);
+    if (CharacterSlider* bar = hpSliderinstance())
+        bar->UpdateValue(reviveValue);
     if (unit->isAlive())
         _killHandled = false;
     onRevived.Raise(reviveValue);
@@ -140,13 +138,6 @@ void EntityGroup_Player::Try_Revive(float reviveValue)
     }
 }
 
-void EntityGroup_RPG::TryToggle_EntityUI(bool val)
-{
-    const CharacterInstance* unit = characterInstance();
-    const bool standing = val && unit && unit->isAlive();
-    onEntityUIToggled.Raise(standing || (unit && unit->isEnemyBoss), standing);
-}
-
 void EntityGroup_RPG::OnEntity_SkillProcced(EntityGroup_RPG* target, bool playVFX)
 {
     RPGGameManager* manager = RPGGameManager::Instance();
@@ -154,47 +145,9 @@ void EntityGroup_RPG::OnEntity_SkillProcced(EntityGroup_RPG* target, bool playVF
         manager->presentation().ShowSkillProc(*this, *target);
 }
 
-// Numbers over the unit ---------------------------------------------------------------------------
-
-namespace {
-
-BattlePresentation* PresentationOf()
-{
-    RPGGameManager* manager = RPGGameManager::Instance();
-    return manager && manager->_presentation ? &manager->presentation() : nullptr;
-}
-
-} // namespace
-
-void EntityGroup_RPG::Show_DamageNumbers(int val, DamageType damageType)
-{
-    if (BattlePresentation* presentation = PresentationOf())
-        presentation->ShowDamageNumber(*this, val, damageType);
-}
-
-void EntityGroup_Enemy::Show_Loot()
-{
-    if (BattlePresentation* presentation = PresentationOf())
-        presentation->ShowLoot(*this);
-}
-
 void EntityGroup_RPG::OnEntity_Healed(int healAmount)
 {
-    if (BattlePresentation* presentation = PresentationOf())
-        presentation->ShowHealingNumber(*this, healAmount);
     onHealed.Raise(healAmount);
-}
-
-void EntityGroup_RPG::Show_CalculatedDamage(int newValue)
-{
-    if (BattlePresentation* presentation = PresentationOf())
-        presentation->ShowPredictedDamage(*this, newValue);
-}
-
-void EntityGroup_RPG::Hide_CalculatedDamage()
-{
-    if (BattlePresentation* presentation = PresentationOf())
-        presentation->HidePredictedDamage(*this);
 }
 
 void EntityGroup_RPG::Add_EffectInstance_ToShow(const StatusEffect& effect)
@@ -290,7 +243,53 @@ void EntityGroup_Player::ShowSkillReady(bool ready)
     if (ready == skillShownReady)
         return;
     skillShownReady = ready;
+    using SkillState = CharacterInstanceSkillUIState::SkillState;
+    if (CharacterInstanceSkillUIState* state = _skillReadyFXInstanceUI.Get())
+        state->SetState(ready ? SkillState::Ready : SkillState::NotReady);
+    // The portrait's ready glow follows the hero's skill.
+    if (CharacterInstancePortrait* portrait = portraitInstance()) {
+        if (ready)
+            portrait->OnSkillReady();
+        else
+            portrait->OnSkillDepleted();
+    }
     onSkillReadyChanged.Raise(ready);
+}
+
+void EntityGroup_Player::ShowParticleVfx(const std::string& uiVfx)
+{
+    if (uiVfx.empty())
+        return;
+    if (RPGGameManager* manager = RPGGameManager::Instance(); manager && manager->_presentation)
+        manager->presentation().ShowPortraitVfx(*this, uiVfx);
+}
+
+void EntityGroup_Player::OnPortraitInstance_Clicked()
+{
+    Manager().OnCharacterPortraitClicked(characterInstance());
+}
+
+void EntityGroup_Player::OnPortraitInstance_Held()
+{
+    Manager().OnCharacterPortraitHeld(characterInstance());
+}
+
+void EntityGroup_Enemy::OnWorldInstance_Clicked()
+{
+    Manager().OnEnemyPortraitClicked(characterInstance());
+    spdlog::info("[EntityEnemyGroup] OnWorldInstance Clicked");
+}
+
+void EntityGroup_Enemy::OnWorldInstance_Held()
+{
+    Manager().OnEnemyPortraitHeld(characterInstance());
+    spdlog::info("[EntityEnemyGroup] OnWorldInstance Held");
+}
+
+void EntityGroup_Enemy::OnPortraitInstance_Held()
+{
+    if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance(); panel && characterInstance())
+        panel->Show(*characterInstance());
 }
 
 void EntityGroup_Enemy::ResetEntityCountdowns()
@@ -351,13 +350,17 @@ void EntityGroup_Enemy::Show_HeroInfo()
     CharacterInstance* unit = characterInstance();
     if (!panel || !unit)
         return;
-    const UnitHud* hud = LockMarkerControl::HudOf(unit);
-    panel->focus = hud ? hud->anchor() : nullptr;
+    CharacterInstanceWorld* model = worldInstance();
+    panel->focus = model ? &model->worldUIOffset() : nullptr;
     Manager().ShowInfoPanel(*panel, *unit);
+    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
+        boss->Show(false);
 }
 
 void EntityGroup_Enemy::Hide_HeroInfo()
 {
     if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance())
         panel->Hide(infoHideDelay);
+    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
+        boss->Show(true);
 }

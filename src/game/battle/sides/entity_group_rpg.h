@@ -8,16 +8,38 @@
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/party_object.h"
 
+#include <glm/vec3.hpp>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+class AttackFXInstance;
+class CharacterAffinityIndicator;
+class CharacterCountdownBar;
+class CharacterGameInfoUI;
 class CharacterInstance;
+class CharacterInstancePortrait;
+class CharacterInstanceSkillState;
+class CharacterInstanceSkillUIState;
+class CharacterInstanceWeapons;
+class CharacterInstanceWorld;
+class CharacterSlider;
+class DamageFXInstance;
+class DamageUICalc;
+class EffectDisplayGroup;
+class HealingUINumber;
+class LootItem3D;
+class SkillNameUIInstance;
 class StatusEffect;
+class StatusEventUIInstance;
+class UIBasedParticleObject;
 
 /// Everything that belongs to one unit on the battlefield: the slot it was spawned from, the
-/// battle unit and (once the presentation adds them) its figure, portrait and widgets. The entity
-/// manager of its side owns it. Hero and enemy kinds override the hooks they need.
+/// battle unit and the objects its side's spawners made for it (model, portrait, widgets, effect
+/// players). The entity manager of its side owns it; the rest of the battle reaches a unit's views
+/// only through it. Hero and enemy kinds override the hooks they need. Any object may be missing:
+/// an operation skips what the group does not hold.
 class EntityGroup_RPG : public engine::Trackable {
 public:
     using QueueGroup = RPGGameQueueManager::QueueGroup;
@@ -55,8 +77,40 @@ public:
     const CharacterEnemyBehaviour& characterEnemyBehaviour() const { return _characterEnemyBehaviour; }
     const CharacterObject* characterObject() const;
     std::string masterID() const;
+    /// The unit's id on the battlefield: the slots carry no instance id of their own.
+    const std::string& entityInstanceID() const { return rpgInstanceID; }
+
     CharacterInstance* characterInstance() const;
+    CharacterInstanceWorld* worldInstance() const;
+    /// The world model when it has a figure to play (an enemy's); a hero's hidden model has none.
+    CharacterInstanceWorld* figureInstance() const;
+    CharacterSlider* hpSliderinstance() const;
+    CharacterAffinityIndicator* affinityIndicatorInstance() const;
+    EffectDisplayGroup* activeEffectsDisplayGroup() const;
+    SkillNameUIInstance* skillUIInstance() const;
+    StatusEventUIInstance* statusEventUIInstance() const;
+    DamageFXInstance* damageFXInstance() const;
+    DamageFXInstance* preAttackFXInstance() const;
+    DamageFXInstance* skillCastFXInstance() const;
+    DamageFXInstance* skillProcFXInstance() const;
+    CharacterGameInfoUI* characterInfoInstance() const;
+    AttackFXInstance* attackFXInstance() const;
+
     void Register_CharacterInstance(CharacterInstance* unit);
+    void Register_WorldInstance(CharacterInstanceWorld* instance);
+    void Register_HPSlider(CharacterSlider* instance);
+    void Register_AffinityIndicator(CharacterAffinityIndicator* instance);
+    void Register_EffectsDisplayGroup(EffectDisplayGroup* instance);
+    void Register_SkillUIInstance(SkillNameUIInstance* instance);
+    void Register_HealingUINumberInstance(HealingUINumber* instance);
+    void Register_StatusEventUIInstance(StatusEventUIInstance* instance);
+    void Register_DamageHitFXInstance(DamageFXInstance* instance);
+    void Register_PreAttackFXInstance(DamageFXInstance* instance);
+    void Register_SkillCastFXInstance(DamageFXInstance* instance);
+    void Register_SkillProcFXInstance(DamageFXInstance* instance);
+    void Register_AttackFXInstance(AttackFXInstance* instance);
+    /// Keeps the small info panel and hides it (half a second).
+    void Register_HeroInfoInstance(CharacterGameInfoUI* instance);
 
     /// The action-queue entry last added per queue group.
     std::map<QueueGroup, RPGGameQueueManager::Entry> gameQueueDataDict;
@@ -67,7 +121,10 @@ public:
 
     // Life cycle.
     virtual void InitializeSubcomponents();
+    /// Destroys the objects the side's next spawn replaces; the others stay in the scene.
     virtual void Clear();
+    virtual glm::vec3 entityWorldPosition() const;
+    virtual bool isCharacterInfoActive() const;
 
     // Attack and countdown flow.
     virtual void Try_Animate_CharacterAttack();
@@ -100,13 +157,16 @@ public:
     virtual void OnEnemyEntitiesKilled() { Hide_CalculatedDamage(); }
     virtual void OnGameOver() { TryToggle_EntityUI(false); }
 
-    // Presentation steps; the presentation fills them in.
-    virtual void Show_DamageNumbers(int val, DamageType damageType);
-    virtual void Show_CalculatedDamage(int newValue);
-    virtual void Hide_CalculatedDamage();
+    // Numbers, panels and widgets.
+    virtual void Show_DamageNumbers(int /*val*/, DamageType /*damageType*/) {}
+    virtual void Show_CalculatedDamage(int /*newValue*/) {}
+    virtual void Hide_CalculatedDamage() {}
     virtual void ResetDamageCalc() {}
-    virtual void Show_HeroInfo() {}
-    virtual void Hide_HeroInfo() {}
+    /// The HP bar moves to the unit's share of its life; a first reading snaps it.
+    void ShowLifeOnBar(bool snap = false);
+    virtual void Show_HeroInfo();
+    virtual void Hide_HeroInfo();
+    void Hide_SkillInstance();
     virtual void Show_Loot() {}
     /// Shows the unit's widgets when `val` and the unit lives (the level's boss keeps its own
     /// shown); the countdown follows `val` and the unit's life alone.
@@ -115,16 +175,45 @@ public:
     // Effects.
     virtual void CheckActiveEffects();
     virtual void Try_UpdateEffects();
+    /// The effect icons show the unit's live effects in the order they were applied.
+    void Show_EffectIconInstances();
+    void Try_ShowActiveEffects() { Show_EffectIconInstances(); }
     /// Queues the message and icon of an effect that has reached this unit.
     void Add_EffectInstance_ToShow(const StatusEffect& effect);
-    /// Shows the queued messages and icons, then refreshes the unit's effects.
+    /// Plays the queued status messages over the unit, in white, and shows the icons.
     void Show_EffectMessageEvents();
+    /// Taps and holds that the unit's views forward.
+    virtual void OnWorldInstance_Clicked() {}
+    virtual void OnWorldInstance_Held() {}
+    virtual void OnPortraitInstance_Clicked() {}
+    virtual void OnPortraitInstance_Held() {}
 
 protected:
+    /// Where numbers and messages over the unit hang.
+    virtual engine::Node* numberAnchor() const;
+    /// Re-parents `target` under `parent` at its origin at scale one.
+    static void InitUI(engine::Node* target, engine::Node* parent);
+    static void TryDestroy_EntityGroupSubcomponent(engine::Component* toDestroy);
+
     const PartySlotCharacter* _characterData = nullptr;
     CharacterEnemyBehaviour _characterEnemyBehaviour;
     engine::Ref<CharacterInstance> _characterInstance;
+    engine::Ref<CharacterInstanceWorld> _worldInstance;
+    engine::Ref<CharacterSlider> _hpSliderInstance;
+    engine::Ref<CharacterAffinityIndicator> _affinityIndicatorInstance;
+    engine::Ref<EffectDisplayGroup> _activeEffectsDisplayGroup;
+    engine::Ref<SkillNameUIInstance> _skillUIInstance;
+    engine::Ref<HealingUINumber> _healingUINumberInstance;
+    engine::Ref<StatusEventUIInstance> _statusEventUIInstance;
+    engine::Ref<DamageFXInstance> _damageHitFXInstance;
+    engine::Ref<DamageFXInstance> _preAttackFXInstance;
+    engine::Ref<DamageFXInstance> _skillCastFXInstance;
+    engine::Ref<DamageFXInstance> _skillProcFXInstance;
+    engine::Ref<CharacterGameInfoUI> _characterInfoInstance;
+    engine::Ref<AttackFXInstance> _attackFXInstance;
     std::vector<StatusEffectNotice> _pendingEffectNotices;
+    /// The instance ids of the effects the icons show; none before the first showing.
+    std::optional<std::vector<int>> _shownEffects;
     /// Whether the fall of the unit has been handled since it last stood.
     bool _killHandled = false;
 };
@@ -147,16 +236,64 @@ public:
     void OnEntity_SkillNotReady() override;
     bool isSkillShownReady() const { return skillShownReady; }
 
+    CharacterInstancePortrait* portraitInstance() const;
+    CharacterInstanceSkillState* SkillReadyFXInstance() const;
+    DamageUICalc* DamageCalcInstance() const;
+    void Register_PortraitInstance(CharacterInstancePortrait* instance);
+    void Register_DamageCalcInstance(DamageUICalc* instance);
+    void Register_SkillReadyFXInstance(CharacterInstanceSkillState* instance);
+    void Register_SkillReadyFXInstanceUI(CharacterInstanceSkillUIState* instance);
+    void Register_SkillReadyWorldFXInstance(UIBasedParticleObject* instance);
+
+    /// Hero set-up: the unit, then the portrait and the widgets hung on it.
+    void InitializeSubcomponents() override;
+    void Clear() override;
+    void Show_DamageNumbers(int val, DamageType damageType) override;
+    void OnEntity_Healed(int healAmount) override;
+    void Show_CalculatedDamage(int newValue) override;
+    void Hide_CalculatedDamage() override;
+    void ResetDamageCalc() override;
+    bool isCharacterInfoActive() const override;
+    void OnPortraitInstance_Clicked() override;
+    void OnPortraitInstance_Held() override;
+    /// A status effect's visual plays on the portrait; the ready shine comes back after it.
+    void ShowParticleVfx(const std::string& uiVfx);
+
+protected:
+    engine::Node* numberAnchor() const override;
+
 private:
     void ShowSkillReady(bool ready);
 
     bool skillShownReady = false;
+    engine::Ref<DamageUICalc> _damageCalcInstance;
+    engine::Ref<CharacterInstancePortrait> _portraitInstance;
+    engine::Ref<CharacterInstanceSkillState> _skillReadyFXInstance;
+    engine::Ref<CharacterInstanceSkillUIState> _skillReadyFXInstanceUI;
+    engine::Ref<UIBasedParticleObject> _skillReadyWorldFXInstance;
 };
 
-/// An enemy's group: its slot in the wave and its countdown.
+/// An enemy's group: its slot in the wave, its countdown, its loot marker and its weapon.
 class EntityGroup_Enemy : public EntityGroup_RPG {
 public:
-    int spawnedPositionIndex = 0;
+    int spawnedPositionIndex() const { return _spawnedPositionIndex; }
+    void SetSpawnedPositionIndex(int index) { _spawnedPositionIndex = index; }
+    CharacterCountdownBar* countdownBarInstance() const;
+    LootItem3D* lootNodeInstance() const;
+    void Register_CountdownBarInstance(CharacterCountdownBar* instance);
+    void Register_LootInstance(LootItem3D* instance);
+
+    /// Enemy set-up: the widgets follow the model's head, the model plays the unit.
+    void InitializeSubcomponents() override;
+    void Clear() override;
+    glm::vec3 entityWorldPosition() const override;
+    bool isCharacterInfoActive() const override;
+    void Show_DamageNumbers(int val, DamageType damageType) override;
+    void OnEntity_Healed(int healAmount) override;
+    void TryToggle_EntityUI(bool val) override;
+    void OnWorldInstance_Clicked() override;
+    void OnWorldInstance_Held() override;
+    void OnPortraitInstance_Held() override;
 
     void OnEntity_FinishedAttack() override { ResetEntityCountdowns(); }
     void OnEntity_CountdownFinished() override;
@@ -179,4 +316,10 @@ public:
     void Hide_HeroInfo() override;
     /// The loot marker over the dying enemy.
     void Show_Loot() override;
+
+private:
+    engine::Ref<LootItem3D> _lootNodeInstance;
+    int _spawnedPositionIndex = 0;
+    engine::Ref<CharacterCountdownBar> _countdownBarInstance;
+    engine::Ref<CharacterInstanceWeapons> _worldInstanceWeapons;
 };

@@ -3,9 +3,16 @@
 #include "engine/scene/node.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/sides/entity_group_rpg.h"
+#include "game/battle/sides/entity_spawner.h"
 #include "game/battle/status/status_handler.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
+#include "game/battle_view/fx/attack_fx_instance.h"
+#include "game/battle_view/fx/damage_fx_instance.h"
+#include "game/battle_view/hud/character_info_ui.h"
+#include "game/battle_view/hud/character_slider.h"
+#include "game/battle_view/hud/skill_name_ui.h"
+#include "game/battle_view/stage/entity_container.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -17,12 +24,6 @@
 #include <spdlog/spdlog.h>
 
 EntityManager_RPG::~EntityManager_RPG() = default;
-
-template <class F> void EntityManager_RPG::ForEachGroup(F&& visit) const
-{
-    for (const auto& group : groups)
-        visit(*group);
-}
 
 template <class F> void EntityManager_RPG::ForEachUnit(F&& visit) const
 {
@@ -60,16 +61,15 @@ std::vector<const PartySlotCharacter*> EntityManager_RPG::allCharacterData() con
     return EachOf(groups, [](const EntityGroup_RPG& group) { return group.characterData(); });
 }
 
-EntityGroup_Enemy* EntityManager_RPG::GetEntityGroup_BySpawnedIndex(int spawnedIndex) const
+EntityGroup_RPG* EntityManager_RPG::GetEntityGroup_ByInstanceID(std::string_view instanceID) const
 {
     for (const auto& group : groups)
-        if (auto* enemy = dynamic_cast<EntityGroup_Enemy*>(group.get());
-            enemy && enemy->spawnedPositionIndex == spawnedIndex)
-            return enemy;
+        if (group->entityInstanceID() == instanceID)
+            return group.get();
     return nullptr;
 }
 
-EntityGroup_RPG* EntityManager_RPG::GetEntityGroup_ByMasterID(const std::string& masterID) const
+EntityGroup_RPG* EntityManager_RPG::GetEntityGroup_ByMasterID(std::string_view masterID) const
 {
     for (const auto& group : groups)
         if (group->masterID() == masterID)
@@ -77,32 +77,24 @@ EntityGroup_RPG* EntityManager_RPG::GetEntityGroup_ByMasterID(const std::string&
     return nullptr;
 }
 
-namespace {
-
-template <class Kind> std::vector<Kind*> GroupsAs(const std::vector<std::unique_ptr<EntityGroup_RPG>>& groups)
+EntityGroup_RPG* EntityManager_RPG::GetEntityGroup_AttackFXInstance(const AttackFXInstance* attackFXInstance) const
 {
-    std::vector<Kind*> out;
-    out.reserve(groups.size());
+    if (!attackFXInstance)
+        return nullptr;
     for (const auto& group : groups)
-        out.push_back(dynamic_cast<Kind*>(group.get()));
-    return out;
-}
-
-} // namespace
-
-std::vector<EntityGroup_Player*> EntityManager_RPG::egp_Instances_Player() const
-{
-    return GroupsAs<EntityGroup_Player>(groups);
-}
-
-std::vector<EntityGroup_Enemy*> EntityManager_RPG::egp_Instances_Enemy() const
-{
-    return GroupsAs<EntityGroup_Enemy>(groups);
+        if (group->attackFXInstance() == attackFXInstance)
+            return group.get();
+    return nullptr;
 }
 
 const CharacterObject* EntityManager_RPG::Get_CO_ByID(std::string_view masterID)
 {
     return dynamic_cast<const CharacterObject*>(MasterIDManager::GetObject(masterID));
+}
+
+bool EntityManager_RPG::isCharacterInfoActive() const
+{
+    return std::ranges::any_of(groups, [](const auto& group) { return group->isCharacterInfoActive(); });
 }
 
 const Character* EntityManager_RPG::characterData_ByMasterID(std::string_view masterID)
@@ -120,6 +112,8 @@ void EntityManager_RPG::ClearEntities()
 {
     // The effects hosted by a cleared unit go with it; none may fire on a unit without a group.
     RPGGameManager* manager = RPGGameManager::Instance();
+    if (EntityContainerMaster* container = EntityContainerMaster::Instance())
+        container->ClearEnemies();
     for (const auto& group : groups) {
         if (manager && manager->_statusHandler)
             manager->statusHandler().RemoveEffectsOn(group->characterInstance());
@@ -128,22 +122,28 @@ void EntityManager_RPG::ClearEntities()
     groups.clear();
 }
 
+void EntityManager_RPG::SetPossibleWorldSpawnPoints(const std::vector<engine::Ref<engine::Node>>& possibleSpawns)
+{
+    if (EntitySpawner* spawner = _worldInstanceSpawner.Get())
+        spawner->SetPossibleSpawns(possibleSpawns);
+}
+
 void EntityManager_RPG::SpawnArrayOfEntities(
-    const std::array<const PartySlotCharacter*, SlotCount>& cdArray,
-    const std::array<int, SlotCount>& additionalAttackArray, const std::array<int, SlotCount>& additionalHpArray,
+    const SlotArray& cdArray, const std::array<int, SlotCount>& additionalAttackArray,
+    const std::array<int, SlotCount>& additionalHpArray,
     const std::array<PartyObjectCharacterCombatStatsModMultiplier, SlotCount>& csmArray,
     const std::array<CharacterEnemyBehaviour, SlotCount>& characterEnemyBehaviours)
 {
-    if (spawnsPlayers)
+    if (dynamic_cast<EntityManager_Player*>(this))
         spdlog::info("[EntityManager_Player] SPawnArrayOfEntites");
     ClearEntities();
-    // An empty slot still takes its spawn point, so a unit's slot index is its place on the stage.
     for (std::size_t i = 0; i < cdArray.size(); ++i) {
         const PartySlotCharacter* slot = cdArray[i];
-        if (!slot || !slot->Character())
+        if (!slot || slot->masterID.MasterId().empty() || !slot->Character()) {
+            OnEmptySlot();
             continue;
-        SpawnNewEntity(*slot, additionalAttackArray[i], additionalHpArray[i], csmArray[i], characterEnemyBehaviours[i],
-                       static_cast<int>(i));
+        }
+        SpawnNewEntity(*slot, additionalAttackArray[i], additionalHpArray[i], csmArray[i], characterEnemyBehaviours[i]);
     }
 }
 
@@ -163,39 +163,55 @@ bool EntityManager_RPG::IsLevelBoss(const PartySlotCharacter& characterData)
            &characterData;
 }
 
-EntityGroup_RPG*
-EntityManager_RPG::SpawnNewEntity(const PartySlotCharacter& characterData, int additionalAttack, int additionalHp,
-                                  const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier,
-                                  const CharacterEnemyBehaviour& characterEnemyBehaviour, int slotIndex)
+std::string EntityManager_RPG::NextInstanceID() const
 {
-    engine::Node& node = Node().AddChild(characterData.masterID.MasterId());
-    std::unique_ptr<EntityGroup_RPG> group;
-    CharacterInstance* unit = nullptr;
-    if (spawnsPlayers) {
-        group = std::make_unique<EntityGroup_Player>();
-        unit = &node.Add<PlayerCharacterInstance>();
-    } else {
-        auto enemyGroup = std::make_unique<EntityGroup_Enemy>();
-        enemyGroup->spawnedPositionIndex = slotIndex;
-        auto& enemy = node.Add<EnemyCharacterInstance>();
-        // The countdown is set before the group is listed, so its first report reaches no turn.
-        enemy.Initialize_TurnsUntilAction(characterEnemyBehaviour);
-        spdlog::info("INIT EnemyCharacterInstance w/ turn countdown of {}",
-                     characterEnemyBehaviour.turnDelayUntilAttack);
-        enemy.isEnemyBoss = IsLevelBoss(characterData);
-        unit = &enemy;
-        group = std::move(enemyGroup);
-    }
-    group->rpgInstanceID = _baseEntityInstanceID + std::to_string(groups.size());
-    group->Initialize(&characterData, additionalAttack, additionalHp, combatStatsModifier, characterEnemyBehaviour);
-    group->Register_CharacterInstance(unit);
-    group->InitializeSubcomponents();
-    // Once set up, an enemy's unit is named by its place in the wave's list.
-    if (!spawnsPlayers)
-        node.SetName("EnemyEntity_ " + std::to_string(groups.size()));
+    return _baseEntityInstanceID + std::to_string(groups.size());
+}
+
+EntityGroup_RPG* EntityManager_RPG::Append(std::unique_ptr<EntityGroup_RPG> group)
+{
     EntityGroup_RPG* raw = group.get();
     groups.push_back(std::move(group));
     return raw;
+}
+
+engine::Node* EntityManager_RPG::TrySpawn(EntitySpawner* spawner)
+{
+    return spawner && spawner->canSpawn() ? spawner->NewSpawnedPrefab() : nullptr;
+}
+
+void EntityManager_RPG::SpawnInfoPanel(EntityGroup_RPG& group)
+{
+    if (auto* panel = SpawnFrom<CharacterGameInfoUI>(_characterInfoSpawner))
+        group.Register_HeroInfoInstance(panel);
+}
+
+void EntityManager_RPG::SpawnEffectPlayers(EntityGroup_RPG& group)
+{
+    group.Register_SkillProcFXInstance(SpawnFrom<DamageFXInstance>(_skillProcFXSpawner));
+    group.Register_SkillCastFXInstance(SpawnFrom<DamageFXInstance>(_skillCastFXSpawner));
+    group.Register_DamageHitFXInstance(SpawnFrom<DamageFXInstance>(_damageHitFXSpawner));
+    engine::Node* attack = TrySpawn(_attackFXSpawner.Get());
+    auto* attackFX = EntitySpawner::Take<AttackFXInstance>(attack);
+    if (attack && !attackFX)
+        spdlog::error("[EGE] {} Does not have an Attack Instance", group.entityInstanceID());
+    group.Register_AttackFXInstance(attackFX);
+    if (attack)
+        attack->SetActive(false);
+    group.Register_PreAttackFXInstance(SpawnFrom<DamageFXInstance>(_preAttackFXSpawner));
+}
+
+EntityGroup_RPG*
+EntityManager_RPG::SpawnNewEntity(const PartySlotCharacter& characterData, int additionalAttack, int additionalHp,
+                                  const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier,
+                                  const CharacterEnemyBehaviour& characterEnemyBehaviour)
+{
+    auto group = std::make_unique<EntityGroup_RPG>();
+    group->Initialize(&characterData, additionalAttack, additionalHp, combatStatsModifier, characterEnemyBehaviour);
+    group->Register_HPSlider(SpawnFrom<CharacterSlider>(_hpSliderSpawner));
+    group->Register_CharacterInstance(SpawnFrom<CharacterInstance>(_characterInstanceSpawner));
+    group->Register_SkillUIInstance(SpawnFrom<SkillNameUIInstance>(_skillInstanceSpawner));
+    return Append(std::move(group));
 }
 
 void EntityManager_RPG::OnTurnStart()
@@ -234,21 +250,6 @@ void EntityManager_RPG::Try_ReviveEntities(float reviveValue)
     ForEachGroup([reviveValue](EntityGroup_RPG& group) { group.Try_Revive(reviveValue); });
 }
 
-void EntityManager_RPG::Hide_DamageCalc()
-{
-    ForEachGroup([](EntityGroup_RPG& group) { group.Hide_CalculatedDamage(); });
-}
-
-void EntityManager_RPG::ResetDamageCalc()
-{
-    ForEachGroup([](EntityGroup_RPG& group) { group.ResetDamageCalc(); });
-}
-
-void EntityManager_RPG::Try_HideHeroInfo()
-{
-    ForEachGroup([](EntityGroup_RPG& group) { group.Hide_HeroInfo(); });
-}
-
 void EntityManager_RPG::Check_IsSkillReady(int manaCount)
 {
     ForEachUnit([manaCount](CharacterInstance& unit) { unit.OnManaUpdate(manaCount); });
@@ -257,6 +258,11 @@ void EntityManager_RPG::Check_IsSkillReady(int manaCount)
 void EntityManager_RPG::CheckActiveEffects()
 {
     ForEachGroup([](EntityGroup_RPG& group) { group.CheckActiveEffects(); });
+}
+
+void EntityManager_RPG::Show_EffectIconInstances()
+{
+    ForEachGroup([](EntityGroup_RPG& group) { group.Show_EffectIconInstances(); });
 }
 
 void EntityManager_RPG::OnGameOver()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/battle/sides/entity_spawner.h"
 #include "game/data/definitions/party_object.h"
 
 #include <array>
@@ -14,17 +15,40 @@ class CharacterInstance;
 class EntityGroup_RPG;
 class EntityGroup_Enemy;
 class EntityGroup_Player;
+class EntitySpawner;
+class EntitySpawner_UI;
+class EntitySpawner_World;
+class EntitySpawner_World_Multi;
 
-/// One side's spawner and registry of units: it spawns a wave's units under its node, keeps an
-/// entity group for each in spawn order, and fans battle notifications out to them.
+/// One side's spawner and registry of units: its spawners make each unit's battle unit, model,
+/// widgets and effect players from the templates the scene gives them; the manager keeps an entity
+/// group for each unit in spawn order and fans battle notifications out to them. A spawner the
+/// scene leaves unset makes nothing, so the rules run with the battle units alone.
 class EntityManager_RPG : public engine::Component {
 public:
     static constexpr int SlotCount = PartyObject::SlotCount;
+    using SlotArray = std::array<const PartySlotCharacter*, SlotCount>;
 
     /// Prefix of the groups' instance ids; the group's index in the list follows it.
     std::string _baseEntityInstanceID = "id.changeMe.";
-    /// Whether this manager spawns heroes (otherwise enemies).
-    bool spawnsPlayers = false;
+
+    // One object a unit from each; the group keeps the named component of it.
+    engine::Ref<EntitySpawner> _characterInstanceSpawner;
+    engine::Ref<EntitySpawner> _hpSliderSpawner;
+    /// Only asked whether it could spawn: floating numbers come from their shared pool.
+    engine::Ref<EntitySpawner> _damageNumberSpawner;
+    engine::Ref<EntitySpawner> _healingNumberSpawner;
+    engine::Ref<EntitySpawner> _statusEventSpawner;
+    engine::Ref<EntitySpawner> _characterInfoSpawner;
+    engine::Ref<EntitySpawner> _skillInstanceSpawner;
+    engine::Ref<EntitySpawner> _affinitySpawner;
+    engine::Ref<EntitySpawner> _effectDisplayGroupSpawner;
+    engine::Ref<EntitySpawner_World_Multi> _worldInstanceSpawner;
+    engine::Ref<EntitySpawner> _damageHitFXSpawner;
+    engine::Ref<EntitySpawner> _preAttackFXSpawner;
+    engine::Ref<EntitySpawner> _attackFXSpawner;
+    engine::Ref<EntitySpawner> _skillCastFXSpawner;
+    engine::Ref<EntitySpawner> _skillProcFXSpawner;
 
     ~EntityManager_RPG() override;
 
@@ -32,11 +56,11 @@ public:
     std::vector<CharacterInstance*> allCharacterInstances() const;
     std::vector<const CharacterObject*> allCharacterObjects() const;
     std::vector<const PartySlotCharacter*> allCharacterData() const;
-    EntityGroup_Enemy* GetEntityGroup_BySpawnedIndex(int spawnedIndex) const;
-    EntityGroup_RPG* GetEntityGroup_ByMasterID(const std::string& masterID) const;
-    /// The groups as hero or enemy groups, in list order; a group of the other kind is an empty entry.
-    std::vector<EntityGroup_Player*> egp_Instances_Player() const;
-    std::vector<EntityGroup_Enemy*> egp_Instances_Enemy() const;
+    /// The first group whose saved character has that instance id, or that master id.
+    EntityGroup_RPG* GetEntityGroup_ByInstanceID(std::string_view instanceID) const;
+    EntityGroup_RPG* GetEntityGroup_ByMasterID(std::string_view masterID) const;
+    /// The first group whose attack effect is that one.
+    EntityGroup_RPG* GetEntityGroup_AttackFXInstance(const class AttackFXInstance* attackFXInstance) const;
     /// The hero definition of that master id, and its character, when loaded.
     static const CharacterObject* Get_CO_ByID(std::string_view masterID);
     static const Character* characterData_ByMasterID(std::string_view masterID);
@@ -44,18 +68,21 @@ public:
 
     /// Creates the empty group list.
     void Initialize();
-    /// Removes the side: every unit's node is destroyed and the groups are dropped.
+    /// Removes the side: every group destroys its spawned objects and the list is emptied.
     void ClearEntities();
+    /// Hands the side's spawn points to the world-model spawner, which restarts at the first.
+    virtual void SetPossibleWorldSpawnPoints(const std::vector<engine::Ref<engine::Node>>& possibleSpawns);
     /// Spawns a whole side from index-aligned slot arrays; the side spawned before is cleared.
-    void SpawnArrayOfEntities(const std::array<const PartySlotCharacter*, SlotCount>& cdArray,
-                              const std::array<int, SlotCount>& additionalAttackArray,
+    /// An empty slot still takes its spawn point, so a unit stands at its own slot's place.
+    void SpawnArrayOfEntities(const SlotArray& cdArray, const std::array<int, SlotCount>& additionalAttackArray,
                               const std::array<int, SlotCount>& additionalHpArray,
                               const std::array<PartyObjectCharacterCombatStatsModMultiplier, SlotCount>& csmArray,
                               const std::array<CharacterEnemyBehaviour, SlotCount>& characterEnemyBehaviours);
-    /// Spawns one unit and its group.
-    EntityGroup_RPG* SpawnNewEntity(const PartySlotCharacter& characterData, int additionalAttack, int additionalHp,
-                                    const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier,
-                                    const CharacterEnemyBehaviour& characterEnemyBehaviour, int slotIndex);
+    /// Spawns one unit and its group: the battle unit, then what the spawners can make.
+    virtual EntityGroup_RPG* SpawnNewEntity(const PartySlotCharacter& characterData, int additionalAttack,
+                                            int additionalHp,
+                                            const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier,
+                                            const CharacterEnemyBehaviour& characterEnemyBehaviour);
 
     // Fan-outs, over the groups in list order.
     void OnTurnStart();
@@ -66,11 +93,13 @@ public:
     /// Only the given group shows its loot.
     void ShowLootOf(EntityGroup_RPG& group);
     void ResetEntityCountdowns();
-    void Hide_DamageCalc();
-    void ResetDamageCalc();
-    void Try_HideHeroInfo();
+    virtual void Hide_DamageCalc() {}
+    virtual void ResetDamageCalc() {}
+    virtual void Try_HideHeroInfo() {}
+    virtual void Try_HideSkillInfo() {}
     void Check_IsSkillReady(int manaCount);
     void CheckActiveEffects();
+    void Show_EffectIconInstances();
     void OnGameOver();
     void TryShow_EffectEvents();
     void TryToggle_EntityUI(bool val);
@@ -86,12 +115,98 @@ public:
     /// Whether `characterData` is the level's boss: the very record of its boss slot.
     static bool IsLevelBoss(const PartySlotCharacter& characterData);
 
-private:
-    /// Every fan-out goes through these: the groups, or the groups' units, in list order.
-    template <class F> void ForEachGroup(F&& visit) const;
+protected:
+    /// What an empty slot does to the spawners' places.
+    virtual void OnEmptySlot() {}
+    /// The id the next group gets: the prefix and the count of groups already listed.
+    std::string NextInstanceID() const;
+    EntityGroup_RPG* Append(std::unique_ptr<EntityGroup_RPG> group);
+    /// The groups as groups of `Kind`, in list order; a group of another kind is an empty entry.
+    template <class Kind> std::vector<Kind*> GroupsAs() const
+    {
+        std::vector<Kind*> out;
+        out.reserve(groups.size());
+        for (const auto& group : groups)
+            out.push_back(dynamic_cast<Kind*>(group.get()));
+        return out;
+    }
+    /// Spawns from `spawner` when it can, else nothing.
+    static engine::Node* TrySpawn(EntitySpawner* spawner);
+    /// The component of that kind on what `spawner` spawns, or nullptr when it cannot spawn.
+    template <class T> static T* SpawnFrom(const engine::Ref<EntitySpawner>& spawner)
+    {
+        return EntitySpawner::Take<T>(TrySpawn(spawner.Get()));
+    }
+    /// The attack, hit, pre-attack, cast and proc effects, with the attack effect kept inactive.
+    void SpawnEffectPlayers(EntityGroup_RPG& group);
+    /// The info panel, hidden at once.
+    void SpawnInfoPanel(EntityGroup_RPG& group);
+
+    template <class F> void ForEachGroup(F&& visit) const
+    {
+        for (const auto& group : groups)
+            visit(*group);
+    }
+    /// The groups' units, skipping groups without one.
     template <class F> void ForEachUnit(F&& visit) const;
 
     std::vector<std::unique_ptr<EntityGroup_RPG>> groups;
+
+private:
     /// The support ally's slot; its unit reads it for the whole battle.
     std::optional<PartySlotCharacter> allySlot;
+};
+
+/// The heroes' side: each hero is shown by its portrait in the party row, with its predicted
+/// damage and skill-ready shine; its world model stays hidden and only marks where enemies strike.
+class EntityManager_Player : public EntityManager_RPG {
+public:
+    /// Not read: the portrait's own shine shows readiness.
+    engine::Ref<EntitySpawner> _skillReadyFXSpawner;
+    engine::Ref<EntitySpawner> _skillReadyUIFXSpawner;
+    engine::Ref<EntitySpawner> _targetedSkillPromptSpawner;
+    engine::Ref<EntitySpawner_UI> _damageCalcSpawner;
+    engine::Ref<EntitySpawner_UI> _portraitSpawner;
+    engine::Ref<EntitySpawner_World> _skillReadyWorldFX_Spawner;
+    /// Not read.
+    engine::Ref<engine::Node> _damageNumberParentOverride;
+
+    /// The groups as hero groups, in list order; a group of another kind is an empty entry.
+    std::vector<EntityGroup_Player*> egp_Instaneces() const;
+
+    void SetPossibleWorldSpawnPoints(const std::vector<engine::Ref<engine::Node>>& possibleSpawns) override;
+    EntityGroup_RPG* SpawnNewEntity(const PartySlotCharacter& characterData, int additionalAttack, int additionalHp,
+                                    const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier,
+                                    const CharacterEnemyBehaviour& characterEnemyBehaviour) override;
+    void Hide_DamageCalc() override;
+    void ResetDamageCalc() override;
+    void Try_HideHeroInfo() override;
+    void Try_HideSkillInfo() override;
+
+protected:
+    void OnEmptySlot() override;
+};
+
+/// The side of the current enemy wave: each enemy stands as its figure on its slot's spawn point,
+/// with its widgets over its head (the level's boss in the boss panel) and a loot marker.
+class EntityManager_Enemy : public EntityManager_RPG {
+public:
+    /// Not read: the countdown shows as pips on the countdown bar.
+    engine::Ref<EntitySpawner> _countdownPieSpawner;
+    engine::Ref<EntitySpawner> _lootInstanceSpawner;
+    engine::Ref<EntitySpawner> _countdownBarSpawner;
+
+    /// The groups as enemy groups, in list order; a group of another kind is an empty entry.
+    std::vector<EntityGroup_Enemy*> egp_Instaneces() const;
+    /// The first enemy group standing on that slot of the wave.
+    EntityGroup_Enemy* GetEntityGroup_BySpawnedIndex(int spawnedIndex) const;
+
+    EntityGroup_RPG* SpawnNewEntity(const PartySlotCharacter& characterData, int additionalAttack, int additionalHp,
+                                    const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier,
+                                    const CharacterEnemyBehaviour& characterEnemyBehaviour) override;
+    void Try_HideHeroInfo() override;
+    void Try_HideSkillInfo() override;
+
+protected:
+    void OnEmptySlot() override;
 };

@@ -3,10 +3,13 @@
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/sides/entity_group_rpg.h"
+#include "game/battle/sides/entity_manager_rpg.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/targeting_handler.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
 #include "game/battle_view/hud/unit_hud.h"
+#include "game/battle_view/units/character_instance_world.h"
 
 #include <vector>
 
@@ -60,18 +63,25 @@ void UpdateLockUI()
     const RPGGameManager* battle = RPGGameManager::Instance();
     CharacterInstance* target =
         battle && battle->_targetingHandler ? battle->_targetingHandler->explicitTarget() : nullptr;
-    UnitHud* hud = HudOf(target);
-    if (!target || !target->isAlive() || !hud || !hud->anchor() || *worldUIHidden) {
+    const EntityGroup_RPG* group = target ? battle->GetEntityGroup_OfCharacterInstance(target) : nullptr;
+    CharacterInstanceWorld* model = group ? group->worldInstance() : nullptr;
+    if (!target || !target->isAlive() || !model || *worldUIHidden) {
         lock->HideLockUI();
         return;
     }
     lock->ShowLockUI();
-    lock->MatchToWorldTransform(hud->anchor());
+    lock->MatchToWorldTransform(&model->worldUIOffset());
 }
 
 void SetWorldUIShown(bool shown)
 {
     *worldUIHidden = !shown;
+    // The units' widgets follow their groups; the boss panel's set follows its own unit.
+    if (RPGGameManager* battle = RPGGameManager::Instance();
+        battle && battle->_playerEntityManager && battle->_enemyEntityManager) {
+        battle->enemyEntityManager().TryToggle_EntityUI(shown);
+        battle->playerEntityManager().TryToggle_EntityUI(shown);
+    }
     for (const auto& hud : *unit_hud_registry::huds)
         if (hud && (!shown || (hud->unit() && hud->unit()->isAlive())))
             hud->Node().SetActive(shown);

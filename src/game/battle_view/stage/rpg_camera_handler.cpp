@@ -5,9 +5,9 @@
 #include "engine/scene/statics.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
+#include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
-#include "game/battle_view/rpg_battle_presentation.h"
 #include "game/battle_view/stage/entity_container.h"
 #include "game/battle_view/stage/rpg_camera.h"
 #include "game/battle_view/units/character_instance_world.h"
@@ -160,10 +160,10 @@ const engine::Node* RPGCameraHandler::AttackerTransform()
 {
     // A hero is shown only as a portrait and has no figure to focus on.
     const RPGGameManager* battle = RPGGameManager::Instance();
-    const RPGBattlePresentation* stage = RPGBattlePresentation::Instance();
-    if (!battle || !battle->_attackManager || !stage)
+    if (!battle || !battle->_attackManager)
         return nullptr;
-    const CharacterInstanceWorld* figure = stage->EnemyViewOf(battle->AttackManager().attackerEntityGroup());
+    const EntityGroup_RPG* attacker = battle->AttackManager().attackerEntityGroup();
+    const CharacterInstanceWorld* figure = attacker ? attacker->figureInstance() : nullptr;
     return figure ? &figure->Node() : nullptr;
 }
 

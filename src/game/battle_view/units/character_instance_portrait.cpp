@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/skill.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/units/character_instance_grayscale_settings.h"
@@ -107,14 +108,16 @@ void CharacterInstancePortrait::OnClicked()
 {
     spdlog::info("[CharacterInstancePortrait] OnClicked");
     if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
-        battle->OnCharacterPortraitClicked(unit.Get());
+        if (EntityGroup_Player* group = battle->GetEntityGroup_OfPortraitInstance(this))
+            group->OnPortraitInstance_Clicked();
 }
 
 void CharacterInstancePortrait::OnHeld()
 {
     spdlog::info("[CharacterInstancePortrait] OnHeld");
     if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
-        battle->OnCharacterPortraitHeld(unit.Get());
+        if (EntityGroup_Player* group = battle->GetEntityGroup_OfPortraitInstance(this))
+            group->OnPortraitInstance_Held();
 }
 
 void CharacterInstancePortrait::ShowDead(bool dead)

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/fx/character_multiple_animation.h"
@@ -254,13 +255,15 @@ void CharacterInstanceWorld::OnCharacterRespawned()
 void CharacterInstanceWorld::OnClicked()
 {
     if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
-        battle->OnEnemyPortraitClicked(unit.Get());
+        if (EntityGroup_RPG* group = battle->GetEntityGroup_OfWorldInstance(this))
+            group->OnWorldInstance_Clicked();
 }
 
 void CharacterInstanceWorld::OnHeld()
 {
     if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
-        battle->OnEnemyPortraitHeld(unit.Get());
+        if (EntityGroup_RPG* group = battle->GetEntityGroup_OfWorldInstance(this))
+            group->OnWorldInstance_Held();
 }
 
 void CharacterInstanceWorld::ShowLife(float fraction)

@@ -3,9 +3,10 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
-#include "game/battle_view/rpg_battle_presentation.h"
+#include "game/battle_view/units/character_instance_world.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -19,9 +20,9 @@ void MeleeMovement::OnEnable()
 void MeleeMovement::MoveToTarget(float duration)
 {
     const RPGGameManager* battle = RPGGameManager::Instance();
-    const RPGBattlePresentation* stage = RPGBattlePresentation::Instance();
-    const engine::Node* target =
-        battle && stage ? stage->WorldModelOf(battle->AttackManager().targetEntityGroup()) : nullptr;
+    const EntityGroup_RPG* defender = battle ? battle->AttackManager().targetEntityGroup() : nullptr;
+    const CharacterInstanceWorld* model = defender ? defender->worldInstance() : nullptr;
+    const engine::Node* target = model ? &model->Node() : nullptr;
     if (!target) {
         _activeMovementRoutine.Stop();
         return;

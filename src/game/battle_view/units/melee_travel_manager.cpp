@@ -4,9 +4,9 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
-#include "game/battle_view/rpg_battle_presentation.h"
 #include "game/battle_view/units/character_instance_world.h"
 #include "game/battle_view/units/melee_movement.h"
 
@@ -55,16 +55,17 @@ bool MeleeTravelManager::areActorsValid() const
 void MeleeTravelManager::UpdateActors()
 {
     const RPGGameManager* battle = RPGGameManager::Instance();
-    const RPGBattlePresentation* stage = RPGBattlePresentation::Instance();
-    if (!battle || !stage)
+    if (!battle)
         return;
     const ::AttackManager& attack = battle->AttackManager();
-    _attackerInstance = stage->EnemyViewOf(attack.attackerEntityGroup());
-    _defenderInstance = stage->EnemyViewOf(attack.targetEntityGroup());
+    const EntityGroup_RPG* attacker = attack.attackerEntityGroup();
+    const EntityGroup_RPG* defender = attack.targetEntityGroup();
+    _attackerInstance = attacker ? attacker->figureInstance() : nullptr;
+    _defenderInstance = defender ? defender->figureInstance() : nullptr;
     // A hero has no figure on the stage; its hidden model marks where it is struck.
-    if (!_defenderInstance)
-        if (const engine::Node* model = stage->WorldModelOf(attack.targetEntityGroup()))
-            _lerpEndPosition = model->Position();
+    if (!_defenderInstance && defender)
+        if (const CharacterInstanceWorld* model = defender->worldInstance())
+            _lerpEndPosition = model->Node().Position();
 }
 
 void MeleeTravelManager::UpdateLerpPositions()

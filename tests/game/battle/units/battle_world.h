@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../unit_spawners.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
@@ -128,8 +129,9 @@ protected:
             } else {
                 party.partyDisplay = &node.Add<EnemyPartyDisplay>();
             }
-            auto& spawner = node.Add<EntityManager_RPG>();
-            spawner.spawnsPlayers = players;
+            EntityManager_RPG& spawner = players ? static_cast<EntityManager_RPG&>(node.Add<EntityManager_Player>())
+                                                 : node.Add<EntityManager_Enemy>();
+            battle_test::AddUnitSpawners(spawner, players);
             spawner.Initialize();
             (players ? manager->_playerEntityManager : manager->_enemyEntityManager) = &spawner;
             return party;
@@ -161,8 +163,7 @@ protected:
         slot.masterID = engine::assets::DefinitionRef<CharacterObject>(id);
         EXPECT_TRUE(slot.masterID.Resolve(definitions)) << id;
         EntityManager_RPG& spawner = hero ? manager->playerEntityManager() : manager->enemyEntityManager();
-        const int index = static_cast<int>(spawner.entityGroupInstances().size());
-        EntityGroup_RPG* group = spawner.SpawnNewEntity(slot, offense, life, {}, behaviour, index);
+        EntityGroup_RPG* group = spawner.SpawnNewEntity(slot, offense, life, {}, behaviour);
         (hero ? manager->playerParty() : manager->enemyParty()).Initialize(spawner);
         return *group->characterInstance();
     }
