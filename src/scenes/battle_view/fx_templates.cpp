@@ -201,6 +201,34 @@ void BuildPreAttackEffect(Node& root, CharacterElement::ElementType element)
     root.Add<DamageFXInstance>();
 }
 
+// A streak of sparks that trails the attacker's swing while its emission is on.
+void BuildSwingEffect(Node& root, CharacterElement::ElementType element)
+{
+    auto& streak = Glow(root, 0.3f, 127);
+    streak.loop = true;
+    streak.emission = false;
+    streak.startLifetime = {0.15f, 0.3f};
+    streak.startSpeed = {0.5f, 1.5f};
+    streak.startSize = {0.2f, 0.45f};
+    streak.rateOverTime = 110;
+    streak.shape = ParticleSystem::Shape::Circle;
+    streak.radius = 0.5f;
+    streak.sizeOverLifetime = engine::render::Curve::Linear(1, 0);
+    streak.colorOverLifetime =
+        engine::render::Gradient::Linear(engine::Color::White(), engine::Color::White().WithAlpha(0));
+    auto& tint = root.Add<ColorChanger>();
+    tint.particles = {&streak};
+    tint.SetColor(element);
+    root.Add<DamageFXInstance>();
+}
+
+// The hit of a heavy blow: the light hit, larger.
+void BuildHeavyHitEffect(Node& root, CharacterElement::ElementType element)
+{
+    BuildHitEffect(root, element);
+    root.SetLocalScale({1.6f, 1.6f, 1.6f});
+}
+
 // Sparks rising over a unit when a skill is cast on or procs over it.
 void BuildRisingSparks(Node& root, engine::Color color, int count)
 {
@@ -363,6 +391,9 @@ void RegisterFxTemplates()
                                  [element](Node& root) { BuildPreAttackEffect(root, element); });
         engine::RegisterTemplate(AttackEffectTemplate(element),
                                  [element](Node& root) { BuildAttackEffect(root, element); });
+        const std::string name = boost::describe::enum_to_string(element, "Generic");
+        engine::RegisterTemplate("SwingFX_" + name, [element](Node& root) { BuildSwingEffect(root, element); });
+        engine::RegisterTemplate("HeavyHitFX_" + name, [element](Node& root) { BuildHeavyHitEffect(root, element); });
     }
     engine::RegisterTemplate("SkillCastFX",
                              [](Node& root) { BuildRisingSparks(root, engine::Color::Hex(0xFFE9B0), 30); });
