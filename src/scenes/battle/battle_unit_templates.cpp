@@ -186,16 +186,19 @@ void BuildHeroPortrait(Node& root)
     view.damageUINumberParent = Anchor(root, "DamageNumberParent", {0.5f, 1}, {0, 30});
     view.healingUINumberParent = Anchor(root, "HealingNumberParent", {0.5f, 1}, {0, 30});
     view.damageCalcParent = Anchor(root, "DamageCalcParent", {0.5f, 1}, {0, 60});
+    flat.predictionParent = view.damageCalcParent;
     view.effectGroupParent = Anchor(root, "EffectGroupParent", {0.5f, 0}, {0, 44});
     view.statusEventUIParent = Anchor(root, "StatusEventParent", {0.5f, 0.5f});
     view.skillReadyFXUIParent = Anchor(root, "SkillReadyParent", {0.5f, 0.5f});
     view.particleVfxParent = Anchor(root, "ParticleVfxParent", {0.5f, 0.5f});
     view.playerUI = &root;
 
-    // The hero's illustration rises over the stage above its portrait when it attacks.
+    // The hero's illustration rises over the stage above its portrait when it attacks, under the
+    // top bar.
     Node& slideNode = engine::World::Current().Instantiate("CharacterAttackPortrait", &root);
     ui::RectOf(slideNode).SetAnchors({0.5f, 1}, {0.5f, 1});
-    ui::RectOf(slideNode).SetAnchoredPosition({0, 420});
+    ui::RectOf(slideNode).SetAnchoredPosition({0, 280});
+    slideNode.SetLocalScale({0.6f, 0.6f, 1});
     view.characterAttackPortrait = slideNode.Get<CharacterAttackPortrait>();
 }
 

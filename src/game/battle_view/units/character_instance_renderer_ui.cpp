@@ -10,6 +10,7 @@
 #include "game/battle_view/hud/character_damage_display.h"
 #include "game/data/definitions/character_object.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 void CharacterInstanceRendererUI::Initialize(CharacterInstance& ci)
@@ -70,12 +71,20 @@ void CharacterInstanceRendererUI::OnTurnElapsed()
         group->Hide_CalculatedDamage();
 }
 
-void CharacterInstanceRendererUI::Update()
+void CharacterInstanceRendererUI::LateUpdate()
 {
-    CharacterInstanceRenderer::Update();
-    // The value belongs to the turn in which the unit acts: once it has attacked (or the turn has
-    // passed) the display goes, without waiting for the next orb.
+    // Late, so a value shown by an orb landing this frame is judged before it is drawn. The value belongs to the turn
+    // in which the unit acts: once it has attacked (or the turn has passed) the display goes, without waiting for the
+    // next orb.
     auto* display = _characterDamageDisplay.Get();
-    if (display && display->Node().ActiveSelf() && display->damageToDisplay() <= 0)
+    if (display && display->Node().ActiveSelf() && (display->damageToDisplay() <= 0 || PredictionShown()))
         display->DisableDamageDisplay();
+}
+
+bool CharacterInstanceRendererUI::PredictionShown() const
+{
+    const engine::Node* parent = predictionParent.Get();
+    if (!parent)
+        return false;
+    return std::ranges::any_of(parent->Children(), [](const auto& child) { return child->ActiveSelf(); });
 }

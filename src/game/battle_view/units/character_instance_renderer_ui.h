@@ -12,8 +12,8 @@ class CharacterDamageDisplay;
 
 /// A flat view of a unit on a canvas: its picture, an optional animator whose triggers follow the
 /// unit's events, and the attack value it is about to deal (CharacterDamageDisplay). The value
-/// goes when the unit is healed, buffed or debuffed, when its turn or attack is over, and as soon
-/// as the unit no longer acts this turn.
+/// goes when the unit is healed, buffed or debuffed, when its turn or attack is over, as soon as
+/// the unit no longer acts this turn, and while its predicted damage shows instead.
 class CharacterInstanceRendererUI : public CharacterInstanceRenderer {
 public:
     engine::Ref<engine::ui::Image> _displaySprite;
@@ -21,6 +21,9 @@ public:
     engine::Ref<CharacterDamageDisplay> _characterDamageDisplay;
     /// Drawn over the picture by the scene; no code changes it.
     engine::Ref<engine::ui::Image> _overlay;
+    /// Where the unit's predicted damage shows, if anywhere: while anything shows there the
+    /// plain attack value stays hidden, so one number stands over the unit.
+    engine::Ref<engine::Node> predictionParent;
 
     void Initialize(CharacterInstance& ci) override;
 
@@ -40,9 +43,10 @@ public:
     void OnCharacterAttackAnim_Finished() override { HideDamageDisplay(); }
 
 protected:
-    void Update() override;
+    void LateUpdate() override;
 
 private:
     void Trigger(const CharacterAnimationData::CharacterAnimation& state);
+    bool PredictionShown() const;
     void HideDamageDisplay();
 };
