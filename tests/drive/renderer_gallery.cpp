@@ -17,6 +17,7 @@
 #include "game/battle_view/units/character_instance_renderer_ui.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/party_object.h"
 #include "game/data/save/saveable_character_data.h"
 #include "scenes/kit/kit.h"
@@ -131,9 +132,14 @@ void BuildRendererGallery(engine::Scene& scene)
     // A hero's portrait outside a battle, filled from an owned hero.
     engine::Node& portraitNode = world.Instantiate("BattleHeroPortrait", &canvas);
     ui::RectOf(portraitNode).SetAnchoredPosition({270, -420});
+    // An owned hero reads its definition once that is loaded.
     director.owned = std::make_shared<SaveableCharacterData>(heroId, 0, 1, 0, "gallery");
-    if (auto* portrait = portraitNode.Get<CharacterInstancePortrait>())
-        portrait->SetDisplayValues(*director.owned);
+    const engine::Ref<CharacterInstancePortrait> portrait = portraitNode.Get<CharacterInstancePortrait>();
+    const std::array<std::string, 1> ids{heroId};
+    MasterIDManager::LoadAddressableReferences(ids, &director, [portrait, owned = director.owned] {
+        if (portrait)
+            portrait->SetDisplayValues(*owned);
+    });
     Caption(canvas, "PortraitCaption", "Portrait", {270, -580});
 
     using Action = void (RendererGalleryDirector::*)();

@@ -119,6 +119,15 @@ void CharacterInstanceRenderer3D::Play(const CharacterAnimationData::CharacterAn
         figure->AddAnimation(0, _animationData.animIdle().animName, true, 0);
 }
 
+void CharacterInstanceRenderer3D::OnCharacterRespawned()
+{
+    auto* figure = _animator.Get();
+    if (figure && !figure->HasAnimation(_animationData.animRevive().animName))
+        figure->SetAnimation(0, _animationData.animIdle().animName, true);
+    else
+        Play(_animationData.animRevive());
+}
+
 // --- CharacterInstanceRenderer2D ---
 
 void CharacterInstanceRenderer2D::Initialize(CharacterInstance& ci)

@@ -53,7 +53,8 @@ public:
     void OnCharacterAttack() override { Play(_animationData.animAttack()); }
     void OnCharacterSpawned() override { Play(_animationData.animSpawn()); }
     void OnCharacterDeath() override { Play(_animationData.animDeath()); }
-    void OnCharacterRespawned() override { Play(_animationData.animRevive()); }
+    /// A model without a revive state stands up into its idle.
+    void OnCharacterRespawned() override;
 
 private:
     void Play(const CharacterAnimationData::CharacterAnimation& state);
