@@ -14,6 +14,7 @@
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
 #include "game/battle_view/units/character_instance_grayscale_settings.h"
 #include "game/battle_view/units/character_instance_portrait.h"
+#include "game/battle_view/units/character_instance_renderer_3d.h"
 #include "game/battle_view/units/character_instance_renderer_ui.h"
 #include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
@@ -93,6 +94,7 @@ void BuildEnemyUnit(Node& root)
     auto& box = root.Add<engine::render::BoxCollider>();
     box.center = {0, widgetHeight * 0.45f, 0};
     box.size = {2.6f, widgetHeight * 0.9f, 1};
+    root.Add<CharcterInstanceCollider>()._collider = &box;
 }
 
 void BuildHeroModel(Node& root)

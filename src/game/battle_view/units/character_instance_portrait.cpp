@@ -15,6 +15,7 @@
 #include "game/battle_view/fx/character_attack_portrait.h"
 #include "game/battle_view/fx/character_instance_fx_pref.h"
 #include "game/battle_view/fx/particle_world_manager.h"
+#include "game/battle_view/fx/skill_cut_scene_manager.h"
 #include "game/battle_view/units/character_instance_grayscale_settings.h"
 #include "game/battle_view/units/character_instance_renderer_ui.h"
 #include "game/data/definitions/character_object.h"
@@ -125,6 +126,17 @@ void CharacterInstancePortrait::ShowParticleVfx(const std::string& uiVfx, std::f
 void CharacterInstancePortrait::PlayAttackAnim()
 {
     hop = 1;
+    if (characterAttackPortrait)
+        slideSlot.Restart(this, SlideUnlessCutScene());
+}
+
+engine::Routine CharacterInstancePortrait::SlideUnlessCutScene()
+{
+    // A skill hops the portrait too, and its cut-scene, starting right after, already shows the hero.
+    co_await engine::NextFrame{};
+    const SkillCutSceneManager* cutscene = SkillCutSceneManager::Instance();
+    if (cutscene && cutscene->IsPlaying())
+        co_return;
     if (auto* slide = characterAttackPortrait.Get())
         slide->PlayAttackAnim({});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/routine.h"
 #include "game/battle_view/units/character_instance_renderer.h"
 
 #include <functional>
@@ -92,6 +93,9 @@ private:
     void ShowDead(bool dead);
     /// Head shot, element colour and icon, and the attack illustration of a hero at a rank.
     void ShowHero(const CharacterObject& definition, CharacterElement::ElementType element, int rank);
+    engine::Routine SlideUnlessCutScene();
+
+    engine::RoutineSlot slideSlot;
 
     float hop = 0;
     float shake = 0;
