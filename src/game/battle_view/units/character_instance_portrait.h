@@ -78,6 +78,9 @@ public:
     /// A revived hero shows as healed.
     void OnCharacterRespawned() override { OnCharacterHealed(); }
     void OnFailUseSkill() override;
+    /// A refused target shakes the portrait; an accepted one flashes its frame.
+    void OnInvalidTarget() override { OnFailUseSkill(); }
+    void OnValidTarget() override { glow = 1; }
     /// The glow comes while the skill can be fired and leaves when it cannot.
     void OnSkillReady() override;
     void OnSkillDepleted() override;

@@ -4,12 +4,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "game/battle_view/fx/character_fx_data.h"
 #include "game/battle_view/fx/character_fx_event.h"
+#include "game/battle_view/fx/character_instance_fx_pref.h"
+#include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/hud/character_damage_display.h"
 #include "game/battle_view/units/char_event_linkage.h"
+#include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/character_instance_renderer_3d.h"
 #include "game/battle_view/units/character_instance_renderer_ui.h"
 #include "game/battle_view/units/face_expressions.h"
@@ -176,6 +180,39 @@ TEST_F(UnitEffectsTest, TheAttackValueGoesWhenTheUnitIsHealedOrNoLongerActsAndWh
     // Triggers without an animator do nothing.
     view.OnCharacterDamaged();
     view.OnTargetResolved();
+}
+
+TEST_F(UnitEffectsTest, AnEffectOverAPortraitHidesTheReadyShineAndCallsBackBeforeGoingBackToThePool)
+{
+    engine::RegisterTemplate("UnitEffectsTestVfx",
+                             [](engine::Node& root) { root.Add<CharacterInstanceFxPref>().animateDuration = 0.25f; });
+    engine::Node& manager = world.CreateNode("Particles");
+    auto& pool = manager.Add<engine::Pool>("UnitEffectsTestPool");
+    manager.Add<ParticleWorldManager>().spawnPool = &pool;
+    engine::Node& root = world.CreateNode("Portrait");
+    auto& portrait = root.Add<CharacterInstancePortrait>();
+    portrait.skillReadyFXUIParent = &root.AddChild("SkillReadyParent");
+    portrait.particleVfxParent = &root.AddChild("ParticleVfxParent");
+    world.Tick(frame);
+
+    portrait.ShowParticleVfx("", {});
+    portrait.ShowParticleVfx("UnitEffectsTestMissing", {});
+    EXPECT_TRUE(portrait.skillReadyFXUIParent->ActiveSelf()) << "no effect, no change";
+
+    int calls = 0;
+    bool outWhenCalled = false;
+    engine::Node* parent = portrait.particleVfxParent.Get();
+    portrait.ShowParticleVfx("UnitEffectsTestVfx", [&] {
+        ++calls;
+        outWhenCalled = parent->ChildCount() == 1 && parent->Children().front()->ActiveSelf();
+    });
+    EXPECT_FALSE(portrait.skillReadyFXUIParent->ActiveSelf());
+    ASSERT_EQ(parent->ChildCount(), 1);
+    for (int i = 0; i < 4; ++i)
+        world.Tick(frame);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(outWhenCalled) << "the caller hears the end before the copy leaves";
+    EXPECT_EQ(parent->ChildCount(), 0) << "the copy is back in the pool";
 }
 
 TEST(OrientTowardsTest, AModelTurnsOnlyAboutTheVerticalAxisToFaceItsTarget)
