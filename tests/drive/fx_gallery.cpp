@@ -20,6 +20,8 @@
 #include "game/battle_view/fx/attack_fx_instance.h"
 #include "game/battle_view/fx/background_dimmer_vfx.h"
 #include "game/battle_view/fx/character_attack_portrait.h"
+#include "game/battle_view/fx/character_fx_data.h"
+#include "game/battle_view/fx/character_fx_event.h"
 #include "game/battle_view/fx/damage_fx_instance.h"
 #include "game/battle_view/fx/death_fx_spawner.h"
 #include "game/battle_view/fx/line_effects.h"
@@ -460,6 +462,20 @@ void BuildMeleeGallery(engine::Scene& scene)
     engine::Node& units = view.AddChild("Units");
     CharacterInstanceWorld& hero = StageFigure(units, "Hero", "figures/aster", {-2.4f, -1.6f, 0}, false);
     CharacterInstanceWorld& enemy = StageFigure(units, "Enemy", "figures/goblin_warlord", {2.4f, -1.6f, 0}, true);
+
+    // The enemy's charge, swing and afterglow in its element, switched by its attack clip, and the
+    // death effect its death clip opens.
+    auto& effects = enemy.figure->Node().Add<CharacterFXEventV2>();
+    engine::Node* enemyHit = enemy._hitOriginTransform.Get();
+    for (auto [name, phase] : {std::pair{"PreAttackFX", &effects._preAttack}, std::pair{"SwingFX", &effects._attack},
+                               std::pair{"PostAttackFX", &effects._postAttack}})
+        *phase = &enemyHit->AddChild(name);
+    effects._deathParent = {&enemyHit->AddChild("DeathFXPoint")};
+    effects._death = "vfx_death_generic_fx";
+    if (const CharacterFXData* table = CharacterFXData::Default())
+        effects.SetPhaseTemplates(table->GetFXPrefab(Element::Purple, CharacterFXType::Charge),
+                                  table->GetFXPrefab(Element::Purple, CharacterFXType::LightAttack),
+                                  table->GetFXPrefab(Element::Purple, CharacterFXType::LightHit));
 
     // The strike the enemy launches: a hit effect that bursts where the hero stood.
     engine::Node& strikeNode = world.Instantiate(scenes::HitEffectTemplate(Element::Purple), &enemy.Node());

@@ -18,6 +18,7 @@
 #include "drive/modes_gallery.h"
 #include "drive/old_map_gallery.h"
 #include "drive/popup_gallery.h"
+#include "drive/renderer_gallery.h"
 #include "drive/result_gallery.h"
 #include "drive/script.h"
 #include "drive/stage_gallery.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
     drive::RegisterHudGallery();
     drive::RegisterModesGallery();
     drive::RegisterFxGallery();
+    drive::RegisterRendererGallery();
     drive::RegisterBattleGallery();
     drive::RegisterCardsGallery();
     drive::RegisterViewerGallery();

@@ -4,19 +4,27 @@
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/fx/character_attack_portrait.h"
+#include "game/battle_view/fx/character_fx_event.h"
+#include "game/battle_view/hud/character_damage_display.h"
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
 #include "game/battle_view/units/character_instance_grayscale_settings.h"
 #include "game/battle_view/units/character_instance_portrait.h"
+#include "game/battle_view/units/character_instance_renderer_3d.h"
+#include "game/battle_view/units/character_instance_renderer_ui.h"
 #include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
 #include "game/battle_view/units/portrait_touch_handler.h"
 #include "scenes/battle/battle_parts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+
+#include <tuple>
 
 namespace scenes::battle {
 
@@ -65,6 +73,20 @@ void BuildEnemyUnit(Node& root)
     view._attackOriginTransform = &hit;
     view.hitSpark = &HitSpark(hit);
 
+    // The attack's charge, swing and afterglow, filled with the unit's element effects when it is
+    // set up, and the point where its death effect opens; the figure's clips switch them.
+    auto& effects = model.Add<CharacterFXEventV2>();
+    for (auto [name, phase, x] :
+         {std::tuple{"PreAttackFX", &effects._preAttack, 0.0f}, std::tuple{"SwingFX", &effects._attack, -0.6f},
+          std::tuple{"PostAttackFX", &effects._postAttack, -1.0f}}) {
+        Node& node = hit.AddChild(name);
+        node.SetLocalPosition({x, 0, -0.1f});
+        *phase = &node;
+    }
+    Node& deathPoint = hit.AddChild("DeathFXPoint");
+    effects._deathParent = {&deathPoint};
+    effects._death = "vfx_death_generic_fx";
+
     // The enemy's widgets ("EnemyUnitHud") hang over this point, above its head.
     Node& widgets = root.AddChild("UIAnchor");
     widgets.SetLocalPosition({0, widgetHeight * 0.86f, -0.2f});
@@ -73,6 +95,7 @@ void BuildEnemyUnit(Node& root)
     auto& box = root.Add<engine::render::BoxCollider>();
     box.center = {0, widgetHeight * 0.45f, 0};
     box.size = {2.6f, widgetHeight * 0.9f, 1};
+    root.Add<CharcterInstanceCollider>()._collider = &box;
 }
 
 void BuildHeroModel(Node& root)
@@ -85,10 +108,11 @@ void BuildHeroModel(Node& root)
     view._worldUIOffset = &aim;
 }
 
-void Anchor(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 position = {0, 0})
+engine::Ref<Node> Anchor(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 position = {0, 0})
 {
     Node& node = parent.AddChild(std::move(name));
     ui::RectOf(node).Place(anchor, {0, 0}, position);
+    return &node;
 }
 
 void BuildHeroPortrait(Node& root)
@@ -135,9 +159,29 @@ void BuildHeroPortrait(Node& root)
     ui::RectOf(cost.Node()).Place({1, 1}, {60, 50}, {-4, -4}, {1, 1});
     view.skillCost = &cost;
 
-    Node& bar = kit::ProgressBar(body, "LifeBar", 1, theme::success, {180, 30});
-    ui::RectOf(bar).Place({0.5f, 0}, {180, 30}, {0, 8}, {0.5f, 0});
+    Node& barParent = body.AddChild("HpSliderParent");
+    ui::RectOf(barParent).Place({0.5f, 0}, {180, 30}, {0, 8}, {0.5f, 0});
+    view.hpSliderParent = &barParent;
+    Node& bar = kit::ProgressBar(barParent, "LifeBar", 1, theme::success, {180, 30});
+    ui::RectOf(bar).SetAnchors({0, 0}, {1, 1});
+    ui::RectOf(bar).SetSizeDelta({0, 0});
     view.lifeBar = &bar;
+
+    // While the hero acts this turn, its attack value shows across the foot of its head shot.
+    auto& flat = root.Add<CharacterInstanceRendererUI>();
+    flat._displaySprite = &shot;
+    Node& valueNode = kit::Panel(body, "AttackValue", {132, 44}, kit::PanelStyle::Well);
+    ui::RectOf(valueNode).Place({0.5f, 0}, {132, 44}, {0, 44}, {0.5f, 0});
+    auto& value = kit::Label(valueNode, "Value", "", kit::TextStyle::Small);
+    ui::RectOf(value.Node()).SetAnchors({0, 0}, {1, 1});
+    ui::RectOf(value.Node()).SetSizeDelta({-8, 0});
+    value.SetColor(theme::highlight);
+    value.SetRaycastTarget(false);
+    auto& display = valueNode.Add<CharacterDamageDisplay>();
+    display._damageDisplayLabel = &value;
+    valueNode.SetActive(false);
+    flat._characterDamageDisplay = &display;
+    view.uiRenderer = &flat;
     // A fallen hero's portrait turns grey.
     auto& grey = root.Add<CharacterInstanceRendererUI_GrayscaleSettings>();
     grey.targetImages = {&shot, &frame, &icon};
@@ -146,13 +190,23 @@ void BuildHeroPortrait(Node& root)
     view._grayscaleSettings = &grey;
 
     // Where the other heads-up pieces hang what they show over a hero.
-    Anchor(root, "DamageNumberParent", {0.5f, 1}, {0, 30});
-    Anchor(root, "HealingNumberParent", {0.5f, 1}, {0, 30});
-    Anchor(root, "DamageCalcParent", {0.5f, 1}, {0, 60});
-    Anchor(root, "EffectGroupParent", {0.5f, 0}, {0, 44});
-    Anchor(root, "StatusEventParent", {0.5f, 0.5f});
-    Anchor(root, "SkillReadyParent", {0.5f, 0.5f});
-    Anchor(root, "ParticleVfxParent", {0.5f, 0.5f});
+    view.damageUINumberParent = Anchor(root, "DamageNumberParent", {0.5f, 1}, {0, 30});
+    view.healingUINumberParent = Anchor(root, "HealingNumberParent", {0.5f, 1}, {0, 30});
+    view.damageCalcParent = Anchor(root, "DamageCalcParent", {0.5f, 1}, {0, 60});
+    flat.predictionParent = view.damageCalcParent;
+    view.effectGroupParent = Anchor(root, "EffectGroupParent", {0.5f, 0}, {0, 44});
+    view.statusEventUIParent = Anchor(root, "StatusEventParent", {0.5f, 0.5f});
+    view.skillReadyFXUIParent = Anchor(root, "SkillReadyParent", {0.5f, 0.5f});
+    view.particleVfxParent = Anchor(root, "ParticleVfxParent", {0.5f, 0.5f});
+    view.playerUI = &root;
+
+    // The hero's illustration rises over the stage above its portrait when it attacks, under the
+    // top bar.
+    Node& slideNode = engine::World::Current().Instantiate("CharacterAttackPortrait", &root);
+    ui::RectOf(slideNode).SetAnchors({0.5f, 1}, {0.5f, 1});
+    ui::RectOf(slideNode).SetAnchoredPosition({0, 280});
+    slideNode.SetLocalScale({0.6f, 0.6f, 1});
+    view.characterAttackPortrait = slideNode.Get<CharacterAttackPortrait>();
 }
 
 } // namespace

@@ -201,6 +201,61 @@ void BuildPreAttackEffect(Node& root, CharacterElement::ElementType element)
     root.Add<DamageFXInstance>();
 }
 
+// An enemy gathering its strength: sparks drawn in to a glow that swells at its centre.
+void BuildChargeEffect(Node& root, CharacterElement::ElementType element)
+{
+    auto& core = Burst(root, 1.6f, 126, 1, 0.4f, 0);
+    core.startLifetime = 0.45f;
+    core.startSpeed = 0;
+    core.shape = ParticleSystem::Shape::Point;
+    core.sizeOverLifetime = engine::render::Curve::Linear(0.2f, 1);
+    core.colorOverLifetime =
+        engine::render::Gradient::Linear(engine::Color::White(), engine::Color::White().WithAlpha(0));
+    Node& sparksNode = root.AddChild("Sparks");
+    auto& sparks = Glow(sparksNode, 0.4f, 127);
+    sparks.loop = false;
+    sparks.duration = 0.35f;
+    sparks.startLifetime = 0.35f;
+    sparks.startSpeed = -4;
+    sparks.startSize = {0.3f, 0.55f};
+    sparks.rateOverTime = 120;
+    sparks.shape = ParticleSystem::Shape::Circle;
+    sparks.radius = 1.5f;
+    sparks.sizeOverLifetime = engine::render::Curve::Linear(0.5f, 1);
+    auto& tint = root.Add<ColorChanger>();
+    tint.particles = {&core, &sparks};
+    tint.SetColor(element);
+    root.Add<DamageFXInstance>();
+}
+
+// A streak of sparks that trails the attacker's swing while its emission is on.
+void BuildSwingEffect(Node& root, CharacterElement::ElementType element)
+{
+    auto& streak = Glow(root, 0.5f, 127);
+    streak.loop = true;
+    streak.emission = false;
+    streak.startLifetime = {0.25f, 0.45f};
+    streak.startSpeed = {0.5f, 2};
+    streak.startSize = {0.45f, 0.9f};
+    streak.rateOverTime = 160;
+    streak.shape = ParticleSystem::Shape::Circle;
+    streak.radius = 0.9f;
+    streak.sizeOverLifetime = engine::render::Curve::Linear(1, 0);
+    streak.colorOverLifetime =
+        engine::render::Gradient::Linear(engine::Color::White(), engine::Color::White().WithAlpha(0));
+    auto& tint = root.Add<ColorChanger>();
+    tint.particles = {&streak};
+    tint.SetColor(element);
+    root.Add<DamageFXInstance>();
+}
+
+// The hit of a heavy blow: the light hit, larger.
+void BuildHeavyHitEffect(Node& root, CharacterElement::ElementType element)
+{
+    BuildHitEffect(root, element);
+    root.SetLocalScale({1.6f, 1.6f, 1.6f});
+}
+
 // Sparks rising over a unit when a skill is cast on or procs over it.
 void BuildRisingSparks(Node& root, engine::Color color, int count)
 {
@@ -363,6 +418,10 @@ void RegisterFxTemplates()
                                  [element](Node& root) { BuildPreAttackEffect(root, element); });
         engine::RegisterTemplate(AttackEffectTemplate(element),
                                  [element](Node& root) { BuildAttackEffect(root, element); });
+        const std::string name = boost::describe::enum_to_string(element, "Generic");
+        engine::RegisterTemplate("ChargeFX_" + name, [element](Node& root) { BuildChargeEffect(root, element); });
+        engine::RegisterTemplate("SwingFX_" + name, [element](Node& root) { BuildSwingEffect(root, element); });
+        engine::RegisterTemplate("HeavyHitFX_" + name, [element](Node& root) { BuildHeavyHitEffect(root, element); });
     }
     engine::RegisterTemplate("SkillCastFX",
                              [](Node& root) { BuildRisingSparks(root, engine::Color::Hex(0xFFE9B0), 30); });

@@ -1,7 +1,14 @@
 #include "game/battle_view/fx/attack_fx_instance.h"
 
 #include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle_view/fx/character_fx_data.h"
 #include "game/battle_view/fx/damage_fx_instance.h"
+#include "game/battle_view/units/character_instance_world.h"
+#include "game/data/definitions/character_object.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -12,6 +19,25 @@ void AttackFXInstance::PlayAttack(glm::vec3 attackStart, glm::vec3 attackEnd)
     _attackStart = attackStart;
     _attackEnd = attackEnd;
     NewAttackCoroutine();
+}
+
+void AttackFXInstance::PlayAttack(CharacterInstance& attacker, CharacterInstance& target)
+{
+    _attacker = &attacker;
+    _target = &target;
+    PlayAttack(GetCharacterInstance_AttackOrigin_Position(&attacker), GetCharacterInstance_HitOrigin_Position(&target));
+}
+
+glm::vec3 AttackFXInstance::GetCharacterInstance_AttackOrigin_Position(const CharacterInstance* ci)
+{
+    const CharacterInstanceWorld* view = CharacterInstanceWorld::Of(ci);
+    return view ? view->attackFXPosition() : glm::vec3{0};
+}
+
+glm::vec3 AttackFXInstance::GetCharacterInstance_HitOrigin_Position(const CharacterInstance* ci)
+{
+    const CharacterInstanceWorld* view = CharacterInstanceWorld::Of(ci);
+    return view ? view->hitFXPosition() : glm::vec3{0};
 }
 
 glm::vec3 AttackFXInstance::lerpedPos(float lerpStep) const
@@ -30,6 +56,34 @@ void AttackFXInstance::Try_Show_HitFX()
 void AttackFXInstance_Projectile::PlayAttack(glm::vec3 attackStart, glm::vec3 attackEnd)
 {
     AttackFXInstance::PlayAttack(attackStart, attackEnd);
+}
+
+void AttackFXInstance_Projectile::PlayAttack(CharacterInstance& attacker, CharacterInstance& target)
+{
+    _attacker = &attacker;
+    _target = &target;
+    _attackStart = GetCharacterInstance_AttackOrigin_Position(&attacker);
+    _attackEnd = GetCharacterInstance_HitOrigin_Position(&target);
+    ShowAttackerHit(attacker, target);
+    NewAttackCoroutine();
+}
+
+void AttackFXInstance_Projectile::ShowAttackerHit(const CharacterInstance& attacker, const CharacterInstance& target)
+{
+    const CharacterFXData* table = CharacterFXData::Default();
+    const std::string hit = table ? table->GetFXPrefab(attacker.element(), CharacterFXType::LightHit) : "";
+    if (hit.empty() || !engine::FindTemplate(hit))
+        return;
+    // On a canvas the hit stands on its own at the target's attack origin; on the stage it goes
+    // with the target's model.
+    CharacterInstanceWorld* view = CharacterInstanceWorld::Of(&target);
+    engine::Node* parent = view && !view->Node().Get<engine::ui::RectTransform>() ? &view->Node() : nullptr;
+    engine::Node& copy = engine::World::Current().Instantiate(hit, parent);
+    copy.SetPosition(GetCharacterInstance_AttackOrigin_Position(&target));
+    const CharacterObject* definition = attacker.characterObject();
+    copy.SetName((definition ? definition->character.displayStats.displayName : std::string()) + " Attack Hit FX");
+    if (auto* effect = copy.Get<DamageFXInstance>())
+        effect->PlayInstance();
 }
 
 void AttackFXInstance_Projectile::NewAttackCoroutine()
@@ -78,6 +132,9 @@ void AttackFXInstance_Projectile::Arrive()
     if (_projectileInstance)
         _projectileInstance->SetActive(false);
     Try_Show_HitFX();
+    if (!_attacker)
+        spdlog::error(
+            "[ForceResolveAttack] Cannot Force Resolve cleanly, this attack instance was never assigned an attacker.");
     if (onAttackFinished)
-        onAttackFinished();
+        onAttackFinished(_attacker.Get());
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <glm/vec3.hpp>
 
+class CharacterInstance;
 class DamageFXInstance;
 
 /// An effect that travels from an attacker's attack origin to a target's hit point. The base
@@ -22,11 +23,17 @@ public:
     glm::vec3 _attackEnd{0};
     /// Shown at the end point when the travel arrives.
     engine::Ref<DamageFXInstance> hitFX;
-    /// Runs each time a travel arrives (or is resolved early).
-    std::function<void()> onAttackFinished;
+    /// The units of the attack shown, when it is shown between units.
+    engine::Ref<CharacterInstance> _attacker;
+    engine::Ref<CharacterInstance> _target;
+    /// Runs each time a travel arrives (or is resolved early), with the attacker (none for a
+    /// travel between points).
+    std::function<void(CharacterInstance*)> onAttackFinished;
 
     /// Starts a travel between two world points.
     virtual void PlayAttack(glm::vec3 attackStart, glm::vec3 attackEnd);
+    /// Starts a travel from the attacker's attack origin to the target's hit point.
+    virtual void PlayAttack(CharacterInstance& attacker, CharacterInstance& target);
     /// Ends the running travel at once, as if it had arrived.
     virtual void ForceResolveAttack() {}
 
@@ -41,6 +48,12 @@ public:
     }
 
     void Try_Show_HitFX();
+    void Try_Show_PreAttackFX() {}
+
+    /// Where a unit's attack effects start and where hits on it show: its stage view's points,
+    /// else the origin.
+    static glm::vec3 GetCharacterInstance_AttackOrigin_Position(const CharacterInstance* ci);
+    static glm::vec3 GetCharacterInstance_HitOrigin_Position(const CharacterInstance* ci);
 
 protected:
     virtual void NewAttackCoroutine() {}
@@ -52,6 +65,8 @@ public:
     engine::Ref<engine::Node> _projectileInstance;
 
     void PlayAttack(glm::vec3 attackStart, glm::vec3 attackEnd) override;
+    /// Also shows the attacker's element hit at the target ("<name> Attack Hit FX").
+    void PlayAttack(CharacterInstance& attacker, CharacterInstance& target) override;
     /// Lands a travelling projectile at once; before any travel this only logs, and after the
     /// landing it does nothing.
     void ForceResolveAttack() override;
@@ -61,6 +76,7 @@ protected:
     void NewAttackCoroutine() override;
 
 private:
+    void ShowAttackerHit(const CharacterInstance& attacker, const CharacterInstance& target);
     engine::Routine Travel();
     void Arrive();
 

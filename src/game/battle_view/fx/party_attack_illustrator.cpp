@@ -2,6 +2,7 @@
 
 #include "engine/render/line_renderer.h"
 #include "engine/scene/node.h"
+#include "game/battle/units/character_instance.h"
 
 void PartyAttackIllustrator::PlayBeam(glm::vec3 attackStart, glm::vec3 attackEnd, engine::Color color)
 {
@@ -42,5 +43,5 @@ engine::Routine PartyAttackIllustrator::Beam()
     }
     Try_Show_HitFX();
     if (onAttackFinished)
-        onAttackFinished();
+        onAttackFinished(_attacker.Get());
 }

@@ -21,6 +21,7 @@ public:
 
     /// Draws one beam in `color` (the attacker's element colour).
     void PlayBeam(glm::vec3 attackStart, glm::vec3 attackEnd, engine::Color color);
+    using AttackFXInstance::PlayAttack;
     void PlayAttack(glm::vec3 attackStart, glm::vec3 attackEnd) override;
     bool IsDrawing() const { return beam.Running(); }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/assets/data_asset.h"
+
+#include <boost/describe/class.hpp>
 #include <string>
 
 /// The state names a unit's views play for each battle event. A figure lacking one of them
@@ -10,6 +13,8 @@ struct CharacterAnimationData {
         /// Carried with the clip names for the tools; nothing reads them yet.
         float normalizedInterruptTime = 1;
         float shortenModifier = 1;
+
+        BOOST_DESCRIBE_CLASS(CharacterAnimation, (), (animName, normalizedInterruptTime, shortenModifier), (), ())
     };
 
     CharacterAnimation _animAttack{"Attack"};
@@ -41,4 +46,21 @@ struct CharacterAnimationData {
     const CharacterAnimation& animValidTarget() const { return _animValidTarget; }
     const CharacterAnimation& animSkillFailed() const { return _animSkillFailed; }
     const CharacterAnimation& animMatched() const { return _animMatched; }
+
+    BOOST_DESCRIBE_CLASS(CharacterAnimationData, (),
+                         (_animAttack, _animHurt, _animDeath, _animIdle, _animRevive, _animSkill, _animSpawn,
+                          _animHealed, _animBuffed, _animDebuffed, _animInvalidTarget, _animValidTarget,
+                          _animSkillFailed, _animMatched),
+                         (), ())
+};
+
+/// A named set of state names: a unit's (through its display stats), a portrait's preset, or the
+/// one a weapon goes with.
+class CharacterAnimationDataObject : public engine::assets::DataAsset {
+public:
+    CharacterAnimationData _data;
+
+    const CharacterAnimationData& data() const { return _data; }
+
+    BOOST_DESCRIBE_CLASS(CharacterAnimationDataObject, (engine::assets::DataAsset), (_data), (), ())
 };

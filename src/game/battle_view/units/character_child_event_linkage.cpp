@@ -6,6 +6,8 @@
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
 #include "game/battle_view/units/melee_travel_manager.h"
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <spdlog/spdlog.h>
 
 void CharacterChildEventLinkage::Awake()
@@ -96,4 +98,9 @@ engine::Routine CharacterChildEventLinkage_Timed::TimedAttackSequence()
     // The parent's finish directly: the launched part stays shown until its next launch.
     if (auto* parent = _parentEventLinkage.Get())
         parent->Event_OnAttackFinished();
+}
+
+void ChildEventLinkage_Marionette::Start()
+{
+    Node().SetLocalRotation(Node().LocalRotation() * glm::angleAxis(glm::pi<float>(), glm::vec3{0, 1, 0}));
 }

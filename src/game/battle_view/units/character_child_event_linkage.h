@@ -64,3 +64,20 @@ private:
 
     engine::RoutineSlot activeCoroutine;
 };
+
+/// A beam launched at the defender.
+class ChildEventLinkage_Beams : public CharacterChildEventLinkage {};
+
+/// A projectile launched at the defender.
+class ChildEventLinkage_Projectiles : public CharacterChildEventLinkage {};
+
+/// A puppet that appears at the defender, turned round to face it.
+class ChildEventLinkage_Marionette : public CharacterChildEventLinkage {
+public:
+    /// Points where the puppet's effects appear; placed by the scene.
+    engine::Ref<engine::Node> _spawnFXLocation;
+    engine::Ref<engine::Node> _attackFXLocation;
+
+protected:
+    void Start() override;
+};

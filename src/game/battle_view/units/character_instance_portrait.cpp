@@ -2,6 +2,8 @@
 
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -10,7 +12,15 @@
 #include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/skill.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/fx/background_dimmer_vfx.h"
+#include "game/battle_view/fx/character_attack_portrait.h"
+#include "game/battle_view/fx/character_instance_fx_pref.h"
+#include "game/battle_view/fx/particle_world_manager.h"
+#include "game/battle_view/fx/skill_cut_scene_manager.h"
 #include "game/battle_view/units/character_instance_grayscale_settings.h"
+#include "game/battle_view/units/character_instance_renderer_ui.h"
+#include "game/data/definitions/character_object.h"
+#include "game/data/save/saveable_character_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,30 +41,105 @@ void SetBarFill(engine::Node& bar, float value)
 
 } // namespace
 
+void CharacterInstancePortrait::Awake()
+{
+    if (!_bgDimmer)
+        _bgDimmer = engine::World::Current().FindObjectOfType<BackgroundDimmerVFX>(true);
+}
+
 void CharacterInstancePortrait::Initialize(CharacterInstance& ci)
 {
     CharacterInstanceRenderer::Initialize(ci);
-    const CharacterObject* definition = ci.characterObject();
-    if (auto* image = headShot.Get(); image && definition) {
-        const auto& shots = definition->character.displayStats.portraitHeadShot;
-        const auto& key = shots.empty() ? definition->character.displayStats.portraitSprite.key : shots.front().key;
-        if (!key.empty())
-            image->SetSprite(engine::render::Textures::Sprite(key));
-    }
-    if (auto* image = frame.Get())
-        image->SetColor(ElementColor(ci.element()));
-    if (auto* icon = affinityIcon.Get())
-        icon->SetSprite(engine::render::Textures::Sprite(ElementIcon(ci.element())));
+    if (const CharacterObject* definition = ci.characterObject())
+        ShowHero(*definition, ci.element(), ci.characterInstanceRank);
     if (auto* cost = skillCost.Get()) {
         const ActiveSkill* skill = ci.activeSkill();
         cost->SetText(skill ? std::to_string(skill->requiredPoints()) : "");
     }
+    if (auto* flat = uiRenderer.Get())
+        flat->Initialize(ci);
     ShowDead(!ci.isAlive());
+}
+
+void CharacterInstancePortrait::SetDisplayValues(const SaveableCharacterData& characterData)
+{
+    const CharacterObject* definition = characterData.CharacterObject();
+    if (!definition)
+        return;
+    const auto* element = definition->character.elementProperties.Get();
+    ShowHero(*definition, element ? element->element : CharacterElement::ElementType::Generic, characterData.tier());
+    if (auto* cost = skillCost.Get())
+        cost->SetText("");
+}
+
+void CharacterInstancePortrait::ShowHero(const CharacterObject& definition, CharacterElement::ElementType element,
+                                         int rank)
+{
+    const auto& stats = definition.character.displayStats;
+    if (auto* image = headShot.Get()) {
+        engine::assets::PictureKey shot = stats.GetPortraitHeadshot(rank);
+        if (shot.key.empty())
+            shot = stats.portraitSprite;
+        if (!shot.key.empty())
+            image->SetSprite(engine::render::Textures::Sprite(shot.key));
+    }
+    if (auto* image = frame.Get())
+        image->SetColor(ElementColor(element));
+    if (auto* icon = affinityIcon.Get())
+        icon->SetSprite(engine::render::Textures::Sprite(ElementIcon(element)));
+    if (auto* slide = characterAttackPortrait.Get())
+        slide->Initialize(stats.GetIllustrationSpineAsset(rank), stats.GetPortraitWholeBody(rank).key.empty()
+                                                                     ? stats.wholeBodySprite
+                                                                     : stats.GetPortraitWholeBody(rank));
+}
+
+engine::Node* CharacterInstancePortrait::GetPortraitRect() const
+{
+    engine::Node* moving = body.Get();
+    return moving ? moving : &Node();
+}
+
+void CharacterInstancePortrait::ShowParticleVfx(const std::string& uiVfx, std::function<void()> onFinish)
+{
+    ParticleWorldManager* particles = ParticleWorldManager::Instance();
+    engine::Pool* pool = particles ? particles->spawnPool.Get() : nullptr;
+    if (uiVfx.empty() || !pool || !engine::FindTemplate(uiVfx))
+        return;
+    if (engine::Node* shine = skillReadyFXUIParent.Get())
+        shine->SetActive(false);
+    engine::Node* parent = particleVfxParent.Get();
+    engine::Node& effect = pool->Spawn(uiVfx, parent ? parent : &Node());
+    effect.SetLocalPosition({0, 0, 0});
+    const engine::Ref<engine::Pool> owner(pool);
+    const engine::Ref<engine::Node> spawned(&effect);
+    auto finish = [owner, spawned, onFinish = std::move(onFinish)] {
+        if (onFinish)
+            onFinish();
+        if (owner && spawned)
+            owner->Despawn(*spawned);
+    };
+    if (auto* fx = effect.Get<CharacterInstanceFxPref>())
+        fx->Init(std::move(finish));
+    else
+        finish();
 }
 
 void CharacterInstancePortrait::PlayAttackAnim()
 {
     hop = 1;
+    if (characterAttackPortrait)
+        slideSlot.Restart(this, SlideUnlessCutScene());
+}
+
+engine::Routine CharacterInstancePortrait::SlideUnlessCutScene()
+{
+    // A skill hops the portrait too, and its cut-scene, starting right after, already shows the hero.
+    co_await engine::NextFrame{};
+    const SkillCutSceneManager* cutscene = SkillCutSceneManager::Instance();
+    if (cutscene && cutscene->IsPlaying())
+        co_return;
+    if (auto* slide = characterAttackPortrait.Get())
+        slide->PlayAttackAnim({});
 }
 
 void CharacterInstancePortrait::OnCharacterDamaged()

@@ -1,17 +1,27 @@
 #pragma once
 
+#include "engine/scene/routine.h"
 #include "game/battle_view/units/character_instance_renderer.h"
+
+#include <functional>
+#include <string>
 
 namespace engine::ui {
 class Image;
 class Text;
 } // namespace engine::ui
+class CharacterObject;
+
+class BackgroundDimmerVFX;
+class CharacterAttackPortrait;
+class CharacterInstanceRendererUI;
+class CharacterInstanceRendererUI_GrayscaleSettings;
+class SaveableCharacterData;
 
 /// A hero's portrait in the heads-up row: head shot in a frame of its element's colour, life bar
-/// and element icon. It lunges when the hero attacks, shakes when hit and greys out on death.
-/// The anchors below it are where the other heads-up pieces hang theirs.
-class CharacterInstanceRendererUI_GrayscaleSettings;
-
+/// and element icon. It lunges when the hero attacks (its illustration sliding in over the
+/// stage), shakes when hit and greys out on death. The anchors are where the other heads-up
+/// pieces hang theirs.
 class CharacterInstancePortrait : public CharacterInstanceRenderer_Holdable {
 public:
     engine::Ref<engine::ui::Image> headShot;
@@ -25,8 +35,34 @@ public:
     engine::Ref<engine::Node> body;
     /// Greys the portrait while the hero has fallen; without it the head shot only darkens.
     engine::Ref<CharacterInstanceRendererUI_GrayscaleSettings> _grayscaleSettings;
+    /// The hero's illustration that slides in over the stage when the hero attacks.
+    engine::Ref<CharacterAttackPortrait> characterAttackPortrait;
+    /// The flat view on the same portrait that shows the attack value while the hero acts.
+    engine::Ref<CharacterInstanceRendererUI> uiRenderer;
+    /// Found in the scene when the portrait wakes.
+    engine::Ref<BackgroundDimmerVFX> _bgDimmer;
+
+    /// Where the hero's group hangs its life bar, predicted damage, status icons, numbers, status
+    /// messages and ready shine, and the parent of effects over the portrait.
+    engine::Ref<engine::Node> hpSliderParent;
+    engine::Ref<engine::Node> damageCalcParent;
+    engine::Ref<engine::Node> effectGroupParent;
+    engine::Ref<engine::Node> damageUINumberParent;
+    engine::Ref<engine::Node> healingUINumberParent;
+    engine::Ref<engine::Node> statusEventUIParent;
+    engine::Ref<engine::Node> skillReadyFXUIParent;
+    engine::Ref<engine::Node> particleVfxParent;
+    engine::Ref<engine::Node> playerUI;
 
     void Initialize(CharacterInstance& ci) override;
+    /// Fills the portrait outside a battle from an owned hero: head shot, element colour and icon,
+    /// and the attack illustration for its rank; no skill cost, no unit.
+    void SetDisplayValues(const SaveableCharacterData& characterData);
+    /// The moving part's rectangle, which tutorials mask or highlight.
+    engine::Node* GetPortraitRect() const;
+    /// Plays a pooled effect over the portrait (the ready shine gives way to it); `onFinish`
+    /// runs when it ends, before the copy goes back to the pool.
+    void ShowParticleVfx(const std::string& uiVfx, std::function<void()> onFinish);
     /// The portrait's attack: a quick hop toward the stage.
     void PlayAttackAnim();
 
@@ -42,6 +78,9 @@ public:
     /// A revived hero shows as healed.
     void OnCharacterRespawned() override { OnCharacterHealed(); }
     void OnFailUseSkill() override;
+    /// A refused target shakes the portrait; an accepted one flashes its frame.
+    void OnInvalidTarget() override { OnFailUseSkill(); }
+    void OnValidTarget() override { glow = 1; }
     /// The glow comes while the skill can be fired and leaves when it cannot.
     void OnSkillReady() override;
     void OnSkillDepleted() override;
@@ -49,11 +88,17 @@ public:
     void OnHeld() override;
 
 protected:
+    void Awake() override;
     void Update() override;
     void ShowLife(float fraction) override;
 
 private:
     void ShowDead(bool dead);
+    /// Head shot, element colour and icon, and the attack illustration of a hero at a rank.
+    void ShowHero(const CharacterObject& definition, CharacterElement::ElementType element, int rank);
+    engine::Routine SlideUnlessCutScene();
+
+    engine::RoutineSlot slideSlot;
 
     float hop = 0;
     float shake = 0;

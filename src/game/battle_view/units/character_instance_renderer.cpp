@@ -7,11 +7,15 @@
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "game/battle/units/character_instance.h"
+#include "game/data/definitions/character_object.h"
 
 #include <algorithm>
 
 void CharacterInstanceRenderer::Initialize(CharacterInstance& ci)
 {
+    if (const CharacterObject* definition = ci.characterObject())
+        if (const auto* names = definition->character.displayStats.animationData.Get())
+            _animationData = names->data();
     unit = &ci;
     Node().SetActive(true);
     lastLife = ci.stats().currentHP();

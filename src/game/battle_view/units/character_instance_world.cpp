@@ -12,11 +12,15 @@
 #include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/fx/character_fx_data.h"
+#include "game/battle_view/fx/character_fx_event.h"
 #include "game/battle_view/fx/character_multiple_animation.h"
 #include "game/battle_view/fx/death_fx_spawner.h"
 #include "game/battle_view/stage/environment_manager.h"
+#include "game/battle_view/stage/rpg_camera.h"
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
 #include "game/battle_view/units/character_child_event_linkage.h"
+#include "game/battle_view/units/character_instance_renderer_3d.h"
 
 #include <algorithm>
 
@@ -25,11 +29,12 @@ void CharacterInstanceWorld::Awake()
     if (!_damagingChildAnimator)
         _damagingChildAnimator = Node().Get<CharacterChildEventLinkage>();
     // A model without authored death effects bursts with the generic one.
-    if (!Node().Get<DeathFXSpawner>())
+    if (!Node().GetInChildren<CharacterFXEventV2>(true) && !Node().Get<DeathFXSpawner>())
         Node().Add<DeathFXSpawner>();
     if (!_targetTransformPosition && !tempTarget) {
+        myCollider = Node().Get<engine::render::BoxCollider>();
         engine::Node& target = Node().AddChild("tempTarget");
-        if (const auto* collider = Node().Get<engine::render::BoxCollider>())
+        if (const auto* collider = myCollider.Get())
             target.SetLocalPosition(collider->center);
         tempTarget = &target;
     }
@@ -55,11 +60,33 @@ void CharacterInstanceWorld::Initialize(CharacterInstance& ci)
             fig->SetAnimation(0, _animationData.animIdle().animName, true);
         }
     }
+    ShowElementEffects(ci.element());
     if (auto* link = linkage.Get()) {
         link->Set_Renderer(this);
         link->Set_CharacterInstance(&ci);
     }
     ShowCountdown();
+}
+
+void CharacterInstanceWorld::ShowElementEffects(CharacterElement::ElementType element)
+{
+    auto* effects = Node().GetInChildren<CharacterFXEventV2>(true);
+    const CharacterFXData* table = CharacterFXData::Default();
+    if (!effects || !table)
+        return;
+    effects->SetPhaseTemplates(table->GetFXPrefab(element, CharacterFXType::Charge),
+                               table->GetFXPrefab(element, CharacterFXType::LightAttack),
+                               table->GetFXPrefab(element, CharacterFXType::LightHit));
+}
+
+CharacterInstanceWorld* CharacterInstanceWorld::Of(const CharacterInstance* ci)
+{
+    if (!ci)
+        return nullptr;
+    for (auto* view : engine::World::Current().FindObjectsOfType<CharacterInstanceWorld>(true))
+        if (view->unit.Get() == ci)
+            return view;
+    return nullptr;
 }
 
 EntityGroup_RPG* CharacterInstanceWorld::entityGroup() const
@@ -151,6 +178,17 @@ void CharacterInstanceWorld::PlaySubAnimators(std::string_view stateName, bool l
     for (const auto& part : _subAnimators)
         if (auto* sub = part.Get(); sub && sub->HasAnimation(stateName))
             sub->SetAnimation(0, stateName, loop);
+}
+
+void CharacterInstanceWorld::OrientCharacter()
+{
+    if (const RPGCamera* camera = RPGCamera::Instance())
+        OrientCharacterTowards(camera->Node().Position());
+}
+
+void CharacterInstanceWorld::OrientCharacterTowards(glm::vec3 position)
+{
+    OrientTowards(Node(), position);
 }
 
 void CharacterInstanceWorld::Play_DamagingChildAnimator()

@@ -9,6 +9,7 @@ namespace engine::anim {
 class Figure;
 }
 namespace engine::render {
+class BoxCollider;
 class ParticleSystem;
 class SpriteRenderer;
 } // namespace engine::render
@@ -39,6 +40,7 @@ public:
     engine::Ref<engine::Node> _targetTransformPosition;
     /// Built at the centre of the unit's collider when no target point is set.
     engine::Ref<engine::Node> tempTarget;
+    engine::Ref<engine::render::BoxCollider> myCollider;
 
     /// The life bar's root and its fill, which is scaled on x from its left end.
     engine::Ref<engine::Node> lifeBar;
@@ -48,6 +50,9 @@ public:
     /// The enemy's turns until it acts, shown beside the bar.
     engine::Ref<engine::Node> countdown;
     engine::Ref<engine::render::ParticleSystem> hitSpark;
+
+    /// The stage view drawing `ci`, or nullptr.
+    static CharacterInstanceWorld* Of(const CharacterInstance* ci);
 
     /// Loads the unit's figure and shows its element; plays the idle clip.
     void Initialize(CharacterInstance& ci) override;
@@ -74,6 +79,10 @@ public:
     /// Plays `stateName` on every attached part that has it.
     void PlaySubAnimators(std::string_view stateName, bool loop = false);
     void Play_DamagingChildAnimator();
+    void Initialize_DamagingChildAnimator() {}
+    /// Turns the unit to face the battle camera, or a point, about the vertical axis only.
+    void OrientCharacter();
+    void OrientCharacterTowards(glm::vec3 position);
     void Set_DamagingChildAnimator(CharacterChildEventLinkage* child);
 
     void ForceIdleState() override;
@@ -97,6 +106,8 @@ private:
     /// Plays a state on the figure, then idles; a figure without that state keeps its clip.
     void PlayState(const CharacterAnimationData::CharacterAnimation& state, bool thenIdle, bool withSubs);
     void ShowCountdown();
+    /// Fills the model's attack phases with its element's charge, swing and hit effects.
+    void ShowElementEffects(CharacterElement::ElementType element);
 
     float flash = 0;
     float fade = 1;

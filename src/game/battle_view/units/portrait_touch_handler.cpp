@@ -1,6 +1,7 @@
 #include "game/battle_view/units/portrait_touch_handler.h"
 
 #include "engine/scene/node.h"
+#include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/character_instance_renderer.h"
 
 void PortraitTouchHandler::OnPointerDown(engine::ui::PointerEventData& /*data*/)
@@ -25,4 +26,16 @@ void PortraitTouchHandler::OnDisable()
 {
     if (auto* view = portrait.Get())
         view->CancelHold();
+}
+
+void UITouchHandler_PlayerInstance::Trigger_OnHeld()
+{
+    if (auto* portrait = _cip.Get())
+        portrait->OnHeld();
+}
+
+void UITouchHandler_PlayerInstance::Trigger_OnClicked()
+{
+    if (auto* portrait = _cip.Get())
+        portrait->OnClicked();
 }

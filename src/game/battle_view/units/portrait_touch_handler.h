@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_event.h"
+#include "game/core/input/ui_touch_handler.h"
 
 class CharacterInstanceRenderer_Holdable;
 
@@ -18,4 +19,17 @@ public:
 
 protected:
     void OnDisable() override;
+};
+
+class CharacterInstancePortrait;
+
+/// A portrait's taps and holds as the shared touch handler tells them apart: a hold calls the
+/// portrait's OnHeld, a tap its OnClicked.
+class UITouchHandler_PlayerInstance : public UITouchHandler {
+public:
+    engine::Ref<CharacterInstancePortrait> _cip;
+
+protected:
+    void Trigger_OnHeld() override;
+    void Trigger_OnClicked() override;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 class ActiveSkillObject;
+class CharacterAnimationDataObject;
 class CurrencyObject;
 class OriginData;
 class PassiveSkillObject;
@@ -56,6 +57,8 @@ struct CharacterDisplayStats {
     std::vector<std::string> illustrationSpine;
     std::string biography;
     engine::assets::DefinitionRef<CardRarityData> cardRarityData;
+    /// The state names the unit's views play; the figures' own names when not set.
+    engine::assets::DefinitionRef<CharacterAnimationDataObject> animationData;
 
     /// The model of ranks 1 to 6, empty otherwise or when not authored (with a warning).
     std::string GetWorldAssetAtRank(int rank) const;
@@ -75,7 +78,7 @@ struct CharacterDisplayStats {
                           worldAsset_Rank4, worldAsset_Rank5, worldAsset_Rank6, attackSFX, skillCutsceneSFX,
                           skillCastSFX, characterSoundData, portraitSprite, wholeBodySprite, illustrationSprite,
                           illustrationBackground, portraitHeadShot, portraitHalfBody, portraitWholeBody, origin,
-                          displayName, illustrationSpine, biography, cardRarityData),
+                          displayName, illustrationSpine, biography, cardRarityData, animationData),
                          (), ())
 };
 

@@ -12,7 +12,9 @@
 #include "game/battle/status_effect_object.h"
 #include "game/battle/units/match_damage_formula.h"
 #include "game/battle_view/drop_table.h"
+#include "game/battle_view/fx/character_fx_data.h"
 #include "game/battle_view/stage/camera_event.h"
+#include "game/battle_view/units/character_animation_data.h"
 #include "game/board/board_setup.h"
 #include "game/core/animation/sprite_map.h"
 #include "game/data/definitions/battle_environment_data.h"
@@ -164,6 +166,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<DungeonScheduleObject>("DungeonScheduleObject");
     HalvernCore::Match::RegisterBoardDefinitions(loader);
     RegisterStageDefinitions(loader);
+    RegisterUnitViewDefinitions(loader);
     loader.Register<HalvernCore::HVPlayFab::CatalogConfig>("CatalogConfig");
     RegisterBaseDefinitions(loader);
 }

@@ -194,7 +194,7 @@ TEST(AttackFXInstanceTest, BeamEndsAndProjectileTravel)
     attack._projectileInstance = &projectile;
     attack._attackAnimData.duration = 0.5f;
     int finished = 0;
-    attack.onAttackFinished = [&finished] { ++finished; };
+    attack.onAttackFinished = [&finished](CharacterInstance*) { ++finished; };
 
     attack.ForceResolveAttack();
     EXPECT_EQ(finished, 0) << "nothing to resolve before a travel";
@@ -342,7 +342,7 @@ TEST(PartyAttackIllustratorTest, TheBeamHeadArrivesAtHalfTimeAndTheHitAtTheEnd)
     beam._lineRenderer = &line;
     beam._attackAnimData.duration = 0.5f;
     int hits = 0;
-    beam.onAttackFinished = [&hits] { ++hits; };
+    beam.onAttackFinished = [&hits](CharacterInstance*) { ++hits; };
     beam.PlayBeam({0, 0, 0}, {10, 0, 0}, engine::Color{1, 0, 0, 1});
     EXPECT_EQ(line.startColor, (engine::Color{1, 0, 0, 1}));
     for (int i = 0; i < 15; ++i)

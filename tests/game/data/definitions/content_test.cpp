@@ -155,9 +155,15 @@ TEST(GameContent, EveryHeroAndEnemyHasAFigureWithItsClipsAndPictures)
         const auto* attack = figure.FindAnimation("Attack");
         if (!attack)
             continue;
+        // The battle's events; the effect keys (CharFX_*) ride along between them.
         std::vector<std::string> events;
+        std::vector<std::string> effects;
         for (const auto& event : attack->events)
-            events.push_back(event.function);
+            (event.function.starts_with("CharFX_") ? effects : events).push_back(event.function);
+        const std::vector<std::string> phases{"CharFX_OnPreAttackStart", "CharFX_OnPreAttackEnd",
+                                              "CharFX_OnAttackStart",    "CharFX_OnPostAttackStart",
+                                              "CharFX_OnAttackEnd",      "CharFX_OnPostAttackEnd"};
+        EXPECT_EQ(effects, phases) << key << ": every effect phase is switched on and off again";
         const auto connect = std::ranges::find(events, "Event_OnAttackConnect");
         EXPECT_EQ(std::ranges::count(events, "Event_OnAttackConnect"), 1) << key;
         ASSERT_FALSE(events.empty()) << key;
