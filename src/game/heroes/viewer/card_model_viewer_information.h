@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_equipable_data.h"
 
 #include <memory>
 
@@ -11,7 +13,6 @@ class Text;
 } // namespace engine::ui
 
 class InfoUIBody;
-class SaveableEquipableData;
 
 /// What the viewers' information panels share: the container that shows or hides the panel and the
 /// record it shows, kept only while that record's definition is loaded.
