@@ -41,7 +41,7 @@ constexpr int screenOrder = 50;
 constexpr const char* heroEvents = "heroviewer";
 constexpr const char* heroCard = "HeroCombatStatsCard";
 // Far enough apart that a card's neighbours stand off the screen.
-constexpr float cardSpacing = 900;
+constexpr float cardSpacing = 1200;
 
 /// The band under the header down to `stageBottom`, a share of the screen's height.
 Node& StageBand(Node& root, std::string name, float stageBottom)
