@@ -83,6 +83,8 @@ Node& BuildStage(Node& root, CardModelViewer& viewer, std::string cardTemplate, 
     scroll.SetContent(&ui::RectOf(holder));
     auto& snap = viewport.Add<HalvernCore::UISmoothInfiniteScrollSnap>();
     snap.smoothTime = 0.15f;
+    // The cards stand far apart: a quarter of the spacing is swipe enough.
+    snap.sensitivity = 2;
     viewer.smoothScrollSnap = &snap;
     viewer.cardInfoHolder = &holder;
     viewer.cardTemplate = std::move(cardTemplate);
