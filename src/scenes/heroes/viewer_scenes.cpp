@@ -87,6 +87,7 @@ Node& BuildStage(Node& root, CardModelViewer& viewer, std::string cardTemplate, 
     snap.sensitivity = 2;
     viewer.smoothScrollSnap = &snap;
     viewer.cardInfoHolder = &holder;
+    viewer.stageAim = &viewport;
     viewer.cardTemplate = std::move(cardTemplate);
     return stage;
 }
@@ -182,6 +183,9 @@ void BuildCharacterViewer(engine::Scene& scene)
     // A recruitment preview moves on by itself.
     carousel.Add<HalvernCore::UIInfiniteAutoScroll>()._timeUntilNextItem = 3;
     carousel.Add<CardModelViewAutoScrollController>()._assignedCardModelViewer = &viewer;
+    // The hero rises onto its place as the viewer opens.
+    viewer.focusOffset = {0, 24};
+    ui::RectOf(*viewer.stageAim).SetAnchoredPosition({0, -36});
     AddCardFXLayer(scene, root);
     // Over the filmed figures.
     Node& stage = StageBand(root, "StageControls", stageBottom);
@@ -350,6 +354,9 @@ void BuildEquipableViewer(engine::Scene& scene)
     viewer.listenEventIDList = {gearEvents};
     viewer.partyNameLabel = &viewer::HeaderTitle(viewer::Header(root, "", gearEvents));
     Node& stage = BuildStage(root, viewer, "GearModelCard", {460, 460}, gearStageBottom);
+    // The piece settles down onto its plinth as the viewer opens.
+    viewer.focusOffset = {0, -12};
+    ui::RectOf(*viewer.stageAim).SetAnchoredPosition({0, 40});
     // A picture grows only so far.
     stage.Find("Carousel")->Get<viewer::FitToParent>()->maxScale = 2;
     BuildArrows(stage, viewer, gearEvents);
