@@ -282,7 +282,9 @@ void CardModelViewer_Character::LoadCharacters(const std::vector<std::shared_ptr
     int dropped = 0;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const auto& hero = characters[i];
-        if (hero && hero->CharacterObject() != nullptr) {
+        // A hero without a world model has nothing to stand on the stage.
+        const auto* definition = hero ? hero->CharacterObject() : nullptr;
+        if (definition && !definition->character.displayStats.worldAsset.empty()) {
             kept.push_back(hero);
             continue;
         }

@@ -156,8 +156,8 @@ public:
     bool isHiddenUI = false;
     bool isAnimatingUI = false;
 
-    /// Drops heroes without a definition, keeps the selected one selected, and loads the scene over the
-    /// current ones. An empty list (or one left empty) opens nothing.
+    /// Drops heroes without a definition or a world model, keeps the selected one selected, and loads the scene over
+    /// the current ones. An empty list (or one left empty) opens nothing.
     static void LoadCharacters(const std::vector<std::shared_ptr<SaveableCharacterData>>& characters, int selectedIndex,
                                std::string partyName, std::function<void()> onLoadComplete,
                                std::function<void()> onUnloadComplete, CharacterView view = CharacterView::Normal,
