@@ -333,7 +333,7 @@ void CardModelViewer_CharacterInformation::InitValues(std::shared_ptr<SaveableCh
     const CharacterObject* definition = data ? data->CharacterObject() : nullptr;
     if (!definition)
         return;
-    hero = std::move(data);
+    CardModelViewer_Information::InitValues(std::move(data));
     const auto& display = definition->character.displayStats;
     if (heroName)
         heroName->SetText(display.displayName);
@@ -346,19 +346,19 @@ void CardModelViewer_CharacterInformation::InitValues(std::shared_ptr<SaveableCh
     if (originLabel)
         originLabel->SetText(display.origin.Get() ? display.origin.Get()->originName : "");
     if (heroLevel)
-        heroLevel->SetText("Level " + hero->DisplayLevel());
+        heroLevel->SetText("Level " + saveableData->DisplayLevel());
     if (attackValue)
-        attackValue->SetText(NumberFormatter::ToRPGNumber(hero->GetAttackLeveledValue(true, 1), 1000));
+        attackValue->SetText(NumberFormatter::ToRPGNumber(saveableData->GetAttackLeveledValue(true, 1), 1000));
     if (hpValue)
-        hpValue->SetText(NumberFormatter::ToRPGNumber(hero->GetHpLeveledValue(true, 1), 1000));
+        hpValue->SetText(NumberFormatter::ToRPGNumber(saveableData->GetHpLeveledValue(true, 1), 1000));
     if (heroBio)
         heroBio->SetText(display.biography);
-    ShowSlot(weaponCard, hero->EquipedWeaponSaveableData(), true);
-    ShowSlot(accessoryCard, hero->EquipedAccessorySaveableData(), false);
+    ShowSlot(weaponCard, saveableData->EquipedWeaponSaveableData(), true);
+    ShowSlot(accessoryCard, saveableData->EquipedAccessorySaveableData(), false);
     for (std::size_t i = 0; i < rankStars.size(); ++i)
-        SetActive(rankStars[i], static_cast<int>(i) < hero->tier());
-    SetAwaken(hero->awaken);
-    assigned.Raise(hero);
+        SetActive(rankStars[i], static_cast<int>(i) < saveableData->tier());
+    SetAwaken(saveableData->awaken);
+    assigned.Raise(saveableData);
 }
 
 void CardModelViewer_CharacterInformation::ShowSlot(const engine::Ref<EquipableCardInstance>& card,
@@ -388,14 +388,14 @@ void CardModelViewer_CharacterInformation::SetAwaken(int awaken)
 
 void CardModelViewer_CharacterInformation::EquipableSelected(bool isWeapon)
 {
-    if (!hero || !equipableInformation)
+    if (!saveableData || !equipableInformation)
         return;
     const std::shared_ptr<SaveableEquipableData> current =
-        isWeapon ? std::shared_ptr<SaveableEquipableData>(hero->EquipedWeaponSaveableData())
-                 : std::shared_ptr<SaveableEquipableData>(hero->EquipedAccessorySaveableData());
+        isWeapon ? std::shared_ptr<SaveableEquipableData>(saveableData->EquipedWeaponSaveableData())
+                 : std::shared_ptr<SaveableEquipableData>(saveableData->EquipedAccessorySaveableData());
     written[isWeapon ? 0 : 1] = IdOf(current);
     engine::Ref<CardModelViewer_CharacterInformation> self(this);
-    equipableInformation->Show(hero, current, isWeapon,
+    equipableInformation->Show(saveableData, current, isWeapon,
                                [self, isWeapon](const std::shared_ptr<SaveableEquipableData>& item) {
                                    if (self)
                                        self->Change(isWeapon, item);
@@ -404,13 +404,13 @@ void CardModelViewer_CharacterInformation::EquipableSelected(bool isWeapon)
 
 void CardModelViewer_CharacterInformation::Change(bool isWeapon, const std::shared_ptr<SaveableEquipableData>& item)
 {
-    if (!hero)
+    if (!saveableData)
         return;
     if (isWeapon)
-        hero->EquipWeapon(std::dynamic_pointer_cast<SaveableWeaponData>(item));
+        saveableData->EquipWeapon(std::dynamic_pointer_cast<SaveableWeaponData>(item));
     else
-        hero->EquipAccessory(std::dynamic_pointer_cast<SaveableAccessoryData>(item));
-    InitValues(hero);
+        saveableData->EquipAccessory(std::dynamic_pointer_cast<SaveableAccessoryData>(item));
+    InitValues(saveableData);
     // The backend keeps one id per slot; the last one written is what it holds, so an A-B-A change
     // writes A again.
     std::string& held = written[isWeapon ? 0 : 1];
@@ -418,9 +418,9 @@ void CardModelViewer_CharacterInformation::Change(bool isWeapon, const std::shar
     if (id == held)
         return;
     CloudInventoryController::SaveItemData(
-        hero->instanceID, isWeapon ? ItemCustomDataKeys::weaponId : ItemCustomDataKeys::accessoryId, id);
+        saveableData->instanceID, isWeapon ? ItemCustomDataKeys::weaponId : ItemCustomDataKeys::accessoryId, id);
     held = id;
-    hero->SetDirty();
+    saveableData->SetDirty();
 }
 
 // --- recruitment panel ---

@@ -5,6 +5,7 @@
 #include "engine/scene/trackable.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/heroes/skill_ui_info.h"
+#include "game/heroes/viewer/card_model_viewer_information.h"
 
 #include <array>
 #include <functional>
@@ -100,7 +101,8 @@ private:
 
 /// The hero viewer's information panel: name, element, origin, level, attack and health, biography,
 /// rank stars, awaken marks and the two gear slots.
-class CardModelViewer_CharacterInformation : public engine::Component, public ICardViewer {
+class CardModelViewer_CharacterInformation : public CardModelViewer_Information<SaveableCharacterData>,
+                                             public ICardViewer {
 public:
     std::vector<engine::Ref<engine::Node>> rankStars;
     engine::Ref<engine::ui::Text> heroName;
@@ -125,9 +127,9 @@ public:
     {
         return assigned;
     }
-    const std::shared_ptr<SaveableCharacterData>& Hero() const { return hero; }
+    const std::shared_ptr<SaveableCharacterData>& Hero() const { return saveableData; }
 
-    void InitValues(std::shared_ptr<SaveableCharacterData> data);
+    void InitValues(std::shared_ptr<SaveableCharacterData> data) override;
     void SetAwaken(int awaken);
     void SetStatsOriginCliked(bool isStats);
     void OnStatsOriginToggle();
@@ -141,7 +143,6 @@ private:
                   bool isWeapon);
     void Change(bool isWeapon, const std::shared_ptr<SaveableEquipableData>& item);
 
-    std::shared_ptr<SaveableCharacterData> hero;
     engine::Event<const std::shared_ptr<SaveableCharacterData>&> assigned;
     /// The instance id the backend holds for each slot: [0] weapon, [1] accessory.
     std::array<std::string, 2> written;

@@ -16,6 +16,7 @@
 #include "game/heroes/hero_equipment_panels.h"
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/viewer/card_model_viewer.h"
+#include "game/heroes/viewer/card_model_viewer_information.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
 #include "game/heroes/viewer/character_power_up.h"
 #include "game/heroes/viewer/equipable_viewer.h"
@@ -40,7 +41,7 @@ constexpr int screenOrder = 50;
 constexpr const char* heroEvents = "heroviewer";
 constexpr const char* heroCard = "HeroCombatStatsCard";
 // Far enough apart that a card's neighbours stand off the screen.
-constexpr float cardSpacing = 900;
+constexpr float cardSpacing = 1200;
 
 /// The band under the header down to `stageBottom`, a share of the screen's height.
 Node& StageBand(Node& root, std::string name, float stageBottom)
@@ -82,8 +83,11 @@ Node& BuildStage(Node& root, CardModelViewer& viewer, std::string cardTemplate, 
     scroll.SetContent(&ui::RectOf(holder));
     auto& snap = viewport.Add<HalvernCore::UISmoothInfiniteScrollSnap>();
     snap.smoothTime = 0.15f;
+    // The cards stand far apart: a quarter of the spacing is swipe enough.
+    snap.sensitivity = 2;
     viewer.smoothScrollSnap = &snap;
     viewer.cardInfoHolder = &holder;
+    viewer.stageAim = &viewport;
     viewer.cardTemplate = std::move(cardTemplate);
     return stage;
 }
@@ -179,6 +183,9 @@ void BuildCharacterViewer(engine::Scene& scene)
     // A recruitment preview moves on by itself.
     carousel.Add<HalvernCore::UIInfiniteAutoScroll>()._timeUntilNextItem = 3;
     carousel.Add<CardModelViewAutoScrollController>()._assignedCardModelViewer = &viewer;
+    // The hero rises onto its place as the viewer opens.
+    viewer.focusOffset = {0, 24};
+    ui::RectOf(*viewer.stageAim).SetAnchoredPosition({0, -36});
     AddCardFXLayer(scene, root);
     // Over the filmed figures.
     Node& stage = StageBand(root, "StageControls", stageBottom);
@@ -253,41 +260,43 @@ void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
     Node& info = kit::Panel(area, "Information", {840, 600}, kit::PanelStyle::Well);
     ui::RectOf(info).Place({0.5f, 0.5f}, {840, 600});
     info.Add<viewer::FitToParent>().designSize = {840, 600};
-    viewer.informationPanel = &info;
+    auto& panel = area.Add<CardModelViewer_EquipableInformation>();
+    panel.infoContainer = &info;
+    viewer.equipableCardInformation = &panel;
     viewer.mainTitleLabel = &Text(info, "Profile", {0.5f, 1}, {500, 60}, {0, -40}, kit::TextStyle::Small);
     viewer.mainTitleLabel->SetColor(theme::textMuted);
-    viewer.equipableName = &Text(info, "GearName", {0.5f, 1}, {560, 80}, {0, -105}, kit::TextStyle::Header);
-    viewer.equipableName->SetColor(theme::gold);
+    panel.equipableName = &Text(info, "GearName", {0.5f, 1}, {560, 80}, {0, -105}, kit::TextStyle::Header);
+    panel.equipableName->SetColor(theme::gold);
     auto& toggle = kit::Button(info, "StatsOriginButton", "Origin", kit::ButtonStyle::Secondary, {200, 90});
     ui::RectOf(toggle.Node()).Place({1, 1}, {200, 90}, {-30, -30}, {1, 1});
-    toggle.onClick.Add(&viewer, &CardModelViewer_Equipable::OnStatsOriginToggle);
+    toggle.onClick.Add(&panel, &CardModelViewer_EquipableInformation::OnStatsOriginToggle);
     if (Node* label = toggle.Node().Find("Label"))
-        viewer.statsOrginButtonLabel = label->Get<ui::Text>();
+        panel.statsOrginButtonLabel = label->Get<ui::Text>();
     auto icon = [](Node& parent, std::string name, std::string_view art, glm::vec2 at) -> ui::Image& {
         return viewer::Icon(parent, std::move(name), art, {0.5f, 1}, 60, at);
     };
 
     Node& stats = Place(info, "StatsPage", {0.5f, 0.5f}, {840, 560});
-    viewer.statsScrollRect = &stats;
-    viewer.equipableRarity = &Text(stats, "Rarity", {0, 1}, {260, 60}, {160, -175}, kit::TextStyle::Body);
-    viewer.equipableLevel = &Text(stats, "Level", {1, 1}, {260, 60}, {-160, -175}, kit::TextStyle::Body);
+    panel.statsScrollRect = &stats;
+    panel.equipableRarity = &Text(stats, "Rarity", {0, 1}, {260, 60}, {160, -175}, kit::TextStyle::Body);
+    panel.equipableRarity->SetRichText(true);
+    panel.equipableLevel = &Text(stats, "Level", {1, 1}, {260, 60}, {-160, -175}, kit::TextStyle::Body);
     icon(stats, "AttackIcon", "art/icons/sword", {-300, -250});
-    viewer.attackValue = &Text(stats, "Attack", {0.5f, 1}, {200, 60}, {-170, -250}, kit::TextStyle::Body);
+    panel.attackValue = &Text(stats, "Attack", {0.5f, 1}, {200, 60}, {-170, -250}, kit::TextStyle::Body);
     icon(stats, "HpIcon", "art/icons/heart", {70, -250});
-    viewer.hpValue = &Text(stats, "Hp", {0.5f, 1}, {200, 60}, {200, -250}, kit::TextStyle::Body);
+    panel.hpValue = &Text(stats, "Hp", {0.5f, 1}, {200, 60}, {200, -250}, kit::TextStyle::Body);
     Node& skillSpot = Place(stats, "PassiveSkillSpot", {0.5f, 1}, {780, 132}, {0, -400});
     Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
     skill.SetName("PassiveSkill");
-    viewer.passiveSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
+    panel.passiveSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
 
     Node& origin = info.AddChild("OriginPage");
     ui::RectOf(origin).Stretch();
-    viewer.originScrollRect = &origin;
-    viewer.originIcon = &icon(origin, "OriginIcon", "", {-300, -190});
-    viewer.originLabel = &Text(origin, "Origin", {0.5f, 1}, {560, 70}, {40, -190}, kit::TextStyle::Header);
-    viewer.equipableDescription = &Text(origin, "Description", {0.5f, 0}, {760, 260}, {0, 90}, kit::TextStyle::Body);
-    viewer.equipableDescription->SetWrap(true);
-    viewer.SetStatsOriginCliked(true);
+    panel.originScrollRect = &origin;
+    panel.originIcon = &icon(origin, "OriginIcon", "", {-300, -190});
+    panel.originLabel = &Text(origin, "Origin", {0.5f, 1}, {560, 70}, {40, -190}, kit::TextStyle::Header);
+    panel.equipableDescription = &Text(origin, "Description", {0.5f, 0}, {760, 260}, {0, 90}, kit::TextStyle::Body);
+    panel.equipableDescription->SetWrap(true);
 }
 
 void BuildGearActions(Node& root, CardModelViewer_Equipable& viewer)
@@ -345,6 +354,9 @@ void BuildEquipableViewer(engine::Scene& scene)
     viewer.listenEventIDList = {gearEvents};
     viewer.partyNameLabel = &viewer::HeaderTitle(viewer::Header(root, "", gearEvents));
     Node& stage = BuildStage(root, viewer, "GearModelCard", {460, 460}, gearStageBottom);
+    // The piece settles down onto its plinth as the viewer opens.
+    viewer.focusOffset = {0, -12};
+    ui::RectOf(*viewer.stageAim).SetAnchoredPosition({0, 40});
     // A picture grows only so far.
     stage.Find("Carousel")->Get<viewer::FitToParent>()->maxScale = 2;
     BuildArrows(stage, viewer, gearEvents);

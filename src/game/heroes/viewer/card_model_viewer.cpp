@@ -34,6 +34,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
+#include <glm/common.hpp>
 #include <spdlog/spdlog.h>
 
 int CardModelViewer::Wrap(int value, int count)
@@ -182,6 +183,7 @@ void CardModelViewer::FocusModel()
         if (!cardList.empty())
             if (auto& card = cardList[static_cast<std::size_t>(Wrap(p, static_cast<int>(cardList.size())))])
                 card->Node().SetActive(!isFocus || p == rawIndex);
+    OffsetModel(isFocus ? glm::vec2{0, 0} : focusOffset);
     if (!cameraHandleMovement)
         return;
     if (isFocus) {
@@ -190,6 +192,23 @@ void CardModelViewer::FocusModel()
     } else {
         cameraHandleMovement->SetValues(0.5f, 0, 0.2f);
         cameraHandleMovement->UnregisterGesture();
+    }
+}
+
+void CardModelViewer::OffsetModel(glm::vec2 target)
+{
+    if (stageAim)
+        focusModelCoroutine.Restart(this, EaseAim(target));
+}
+
+engine::Routine CardModelViewer::EaseAim(glm::vec2 target)
+{
+    for (float t = 0; t < focusTransitionDuration; t += engine::Time().DeltaTime()) {
+        if (!stageAim)
+            co_return;
+        auto& rect = engine::ui::RectOf(*stageAim);
+        rect.SetAnchoredPosition(glm::mix(rect.AnchoredPosition(), target, t / focusTransitionDuration));
+        co_await engine::NextFrame{};
     }
 }
 
@@ -263,7 +282,9 @@ void CardModelViewer_Character::LoadCharacters(const std::vector<std::shared_ptr
     int dropped = 0;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const auto& hero = characters[i];
-        if (hero && hero->CharacterObject() != nullptr) {
+        // A hero without a world model has nothing to stand on the stage.
+        const auto* definition = hero ? hero->CharacterObject() : nullptr;
+        if (definition && !definition->character.displayStats.worldAsset.empty()) {
             kept.push_back(hero);
             continue;
         }

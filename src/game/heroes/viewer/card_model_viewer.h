@@ -7,6 +7,7 @@
 #include "game/store/shop_focus.h"
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ public:
     engine::Ref<CameraTransition> cameraTransition;
     bool isFocus = false;
     bool canFocus = true;
+    /// The stage's aim: its offset eases towards `focusOffset` (zero in focus mode) over
+    /// `focusTransitionDuration` seconds when the viewer starts.
+    engine::Ref<engine::Node> stageAim;
+    glm::vec2 focusOffset{0, 0};
+    float focusTransitionDuration = 1;
     int currentCardIndex = 0;
 
     enum class Direction { None, Left, Right };
@@ -61,6 +67,8 @@ public:
     /// An upgrade panel opens (true) or closes.
     void OnPopupShow(bool isShow);
     void FocusModel();
+    /// Eases the stage's aim from where it is towards `target`, ending without a final snap.
+    void OffsetModel(glm::vec2 target);
     /// The go-to-shop prompt of every upgrade panel.
     void RequirementFailed(const std::string& requirementName, int neededValue, bool isVc, ShopTab tabFocus,
                            ShopSection sectionFocus);
@@ -92,8 +100,11 @@ private:
     /// Whether the player may swipe now.
     void SetSwipeable(bool value);
 
+    engine::Routine EaseAim(glm::vec2 target);
+
     int rawIndex = 0;
     std::vector<std::string> heldDefinitions;
+    engine::RoutineSlot focusModelCoroutine;
 };
 
 /// Turns the hero viewer's carousel into a banner that moves by itself, in the recruitment preview only.
@@ -145,8 +156,8 @@ public:
     bool isHiddenUI = false;
     bool isAnimatingUI = false;
 
-    /// Drops heroes without a definition, keeps the selected one selected, and loads the scene over the
-    /// current ones. An empty list (or one left empty) opens nothing.
+    /// Drops heroes without a definition or a world model, keeps the selected one selected, and loads the scene over
+    /// the current ones. An empty list (or one left empty) opens nothing.
     static void LoadCharacters(const std::vector<std::shared_ptr<SaveableCharacterData>>& characters, int selectedIndex,
                                std::string partyName, std::function<void()> onLoadComplete,
                                std::function<void()> onUnloadComplete, CharacterView view = CharacterView::Normal,

@@ -32,7 +32,9 @@
 #include "game/shell/app_event_listener.h"
 #include "game/shell/scene_transition.h"
 
+#include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace {
@@ -41,6 +43,13 @@ int Rarity(const EquipableObject& definition)
 {
     const auto* rarity = definition.CardRarityData();
     return rarity ? static_cast<int>(rarity->rarity) : 0;
+}
+
+/// "RRGGBBAA" for a rich-text colour tag.
+std::string RgbaHex(const engine::Color& color)
+{
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
 bool IsWeapon(const SaveableEquipableData& gear)
@@ -112,7 +121,6 @@ void CardModelViewer_Equipable::ShowCurrent()
     auto gear = CurrentViewedEquipable();
     if (!gear)
         return;
-    const auto* definition = gear->EquipableObject();
     const bool weapon = IsWeapon(*gear);
     if (mainTitleLabel)
         mainTitleLabel->SetText(weapon ? "Weapon Profile" : "Accessory Profile");
@@ -130,19 +138,29 @@ void CardModelViewer_Equipable::ShowCurrent()
         powerUpButton->SetInteractable(!gear->IsMaxLevel());
     if (awakenButton)
         awakenButton->SetInteractable(gear->awaken < SaveableEquipableData::MaxAwaken);
+    if (equipableCardInformation)
+        equipableCardInformation->InitValues(gear);
+}
+
+void CardModelViewer_EquipableInformation::InitValues(std::shared_ptr<SaveableEquipableData> data)
+{
+    const auto* definition = data ? data->EquipableObject() : nullptr;
     if (!definition)
         return;
+    CardModelViewer_Information::InitValues(data);
+    const auto& gear = *data;
     if (equipableName)
         equipableName->SetText(definition->displayName());
     if (equipableRarity)
         if (const auto* rarity = definition->CardRarityData())
-            equipableRarity->SetText(boost::describe::enum_to_string(rarity->rarity, ""));
+            equipableRarity->SetText(fmt::format("<color=#{}>{}</color>", RgbaHex(rarity->color.ToColor()),
+                                                 boost::describe::enum_to_string(rarity->rarity, "")));
     if (equipableLevel)
-        equipableLevel->SetText(gear->IsMaxLevel() ? "Level Max" : fmt::format("Level {}", gear->GetLevel()));
+        equipableLevel->SetText(gear.IsMaxLevel() ? "Level Max" : fmt::format("Level {}", gear.GetLevel()));
     if (attackValue)
-        attackValue->SetText(NumberFormatter::ToRPGNumber(gear->GetAttackLeveledValue(), 100000));
+        attackValue->SetText(NumberFormatter::ToRPGNumber(gear.GetAttackLeveledValue(), 100000));
     if (hpValue)
-        hpValue->SetText(NumberFormatter::ToRPGNumber(gear->GetHpLeveledValue(), 100000));
+        hpValue->SetText(NumberFormatter::ToRPGNumber(gear.GetHpLeveledValue(), 100000));
     if (equipableDescription)
         equipableDescription->SetText(definition->descriptionText());
     const auto* origin = definition->equipable.displayStats.origin.Get();
@@ -154,7 +172,7 @@ void CardModelViewer_Equipable::ShowCurrent()
             originIcon->SetSprite(engine::render::Textures::Sprite(origin->originIcon.key));
         originIcon->Node().SetActive(pictured);
     }
-    const auto* skill = definition->equipable.skills.GetPassiveSkill(gear->GetLevel());
+    const auto* skill = definition->equipable.skills.GetPassiveSkill(gear.GetLevel());
     if (passiveSkillDescription)
         passiveSkillDescription->SetText(skill ? skill->passiveSkillData.desription : "");
     if (passiveSkill) {
@@ -166,7 +184,7 @@ void CardModelViewer_Equipable::ShowCurrent()
     }
 }
 
-void CardModelViewer_Equipable::SetStatsOriginCliked(bool isStats)
+void CardModelViewer_EquipableInformation::SetStatsOriginCliked(bool isStats)
 {
     if (statsScrollRect)
         statsScrollRect->SetActive(isStats);
@@ -176,15 +194,15 @@ void CardModelViewer_Equipable::SetStatsOriginCliked(bool isStats)
         statsOrginButtonLabel->SetText(isStats ? "Origin" : "Stats");
 }
 
-void CardModelViewer_Equipable::OnStatsOriginToggle()
+void CardModelViewer_EquipableInformation::OnStatsOriginToggle()
 {
     SetStatsOriginCliked(statsScrollRect && !statsScrollRect->ActiveSelf());
 }
 
 void CardModelViewer_Equipable::ShowInformation(bool shown)
 {
-    if (informationPanel)
-        informationPanel->SetActive(shown);
+    if (equipableCardInformation)
+        equipableCardInformation->Show(shown);
     for (auto& object : actionObjects)
         if (object)
             object->SetActive(shown);

@@ -2,6 +2,7 @@
 
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/viewer/card_model_viewer.h"
+#include "game/heroes/viewer/card_model_viewer_information.h"
 #include "game/heroes/viewer/material_picker.h"
 
 class EquipableCardInstance_Selectable;
@@ -29,25 +30,9 @@ public:
     engine::Ref<engine::ui::Button> powerUpButton;
     engine::Ref<engine::ui::Button> awakenButton;
     engine::Ref<engine::ui::Button> sellButton;
-    /// The information panel: hidden while a panel is open.
-    engine::Ref<engine::Node> informationPanel;
-    engine::Ref<engine::ui::Text> equipableName;
-    engine::Ref<engine::ui::Text> equipableRarity;
-    engine::Ref<engine::ui::Text> equipableLevel;
-    engine::Ref<engine::ui::Text> attackValue;
-    engine::Ref<engine::ui::Text> hpValue;
-    engine::Ref<engine::ui::Text> equipableDescription;
-    /// The stats page (level, attack, HP, passive skill) and the origin page, one shown at a time.
-    engine::Ref<engine::Node> statsScrollRect;
-    engine::Ref<engine::Node> originScrollRect;
-    engine::Ref<engine::ui::Text> statsOrginButtonLabel;
-    engine::Ref<engine::ui::Text> originLabel;
-    engine::Ref<engine::ui::Image> originIcon;
-    engine::Ref<InfoUIBody> passiveSkill;
-    engine::Ref<engine::ui::Text> passiveSkillDescription;
+    /// Hidden while a panel is open.
+    engine::Ref<CardModelViewer_EquipableInformation> equipableCardInformation;
 
-    void SetStatsOriginCliked(bool isStats);
-    void OnStatsOriginToggle();
     /// Shown only while no panel is open.
     std::vector<engine::Ref<engine::Node>> actionObjects;
 
