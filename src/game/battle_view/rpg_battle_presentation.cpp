@@ -296,29 +296,6 @@ void RPGBattlePresentation::ShowEffectNotices(EntityGroup_RPG& host, const std::
     host.Show_EffectIconInstances();
 }
 
-void RPGBattlePresentation::ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx)
-{
-    CharacterInstancePortrait* face = PortraitOf(&hero);
-    engine::Node* portrait = face ? &face->Node() : nullptr;
-    ParticleWorldManager* particles = ParticleWorldManager::Instance();
-    engine::Pool* pool = particles ? particles->spawnPool.Get() : nullptr;
-    if (!portrait || !pool || vfx.empty())
-        return;
-    engine::Node* parent = portrait->Find("ParticleVfxParent");
-    engine::Node& effect = pool->Spawn(vfx, parent ? parent : portrait);
-    effect.SetLocalPosition({0, 0, 0});
-    const engine::Ref<engine::Pool> owner(pool);
-    const engine::Ref<engine::Node> spawned(&effect);
-    const auto giveBack = [owner, spawned] {
-        if (owner && spawned)
-            owner->Despawn(*spawned);
-    };
-    if (auto* fx = effect.Get<CharacterInstanceFxPref>())
-        fx->Init(giveBack);
-    else
-        StartRoutine(LaterRun(giveBack));
-}
-
 engine::Routine RPGBattlePresentation::EnemyAttackWithoutFigure(engine::Ref<EntityGroup_RPG> attacker)
 {
     co_await engine::Seconds{0.5f};

@@ -42,7 +42,6 @@ public:
     void AnimateCharacterSkill(EntityGroup_RPG& caster, bool shakeCam) override;
     void ShowSkillProc(EntityGroup_RPG& caster, EntityGroup_RPG& target) override;
     void ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices) override;
-    void ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx) override;
     void ResetMatchTimer() override;
     void ShowVictorySplash() override;
     void ShowMissionFailed() override;

@@ -301,6 +301,8 @@ void ConfigureHeroSpawners(EntityManager_Player& heroes, Node& portraits)
     heroes._portraitSpawner = &UISpawner<EntitySpawner_UI>(node, "PortraitSpawner", "BattleHeroPortrait", portraits);
     heroes._damageCalcSpawner = &UISpawner<EntitySpawner_UI>(node, "DamageCalcSpawner", "DamageBubble", strip);
     heroes._effectDisplayGroupSpawner = &UISpawner<EntitySpawner_UI>(node, "EffectsSpawner", "HeroEffectRow", strip);
+    heroes._skillReadyUIFXSpawner =
+        &UISpawner<EntitySpawner_UI>(node, "SkillReadySpawner", "HeroSkillReadyShine", strip);
 }
 
 /// An enemy's battle unit under the manager, its figure on its slot's spawn point and its widgets

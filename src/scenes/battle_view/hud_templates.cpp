@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/fx/character_instance_skill_state.h"
 #include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
 #include "game/battle_view/hud/character_info_ui.h"
@@ -496,6 +497,16 @@ void BuildDamageBubble(Node& root)
     bubble.SetBGColor(theme::fire);
 }
 
+// A twinkle at the portrait's lower corner while the hero's skill can fire.
+void BuildHeroSkillReadyShine(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {0, 0});
+    auto& state = root.Add<CharacterInstanceSkillUIState>();
+    Node& shine = Box(root, "Shine", {52, 52}, {74, -24});
+    state._shineOverlay = &Picture(shine, engine::render::Textures::Sprite("art/battle_view/victory_spark"));
+    shine.SetActive(false);
+}
+
 // A banner bursts in from the side, holds while the skill plays, then folds away.
 void BannerPhases(SkillNameUIInstance& banner, Node& root)
 {
@@ -742,6 +753,7 @@ void RegisterHudTemplates()
         {"ManaIcon", BuildManaIcon},
         {"ManaPool", BuildManaPool},
         {"DamageBubble", BuildDamageBubble},
+        {"HeroSkillReadyShine", BuildHeroSkillReadyShine},
         {"SkillBannerHero", [](Node& root) { BuildSkillBanner(root, true); }},
         {"SkillBannerEnemy", [](Node& root) { BuildSkillBanner(root, false); }},
         {"SkillBanners", BuildSkillBanners},

@@ -89,10 +89,6 @@ public:
         for (const auto& notice : notices)
             Note(fmt::format("notice {} {}", host.rpgInstanceID, notice.displayName));
     }
-    void ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx) override
-    {
-        Note(fmt::format("portrait {} {}", hero.rpgInstanceID, vfx));
-    }
     void ResetMatchTimer() override {}
     void ShowVictorySplash() override { Note("victory"); }
 

@@ -60,8 +60,6 @@ public:
     /// Status effects have reached a unit: their messages and icons show. The unit's current
     /// effects and their counters can be read from the status handler at any time.
     virtual void ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices) = 0;
-    /// A status effect has reached a hero: the effect's visual plays on its portrait.
-    virtual void ShowPortraitVfx(EntityGroup_RPG& hero, const std::string& vfx) = 0;
 
     /// The board-side move timer under the board is reset.
     virtual void ResetMatchTimer() = 0;

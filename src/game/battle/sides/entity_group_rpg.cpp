@@ -246,6 +246,9 @@ void EntityGroup_Player::ShowSkillReady(bool ready)
     using SkillState = CharacterInstanceSkillUIState::SkillState;
     if (CharacterInstanceSkillUIState* state = _skillReadyFXInstanceUI.Get())
         state->SetState(ready ? SkillState::Ready : SkillState::NotReady);
+    // A portrait effect that ended while the skill was not ready left the parent hidden.
+    if (ready)
+        ShowSkillReadyParent();
     // The portrait's ready glow follows the hero's skill.
     if (CharacterInstancePortrait* portrait = portraitInstance()) {
         if (ready)
@@ -258,10 +261,24 @@ void EntityGroup_Player::ShowSkillReady(bool ready)
 
 void EntityGroup_Player::ShowParticleVfx(const std::string& uiVfx)
 {
-    if (uiVfx.empty())
+    CharacterInstancePortrait* portrait = portraitInstance();
+    if (uiVfx.empty() || !portrait)
         return;
-    if (RPGGameManager* manager = RPGGameManager::Instance(); manager && manager->_presentation)
-        manager->presentation().ShowPortraitVfx(*this, uiVfx);
+    // The portrait hides its skill-ready parent while the effect plays.
+    const engine::Ref<EntityGroup_RPG> self(this);
+    portrait->ShowParticleVfx(uiVfx, [self] {
+        if (auto* hero = dynamic_cast<EntityGroup_Player*>(self.Get()))
+            hero->ShowSkillReadyParent();
+    });
+}
+
+void EntityGroup_Player::ShowSkillReadyParent()
+{
+    using SkillState = CharacterInstanceSkillUIState::SkillState;
+    const CharacterInstanceSkillUIState* state = _skillReadyFXInstanceUI.Get();
+    CharacterInstancePortrait* portrait = portraitInstance();
+    if (engine::Node* parent = portrait ? portrait->skillReadyFXUIParent.Get() : nullptr)
+        parent->SetActive(state && state->CurrentState() == SkillState::Ready);
 }
 
 void EntityGroup_Player::OnPortraitInstance_Clicked()

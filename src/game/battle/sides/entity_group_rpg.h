@@ -257,6 +257,8 @@ public:
     void OnPortraitInstance_Clicked() override;
     void OnPortraitInstance_Held() override;
     /// A status effect's visual plays on the portrait; the ready shine comes back after it.
+    /// Plays a status effect's visual on the portrait; the skill-ready parent shows again after it
+    /// only while the skill is ready.
     void ShowParticleVfx(const std::string& uiVfx);
 
 protected:
@@ -264,6 +266,7 @@ protected:
 
 private:
     void ShowSkillReady(bool ready);
+    void ShowSkillReadyParent();
 
     bool skillShownReady = false;
     engine::Ref<DamageUICalc> _damageCalcInstance;

@@ -52,8 +52,8 @@ void StatusHandler::AddNewStatusEffect(const StatusEffectInstance& instance, Cha
     manager->enemyEntityManager().CheckActiveEffects();
     manager->playerEntityManager().CheckActiveEffects();
     const StatusEffect* authored = instance.effectToApply ? instance.effectToApply->statusEffectData() : nullptr;
-    if (group && group->isPlayerGroup() && authored && !authored->portraitVfx.empty() && manager->_presentation)
-        manager->presentation().ShowPortraitVfx(*group, authored->portraitVfx);
+    if (auto* hero = dynamic_cast<EntityGroup_Player*>(group); hero && authored)
+        hero->ShowParticleVfx(authored->portraitVfx);
 }
 
 StatusHandler::Effect StatusHandler::AddNewStatusEffect(const StatusEffect& statusEffect, CharacterInstance* caster,

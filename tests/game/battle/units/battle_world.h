@@ -76,7 +76,6 @@ public:
     void AnimateCharacterSkill(EntityGroup_RPG&, bool) override {}
     void ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG&) override {}
     void ShowEffectNotices(EntityGroup_RPG&, const std::vector<StatusEffectNotice>&) override {}
-    void ShowPortraitVfx(EntityGroup_RPG&, const std::string&) override {}
     void ResetMatchTimer() override {}
     void ShowVictorySplash() override {}
     void ShowMissionFailed() override {}
