@@ -268,10 +268,17 @@ void BuildLobbyScene(engine::Scene& scene)
     Node& container = tap.AddChild("CharacterContainer");
     ui::RectOf(container).Stretch();
 
-    // The plate covers the console's gauge, which the cockpit picture stretches with the screen's height.
+    // The plate covers the console's gauge, which the cockpit picture stretches with the screen, so the
+    // plate keeps the gauge's share of the height and, with a margin, of the width.
     constexpr float gaugeHeightShare = 0.147f;
+    constexpr float plateWidthShare = 520.0f / 1080.0f;
     Node& plate = kit::Panel(canvas, "LeaderPlate", {520, 100}, kit::PanelStyle::Header);
-    ui::RectOf(plate).Place({0.5f, gaugeHeightShare}, {520, 100}, {0, 0}, {0.5f, 0.5f});
+    auto& plateRect = ui::RectOf(plate);
+    plateRect.SetAnchors({0.5f - plateWidthShare / 2, gaugeHeightShare},
+                         {0.5f + plateWidthShare / 2, gaugeHeightShare});
+    plateRect.SetPivot({0.5f, 0.5f});
+    plateRect.SetAnchoredPosition({0, 0});
+    plateRect.SetSizeDelta({0, 100});
     auto& name = kit::Label(plate, "LeaderName", "", kit::TextStyle::Header);
     name.SetColor(theme::textDark);
     name.SetOutline(engine::Color::Clear(), 0);
