@@ -210,18 +210,40 @@ void BuildLobbyTabRoot(Node& root)
     root.Add<LobbyScenePrefab>();
 }
 
+/// One way into battle: its picture, its name and a line on what it offers; the whole card takes the tap.
+ui::Button& ModeCard(Node& parent, std::string name, std::string caption, std::string line, std::string_view art,
+                     float y)
+{
+    constexpr glm::vec2 size{940, 450};
+    auto& card = kit::Button(parent, std::move(name), std::move(caption), kit::ButtonStyle::Plain, size);
+    ui::RectOf(card.Node()).Place({0.5f, 0.5f}, size, {0, y});
+    Node& picture = card.Node().AddChild("Picture");
+    ui::RectOf(picture).Place({0.5f, 1}, {880, 280}, {0, -24}, {0.5f, 1});
+    kit::Picture(picture, art);
+    if (Node* label = card.Node().Find("Label")) {
+        ui::RectOf(*label).Place({0.5f, 0}, {880, 64}, {0, 70}, {0.5f, 0});
+        label->Require<ui::Text>().SetFontSize(theme::size::header);
+    }
+    auto& subtitle = kit::Label(card.Node(), "Line", std::move(line), kit::TextStyle::Small);
+    subtitle.SetColor(theme::textMuted);
+    ui::RectOf(subtitle.Node()).Place({0.5f, 0}, {880, 46}, {0, 22}, {0.5f, 0});
+    subtitle.SetRaycastTarget(false);
+    return card;
+}
+
 void BuildBattlePageRoot(Node& root)
 {
     ui::RectOf(root).Stretch();
     auto& page = root.Add<BattleHandler>();
     kit::Backdrop(root, "art/backgrounds/battle_page").SetRaycastTarget(false);
     auto& title = kit::Label(root, "Title", "Battle", kit::TextStyle::Title);
-    ui::RectOf(title.Node()).Place({0.5f, 1}, {900, 120}, {0, -200}, {0.5f, 1});
-    auto& story = kit::PrimaryButton(root, "StoryButton", "Campaign", {640, 160});
-    ui::RectOf(story.Node()).Place({0.5f, 0.5f}, {640, 160}, {0, 120});
+    ui::RectOf(title.Node()).Place({0.5f, 1}, {900, 120}, {0, -190}, {0.5f, 1});
+    title.SetColor(theme::highlight);
+    auto& story = ModeCard(root, "StoryButton", "Campaign", "Cross the regions level by level and earn stars",
+                           "art/shell/mode_campaign", 250);
     story.onClick.Add(&page, &BattleHandler::OnClickStory);
-    auto& dungeons = kit::PrimaryButton(root, "DungeonButton", "Dungeons", {640, 160});
-    ui::RectOf(dungeons.Node()).Place({0.5f, 0.5f}, {640, 160}, {0, -80});
+    auto& dungeons = ModeCard(root, "DungeonButton", "Dungeons", "Trials that change with the day of the week",
+                              "art/shell/mode_dungeons", -230);
     dungeons.onClick.Add(&page, &BattleHandler::OnClickDungeon);
 }
 
