@@ -335,7 +335,7 @@ constexpr std::array<const char*, 12> creditLines{"Tavorin",
 Node& Page(Node& content, std::string name)
 {
     Node& page = kit::Column(content, std::move(name), theme::space::normal, 0);
-    kit::PreferSize(page, {780, 1000});
+    kit::PreferSize(page, {780, 880});
     return page;
 }
 
@@ -378,7 +378,7 @@ void BuildSupportPage(Node& page, SettingsPanel& panel)
 
 void BuildCreditsPage(Node& page)
 {
-    constexpr glm::vec2 size{760, 960};
+    constexpr glm::vec2 size{760, 860};
     Node& list = kit::ScrollList(page, "CreditsList", size, theme::space::tight);
     kit::PreferSize(*list.Parent()->Parent(), size);
     for (std::size_t i = 0; i < creditLines.size(); ++i) {
@@ -404,7 +404,7 @@ void BuildSettingsScreen(engine::Scene& scene)
 
     // Wide enough that the four tab captions keep room on either side.
     constexpr float tabBarWidth = 860;
-    Node& content = kit::Dialog(canvas, "SettingsDialog", "Settings", {tabBarWidth + 120, 1400});
+    Node& content = kit::Dialog(canvas, "SettingsDialog", "Settings", {tabBarWidth + 120, 1220});
     Node& dialogPanel = *content.Parent();
     auto& close = kit::IconButton(dialogPanel, "CloseButton", "close", SettingsPanel::events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
