@@ -240,10 +240,10 @@ void BuildBattlePageRoot(Node& root)
     ui::RectOf(title.Node()).Place({0.5f, 1}, {900, 120}, {0, -190}, {0.5f, 1});
     title.SetColor(theme::highlight);
     auto& story = ModeCard(root, "StoryButton", "Campaign", "Cross the regions level by level and earn stars",
-                           "art/shell/mode_campaign", 250);
+                           "art/shell/mode_campaign", 0);
     story.onClick.Add(&page, &BattleHandler::OnClickStory);
     auto& dungeons = ModeCard(root, "DungeonButton", "Dungeons", "Trials that change with the day of the week",
-                              "art/shell/mode_dungeons", -230);
+                              "art/shell/mode_dungeons", -475);
     dungeons.onClick.Add(&page, &BattleHandler::OnClickDungeon);
 }
 
