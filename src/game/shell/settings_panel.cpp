@@ -3,6 +3,7 @@
 #include "engine/device/application.h"
 #include "engine/device/device_services.h"
 #include "engine/device/preferences.h"
+#include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
@@ -174,8 +175,10 @@ void SettingsPanel::CollectCoupon()
             entry->input->Text(), granted, say("You've entered in invalid coupon code. Please try again."),
             say("Coupon has already been redeemd. Please try again."), [busy] { *busy = false; });
     };
-    PopupScreen::Display({"Redeem Coupon", "Please enter a valid coupon code.", &layout, {}},
-                         {{std::nullopt, "Cancel", [] { PopupScreen::Hide(); }}, {std::nullopt, "Confirm", confirm}});
+    PopupScreen::Display(
+        {"Redeem Coupon", "Please enter a valid coupon code.", &layout, {}},
+        {{engine::render::Textures::Sprite("art/ui/button_secondary"), "Cancel", [] { PopupScreen::Hide(); }},
+         {engine::render::Textures::Sprite("art/ui/button_primary"), "Confirm", confirm}});
 }
 
 } // namespace Brelvik::Tavorin::Settings

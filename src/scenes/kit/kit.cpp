@@ -156,8 +156,15 @@ ui::Image& Backdrop(Node& parent, std::string_view art)
     Node& node = parent.AddChild("Backdrop");
     Stretch(node);
     auto& image = node.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(art));
+    const auto sprite = engine::render::Textures::Sprite(art);
+    image.SetSprite(sprite);
     image.SetRaycastTarget(false);
+    // A screen of another shape crops the picture's edges rather than stretching its moons into eggs.
+    if (sprite.size.x > 0 && sprite.size.y > 0) {
+        auto& fit = node.Add<ui::AspectRatioFitter>();
+        fit.SetAspectRatio(sprite.size.x / sprite.size.y);
+        fit.SetAspectMode(ui::AspectRatioFitter::Mode::EnvelopeParent);
+    }
     return image;
 }
 

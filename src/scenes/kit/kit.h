@@ -39,7 +39,7 @@ Node& ScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0)
 /// wider than it gives the layout more room on that axis instead of cutting its sides.
 engine::ui::CanvasScaler& ScreenScaler(Node& root);
 
-/// A picture filling its parent (backgrounds).
+/// A picture covering its parent at its own aspect, cropped at the sides or the top and bottom (backgrounds).
 engine::ui::Image& Backdrop(Node& parent, std::string_view art);
 
 /// A nine-sliced panel of the given size, centred in its parent unless placed otherwise.

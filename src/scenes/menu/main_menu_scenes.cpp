@@ -210,18 +210,40 @@ void BuildLobbyTabRoot(Node& root)
     root.Add<LobbyScenePrefab>();
 }
 
+/// One way into battle: its picture, its name and a line on what it offers; the whole card takes the tap.
+ui::Button& ModeCard(Node& parent, std::string name, std::string caption, std::string line, std::string_view art,
+                     float y)
+{
+    constexpr glm::vec2 size{940, 450};
+    auto& card = kit::Button(parent, std::move(name), std::move(caption), kit::ButtonStyle::Plain, size);
+    ui::RectOf(card.Node()).Place({0.5f, 0.5f}, size, {0, y});
+    Node& picture = card.Node().AddChild("Picture");
+    ui::RectOf(picture).Place({0.5f, 1}, {880, 280}, {0, -24}, {0.5f, 1});
+    kit::Picture(picture, art);
+    if (Node* label = card.Node().Find("Label")) {
+        ui::RectOf(*label).Place({0.5f, 0}, {880, 64}, {0, 70}, {0.5f, 0});
+        label->Require<ui::Text>().SetFontSize(theme::size::header);
+    }
+    auto& subtitle = kit::Label(card.Node(), "Line", std::move(line), kit::TextStyle::Small);
+    subtitle.SetColor(theme::textMuted);
+    ui::RectOf(subtitle.Node()).Place({0.5f, 0}, {880, 46}, {0, 22}, {0.5f, 0});
+    subtitle.SetRaycastTarget(false);
+    return card;
+}
+
 void BuildBattlePageRoot(Node& root)
 {
     ui::RectOf(root).Stretch();
     auto& page = root.Add<BattleHandler>();
     kit::Backdrop(root, "art/backgrounds/battle_page").SetRaycastTarget(false);
     auto& title = kit::Label(root, "Title", "Battle", kit::TextStyle::Title);
-    ui::RectOf(title.Node()).Place({0.5f, 1}, {900, 120}, {0, -200}, {0.5f, 1});
-    auto& story = kit::PrimaryButton(root, "StoryButton", "Campaign", {640, 160});
-    ui::RectOf(story.Node()).Place({0.5f, 0.5f}, {640, 160}, {0, 120});
+    ui::RectOf(title.Node()).Place({0.5f, 1}, {900, 120}, {0, -190}, {0.5f, 1});
+    title.SetColor(theme::highlight);
+    auto& story = ModeCard(root, "StoryButton", "Campaign", "Cross the regions level by level and earn stars",
+                           "art/shell/mode_campaign", 0);
     story.onClick.Add(&page, &BattleHandler::OnClickStory);
-    auto& dungeons = kit::PrimaryButton(root, "DungeonButton", "Dungeons", {640, 160});
-    ui::RectOf(dungeons.Node()).Place({0.5f, 0.5f}, {640, 160}, {0, -80});
+    auto& dungeons = ModeCard(root, "DungeonButton", "Dungeons", "Trials that change with the day of the week",
+                              "art/shell/mode_dungeons", -475);
     dungeons.onClick.Add(&page, &BattleHandler::OnClickDungeon);
 }
 
@@ -268,10 +290,17 @@ void BuildLobbyScene(engine::Scene& scene)
     Node& container = tap.AddChild("CharacterContainer");
     ui::RectOf(container).Stretch();
 
-    // The plate covers the console's gauge, which the cockpit picture stretches with the screen's height.
+    // The plate covers the console's gauge, which the cockpit picture stretches with the screen, so the
+    // plate keeps the gauge's share of the height and, with a margin, of the width.
     constexpr float gaugeHeightShare = 0.147f;
+    constexpr float plateWidthShare = 520.0f / 1080.0f;
     Node& plate = kit::Panel(canvas, "LeaderPlate", {520, 100}, kit::PanelStyle::Header);
-    ui::RectOf(plate).Place({0.5f, gaugeHeightShare}, {520, 100}, {0, 0}, {0.5f, 0.5f});
+    auto& plateRect = ui::RectOf(plate);
+    plateRect.SetAnchors({0.5f - plateWidthShare / 2, gaugeHeightShare},
+                         {0.5f + plateWidthShare / 2, gaugeHeightShare});
+    plateRect.SetPivot({0.5f, 0.5f});
+    plateRect.SetAnchoredPosition({0, 0});
+    plateRect.SetSizeDelta({0, 100});
     auto& name = kit::Label(plate, "LeaderName", "", kit::TextStyle::Header);
     name.SetColor(theme::textDark);
     name.SetOutline(engine::Color::Clear(), 0);
@@ -306,7 +335,7 @@ constexpr std::array<const char*, 12> creditLines{"Tavorin",
 Node& Page(Node& content, std::string name)
 {
     Node& page = kit::Column(content, std::move(name), theme::space::normal, 0);
-    kit::PreferSize(page, {780, 1000});
+    kit::PreferSize(page, {780, 880});
     return page;
 }
 
@@ -349,7 +378,7 @@ void BuildSupportPage(Node& page, SettingsPanel& panel)
 
 void BuildCreditsPage(Node& page)
 {
-    constexpr glm::vec2 size{760, 960};
+    constexpr glm::vec2 size{760, 860};
     Node& list = kit::ScrollList(page, "CreditsList", size, theme::space::tight);
     kit::PreferSize(*list.Parent()->Parent(), size);
     for (std::size_t i = 0; i < creditLines.size(); ++i) {
@@ -375,7 +404,7 @@ void BuildSettingsScreen(engine::Scene& scene)
 
     // Wide enough that the four tab captions keep room on either side.
     constexpr float tabBarWidth = 860;
-    Node& content = kit::Dialog(canvas, "SettingsDialog", "Settings", {tabBarWidth + 120, 1400});
+    Node& content = kit::Dialog(canvas, "SettingsDialog", "Settings", {tabBarWidth + 120, 1220});
     Node& dialogPanel = *content.Parent();
     auto& close = kit::IconButton(dialogPanel, "CloseButton", "close", SettingsPanel::events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});

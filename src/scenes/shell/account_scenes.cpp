@@ -1,6 +1,7 @@
 #include "scenes/shell/account_scenes.h"
 
 #include "engine/device/device_services.h"
+#include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -89,9 +90,16 @@ Toggle& LinkRow(Node& parent, std::string name, std::string_view icon, std::stri
     kit::Icon(row, "Icon", icon, 110);
     auto& toggleControl = kit::Switch(row, name + "Toggle", "Link " + network, true);
     Node& switchNode = toggleControl.Node();
+    // The switch is on while the service is not linked; players read a lit switch as a link, so it shows
+    // the other way round.
+    if (Node* off = switchNode.Find("Off")) {
+        off->Require<ui::Image>().SetSprite(engine::render::Textures::Sprite("art/ui/toggle_on"));
+        if (Node* on = off->Find("On"))
+            on->Require<ui::Image>().SetSprite(engine::render::Textures::Sprite("art/ui/toggle_off"));
+    }
 
     Node& badge = switchNode.AddChild("RewardBadge");
-    ui::RectOf(badge).Place({1, 1}, {150, 60}, {-160, 4}, {1, 1});
+    ui::RectOf(badge).Place({1, 0.5f}, {150, 60}, {-170, 0}, {1, 0.5f});
     auto& badgeBack = badge.Add<ui::Image>();
     badgeBack.SetColor(theme::well);
     badgeBack.SetRaycastTarget(false);
@@ -153,11 +161,12 @@ void BuildAccountScene(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "AccountCanvas", 20);
     kit::Backdrop(canvas, "art/backgrounds/menu");
-    Node& panel = kit::Panel(canvas, "AccountPanel", {980, 1100});
+    Node& panel = kit::Panel(canvas, "AccountPanel", {980, 820});
     Node& header = kit::Panel(panel, "Header", {680, 120}, kit::PanelStyle::Header);
     ui::RectOf(header).Place({0.5f, 1}, {680, 120}, {0, 40}, {0.5f, 1});
     auto& title = kit::Label(header, "Title", "Account", kit::TextStyle::Header);
     title.SetColor(theme::textDark);
+    title.SetOutline(engine::Color::Clear(), 0);
     ui::RectOf(title.Node()).Stretch(30, 16, 30, 20);
     Node& body = panel.AddChild("Body");
     ui::RectOf(body).Stretch(40, 60, 40, 120);
