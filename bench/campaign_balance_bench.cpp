@@ -3,8 +3,9 @@
 // nothing.
 // Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/campaign_balance_bench
 //   [SEEDS] [PARTY] [LEVEL...]
-// PARTY is "Hero_Aster@10,Hero_Bramble@10" (a hero at a level, ":1" after the level for an awaken level);
-// the levels are master ids, by default every level of the second and third regions.
+// PARTY is "Hero_Aster@10,Hero_Bramble@10" (a hero at a level, ":1" after the level for an awaken level),
+// optionally followed by "+SupportAlly_Guild_Tarn" to borrow that fixed ally's leader skill; the levels are
+// master ids, by default every level of the second and third regions.
 
 #include "engine/assets/definition_loader.h"
 #include "engine/render/app_loop.h"
@@ -14,8 +15,12 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_star_requirement.h"
+#include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/party_object.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/saveable_character_data.h"
 #include "game/devtools/battle_soak.h"
+#include "game/social/support_character_set.h"
 #include "scenes/launch.h"
 
 #include <algorithm>
@@ -24,6 +29,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <memory>
+#include <optional>
 #include <spdlog/spdlog.h>
 #include <sstream>
 #include <string>
@@ -58,6 +64,18 @@ std::unique_ptr<PartyObject> ParseParty(const std::string& text)
     return party;
 }
 
+/// The fixed ally named after the party's "+", or none with the reason printed.
+std::optional<SupportAlly> ParseAlly(const std::string& id)
+{
+    using Brelvik::Tavorin::SupportCharacter::SupportAllyPreset;
+    const auto* preset = GameDefinitions::Set().Find<SupportAllyPreset>(id);
+    if (!preset || !preset->supportAlly.character.Get()) {
+        fmt::print(stderr, "not a fixed ally: {}\n", id);
+        return std::nullopt;
+    }
+    return preset->supportAlly.Ally();
+}
+
 std::vector<const LevelData*> LaterRegionLevels()
 {
     auto all = GameDefinitions::Set().All<LevelData>();
@@ -88,9 +106,22 @@ int main(int argc, char** argv)
     }
     runner.Step();
     GameDefinitions::Load();
-    const auto party = ParseParty(partyText);
+    const auto plus = partyText.find('+');
+    const auto party = ParseParty(partyText.substr(0, plus));
     if (!party)
         return 1;
+    std::optional<SupportAlly> ally;
+    if (plus != std::string::npos) {
+        ally = ParseAlly(partyText.substr(plus + 1));
+        if (!ally || !ally->saveableCharacterData())
+            return 1;
+        // The lent hero's record finds its definition through the registry.
+        bool loaded = false;
+        const std::string hero = ally->saveableCharacterData()->masterID;
+        MasterIDManager::LoadAddressableReference(hero, nullptr, [&loaded] { loaded = true; });
+        for (int frame = 0; frame < 600 && !loaded; ++frame)
+            runner.Step();
+    }
     std::vector<const LevelData*> levels;
     for (int i = 3; i < argc; ++i) {
         const auto* level = GameDefinitions::Set().Find<LevelData>(argv[i]);
@@ -108,6 +139,8 @@ int main(int argc, char** argv)
     for (const LevelData* level : levels) {
         int victories = 0, threeStars = 0, turns = 0, unfinished = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
+            // A battle's end lets the borrowed ally go.
+            RPGGameData::Instance().activeSupportAlly = ally;
             const BattleSoak::Result r = soak.Play(static_cast<std::uint64_t>(seed), *level, *party);
             if (r.outcome == BattleSoak::Outcome::Victory) {
                 ++victories;

@@ -1,11 +1,15 @@
 #include "../store/store_fixture.h"
+#include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/time_span.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/battle_view/results/mission_result_support.h"
 #include "game/core/popups/loading_indicator.h"
 #include "game/data/definitions/character_object.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -14,6 +18,7 @@
 #include "game/social/friends_api.h"
 #include "game/social/support_character_api.h"
 #include "game/social/support_character_config.h"
+#include "game/social/support_character_set.h"
 #include "game/social/support_character_stub.h"
 
 #include <algorithm>
@@ -223,6 +228,48 @@ TEST_F(SupportAllies, TheResultStepThanksOrBefriendsTheNewestLenderOnce)
         thanked = true;
     });
     ASSERT_TRUE(Frames([&] { return thanked; }));
+}
+
+// The guild's fixed allies are lent by no player: the step shows the hero and its leader skill, but
+// offers neither thanks nor a friend request, and a press that reaches it anyway asks the backend nothing.
+TEST_F(SupportAllies, TheResultStepOffersNoActionForAFixedAlly)
+{
+    Start();
+    const auto* preset = GameDefinitions::Set().Find<SupportAllyPreset>("SupportAlly_Guild_Solenne");
+    ASSERT_NE(preset, nullptr);
+    const SupportAlly fixed = preset->supportAlly.Ally();
+    ASSERT_TRUE(fixed.isAlly());
+    MasterIDManager::LoadAddressableReference(fixed.saveableCharacterData()->masterID, nullptr, [] {});
+    ASSERT_TRUE(Frames());
+    const auto strangers = Allies(false, engine::DeviceClock::UtcNow());
+    ASSERT_FALSE(strangers.empty());
+
+    engine::Node& node = world->CreateNode("Support");
+    auto& step = node.Add<MissionResultSupport>();
+    step.loadingIndicator = &node.AddChild("Spinner").Add<Brelvik::LoadingIndicator>();
+    engine::Node& button = node.AddChild("SupportActionButton");
+    button.Add<engine::ui::Button>();
+    step._supportActionButton = &button;
+    auto& skill = node.AddChild("SkillName").Add<engine::ui::Text>();
+    step._supportCharacter_SkillNameLabel = &skill;
+
+    const std::pair<const SupportAlly*, bool> cases[] = {{&fixed, false}, {&strangers.front(), true}, {&fixed, false}};
+    for (const auto& [ally, offered] : cases) {
+        SupportCharacterStubGenerator::CreateStub(*ally);
+        RPGGameData::Instance().activeSupportAlly = *ally;
+        step.Initialize({});
+        EXPECT_EQ(button.ActiveSelf(), offered) << ally->playerID();
+        EXPECT_EQ(step.IsFixedAlly(), !offered) << ally->playerID();
+    }
+    EXPECT_TRUE(skill.Node().ActiveSelf()) << "the fixed ally still shows the leader skill it lends";
+    EXPECT_FALSE(skill.GetText().empty());
+
+    // The battle starts record their lenders' cooldowns; the press adds nothing to them.
+    ASSERT_TRUE(Frames());
+    step.UI_SupportActionButton();
+    EXPECT_FALSE(step.loadingIndicator->IsVisible());
+    EXPECT_EQ(backend::BackendClient::Pending(), 0) << "nobody to thank";
+    EXPECT_NE(SupportCharacterStub::Instance(), nullptr);
 }
 
 TEST_F(SupportAllies, LeavingTheEditorPublishesTheLeaderOnlyAfterAChange)

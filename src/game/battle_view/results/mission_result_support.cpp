@@ -30,9 +30,12 @@ void MissionResultSupport::Initialize(const RPGMissionResultData&)
     _isAlly = ally->isAlly();
     if (_supportActionButtonLabel)
         _supportActionButtonLabel->SetText(_isFriend || _isAlly ? "Thank ally" : "Add Friend");
-    if (_supportActionButton)
+    if (_supportActionButton) {
+        // A fixed ally of the guild has no player behind it to thank or befriend.
+        _supportActionButton->SetActive(!IsFixedAlly());
         if (auto* button = _supportActionButton->Get<engine::ui::Button>())
             button->SetInteractable(SupportCharacterStub::Instance() != nullptr);
+    }
     const CharacterObject& hero = *ally->characterObject();
     if (_supportCharacter_NameLabel)
         _supportCharacter_NameLabel->SetText(hero.displayName());
@@ -102,8 +105,8 @@ engine::Routine MissionResultSupport::Reveal()
 void MissionResultSupport::UI_SupportActionButton()
 {
     SupportCharacterStub* stub = SupportCharacterStub::Instance();
-    if (!stub || !_supportAgent) {
-        // No battle start from the loadout, or the stub was used already.
+    if (!stub || !_supportAgent || IsFixedAlly()) {
+        // No battle start from the loadout, the stub was used already, or nobody lent the hero.
         SetIndicator(false);
         return;
     }

@@ -16,7 +16,8 @@ class Text;
 } // namespace engine::ui
 
 /// The result screen's support step: the ally borrowed for this battle, with the action that
-/// thanks a related lender ("Thank ally") or asks anybody else to be friends ("Add Friend").
+/// thanks a related lender ("Thank ally") or asks anybody else to be friends ("Add Friend"); a
+/// guild's fixed ally comes without the action.
 class MissionResultSupport : public MissionResultSubcomponent {
 public:
     /// Shown together once the step plays.
@@ -40,6 +41,9 @@ public:
     engine::Node* supportIllustration() const { return _supportIllustration.Get(); }
     bool isFriend() const { return _isFriend; }
     bool isAlly() const { return _isAlly; }
+    /// The ally is one of the guild's fixed allies, lent by no player: there is nobody to thank
+    /// or befriend, so the step shows the hero without the action.
+    bool IsFixedAlly() const { return _supportAgent && _isAlly; }
 
 private:
     engine::Routine Reveal();
