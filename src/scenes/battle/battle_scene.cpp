@@ -505,6 +505,8 @@ void BuildBattleScene(engine::Scene& scene)
     DrawWithCameras(hud);
     Node& safeArea = Stretch(hud, "SafeArea");
     BuildTopArea(safeArea);
+    // The mana pool lies under the portrait row, so a hero's damage bubble shows over it.
+    Stretch(safeArea, "ManaCoreArea");
     Node& portraits = BuildPortraitRow(safeArea);
     // The bar leaves room at its right end for the seconds, within a tall phone's width.
     Node& timer = kit::ProgressBar(safeArea, "MatchTimer", 1, theme::gold, {660, 22});
@@ -513,7 +515,7 @@ void BuildBattleScene(engine::Scene& scene)
     auto& timerLabel = kit::Label(timer, "Seconds", "", kit::TextStyle::Small);
     ui::RectOf(timerLabel.Node()).Place({1, 0.5f}, {110, 44}, {64, 0});
     // Places the other heads-up pieces fill: boss panel and the orbs that fly from the board.
-    for (const char* area : {"ManaCoreArea", "BossPanelArea", "OrbLayer"})
+    for (const char* area : {"BossPanelArea", "OrbLayer"})
         Stretch(safeArea, area);
     // The mana pool rests on the stage's foreground, just above the portraits.
     Node& manaPool = world.Instantiate("ManaPool", safeArea.Find("ManaCoreArea"));
