@@ -8,7 +8,6 @@
 #include <boost/json.hpp>
 #include <list>
 #include <memory>
-#include <spdlog/spdlog.h>
 
 // The inventory and catalog caches: one answer each, refreshed whole.
 namespace Brelvik::Social {
