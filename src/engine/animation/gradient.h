@@ -34,10 +34,6 @@ public:
     /// White and opaque without keys.
     Color Evaluate(float time) const;
 
-    const std::vector<ColorKey>& ColorKeys() const { return colorKeys; }
-    const std::vector<AlphaKey>& AlphaKeys() const { return alphaKeys; }
-    engine::anim::Gradient::Mode BlendMode() const { return mode; }
-
 private:
     std::vector<ColorKey> colorKeys;
     std::vector<AlphaKey> alphaKeys;

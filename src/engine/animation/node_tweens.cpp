@@ -228,21 +228,9 @@ Tween LocalMoveX(Node& node, float to, float duration, bool snapping)
 {
     return AxisTween(node, GetLocalPosition, SetLocalPosition, 0, to, duration, snapping);
 }
-Tween LocalMoveY(Node& node, float to, float duration, bool snapping)
-{
-    return AxisTween(node, GetLocalPosition, SetLocalPosition, 1, to, duration, snapping);
-}
 Tween Move(Node& node, glm::vec3 to, float duration, bool snapping)
 {
     return VectorTween(node, GetPosition, SetPosition, to, duration, snapping);
-}
-Tween MoveX(Node& node, float to, float duration, bool snapping)
-{
-    return AxisTween(node, GetPosition, SetPosition, 0, to, duration, snapping);
-}
-Tween MoveY(Node& node, float to, float duration, bool snapping)
-{
-    return AxisTween(node, GetPosition, SetPosition, 1, to, duration, snapping);
 }
 Tween Scale(Node& node, glm::vec3 to, float duration)
 {
@@ -260,18 +248,6 @@ Tween PunchScale(Node& node, glm::vec3 punch, float duration, int vibrato, float
 {
     return Punch(node, GetScale, SetScale, punch, duration, vibrato, elasticity);
 }
-Tween PunchPosition(Node& node, glm::vec3 punch, float duration, int vibrato, float elasticity)
-{
-    return Punch(node, GetLocalPosition, SetLocalPosition, punch, duration, vibrato, elasticity);
-}
-Tween PunchRotation(Node& node, glm::vec3 punchDegrees, float duration, int vibrato, float elasticity)
-{
-    return Punch(node, GetEuler, SetEuler, punchDegrees, duration, vibrato, elasticity);
-}
-Tween ShakePosition(Node& node, float duration, glm::vec3 strength, int vibrato, float randomness, bool snapping)
-{
-    return Shake(node, GetLocalPosition, SetLocalPosition, duration, strength, vibrato, randomness, snapping);
-}
 Tween ShakeRotation(Node& node, float duration, glm::vec3 strengthDegrees, int vibrato, float randomness)
 {
     return Shake(node, GetEuler, SetEuler, duration, strengthDegrees, vibrato, randomness, false);
@@ -279,10 +255,6 @@ Tween ShakeRotation(Node& node, float duration, glm::vec3 strengthDegrees, int v
 Tween LocalJump(Node& node, glm::vec3 to, float power, int jumps, float duration, bool snapping)
 {
     return JumpWith(node, GetLocalPosition, SetLocalPosition, to, power, jumps, duration, snapping);
-}
-Tween Jump(Node& node, glm::vec3 to, float power, int jumps, float duration, bool snapping)
-{
-    return JumpWith(node, GetPosition, SetPosition, to, power, jumps, duration, snapping);
 }
 
 } // namespace engine::anim

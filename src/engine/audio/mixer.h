@@ -38,7 +38,6 @@ public:
     std::optional<float> GetFloat(std::string_view parameter) const;
 
     void AddSnapshot(MixerSnapshot snapshot);
-    bool HasSnapshot(std::string_view name) const { return snapshots.contains(name); }
     /// Moves the named buses of a snapshot to its volumes over `seconds` (at once for 0);
     /// false, changing nothing, for an unknown snapshot.
     bool TransitionTo(std::string_view snapshot, float seconds, double now);

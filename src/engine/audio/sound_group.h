@@ -35,8 +35,6 @@ public:
     const std::string& Pick(Random& random);
     /// The variation at `index`, or empty when out of range.
     const std::string& At(int index) const;
-    /// Index of the last pick, -1 before the first.
-    int LastIndex() const { return last; }
 
 private:
     std::string name;

@@ -31,13 +31,11 @@ public:
 
     /// Registers a consumable product id, before Initialize.
     void AddProduct(std::string id);
-    const std::vector<std::string>& RegisteredIds() const { return registered; }
 
     /// Sets the store up with the registered ids, priced from `listings`; `initialized` or
     /// `initializeFailed` follows. A registered id missing from the list cannot be bought.
     void Initialize(std::vector<ProductListing> listings);
     bool Initialized() const { return ready; }
-    const std::vector<Product>& Products() const { return products; }
     const Product* FindProduct(std::string_view id) const;
 
     /// Buys one unit; `processPurchase` (with the receipt on the product) or `purchaseFailed` follows.

@@ -27,7 +27,6 @@ public:
     /// Loads an ad for the unit id, replacing the one held; `loaded` or `failedToLoad` follows.
     void Load(std::string unitId);
     bool IsLoaded() const { return loaded_; }
-    const std::string& UnitId() const { return unitId; }
     /// Shows the loaded ad; without one, `failedToShow` follows.
     void Show();
     void SetNextResult(ShowResult result) { nextResult = result; }

@@ -55,7 +55,6 @@ public:
 
     /// Installs the game's sheet; an empty function removes it.
     void SetPresenter(Presenter value) { presenter = std::move(value); }
-    bool HasPresenter() const { return static_cast<bool>(presenter); }
     /// Makes the next sign-in end this way without asking.
     void QueueChoice(SignInChoice choice) { queued.push_back(std::move(choice)); }
 

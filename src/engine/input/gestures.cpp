@@ -256,12 +256,6 @@ void GestureHost::SetCaptureHook(const Trackable* owner, std::function<TouchCapt
     hook = std::move(value);
 }
 
-void GestureHost::ClearCaptureHook()
-{
-    hookOwner.Reset();
-    hook = nullptr;
-}
-
 TouchCapture GestureHost::CaptureByNamePrefix(const Node& node)
 {
     if (node.Name().starts_with("PassThrough"))

@@ -137,7 +137,6 @@ public:
 
     /// Decides for each touched object; Default keeps the host's rule. The hook ends with `owner`.
     void SetCaptureHook(const Trackable* owner, std::function<TouchCapture(const Node&)> hook);
-    void ClearCaptureHook();
     /// The game's rule: names starting "PassThrough" let touches through, "NoPass" capture them.
     static TouchCapture CaptureByNamePrefix(const Node& node);
 

@@ -32,4 +32,13 @@ inline std::size_t AppendFormatLiteral(std::string_view format, std::size_t i, s
     }
 }
 
+/// How many times the character at `i` stands in a row: the width of a pattern letter such as "yyyy".
+inline std::size_t RepeatCount(std::string_view format, std::size_t i)
+{
+    std::size_t run = 1;
+    while (i + run < format.size() && format[i + run] == format[i])
+        ++run;
+    return run;
+}
+
 } // namespace engine::detail

@@ -145,9 +145,7 @@ std::string TimeSpan::ToString(std::string_view format) const
     std::string out;
     for (std::size_t i = 0; i < format.size();) {
         char c = format[i];
-        std::size_t run = 1;
-        while (i + run < format.size() && format[i + run] == c)
-            ++run;
+        const std::size_t run = detail::RepeatCount(format, i);
         int count = static_cast<int>(run);
         switch (c) {
         case 'd':

@@ -1,5 +1,6 @@
 #include "game/backend/cloud_data_utility.h"
 
+#include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
 #include "game/core/network_utility.h"
 
@@ -16,22 +17,6 @@ using tavorin::protocol::Answer;
 using tavorin::protocol::ErrorCode;
 
 namespace {
-
-bool LoggedIn()
-{
-    if (BackendClient::IsClientLoggedIn())
-        return true;
-    spdlog::warn("Client is not logged in to Playfab.");
-    return false;
-}
-
-json::array Keys(const std::vector<std::string>& keys)
-{
-    json::array list;
-    for (const auto& key : keys)
-        list.emplace_back(key);
-    return list;
-}
 
 const json::object* DataMap(const Answer& answer)
 {
@@ -76,9 +61,9 @@ void LoadPlayer(const std::string& playfabId, const std::vector<std::string>& ke
                 std::function<void(const TextMap&)> onResult, CloudDataUtility::ErrorCallback onEmpty,
                 CloudDataUtility::FailCallback onFail = {})
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
-    json::object arguments{{"Keys", Keys(keys)}};
+    json::object arguments{{"Keys", json::value_from(keys)}};
     if (!playfabId.empty())
         arguments["PlayerId"] = playfabId;
     BackendClient::Send("GetPlayerData", std::move(arguments),
@@ -220,7 +205,7 @@ void CloudDataUtility::LoadPlayerCloudData(const std::string& playfabId, const s
 
 void CloudDataUtility::LoadInternalCloudData(const std::string& key, TextCallback OnResult, FailCallback OnFail)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     json::value keys = json::array{json::value(key)};
     ReadTitle(
@@ -239,9 +224,9 @@ void CloudDataUtility::LoadInternalCloudData(const std::string& key, TextCallbac
 void CloudDataUtility::LoadInternalCloudData(const std::vector<std::string>& keys, MapCallback OnResult,
                                              FailCallback OnFail)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
-    json::value list = Keys(keys);
+    json::value list = json::value_from(keys);
     std::string first = keys.empty() ? std::string() : keys.front();
     ReadTitle(
         &list,
@@ -256,7 +241,7 @@ void CloudDataUtility::LoadInternalCloudData(const std::vector<std::string>& key
 
 void CloudDataUtility::LoadAllInternalCloudData(MapCallback OnResult, FailCallback OnFail)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     ReadTitle(
         nullptr,
@@ -277,7 +262,7 @@ void CloudDataUtility::SaveCloud(const std::string& data, const std::string& fil
 
 void CloudDataUtility::SaveCloud(const TextMap& saveData, DoneCallback OnSuccess, FailCallback OnFail)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     json::object data;
     for (const auto& [key, value] : saveData)
@@ -288,8 +273,7 @@ void CloudDataUtility::SaveCloud(const TextMap& saveData, DoneCallback OnSuccess
 
 void CloudDataUtility::DeleteCloud(const std::string& fileName, DoneCallback OnSuccess, FailCallback OnFail)
 {
-    if (!BackendClient::IsClientLoggedIn()) {
-        spdlog::warn("Client is not logged in to Playfab.");
+    if (!backend::RequireLogin()) {
         if (OnFail)
             OnFail(BackendError{});
         return;
@@ -300,9 +284,9 @@ void CloudDataUtility::DeleteCloud(const std::string& fileName, DoneCallback OnS
 void CloudDataUtility::DeleteCloud(const std::vector<std::string>& fileNames, DoneCallback OnSuccess,
                                    FailCallback OnFail)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
-    Update(json::object{{"KeysToRemove", Keys(fileNames)}}, "Cloud savedata successfully deleted.",
+    Update(json::object{{"KeysToRemove", json::value_from(fileNames)}}, "Cloud savedata successfully deleted.",
            std::move(OnSuccess), std::move(OnFail));
 }
 
@@ -335,7 +319,7 @@ void CloudDataUtility::SaveCloudSeparator(const std::string& saveFile, DoneCallb
 void CloudDataUtility::GetRandomIndex(int min, int max, int quantity,
                                       std::function<void(const std::vector<int>&)> randomIndexes)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     BackendClient::ExecuteFunction(
         "GetRandomIndex", json::object{{"Max", max}, {"Min", min}, {"Quantity", quantity}}, true,
@@ -358,7 +342,7 @@ void CloudDataUtility::GetRandomIndex(int min, int max, int quantity,
 
 void CloudDataUtility::GetServerTime(std::function<void(const engine::DateTime&)> serverTime, FailCallback OnFail)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     BackendClient::ExecuteFunction(
         "GetServerTime", std::nullopt, true,

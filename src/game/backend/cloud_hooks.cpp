@@ -3,6 +3,7 @@
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/cloud_inventory_utility.h"
+#include "game/backend/login_check.h"
 #include "game/backend/virtual_currency_codes.h"
 #include "game/data/save/inventory_cloud.h"
 #include "game/data/save/player_data_cloud.h"
@@ -29,10 +30,8 @@ template <typename Callback> void RunIfSet(const Callback& callback)
 void UpdateStatistic(const std::string& statistic, int value, PlayerDataCloud::Callback onSuccess,
                      PlayerDataCloud::Callback onFail)
 {
-    if (!BackendClient::IsClientLoggedIn()) {
-        spdlog::warn("Client is not logged in to Playfab.");
+    if (!backend::RequireLogin())
         return;
-    }
     json::object entry{{"StatisticName", statistic}, {"Value", value}};
     BackendClient::Send(
         "UpdateStatistics", json::object{{"Statistics", json::array{std::move(entry)}}},

@@ -1,6 +1,7 @@
 #include "game/backend/cloud_inventory_utility.h"
 
 #include "game/backend/function_log_errors.h"
+#include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
 #include "game/core/network_utility.h"
 
@@ -61,14 +62,6 @@ using namespace HalvernCore::Models::Response;
 using tavorin::protocol::Answer;
 
 namespace {
-
-bool LoggedIn()
-{
-    if (BackendClient::IsClientLoggedIn())
-        return true;
-    spdlog::warn("Client is not logged in to Playfab.");
-    return false;
-}
 
 // Runs a server function the gateway's way: the result first, then the script error.
 void Run(const std::string& name, std::optional<json::value> parameter, std::function<void(const json::value&)> onValue,
@@ -168,7 +161,7 @@ std::function<void(const CloudInventoryUtility::Items&)> First(std::function<voi
 
 void MoveCurrency(const char* name, const std::string& code, int amount, std::function<void(const Currency&)> done)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     Run(name, json::object{{"Amount", amount}, {"VirtualCurrency", code}},
         [done = std::move(done)](const json::value& v) {
@@ -223,7 +216,7 @@ void CloudInventoryUtility::OnInternalError(const ExecuteFunctionResult& result)
 
 void CloudInventoryUtility::AddItem(const std::vector<std::string>& itemIds, std::function<void(const Items&)> itemData)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     Run("AddItem", json::object{{"ItemIds", Texts(itemIds)}}, [itemData = std::move(itemData)](const json::value& v) {
         auto items = ReadItems(v);
@@ -243,7 +236,7 @@ void CloudInventoryUtility::AddItem(
     const std::vector<std::pair<std::string, std::map<std::string, std::string>>>& items,
     std::function<void(const Items&)> itemResult)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     json::array requests;
     for (const auto& [id, data] : items)
@@ -266,7 +259,7 @@ void CloudInventoryUtility::AddItem(const std::string& ItemId, const std::map<st
 void CloudInventoryUtility::ModifyItemAmount(const std::string& itemInstanceId, int quantity,
                                              std::function<void(const ModifyItem&)> itemData)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     Run("ModifyItem", json::object{{"ItemInstanceId", itemInstanceId}, {"UsesToAdd", quantity}},
         [itemData = std::move(itemData)](const json::value& v) {
@@ -282,7 +275,7 @@ void CloudInventoryUtility::ModifyItemData(const std::string& itemInstanceId,
                                            const std::map<std::string, std::string>& itemData,
                                            std::function<void(const std::string&)> callBack)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     Run("ModifyItemData", json::object{{"ItemInstanceId", itemInstanceId}, {"Data", TextObject(itemData)}},
         [callBack = std::move(callBack)](const json::value&) {
@@ -295,7 +288,7 @@ void CloudInventoryUtility::ModifyItemData(const std::string& itemInstanceId,
 void CloudInventoryUtility::RemoveItem(const std::string& itemInstanceId, int quantity,
                                        std::function<void(const ModifyItem&)> itemData)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     BackendClient::Send("ConsumeItem", json::object{{"ItemInstanceId", itemInstanceId}, {"ConsumeCount", quantity}},
                         [itemData = std::move(itemData)](Answer answer) {
@@ -339,7 +332,7 @@ void CloudInventoryUtility::RemoveCurrency(const std::string& virtualCurrency, i
 void CloudInventoryUtility::RetrieveCloudInventory(std::function<void(const json::object&)> cloudInventory,
                                                    std::function<void(int)> inventoryEmpty, FailCallback onFail)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     BackendClient::Send("GetInventory", json::object{},
                         [cloudInventory = std::move(cloudInventory), inventoryEmpty = std::move(inventoryEmpty),
@@ -363,7 +356,7 @@ void CloudInventoryUtility::RetrieveCloudInventory(std::function<void(const json
 
 void CloudInventoryUtility::RetrieveCatalog(std::function<void(const json::object&)> CatalogData, FailCallback onFail)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     BackendClient::Send("GetCatalog", json::object{},
                         [CatalogData = std::move(CatalogData), onFail = std::move(onFail)](Answer answer) {
@@ -389,7 +382,7 @@ void CloudInventoryUtility::RetrieveCatalog(std::function<void(const json::objec
 void CloudInventoryUtility::GrantInitialItems(std::function<void(const std::vector<json::object>&)> itemResult,
                                               FailCallback onFail)
 {
-    if (!LoggedIn())
+    if (!backend::RequireLogin())
         return;
     BackendClient::ExecuteFunction(
         "GrantInitialItems", std::nullopt, true,

@@ -1,6 +1,7 @@
 #include "game/backend/level_rewards_utility.h"
 
 #include "game/backend/function_log_errors.h"
+#include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
 
 #include <boost/json.hpp>
@@ -89,14 +90,6 @@ using backend::ExecuteFunctionResult;
 
 namespace {
 
-bool LoggedIn()
-{
-    if (BackendClient::IsClientLoggedIn())
-        return true;
-    spdlog::warn("Client is not logged in to Playfab.");
-    return false;
-}
-
 template <typename Model>
 void Run(const std::string& name, std::optional<json::value> argument, std::function<void(const Model&)> OnSuccess,
          LevelRewardsUtility::FailCallback OnFail)
@@ -117,7 +110,7 @@ void Run(const std::string& name, std::optional<json::value> argument, std::func
 void LevelRewardsUtility::FetchLevelRewards(std::function<void(const Models::Result::FetchLevelRewards&)> OnSuccess,
                                             FailCallback OnFail)
 {
-    if (LoggedIn())
+    if (backend::RequireLogin())
         Run<Models::Result::FetchLevelRewards>("FetchPlayerLevelRewards", std::nullopt, std::move(OnSuccess),
                                                std::move(OnFail));
 }
@@ -126,7 +119,7 @@ void LevelRewardsUtility::ClaimLevelRewards(
     const std::string& itemInstanceId, const std::string& itemId,
     std::function<void(const Models::Result::UnlockContainerItemResult&)> OnSuccess, FailCallback OnFail)
 {
-    if (LoggedIn())
+    if (backend::RequireLogin())
         Run<Models::Result::UnlockContainerItemResult>(
             "ClaimLevelRewards", json::object{{"ItemInstanceId", itemInstanceId}, {"ItemId", itemId}},
             std::move(OnSuccess), std::move(OnFail));
@@ -135,7 +128,7 @@ void LevelRewardsUtility::ClaimLevelRewards(
 void LevelRewardsUtility::PurchaseLevelRewards(std::function<void(const Models::Result::FetchLevelRewards&)> OnSuccess,
                                                FailCallback OnFail)
 {
-    if (LoggedIn())
+    if (backend::RequireLogin())
         Run<Models::Result::FetchLevelRewards>("PurchaseLevelRewards", std::nullopt, std::move(OnSuccess),
                                                std::move(OnFail));
 }

@@ -1,6 +1,7 @@
 #include "game/backend/reward_utility.h"
 
 #include "game/backend/function_log_errors.h"
+#include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -321,10 +322,8 @@ void RewardUtility::CheckRevive(CurrencyCallback OnResult, ErrorCallback OnFail)
 void RewardUtility::ClaimCodexReward(const std::string& itemId, int tier, CurrencyCallback OnSuccess,
                                      ErrorCallback OnFail)
 {
-    if (!BackendClient::IsClientLoggedIn()) {
-        spdlog::warn("Client is not logged in to Playfab.");
+    if (!backend::RequireLogin())
         return;
-    }
     Call(
         "ClaimCodexReward", json::object{{"ItemId", itemId}, {"Tier", tier}},
         [OnSuccess = std::move(OnSuccess), OnFail = std::move(OnFail)](const ExecuteFunctionResult& result) {

@@ -6,6 +6,7 @@
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/data_caches.h"
+#include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
 #include "game/backend/preset_event.h"
 #include "game/backend/time_manager.h"
@@ -184,8 +185,7 @@ void EnergyController::SetTimerShown(bool shown)
 void EnergyController::ConsumeEnergy(const std::string& levelIDKey, std::function<void(bool)> OnSuccess,
                                      std::function<void()> OnFailure)
 {
-    if (!backend::BackendClient::IsClientLoggedIn()) {
-        spdlog::warn("Client is not logged in to Playfab.");
+    if (!backend::RequireLogin()) {
         if (OnFailure)
             OnFailure();
         return;

@@ -26,7 +26,6 @@ void RegisterGenericActions(ActionFactory& factory)
     factory.Add<CompareString>("CompareString");
     factory.Add<SwitchInt>("SwitchInt");
     factory.Add<ActivateNode>("ActivateNode");
-    factory.Add<CallMethod>("CallMethod");
     factory.Add<RunSubMachine>("RunSubMachine");
 }
 
