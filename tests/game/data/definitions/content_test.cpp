@@ -206,6 +206,27 @@ TEST(GameContent, HeroesAreCompleteAndEnemiesAlwaysHaveAnAttack)
         EXPECT_TRUE(heroElements.contains(element)) << "no hero of " << element;
 }
 
+// A wave that names a unit opens that unit's full panel over the board as it arrives: only a boss
+// level's boss wave does, and it names the boss (levels count the boss's slot from one).
+TEST(GameContent, OnlyABossWavePresentsAUnitAndThatUnitIsTheBoss)
+{
+    engine::assets::DefinitionSet set;
+    ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
+    for (const auto* level : set.All<LevelData>()) {
+        const auto& waves = level->LevelWaveList();
+        for (std::size_t i = 0; i < waves.size(); ++i) {
+            const PartyObject* party = waves[i].Party();
+            ASSERT_NE(party, nullptr) << level->MasterId();
+            const bool bossWave = level->IsBossLevel() && static_cast<int>(i) == level->BossWaveIdx();
+            EXPECT_EQ(party->focusCharacterIndexAtStart, bossWave ? level->BossIdx() - 1 : -1)
+                << level->MasterId() << " wave " << i;
+            if (bossWave) {
+                EXPECT_NE(party->SlotCharacter(level->BossIdx()), nullptr) << level->MasterId();
+            }
+        }
+    }
+}
+
 // The stage finds a level's layers by the name its region gives the level's environment index.
 TEST(GameContent, EveryCampaignLevelHasALayeredBattleStage)
 {
