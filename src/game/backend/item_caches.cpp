@@ -37,22 +37,24 @@ struct Waiters {
     }
 };
 
-struct Inventory {
+// What both caches keep beside their records: when they were read, whether a read is running and who waits.
+struct WholeCache {
+    engine::DateTime lastUpdateTime;
+    bool fetching = false;
+    backend::PresetEvent<backend::Ignore<>> updated;
+    Waiters waiters;
+
+    bool Stale(bool initialized, double maxAge) const { return !initialized || AgeSeconds(lastUpdateTime) >= maxAge; }
+};
+
+struct Inventory : WholeCache {
     std::optional<InventoryAPI::Items> items;
     std::optional<std::map<std::string, int>> balances;
     std::map<std::string, VirtualCurrencyRechargeTime> recharges;
-    engine::DateTime lastUpdateTime;
-    bool fetching = false;
-    backend::PresetEvent<backend::Ignore<>> updated;
-    Waiters waiters;
 };
 
-struct Catalog {
+struct Catalog : WholeCache {
     std::optional<CatalogAPI::Items> items;
-    engine::DateTime lastUpdateTime;
-    bool fetching = false;
-    backend::PresetEvent<backend::Ignore<>> updated;
-    Waiters waiters;
 };
 
 engine::Static<Inventory> inventory;
@@ -70,6 +72,46 @@ static engine::Static<engine::Event<const backend::BackendError&>>& FetchFailed(
     static engine::Static<engine::Event<const backend::BackendError&>> failed;
     return failed;
 }
+
+namespace {
+
+/// Answers from the cache while it is fresh; otherwise after the running read, or after a new one.
+template <class Cache>
+void Serve(engine::Static<Cache>& cache, bool initialized, double maxAge, std::function<void()> answer,
+           void (*fetch)(std::function<void()>))
+{
+    if (cache->fetching)
+        cache->waiters.Wait(cache->updated.Event(), std::move(answer));
+    else if (cache->Stale(initialized, maxAge))
+        fetch(std::move(answer));
+    else
+        answer();
+}
+
+/// Reads the whole cache with the server function, or joins the read already running. A failed read
+/// goes to the network check and the fetch-failed event; a good answer goes to `store`, which keeps
+/// it and tells its listeners and `onSuccess`.
+template <class Cache, class Store>
+void Fetch(engine::Static<Cache>& cache, const char* function, std::function<void()> onSuccess, Store store)
+{
+    if (cache->fetching) {
+        cache->waiters.Wait(cache->updated.Event(), std::move(onSuccess));
+        return;
+    }
+    cache->fetching = true;
+    BackendClient::Send(function, json::object{},
+                        [&cache, onSuccess = std::move(onSuccess), store = std::move(store)](Answer answer) {
+                            cache->fetching = false;
+                            if (!answer.Ok()) {
+                                NetworkMethods::CheckNetworkError(answer.Error());
+                                FetchFailed()->Raise(answer.Error());
+                                return;
+                            }
+                            store(answer.Value(), onSuccess);
+                        });
+}
+
+} // namespace
 
 engine::Event<const backend::BackendError&>& InventoryAPI::OnFetchFailed()
 {
@@ -93,30 +135,15 @@ bool InventoryAPI::IsFetching()
 
 void InventoryAPI::GetInventory(std::function<void(const Items&)> onFetch)
 {
-    auto answer = [onFetch = std::move(onFetch)] { onFetch(GetAllItems()); };
-    if (inventory->fetching)
-        inventory->waiters.Wait(OnInventoryUpdated(), std::move(answer));
-    else if (!IsInitialized() || AgeSeconds(inventory->lastUpdateTime) >= cacheSeconds)
-        FetchInventory(std::move(answer));
-    else
-        answer();
+    Serve(
+        inventory, IsInitialized(), cacheSeconds, [onFetch = std::move(onFetch)] { onFetch(GetAllItems()); },
+        &FetchInventory);
 }
 
 void InventoryAPI::FetchInventory(std::function<void()> onSuccess)
 {
-    if (inventory->fetching) {
-        inventory->waiters.Wait(OnInventoryUpdated(), std::move(onSuccess));
-        return;
-    }
-    inventory->fetching = true;
-    BackendClient::Send("GetInventory", json::object{}, [onSuccess = std::move(onSuccess)](Answer answer) {
-        inventory->fetching = false;
-        if (!answer.Ok()) {
-            NetworkMethods::CheckNetworkError(answer.Error());
-            FetchFailed()->Raise(answer.Error());
-            return;
-        }
-        const auto* object = answer.Value().if_object();
+    Fetch(inventory, "GetInventory", std::move(onSuccess), [](const json::value& value, const auto& onSuccess) {
+        const auto* object = value.if_object();
         std::map<std::string, int> balances;
         Items items;
         inventory->recharges.clear();
@@ -225,7 +252,7 @@ bool InventoryAPI::IsInitialized()
 
 bool InventoryAPI::ShouldRefresh()
 {
-    return !inventory->fetching && (!IsInitialized() || AgeSeconds(inventory->lastUpdateTime) >= cacheSeconds);
+    return !inventory->fetching && inventory->Stale(IsInitialized(), cacheSeconds);
 }
 
 void InventoryAPI::SetShouldRefresh(bool value)
@@ -260,31 +287,16 @@ bool CatalogAPI::IsFetching()
 
 void CatalogAPI::GetCatalog(std::function<void(const Items&)> onFetch)
 {
-    auto answer = [onFetch = std::move(onFetch)] { onFetch(GetAllCatalogItems()); };
-    if (catalog->fetching)
-        catalog->waiters.Wait(OnCatalogUpdated(), std::move(answer));
-    else if (!IsInitialized() || AgeSeconds(catalog->lastUpdateTime) >= cacheSeconds)
-        FetchCatalog(std::move(answer));
-    else
-        answer();
+    Serve(
+        catalog, IsInitialized(), cacheSeconds, [onFetch = std::move(onFetch)] { onFetch(GetAllCatalogItems()); },
+        &FetchCatalog);
 }
 
 void CatalogAPI::FetchCatalog(std::function<void()> onSuccess)
 {
-    if (catalog->fetching) {
-        catalog->waiters.Wait(OnCatalogUpdated(), std::move(onSuccess));
-        return;
-    }
-    catalog->fetching = true;
-    BackendClient::Send("GetCatalog", json::object{}, [onSuccess = std::move(onSuccess)](Answer answer) {
-        catalog->fetching = false;
-        if (!answer.Ok()) {
-            NetworkMethods::CheckNetworkError(answer.Error());
-            FetchFailed()->Raise(answer.Error());
-            return;
-        }
+    Fetch(catalog, "GetCatalog", std::move(onSuccess), [](const json::value& value, const auto& onSuccess) {
         Items items;
-        const auto* object = answer.Value().if_object();
+        const auto* object = value.if_object();
         if (const auto* list = object ? object->if_contains("Catalog") : nullptr; list && list->is_array())
             for (const auto& item : list->get_array())
                 if (item.is_object())
@@ -324,7 +336,7 @@ bool CatalogAPI::IsInitialized()
 
 bool CatalogAPI::ShouldRefresh()
 {
-    return !catalog->fetching && (!IsInitialized() || AgeSeconds(catalog->lastUpdateTime) >= cacheSeconds);
+    return !catalog->fetching && catalog->Stale(IsInitialized(), cacheSeconds);
 }
 
 engine::DateTime CatalogAPI::LastUpdateTime()
