@@ -67,15 +67,11 @@ void DeckBuilderLayout_Character::InitValues(const HeroList& heroes)
     const engine::Ref<DeckBuilderLayout_Character> self(this);
     for (std::size_t i = 0; i < heroes.size(); ++i) {
         const auto& hero = heroes[i];
-        if (!hero || !hero->CharacterObject() || !cardParent)
+        if (!hero || !hero->CharacterObject())
             continue;
-        engine::Node& node = engine::World::Current().Instantiate(selecteableCardPrefOld, cardParent.Get());
-        auto* card = node.Get<Card>();
-        if (!card) {
-            node.Destroy();
+        Card* card = SpawnCard<Card>(selecteableCardPrefOld, "GridHero_" + hero->instanceID);
+        if (!card)
             continue;
-        }
-        node.SetName("GridHero_" + hero->instanceID);
         const CardRef ref(card);
         card->Initialize(hero, static_cast<int>(i), 1.0f, [self, ref](int index) {
             if (self && ref)

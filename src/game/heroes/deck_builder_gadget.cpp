@@ -94,15 +94,11 @@ void DeckBuilderLayout_Gadget::InitValues(const GadgetList& gadgets)
     const engine::Ref<DeckBuilderLayout_Gadget> self(this);
     for (std::size_t i = 0; i < gadgets.size(); ++i) {
         const auto& gadget = gadgets[i];
-        if (!gadget || !gadget->EquipableObject() || !cardParent)
+        if (!gadget || !gadget->EquipableObject())
             continue;
-        engine::Node& node = engine::World::Current().Instantiate(selectableCardPref, cardParent.Get());
-        auto* card = node.Get<Card>();
-        if (!card) {
-            node.Destroy();
+        Card* card = SpawnCard<Card>(selectableCardPref, "GadgetCard_" + gadget->instanceID);
+        if (!card)
             continue;
-        }
-        node.SetName("GadgetCard_" + gadget->instanceID);
         const CardRef ref(card);
         card->Initialize(gadget, static_cast<int>(i), 1.0f, [self, ref](int index) {
             if (self && ref)
@@ -116,7 +112,7 @@ void DeckBuilderLayout_Gadget::InitValues(const GadgetList& gadgets)
                 records.push_back(other ? other->SaveableEquipable() : nullptr);
             self->OnHoldClick(ref.Get(), index, records, "CARD INFORMATION");
         });
-        SetTutorialTarget(node, engine::Format("{0}.{1}", identifierPrefix, i));
+        SetTutorialTarget(card->Node(), engine::Format("{0}.{1}", identifierPrefix, i));
         loadedCards.push_back(ref);
     }
     Relayout();

@@ -345,3 +345,12 @@ void DeckBuilderLayout_CharacterDraggableMode::AutoFillParty()
     // The party record changed: the upload follows the display's change event like any edit.
     LoadoutDisplayEditableDraggable::onPartyChanges->Raise();
 }
+
+engine::Node* DeckBuilderLayout::SpawnCardNode(const std::string& prefab, const std::string& name)
+{
+    if (!cardParent)
+        return nullptr;
+    engine::Node& node = engine::World::Current().Instantiate(prefab, cardParent.Get());
+    node.SetName(name);
+    return &node;
+}

@@ -80,6 +80,21 @@ public:
     virtual void SwapActivate() {}
     virtual bool RemoveCard(int) { return true; }
     virtual void OnSort(const SortOptionData*) {}
+
+protected:
+    /// One card of the grid, made from `prefab` under `cardParent` and named `name`; a template
+    /// without a card of that kind is dropped again and gives nullptr.
+    template <class Card> Card* SpawnCard(const std::string& prefab, const std::string& name)
+    {
+        engine::Node* node = SpawnCardNode(prefab, name);
+        Card* card = node ? node->Get<Card>() : nullptr;
+        if (node && !card)
+            node->Destroy();
+        return card;
+    }
+
+private:
+    engine::Node* SpawnCardNode(const std::string& prefab, const std::string& name);
 };
 
 /// A view predicate over a hero: true keeps the hero in view. An empty entry is no filter.
