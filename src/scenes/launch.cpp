@@ -9,28 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
-#include "scenes/battle/battle_scene.h"
-#include "scenes/battle_view/fx_templates.h"
-#include "scenes/battle_view/hud_templates.h"
-#include "scenes/battle_view/mode_templates.h"
-#include "scenes/battle_view/rig_templates.h"
-#include "scenes/battle_view/stage_templates.h"
-#include "scenes/board/board_templates.h"
-#include "scenes/heroes/card_info_scenes.h"
-#include "scenes/heroes/card_templates.h"
-#include "scenes/heroes/deck_templates.h"
-#include "scenes/heroes/hero_panel_scenes.h"
-#include "scenes/heroes/viewer_scenes.h"
-#include "scenes/input/drag_templates.h"
-#include "scenes/menu/main_menu_scenes.h"
-#include "scenes/menu/menu_templates.h"
-#include "scenes/popups/popup_templates.h"
-#include "scenes/results/result_templates.h"
-#include "scenes/shell/account_scenes.h"
-#include "scenes/shell/shell_scenes.h"
-#include "scenes/world_map/daily_missions_scene.h"
-#include "scenes/world_map/older_map_scenes.h"
-#include "scenes/world_map/world_map_scene.h"
+#include "scenes/module.h"
 
 #include <cstdlib>
 #include <spdlog/spdlog.h>
@@ -63,28 +42,7 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     if (!options.transport)
         spdlog::warn("the game starts without a backend; every call will fail as a lost connection");
     world.AddSystem<backend::BackendSystem>(options.transport);
-    RegisterPopupTemplates();
-    RegisterMenuTemplates();
-    RegisterMainMenuScenes();
-    RegisterShellScenes();
-    RegisterDragTemplates();
-    RegisterBoardTemplates();
-    RegisterStageTemplates();
-    RegisterFxTemplates();
-    RegisterRigTemplates();
-    RegisterResultTemplates();
-    RegisterHudTemplates();
-    RegisterModeTemplates();
-    RegisterCardTemplates();
-    RegisterDeckTemplates();
-    RegisterViewerScenes();
-    RegisterCardInfoScenes();
-    RegisterHeroPanelScenes();
-    RegisterBattleScene();
-    RegisterWorldMapScenes();
-    RegisterDailyMissionsScenes();
-    RegisterOlderMapScenes();
-    RegisterAccountScenes(world);
+    RegisterModules(world);
     engine::render::Frame::Of(world);
     engine::ui::UISystem::Of(world);
     if (!engine::FindSceneBuilder(options.firstScene)) {

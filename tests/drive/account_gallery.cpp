@@ -1,5 +1,6 @@
 #include "drive/account_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -78,5 +79,9 @@ void RegisterAccountGallery()
 {
     engine::RegisterScene("AccountGallery", BuildAccountGallery);
 }
+
+namespace {
+const GalleryRegistration accountGallery(RegisterAccountGallery);
+} // namespace
 
 } // namespace drive

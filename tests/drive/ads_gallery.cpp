@@ -1,5 +1,6 @@
 #include "drive/ads_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -60,5 +61,9 @@ void RegisterAdsGallery()
 {
     engine::RegisterScene("AdsGallery", BuildAdsGallery);
 }
+
+namespace {
+const GalleryRegistration adsGallery(RegisterAdsGallery);
+} // namespace
 
 } // namespace drive

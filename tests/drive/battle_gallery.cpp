@@ -1,6 +1,7 @@
 #include "drive/battle_gallery.h"
 
 #include "drive/gallery_account.h"
+#include "drive/gallery_registry.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -122,5 +123,9 @@ void RegisterBattleGallery()
 {
     engine::RegisterScene("BattleGallery", BuildBattleGallery);
 }
+
+namespace {
+const GalleryRegistration battleGallery(RegisterBattleGallery);
+} // namespace
 
 } // namespace drive

@@ -1,5 +1,6 @@
 #include "drive/board_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/flow/state_machine.h"
 #include "engine/render/camera.h"
@@ -273,5 +274,9 @@ void RegisterBoardGallery()
 {
     engine::RegisterScene("BoardGallery", BuildBoardGallery);
 }
+
+namespace {
+const GalleryRegistration boardGallery(RegisterBoardGallery);
+} // namespace
 
 } // namespace drive

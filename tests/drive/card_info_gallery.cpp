@@ -1,6 +1,7 @@
 #include "drive/card_info_gallery.h"
 
 #include "drive/gallery_account.h"
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -125,5 +126,9 @@ void RegisterCardInfoGallery()
 {
     engine::RegisterScene("CardInfoGallery", BuildCardInfoGallery);
 }
+
+namespace {
+const GalleryRegistration cardInfoGallery(RegisterCardInfoGallery);
+} // namespace
 
 } // namespace drive

@@ -1,6 +1,7 @@
 #include "drive/cards_gallery.h"
 
 #include "drive/gallery_account.h"
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -211,5 +212,9 @@ void RegisterCardsGallery()
 {
     engine::RegisterScene("CardsGallery", BuildCardsGallery);
 }
+
+namespace {
+const GalleryRegistration cardsGallery(RegisterCardsGallery);
+} // namespace
 
 } // namespace drive

@@ -1,5 +1,6 @@
 #include "drive/core_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -142,5 +143,9 @@ void RegisterCoreGallery()
 {
     engine::RegisterScene("CoreGallery", BuildCoreGallery);
 }
+
+namespace {
+const GalleryRegistration coreGallery(RegisterCoreGallery);
+} // namespace
 
 } // namespace drive

@@ -1,5 +1,6 @@
 #include "drive/figure_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/animation/figure.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/render/camera.h"
@@ -187,5 +188,9 @@ void RegisterFigureGallery()
 {
     engine::RegisterScene("FigureGallery", BuildFigureGallery);
 }
+
+namespace {
+const GalleryRegistration figureGallery(RegisterFigureGallery);
+} // namespace
 
 } // namespace drive

@@ -1,5 +1,6 @@
 #include "drive/fx_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/animation/figure.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/render/camera.h"
@@ -559,5 +560,9 @@ void RegisterFxGallery()
     engine::RegisterScene("FxGallery", BuildFxGallery);
     engine::RegisterScene("MeleeGallery", BuildMeleeGallery);
 }
+
+namespace {
+const GalleryRegistration fxGallery(RegisterFxGallery);
+} // namespace
 
 } // namespace drive

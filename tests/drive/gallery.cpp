@@ -1,5 +1,6 @@
 #include "drive/gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -174,5 +175,9 @@ void RegisterGallery()
 {
     engine::RegisterScene("KitGallery", BuildGallery);
 }
+
+namespace {
+const GalleryRegistration gallery(RegisterGallery);
+} // namespace
 
 } // namespace drive

@@ -1,6 +1,7 @@
 #include "drive/hero_panels_gallery.h"
 
 #include "drive/gallery_account.h"
+#include "drive/gallery_registry.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -233,5 +234,9 @@ void RegisterHeroPanelsGallery()
 {
     engine::RegisterScene("HeroPanelsGallery", BuildHeroPanelsGallery);
 }
+
+namespace {
+const GalleryRegistration heroPanelsGallery(RegisterHeroPanelsGallery);
+} // namespace
 
 } // namespace drive

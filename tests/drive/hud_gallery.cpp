@@ -1,5 +1,6 @@
 #include "drive/hud_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/animation/figure.h"
 #include "engine/assets/content.h"
 #include "engine/assets/definition_loader.h"
@@ -368,5 +369,9 @@ void RegisterHudGallery()
 {
     engine::RegisterScene("HudGallery", BuildHudGallery);
 }
+
+namespace {
+const GalleryRegistration hudGallery(RegisterHudGallery);
+} // namespace
 
 } // namespace drive

@@ -1,28 +1,7 @@
 // tavorin-drive: plays the game headless from a script, for tests and tools.
-#include "drive/account_gallery.h"
-#include "drive/ads_gallery.h"
-#include "drive/battle_gallery.h"
-#include "drive/board_gallery.h"
-#include "drive/card_info_gallery.h"
-#include "drive/cards_gallery.h"
-#include "drive/core_gallery.h"
 #include "drive/driver.h"
-#include "drive/figure_gallery.h"
-#include "drive/fx_gallery.h"
-#include "drive/gallery.h"
-#include "drive/hero_panels_gallery.h"
-#include "drive/hud_gallery.h"
-#include "drive/main_menu_entry.h"
-#include "drive/mastery_gallery.h"
-#include "drive/menu_gallery.h"
-#include "drive/modes_gallery.h"
-#include "drive/old_map_gallery.h"
-#include "drive/popup_gallery.h"
-#include "drive/renderer_gallery.h"
-#include "drive/result_gallery.h"
+#include "drive/gallery_registry.h"
 #include "drive/script.h"
-#include "drive/stage_gallery.h"
-#include "drive/viewer_gallery.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -92,28 +71,7 @@ int main(int argc, char** argv)
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    drive::RegisterGallery();
-    drive::RegisterPopupGallery();
-    drive::RegisterCoreGallery();
-    drive::RegisterMenuGallery();
-    drive::RegisterMainMenuEntry();
-    drive::RegisterBoardGallery();
-    drive::RegisterAccountGallery();
-    drive::RegisterAdsGallery();
-    drive::RegisterStageGallery();
-    drive::RegisterFigureGallery();
-    drive::RegisterResultGallery();
-    drive::RegisterHudGallery();
-    drive::RegisterModesGallery();
-    drive::RegisterFxGallery();
-    drive::RegisterRendererGallery();
-    drive::RegisterBattleGallery();
-    drive::RegisterCardsGallery();
-    drive::RegisterViewerGallery();
-    drive::RegisterMasteryGallery();
-    drive::RegisterOldMapGallery();
-    drive::RegisterHeroPanelsGallery();
-    drive::RegisterCardInfoGallery();
+    drive::RegisterGalleries();
     drive::DriverOptions options;
     options.seed = seed;
     if (!ParseSize(size, options.width, options.height)) {

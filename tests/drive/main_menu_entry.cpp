@@ -1,6 +1,7 @@
 #include "drive/main_menu_entry.h"
 
 #include "drive/gallery_account.h"
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -92,5 +93,9 @@ void RegisterMainMenuEntry()
     engine::RegisterScene("MainMenuSignedIn", [](engine::Scene& scene) { BuildSignedIn(scene, GiveParty); });
     engine::RegisterScene("MainMenuWithGadgets", [](engine::Scene& scene) { BuildSignedIn(scene, GiveGadgets); });
 }
+
+namespace {
+const GalleryRegistration mainMenuEntry(RegisterMainMenuEntry);
+} // namespace
 
 } // namespace drive

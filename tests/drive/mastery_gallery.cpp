@@ -1,5 +1,6 @@
 #include "drive/mastery_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -72,5 +73,9 @@ void RegisterMasteryGallery()
 {
     engine::RegisterScene("MasteryGallery", BuildMasteryGallery);
 }
+
+namespace {
+const GalleryRegistration masteryGallery(RegisterMasteryGallery);
+} // namespace
 
 } // namespace drive

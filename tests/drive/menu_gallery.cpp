@@ -1,5 +1,6 @@
 #include "drive/menu_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -136,5 +137,9 @@ void RegisterMenuGallery()
     scenes::RegisterMenuTemplates();
     engine::RegisterScene("MenuGallery", BuildMenuGallery);
 }
+
+namespace {
+const GalleryRegistration menuGallery(RegisterMenuGallery);
+} // namespace
 
 } // namespace drive

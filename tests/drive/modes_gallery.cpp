@@ -1,5 +1,6 @@
 #include "drive/modes_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -53,5 +54,9 @@ void RegisterModesGallery()
 {
     engine::RegisterScene("ModesGallery", BuildModesGallery);
 }
+
+namespace {
+const GalleryRegistration modesGallery(RegisterModesGallery);
+} // namespace
 
 } // namespace drive

@@ -1,6 +1,7 @@
 #include "drive/old_map_gallery.h"
 
 #include "drive/gallery_account.h"
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -133,5 +134,9 @@ void RegisterOldMapGallery()
 {
     engine::RegisterScene("OldMapGallery", BuildOldMapGallery);
 }
+
+namespace {
+const GalleryRegistration oldMapGallery(RegisterOldMapGallery);
+} // namespace
 
 } // namespace drive

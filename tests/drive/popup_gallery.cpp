@@ -1,5 +1,6 @@
 #include "drive/popup_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -172,5 +173,9 @@ void RegisterPopupGallery()
 {
     engine::RegisterScene("PopupGallery", BuildPopupGallery);
 }
+
+namespace {
+const GalleryRegistration popupGallery(RegisterPopupGallery);
+} // namespace
 
 } // namespace drive

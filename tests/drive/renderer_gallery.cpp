@@ -1,5 +1,6 @@
 #include "drive/renderer_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/textures.h"
@@ -162,5 +163,9 @@ void RegisterRendererGallery()
 {
     engine::RegisterScene("RendererGallery", BuildRendererGallery);
 }
+
+namespace {
+const GalleryRegistration rendererGallery(RegisterRendererGallery);
+} // namespace
 
 } // namespace drive

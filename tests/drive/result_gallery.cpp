@@ -1,5 +1,6 @@
 #include "drive/result_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -135,5 +136,9 @@ void RegisterResultGallery()
 {
     engine::RegisterScene("ResultGallery", BuildResultGallery);
 }
+
+namespace {
+const GalleryRegistration resultGallery(RegisterResultGallery);
+} // namespace
 
 } // namespace drive

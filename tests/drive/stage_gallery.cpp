@@ -1,5 +1,6 @@
 #include "drive/stage_gallery.h"
 
+#include "drive/gallery_registry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -193,5 +194,9 @@ void RegisterStageGallery()
 {
     engine::RegisterScene("StageGallery", BuildStageGallery);
 }
+
+namespace {
+const GalleryRegistration stageGallery(RegisterStageGallery);
+} // namespace
 
 } // namespace drive

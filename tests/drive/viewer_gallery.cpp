@@ -1,6 +1,7 @@
 #include "drive/viewer_gallery.h"
 
 #include "drive/gallery_account.h"
+#include "drive/gallery_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -139,5 +140,9 @@ void RegisterViewerGallery()
 {
     engine::RegisterScene("ViewerGallery", BuildViewerGallery);
 }
+
+namespace {
+const GalleryRegistration viewerGallery(RegisterViewerGallery);
+} // namespace
 
 } // namespace drive

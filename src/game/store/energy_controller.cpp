@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
 #include "engine/ui/text.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/data_caches.h"
@@ -16,6 +17,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/store/custom_interval_event.h"
+#include "protocol/functions/store.h"
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
@@ -190,19 +192,17 @@ void EnergyController::ConsumeEnergy(const std::string& levelIDKey, std::functio
             OnFailure();
         return;
     }
-    backend::BackendClient::ExecuteFunction(
-        "ConsumeEnergy", json::object{{"LevelKey", levelIDKey}}, true,
-        [OnSuccess, OnFailure](const backend::ExecuteFunctionResult& result) {
-            const auto* answer = result.FunctionResult ? result.FunctionResult->if_object() : nullptr;
-            const auto* success = answer ? answer->if_contains("Success") : nullptr;
-            if (success == nullptr || !success->is_bool()) {
+    backend::Execute<tavorin::protocol::functions::ConsumeEnergy>(
+        {levelIDKey}, true,
+        [OnSuccess, OnFailure](const backend::FunctionAnswer<tavorin::protocol::functions::ConsumeEnergy>& result) {
+            if (!result.Result) {
                 if (result.Error)
                     Brelvik::Social::PlayFabExtensions::LogError(result);
                 if (OnFailure)
                     OnFailure();
                 return;
             }
-            if (!success->get_bool()) {
+            if (!result.Result->Success) {
                 if (OnSuccess)
                     OnSuccess(false);
                 return;

@@ -1,5 +1,6 @@
 #include "service/api/call_table.h"
 #include "service/api/content_calls.h"
+#include "service/api/module.h"
 #include "service/api/social_calls.h"
 #include "service/api/store_calls.h"
 #include "service/economy/ledger.h"
@@ -325,40 +326,46 @@ json::value AndroidDevicePushNotificationRegistration(Context& context, const js
 
 } // namespace
 
-const std::map<std::string, CallHandler, std::less<>>& Calls()
+namespace {
+
+void Register(CallTable& table)
 {
-    static const std::map<std::string, CallHandler, std::less<>> table = {
-        {"GetContentManifest", GetContentManifest},
-        {"GetContentChunk", GetContentChunk},
-        {"GetPlayerData", GetPlayerData},
-        {"UpdatePlayerData", UpdatePlayerData},
-        {"GetTitleData", GetTitleData},
-        {"GetCatalog", GetCatalog},
-        {"GetInventory", GetInventory},
-        {"AddVirtualCurrency", AddVirtualCurrency},
-        {"SubtractVirtualCurrency", SubtractVirtualCurrency},
-        {"ConsumeItem", ConsumeItem},
-        {"UnlockContainer", UnlockContainer},
-        {"UnlockContainerItem", UnlockContainerItem},
-        {"GetStatistics", GetStatistics},
-        {"UpdateStatistics", UpdateStatistics},
-        {"GetLeaderboard", GetLeaderboard},
-        {"GetLeaderboardAroundPlayer", GetLeaderboardAroundPlayer},
-        {"GetFriends", GetFriends},
-        {"AddFriend", AddFriend},
-        {"RemoveFriend", RemoveFriend},
-        {"GetServerTime", GetServerTime},
-        {"GetPlayerProfile", GetPlayerProfile},
-        {"UpdateDisplayName", UpdateDisplayName},
-        {"GetAccountInfo", GetAccountInfo},
-        {"GetStoreItems", GetStoreItems},
-        {"PurchaseItem", PurchaseItem},
-        {"RedeemCoupon", RedeemCoupon},
-        {"WritePlayerEvent", WritePlayerEvent},
-        {"WriteTitleEvent", WriteTitleEvent},
-        {"AndroidDevicePushNotificationRegistration", AndroidDevicePushNotificationRegistration},
-    };
-    return table;
+    table.AddCall("GetContentManifest", GetContentManifest);
+    table.AddCall("GetContentChunk", GetContentChunk);
+    table.AddCall("GetPlayerData", GetPlayerData);
+    table.AddCall("UpdatePlayerData", UpdatePlayerData);
+    table.AddCall("GetTitleData", GetTitleData);
+    table.AddCall("GetCatalog", GetCatalog);
+    table.AddCall("GetInventory", GetInventory);
+    table.AddCall("AddVirtualCurrency", AddVirtualCurrency);
+    table.AddCall("SubtractVirtualCurrency", SubtractVirtualCurrency);
+    table.AddCall("ConsumeItem", ConsumeItem);
+    table.AddCall("UnlockContainer", UnlockContainer);
+    table.AddCall("UnlockContainerItem", UnlockContainerItem);
+    table.AddCall("GetStatistics", GetStatistics);
+    table.AddCall("UpdateStatistics", UpdateStatistics);
+    table.AddCall("GetLeaderboard", GetLeaderboard);
+    table.AddCall("GetLeaderboardAroundPlayer", GetLeaderboardAroundPlayer);
+    table.AddCall("GetFriends", GetFriends);
+    table.AddCall("AddFriend", AddFriend);
+    table.AddCall("RemoveFriend", RemoveFriend);
+    table.AddCall("GetServerTime", GetServerTime);
+    table.AddCall("GetPlayerProfile", GetPlayerProfile);
+    table.AddCall("UpdateDisplayName", UpdateDisplayName);
+    table.AddCall("GetAccountInfo", GetAccountInfo);
+    table.AddCall("GetStoreItems", GetStoreItems);
+    table.AddCall("PurchaseItem", PurchaseItem);
+    table.AddCall("RedeemCoupon", RedeemCoupon);
+    table.AddCall("WritePlayerEvent", WritePlayerEvent);
+    table.AddCall("WriteTitleEvent", WriteTitleEvent);
+    table.AddCall("AndroidDevicePushNotificationRegistration", AndroidDevicePushNotificationRegistration);
+}
+
+} // namespace
+
+Module ApiModule()
+{
+    return {"api", Register};
 }
 
 } // namespace tavorin::service

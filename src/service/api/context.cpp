@@ -35,6 +35,13 @@ std::string Text(const json::object& arguments, std::string_view name, std::size
     return std::string(value->get_string());
 }
 
+const std::string& Limit(std::string_view name, const std::string& text, std::size_t maxLength)
+{
+    if (text.size() > maxLength)
+        Bad(name, fmt::format("is longer than {} characters", maxLength));
+    return text;
+}
+
 std::string OptionalText(const json::object& arguments, std::string_view name, std::size_t maxLength)
 {
     return arguments.contains(name) && !arguments.at(name).is_null() ? Text(arguments, name, maxLength) : "";

@@ -58,6 +58,8 @@ bool OptionalBool(const boost::json::object& arguments, std::string_view name, b
 std::vector<std::string> TextList(const boost::json::object& arguments, std::string_view name,
                                   std::size_t maxCount = 100);
 const boost::json::object& Object(const boost::json::object& arguments, std::string_view name);
+/// Refuses a text read from an argument record that is longer than `maxLength`.
+const std::string& Limit(std::string_view name, const std::string& text, std::size_t maxLength = 256);
 } // namespace args
 
 /// Date and time in the fixed UTC form the game parses ("2024-05-01T12:00:00Z").

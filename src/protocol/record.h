@@ -1,0 +1,229 @@
+#pragma once
+
+#include <boost/describe/enum_from_string.hpp>
+#include <boost/describe/enum_to_string.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/json/value.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace tavorin::protocol {
+
+/// Writes and reads the records that cross the wire: structs described with BOOST_DESCRIBE_STRUCT, whose
+/// members are texts, numbers, flags, enums by name, lists, maps by text, optionals (left out when empty)
+/// and raw JSON. The member names are the wire's names, so a misspelt field does not compile.
+namespace record {
+
+template <class T> struct IsOptional : std::false_type {
+};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {
+};
+template <class T> struct IsVector : std::false_type {
+};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {
+};
+template <class T> struct IsTextMap : std::false_type {
+};
+template <class T, class C, class A> struct IsTextMap<std::map<std::string, T, C, A>> : std::true_type {
+};
+
+template <class T> constexpr bool isDescribed = boost::describe::has_describe_members<T>::value;
+
+/// What went wrong while reading: the dotted path of the member and what it should have been.
+struct Problem {
+    std::string path;
+    std::string message;
+
+    /// "argument LevelKey must be text", as the backend words its refusals.
+    std::string Text() const { return "argument " + path + " " + message; }
+};
+
+inline std::string Join(std::string_view path, std::string_view member)
+{
+    return path.empty() ? std::string(member) : std::string(path) + "." + std::string(member);
+}
+
+template <class T> boost::json::value Write(const T& value);
+
+template <class T> void WriteMembers(const T& value, boost::json::object& out)
+{
+    using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+    boost::mp11::mp_for_each<Members>([&](auto member) {
+        const auto& field = value.*member.pointer;
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (IsOptional<Field>::value) {
+            if (field)
+                out[member.name] = Write(*field);
+        } else {
+            out[member.name] = Write(field);
+        }
+    });
+}
+
+template <class T> boost::json::value Write(const T& value)
+{
+    if constexpr (std::is_same_v<T, boost::json::value>)
+        return value;
+    else if constexpr (std::is_same_v<T, boost::json::object> || std::is_same_v<T, boost::json::array>)
+        return boost::json::value(value);
+    else if constexpr (std::is_same_v<T, bool>)
+        return boost::json::value(value);
+    else if constexpr (std::is_enum_v<T>) {
+        const char* name = boost::describe::enum_to_string(value, nullptr);
+        return name ? boost::json::value(name) : boost::json::value(static_cast<std::int64_t>(value));
+    } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T>)
+        return boost::json::value(static_cast<std::uint64_t>(value));
+    else if constexpr (std::is_integral_v<T>)
+        return boost::json::value(static_cast<std::int64_t>(value));
+    else if constexpr (std::is_floating_point_v<T>)
+        return boost::json::value(static_cast<double>(value));
+    else if constexpr (std::is_same_v<T, std::string>)
+        return boost::json::value(value);
+    else if constexpr (IsOptional<T>::value)
+        return value ? Write(*value) : boost::json::value(nullptr);
+    else if constexpr (IsVector<T>::value) {
+        boost::json::array out;
+        out.reserve(value.size());
+        for (const auto& item : value)
+            out.push_back(Write(item));
+        return out;
+    } else if constexpr (IsTextMap<T>::value) {
+        boost::json::object out;
+        for (const auto& [key, item] : value)
+            out[key] = Write(item);
+        return out;
+    } else {
+        static_assert(isDescribed<T>, "a record crossing the wire needs BOOST_DESCRIBE_STRUCT");
+        boost::json::object out;
+        WriteMembers(value, out);
+        return out;
+    }
+}
+
+template <class T> std::optional<Problem> Read(const boost::json::value& json, T& out, const std::string& path);
+
+template <class T>
+std::optional<Problem> ReadMembers(const boost::json::object& object, T& out, const std::string& path)
+{
+    std::optional<Problem> problem;
+    using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+    boost::mp11::mp_for_each<Members>([&](auto member) {
+        if (problem)
+            return;
+        auto& field = out.*member.pointer;
+        using Field = std::decay_t<decltype(field)>;
+        const auto* found = object.if_contains(member.name);
+        if (!found || (IsOptional<Field>::value && found->is_null())) {
+            if constexpr (!IsOptional<Field>::value && !std::is_same_v<Field, boost::json::value>)
+                problem = Problem{Join(path, member.name), "is missing"};
+            return;
+        }
+        problem = Read(*found, field, Join(path, member.name));
+    });
+    return problem;
+}
+
+template <class T> std::optional<Problem> Read(const boost::json::value& json, T& out, const std::string& path)
+{
+    if constexpr (std::is_same_v<T, boost::json::value>) {
+        out = json;
+    } else if constexpr (std::is_same_v<T, boost::json::object>) {
+        if (!json.is_object())
+            return Problem{path, "must be an object"};
+        out = json.get_object();
+    } else if constexpr (std::is_same_v<T, boost::json::array>) {
+        if (!json.is_array())
+            return Problem{path, "must be a list"};
+        out = json.get_array();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_bool())
+            return Problem{path, "must be true or false"};
+        out = json.get_bool();
+    } else if constexpr (std::is_enum_v<T>) {
+        if (!json.is_string() || !boost::describe::enum_from_string(json.get_string().c_str(), out))
+            return Problem{path, "must be one of its names"};
+    } else if constexpr (std::is_integral_v<T>) {
+        std::int64_t number = 0;
+        if (json.is_int64())
+            number = json.get_int64();
+        else if (json.is_uint64() && json.get_uint64() <= std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            number = static_cast<std::int64_t>(json.get_uint64());
+        else if (json.is_double() &&
+                 json.get_double() == static_cast<double>(static_cast<std::int64_t>(json.get_double())))
+            number = static_cast<std::int64_t>(json.get_double());
+        else
+            return Problem{path, "must be an integer"};
+        if (number < std::int64_t(std::numeric_limits<T>::min()) ||
+            (number > 0 && std::uint64_t(number) > std::uint64_t(std::numeric_limits<T>::max())))
+            return Problem{path, "is out of range"};
+        out = static_cast<T>(number);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!json.is_number())
+            return Problem{path, "must be a number"};
+        out = static_cast<T>(json.to_number<double>());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string())
+            return Problem{path, "must be text"};
+        out = std::string(json.get_string());
+    } else if constexpr (IsOptional<T>::value) {
+        if (json.is_null()) {
+            out.reset();
+            return std::nullopt;
+        }
+        typename T::value_type value{};
+        if (auto problem = Read(json, value, path))
+            return problem;
+        out = std::move(value);
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array())
+            return Problem{path, "must be a list"};
+        out.clear();
+        out.reserve(json.get_array().size());
+        for (std::size_t i = 0; i < json.get_array().size(); ++i) {
+            typename T::value_type item{};
+            if (auto problem = Read(json.get_array()[i], item, path + "[" + std::to_string(i) + "]"))
+                return problem;
+            out.push_back(std::move(item));
+        }
+    } else if constexpr (IsTextMap<T>::value) {
+        if (!json.is_object())
+            return Problem{path, "must be an object"};
+        out.clear();
+        for (const auto& entry : json.get_object()) {
+            typename T::mapped_type item{};
+            if (auto problem = Read(entry.value(), item, Join(path, entry.key())))
+                return problem;
+            out.emplace(std::string(entry.key()), std::move(item));
+        }
+    } else {
+        static_assert(isDescribed<T>, "a record crossing the wire needs BOOST_DESCRIBE_STRUCT");
+        if (!json.is_object())
+            return Problem{path.empty() ? std::string("arguments") : path, "must be an object"};
+        return ReadMembers(json.get_object(), out, path);
+    }
+    return std::nullopt;
+}
+
+} // namespace record
+
+/// The JSON form of a record.
+template <class T> boost::json::value ToJson(const T& value)
+{
+    return record::Write(value);
+}
+
+/// Reads a record, or says which member was wrong.
+template <class T> std::optional<record::Problem> FromJson(const boost::json::value& json, T& out)
+{
+    return record::Read(json, out, std::string());
+}
+
+} // namespace tavorin::protocol

@@ -1,0 +1,29 @@
+#include "scenes/battle_view/module.h"
+
+#include "scenes/battle_view/fx_templates.h"
+#include "scenes/battle_view/hud_templates.h"
+#include "scenes/battle_view/mode_templates.h"
+#include "scenes/battle_view/rig_templates.h"
+#include "scenes/battle_view/stage_templates.h"
+
+namespace scenes {
+
+namespace {
+
+void RegisterScenes(engine::World&)
+{
+    RegisterStageTemplates();
+    RegisterFxTemplates();
+    RegisterRigTemplates();
+    RegisterHudTemplates();
+    RegisterModeTemplates();
+}
+
+} // namespace
+
+Module BattleViewModule()
+{
+    return {{.name = "battle_view"}, RegisterScenes};
+}
+
+} // namespace scenes

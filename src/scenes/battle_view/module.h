@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/module.h"
+
+namespace scenes {
+
+/// The battle view subsystem: its scenes and templates.
+Module BattleViewModule();
+
+} // namespace scenes

@@ -1,0 +1,21 @@
+#include "scenes/board/module.h"
+
+#include "scenes/board/board_templates.h"
+
+namespace scenes {
+
+namespace {
+
+void RegisterScenes(engine::World&)
+{
+    RegisterBoardTemplates();
+}
+
+} // namespace
+
+Module BoardModule()
+{
+    return {{.name = "board"}, RegisterScenes};
+}
+
+} // namespace scenes

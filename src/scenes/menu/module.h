@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/module.h"
+
+namespace scenes {
+
+/// The menu subsystem: its scenes and templates.
+Module MenuModule();
+
+} // namespace scenes

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/module.h"
+
+namespace scenes {
+
+/// The popups subsystem: its scenes and templates.
+Module PopupsModule();
+
+} // namespace scenes

@@ -1,0 +1,21 @@
+#include "scenes/results/module.h"
+
+#include "scenes/results/result_templates.h"
+
+namespace scenes {
+
+namespace {
+
+void RegisterScenes(engine::World&)
+{
+    RegisterResultTemplates();
+}
+
+} // namespace
+
+Module ResultsModule()
+{
+    return {{.name = "results"}, RegisterScenes};
+}
+
+} // namespace scenes

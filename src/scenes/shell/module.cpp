@@ -1,0 +1,23 @@
+#include "scenes/shell/module.h"
+
+#include "scenes/shell/account_scenes.h"
+#include "scenes/shell/shell_scenes.h"
+
+namespace scenes {
+
+namespace {
+
+void RegisterScenes(engine::World& world)
+{
+    RegisterShellScenes();
+    RegisterAccountScenes(world);
+}
+
+} // namespace
+
+Module ShellModule()
+{
+    return {{.name = "shell"}, RegisterScenes};
+}
+
+} // namespace scenes

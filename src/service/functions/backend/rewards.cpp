@@ -1,0 +1,192 @@
+#include "service/economy/ledger.h"
+#include "service/functions/backend/functions.h"
+#include "service/functions/reward_grant.h"
+
+#include <algorithm>
+#include <array>
+#include <boost/json.hpp>
+
+namespace tavorin::service::functions {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr std::array<std::string_view, 5> rewardTypes = {"Campaign", "RewardHub", "DailyMissions", "BlitzRaid",
+                                                         "FriendshipQuest"};
+
+std::string RewardType(const json::object& arguments)
+{
+    auto type = args::Text(arguments, "RewardType", 32);
+    if (std::ranges::find(rewardTypes, type) == rewardTypes.end())
+        Refuse(protocol::ErrorCode::InvalidArguments, fmt::format("unknown RewardType {}", type));
+    return type;
+}
+
+// The game reads the account's experience from its statistics record at login, so the grant adds to that
+// record in the same transaction: a restart right after a victory still finds what it earned.
+void AddAccountExperience(Context& context, std::int64_t experience)
+{
+    const std::string key = "accountStatsKey";
+    auto stored = context.data.PlayerData(context.playerId, {key});
+    std::string permission = stored.empty() ? "Private" : stored.front().permission;
+    if (stored.empty())
+        stored = context.data.TitleData({key});
+    json::object stats;
+    if (!stored.empty()) {
+        boost::system::error_code error;
+        auto parsed = json::parse(stored.front().value, error);
+        if (!error && parsed.is_object())
+            stats = std::move(parsed.as_object());
+    }
+    const auto* current = stats.if_contains("currentXPKey");
+    std::int64_t before = current && current->is_int64() ? current->as_int64() : 0;
+    stats["currentXPKey"] = std::min<std::int64_t>(before + experience, 2147483647);
+    context.data.SetPlayerData(context.playerId, key, json::serialize(stats), context.now, permission);
+}
+
+} // namespace
+
+json::object RollBundle(const RewardBundle& bundle)
+{
+    json::array items;
+    for (const auto& grant : bundle.items)
+        items.push_back(
+            {{"ItemId", grant.itemId}, {"Count", grant.count}, {"CustomData", grant.customData}, {"RandomIndex", 0}});
+    for (const auto& table : bundle.randomItems) {
+        std::int64_t total = 0;
+        for (const auto& entry : table)
+            total += entry.weight;
+        auto pick = static_cast<std::int64_t>(Draw(static_cast<std::uint32_t>(total)));
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            if (pick < table[i].weight) {
+                items.push_back({{"ItemId", table[i].itemId},
+                                 {"Count", table[i].count},
+                                 {"CustomData", table[i].customData},
+                                 {"RandomIndex", i}});
+                break;
+            }
+            pick -= table[i].weight;
+        }
+    }
+    json::object currencies;
+    for (const auto& [code, amount] : bundle.currencies)
+        currencies[code] = amount;
+    return {{"Items", items}, {"Currencies", currencies}, {"Experience", bundle.experience}};
+}
+
+namespace {
+
+json::object PreviewInstance(const Context& context, const json::object& rolled)
+{
+    std::string id(rolled.at("ItemId").get_string());
+    const auto* item = context.content.Item(id);
+    return {{"ItemId", id},
+            {"ItemInstanceId", ""},
+            {"ItemClass", item ? item->itemClass : ""},
+            {"DisplayName", item ? item->displayName : id},
+            {"UsesIncrementedBy", rolled.at("Count")},
+            {"RemainingUses", rolled.at("Count")},
+            {"CustomData", rolled.at("CustomData")}};
+}
+
+json::object LevelRewards(Context& context, Ledger& ledger, int levelsGained)
+{
+    json::object currencies;
+    for (const auto& [code, amount] : context.content.levelUpCurrencies) {
+        ledger.Change(code, amount * levelsGained);
+        currencies[code] = amount * levelsGained;
+    }
+    return {{"Items", json::array{}}, {"Currencies", currencies}, {"Experience", 0}};
+}
+
+} // namespace
+
+// Rolls the reward and remembers it as the player's last preview; grants nothing. Always answers.
+Result PreviewReward(Context& context, const json::object& arguments)
+{
+    auto type = RewardType(arguments);
+    auto ids = args::TextList(arguments, "ItemIds", 1);
+    const RewardBundle* bundle = ids.empty() ? nullptr : context.content.Bundle(ids.front());
+    if (bundle == nullptr) {
+        context.grants.ClearPreview(context.playerId);
+        return json::object{{"Items", json::array{}},
+                            {"Currencies", json::object{}},
+                            {"Experience", 0},
+                            {"LevelRewards", json::array{}}};
+    }
+    json::object rolled = RollBundle(*bundle);
+    context.grants.SetPreview(context.playerId, {type, NewId(), json::serialize(rolled)});
+    json::array items;
+    for (const auto& entry : rolled.at("Items").get_array())
+        items.push_back({{"InstanceData", PreviewInstance(context, entry.get_object())},
+                         {"RandomIndex", entry.get_object().at("RandomIndex")}});
+    return json::object{{"Items", items},
+                        {"Currencies", rolled.at("Currencies")},
+                        {"Experience", rolled.at("Experience")},
+                        {"LevelRewards", json::array{}}};
+}
+
+// Grants the last preview of this reward type exactly once; with none there is no result.
+Result GrantPreviewReward(Context& context, const json::object& arguments)
+{
+    auto type = RewardType(arguments);
+    auto preview = context.grants.LastPreview(context.playerId);
+    if (!preview || preview->rewardType != type)
+        return std::nullopt;
+    context.grants.ClearPreview(context.playerId);
+    if (!context.grants.Claim(context.playerId, "preview:" + preview->previewId, context.now))
+        return std::nullopt;
+    return GrantRolled(context, json::parse(preview->body).as_object());
+}
+
+json::object EmptyBundle()
+{
+    return {{"Items", json::array{}}, {"Currencies", json::object{}}, {"Experience", 0}};
+}
+
+json::object GrantRolled(Context& context, const json::object& rolled)
+{
+    Ledger ledger(context);
+    json::array items;
+    for (const auto& entry : rolled.at("Items").get_array()) {
+        const auto& grant = entry.get_object();
+        std::string id(grant.at("ItemId").get_string());
+        const auto* item = context.content.Item(id);
+        std::int64_t count = grant.at("Count").to_number<std::int64_t>();
+        bool counted = item && (item->stackable || item->itemClass == "limit");
+        for (std::int64_t made = 0; made < (counted ? 1 : count); ++made)
+            items.push_back(
+                {{"InstanceData", ledger.GrantItem(id, counted ? count : 1, grant.at("CustomData").get_object())},
+                 {"RandomIndex", grant.at("RandomIndex")}});
+    }
+    for (const auto& entry : rolled.at("Currencies").get_object())
+        ledger.Change(std::string(entry.key()), entry.value().to_number<std::int64_t>());
+    std::int64_t experience = rolled.at("Experience").to_number<std::int64_t>();
+    json::object answer{{"Items", items}, {"Currencies", rolled.at("Currencies")}, {"Experience", experience}};
+    if (experience <= 0)
+        return answer;
+    auto before = context.statistics.Find(context.playerId, "xpTotalKey");
+    std::int64_t oldXp = before ? before->value : 0;
+    std::int64_t newXp = std::min<std::int64_t>(oldXp + experience, 2147483647);
+    context.statistics.Set(context.playerId, "xpTotalKey", newXp);
+    AddAccountExperience(context, experience);
+    int gained = context.content.AccountLevel(newXp) - context.content.AccountLevel(oldXp);
+    if (gained > 0)
+        answer["LevelRewards"] = LevelRewards(context, ledger, gained);
+    return answer;
+}
+
+// Rolls and grants the named bundle. The game asks for it from a developer action only; an unknown bundle
+// grants nothing and still answers, so the caller is never left waiting.
+Result GrantReward(Context& context, const json::object& arguments)
+{
+    RewardType(arguments);
+    auto ids = args::TextList(arguments, "ItemIds", 1);
+    const RewardBundle* bundle = ids.empty() ? nullptr : context.content.Bundle(ids.front());
+    if (bundle == nullptr)
+        return EmptyBundle();
+    return GrantRolled(context, RollBundle(*bundle));
+}
+
+} // namespace tavorin::service::functions

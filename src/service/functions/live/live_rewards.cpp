@@ -1,0 +1,219 @@
+#include "service/economy/ledger.h"
+#include "service/functions/live/functions.h"
+#include "service/functions/reward_grant.h"
+
+#include <boost/json.hpp>
+#include <charconv>
+#include <set>
+
+namespace tavorin::service::functions {
+
+namespace json = boost::json;
+using protocol::ErrorCode;
+
+namespace {
+
+constexpr std::int64_t day = 86400;
+
+json::object CurrencyChange(Context& context, const std::string& code, std::int64_t change, std::int64_t balance)
+{
+    return {{"PlayerId", context.playerId}, {"VirtualCurrency", code}, {"BalanceChange", change}, {"Balance", balance}};
+}
+
+std::optional<json::value> PlayerJson(Context& context, const std::string& key)
+{
+    auto stored = context.data.PlayerData(context.playerId, {key});
+    if (stored.empty())
+        return std::nullopt;
+    boost::system::error_code failed;
+    auto value = json::parse(stored.front().value, failed);
+    if (failed)
+        return std::nullopt;
+    return value;
+}
+
+/// The decimal id of a region, as the game sends it.
+std::string RegionId(const json::object& arguments)
+{
+    auto text = args::Text(arguments, "RegionIDKey", 10);
+    std::int64_t id = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc{} || end != text.data() + text.size() || id < 0)
+        Refuse(ErrorCode::InvalidArguments, "argument RegionIDKey must be a decimal region id");
+    return std::to_string(id);
+}
+
+/// True when the campaign record lists the region with every one of the title's levels of that region cleared
+/// for three stars. The record is the one the game writes; each level it names must be one of the region's.
+bool RegionMastered(Context& context, const json::value& campaign, const std::string& regionId)
+{
+    const auto* regions = campaign.if_object();
+    const auto wanted = context.content.regionLevels.find(std::stoll(regionId));
+    if (regions == nullptr || wanted == context.content.regionLevels.end())
+        return false;
+    for (const auto& region : *regions) {
+        const auto* fields = region.value().if_object();
+        const auto* id = fields ? fields->if_contains("regionIDKey") : nullptr;
+        if (id == nullptr || !id->is_string() || id->get_string() != regionId)
+            continue;
+        std::set<std::int64_t> starred;
+        for (const auto& member : *fields) {
+            if (!member.key().starts_with("levelListKey_"))
+                continue;
+            // Each level record is one nested object under its own key, as the game writes it.
+            const auto* record = member.value().if_object();
+            const auto* levelId = record ? record->if_contains("levelIDKey") : nullptr;
+            const auto* turns = record ? record->if_contains("turnCountKey") : nullptr;
+            std::int64_t number = 0;
+            if (levelId == nullptr || !levelId->is_string() || turns == nullptr || !turns->is_int64())
+                return false;
+            auto text = levelId->get_string();
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error != std::errc{} || !wanted->second.contains(number))
+                return false;
+            if (turns->get_int64() < 1 || turns->get_int64() > context.content.live.maxTurnsForFullStars)
+                return false;
+            starred.insert(number);
+        }
+        return starred == wanted->second;
+    }
+    return false;
+}
+
+json::array PreviewOf(const RewardBundle& bundle)
+{
+    json::array entries;
+    for (const auto& grant : bundle.items)
+        entries.push_back({{"ItemId", grant.itemId}, {"Qty", grant.count}});
+    for (const auto& [code, amount] : bundle.currencies)
+        entries.push_back({{"ItemId", code}, {"Qty", amount}});
+    return entries;
+}
+
+std::string DayKey(const DailyCalendar& calendar, std::int64_t cycle, std::size_t dayNumber)
+{
+    return fmt::format("daily:{}:{}:{}", calendar.calendarId, cycle, dayNumber);
+}
+
+/// One calendar's check: at most one day a server (UTC) day; a finished calendar starts again.
+json::object CheckCalendar(Context& context, const DailyCalendar& calendar)
+{
+    const std::size_t length = calendar.days.size();
+    std::int64_t cycle = 0;
+    while (context.grants.Claimed(context.playerId, DayKey(calendar, cycle, length)))
+        ++cycle;
+    std::size_t claimed = 0;
+    while (claimed < length && context.grants.Claimed(context.playerId, DayKey(calendar, cycle, claimed + 1)))
+        ++claimed;
+    const bool open = context.now >= calendar.startTime && context.now < calendar.endTime;
+    const std::string today = fmt::format("daily:{}:date:{}", calendar.calendarId, context.now / day);
+    json::object rewards = EmptyBundle();
+    bool granted = false;
+    if (open && context.grants.Claim(context.playerId, today, context.now)) {
+        context.grants.Claim(context.playerId, DayKey(calendar, cycle, claimed + 1), context.now);
+        rewards = GrantRolled(context, RollBundle(calendar.days[claimed]));
+        ++claimed;
+        granted = true;
+    }
+    json::object preview;
+    for (std::size_t i = 0; i < length; ++i)
+        preview[fmt::format("Day{}", i + 1)] = PreviewOf(calendar.days[i]);
+    return {{"Preview", std::move(preview)},
+            {"Rewards", std::move(rewards)},
+            {"Index", std::max<std::size_t>(claimed, 1)},
+            {"Flag", granted},
+            {"Event",
+             {{"StartTime", IsoTime(calendar.startTime)},
+              {"EndTime", IsoTime(calendar.endTime)},
+              {"IsEventOver", context.now >= calendar.endTime}}}};
+}
+
+} // namespace
+
+// Charges the revive price. Too few gems is no result (the game makes its own error of it).
+Result CheckRevive(Context& context, const json::object&)
+{
+    const auto& price = context.content.live.revive;
+    Ledger ledger(context);
+    if (ledger.Balance(price.code) < price.amount)
+        return std::nullopt;
+    auto balance = ledger.Change(price.code, -price.amount);
+    return CurrencyChange(context, price.code, -price.amount, balance);
+}
+
+// Pays a hero rank's codex reward once, for a rank one of the player's copies of the hero has reached, and marks
+// the rank collected in "codexKey".
+Result ClaimCodexReward(Context& context, const json::object& arguments)
+{
+    auto itemId = args::Text(arguments, "ItemId", 64);
+    auto tier = static_cast<int>(args::Integer(arguments, "Tier", 1, 6));
+    const auto* item = context.content.Item(itemId);
+    if (item == nullptr || item->itemClass != "character")
+        Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not a hero.", itemId));
+    int reached = 0;
+    for (const auto& owned : context.inventory.Items(context.playerId)) {
+        if (owned.itemId != itemId)
+            continue;
+        boost::system::error_code failed;
+        auto data = json::parse(owned.customData, failed);
+        const auto* xp = !failed && data.is_object() ? data.get_object().if_contains("xpTotalKey") : nullptr;
+        std::int64_t experience = 0;
+        if (xp && xp->is_string())
+            std::from_chars(xp->get_string().data(), xp->get_string().data() + xp->get_string().size(), experience);
+        reached = std::max(reached, context.content.upgrades.HeroTier(experience));
+    }
+    if (reached < tier)
+        Refuse(ErrorCode::InvalidRequest, "This rank has not been reached yet.");
+    if (!context.grants.Claim(context.playerId, fmt::format("codex:{}:{}", itemId, tier), context.now))
+        Refuse(ErrorCode::InvalidRequest, "This codex reward has already been claimed.");
+
+    json::array codex;
+    if (auto stored = PlayerJson(context, "codexKey"); stored && stored->is_array())
+        codex = stored->get_array();
+    json::object* entry = nullptr;
+    for (auto& value : codex)
+        if (auto* fields = value.if_object(); fields && fields->contains("CharacterID") &&
+                                              fields->at("CharacterID").is_string() &&
+                                              fields->at("CharacterID").get_string() == itemId)
+            entry = fields;
+    if (entry == nullptr) {
+        codex.push_back({{"CharacterID", itemId}, {"TiersUnlocked", json::object{}}});
+        entry = &codex.back().get_object();
+    }
+    if (!(*entry)["TiersUnlocked"].is_object())
+        (*entry)["TiersUnlocked"] = json::object{};
+    (*entry)["TiersUnlocked"].get_object()[std::to_string(tier)] = 2;
+    context.data.SetPlayerData(context.playerId, "codexKey", json::serialize(codex), context.now, "Private");
+
+    const auto& reward = context.content.live.codexReward;
+    Ledger ledger(context);
+    auto balance = ledger.Change(reward.code, reward.amount);
+    return CurrencyChange(context, reward.code, reward.amount, balance);
+}
+
+// Pays a region's mastery reward once, when every level of the region is cleared for three stars. Not
+// eligible, or paid before: no result.
+Result CheckRegionReward(Context& context, const json::object& arguments)
+{
+    auto regionId = RegionId(arguments);
+    auto campaign = PlayerJson(context, "campaignDataKey");
+    if (!campaign || !RegionMastered(context, *campaign, regionId))
+        return std::nullopt;
+    if (!context.grants.Claim(context.playerId, "region:" + regionId, context.now))
+        return std::nullopt;
+    const auto& reward = context.content.live.regionReward;
+    RewardBundle bundle;
+    bundle.currencies[reward.code] = reward.amount;
+    return GrantRolled(context, RollBundle(bundle));
+}
+
+// Both login calendars: each grants its next day once a server day while its period runs.
+Result CheckDailyRewardDataIndex(Context& context, const json::object&)
+{
+    json::object answer;
+    for (const auto& calendar : context.content.live.calendars)
+        answer[calendar.calendarId] = CheckCalendar(context, calendar);
+    return answer;
+}
+
+} // namespace tavorin::service::functions

@@ -1,0 +1,111 @@
+#include "service/economy/ledger.h"
+#include "service/economy/real_purchases.h"
+#include "service/economy/store_rules.h"
+#include "service/functions/store/functions.h"
+
+#include <algorithm>
+#include <boost/json.hpp>
+
+namespace tavorin::service::functions {
+
+namespace json = boost::json;
+using protocol::ErrorCode;
+
+namespace {
+
+constexpr const char* energyStore = "energy_shop";
+
+bool SoldIn(const Store& store, const std::string& itemId)
+{
+    return std::ranges::find(store.itemIds, itemId) != store.itemIds.end();
+}
+
+/// Takes `cost` of `code`, refusing with the player's own words when the balance is short.
+void Pay(Context& context, const std::string& code, std::int64_t cost, std::string_view what)
+{
+    Ledger ledger(context);
+    if (ledger.Balance(code) < cost) {
+        const auto* currency = context.content.FindCurrency(code);
+        Refuse(ErrorCode::InsufficientFunds,
+               fmt::format("You need {} {} to buy {}.", cost, currency ? currency->name : code, what));
+    }
+    ledger.Change(code, -cost);
+}
+
+// A real-money purchase is registered against its limit once per validated receipt, never more.
+void RegisterRealPurchase(Context& context, const CatalogItem& item)
+{
+    if (item.realPrices.empty())
+        Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not sold for real money", item.itemId));
+    const std::string key = "registered:" + item.itemId;
+    const auto registered = context.tallies.Tally(context.playerId, key, 0);
+    if (registered >= RealPurchases(context, item.itemId))
+        Refuse(ErrorCode::InvalidRequest, fmt::format("No purchase of {} is waiting to be counted.", item.displayName));
+    CountPurchase(context, item);
+    context.tallies.Set(context.playerId, key, 0, registered + 1);
+}
+
+} // namespace
+
+// An energy refill of the energy store for its gem price; answers the gems spent and what was added.
+Result PurchaseEnergy(Context& context, const json::object& arguments)
+{
+    const auto& item = KnownItem(context, args::Text(arguments, "ItemId", 64));
+    const auto* store = context.content.FindStore(energyStore);
+    if (store == nullptr || !SoldIn(*store, item.itemId) || item.bundleCurrencies.empty())
+        Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not an energy refill", item.itemId));
+    const auto [code, price] = SinglePrice(item);
+    CountPurchase(context, item);
+    Pay(context, code, price, item.displayName);
+    json::object answer{{"Cost", price}};
+    Ledger ledger(context);
+    for (const auto& [granted, amount] : item.bundleCurrencies) {
+        ledger.Change(granted, amount);
+        answer[granted] = amount;
+    }
+    return answer;
+}
+
+// A quantity of one material that a store sells, at its price for each unit, counted against its limit.
+Result BulkPurchase(Context& context, const json::object& arguments)
+{
+    const auto& item = KnownItem(context, args::Text(arguments, "ItemId", 64));
+    const auto quantity = args::Integer(arguments, "Qty", 1, 999);
+    if (!item.stackable ||
+        std::ranges::none_of(context.content.stores, [&](const Store& s) { return SoldIn(s, item.itemId); }))
+        Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not sold by quantity", item.itemId));
+    const auto [code, price] = SinglePrice(item);
+    CountPurchase(context, item, quantity);
+    Pay(context, code, price * quantity, fmt::format("{} {}", quantity, item.displayName));
+    json::array granted{Ledger(context).GrantItem(item.itemId, quantity, {})};
+    return json::object{{"ItemInstances", granted}, {"Data", LimitInfo(context, item.itemId)}};
+}
+
+// A limited item bought for virtual currency, a real-money purchase counted once its receipt was validated, or a
+// free item given once per period. Answers what was granted and the item's tally after the call.
+Result PurchaseWithLimits(Context& context, const json::object& arguments)
+{
+    const auto& item = KnownItem(context, args::Text(arguments, "ItemId", 64));
+    const auto type = args::Text(arguments, "PurchaseLimitType", 16);
+    if (context.content.Limit(item.itemId) == nullptr)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("{} has no purchase limit", item.itemId));
+    json::array granted;
+    if (type == "VirtualCurrency") {
+        const auto [code, price] = SinglePrice(item);
+        CountPurchase(context, item);
+        Pay(context, code, price, item.displayName);
+        granted = Deliver(context, item);
+    } else if (type == "RealWorld") {
+        RegisterRealPurchase(context, item);
+    } else if (type == "Free") {
+        if (!item.prices.empty() || !item.realPrices.empty())
+            Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not free", item.itemId));
+        CountPurchase(context, item);
+        granted = Deliver(context, item);
+    } else {
+        Refuse(ErrorCode::InvalidArguments, "PurchaseLimitType must be VirtualCurrency, RealWorld or Free.");
+    }
+    return json::object{{"ItemInstances", granted}, {"Data", LimitInfo(context, item.itemId)}};
+}
+
+} // namespace tavorin::service::functions

@@ -1,0 +1,104 @@
+#include "service/economy/ledger.h"
+#include "service/functions/world_map/functions.h"
+
+#include <boost/json.hpp>
+
+namespace tavorin::service::functions {
+
+namespace json = boost::json;
+using protocol::ErrorCode;
+
+namespace {
+
+constexpr std::int64_t day = 86400;
+
+/// The bit of the server's (UTC) weekday in a schedule mask: Sunday 1 to Saturday 64.
+int TodayBit(std::int64_t now)
+{
+    std::int64_t days = now / day - (now % day < 0 ? 1 : 0);
+    // 1 January 1970 was a Thursday.
+    auto weekday = static_cast<int>(((days + 4) % 7 + 7) % 7);
+    return 1 << weekday;
+}
+
+/// The dungeons open today: every scheduled affinity dungeon, and one rush and one experience dungeon, which the
+/// game always lists (the first scheduled today, else the first of its type).
+std::vector<const Dungeon*> Today(const TitleContent& content, std::int64_t now)
+{
+    int bit = TodayBit(now);
+    std::vector<const Dungeon*> open;
+    for (const auto& dungeon : content.dungeons)
+        if (dungeon.dungeonType == "Affinity" && (dungeon.schedule & bit) != 0)
+            open.push_back(&dungeon);
+    for (std::string_view type : {"RuridozoRush", "Exp"}) {
+        const Dungeon* chosen = nullptr;
+        for (const auto& dungeon : content.dungeons)
+            if (dungeon.dungeonType == type &&
+                (chosen == nullptr || ((dungeon.schedule & bit) != 0 && (chosen->schedule & bit) == 0)))
+                chosen = &dungeon;
+        open.push_back(chosen);
+    }
+    return open;
+}
+
+json::object Record(const TitleContent& content, const Dungeon& dungeon, const std::string& difficulty)
+{
+    const auto& level = dungeon.difficulties.at(difficulty);
+    return {{"DungeonID", fmt::format("{}.{}", dungeon.dungeonId, difficulty)},
+            {"DungeonType", dungeon.dungeonType},
+            {"DungeonName", dungeon.dungeonName},
+            {"KeyObject", dungeon.keyObject},
+            {"KeyCost", content.Pass(dungeon.keyObject)->keyCost},
+            {"Description", dungeon.description},
+            {"Schedule", dungeon.scheduleText},
+            {"ShowSchedule", dungeon.showSchedule},
+            {"ShowEnemyIntel", dungeon.showEnemyIntel},
+            {"LootShowType", dungeon.lootShowType},
+            {"LevelData", level.levelData},
+            {"RewardID", level.rewardId}};
+}
+
+json::object AllDifficulties(const TitleContent& content, const Dungeon& dungeon)
+{
+    json::object type;
+    for (const char* difficulty : {"Easy", "Normal", "Hard", "Extreme"})
+        type[difficulty] = Record(content, dungeon, difficulty);
+    return type;
+}
+
+} // namespace
+
+// Today's dungeons by the server's day: {"Affinity": [T], "RuridozoRush": T, "Exp": T}, T holding four records.
+Result RetrieveDungeonData(Context& context, const json::object&)
+{
+    json::array affinity;
+    json::object answer;
+    for (const auto* dungeon : Today(context.content, context.now)) {
+        if (dungeon->dungeonType == "Affinity")
+            affinity.push_back(AllDifficulties(context.content, *dungeon));
+        else
+            answer[dungeon->dungeonType] = AllDifficulties(context.content, *dungeon);
+    }
+    answer["Affinity"] = std::move(affinity);
+    return answer;
+}
+
+// Spends one start's passes. The game names only the pass, so the cost is the pass's one KeyCost, and the pass
+// must open a dungeon today. A refusal's message is shown to the player.
+Result ConsumeDungeonPasses(Context& context, const json::object& arguments)
+{
+    auto type = args::Text(arguments, "Type", 64);
+    const auto* pass = context.content.Pass(type);
+    if (pass == nullptr)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not a dungeon pass.", type));
+    auto open = Today(context.content, context.now);
+    if (std::ranges::none_of(open, [&](const Dungeon* dungeon) { return dungeon->keyObject == type; }))
+        Refuse(ErrorCode::InvalidRequest, "No dungeon for this pass is open today.");
+    Ledger ledger(context);
+    if (ledger.Balance(pass->code) < pass->keyCost)
+        Refuse(ErrorCode::InsufficientFunds, "You do not have enough passes.");
+    auto balance = ledger.Change(pass->code, -pass->keyCost);
+    return json::object{{"VirtualCurrency", pass->code}, {"BalanceChange", -pass->keyCost}, {"Balance", balance}};
+}
+
+} // namespace tavorin::service::functions

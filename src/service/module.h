@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace tavorin::service {
+
+class CallTable;
+
+/// What one subsystem gives the service: its calls and server functions. A new subsystem is a folder under
+/// functions/ with its own module.cpp, and one line in modules.cpp.
+struct Module {
+    std::string_view name;
+    void (*registerCalls)(CallTable& table) = nullptr;
+};
+
+/// Every module of the service, in the order they register.
+std::span<const Module> Modules();
+
+} // namespace tavorin::service
