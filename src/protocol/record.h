@@ -108,6 +108,13 @@ template <class T> boost::json::value Write(const T& value)
     }
 }
 
+/// True for a double that is a whole number within the range of a 64-bit integer, so the cast is defined.
+inline bool WholeInt64(double value)
+{
+    return value >= -9223372036854775808.0 && value < 9223372036854775808.0 &&
+           value == static_cast<double>(static_cast<std::int64_t>(value));
+}
+
 template <class T> std::optional<Problem> Read(const boost::json::value& json, T& out, const std::string& path);
 
 template <class T>
@@ -156,8 +163,7 @@ template <class T> std::optional<Problem> Read(const boost::json::value& json, T
             number = json.get_int64();
         else if (json.is_uint64() && json.get_uint64() <= std::uint64_t(std::numeric_limits<std::int64_t>::max()))
             number = static_cast<std::int64_t>(json.get_uint64());
-        else if (json.is_double() &&
-                 json.get_double() == static_cast<double>(static_cast<std::int64_t>(json.get_double())))
+        else if (json.is_double() && WholeInt64(json.get_double()))
             number = static_cast<std::int64_t>(json.get_double());
         else
             return Problem{path, "must be an integer"};

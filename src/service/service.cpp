@@ -6,7 +6,6 @@
 #include "service/social/seeded_players.h"
 #include "service/storage/database.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 #include <chrono>
 #include <mutex>
@@ -30,7 +29,7 @@ struct Service::Impl {
         : content(TitleContent::Load(options.contentDir / "title", options.dataDir / "settings.json")),
           database(options.dataDir / "tavorin.db"), clock(options.clock), signInKey(options.signInKey)
     {
-        SQLite::Transaction transaction(database.Sql());
+        storage::Transaction transaction(database);
         std::vector<storage::KeyValue> title;
         for (const auto& [key, value] : content.titleData)
             title.push_back({key, value, 0, ""});
@@ -40,7 +39,7 @@ struct Service::Impl {
         storage::KeyValues(database).ReplaceTitle(title, catalog);
         Context context(database, content, Now(), "");
         SeedPlayers(context);
-        transaction.commit();
+        transaction.Commit();
     }
 
     std::int64_t Now() const
@@ -132,19 +131,20 @@ Answer Service::Impl::Run(const protocol::Request& request)
 
     std::lock_guard lock(mutex);
     try {
-        SQLite::Transaction transaction(database.Sql());
+        storage::Transaction transaction(database);
         Context context(database, content, Now(), "");
         bool keep = true;
         json::value answer = Dispatch(context, request, arguments, keep);
         if (keep)
-            transaction.commit();
+            transaction.Commit();
         return answer;
     } catch (const CallError& refused) {
         return refused.error;
-    } catch (const SQLite::Exception& failure) {
-        spdlog::error("storage failed in {}: {}", request.name, failure.what());
-        return Error::Make(ErrorCode::StorageError, "the call could not be stored");
     } catch (const std::exception& failure) {
+        if (storage::IsStorageFailure(failure)) {
+            spdlog::error("storage failed in {}: {}", request.name, failure.what());
+            return Error::Make(ErrorCode::StorageError, "the call could not be stored");
+        }
         spdlog::error("call {} failed: {}", request.name, failure.what());
         return Error::Make(ErrorCode::InternalError, "the call failed on the server");
     }

@@ -126,4 +126,18 @@ void Database::LoadPepper()
     write->exec();
 }
 
+Transaction::Transaction(Database& database) : transaction(std::make_unique<SQLite::Transaction>(database.Sql())) {}
+
+Transaction::~Transaction() = default;
+
+void Transaction::Commit()
+{
+    transaction->commit();
+}
+
+bool IsStorageFailure(const std::exception& failure)
+{
+    return dynamic_cast<const SQLite::Exception*>(&failure) != nullptr;
+}
+
 } // namespace tavorin::service::storage

@@ -9,6 +9,7 @@
 
 namespace SQLite {
 class Database;
+class Transaction;
 }
 
 namespace tavorin::service::storage {
@@ -46,5 +47,22 @@ private:
     std::unique_ptr<StatementCache> statements;
     std::string pepper;
 };
+
+/// One transaction over the database, rolled back when it ends uncommitted.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+private:
+    std::unique_ptr<SQLite::Transaction> transaction;
+};
+
+/// True when `failure` was raised by the storage engine itself (a full disk, a locked or damaged file).
+bool IsStorageFailure(const std::exception& failure);
 
 } // namespace tavorin::service::storage
