@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/server_time_utility.h"
@@ -29,6 +30,8 @@
 #include "game/world_map/dungeons/dungeon_item.h"
 #include "game/world_map/dungeons/dungeon_panel.h"
 #include "game/world_map/level_select_enemy_panel.h"
+#include "protocol/functions/shell.h"
+#include "protocol/functions/world_map.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/world_map/daily_missions_scene.h"
@@ -151,7 +154,7 @@ struct Dungeons : BackendFixture {
         ConnectWithBrokenFunctions();
         PlayfabSessionCore::LoginCustom("dungeon-player", true);
         ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
-        Function("GrantInitialItems");
+        Run<tavorin::protocol::functions::GrantInitialItems>();
         auto& account = RPGGameData::Instance().AccountData();
         for (const char* id : {"angel", "aster"})
             account.inventorySaveData.ownedCharacters.AddNewCharacter({std::make_shared<SaveableCharacterData>(
@@ -204,18 +207,10 @@ struct Dungeons : BackendFixture {
         std::scoped_lock guard(*brokenLock);
         (*broken)[function] = fault;
     }
-    json::value Function(const std::string& name, json::object argument = {})
+    template <tavorin::protocol::FunctionDeclaration F> void Run(const typename F::Arguments& arguments = {})
     {
-        json::value result;
-        backend::BackendClient::ExecuteFunction(
-            name, json::value(argument), true,
-            [&](const backend::ExecuteFunctionResult& answer) {
-                if (answer.FunctionResult)
-                    result = *answer.FunctionResult;
-            },
-            [](const backend::BackendError&) {});
+        backend::Execute<F>(arguments, true, {}, {});
         Pump();
-        return result;
     }
     std::int64_t Balance(const std::string& code)
     {
@@ -355,7 +350,7 @@ TEST_F(Dungeons, RefusalsAndFailuresCloseTheirBoxesCostNothingAndFreeTheStart)
 {
     auto& screen = Open();
     for (int i = 0; i < 5; ++i)
-        Function("ConsumeDungeonPasses", {{"Type", "RuridozoRushMissionPass"}});
+        Run<tavorin::protocol::functions::ConsumeDungeonPasses>({"RuridozoRushMissionPass"});
     Details("Rerozode Rush");
     screen.UI_StartDungeon();
     ASSERT_TRUE(Pump([&] { return ShownBox("Notice") && !ShownBox("Notice")->loadingBtn->ActiveSelf(); }));
