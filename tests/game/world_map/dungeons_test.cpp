@@ -202,10 +202,14 @@ struct Dungeons : BackendFixture {
                 return service->Call(request);
             }));
     }
-    void Break(const std::string& function, Fault fault = Fault::Script)
+    void Break(const std::string& name, Fault fault = Fault::Script)
     {
         std::scoped_lock guard(*brokenLock);
-        (*broken)[function] = fault;
+        (*broken)[name] = fault;
+    }
+    template <tavorin::protocol::FunctionDeclaration F> void Break(Fault fault = Fault::Script)
+    {
+        Break(std::string(F::name), fault);
     }
     template <tavorin::protocol::FunctionDeclaration F> void Run(const typename F::Arguments& arguments = {})
     {
@@ -362,7 +366,7 @@ TEST_F(Dungeons, RefusalsAndFailuresCloseTheirBoxesCostNothingAndFreeTheStart)
     Tick(0.2f);
 
     // A script error that logged no refusal is a refusal too.
-    Break("ConsumeDungeonPasses");
+    Break<tavorin::protocol::functions::ConsumeDungeonPasses>();
     screen.UI_BackDungeon();
     Details("Trial of Growth");
     screen.UI_StartDungeon();
@@ -375,7 +379,7 @@ TEST_F(Dungeons, RefusalsAndFailuresCloseTheirBoxesCostNothingAndFreeTheStart)
     ShownBox("Notice")->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
 
     // A failed call: the error, and the start is free again.
-    Break("ConsumeDungeonPasses", Fault::Call);
+    Break<tavorin::protocol::functions::ConsumeDungeonPasses>(Fault::Call);
     screen.UI_StartDungeon();
     Pump();
     Tick(0.2f);
@@ -440,7 +444,7 @@ TEST_F(Dungeons, OnlyAffinityDungeonsRefuseAFullMaterialInventory)
 
 TEST_F(Dungeons, AFailedFetchTakesTheErrorPathAndListsNothing)
 {
-    Break("RetrieveDungeonData");
+    Break<tavorin::protocol::functions::RetrieveDungeonData>();
     auto& screen = Open();
     Tick(0.2f);
     ASSERT_NE(ShownBox("ERROR"), nullptr);
@@ -594,7 +598,7 @@ TEST_F(Dungeons, TheLocalScheduleListsTheDaysDungeonsOnceAndAgreesWithTheBackend
     Tick(0.1f);
     auto* window = world->FindObjectOfType<AerodomeManager>(true);
     ASSERT_NE(window, nullptr);
-    Break("RetrieveDungeonData", Fault::Call);
+    Break<tavorin::protocol::functions::RetrieveDungeonData>(Fault::Call);
     window->Init_Local();
     window->Init_Local();
     Tick(0.2f);
