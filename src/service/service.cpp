@@ -1,5 +1,6 @@
 #include "service/service.h"
 
+#include "protocol/functions/shell.h"
 #include "service/api/call_table.h"
 #include "service/api/identity_calls.h"
 #include "service/api/login.h"
@@ -79,7 +80,7 @@ bool OpenDuringMaintenance(const protocol::Request& request)
     const auto* arguments = request.arguments.if_object();
     const auto* function = arguments ? arguments->if_contains("FunctionName") : nullptr;
     return request.name == "ExecuteFunction" && function && function->is_string() &&
-           function->get_string() == "CheckApplicationVersion";
+           function->get_string() == protocol::functions::CheckApplicationVersion::name;
 }
 
 } // namespace

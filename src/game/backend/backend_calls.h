@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace backend {
@@ -17,13 +18,17 @@ template <class F> struct FunctionAnswer : ExecuteFunctionResult {
     std::optional<typename F::Result> Result;
 };
 
-/// Runs a server function declared under protocol/functions/ with its argument record.
+/// Runs a server function declared under protocol/functions/ with its argument record. A function that takes
+/// Nothing is sent without a parameter.
 template <tavorin::protocol::FunctionDeclaration F>
 void Execute(const typename F::Arguments& arguments, bool generatePlayStreamEvent,
              std::function<void(const FunctionAnswer<F>&)> onResult, BackendClient::ErrorCallback onError)
 {
+    std::optional<boost::json::value> parameter;
+    if constexpr (!std::is_same_v<typename F::Arguments, tavorin::protocol::Nothing>)
+        parameter = tavorin::protocol::ToJson(arguments);
     BackendClient::ExecuteFunction(
-        std::string(F::name), tavorin::protocol::ToJson(arguments), generatePlayStreamEvent,
+        std::string(F::name), std::move(parameter), generatePlayStreamEvent,
         [onResult = std::move(onResult)](const ExecuteFunctionResult& untyped) {
             FunctionAnswer<F> answer;
             static_cast<ExecuteFunctionResult&>(answer) = untyped;

@@ -1,8 +1,10 @@
 #include "game/backend/cloud_data_utility.h"
 
+#include "game/backend/backend_calls.h"
 #include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
 #include "game/core/network_utility.h"
+#include "protocol/functions/shell.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -321,15 +323,12 @@ void CloudDataUtility::GetRandomIndex(int min, int max, int quantity,
 {
     if (!backend::RequireLogin())
         return;
-    BackendClient::ExecuteFunction(
-        "GetRandomIndex", json::object{{"Max", max}, {"Min", min}, {"Quantity", quantity}}, true,
-        [randomIndexes = std::move(randomIndexes)](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult) {
-                std::vector<int> list;
-                if (const auto* array = result.FunctionResult->if_array())
-                    for (const auto& entry : *array)
-                        if (entry.is_int64())
-                            list.push_back(static_cast<int>(entry.get_int64()));
+    using tavorin::protocol::functions::GetRandomIndex;
+    backend::Execute<GetRandomIndex>(
+        {max, min, quantity}, true,
+        [randomIndexes = std::move(randomIndexes)](const backend::FunctionAnswer<GetRandomIndex>& result) {
+            if (result.Result) {
+                std::vector<int> list(result.Result->begin(), result.Result->end());
                 spdlog::info("Response: {}", json::serialize(*result.FunctionResult));
                 if (randomIndexes)
                     randomIndexes(list);
@@ -344,12 +343,12 @@ void CloudDataUtility::GetServerTime(std::function<void(const engine::DateTime&)
 {
     if (!backend::RequireLogin())
         return;
-    BackendClient::ExecuteFunction(
-        "GetServerTime", std::nullopt, true,
-        [serverTime = std::move(serverTime)](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult) {
-                const auto* text = result.FunctionResult->if_string();
-                auto time = text ? engine::DateTime::TryParse(*text) : std::nullopt;
+    using tavorin::protocol::functions::GetServerTime;
+    backend::Execute<GetServerTime>(
+        {}, true,
+        [serverTime = std::move(serverTime)](const backend::FunctionAnswer<GetServerTime>& result) {
+            if (result.Result) {
+                auto time = engine::DateTime::TryParse(*result.Result);
                 if (!time)
                     spdlog::error("the server time {} cannot be read", json::serialize(*result.FunctionResult));
                 else if (serverTime)

@@ -10,13 +10,6 @@
 
 namespace HalvernCore::Models::Request {
 
-/// Arguments of "GetRandomIndex".
-struct GetRandomIndex {
-    int Max = 0;
-    int Min = 0;
-    int Quantity = 0;
-};
-
 /// Title-data keys for a server function; no operation sends it yet.
 struct LoadInternalCloudData {
     std::vector<std::string> ItemKeys;

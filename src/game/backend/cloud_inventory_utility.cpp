@@ -1,9 +1,11 @@
 #include "game/backend/cloud_inventory_utility.h"
 
+#include "game/backend/backend_calls.h"
 #include "game/backend/function_log_errors.h"
 #include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
 #include "game/core/network_utility.h"
+#include "protocol/functions/shell.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -384,23 +386,20 @@ void CloudInventoryUtility::GrantInitialItems(std::function<void(const std::vect
 {
     if (!backend::RequireLogin())
         return;
-    BackendClient::ExecuteFunction(
-        "GrantInitialItems", std::nullopt, true,
-        [itemResult = std::move(itemResult), onFail](const ExecuteFunctionResult& result) {
+    using tavorin::protocol::functions::GrantInitialItems;
+    backend::Execute<GrantInitialItems>(
+        {}, true,
+        [itemResult = std::move(itemResult), onFail](const backend::FunctionAnswer<GrantInitialItems>& result) {
             if (result.Error)
                 OnInternalError(result);
-            if (!result.FunctionResult) {
+            if (!result.Result) {
                 if (onFail)
                     onFail(backend::BackendError::Make(tavorin::protocol::ErrorCode::InvalidRequest,
                                                        result.Error ? result.Error->Message
                                                                     : "GrantInitialItems returned nothing"));
                 return;
             }
-            std::vector<json::object> items;
-            if (const auto* list = result.FunctionResult->if_array())
-                for (const auto& entry : *list)
-                    if (entry.is_object())
-                        items.push_back(entry.get_object());
+            const auto& items = *result.Result;
             if (itemResult)
                 itemResult(items);
             for (const auto& item : items)

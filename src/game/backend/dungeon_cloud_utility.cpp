@@ -1,9 +1,11 @@
 #include "game/backend/dungeon_cloud_utility.h"
 
 #include "engine/scene/statics.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/function_log_errors.h"
 #include "game/backend/network_methods.h"
 #include "game/core/network_utility.h"
+#include "protocol/functions/world_map.h"
 
 #include <boost/json.hpp>
 #include <memory>
@@ -15,6 +17,7 @@ namespace json = boost::json;
 using backend::BackendClient;
 using backend::BackendError;
 using backend::ExecuteFunctionResult;
+namespace wire = tavorin::protocol::functions;
 
 namespace {
 
@@ -55,11 +58,11 @@ void DungeonCloudUtility::RetrieveDungeonData(std::function<void(const std::stri
                                               std::function<void(const BackendError&)> OnFail)
 {
     auto fail = std::make_shared<std::function<void(const BackendError&)>>(std::move(OnFail));
-    BackendClient::ExecuteFunction(
-        "RetrieveDungeonData", std::nullopt, true,
-        [OnResult = std::move(OnResult), fail](const ExecuteFunctionResult& result) {
-            if (result.FunctionResult) {
-                auto text = json::serialize(*result.FunctionResult);
+    backend::Execute<wire::RetrieveDungeonData>(
+        {}, true,
+        [OnResult = std::move(OnResult), fail](const backend::FunctionAnswer<wire::RetrieveDungeonData>& result) {
+            if (result.Result) {
+                auto text = json::serialize(tavorin::protocol::ToJson(*result.Result));
                 spdlog::info("{}", text);
                 OnResult(text);
             }
@@ -67,7 +70,7 @@ void DungeonCloudUtility::RetrieveDungeonData(std::function<void(const std::stri
                 return;
             OnInternalError()(result);
             // A script error with no result is still an answer: the caller's failure path closes its box.
-            if (!result.FunctionResult && *fail)
+            if (!result.Result && *fail)
                 (*fail)(BackendError::Make(tavorin::protocol::ErrorCode::InternalError, result.Error->Message));
         },
         Failed([fail](const BackendError& error) {
@@ -80,10 +83,10 @@ void DungeonCloudUtility::ConsumeDungeonPasses(const std::string& keyObject,
                                                std::function<void(bool, const std::string&)> OnSuccess,
                                                std::function<void(const BackendError&)> OnFail)
 {
-    BackendClient::ExecuteFunction(
-        "ConsumeDungeonPasses", json::object{{"Type", keyObject}}, true,
-        [OnSuccess = std::move(OnSuccess)](const ExecuteFunctionResult& result) {
-            if (!result.Error || result.FunctionResult)
+    backend::Execute<wire::ConsumeDungeonPasses>(
+        {keyObject}, true,
+        [OnSuccess = std::move(OnSuccess)](const backend::FunctionAnswer<wire::ConsumeDungeonPasses>& result) {
+            if (!result.Error || result.Result)
                 OnSuccess(true, " ");
             const auto refusals = backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InsufficientFunds);
             for (const auto& error : refusals) {
@@ -91,7 +94,7 @@ void DungeonCloudUtility::ConsumeDungeonPasses(const std::string& keyObject,
                 OnSuccess(false, error.message);
             }
             // A script error that logged no refusal still answers, so a waiting box can close.
-            if (result.Error && !result.FunctionResult && refusals.empty())
+            if (result.Error && !result.Result && refusals.empty())
                 OnSuccess(false, result.Error->Message);
         },
         Failed(std::move(OnFail)));

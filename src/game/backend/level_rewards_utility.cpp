@@ -1,5 +1,6 @@
 #include "game/backend/level_rewards_utility.h"
 
+#include "game/backend/backend_calls.h"
 #include "game/backend/function_log_errors.h"
 #include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
@@ -12,19 +13,6 @@ namespace Feature::LevelRewards::Models::Result {
 namespace json = boost::json;
 
 namespace {
-
-const json::object* Object(const json::value& value, std::string_view key)
-{
-    const auto* object = value.if_object();
-    const auto* member = object ? object->if_contains(key) : nullptr;
-    return member ? member->if_object() : nullptr;
-}
-
-bool Bool(const json::object* object, std::string_view key)
-{
-    const auto* member = object ? object->if_contains(key) : nullptr;
-    return member && member->is_bool() && member->get_bool();
-}
 
 std::string Text(const json::object* object, std::string_view key)
 {
@@ -42,24 +30,20 @@ int Int(const json::object* object, std::string_view key)
     return 0;
 }
 
-LevelRewardItem ReadItem(const json::object* object)
+LevelRewardItem ReadItem(const tavorin::protocol::functions::LevelRewardState& state)
 {
-    return {Text(object, "ItemId"), Bool(object, "IsGranted"), Bool(object, "IsClaimed")};
+    return {state.ItemId, state.IsGranted, state.IsClaimed};
 }
 
 } // namespace
 
-FetchLevelRewards FetchLevelRewards::FromJson(const json::value& value)
+FetchLevelRewards FetchLevelRewards::From(const tavorin::protocol::functions::LevelRewardTrack& answer)
 {
     FetchLevelRewards track;
-    const auto* object = value.if_object();
-    if (object == nullptr)
-        return track;
-    if (const auto* list = object->if_contains("Rewards"); list && list->is_array())
-        for (const auto& entry : list->get_array())
-            track.Rewards.push_back({ReadItem(Object(entry, "NormalItem")), ReadItem(Object(entry, "PremiumItem")),
-                                     Int(entry.if_object(), "Requirement")});
-    track.IsPremium = Bool(object, "IsPremium");
+    for (const auto& step : answer.Rewards)
+        track.Rewards.push_back(
+            {ReadItem(step.NormalItem), ReadItem(step.PremiumItem), static_cast<int>(step.Requirement)});
+    track.IsPremium = answer.IsPremium;
     return track;
 }
 
@@ -84,21 +68,32 @@ UnlockContainerItemResult UnlockContainerItemResult::FromJson(const json::value&
 
 namespace Feature::LevelRewards {
 
-namespace json = boost::json;
+namespace wire = tavorin::protocol::functions;
 using backend::BackendClient;
 using backend::ExecuteFunctionResult;
 
 namespace {
 
-template <typename Model>
-void Run(const std::string& name, std::optional<json::value> argument, std::function<void(const Model&)> OnSuccess,
+Models::Result::FetchLevelRewards Read(const wire::LevelRewardTrack& track)
+{
+    return Models::Result::FetchLevelRewards::From(track);
+}
+
+Models::Result::UnlockContainerItemResult Read(const boost::json::object& unlocked)
+{
+    return Models::Result::UnlockContainerItemResult::FromJson(unlocked);
+}
+
+/// Runs a function of the track; a result reaches OnSuccess read as `Model`, each refusal OnFail.
+template <tavorin::protocol::FunctionDeclaration F, typename Model>
+void Run(const typename F::Arguments& arguments, std::function<void(const Model&)> OnSuccess,
          LevelRewardsUtility::FailCallback OnFail)
 {
-    BackendClient::ExecuteFunction(
-        name, std::move(argument), true,
-        [OnSuccess = std::move(OnSuccess), OnFail = std::move(OnFail)](const ExecuteFunctionResult& result) {
-            if (result.FunctionResult)
-                OnSuccess(Model::FromJson(*result.FunctionResult));
+    backend::Execute<F>(
+        arguments, true,
+        [OnSuccess = std::move(OnSuccess), OnFail = std::move(OnFail)](const backend::FunctionAnswer<F>& result) {
+            if (result.Result)
+                OnSuccess(Read(*result.Result));
             for (const auto& error : backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest))
                 OnFail(error);
         },
@@ -111,8 +106,8 @@ void LevelRewardsUtility::FetchLevelRewards(std::function<void(const Models::Res
                                             FailCallback OnFail)
 {
     if (backend::RequireLogin())
-        Run<Models::Result::FetchLevelRewards>("FetchPlayerLevelRewards", std::nullopt, std::move(OnSuccess),
-                                               std::move(OnFail));
+        Run<wire::FetchPlayerLevelRewards, Models::Result::FetchLevelRewards>({}, std::move(OnSuccess),
+                                                                              std::move(OnFail));
 }
 
 void LevelRewardsUtility::ClaimLevelRewards(
@@ -120,17 +115,15 @@ void LevelRewardsUtility::ClaimLevelRewards(
     std::function<void(const Models::Result::UnlockContainerItemResult&)> OnSuccess, FailCallback OnFail)
 {
     if (backend::RequireLogin())
-        Run<Models::Result::UnlockContainerItemResult>(
-            "ClaimLevelRewards", json::object{{"ItemInstanceId", itemInstanceId}, {"ItemId", itemId}},
-            std::move(OnSuccess), std::move(OnFail));
+        Run<wire::ClaimLevelRewards, Models::Result::UnlockContainerItemResult>(
+            {itemInstanceId, itemId}, std::move(OnSuccess), std::move(OnFail));
 }
 
 void LevelRewardsUtility::PurchaseLevelRewards(std::function<void(const Models::Result::FetchLevelRewards&)> OnSuccess,
                                                FailCallback OnFail)
 {
     if (backend::RequireLogin())
-        Run<Models::Result::FetchLevelRewards>("PurchaseLevelRewards", std::nullopt, std::move(OnSuccess),
-                                               std::move(OnFail));
+        Run<wire::PurchaseLevelRewards, Models::Result::FetchLevelRewards>({}, std::move(OnSuccess), std::move(OnFail));
 }
 
 } // namespace Feature::LevelRewards

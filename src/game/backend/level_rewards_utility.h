@@ -2,6 +2,7 @@
 
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_utility.h"
+#include "protocol/functions/world_map.h"
 
 #include <boost/json/value.hpp>
 #include <functional>
@@ -28,7 +29,7 @@ struct FetchLevelRewards {
     std::vector<LevelRewardContainer> Rewards;
     bool IsPremium = false;
 
-    static FetchLevelRewards FromJson(const boost::json::value& value);
+    static FetchLevelRewards From(const tavorin::protocol::functions::LevelRewardTrack& track);
 };
 
 /// The backend's record of an opened container.

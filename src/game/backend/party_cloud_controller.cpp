@@ -1,10 +1,12 @@
 #include "game/backend/party_cloud_controller.h"
 
+#include "game/backend/backend_calls.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/loadout_display.h"
+#include "protocol/functions/social.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -52,20 +54,22 @@ void ReadParty(const std::string& playfabId, PartyCloudUtility::HeroIds OnResult
         CloudDataUtility::LoadPlayerCloudData(playfabId, keys, answer, missing);
 }
 
+ItemCustomData Item(const tavorin::protocol::functions::MatchPartyItem& item)
+{
+    return {item.masterId,
+            item.instanceId,
+            item.weaponId,
+            item.accessoryId,
+            static_cast<int>(item.xpTotalKey),
+            static_cast<int>(item.tierKey),
+            static_cast<int>(item.awakenKey)};
+}
+
 } // namespace
 
-MatchPartyData MatchPartyData::FromJson(const json::value& value)
+MatchPartyData MatchPartyData::From(const tavorin::protocol::functions::MatchPartySlot& slot)
 {
-    MatchPartyData data;
-    if (const auto* object = value.if_object()) {
-        if (const auto* part = object->if_contains("Character"))
-            data.Character = ItemCustomData::FromJson(*part);
-        if (const auto* part = object->if_contains("Weapon"))
-            data.Weapon = ItemCustomData::FromJson(*part);
-        if (const auto* part = object->if_contains("Accessory"))
-            data.Accessory = ItemCustomData::FromJson(*part);
-    }
-    return data;
+    return {Item(slot.Character), Item(slot.Weapon), Item(slot.Accessory)};
 }
 
 void PartyCloudUtility::SavePartyData(const std::string& partyData, std::function<void(bool)> onDone)
@@ -96,19 +100,19 @@ void PartyCloudUtility::RetrieveMatchPartyData(
     const std::string& playfabId, std::function<void(const Models::Response::RetrieveMatchPartyData&)> OnSuccess,
     std::function<void(const backend::BackendError&)> OnError)
 {
-    backend::BackendClient::ExecuteFunction(
-        "RetrieveMatchPartyData", json::object{{"PlayfabId", playfabId}}, true,
-        [OnSuccess, OnError](const backend::ExecuteFunctionResult& result) {
-            if (!result.FunctionResult) {
+    using tavorin::protocol::functions::RetrieveMatchPartyData;
+    backend::Execute<RetrieveMatchPartyData>(
+        {playfabId}, true,
+        [OnSuccess, OnError](const backend::FunctionAnswer<RetrieveMatchPartyData>& result) {
+            if (!result.Result) {
                 spdlog::error("RetrieveMatchPartyData result is ");
                 if (OnError)
                     OnError(backend::BackendError{});
                 return;
             }
             Models::Response::RetrieveMatchPartyData party;
-            if (const auto* list = result.FunctionResult->if_array())
-                for (const auto& entry : *list)
-                    party.push_back(MatchPartyData::FromJson(entry));
+            for (const auto& slot : *result.Result)
+                party.push_back(MatchPartyData::From(slot));
             if (OnSuccess)
                 OnSuccess(party);
         },

@@ -5,6 +5,7 @@
 #include "engine/scene/statics.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/inventory_methods.h"
+#include "protocol/functions/social.h"
 
 #include <functional>
 #include <memory>
@@ -22,14 +23,8 @@ struct MatchPartyData {
     ItemCustomData Weapon;
     ItemCustomData Accessory;
 
-    static MatchPartyData FromJson(const boost::json::value& value);
+    static MatchPartyData From(const tavorin::protocol::functions::MatchPartySlot& slot);
 };
-
-namespace Models::Request {
-struct RetrieveMatchPartyData {
-    std::string PlayfabId;
-};
-} // namespace Models::Request
 
 namespace Models::Response {
 /// The answer of "RetrieveMatchPartyData": the party's heroes in slot order.

@@ -1,11 +1,13 @@
 #include "game/backend/player_data_controller.h"
 
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/network_methods.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/shell/analytics_manager.h"
+#include "protocol/functions/shell.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -73,10 +75,11 @@ void PlayerDataController::GetPlayerData()
 
 void PlayerDataController::CheckCodexUpdates(std::function<void(bool)> OnSuccess)
 {
-    backend::BackendClient::ExecuteFunction(
-        "CheckCodexUpdate", std::nullopt, true,
-        [OnSuccess](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult && OnSuccess)
+    using tavorin::protocol::functions::CheckCodexUpdate;
+    backend::Execute<CheckCodexUpdate>(
+        {}, true,
+        [OnSuccess](const backend::FunctionAnswer<CheckCodexUpdate>& result) {
+            if (result.Result && OnSuccess)
                 OnSuccess(true);
         },
         [OnSuccess](const backend::BackendError& error) {
@@ -88,16 +91,17 @@ void PlayerDataController::CheckCodexUpdates(std::function<void(bool)> OnSuccess
 
 void PlayerDataController::CheckCampaignUpdates(std::function<void(bool)> OnSuccess)
 {
-    backend::BackendClient::ExecuteFunction(
-        "CheckCampaignUpdates", std::nullopt, true,
-        [OnSuccess](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult && OnSuccess)
+    using tavorin::protocol::functions::CheckCampaignUpdates;
+    backend::Execute<CheckCampaignUpdates>(
+        {}, true,
+        [OnSuccess](const backend::FunctionAnswer<CheckCampaignUpdates>& result) {
+            if (result.Result && OnSuccess)
                 OnSuccess(true);
             if (result.Error) {
                 CloudDataUtility::OnInternalError(result);
-                if (!result.FunctionResult && OnSuccess)
+                if (!result.Result && OnSuccess)
                     OnSuccess(false);
-            } else if (!result.FunctionResult) {
+            } else if (!result.Result) {
                 // Nothing to go on with: without this the start-up would wait for ever.
                 spdlog::error("CheckCampaignUpdates returned nothing");
                 if (OnSuccess)

@@ -2,8 +2,10 @@
 
 #include "engine/device/device_services.h"
 #include "engine/scene/world.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/network_methods.h"
+#include "protocol/functions/shell.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -20,25 +22,20 @@ std::string VersionValidator::ApplicationVersion()
 void VersionValidator::ValidateCurrentVersion(const std::string& CurrentVersion, VersionValidatorType Type,
                                               std::function<void(bool)> OnSuccess, std::function<void()> OnUnanswered)
 {
-    ValidateCurrentVersionRequest request{Type == VersionValidatorType::Maintenance ? "Maintenance" : "CMD",
-                                          CurrentVersion};
-    boost::json::object argument{{"Type", request.Type}, {"Version", request.Version}};
-    backend::BackendClient::ExecuteFunction(
-        "CheckApplicationVersion", boost::json::value(std::move(argument)), true,
-        [OnSuccess = std::move(OnSuccess), OnUnanswered](const backend::ExecuteFunctionResult& result) {
-            const auto* answer = result.FunctionResult ? result.FunctionResult->if_object() : nullptr;
-            if (!answer) {
+    using tavorin::protocol::functions::CheckApplicationVersion;
+    backend::Execute<CheckApplicationVersion>(
+        {Type == VersionValidatorType::Maintenance ? "Maintenance" : "CMD", CurrentVersion}, true,
+        [OnSuccess = std::move(OnSuccess),
+         OnUnanswered](const backend::FunctionAnswer<CheckApplicationVersion>& result) {
+            if (!result.Result) {
                 spdlog::warn("CheckApplicationVersion answered without a result");
                 if (OnUnanswered)
                     OnUnanswered();
                 return;
             }
-            ValidateCurrentVersionResponse response;
-            if (const auto* flag = answer->if_contains("Flag"); flag && flag->is_bool())
-                response.Flag = flag->get_bool();
-            spdlog::info("==========Test{}", response.Flag ? "True" : "False");
+            spdlog::info("==========Test{}", result.Result->Flag ? "True" : "False");
             if (OnSuccess)
-                OnSuccess(response.Flag);
+                OnSuccess(result.Result->Flag);
         },
         [OnUnanswered](const backend::BackendError& error) {
             Social::NetworkMethods::CheckNetworkError(error);

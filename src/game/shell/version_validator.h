@@ -11,14 +11,6 @@ public:
     /// "Maintenance" asks whether the game is open; "CMD" whether this client version is still accepted.
     enum class VersionValidatorType { Maintenance = 0, CMD = 1 };
 
-    struct ValidateCurrentVersionRequest {
-        std::string Type;
-        std::string Version;
-    };
-    struct ValidateCurrentVersionResponse {
-        bool Flag = false;
-    };
-
     /// Asks the backend; `OnSuccess` hears the flag. A failed request is routed to the error router. When
     /// that shows the player nothing (a code other than the connection and maintenance ones) or the answer
     /// carries no result, `OnUnanswered` runs, so a waiting caller is never left without a way on.

@@ -2,9 +2,11 @@
 
 #include "engine/scene/statics.h"
 #include "engine/time/device_clock.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/network_methods.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/preset_event.h"
+#include "protocol/functions/social.h"
 
 #include <boost/json.hpp>
 #include <memory>
@@ -14,6 +16,7 @@ namespace Brelvik::Social::Friends {
 
 namespace json = boost::json;
 using tavorin::protocol::Answer;
+namespace wire = tavorin::protocol::functions;
 
 namespace {
 
@@ -30,13 +33,14 @@ engine::Static<FriendsCache> cache;
 
 const json::object profileParts{{"ShowDisplayName", true}, {"ShowStatistics", true}, {"ShowAvatarUrl", true}};
 
-void Relation(const char* function, const std::string& friendId, json::object arguments,
-              FriendsAPI::ResultCallback onSuccess, bool generateEvent, std::function<void()> onFailure = {})
+/// Runs one of the friend-link functions; a script error is logged and reaches `onFailure` instead of `onSuccess`.
+template <tavorin::protocol::FunctionDeclaration F>
+void Relation(const typename F::Arguments& arguments, FriendsAPI::ResultCallback onSuccess, bool generateEvent,
+              std::function<void()> onFailure = {})
 {
-    arguments["FriendId"] = friendId;
-    backend::BackendClient::ExecuteFunction(
-        function, std::move(arguments), generateEvent,
-        [onSuccess = std::move(onSuccess), onFailure](const backend::ExecuteFunctionResult& result) {
+    backend::Execute<F>(
+        arguments, generateEvent,
+        [onSuccess = std::move(onSuccess), onFailure](const backend::FunctionAnswer<F>& result) {
             if (result.Error) {
                 PlayFabExtensions::LogError(result);
                 if (onFailure)
@@ -84,33 +88,34 @@ void DropWaiters()
 void FriendsAPI::SendFriendRequest(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,
                                    bool generateEvent, std::function<void()> onFailure)
 {
-    json::object tags{{"RequesterTag", FriendExtensions::Tagline(FriendTags::Requester | FriendTags::Acquaintance)},
-                      {"RequesteeTag", FriendExtensions::Tagline(FriendTags::Requestee | FriendTags::Acquaintance)}};
-    Relation("SendFriendRequest", friendId, std::move(tags), std::move(onSuccess), generateEvent, std::move(onFailure));
+    Relation<wire::SendFriendRequest>({FriendExtensions::Tagline(FriendTags::Requester | FriendTags::Acquaintance),
+                                       FriendExtensions::Tagline(FriendTags::Requestee | FriendTags::Acquaintance),
+                                       friendId},
+                                      std::move(onSuccess), generateEvent, std::move(onFailure));
 }
 
 void FriendsAPI::AcceptFriendRequest(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,
                                      bool generateEvent)
 {
-    Relation("AcceptFriendRequest", friendId, {}, std::move(onSuccess), generateEvent);
+    Relation<wire::AcceptFriendRequest>({friendId}, std::move(onSuccess), generateEvent);
 }
 
 void FriendsAPI::RejectFriendRequest(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,
                                      bool generateEvent)
 {
-    Relation("RejectFriendRequest", friendId, {}, std::move(onSuccess), generateEvent);
+    Relation<wire::RejectFriendRequest>({friendId}, std::move(onSuccess), generateEvent);
 }
 
 void FriendsAPI::AddFriend(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,
                            bool generateEvent)
 {
-    Relation("AddFriend", friendId, {}, std::move(onSuccess), generateEvent);
+    Relation<wire::AddFriend>({friendId}, std::move(onSuccess), generateEvent);
 }
 
 void FriendsAPI::RemoveFriend(const std::string& friendId, ResultCallback onSuccess, std::optional<int>,
                               bool generateEvent)
 {
-    Relation("RemoveFriend", friendId, {}, std::move(onSuccess), generateEvent);
+    Relation<wire::RemoveFriend>({friendId}, std::move(onSuccess), generateEvent);
 }
 
 void FriendsAPI::GetFriends(FriendFetch fetchType, ListCallback onFetch)

@@ -1,6 +1,7 @@
 #include "game/social/support_character_api.h"
 
 #include "engine/time/time_span.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/network_methods.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -9,6 +10,7 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/social/friends_api.h"
 #include "game/social/support_character_config.h"
+#include "protocol/functions/social.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -18,6 +20,7 @@
 namespace Brelvik::Tavorin::SupportCharacter {
 
 namespace json = boost::json;
+namespace wire = tavorin::protocol::functions;
 using Social::NetworkMethods;
 using Social::PlayFabExtensions;
 using Social::Friends::FriendFetch;
@@ -29,12 +32,13 @@ namespace {
 
 constexpr const char* noSupportCharacter = "no support character set";
 
-void Call(const char* function, json::object arguments, SupportCharacterAPI::ResultCallback onResult,
+template <tavorin::protocol::FunctionDeclaration F>
+void Call(const typename F::Arguments& arguments, SupportCharacterAPI::ResultCallback onResult,
           std::function<void()> onFailure = {})
 {
-    backend::BackendClient::ExecuteFunction(
-        function, json::value(std::move(arguments)), false,
-        [onResult = std::move(onResult), onFailure](const backend::ExecuteFunctionResult& result) {
+    backend::Execute<F>(
+        arguments, false,
+        [onResult = std::move(onResult), onFailure](const backend::FunctionAnswer<F>& result) {
             if (result.Error) {
                 PlayFabExtensions::LogError(result);
                 if (onFailure)
@@ -137,10 +141,7 @@ void SupportCharacterAPI::UpdateSupportCharacter(int supportCharacterId,
         return;
     }
     const std::int32_t packed = Pack(characterData->xpTotal, characterData->awaken);
-    Call("UpdateSupportCharacter",
-         json::object{{KEY, json::object{{"Key", KEY}, {"Value", supportCharacterId}}},
-                      {KEY_DATA, json::object{{"Key", KEY_DATA}, {"Value", packed}}}},
-         std::move(onResult));
+    Call<wire::UpdateSupportCharacter>({{KEY, supportCharacterId}, {KEY_DATA, packed}}, std::move(onResult));
 }
 
 std::int32_t SupportCharacterAPI::Pack(int xpTotal, int awaken)
@@ -266,7 +267,7 @@ void SupportCharacterAPI::ResetTrackedPlayers()
 void SupportCharacterAPI::RewardSupportCharacter(const std::string& playerId, ResultCallback onResult,
                                                  std::function<void()> onFailure)
 {
-    Call("RewardSupportCharacter", json::object{{"RewardeeId", playerId}}, std::move(onResult), std::move(onFailure));
+    Call<wire::RewardSupportCharacter>({playerId}, std::move(onResult), std::move(onFailure));
 }
 
 } // namespace Brelvik::Tavorin::SupportCharacter

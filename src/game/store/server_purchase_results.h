@@ -2,6 +2,7 @@
 
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/store/shop_utility.h"
+#include "protocol/functions/store.h"
 
 #include <boost/json/value.hpp>
 #include <map>
@@ -15,8 +16,8 @@ struct PurchaseGacha {
     std::vector<Response::ItemInstanceData> GachaItems;
     std::map<std::string, std::vector<int>> GachaFragments;
 
-    /// Absent or ill-typed members stay empty.
-    static PurchaseGacha FromJson(const boost::json::value& value);
+    /// Fragment amounts that are not whole numbers are left out.
+    static PurchaseGacha From(const tavorin::protocol::functions::PurchaseGachaResult& result);
 };
 
 /// What a quantity or limited purchase granted, and the item's limit tallies after it.
@@ -24,12 +25,11 @@ struct BulkPurchase {
     std::vector<Response::ItemInstanceData> ItemInstances;
     std::vector<LimitInfo> Data;
 
-    /// Absent or ill-typed members stay empty.
-    static BulkPurchase FromJson(const boost::json::value& value);
+    static BulkPurchase From(const tavorin::protocol::functions::LimitedPurchaseResult& result);
 };
 
-/// The limit records of a list; entries that are not records are skipped.
-std::vector<LimitInfo> LimitInfoList(const boost::json::value& value);
+/// The limit records as the shop shows them.
+std::vector<LimitInfo> LimitInfoList(const std::vector<tavorin::protocol::functions::PurchaseLimit>& limits);
 
 /// An energy purchase's answer: "Cost" (gems spent) and each currency code with the amount added. Members that
 /// are not whole numbers are left out.

@@ -1,3 +1,4 @@
+#include "game/backend/backend_calls.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/function_log_errors.h"
@@ -6,6 +7,7 @@
 #include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
 #include "game/store/server_purchase_results.h"
+#include "protocol/functions/store.h"
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
@@ -22,6 +24,7 @@ using HalvernCore::Models::Request::PurchaseType;
 using HalvernCore::Models::Response::ItemInstanceData;
 namespace Result = HalvernCore::Models::Result;
 using tavorin::protocol::ErrorCode;
+namespace wire = tavorin::protocol::functions;
 
 std::string Upper(std::string text)
 {
@@ -61,18 +64,16 @@ void AnnounceRefusals(const backend::ExecuteFunctionResult& result)
 
 void PlayFabStore::PurchaseGacha(const std::string& productID, PurchaseType purchaseType)
 {
-    backend::BackendClient::ExecuteFunction(
-        "PurchaseGacha",
-        boost::json::object{{"ItemId", productID}, {"Type", boost::describe::enum_to_string(purchaseType, "Currency")}},
-        true,
-        [productID, purchaseType](const backend::ExecuteFunctionResult& result) {
+    backend::Execute<wire::PurchaseGacha>(
+        {productID, boost::describe::enum_to_string(purchaseType, "Currency")}, true,
+        [productID, purchaseType](const backend::FunctionAnswer<wire::PurchaseGacha>& result) {
             const auto refusals = backend::ErrorLogLines(result, ErrorCode::InvalidRequest);
-            if (result.FunctionResult) {
+            if (result.Result) {
                 const char* prefix = purchaseType == PurchaseType::Ticket ? "SHOP_PURCHASED_RC_"
                                      : purchaseType == PurchaseType::Free ? "SHOP_PURCHASED_FREE_"
                                                                           : "SHOP_PURCHASED_VC_";
                 SendPurchaseEvent(prefix + EventPart(CatalogDisplayName(productID), "-"));
-                GachaManager::PackResult(Result::PurchaseGacha::FromJson(*result.FunctionResult));
+                GachaManager::PackResult(Result::PurchaseGacha::From(*result.Result));
                 GachaManager::OnPurchaseGachaItem().Raise(productID);
             } else if (refusals.empty()) {
                 // Neither a result nor a reason: a screen waiting on the recruitment must still hear its end.
@@ -90,11 +91,11 @@ void PlayFabStore::PurchaseGacha(const std::string& productID, PurchaseType purc
 
 void PlayFabStore::PurchaseEnergy(const CatalogItem& catalogItem)
 {
-    backend::BackendClient::ExecuteFunction(
-        "PurchaseEnergy", boost::json::object{{"ItemId", catalogItem.ItemId}}, true,
-        [catalogItem](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult && OnEnergyPurchaseSuccess().HasListeners()) {
-                const auto amounts = Result::EnergyPurchaseResult(*result.FunctionResult);
+    backend::Execute<wire::PurchaseEnergy>(
+        {catalogItem.ItemId}, true,
+        [catalogItem](const backend::FunctionAnswer<wire::PurchaseEnergy>& result) {
+            if (result.Result && OnEnergyPurchaseSuccess().HasListeners()) {
+                const auto amounts = Result::EnergyPurchaseResult(*result.Result);
                 SendPurchaseEvent("SHOP_PURCHASED_VC_" + EventPart(catalogItem.DisplayName, ""));
                 OnEnergyPurchaseSuccess().Raise(amounts, catalogItem);
             }
@@ -141,12 +142,12 @@ void PlayFabStore::PurchaseInventorySlot(HalvernCore::Models::Request::LimitType
 
 void PlayFabStore::BulkPurchase(const std::string& ItemId, int Qty)
 {
-    backend::BackendClient::ExecuteFunction(
-        "BulkPurchase", boost::json::object{{"ItemId", ItemId}, {"Qty", Qty}}, true,
-        [ItemId, Qty](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult) {
+    backend::Execute<wire::BulkPurchase>(
+        {ItemId, Qty}, true,
+        [ItemId, Qty](const backend::FunctionAnswer<wire::BulkPurchase>& result) {
+            if (result.Result) {
                 if (OnBulkPurchaseSuccess().HasListeners()) {
-                    const auto bought = Result::BulkPurchase::FromJson(*result.FunctionResult);
+                    const auto bought = Result::BulkPurchase::From(*result.Result);
                     HVAnalytics::AnalyticsManager::Instance().SendPlayerEvent(
                         "SHOP_PURCHASED_VC_" + EventPart(CatalogDisplayName(ItemId), "-"),
                         boost::json::object{{"Amount", boost::json::serialize(boost::json::value(Qty))}}, {});
@@ -165,15 +166,12 @@ void PlayFabStore::BulkPurchase(const std::string& ItemId, int Qty)
 
 void PlayFabStore::PurchaseWithLimits(const std::string& ItemId, PurchaseLimitType limitType)
 {
-    backend::BackendClient::ExecuteFunction(
-        "PurchaseWithLimits",
-        boost::json::object{{"ItemId", ItemId},
-                            {"PurchaseLimitType", boost::describe::enum_to_string(limitType, "VirtualCurrency")}},
-        true,
-        [ItemId, limitType](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult) {
+    backend::Execute<wire::PurchaseWithLimits>(
+        {ItemId, boost::describe::enum_to_string(limitType, "VirtualCurrency")}, true,
+        [ItemId, limitType](const backend::FunctionAnswer<wire::PurchaseWithLimits>& result) {
+            if (result.Result) {
                 if (OnBulkPurchaseSuccess().HasListeners()) {
-                    const auto bought = Result::BulkPurchase::FromJson(*result.FunctionResult);
+                    const auto bought = Result::BulkPurchase::From(*result.Result);
                     const char* prefix = limitType == PurchaseLimitType::RealWorld ? "SHOP_PURCHASED_RC_"
                                          : limitType == PurchaseLimitType::Free    ? "SHOP_PURCHASED_FREE_"
                                                                                    : "SHOP_PURCHASED_VC_";

@@ -9,16 +9,11 @@
 
 namespace json = boost::json;
 using HalvernCore::Models::Result::LimitInfo;
+namespace wire = tavorin::protocol::functions;
 
 namespace {
 
 engine::Static<std::vector<GemPurchaseReward>> gemRewards;
-
-std::string Text(const json::object& object, std::string_view key)
-{
-    const auto* value = object.if_contains(key);
-    return value && value->is_string() ? std::string(value->get_string()) : std::string();
-}
 
 /// A script error of these functions ends the call: it is logged and nobody is called back.
 bool Failed(const backend::ExecuteFunctionResult& result)
@@ -47,26 +42,23 @@ void ShopUtility::SetGemRewardList(const GemPurchaseReward& reward)
     gemRewards->push_back(reward);
 }
 
-std::vector<GemPurchaseReward> ShopUtility::CurrentRewards(const backend::ExecuteFunctionResult& result)
+std::vector<GemPurchaseReward>
+ShopUtility::CurrentRewards(const backend::FunctionAnswer<wire::GetCurrentRewards>& result)
 {
     std::vector<GemPurchaseReward> rewards;
-    const auto* list = result.FunctionResult ? result.FunctionResult->if_array() : nullptr;
-    if (list == nullptr)
-        return rewards;
-    for (const auto& entry : *list)
-        if (const auto* object = entry.if_object()) {
-            const auto* value = object->if_contains("value");
-            rewards.push_back({Text(*object, "id"), value && value->is_bool() && value->get_bool()});
-        }
+    if (result.Result)
+        for (const auto& entry : *result.Result)
+            rewards.push_back({entry.id, entry.value});
     return rewards;
 }
 
 void ShopUtility::GetCurrentRewards(std::function<void()>, RewardsCallback OnRewardStatusReceived,
                                     ErrorCallback OnError)
 {
-    backend::BackendClient::ExecuteFunction(
-        "GetCurrentRewards", std::nullopt, true,
-        [OnRewardStatusReceived = std::move(OnRewardStatusReceived)](const backend::ExecuteFunctionResult& result) {
+    backend::Execute<wire::GetCurrentRewards>(
+        {}, true,
+        [OnRewardStatusReceived =
+             std::move(OnRewardStatusReceived)](const backend::FunctionAnswer<wire::GetCurrentRewards>& result) {
             if (Failed(result))
                 return;
             if (result.FunctionResult)
@@ -106,20 +98,20 @@ void ShopUtility::UpdateGemRewardList()
                       {});
 }
 
-std::optional<json::object> ShopUtility::ExecutePurchaseReward(const backend::ExecuteFunctionResult& result)
+std::optional<json::object>
+ShopUtility::ExecutePurchaseReward(const backend::FunctionAnswer<wire::InitializeBonusGems>& result)
 {
-    const auto* list = result.FunctionResult ? result.FunctionResult->if_array() : nullptr;
-    if (list == nullptr || list->empty() || !list->front().is_object())
+    if (!result.Result || result.Result->empty())
         return std::nullopt;
-    return list->front().get_object();
+    return result.Result->front();
 }
 
 void ShopUtility::PurchaseGemReward(const std::string& itemKey, std::function<void(const json::object&)> onItemInstance,
                                     std::function<void()>, ErrorCallback OnError)
 {
-    backend::BackendClient::ExecuteFunction(
-        "InitializeBonusGems", json::object{{"itemKey", itemKey}}, true,
-        [onItemInstance = std::move(onItemInstance)](const backend::ExecuteFunctionResult& result) {
+    backend::Execute<wire::InitializeBonusGems>(
+        {itemKey}, true,
+        [onItemInstance = std::move(onItemInstance)](const backend::FunctionAnswer<wire::InitializeBonusGems>& result) {
             if (Failed(result))
                 return;
             auto instance = ExecutePurchaseReward(result);
@@ -138,11 +130,11 @@ void ShopUtility::PurchaseGemReward(const std::string& itemKey, std::function<vo
 
 void ShopUtility::GetPurchaseLimit(LimitsCallback OnSuccess, ErrorCallback OnError)
 {
-    backend::BackendClient::ExecuteFunction(
-        "GetPurchaseLimits", std::nullopt, true,
-        [OnSuccess, OnError](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult) {
-                const auto limits = HalvernCore::Models::Result::LimitInfoList(*result.FunctionResult);
+    backend::Execute<wire::GetPurchaseLimits>(
+        {}, true,
+        [OnSuccess, OnError](const backend::FunctionAnswer<wire::GetPurchaseLimits>& result) {
+            if (result.Result) {
+                const auto limits = HalvernCore::Models::Result::LimitInfoList(*result.Result);
                 if (OnSuccess)
                     OnSuccess(limits);
             }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
+#include "protocol/functions/store.h"
 
 #include <boost/json/object.hpp>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +46,9 @@ public:
     /// `OnError`. `OnSuccess` is not called.
     static void GetCurrentRewards(std::function<void()> OnSuccess, RewardsCallback OnRewardStatusReceived,
                                   ErrorCallback OnError);
-    /// The list an answer holds; entries that are not records are skipped.
-    static std::vector<GemPurchaseReward> CurrentRewards(const backend::ExecuteFunctionResult& result);
+    /// The list an answer holds; empty without a result.
+    static std::vector<GemPurchaseReward>
+    CurrentRewards(const backend::FunctionAnswer<tavorin::protocol::functions::GetCurrentRewards>& result);
     /// Fills the list at the end of a shop load, replacing what an earlier load put there.
     static void LoadGemPurchaseRewards();
     /// Empties the list at once, then refills it from the server; a failed call leaves it empty.
@@ -56,7 +60,8 @@ public:
                                   std::function<void(const boost::json::object&)> onItemInstance,
                                   std::function<void()> OnSuccess, ErrorCallback OnError);
     /// The first granted instance of an answer, or none.
-    static std::optional<boost::json::object> ExecutePurchaseReward(const backend::ExecuteFunctionResult& result);
+    static std::optional<boost::json::object>
+    ExecutePurchaseReward(const backend::FunctionAnswer<tavorin::protocol::functions::InitializeBonusGems>& result);
 
     /// Every limited item's tally. A refusal calls `OnError` once per "Error" log line without data (code 1071),
     /// then routes it; a call error likewise.

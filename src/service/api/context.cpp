@@ -42,6 +42,13 @@ const std::string& Limit(std::string_view name, const std::string& text, std::si
     return text;
 }
 
+std::int64_t Range(std::string_view name, std::int64_t number, std::int64_t low, std::int64_t high)
+{
+    if (number < low || number > high)
+        Bad(name, fmt::format("must be from {} to {}", low, high));
+    return number;
+}
+
 std::string OptionalText(const json::object& arguments, std::string_view name, std::size_t maxLength)
 {
     return arguments.contains(name) && !arguments.at(name).is_null() ? Text(arguments, name, maxLength) : "";

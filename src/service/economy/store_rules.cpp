@@ -31,15 +31,18 @@ void CountPurchase(Context& context, const CatalogItem& item, std::int64_t count
     context.tallies.Set(context.playerId, item.itemId, since, tally + count);
 }
 
-json::array LimitInfo(Context& context, const std::string& itemId)
+protocol::functions::PurchaseLimit LimitState(Context& context, const PurchaseLimit& limit)
 {
-    json::array limits;
+    return {limit.itemId, limit.type,
+            context.tallies.Tally(context.playerId, limit.itemId, PeriodStart(limit.type, context.now)),
+            limit.maxLimit};
+}
+
+std::vector<protocol::functions::PurchaseLimit> LimitInfo(Context& context, const std::string& itemId)
+{
+    std::vector<protocol::functions::PurchaseLimit> limits;
     if (const auto* limit = context.content.Limit(itemId))
-        limits.push_back(
-            {{"ItemId", limit->itemId},
-             {"Type", limit->type},
-             {"CurrentTally", context.tallies.Tally(context.playerId, itemId, PeriodStart(limit->type, context.now))},
-             {"MaxLimit", limit->maxLimit}});
+        limits.push_back(LimitState(context, *limit));
     return limits;
 }
 

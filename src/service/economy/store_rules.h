@@ -1,11 +1,13 @@
 #pragma once
 
+#include "protocol/functions/store.h"
 #include "service/api/context.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tavorin::service {
 
@@ -16,9 +18,10 @@ boost::json::object StartingCustomData(const CatalogItem& item);
 /// Items without a limit are not counted.
 void CountPurchase(Context& context, const CatalogItem& item, std::int64_t count = 1);
 
-/// The item's limit with the caller's tally in its current period ({ItemId, Type, CurrentTally, MaxLimit}); an
-/// empty list for an item without a limit.
-boost::json::array LimitInfo(Context& context, const std::string& itemId);
+/// The limit with the caller's tally in its current period.
+protocol::functions::PurchaseLimit LimitState(Context& context, const PurchaseLimit& limit);
+/// The item's limit with the caller's tally in its current period; an empty list for an item without a limit.
+std::vector<protocol::functions::PurchaseLimit> LimitInfo(Context& context, const std::string& itemId);
 
 /// Grants the item, or for a bundle its contents; the bundle itself is listed with its contents but not kept.
 boost::json::array Deliver(Context& context, const CatalogItem& item);

@@ -1,4 +1,5 @@
 #include "backend_fixture.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/dungeon_cloud_utility.h"
@@ -7,6 +8,7 @@
 #include "game/backend/reward_utility.h"
 #include "game/backend/upgrade_utilities.h"
 #include "game/data/save/account_data_editor.h"
+#include "protocol/functions/shell.h"
 
 #include <boost/json.hpp>
 
@@ -26,21 +28,13 @@ struct Features : BackendFixture {
         Connect();
         PlayfabSessionCore::LoginCustom("feature-player", true);
         ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
-        Function("GrantInitialItems");
+        Run<tavorin::protocol::functions::GrantInitialItems>();
     }
     /// Runs a server function directly and waits for its answer.
-    json::value Function(const std::string& name, json::object argument = {})
+    template <tavorin::protocol::FunctionDeclaration F> void Run(const typename F::Arguments& arguments = {})
     {
-        json::value result;
-        backend::BackendClient::ExecuteFunction(
-            name, json::value(argument), true,
-            [&](const backend::ExecuteFunctionResult& answer) {
-                if (answer.FunctionResult)
-                    result = *answer.FunctionResult;
-            },
-            [](const backend::BackendError&) {});
+        backend::Execute<F>(arguments, true, {}, {});
         Pump();
-        return result;
     }
     std::string Instance(std::string_view itemId)
     {

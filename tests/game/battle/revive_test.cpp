@@ -2,6 +2,7 @@
 #include "engine/device/device_services.h"
 #include "engine/device/key_value_store.h"
 #include "engine/ui/text.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/battle/manager/revive_handler.h"
@@ -9,6 +10,7 @@
 #include "game/data/definitions/currency_object.h"
 #include "game/data/save/account_data.h"
 #include "game/shell/ads_manager.h"
+#include "protocol/functions/shell.h"
 #include "protocol/in_process_transport.h"
 #include "service/service.h"
 
@@ -52,9 +54,7 @@ protected:
         world.AddSystem<engine::device::DeviceServices>(keyValues, settings);
         PlayfabSessionCore::LoginCustom("revive-player", true);
         ASSERT_TRUE(Frames([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
-        backend::BackendClient::ExecuteFunction(
-            "GrantInitialItems", boost::json::value(boost::json::object{}), true,
-            [](const backend::ExecuteFunctionResult&) {}, [](const backend::BackendError&) {});
+        backend::Execute<tavorin::protocol::functions::GrantInitialItems>({}, true, {}, {});
         world.CreateNode("Ads").Add<AdsManager>();
         ASSERT_TRUE(Frames());
 

@@ -1,11 +1,13 @@
 #include "../data/test_definitions.h"
 #include "engine/ui/text.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/inventory_methods.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/heroes/inventory_cards_manager.h"
 #include "heroes_fixture.h"
+#include "protocol/functions/shell.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
 #include "scenes/popups/popup_templates.h"
@@ -24,7 +26,8 @@ struct ItemUse : heroes_testing::HeroesTest {
         scenes::RegisterDeckTemplates();
         OpenCanvas("ItemUseTest");
         ASSERT_NO_FATAL_FAILURE(SignIn("item-use-player"));
-        Call("GrantInitialItems", {});
+        backend::Execute<tavorin::protocol::functions::GrantInitialItems>({}, false, {}, {});
+        ASSERT_TRUE(Pump());
         ASSERT_NO_FATAL_FAILURE(Load({"Container_SupplyCrate", "Ticket_Hero_Recruit", "Material_PowerUpChip_S",
                                       "Material_RankUpChip", "Gold", "Rerozode"}));
     }

@@ -1,7 +1,9 @@
+#include "game/backend/backend_calls.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
+#include "protocol/functions/shell.h"
 #include "service/storage/database.h"
 #include "service/storage/events.h"
 #include "store_fixture.h"
@@ -25,7 +27,8 @@ struct ServerPurchasesClient : StoreFixture {
         StoreFixture::SetUp();
         Connect();
         LogIn("gacha-client-player");
-        Call("GrantInitialItems", {});
+        backend::Execute<tavorin::protocol::functions::GrantInitialItems>({}, false, {}, {});
+        ASSERT_TRUE(Frames());
         Brelvik::Social::CatalogAPI::FetchCatalog({});
         ASSERT_TRUE(Frames());
         GachaManager::OpenPackResultListener().Add(&listener, [this](const Result::PurchaseGacha& result) {

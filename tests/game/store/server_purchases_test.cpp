@@ -1,5 +1,7 @@
+#include "game/backend/backend_calls.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/store/playfab_store.h"
+#include "protocol/functions/shell.h"
 #include "store_fixture.h"
 
 using HalvernCore::HVPlayFab::PlayFabStore;
@@ -17,7 +19,7 @@ struct SlotPurchase : StoreFixture {
         StoreFixture::SetUp();
         Connect();
         LogIn("slot-purchase-player");
-        backend::BackendClient::ExecuteFunction("GrantInitialItems", boost::json::object{}, false, {}, {});
+        backend::Execute<tavorin::protocol::functions::GrantInitialItems>({}, false, {}, {});
         ASSERT_TRUE(Frames());
     }
     void Listen()

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/server_time_utility.h"
@@ -29,6 +30,8 @@
 #include "game/world_map/dungeons/dungeon_item.h"
 #include "game/world_map/dungeons/dungeon_panel.h"
 #include "game/world_map/level_select_enemy_panel.h"
+#include "protocol/functions/shell.h"
+#include "protocol/functions/world_map.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/world_map/daily_missions_scene.h"
@@ -151,7 +154,7 @@ struct Dungeons : BackendFixture {
         ConnectWithBrokenFunctions();
         PlayfabSessionCore::LoginCustom("dungeon-player", true);
         ASSERT_TRUE(Pump([] { return PlayfabSessionCore::PlayerProfile().has_value(); }));
-        Function("GrantInitialItems");
+        Run<tavorin::protocol::functions::GrantInitialItems>();
         auto& account = RPGGameData::Instance().AccountData();
         for (const char* id : {"angel", "aster"})
             account.inventorySaveData.ownedCharacters.AddNewCharacter({std::make_shared<SaveableCharacterData>(
@@ -199,23 +202,19 @@ struct Dungeons : BackendFixture {
                 return service->Call(request);
             }));
     }
-    void Break(const std::string& function, Fault fault = Fault::Script)
+    void Break(const std::string& name, Fault fault = Fault::Script)
     {
         std::scoped_lock guard(*brokenLock);
-        (*broken)[function] = fault;
+        (*broken)[name] = fault;
     }
-    json::value Function(const std::string& name, json::object argument = {})
+    template <tavorin::protocol::FunctionDeclaration F> void Break(Fault fault = Fault::Script)
     {
-        json::value result;
-        backend::BackendClient::ExecuteFunction(
-            name, json::value(argument), true,
-            [&](const backend::ExecuteFunctionResult& answer) {
-                if (answer.FunctionResult)
-                    result = *answer.FunctionResult;
-            },
-            [](const backend::BackendError&) {});
+        Break(std::string(F::name), fault);
+    }
+    template <tavorin::protocol::FunctionDeclaration F> void Run(const typename F::Arguments& arguments = {})
+    {
+        backend::Execute<F>(arguments, true, {}, {});
         Pump();
-        return result;
     }
     std::int64_t Balance(const std::string& code)
     {
@@ -355,7 +354,7 @@ TEST_F(Dungeons, RefusalsAndFailuresCloseTheirBoxesCostNothingAndFreeTheStart)
 {
     auto& screen = Open();
     for (int i = 0; i < 5; ++i)
-        Function("ConsumeDungeonPasses", {{"Type", "RuridozoRushMissionPass"}});
+        Run<tavorin::protocol::functions::ConsumeDungeonPasses>({"RuridozoRushMissionPass"});
     Details("Rerozode Rush");
     screen.UI_StartDungeon();
     ASSERT_TRUE(Pump([&] { return ShownBox("Notice") && !ShownBox("Notice")->loadingBtn->ActiveSelf(); }));
@@ -367,7 +366,7 @@ TEST_F(Dungeons, RefusalsAndFailuresCloseTheirBoxesCostNothingAndFreeTheStart)
     Tick(0.2f);
 
     // A script error that logged no refusal is a refusal too.
-    Break("ConsumeDungeonPasses");
+    Break<tavorin::protocol::functions::ConsumeDungeonPasses>();
     screen.UI_BackDungeon();
     Details("Trial of Growth");
     screen.UI_StartDungeon();
@@ -380,7 +379,7 @@ TEST_F(Dungeons, RefusalsAndFailuresCloseTheirBoxesCostNothingAndFreeTheStart)
     ShownBox("Notice")->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
 
     // A failed call: the error, and the start is free again.
-    Break("ConsumeDungeonPasses", Fault::Call);
+    Break<tavorin::protocol::functions::ConsumeDungeonPasses>(Fault::Call);
     screen.UI_StartDungeon();
     Pump();
     Tick(0.2f);
@@ -445,7 +444,7 @@ TEST_F(Dungeons, OnlyAffinityDungeonsRefuseAFullMaterialInventory)
 
 TEST_F(Dungeons, AFailedFetchTakesTheErrorPathAndListsNothing)
 {
-    Break("RetrieveDungeonData");
+    Break<tavorin::protocol::functions::RetrieveDungeonData>();
     auto& screen = Open();
     Tick(0.2f);
     ASSERT_NE(ShownBox("ERROR"), nullptr);
@@ -599,7 +598,7 @@ TEST_F(Dungeons, TheLocalScheduleListsTheDaysDungeonsOnceAndAgreesWithTheBackend
     Tick(0.1f);
     auto* window = world->FindObjectOfType<AerodomeManager>(true);
     ASSERT_NE(window, nullptr);
-    Break("RetrieveDungeonData", Fault::Call);
+    Break<tavorin::protocol::functions::RetrieveDungeonData>(Fault::Call);
     window->Init_Local();
     window->Init_Local();
     Tick(0.2f);

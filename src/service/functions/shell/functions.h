@@ -1,20 +1,24 @@
 #pragma once
 
+#include "protocol/functions/shell.h"
 #include "service/api/context.h"
 #include "service/module.h"
 
-#include <boost/json/value.hpp>
+#include <boost/json/object.hpp>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace tavorin::service::functions {
 
-using Result = std::optional<boost::json::value>;
-
-Result CheckApplicationVersion(Context& context, const boost::json::object& arguments);
-Result CheckCodexUpdate(Context& context, const boost::json::object& arguments);
-Result CheckCampaignUpdates(Context& context, const boost::json::object& arguments);
-Result GetServerTime(Context& context, const boost::json::object& arguments);
-Result GetRandomIndex(Context& context, const boost::json::object& arguments);
-Result GrantInitialItems(Context& context, const boost::json::object& arguments);
+std::optional<protocol::functions::CheckApplicationVersionResult>
+CheckApplicationVersion(Context& context, const protocol::functions::CheckApplicationVersionArguments& arguments);
+std::optional<protocol::functions::RecordCheckResult> CheckCodexUpdate(Context& context, const protocol::Nothing&);
+std::optional<protocol::functions::RecordCheckResult> CheckCampaignUpdates(Context& context, const protocol::Nothing&);
+std::optional<std::string> GetServerTime(Context& context, const protocol::Nothing&);
+std::optional<std::vector<std::int64_t>> GetRandomIndex(Context& context,
+                                                        const protocol::functions::GetRandomIndexArguments& arguments);
+std::optional<std::vector<boost::json::object>> GrantInitialItems(Context& context, const protocol::Nothing&);
 
 } // namespace tavorin::service::functions

@@ -1,5 +1,6 @@
 #include "service/functions/shell/module.h"
 
+#include "protocol/functions/shell.h"
 #include "service/api/call_table.h"
 #include "service/functions/shell/functions.h"
 
@@ -9,12 +10,12 @@ namespace {
 
 void Register(CallTable& table)
 {
-    table.AddFunction("CheckApplicationVersion", CheckApplicationVersion);
-    table.AddFunction("CheckCodexUpdate", CheckCodexUpdate);
-    table.AddFunction("CheckCampaignUpdates", CheckCampaignUpdates);
-    table.AddFunction("GetServerTime", GetServerTime);
-    table.AddFunction("GetRandomIndex", GetRandomIndex);
-    table.AddFunction("GrantInitialItems", GrantInitialItems);
+    table.Add<protocol::functions::CheckApplicationVersion>(CheckApplicationVersion);
+    table.Add<protocol::functions::CheckCodexUpdate>(CheckCodexUpdate);
+    table.Add<protocol::functions::CheckCampaignUpdates>(CheckCampaignUpdates);
+    table.Add<protocol::functions::GetServerTime>(GetServerTime);
+    table.Add<protocol::functions::GetRandomIndex>(GetRandomIndex);
+    table.Add<protocol::functions::GrantInitialItems>(GrantInitialItems);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "protocol/functions/shell.h"
 #include "service/economy/ledger.h"
 #include "service/functions/shell/functions.h"
 
@@ -5,15 +6,13 @@
 
 namespace tavorin::service::functions {
 
-namespace json = boost::json;
-
 // Paid once per account: the starter items and the initial balances.
-Result GrantInitialItems(Context& context, const json::object&)
+std::optional<std::vector<boost::json::object>> GrantInitialItems(Context& context, const protocol::Nothing&)
 {
     if (!context.grants.Claim(context.playerId, "starter", context.now))
         Refuse(protocol::ErrorCode::InvalidRequest, "the starter items were already granted");
     Ledger ledger(context);
-    json::array granted;
+    std::vector<boost::json::object> granted;
     for (const auto& grant : context.content.starterItems)
         granted.push_back(ledger.GrantItem(grant.itemId, grant.count, grant.customData));
     for (const auto& currency : context.content.currencies)

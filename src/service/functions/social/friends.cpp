@@ -1,3 +1,4 @@
+#include "protocol/functions/social.h"
 #include "service/functions/social/functions.h"
 #include "service/social/friend_tags.h"
 
@@ -7,22 +8,23 @@ namespace tavorin::service::functions {
 
 namespace json = boost::json;
 using protocol::ErrorCode;
+namespace wire = protocol::functions;
 
 namespace {
 
 // Each player keeps a link per friend, so every change below writes both directions together.
 
-std::string OtherPlayer(Context& context, const json::object& arguments)
+const std::string& OtherPlayer(Context& context, const std::string& named)
 {
-    auto friendId = args::Text(arguments, "FriendId", 32);
+    const auto& friendId = args::Limit("FriendId", named, 32);
     if (friendId == context.playerId || !context.accounts.Exists(friendId))
         Refuse(ErrorCode::AccountNotFound, "There is no such player.");
     return friendId;
 }
 
-std::string TagLine(const json::object& arguments, std::string_view name)
+const std::string& TagLine(std::string_view name, const std::string& line)
 {
-    auto line = args::Text(arguments, name, 64);
+    args::Limit(name, line, 64);
     if (!ValidTagLine(line))
         Refuse(ErrorCode::InvalidArguments, fmt::format("argument {} must be tag names joined by '|'", name));
     return line;
@@ -45,57 +47,59 @@ void AcceptBoth(Context& context, const std::string& friendId)
 
 // The sender's link takes RequesteeTag and the receiver's RequesterTag. A request to a player already linked either
 // way leaves both links as they are: the game sends it after battles without looking.
-Result SendFriendRequest(Context& context, const json::object& arguments)
+std::optional<wire::SendFriendRequestResult> SendFriendRequest(Context& context,
+                                                               const wire::SendFriendRequestArguments& arguments)
 {
-    auto friendId = OtherPlayer(context, arguments);
-    auto requester = TagLine(arguments, "RequesterTag");
-    auto requestee = TagLine(arguments, "RequesteeTag");
+    const auto& friendId = OtherPlayer(context, arguments.FriendId);
+    const auto& requester = TagLine("RequesterTag", arguments.RequesterTag);
+    const auto& requestee = TagLine("RequesteeTag", arguments.RequesteeTag);
     bool linked = context.friends.Find(context.playerId, friendId) || context.friends.Find(friendId, context.playerId);
     if (!linked) {
         context.friends.Add(context.playerId, friendId, TagLines(std::vector<std::string>{requestee}));
         context.friends.Add(friendId, context.playerId, TagLines(std::vector<std::string>{requester}));
     }
-    return json::object{{"Sent", !linked}};
+    return wire::SendFriendRequestResult{!linked};
 }
 
-Result AcceptFriendRequest(Context& context, const json::object& arguments)
+std::optional<wire::AcceptFriendRequestResult> AcceptFriendRequest(Context& context,
+                                                                   const wire::FriendArguments& arguments)
 {
-    auto friendId = OtherPlayer(context, arguments);
+    const auto& friendId = OtherPlayer(context, arguments.FriendId);
     auto link = context.friends.Find(context.playerId, friendId);
     if (!link || !Holds(ReadTagLines(link->tags), {"Requester", "Acquaintance"}))
         Refuse(ErrorCode::InvalidRequest, "This player has not asked to be your friend.");
     AcceptBoth(context, friendId);
-    return json::object{{"Accepted", true}};
+    return wire::AcceptFriendRequestResult{true};
 }
 
 // Refuses a received request or withdraws a sent one; an accepted friend is removed with RemoveFriend.
-Result RejectFriendRequest(Context& context, const json::object& arguments)
+std::optional<wire::FriendRemovedResult> RejectFriendRequest(Context& context, const wire::FriendArguments& arguments)
 {
-    auto friendId = OtherPlayer(context, arguments);
+    const auto& friendId = OtherPlayer(context, arguments.FriendId);
     auto link = context.friends.Find(context.playerId, friendId);
     if (!link || !Holds(ReadTagLines(link->tags), {"Acquaintance"}))
         Refuse(ErrorCode::InvalidRequest, "There is no friend request with this player.");
     DropBoth(context, friendId);
-    return json::object{{"Removed", true}};
+    return wire::FriendRemovedResult{true};
 }
 
-Result RemoveFriend(Context& context, const json::object& arguments)
+std::optional<wire::FriendRemovedResult> RemoveFriend(Context& context, const wire::FriendArguments& arguments)
 {
-    auto friendId = OtherPlayer(context, arguments);
+    const auto& friendId = OtherPlayer(context, arguments.FriendId);
     if (!context.friends.Find(context.playerId, friendId))
         Refuse(ErrorCode::InvalidRequest, "This player is not your friend.");
     DropBoth(context, friendId);
-    return json::object{{"Removed", true}};
+    return wire::FriendRemovedResult{true};
 }
 
 // Links two players as friends at once; a pending request between them becomes accepted.
-Result AddFriend(Context& context, const json::object& arguments)
+std::optional<wire::AddFriendResult> AddFriend(Context& context, const wire::FriendArguments& arguments)
 {
-    auto friendId = OtherPlayer(context, arguments);
+    const auto& friendId = OtherPlayer(context, arguments.FriendId);
     context.friends.Add(context.playerId, friendId, "[]");
     context.friends.Add(friendId, context.playerId, "[]");
     AcceptBoth(context, friendId);
-    return json::object{{"Added", true}};
+    return wire::AddFriendResult{true};
 }
 
 } // namespace tavorin::service::functions

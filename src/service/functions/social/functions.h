@@ -1,22 +1,29 @@
 #pragma once
 
+#include "protocol/functions/social.h"
 #include "service/api/context.h"
 #include "service/module.h"
 
-#include <boost/json/value.hpp>
 #include <optional>
+#include <vector>
 
 namespace tavorin::service::functions {
 
-using Result = std::optional<boost::json::value>;
-
-Result SendFriendRequest(Context& context, const boost::json::object& arguments);
-Result AcceptFriendRequest(Context& context, const boost::json::object& arguments);
-Result RejectFriendRequest(Context& context, const boost::json::object& arguments);
-Result RemoveFriend(Context& context, const boost::json::object& arguments);
-Result AddFriend(Context& context, const boost::json::object& arguments);
-Result UpdateSupportCharacter(Context& context, const boost::json::object& arguments);
-Result RewardSupportCharacter(Context& context, const boost::json::object& arguments);
-Result RetrieveMatchPartyData(Context& context, const boost::json::object& arguments);
+std::optional<protocol::functions::SendFriendRequestResult>
+SendFriendRequest(Context& context, const protocol::functions::SendFriendRequestArguments& arguments);
+std::optional<protocol::functions::AcceptFriendRequestResult>
+AcceptFriendRequest(Context& context, const protocol::functions::FriendArguments& arguments);
+std::optional<protocol::functions::FriendRemovedResult>
+RejectFriendRequest(Context& context, const protocol::functions::FriendArguments& arguments);
+std::optional<protocol::functions::FriendRemovedResult>
+RemoveFriend(Context& context, const protocol::functions::FriendArguments& arguments);
+std::optional<protocol::functions::AddFriendResult> AddFriend(Context& context,
+                                                              const protocol::functions::FriendArguments& arguments);
+std::optional<protocol::functions::UpdateSupportCharacterResult>
+UpdateSupportCharacter(Context& context, const protocol::functions::UpdateSupportCharacterArguments& arguments);
+std::optional<protocol::functions::RewardSupportCharacterResult>
+RewardSupportCharacter(Context& context, const protocol::functions::RewardSupportCharacterArguments& arguments);
+std::optional<std::vector<protocol::functions::MatchPartySlot>>
+RetrieveMatchPartyData(Context& context, const protocol::functions::RetrieveMatchPartyDataArguments& arguments);
 
 } // namespace tavorin::service::functions

@@ -1,3 +1,4 @@
+#include "protocol/functions/social.h"
 #include "service/functions/social/functions.h"
 
 #include <boost/json.hpp>
@@ -6,6 +7,7 @@
 namespace tavorin::service::functions {
 
 namespace json = boost::json;
+namespace wire = protocol::functions;
 
 namespace {
 
@@ -32,39 +34,39 @@ json::object CustomData(const storage::ItemRow& row)
 
 /// One item as the arena reads it; an empty record stands for an empty slot or an item the player no
 /// longer owns.
-json::object Describe(Context& context, const std::string& playerId, const std::string& instanceId)
+wire::MatchPartyItem Describe(Context& context, const std::string& playerId, const std::string& instanceId)
 {
-    json::object item{{"masterId", ""},  {"instanceId", ""}, {"weaponId", " "}, {"accessoryId", " "},
-                      {"xpTotalKey", 0}, {"tierKey", 0},     {"awakenKey", 0}};
     auto row = instanceId.empty() ? std::nullopt : context.inventory.Owned(playerId, instanceId);
     if (!row)
-        return item;
+        return {};
     auto custom = CustomData(*row);
-    item["masterId"] = row->itemId;
-    item["instanceId"] = row->instanceId;
-    item["weaponId"] = Entry(custom, "weaponId");
-    item["accessoryId"] = Entry(custom, "accessoryId");
-    item["xpTotalKey"] = Number(custom, "xpTotalKey");
-    item["tierKey"] = Number(custom, "tierKey");
-    item["awakenKey"] = Number(custom, "awakenKey");
-    return item;
+    return {row->itemId,
+            row->instanceId,
+            Entry(custom, "weaponId"),
+            Entry(custom, "accessoryId"),
+            Number(custom, "xpTotalKey"),
+            Number(custom, "tierKey"),
+            Number(custom, "awakenKey")};
+}
+
+std::string Trimmed(const std::string& text)
+{
+    return text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
 }
 
 std::string Trimmed(const json::value& id)
 {
-    if (!id.is_string())
-        return {};
-    std::string text(id.get_string());
-    return text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
+    return id.is_string() ? Trimmed(std::string(id.get_string())) : std::string();
 }
 
 } // namespace
 
 // Another player's first party joined with their inventory, slot by slot; empty slots are left out. A
 // player without a stored party gets no result.
-Result RetrieveMatchPartyData(Context& context, const json::object& arguments)
+std::optional<std::vector<wire::MatchPartySlot>>
+RetrieveMatchPartyData(Context& context, const wire::RetrieveMatchPartyDataArguments& arguments)
 {
-    auto playerId = args::Text(arguments, "PlayfabId", 32);
+    const auto& playerId = args::Limit("PlayfabId", arguments.PlayfabId, 32);
     if (!context.accounts.Exists(playerId))
         Refuse(protocol::ErrorCode::AccountNotFound, "no such player");
     auto stored = context.data.PlayerData(playerId, {"partyDataKey"});
@@ -77,17 +79,17 @@ Result RetrieveMatchPartyData(Context& context, const json::object& arguments)
         party && party->is_object() ? party->get_object().if_contains("masterCharacterIDKey") : nullptr;
     if (heroes == nullptr || !heroes->is_object())
         return std::nullopt;
-    json::array slots;
+    std::vector<wire::MatchPartySlot> slots;
     for (const auto& slot : heroes->get_object()) {
         auto heroId = Trimmed(slot.value());
         if (heroId.empty())
             continue;
         auto hero = Describe(context, playerId, heroId);
-        if (hero.at("instanceId").get_string().empty())
+        if (hero.instanceId.empty())
             continue;
-        auto weapon = Describe(context, playerId, Trimmed(hero.at("weaponId")));
-        auto accessory = Describe(context, playerId, Trimmed(hero.at("accessoryId")));
-        slots.push_back(json::object{{"Character", hero}, {"Weapon", weapon}, {"Accessory", accessory}});
+        auto weapon = Describe(context, playerId, Trimmed(hero.weaponId));
+        auto accessory = Describe(context, playerId, Trimmed(hero.accessoryId));
+        slots.push_back({std::move(hero), std::move(weapon), std::move(accessory)});
     }
     return slots;
 }

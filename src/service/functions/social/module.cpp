@@ -9,14 +9,14 @@ namespace {
 
 void Register(CallTable& table)
 {
-    table.AddFunction("SendFriendRequest", SendFriendRequest);
-    table.AddFunction("AcceptFriendRequest", AcceptFriendRequest);
-    table.AddFunction("RejectFriendRequest", RejectFriendRequest);
-    table.AddFunction("RemoveFriend", RemoveFriend);
-    table.AddFunction("AddFriend", AddFriend);
-    table.AddFunction("UpdateSupportCharacter", UpdateSupportCharacter);
-    table.AddFunction("RewardSupportCharacter", RewardSupportCharacter);
-    table.AddFunction("RetrieveMatchPartyData", RetrieveMatchPartyData);
+    table.Add<protocol::functions::SendFriendRequest>(SendFriendRequest);
+    table.Add<protocol::functions::AcceptFriendRequest>(AcceptFriendRequest);
+    table.Add<protocol::functions::RejectFriendRequest>(RejectFriendRequest);
+    table.Add<protocol::functions::RemoveFriend>(RemoveFriend);
+    table.Add<protocol::functions::AddFriend>(AddFriend);
+    table.Add<protocol::functions::UpdateSupportCharacter>(UpdateSupportCharacter);
+    table.Add<protocol::functions::RewardSupportCharacter>(RewardSupportCharacter);
+    table.Add<protocol::functions::RetrieveMatchPartyData>(RetrieveMatchPartyData);
 }
 
 } // namespace

@@ -4,21 +4,27 @@
 #include "service/api/context.h"
 #include "service/module.h"
 
-#include <boost/json/value.hpp>
+#include <boost/json/object.hpp>
 #include <optional>
+#include <vector>
 
 namespace tavorin::service::functions {
 
-using Result = std::optional<boost::json::value>;
-
 std::optional<protocol::functions::ConsumeEnergyResult>
 ConsumeEnergy(Context& context, const protocol::functions::ConsumeEnergyArguments& arguments);
-Result GetPurchaseLimits(Context& context, const boost::json::object& arguments);
-Result GetCurrentRewards(Context& context, const boost::json::object& arguments);
-Result InitializeBonusGems(Context& context, const boost::json::object& arguments);
-Result PurchaseGacha(Context& context, const boost::json::object& arguments);
-Result PurchaseEnergy(Context& context, const boost::json::object& arguments);
-Result BulkPurchase(Context& context, const boost::json::object& arguments);
-Result PurchaseWithLimits(Context& context, const boost::json::object& arguments);
+std::optional<std::vector<protocol::functions::PurchaseLimit>> GetPurchaseLimits(Context& context,
+                                                                                 const protocol::Nothing&);
+std::optional<std::vector<protocol::functions::GemBonusState>> GetCurrentRewards(Context& context,
+                                                                                 const protocol::Nothing&);
+std::optional<std::vector<boost::json::object>>
+InitializeBonusGems(Context& context, const protocol::functions::InitializeBonusGemsArguments& arguments);
+std::optional<protocol::functions::PurchaseGachaResult>
+PurchaseGacha(Context& context, const protocol::functions::PurchaseGachaArguments& arguments);
+std::optional<boost::json::object> PurchaseEnergy(Context& context,
+                                                  const protocol::functions::ItemArguments& arguments);
+std::optional<protocol::functions::LimitedPurchaseResult>
+BulkPurchase(Context& context, const protocol::functions::BulkPurchaseArguments& arguments);
+std::optional<protocol::functions::LimitedPurchaseResult>
+PurchaseWithLimits(Context& context, const protocol::functions::PurchaseWithLimitsArguments& arguments);
 
 } // namespace tavorin::service::functions

@@ -1,7 +1,8 @@
+#include "protocol/functions/store.h"
 #include "service/economy/ledger.h"
 #include "service/economy/store_rules.h"
-#include "service/functions/store/functions.h"
 #include "service/functions/reward_grant.h"
+#include "service/functions/store/functions.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -88,11 +89,10 @@ void NeedHeroRoom(Context& context)
 }
 
 /// Draws and grants each pull: heroes and gear as new instances, stackable items (fragments) onto their stack.
-json::object Pull(Context& context, const Gacha& gacha)
+protocol::functions::PurchaseGachaResult Pull(Context& context, const Gacha& gacha)
 {
     Ledger ledger(context);
-    json::array items;
-    json::object fragments;
+    protocol::functions::PurchaseGachaResult pulled;
     for (std::int64_t pull = 0; pull < gacha.pulls; ++pull) {
         const auto rolled = RollBundle(*gacha.pool);
         for (const auto& entry : rolled.at("Items").as_array()) {
@@ -100,26 +100,28 @@ json::object Pull(Context& context, const Gacha& gacha)
             const auto& item = KnownItem(context, std::string(drawn.at("ItemId").as_string()));
             const auto count = drawn.at("Count").as_int64();
             const auto& custom = drawn.at("CustomData").as_object();
-            items.push_back(ledger.GrantItem(item.itemId, count, custom.empty() ? StartingCustomData(item) : custom));
+            pulled.GachaItems.push_back(
+                ledger.GrantItem(item.itemId, count, custom.empty() ? StartingCustomData(item) : custom));
             if (item.stackable) {
-                auto& amounts = fragments[item.itemId];
+                auto& amounts = pulled.GachaFragments[item.itemId];
                 if (!amounts.is_array())
                     amounts = json::array{};
                 amounts.as_array().push_back(count);
             }
         }
     }
-    return {{"GachaItems", items}, {"GachaFragments", fragments}};
+    return pulled;
 }
 
 } // namespace
 
 // One recruitment paid with the item's currency price, with a ticket (ItemId is then the ticket's id) or, once per
 // period, for free. The payment and the drawn heroes commit together.
-Result PurchaseGacha(Context& context, const json::object& arguments)
+std::optional<protocol::functions::PurchaseGachaResult>
+PurchaseGacha(Context& context, const protocol::functions::PurchaseGachaArguments& arguments)
 {
-    const auto itemId = args::Text(arguments, "ItemId", 64);
-    const auto type = args::Text(arguments, "Type", 16);
+    const auto& itemId = args::Limit("ItemId", arguments.ItemId, 64);
+    const auto& type = args::Limit("Type", arguments.Type, 16);
     NeedHeroRoom(context);
     if (type == "Currency")
         return Pull(context, PayForGacha(context, itemId));

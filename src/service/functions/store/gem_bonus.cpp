@@ -1,3 +1,4 @@
+#include "protocol/functions/store.h"
 #include "service/economy/ledger.h"
 #include "service/economy/real_purchases.h"
 #include "service/functions/store/functions.h"
@@ -19,18 +20,20 @@ std::string BonusKey(const std::string& productId)
 } // namespace
 
 // One entry per gem pack with a first-purchase bonus; true once the bonus was paid.
-Result GetCurrentRewards(Context& context, const json::object&)
+std::optional<std::vector<protocol::functions::GemBonusState>> GetCurrentRewards(Context& context,
+                                                                                 const protocol::Nothing&)
 {
-    json::array rewards;
+    std::vector<protocol::functions::GemBonusState> rewards;
     for (const auto& pack : context.content.gemBonusPacks)
-        rewards.push_back({{"id", pack}, {"value", context.grants.Claimed(context.playerId, BonusKey(pack))}});
+        rewards.push_back({pack, context.grants.Claimed(context.playerId, BonusKey(pack))});
     return rewards;
 }
 
 // Pays the pack's gems once more, once per pack, and only after the player bought it for real money.
-Result InitializeBonusGems(Context& context, const json::object& arguments)
+std::optional<std::vector<json::object>>
+InitializeBonusGems(Context& context, const protocol::functions::InitializeBonusGemsArguments& arguments)
 {
-    auto productId = args::Text(arguments, "itemKey", 64);
+    const auto& productId = args::Limit("itemKey", arguments.itemKey, 64);
     const auto& packs = context.content.gemBonusPacks;
     if (std::ranges::find(packs, productId) == packs.end())
         Refuse(ErrorCode::InvalidArguments, "This pack has no first-purchase bonus.");
@@ -45,15 +48,15 @@ Result InitializeBonusGems(Context& context, const json::object& arguments)
     json::object currencies;
     for (const auto& [code, amount] : item.bundleCurrencies)
         currencies[code] = amount;
-    return json::array{json::object{{"ItemId", item.itemId},
-                                    {"ItemInstanceId", NewId()},
-                                    {"ItemClass", item.itemClass},
-                                    {"DisplayName", item.displayName},
-                                    {"PurchaseDate", IsoTime(context.now)},
-                                    {"UsesIncrementedBy", 1},
-                                    {"BundleContents", json::array{}},
-                                    {"BundleCurrencies", currencies},
-                                    {"CustomData", json::object{}}}};
+    return std::vector<json::object>{json::object{{"ItemId", item.itemId},
+                                                  {"ItemInstanceId", NewId()},
+                                                  {"ItemClass", item.itemClass},
+                                                  {"DisplayName", item.displayName},
+                                                  {"PurchaseDate", IsoTime(context.now)},
+                                                  {"UsesIncrementedBy", 1},
+                                                  {"BundleContents", json::array{}},
+                                                  {"BundleCurrencies", currencies},
+                                                  {"CustomData", json::object{}}}};
 }
 
 } // namespace tavorin::service::functions

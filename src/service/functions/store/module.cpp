@@ -10,13 +10,13 @@ namespace {
 void Register(CallTable& table)
 {
     table.Add<protocol::functions::ConsumeEnergy>(ConsumeEnergy);
-    table.AddFunction("GetPurchaseLimits", GetPurchaseLimits);
-    table.AddFunction("GetCurrentRewards", GetCurrentRewards);
-    table.AddFunction("InitializeBonusGems", InitializeBonusGems);
-    table.AddFunction("PurchaseGacha", PurchaseGacha);
-    table.AddFunction("PurchaseEnergy", PurchaseEnergy);
-    table.AddFunction("BulkPurchase", BulkPurchase);
-    table.AddFunction("PurchaseWithLimits", PurchaseWithLimits);
+    table.Add<protocol::functions::GetPurchaseLimits>(GetPurchaseLimits);
+    table.Add<protocol::functions::GetCurrentRewards>(GetCurrentRewards);
+    table.Add<protocol::functions::InitializeBonusGems>(InitializeBonusGems);
+    table.Add<protocol::functions::PurchaseGacha>(PurchaseGacha);
+    table.Add<protocol::functions::PurchaseEnergy>(PurchaseEnergy);
+    table.Add<protocol::functions::BulkPurchase>(BulkPurchase);
+    table.Add<protocol::functions::PurchaseWithLimits>(PurchaseWithLimits);
 }
 
 } // namespace

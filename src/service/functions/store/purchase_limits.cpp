@@ -1,22 +1,16 @@
-#include "service/economy/purchase_periods.h"
+#include "protocol/functions/store.h"
+#include "service/economy/store_rules.h"
 #include "service/functions/store/functions.h"
-
-#include <boost/json.hpp>
 
 namespace tavorin::service::functions {
 
-namespace json = boost::json;
-
 // Every limited item with the caller's tally in its current period, 0 included.
-Result GetPurchaseLimits(Context& context, const json::object&)
+std::optional<std::vector<protocol::functions::PurchaseLimit>> GetPurchaseLimits(Context& context,
+                                                                                 const protocol::Nothing&)
 {
-    json::array limits;
+    std::vector<protocol::functions::PurchaseLimit> limits;
     for (const auto& limit : context.content.purchaseLimits)
-        limits.push_back({{"ItemId", limit.itemId},
-                          {"Type", limit.type},
-                          {"CurrentTally",
-                           context.tallies.Tally(context.playerId, limit.itemId, PeriodStart(limit.type, context.now))},
-                          {"MaxLimit", limit.maxLimit}});
+        limits.push_back(LimitState(context, limit));
     return limits;
 }
 

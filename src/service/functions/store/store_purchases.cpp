@@ -1,3 +1,4 @@
+#include "protocol/functions/store.h"
 #include "service/economy/ledger.h"
 #include "service/economy/real_purchases.h"
 #include "service/economy/store_rules.h"
@@ -45,12 +46,20 @@ void RegisterRealPurchase(Context& context, const CatalogItem& item)
     context.tallies.Set(context.playerId, key, 0, registered + 1);
 }
 
+std::vector<json::object> Instances(const json::array& granted)
+{
+    std::vector<json::object> instances;
+    for (const auto& instance : granted)
+        instances.push_back(instance.as_object());
+    return instances;
+}
+
 } // namespace
 
 // An energy refill of the energy store for its gem price; answers the gems spent and what was added.
-Result PurchaseEnergy(Context& context, const json::object& arguments)
+std::optional<json::object> PurchaseEnergy(Context& context, const protocol::functions::ItemArguments& arguments)
 {
-    const auto& item = KnownItem(context, args::Text(arguments, "ItemId", 64));
+    const auto& item = KnownItem(context, args::Limit("ItemId", arguments.ItemId, 64));
     const auto* store = context.content.FindStore(energyStore);
     if (store == nullptr || !SoldIn(*store, item.itemId) || item.bundleCurrencies.empty())
         Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not an energy refill", item.itemId));
@@ -67,26 +76,28 @@ Result PurchaseEnergy(Context& context, const json::object& arguments)
 }
 
 // A quantity of one material that a store sells, at its price for each unit, counted against its limit.
-Result BulkPurchase(Context& context, const json::object& arguments)
+std::optional<protocol::functions::LimitedPurchaseResult>
+BulkPurchase(Context& context, const protocol::functions::BulkPurchaseArguments& arguments)
 {
-    const auto& item = KnownItem(context, args::Text(arguments, "ItemId", 64));
-    const auto quantity = args::Integer(arguments, "Qty", 1, 999);
+    const auto& item = KnownItem(context, args::Limit("ItemId", arguments.ItemId, 64));
+    const auto quantity = args::Range("Qty", arguments.Qty, 1, 999);
     if (!item.stackable ||
         std::ranges::none_of(context.content.stores, [&](const Store& s) { return SoldIn(s, item.itemId); }))
         Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not sold by quantity", item.itemId));
     const auto [code, price] = SinglePrice(item);
     CountPurchase(context, item, quantity);
     Pay(context, code, price * quantity, fmt::format("{} {}", quantity, item.displayName));
-    json::array granted{Ledger(context).GrantItem(item.itemId, quantity, {})};
-    return json::object{{"ItemInstances", granted}, {"Data", LimitInfo(context, item.itemId)}};
+    std::vector<json::object> granted{Ledger(context).GrantItem(item.itemId, quantity, {})};
+    return protocol::functions::LimitedPurchaseResult{std::move(granted), LimitInfo(context, item.itemId)};
 }
 
 // A limited item bought for virtual currency, a real-money purchase counted once its receipt was validated, or a
 // free item given once per period. Answers what was granted and the item's tally after the call.
-Result PurchaseWithLimits(Context& context, const json::object& arguments)
+std::optional<protocol::functions::LimitedPurchaseResult>
+PurchaseWithLimits(Context& context, const protocol::functions::PurchaseWithLimitsArguments& arguments)
 {
-    const auto& item = KnownItem(context, args::Text(arguments, "ItemId", 64));
-    const auto type = args::Text(arguments, "PurchaseLimitType", 16);
+    const auto& item = KnownItem(context, args::Limit("ItemId", arguments.ItemId, 64));
+    const auto& type = args::Limit("PurchaseLimitType", arguments.PurchaseLimitType, 16);
     if (context.content.Limit(item.itemId) == nullptr)
         Refuse(ErrorCode::InvalidArguments, fmt::format("{} has no purchase limit", item.itemId));
     json::array granted;
@@ -105,7 +116,7 @@ Result PurchaseWithLimits(Context& context, const json::object& arguments)
     } else {
         Refuse(ErrorCode::InvalidArguments, "PurchaseLimitType must be VirtualCurrency, RealWorld or Free.");
     }
-    return json::object{{"ItemInstances", granted}, {"Data", LimitInfo(context, item.itemId)}};
+    return protocol::functions::LimitedPurchaseResult{Instances(granted), LimitInfo(context, item.itemId)};
 }
 
 } // namespace tavorin::service::functions

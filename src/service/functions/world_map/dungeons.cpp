@@ -1,3 +1,4 @@
+#include "protocol/functions/world_map.h"
 #include "service/economy/ledger.h"
 #include "service/functions/world_map/functions.h"
 
@@ -7,6 +8,7 @@ namespace tavorin::service::functions {
 
 namespace json = boost::json;
 using protocol::ErrorCode;
+namespace wire = protocol::functions;
 
 namespace {
 
@@ -41,53 +43,52 @@ std::vector<const Dungeon*> Today(const TitleContent& content, std::int64_t now)
     return open;
 }
 
-json::object Record(const TitleContent& content, const Dungeon& dungeon, const std::string& difficulty)
+wire::DungeonRecord Record(const TitleContent& content, const Dungeon& dungeon, const std::string& difficulty)
 {
     const auto& level = dungeon.difficulties.at(difficulty);
-    return {{"DungeonID", fmt::format("{}.{}", dungeon.dungeonId, difficulty)},
-            {"DungeonType", dungeon.dungeonType},
-            {"DungeonName", dungeon.dungeonName},
-            {"KeyObject", dungeon.keyObject},
-            {"KeyCost", content.Pass(dungeon.keyObject)->keyCost},
-            {"Description", dungeon.description},
-            {"Schedule", dungeon.scheduleText},
-            {"ShowSchedule", dungeon.showSchedule},
-            {"ShowEnemyIntel", dungeon.showEnemyIntel},
-            {"LootShowType", dungeon.lootShowType},
-            {"LevelData", level.levelData},
-            {"RewardID", level.rewardId}};
+    return {fmt::format("{}.{}", dungeon.dungeonId, difficulty),
+            dungeon.dungeonType,
+            dungeon.dungeonName,
+            dungeon.keyObject,
+            content.Pass(dungeon.keyObject)->keyCost,
+            dungeon.description,
+            dungeon.scheduleText,
+            dungeon.showSchedule,
+            dungeon.showEnemyIntel,
+            dungeon.lootShowType,
+            level.levelData,
+            level.rewardId};
 }
 
-json::object AllDifficulties(const TitleContent& content, const Dungeon& dungeon)
+wire::DungeonDifficulties AllDifficulties(const TitleContent& content, const Dungeon& dungeon)
 {
-    json::object type;
-    for (const char* difficulty : {"Easy", "Normal", "Hard", "Extreme"})
-        type[difficulty] = Record(content, dungeon, difficulty);
-    return type;
+    return {Record(content, dungeon, "Easy"), Record(content, dungeon, "Normal"), Record(content, dungeon, "Hard"),
+            Record(content, dungeon, "Extreme")};
 }
 
 } // namespace
 
-// Today's dungeons by the server's day: {"Affinity": [T], "RuridozoRush": T, "Exp": T}, T holding four records.
-Result RetrieveDungeonData(Context& context, const json::object&)
+// Today's dungeons by the server's day: every open affinity dungeon, the rush and the experience dungeon.
+std::optional<wire::TodaysDungeons> RetrieveDungeonData(Context& context, const protocol::Nothing&)
 {
-    json::array affinity;
-    json::object answer;
+    wire::TodaysDungeons today;
     for (const auto* dungeon : Today(context.content, context.now)) {
         if (dungeon->dungeonType == "Affinity")
-            affinity.push_back(AllDifficulties(context.content, *dungeon));
+            today.Affinity.push_back(AllDifficulties(context.content, *dungeon));
+        else if (dungeon->dungeonType == "RuridozoRush")
+            today.RuridozoRush = AllDifficulties(context.content, *dungeon);
         else
-            answer[dungeon->dungeonType] = AllDifficulties(context.content, *dungeon);
+            today.Exp = AllDifficulties(context.content, *dungeon);
     }
-    answer["Affinity"] = std::move(affinity);
-    return answer;
+    return today;
 }
 
 // Spends one start's passes. The game names only the pass, so the cost is the pass's one KeyCost, and the pass
 // must open a dungeon today. A refusal's message is shown to the player.
-Result ConsumeDungeonPasses(Context& context, const json::object& arguments)
+std::optional<wire::ConsumeDungeonPassesResult>
+ConsumeDungeonPasses(Context& context, const wire::ConsumeDungeonPassesArguments& arguments)
 {
-    auto type = args::Text(arguments, "Type", 64);
+    const auto& type = args::Limit("Type", arguments.Type, 64);
     const auto* pass = context.content.Pass(type);
     if (pass == nullptr)
         Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not a dungeon pass.", type));
@@ -98,7 +99,7 @@ Result ConsumeDungeonPasses(Context& context, const json::object& arguments)
     if (ledger.Balance(pass->code) < pass->keyCost)
         Refuse(ErrorCode::InsufficientFunds, "You do not have enough passes.");
     auto balance = ledger.Change(pass->code, -pass->keyCost);
-    return json::object{{"VirtualCurrency", pass->code}, {"BalanceChange", -pass->keyCost}, {"Balance", balance}};
+    return wire::ConsumeDungeonPassesResult{pass->code, -pass->keyCost, balance};
 }
 
 } // namespace tavorin::service::functions

@@ -1,19 +1,21 @@
 #pragma once
 
+#include "protocol/functions/world_map.h"
 #include "service/api/context.h"
 #include "service/module.h"
 
-#include <boost/json/value.hpp>
+#include <boost/json/object.hpp>
 #include <optional>
 
 namespace tavorin::service::functions {
 
-using Result = std::optional<boost::json::value>;
-
-Result RetrieveDungeonData(Context& context, const boost::json::object& arguments);
-Result ConsumeDungeonPasses(Context& context, const boost::json::object& arguments);
-Result FetchPlayerLevelRewards(Context& context, const boost::json::object& arguments);
-Result PurchaseLevelRewards(Context& context, const boost::json::object& arguments);
-Result ClaimLevelRewards(Context& context, const boost::json::object& arguments);
+std::optional<protocol::functions::TodaysDungeons> RetrieveDungeonData(Context& context, const protocol::Nothing&);
+std::optional<protocol::functions::ConsumeDungeonPassesResult>
+ConsumeDungeonPasses(Context& context, const protocol::functions::ConsumeDungeonPassesArguments& arguments);
+std::optional<protocol::functions::LevelRewardTrack> FetchPlayerLevelRewards(Context& context,
+                                                                             const protocol::Nothing&);
+std::optional<protocol::functions::LevelRewardTrack> PurchaseLevelRewards(Context& context, const protocol::Nothing&);
+std::optional<boost::json::object> ClaimLevelRewards(Context& context,
+                                                     const protocol::functions::ClaimLevelRewardsArguments& arguments);
 
 } // namespace tavorin::service::functions

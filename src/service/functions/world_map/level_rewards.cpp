@@ -1,3 +1,4 @@
+#include "protocol/functions/world_map.h"
 #include "service/economy/ledger.h"
 #include "service/functions/world_map/functions.h"
 
@@ -7,6 +8,7 @@ namespace tavorin::service::functions {
 
 namespace json = boost::json;
 using protocol::ErrorCode;
+namespace wire = protocol::functions;
 
 namespace {
 
@@ -37,27 +39,26 @@ void GrantReached(Context& context)
     }
 }
 
-json::object Reward(Context& context, const std::string& itemId)
+wire::LevelRewardState Reward(Context& context, const std::string& itemId)
 {
-    return {{"ItemId", itemId},
-            {"IsGranted", context.grants.Claimed(context.playerId, GrantedKey(itemId))},
-            {"IsClaimed", context.grants.Claimed(context.playerId, ClaimedKey(itemId))}};
+    return {itemId, context.grants.Claimed(context.playerId, GrantedKey(itemId)),
+            context.grants.Claimed(context.playerId, ClaimedKey(itemId))};
 }
 
-json::object Track(Context& context)
+wire::LevelRewardTrack Track(Context& context)
 {
-    json::array rewards;
+    wire::LevelRewardTrack track;
     for (const auto& entry : context.content.live.levelRewards)
-        rewards.push_back({{"NormalItem", Reward(context, entry.normalItem)},
-                           {"PremiumItem", Reward(context, entry.premiumItem)},
-                           {"Requirement", entry.requirement}});
-    return {{"Rewards", std::move(rewards)}, {"IsPremium", context.grants.Claimed(context.playerId, premiumKey)}};
+        track.Rewards.push_back(
+            {Reward(context, entry.normalItem), Reward(context, entry.premiumItem), entry.requirement});
+    track.IsPremium = context.grants.Claimed(context.playerId, premiumKey);
+    return track;
 }
 
 } // namespace
 
 // The track, after granting the containers the player's level has reached.
-Result FetchPlayerLevelRewards(Context& context, const json::object&)
+std::optional<wire::LevelRewardTrack> FetchPlayerLevelRewards(Context& context, const protocol::Nothing&)
 {
     GrantReached(context);
     return Track(context);
@@ -65,7 +66,7 @@ Result FetchPlayerLevelRewards(Context& context, const json::object&)
 
 // Unlocks the premium row with the bought premium item (which it uses up) and grants the premium containers
 // already reached.
-Result PurchaseLevelRewards(Context& context, const json::object&)
+std::optional<wire::LevelRewardTrack> PurchaseLevelRewards(Context& context, const protocol::Nothing&)
 {
     const auto& passId = context.content.live.premiumItemId;
     if (context.grants.Claimed(context.playerId, premiumKey))
@@ -86,10 +87,10 @@ Result PurchaseLevelRewards(Context& context, const json::object&)
 }
 
 // Opens a granted container of the track, once.
-Result ClaimLevelRewards(Context& context, const json::object& arguments)
+std::optional<json::object> ClaimLevelRewards(Context& context, const wire::ClaimLevelRewardsArguments& arguments)
 {
-    auto instanceId = args::Text(arguments, "ItemInstanceId", 32);
-    auto itemId = args::Text(arguments, "ItemId", 64);
+    const auto& instanceId = args::Limit("ItemInstanceId", arguments.ItemInstanceId, 32);
+    const auto& itemId = args::Limit("ItemId", arguments.ItemId, 64);
     const auto& track = context.content.live.levelRewards;
     if (std::ranges::none_of(
             track, [&](const auto& entry) { return entry.normalItem == itemId || entry.premiumItem == itemId; }))

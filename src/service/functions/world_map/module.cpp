@@ -9,11 +9,11 @@ namespace {
 
 void Register(CallTable& table)
 {
-    table.AddFunction("RetrieveDungeonData", RetrieveDungeonData);
-    table.AddFunction("ConsumeDungeonPasses", ConsumeDungeonPasses);
-    table.AddFunction("FetchPlayerLevelRewards", FetchPlayerLevelRewards);
-    table.AddFunction("PurchaseLevelRewards", PurchaseLevelRewards);
-    table.AddFunction("ClaimLevelRewards", ClaimLevelRewards);
+    table.Add<protocol::functions::RetrieveDungeonData>(RetrieveDungeonData);
+    table.Add<protocol::functions::ConsumeDungeonPasses>(ConsumeDungeonPasses);
+    table.Add<protocol::functions::FetchPlayerLevelRewards>(FetchPlayerLevelRewards);
+    table.Add<protocol::functions::PurchaseLevelRewards>(PurchaseLevelRewards);
+    table.Add<protocol::functions::ClaimLevelRewards>(ClaimLevelRewards);
 }
 
 } // namespace
