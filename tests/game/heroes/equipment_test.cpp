@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/playfab_session_core.h"
@@ -17,6 +18,7 @@
 #include "game/heroes/card_instance.h"
 #include "game/heroes/hero_equipment_panels.h"
 #include "heroes_fixture.h"
+#include "protocol/functions/backend.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/hero_panel_scenes.h"
 #include "scenes/kit/kit.h"
@@ -40,11 +42,12 @@ struct Equipment : heroes_testing::HeroesTest {
         scenes::RegisterHeroPanelScenes();
         OpenCanvas("EquipTest");
         ASSERT_NO_FATAL_FAILURE(SignIn("equipment-player"));
-        const boost::json::object blade{{"ItemId", "Weapon_IronBlade"},
-                                        {"Data", {{"xpTotalKey", "0"}, {"awakenKey", "0"}}}};
+        using tavorin::protocol::functions::AddItemData;
+        using tavorin::protocol::functions::AddItemDataArguments;
+        const tavorin::protocol::functions::ItemDataEntry blade{
+            "Weapon_IronBlade", boost::json::object{{"xpTotalKey", "0"}, {"awakenKey", "0"}}};
         backend::BackendClient::ExecuteFunction("GrantInitialItems", boost::json::object{}, false, {}, {});
-        backend::BackendClient::ExecuteFunction("AddItemData", boost::json::object{{"Items", {blade, blade}}}, false,
-                                                {}, {});
+        backend::Execute<AddItemData>(AddItemDataArguments::Entries({blade, blade}), false, {}, {});
         ASSERT_TRUE(Pump());
         canvas->Add<CloudInventoryController>().RetrieveCloudInventory();
         ASSERT_TRUE(Run([] { return Account().inventorySaveData.ownedEquipables.ownedEquipables.size() == 2; }));

@@ -1,7 +1,9 @@
+#include "game/backend/backend_calls.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
+#include "protocol/functions/backend.h"
 #include "service/storage/database.h"
 #include "service/storage/events.h"
 #include "store_fixture.h"
@@ -49,6 +51,11 @@ struct ServerPurchasesClient : StoreFixture {
         backend::BackendClient::ExecuteFunction(function, boost::json::value(std::move(parameter)), false, {}, {});
         ASSERT_TRUE(Frames());
     }
+    void AddItem(const std::string& itemId)
+    {
+        backend::Execute<tavorin::protocol::functions::AddItem>({{itemId}}, false, {}, {});
+        ASSERT_TRUE(Frames());
+    }
     void ListenToBulk()
     {
         PlayFabStore::OnBulkPurchaseSuccess().Add(&listener, [this](const Result::BulkPurchase& bought) {
@@ -66,7 +73,7 @@ struct ServerPurchasesClient : StoreFixture {
 
 TEST_F(ServerPurchasesClient, ATicketPullRaisesTheResultBeforeTheItemAndIsSentAsATicketPurchase)
 {
-    Call("AddItem", {{"ItemIds", {"Ticket_Hero_Recruit"}}});
+    AddItem("Ticket_Hero_Recruit");
     PlayFabStore::PurchaseGacha("Ticket_Hero_Recruit", PurchaseType::Ticket);
     ASSERT_TRUE(Frames());
     EXPECT_EQ(heard, (std::vector<std::string>{"pack 1", "item Ticket_Hero_Recruit"}));
@@ -124,7 +131,7 @@ TEST_F(ServerPurchasesClient, AnEnergyRefillReportsTheGemsSpentAndTheEnergyAdded
 
 TEST_F(ServerPurchasesClient, AContainerOpensForTheListenersOfTheCallAndNeedsALogin)
 {
-    Call("AddItem", {{"ItemIds", {"Container_SupplyCrate"}}});
+    AddItem("Container_SupplyCrate");
     GachaManager::OpenContainer("Container_SupplyCrate");
     engine::Trackable late;
     bool lateHeard = false;
