@@ -5,6 +5,7 @@
 #include "game/backend/text_map.h"
 #include "protocol/functions/backend.h"
 #include "protocol/functions/live.h"
+#include "protocol/record.h"
 
 #include <boost/describe/enum.hpp>
 #include <boost/json/value.hpp>

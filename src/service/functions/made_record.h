@@ -4,6 +4,7 @@
 
 #include <boost/json/value.hpp>
 #include <stdexcept>
+#include <string>
 
 namespace tavorin::service::functions {
 
