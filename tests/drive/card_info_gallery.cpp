@@ -6,6 +6,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
@@ -18,6 +19,7 @@
 #include "game/heroes/card_info/character_viewer.h"
 #include "game/heroes/card_info/gadget_viewer.h"
 #include "game/shell/scene_transition.h"
+#include "protocol/functions/backend.h"
 #include "scenes/kit/kit.h"
 
 #include <boost/json.hpp>
@@ -55,9 +57,9 @@ protected:
     }
 };
 
-boost::json::object Card(const char* itemId, const char* xp)
+tavorin::protocol::functions::ItemDataEntry Card(const char* itemId, const char* xp)
 {
-    return {{"ItemId", itemId}, {"Data", {{"xpTotalKey", xp}, {"awakenKey", "0"}}}};
+    return {itemId, boost::json::object{{"xpTotalKey", xp}, {"awakenKey", "0"}}};
 }
 
 class SignIn : public GallerySetUp {
@@ -71,14 +73,15 @@ protected:
             return !RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters.empty();
         });
         // Spare heroes and gear to feed, sell and browse, on the backend.
-        boost::json::array items{Card("Hero_Marin", "900"),     Card("Hero_Cinder", "12000"),
-                                 Card("Hero_Marin", "0"),       Card("Hero_Cinder", "0"),
-                                 Card("Weapon_IronBlade", "0"), Card("Weapon_IronBlade", "120"),
-                                 Card("Weapon_IronBlade", "40")};
+        using tavorin::protocol::functions::AddItemData;
+        const std::vector items{Card("Hero_Marin", "900"),     Card("Hero_Cinder", "12000"),
+                                Card("Hero_Marin", "0"),       Card("Hero_Cinder", "0"),
+                                Card("Weapon_IronBlade", "0"), Card("Weapon_IronBlade", "120"),
+                                Card("Weapon_IronBlade", "40")};
         bool granted = false;
-        backend::BackendClient::ExecuteFunction(
-            "AddItemData", boost::json::object{{"Items", items}}, false,
-            [&granted](const backend::ExecuteFunctionResult&) { granted = true; },
+        backend::Execute<AddItemData>(
+            tavorin::protocol::functions::AddItemDataArguments::Entries(items), false,
+            [&granted](const backend::FunctionAnswer<AddItemData>&) { granted = true; },
             [&granted](const backend::BackendError&) { granted = true; });
         co_await engine::Until([&granted] { return granted; });
         // Enough for one rank-up and one awakening of a Marin.

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
@@ -28,6 +29,7 @@
 #include "game/heroes/team_information_viewer.h"
 #include "game/heroes/upgrade_success_panel.h"
 #include "game/heroes/upgrade_widgets.h"
+#include "protocol/functions/backend.h"
 #include "scenes/kit/kit.h"
 
 #include <charconv>
@@ -147,10 +149,11 @@ protected:
         using HalvernCore::CloudInventoryUtility::CloudInventoryUtility;
         CloudInventoryUtility::AddItem(std::vector<std::string>(50, "Fragment_Ember"), {});
         CloudInventoryUtility::AddItem(std::vector<std::string>(12, "Fragment_Tarn"), {});
-        const boost::json::object blade{{"ItemId", "Weapon_IronBlade"},
-                                        {"Data", {{"xpTotalKey", "0"}, {"awakenKey", "0"}}}};
-        backend::BackendClient::ExecuteFunction("AddItemData", boost::json::object{{"Items", {blade, blade}}}, false,
-                                                {}, {});
+        using tavorin::protocol::functions::AddItemData;
+        using tavorin::protocol::functions::AddItemDataArguments;
+        const tavorin::protocol::functions::ItemDataEntry blade{
+            "Weapon_IronBlade", boost::json::object{{"xpTotalKey", "0"}, {"awakenKey", "0"}}};
+        backend::Execute<AddItemData>(AddItemDataArguments::Entries({blade, blade}), false, {}, {});
         // The starting grant brings the inventory caps that a new hero needs room under.
         auto& inventory = canvas->Add<CloudInventoryController>();
         inventory.GrantInitialItems();

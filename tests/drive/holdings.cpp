@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 #include "engine/assets/definition_loader.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/data_caches.h"
@@ -9,12 +10,15 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/store/energy_controller.h"
+#include "protocol/functions/backend.h"
 
 #include <charconv>
 #include <fmt/format.h>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace drive {
 
@@ -31,6 +35,20 @@ int CountItems(const InventoryAPI::Items& items)
         count += uses && uses->is_int64() ? static_cast<int>(uses->as_int64()) : 1;
     }
     return count;
+}
+
+namespace wire = tavorin::protocol::functions;
+
+/// Runs a grant's server function; `answered` becomes its script error's message, or empty.
+template <class F>
+void Call(const std::shared_ptr<std::optional<std::string>>& answered, const typename F::Arguments& arguments)
+{
+    backend::Execute<F>(
+        arguments, false,
+        [answered](const backend::FunctionAnswer<F>& result) {
+            *answered = result.Error ? result.Error->Message : std::string();
+        },
+        [answered](const backend::BackendError& error) { *answered = error.message; });
 }
 
 } // namespace
@@ -97,35 +115,24 @@ std::string Driver::Grant(const std::vector<std::string>& words)
         return "grant wants a whole number above 0";
     const std::string& name = words[0];
     auto answered = std::make_shared<std::optional<std::string>>();
-    const auto call = [answered](std::string function, boost::json::object parameter) {
-        backend::BackendClient::ExecuteFunction(
-            std::move(function), boost::json::value(std::move(parameter)), false,
-            [answered](const backend::ExecuteFunctionResult& result) {
-                *answered = result.Error ? result.Error->Message : std::string();
-            },
-            [answered](const backend::BackendError& error) { *answered = error.message; });
-    };
     if (words.size() == 3) {
         // The total goes on the player's first item of that id, as a power-up would write it.
-        InventoryAPI::FetchInventory([answered, call, name, amount] {
+        InventoryAPI::FetchInventory([answered, name, amount] {
             const auto items = InventoryAPI::GetItemsViaItemId(name);
             const auto* id = items.empty() ? nullptr : items.front().if_contains("ItemInstanceId");
             if (!id || !id->is_string()) {
                 *answered = "the player owns no " + name;
                 return;
             }
-            call("ModifyItemData",
-                 {{"ItemInstanceId", id->get_string()}, {"Data", {{"xpTotalKey", std::to_string(amount)}}}});
+            Call<wire::ModifyItemData>(
+                answered, {std::string(id->get_string()), boost::json::object{{"xpTotalKey", std::to_string(amount)}}});
         });
     } else if (name.size() == 2) {
-        call("AddCurrency", {{"VirtualCurrency", name}, {"Amount", amount}});
+        Call<wire::AddCurrency>(answered, {amount, name});
     } else {
         if (amount > 50)
             return "grant gives at most 50 items at a time";
-        boost::json::array ids;
-        for (int i = 0; i < amount; ++i)
-            ids.emplace_back(name);
-        call("AddItem", {{"ItemIds", std::move(ids)}});
+        Call<wire::AddItem>(answered, {std::vector<std::string>(static_cast<std::size_t>(amount), name)});
     }
     for (int frame = 0; frame < 600 && !answered->has_value(); ++frame)
         Step();

@@ -4,6 +4,7 @@
 #include "protocol/function.h"
 #include "protocol/record.h"
 
+#include <boost/json/value.hpp>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,15 +19,12 @@ template <class F> struct FunctionAnswer : ExecuteFunctionResult {
     std::optional<typename F::Result> Result;
 };
 
-/// Runs a server function declared under protocol/functions/ with its argument record. A function that takes
-/// Nothing is sent without a parameter.
-template <tavorin::protocol::FunctionDeclaration F>
-void Execute(const typename F::Arguments& arguments, bool generatePlayStreamEvent,
-             std::function<void(const FunctionAnswer<F>&)> onResult, BackendClient::ErrorCallback onError)
+namespace detail {
+
+template <class F>
+void ExecuteParameter(std::optional<boost::json::value> parameter, bool generatePlayStreamEvent,
+                      std::function<void(const FunctionAnswer<F>&)> onResult, BackendClient::ErrorCallback onError)
 {
-    std::optional<boost::json::value> parameter;
-    if constexpr (!std::is_same_v<typename F::Arguments, tavorin::protocol::Nothing>)
-        parameter = tavorin::protocol::ToJson(arguments);
     BackendClient::ExecuteFunction(
         std::string(F::name), std::move(parameter), generatePlayStreamEvent,
         [onResult = std::move(onResult)](const ExecuteFunctionResult& untyped) {
@@ -46,6 +44,30 @@ void Execute(const typename F::Arguments& arguments, bool generatePlayStreamEven
                 onResult(answer);
         },
         std::move(onError));
+}
+
+} // namespace detail
+
+/// Runs a server function declared under protocol/functions/ with its argument record. A function that takes
+/// Nothing is sent without a parameter.
+template <tavorin::protocol::FunctionDeclaration F>
+void Execute(const typename F::Arguments& arguments, bool generatePlayStreamEvent,
+             std::function<void(const FunctionAnswer<F>&)> onResult, BackendClient::ErrorCallback onError)
+{
+    std::optional<boost::json::value> parameter;
+    if constexpr (!std::is_same_v<typename F::Arguments, tavorin::protocol::Nothing>)
+        parameter = tavorin::protocol::ToJson(arguments);
+    detail::ExecuteParameter<F>(std::move(parameter), generatePlayStreamEvent, std::move(onResult),
+                                std::move(onError));
+}
+
+/// Runs a server function without sending any arguments, as the game does for the functions that take none
+/// (and for those whose arguments are all optional and left out); the service reads them as empty.
+template <tavorin::protocol::FunctionDeclaration F>
+void Execute(std::nullopt_t, bool generatePlayStreamEvent, std::function<void(const FunctionAnswer<F>&)> onResult,
+             BackendClient::ErrorCallback onError)
+{
+    detail::ExecuteParameter<F>(std::nullopt, generatePlayStreamEvent, std::move(onResult), std::move(onError));
 }
 
 /// Sends a plain call declared under protocol/calls/ with its argument record; a result that does not read as

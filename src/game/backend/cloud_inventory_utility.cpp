@@ -5,6 +5,7 @@
 #include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
 #include "game/core/network_utility.h"
+#include "protocol/functions/heroes.h"
 #include "protocol/functions/shell.h"
 
 #include <boost/json.hpp>
@@ -53,6 +54,22 @@ ItemInstanceData ItemInstanceData::FromJson(const boost::json::value& value)
     return item;
 }
 
+ItemInstanceData ItemInstanceData::From(const tavorin::protocol::functions::ItemInstance& instance)
+{
+    ItemInstanceData item;
+    item.Result = instance.Result.value_or(false);
+    item.ItemId = instance.ItemId;
+    item.ItemInstanceId = instance.ItemInstanceId;
+    item.ItemClass = instance.ItemClass;
+    item.RemainingUses = static_cast<int>(instance.RemainingUses.value_or(0));
+    item.UsesIncrementedBy = static_cast<int>(instance.UsesIncrementedBy.value_or(0));
+    item.BundleContents = instance.BundleContents;
+    for (const auto& entry : instance.CustomData)
+        if (entry.value().is_string())
+            item.CustomData[std::string(entry.key())] = std::string(entry.value().get_string());
+    return item;
+}
+
 } // namespace HalvernCore::Models::Response
 
 namespace HalvernCore::CloudInventoryUtility {
@@ -62,32 +79,30 @@ using backend::BackendClient;
 using backend::ExecuteFunctionResult;
 using namespace HalvernCore::Models::Response;
 using tavorin::protocol::Answer;
+namespace wire = tavorin::protocol::functions;
 
 namespace {
 
 // Runs a server function the gateway's way: the result first, then the script error.
-void Run(const std::string& name, std::optional<json::value> parameter, std::function<void(const json::value&)> onValue,
-         backend::BackendClient::ErrorCallback onError = {})
+template <tavorin::protocol::FunctionDeclaration F>
+void Run(const typename F::Arguments& arguments, std::function<void(const typename F::Result&)> onValue)
 {
-    if (!onError)
-        onError = CloudInventoryUtility::OnError;
-    BackendClient::ExecuteFunction(
-        name, std::move(parameter), true,
-        [onValue = std::move(onValue)](const ExecuteFunctionResult& result) {
-            if (result.FunctionResult && onValue)
-                onValue(*result.FunctionResult);
-            if (result.Error)
-                CloudInventoryUtility::OnInternalError(result);
+    backend::Execute<F>(
+        arguments, true,
+        [onValue = std::move(onValue)](const backend::FunctionAnswer<F>& answer) {
+            if (answer.Result && onValue)
+                onValue(*answer.Result);
+            if (answer.Error)
+                CloudInventoryUtility::OnInternalError(answer);
         },
-        std::move(onError));
+        CloudInventoryUtility::OnError);
 }
 
-CloudInventoryUtility::Items ReadItems(const json::value& value)
+CloudInventoryUtility::Items ReadItems(const std::vector<wire::ItemInstance>& instances)
 {
     CloudInventoryUtility::Items items;
-    if (const auto* list = value.if_array())
-        for (const auto& entry : *list)
-            items.push_back(ItemInstanceData::FromJson(entry));
+    for (const auto& instance : instances)
+        items.push_back(ItemInstanceData::From(instance));
     return items;
 }
 
@@ -105,28 +120,9 @@ json::object TextObject(const std::map<std::string, std::string>& map)
     return object;
 }
 
-std::map<std::string, std::string> ReadSold(const json::value& value)
+Currency ReadCurrency(const wire::CurrencyChange& change)
 {
-    std::map<std::string, std::string> sold;
-    if (const auto* object = value.if_object())
-        for (const auto& entry : *object)
-            sold[std::string(entry.key())] =
-                entry.value().is_string() ? std::string(entry.value().get_string()) : json::serialize(entry.value());
-    return sold;
-}
-
-Currency ReadCurrency(const json::value& value)
-{
-    Currency currency;
-    if (const auto* object = value.if_object()) {
-        if (const auto* v = object->if_contains("BalanceChange"); v && v->is_int64())
-            currency.BalanceChange = static_cast<int>(v->get_int64());
-        if (const auto* v = object->if_contains("Balance"); v && v->is_int64())
-            currency.Balance = static_cast<int>(v->get_int64());
-        if (const auto* v = object->if_contains("VirtualCurrency"); v && v->is_string())
-            currency.VirtualCurrency = std::string(v->get_string());
-    }
-    return currency;
+    return {static_cast<int>(change.BalanceChange), static_cast<int>(change.Balance), change.VirtualCurrency};
 }
 
 ModifyItem ReadModify(const json::value& value)
@@ -141,14 +137,6 @@ ModifyItem ReadModify(const json::value& value)
     return modified;
 }
 
-json::array Texts(const std::vector<std::string>& list)
-{
-    json::array array;
-    for (const auto& text : list)
-        array.emplace_back(text);
-    return array;
-}
-
 std::function<void(const CloudInventoryUtility::Items&)> First(std::function<void(const ItemInstanceData&)> item)
 {
     return [item = std::move(item)](const CloudInventoryUtility::Items& items) {
@@ -161,31 +149,31 @@ std::function<void(const CloudInventoryUtility::Items&)> First(std::function<voi
     };
 }
 
-void MoveCurrency(const char* name, const std::string& code, int amount, std::function<void(const Currency&)> done)
+template <class F> void MoveCurrency(const std::string& code, int amount, std::function<void(const Currency&)> done)
 {
     if (!backend::RequireLogin())
         return;
-    Run(name, json::object{{"Amount", amount}, {"VirtualCurrency", code}},
-        [done = std::move(done)](const json::value& v) {
-            if (done)
-                done(ReadCurrency(v));
-        });
+    Run<F>({amount, code}, [done = std::move(done)](const wire::CurrencyChange& change) {
+        if (done)
+            done(ReadCurrency(change));
+    });
 }
 
 // A sale always answers: a refusal, a script error or an empty result takes the failure path, so the
 // seller's waiting box closes.
-void SellCall(const char* name, json::object parameter, CloudInventoryUtility::SoldCallback onSuccess,
+template <class F>
+void SellCall(const typename F::Arguments& arguments, CloudInventoryUtility::SoldCallback onSuccess,
               CloudInventoryUtility::FailCallback onFail)
 {
-    BackendClient::ExecuteFunction(
-        name, std::move(parameter), true,
-        [onSuccess = std::move(onSuccess), onFail](const ExecuteFunctionResult& result) {
+    backend::Execute<F>(
+        arguments, true,
+        [onSuccess = std::move(onSuccess), onFail](const backend::FunctionAnswer<F>& result) {
             const auto refusals = backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest);
             for (const auto& error : refusals)
                 CloudInventoryUtility::OnError(error);
-            if (result.FunctionResult && !result.Error) {
+            if (result.Result && !result.Error) {
                 if (onSuccess)
-                    onSuccess(ReadSold(*result.FunctionResult));
+                    onSuccess(*result.Result);
                 return;
             }
             if (result.Error && refusals.empty())
@@ -220,9 +208,9 @@ void CloudInventoryUtility::AddItem(const std::vector<std::string>& itemIds, std
 {
     if (!backend::RequireLogin())
         return;
-    Run("AddItem", json::object{{"ItemIds", Texts(itemIds)}}, [itemData = std::move(itemData)](const json::value& v) {
-        auto items = ReadItems(v);
-        spdlog::info("Response: {}", json::serialize(v));
+    Run<wire::AddItem>({itemIds}, [itemData = std::move(itemData)](const std::vector<wire::ItemInstance>& granted) {
+        auto items = ReadItems(granted);
+        spdlog::info("Response: {}", json::serialize(tavorin::protocol::ToJson(granted)));
         LogAdded(items);
         if (itemData)
             itemData(items);
@@ -240,16 +228,16 @@ void CloudInventoryUtility::AddItem(
 {
     if (!backend::RequireLogin())
         return;
-    json::array requests;
+    std::vector<wire::ItemDataEntry> entries;
     for (const auto& [id, data] : items)
-        requests.push_back(json::object{{"ItemId", id}, {"Data", TextObject(data)}});
-    Run("AddItemData", json::object{{"Items", std::move(requests)}},
-        [itemResult = std::move(itemResult)](const json::value& v) {
-            auto granted = ReadItems(v);
-            if (itemResult)
-                itemResult(granted);
-            LogAdded(granted);
-        });
+        entries.push_back({id, TextObject(data)});
+    Run<wire::AddItemData>(wire::AddItemDataArguments::Entries(entries),
+                           [itemResult = std::move(itemResult)](const std::vector<wire::ItemInstance>& instances) {
+                               auto granted = ReadItems(instances);
+                               if (itemResult)
+                                   itemResult(granted);
+                               LogAdded(granted);
+                           });
 }
 
 void CloudInventoryUtility::AddItem(const std::string& ItemId, const std::map<std::string, std::string>& customData,
@@ -263,14 +251,14 @@ void CloudInventoryUtility::ModifyItemAmount(const std::string& itemInstanceId, 
 {
     if (!backend::RequireLogin())
         return;
-    Run("ModifyItem", json::object{{"ItemInstanceId", itemInstanceId}, {"UsesToAdd", quantity}},
-        [itemData = std::move(itemData)](const json::value& v) {
-            auto modified = ReadModify(v);
-            spdlog::info("Update successful: Instance ID {}: Remaining Uses {}", modified.ItemInstanceId,
-                         modified.RemainingUses);
-            if (itemData)
-                itemData(modified);
-        });
+    Run<wire::ModifyItem>({itemInstanceId, quantity},
+                          [itemData = std::move(itemData)](const wire::ModifyItemResult& v) {
+                              ModifyItem modified{v.ItemInstanceId, static_cast<int>(v.RemainingUses)};
+                              spdlog::info("Update successful: Instance ID {}: Remaining Uses {}",
+                                           modified.ItemInstanceId, modified.RemainingUses);
+                              if (itemData)
+                                  itemData(modified);
+                          });
 }
 
 void CloudInventoryUtility::ModifyItemData(const std::string& itemInstanceId,
@@ -279,12 +267,12 @@ void CloudInventoryUtility::ModifyItemData(const std::string& itemInstanceId,
 {
     if (!backend::RequireLogin())
         return;
-    Run("ModifyItemData", json::object{{"ItemInstanceId", itemInstanceId}, {"Data", TextObject(itemData)}},
-        [callBack = std::move(callBack)](const json::value&) {
-            spdlog::info("Update successful");
-            if (callBack)
-                callBack(" ");
-        });
+    Run<wire::ModifyItemData>({itemInstanceId, TextObject(itemData)},
+                              [callBack = std::move(callBack)](const wire::ModifyItemDataResult&) {
+                                  spdlog::info("Update successful");
+                                  if (callBack)
+                                      callBack(" ");
+                              });
 }
 
 void CloudInventoryUtility::RemoveItem(const std::string& itemInstanceId, int quantity,
@@ -309,26 +297,25 @@ void CloudInventoryUtility::RemoveItem(const std::string& itemInstanceId, int qu
 void CloudInventoryUtility::Sell(const std::string& itemInstanceId, int qty, SoldCallback OnSuccess,
                                  FailCallback OnFail)
 {
-    SellCall("Sell", json::object{{"ItemInstanceId", itemInstanceId}, {"Qty", qty}}, std::move(OnSuccess),
-             std::move(OnFail));
+    SellCall<wire::Sell>({itemInstanceId, qty}, std::move(OnSuccess), std::move(OnFail));
 }
 
 void CloudInventoryUtility::MultiSell(const std::vector<std::string>& itemInstanceIds, SoldCallback OnSuccess,
                                       FailCallback OnFail)
 {
-    SellCall("MultiSell", json::object{{"ItemIds", Texts(itemInstanceIds)}}, std::move(OnSuccess), std::move(OnFail));
+    SellCall<wire::MultiSell>({itemInstanceIds}, std::move(OnSuccess), std::move(OnFail));
 }
 
 void CloudInventoryUtility::AddCurrency(const std::string& virtualCurrency, int amount,
                                         std::function<void(const Currency&)> currencyData)
 {
-    MoveCurrency("AddCurrency", virtualCurrency, amount, std::move(currencyData));
+    MoveCurrency<wire::AddCurrency>(virtualCurrency, amount, std::move(currencyData));
 }
 
 void CloudInventoryUtility::RemoveCurrency(const std::string& virtualCurrency, int amount,
                                            std::function<void(const Currency&)> currencyData)
 {
-    MoveCurrency("RemoveCurrency", virtualCurrency, amount, std::move(currencyData));
+    MoveCurrency<wire::RemoveCurrency>(virtualCurrency, amount, std::move(currencyData));
 }
 
 void CloudInventoryUtility::RetrieveCloudInventory(std::function<void(const json::object&)> cloudInventory,

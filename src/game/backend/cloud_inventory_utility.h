@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/backend_client.h"
+#include "protocol/functions/backend.h"
 
 #include <boost/json/object.hpp>
 #include <functional>
@@ -24,6 +25,7 @@ struct ItemInstanceData {
     std::map<std::string, std::string> CustomData;
 
     static ItemInstanceData FromJson(const boost::json::value& value);
+    static ItemInstanceData From(const tavorin::protocol::functions::ItemInstance& instance);
 };
 
 /// The answer of "ModifyItem" and of a consume.

@@ -3,6 +3,7 @@
 #include "engine/flow/machine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/network_methods.h"
@@ -11,6 +12,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/shell/scene_transition.h"
+#include "protocol/functions/backend.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -286,11 +288,11 @@ void InventoryMethods::CheckInventoryPopup(ItemSlot itemSlotType, std::function<
 void InventoryMethods::FetchInventoryHardLimit(std::function<void(const HardLimit&)> OnFinish,
                                                std::function<void(const backend::BackendError&)> OnFail)
 {
-    backend::BackendClient::ExecuteFunction(
-        "FetchInventoryHardLimit", std::nullopt, true,
-        [OnFinish, OnFail](const backend::ExecuteFunctionResult& result) {
-            const auto* object = result.FunctionResult ? result.FunctionResult->if_object() : nullptr;
-            if (result.Error || !object) {
+    using Limits = tavorin::protocol::functions::FetchInventoryHardLimit;
+    backend::Execute<Limits>(
+        std::nullopt, true,
+        [OnFinish, OnFail](const backend::FunctionAnswer<Limits>& result) {
+            if (result.Error || !result.Result) {
                 auto message =
                     result.Error ? result.Error->Message : std::string("FetchInventoryHardLimit returned nothing");
                 spdlog::error("{}", message);
@@ -298,7 +300,8 @@ void InventoryMethods::FetchInventoryHardLimit(std::function<void(const HardLimi
                     OnFail(backend::BackendError::Make(tavorin::protocol::ErrorCode::InvalidRequest, message));
                 return;
             }
-            HardLimit limit{Int(*object, "Material"), Int(*object, "Gear"), Int(*object, "Character")};
+            HardLimit limit{static_cast<int>(result.Result->Material), static_cast<int>(result.Result->Gear),
+                            static_cast<int>(result.Result->Character)};
             if (OnFinish)
                 OnFinish(limit);
         },

@@ -1,9 +1,11 @@
 #include "game/backend/reward_utility.h"
 
+#include "game/backend/backend_calls.h"
 #include "game/backend/function_log_errors.h"
 #include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
 
+#include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -16,6 +18,7 @@ using backend::BackendError;
 using backend::ExecuteFunctionResult;
 using HalvernCore::CloudInventoryUtility::CloudInventoryUtility;
 using tavorin::protocol::ErrorCode;
+namespace wire = tavorin::protocol::functions;
 
 std::string RewardTypeName(RewardType type)
 {
@@ -24,80 +27,36 @@ std::string RewardTypeName(RewardType type)
 
 namespace {
 
-const json::object* Member(const json::value& value, std::string_view key)
+int Int(std::int64_t number)
 {
-    const auto* object = value.if_object();
-    const auto* member = object ? object->if_contains(key) : nullptr;
-    return member ? member->if_object() : nullptr;
+    return static_cast<int>(number);
 }
 
-int Int(const json::object& object, std::string_view key)
-{
-    const auto* value = object.if_contains(key);
-    if (value == nullptr)
-        return 0;
-    if (value->is_int64())
-        return static_cast<int>(value->get_int64());
-    if (value->is_uint64())
-        return static_cast<int>(value->get_uint64());
-    if (value->is_double())
-        return static_cast<int>(value->get_double());
-    return 0;
-}
-
-std::string Text(const json::object& object, std::string_view key)
-{
-    const auto* value = object.if_contains(key);
-    return value && value->is_string() ? std::string(value->get_string()) : std::string();
-}
-
-bool Bool(const json::object& object, std::string_view key)
-{
-    const auto* value = object.if_contains(key);
-    return value && value->is_bool() && value->get_bool();
-}
-
-std::vector<Models::Response::BundleData> ReadItems(const json::object& object)
+template <class Entries> std::vector<Models::Response::BundleData> ReadItems(const Entries& entries)
 {
     std::vector<Models::Response::BundleData> items;
-    if (const auto* list = object.if_contains("Items"); list && list->is_array())
-        for (const auto& entry : list->get_array()) {
-            Models::Response::BundleData item;
-            if (const auto* data = Member(entry, "InstanceData"))
-                item.InstanceData = HalvernCore::Models::Response::ItemInstanceData::FromJson(*data);
-            if (const auto* fields = entry.if_object())
-                item.RandomIndex = Int(*fields, "RandomIndex");
-            items.push_back(std::move(item));
-        }
+    for (const auto& entry : entries)
+        items.push_back(
+            {HalvernCore::Models::Response::ItemInstanceData::From(entry.InstanceData), Int(entry.RandomIndex)});
     return items;
 }
 
-std::map<std::string, int> ReadCurrencies(const json::object& object)
+std::map<std::string, int> ReadCurrencies(const std::map<std::string, std::int64_t>& currencies)
 {
-    std::map<std::string, int> currencies;
-    if (const auto* map = object.if_contains("Currencies"); map && map->is_object())
-        for (const auto& entry : map->get_object())
-            currencies[std::string(entry.key())] = Int(map->get_object(), entry.key());
-    return currencies;
+    std::map<std::string, int> read;
+    for (const auto& [code, amount] : currencies)
+        read[code] = Int(amount);
+    return read;
 }
 
-json::object BundleArgument(std::vector<std::string> itemIds, RewardType rewardType)
+json::object EmptyBundle()
 {
-    json::array ids;
-    for (auto& id : itemIds)
-        ids.emplace_back(std::move(id));
-    json::object emptyBundle{{"Items", json::array{}}, {"Currencies", json::object{}}, {"Experience", 0}};
-    return {{"ItemIds", std::move(ids)},
-            {"BundleResult", std::move(emptyBundle)},
-            {"InstanceData", json::object{}},
-            {"RewardType", RewardTypeName(rewardType)}};
+    return {{"Items", json::array{}}, {"Currencies", json::object{}}, {"Experience", 0}};
 }
 
-/// Runs `name`; `onAnswer` sees every function answer, `onFailed` every failed call.
-void Call(const std::string& name, std::optional<json::value> argument,
-          std::function<void(const ExecuteFunctionResult&)> onAnswer, BackendClient::ErrorCallback onFailed)
+wire::RewardArguments BundleArgument(const std::string& itemId, RewardType rewardType)
 {
-    BackendClient::ExecuteFunction(name, std::move(argument), true, std::move(onAnswer), std::move(onFailed));
+    return {{itemId}, EmptyBundle(), json::object{}, RewardTypeName(rewardType)};
 }
 
 /// The failed-call route most operations share: the hook, then the caller's callback when given.
@@ -124,81 +83,80 @@ void RefuseWithoutResult(const std::string& warning, const RewardUtility::ErrorC
 
 namespace RewardUtility::Models::Response {
 
-AddBundle AddBundle::FromJson(const json::value& value)
+AddBundle AddBundle::From(const wire::GrantedBundle& granted)
 {
     AddBundle bundle;
-    const auto* object = value.if_object();
-    if (object == nullptr)
-        return bundle;
-    bundle.Items = ReadItems(*object);
-    bundle.Currencies = ReadCurrencies(*object);
-    bundle.Experience = Int(*object, "Experience");
-    if (const auto* nested = object->if_contains("LevelRewards"); nested && nested->is_object())
-        bundle.LevelRewards = std::make_shared<AddBundle>(FromJson(*nested));
+    bundle.Items = ReadItems(granted.Items);
+    bundle.Currencies = ReadCurrencies(granted.Currencies);
+    bundle.Experience = Int(granted.Experience);
+    if (granted.LevelRewards)
+        bundle.LevelRewards = std::make_shared<AddBundle>(From(*granted.LevelRewards));
     return bundle;
 }
 
-PreviewReward PreviewReward::FromJson(const json::value& value)
+AddBundle AddBundle::From(const wire::LevelRewardBundle& granted)
 {
-    PreviewReward preview;
-    const auto* object = value.if_object();
-    if (object == nullptr)
-        return preview;
-    preview.Items = ReadItems(*object);
-    preview.Currencies = ReadCurrencies(*object);
-    preview.Experience = Int(*object, "Experience");
-    if (const auto* list = object->if_contains("LevelRewards"); list && list->is_array())
-        for (const auto& entry : list->get_array())
-            if (entry.is_string())
-                preview.LevelRewards.emplace_back(entry.get_string());
-    return preview;
+    AddBundle bundle;
+    bundle.Items = ReadItems(granted.Items);
+    bundle.Currencies = ReadCurrencies(granted.Currencies);
+    bundle.Experience = Int(granted.Experience);
+    return bundle;
+}
+
+PreviewReward PreviewReward::From(const wire::PreviewRewardResult& preview)
+{
+    PreviewReward read;
+    for (const auto& entry : preview.Items) {
+        HalvernCore::Models::Response::ItemInstanceData item;
+        item.ItemId = entry.InstanceData.ItemId;
+        item.ItemInstanceId = entry.InstanceData.ItemInstanceId;
+        item.ItemClass = entry.InstanceData.ItemClass;
+        item.RemainingUses = Int(entry.InstanceData.RemainingUses);
+        item.UsesIncrementedBy = Int(entry.InstanceData.UsesIncrementedBy);
+        for (const auto& data : entry.InstanceData.CustomData)
+            if (data.value().is_string())
+                item.CustomData[std::string(data.key())] = std::string(data.value().get_string());
+        read.Items.push_back({std::move(item), Int(entry.RandomIndex)});
+    }
+    read.Currencies = ReadCurrencies(preview.Currencies);
+    read.Experience = Int(preview.Experience);
+    read.LevelRewards = preview.LevelRewards;
+    return read;
 }
 
 namespace {
 
-DailyRewardData ReadCalendar(const json::object* object)
+DailyRewardData ReadCalendar(const tavorin::protocol::record::Ordered<wire::CalendarCheck>& calendars,
+                             std::string_view calendarId)
 {
     DailyRewardData calendar;
-    if (object == nullptr)
+    const auto found = std::ranges::find(calendars, calendarId, [](const auto& entry) { return entry.first; });
+    if (found == calendars.end())
         return calendar;
-    if (const auto* preview = object->if_contains("Preview"); preview && preview->is_object())
-        for (const auto& day : preview->get_object()) {
-            std::vector<PreviewData> entries;
-            if (day.value().is_array())
-                for (const auto& entry : day.value().get_array())
-                    if (const auto* fields = entry.if_object())
-                        entries.push_back({Text(*fields, "ItemId"), Int(*fields, "Qty")});
-            calendar.Preview.emplace_back(std::string(day.key()), std::move(entries));
-        }
-    if (const auto* rewards = object->if_contains("Rewards"))
-        calendar.Rewards = AddBundle::FromJson(*rewards);
-    calendar.Index = Int(*object, "Index");
-    calendar.Flag = Bool(*object, "Flag");
-    if (const auto* event = object->if_contains("Event"); event && event->is_object()) {
-        calendar.Event.StartTime = Text(event->get_object(), "StartTime");
-        calendar.Event.EndTime = Text(event->get_object(), "EndTime");
-        calendar.Event.IsEventOver = Bool(event->get_object(), "IsEventOver");
+    const auto& check = found->second;
+    for (const auto& [day, rewards] : check.Preview) {
+        std::vector<PreviewData> entries;
+        for (const auto& reward : rewards)
+            entries.push_back({reward.ItemId, Int(reward.Qty)});
+        calendar.Preview.emplace_back(day, std::move(entries));
     }
+    calendar.Rewards = AddBundle::From(check.Rewards);
+    calendar.Index = Int(check.Index);
+    calendar.Flag = check.Flag;
+    calendar.Event = {check.Event.StartTime, check.Event.EndTime, check.Event.IsEventOver};
     return calendar;
 }
 
 } // namespace
 
-RetrieveDailyReward RetrieveDailyReward::FromJson(const json::value& value)
+RetrieveDailyReward RetrieveDailyReward::From(const tavorin::protocol::record::Ordered<wire::CalendarCheck>& calendars)
 {
-    return {ReadCalendar(Member(value, "DR7")), ReadCalendar(Member(value, "DR28"))};
+    return {ReadCalendar(calendars, "DR7"), ReadCalendar(calendars, "DR28")};
 }
 
-ModifyUserVirtualCurrencyResult ModifyUserVirtualCurrencyResult::FromJson(const json::value& value)
+ModifyUserVirtualCurrencyResult ModifyUserVirtualCurrencyResult::From(const wire::PlayerCurrencyChange& change)
 {
-    ModifyUserVirtualCurrencyResult change;
-    if (const auto* object = value.if_object()) {
-        change.PlayerId = Text(*object, "PlayerId");
-        change.VirtualCurrency = Text(*object, "VirtualCurrency");
-        change.BalanceChange = Int(*object, "BalanceChange");
-        change.Balance = Int(*object, "Balance");
-    }
-    return change;
+    return {change.PlayerId, change.VirtualCurrency, Int(change.BalanceChange), Int(change.Balance)};
 }
 
 } // namespace RewardUtility::Models::Response
@@ -210,11 +168,11 @@ using namespace Models::Response;
 void RewardUtility::GrantReward(const std::string& itemId, RewardType rewardType, BundleCallback OnResult,
                                 ErrorCallback OnError)
 {
-    Call(
-        "GrantReward", BundleArgument({itemId}, rewardType),
-        [OnResult = std::move(OnResult)](const ExecuteFunctionResult& result) {
-            if (result.FunctionResult)
-                OnResult(AddBundle::FromJson(*result.FunctionResult));
+    backend::Execute<wire::GrantReward>(
+        BundleArgument(itemId, rewardType), true,
+        [OnResult = std::move(OnResult)](const backend::FunctionAnswer<wire::GrantReward>& result) {
+            if (result.Result)
+                OnResult(AddBundle::From(*result.Result));
         },
         HookThen(std::move(OnError)));
 }
@@ -227,11 +185,11 @@ void RewardUtility::GrantReward(RewardType rewardType, BundleCallback OnResult)
 void RewardUtility::PreviewReward(const std::string& itemId, RewardType rewardType,
                                   std::function<void(const Models::Response::PreviewReward&)> OnResult)
 {
-    Call(
-        "PreviewReward", BundleArgument({itemId}, rewardType),
-        [OnResult = std::move(OnResult)](const ExecuteFunctionResult& result) {
-            if (result.FunctionResult)
-                OnResult(Models::Response::PreviewReward::FromJson(*result.FunctionResult));
+    backend::Execute<wire::PreviewReward>(
+        BundleArgument(itemId, rewardType), true,
+        [OnResult = std::move(OnResult)](const backend::FunctionAnswer<wire::PreviewReward>& result) {
+            if (result.Result)
+                OnResult(Models::Response::PreviewReward::From(*result.Result));
         },
         CloudInventoryUtility::OnError);
 }
@@ -253,12 +211,12 @@ void RewardUtility::GrantPreviewReward(RewardType rewardType, BundleCallback OnR
         };
     else
         onFailed = [](const BackendError&) {};
-    Call(
-        "GrantPreviewReward", BundleArgument({}, rewardType),
+    backend::Execute<wire::GrantPreviewReward>(
+        {json::array{}, EmptyBundle(), json::object{}, RewardTypeName(rewardType)}, true,
         [OnResult = std::move(OnResult), OnEmpty = std::move(OnEmpty),
-         OnError = std::move(OnError)](const ExecuteFunctionResult& result) {
-            if (result.FunctionResult) {
-                OnResult(AddBundle::FromJson(*result.FunctionResult));
+         OnError = std::move(OnError)](const backend::FunctionAnswer<wire::GrantPreviewReward>& result) {
+            if (result.Result) {
+                OnResult(AddBundle::From(*result.Result));
             } else {
                 spdlog::warn("Attempting to claim an empty reward");
                 OnEmpty("null");
@@ -276,11 +234,11 @@ void RewardUtility::GrantPreviewReward(RewardType rewardType, BundleCallback OnR
 void RewardUtility::CheckDailyRewards(std::function<void(const Models::Response::RetrieveDailyReward&)> OnResult,
                                       ErrorCallback OnFail)
 {
-    Call(
-        "CheckDailyRewardDataIndex", std::nullopt,
-        [OnResult = std::move(OnResult)](const ExecuteFunctionResult& result) {
-            if (result.FunctionResult && OnResult)
-                OnResult(RetrieveDailyReward::FromJson(*result.FunctionResult));
+    backend::Execute<wire::CheckDailyRewardDataIndex>(
+        std::nullopt, true,
+        [OnResult = std::move(OnResult)](const backend::FunctionAnswer<wire::CheckDailyRewardDataIndex>& result) {
+            if (result.Result && OnResult)
+                OnResult(RetrieveDailyReward::From(*result.Result));
             if (result.Error)
                 CloudInventoryUtility::OnInternalError(result);
         },
@@ -289,11 +247,11 @@ void RewardUtility::CheckDailyRewards(std::function<void(const Models::Response:
 
 void RewardUtility::CheckRegionReward(const std::string& regionIdKey, BundleCallback OnResult, ErrorCallback OnFail)
 {
-    Call(
-        "CheckRegionReward", json::object{{"RegionIDKey", regionIdKey}},
-        [OnResult = std::move(OnResult), OnFail](const ExecuteFunctionResult& result) {
-            if (result.FunctionResult)
-                OnResult(AddBundle::FromJson(*result.FunctionResult));
+    backend::Execute<wire::CheckRegionReward>(
+        {regionIdKey}, true,
+        [OnResult = std::move(OnResult), OnFail](const backend::FunctionAnswer<wire::CheckRegionReward>& result) {
+            if (result.Result)
+                OnResult(AddBundle::From(*result.Result));
             else
                 RefuseWithoutResult("WARNING: You are trying to access a region reward without the proper "
                                     "requirements met",
@@ -306,11 +264,11 @@ void RewardUtility::CheckRegionReward(const std::string& regionIdKey, BundleCall
 
 void RewardUtility::CheckRevive(CurrencyCallback OnResult, ErrorCallback OnFail)
 {
-    Call(
-        "CheckRevive", std::nullopt,
-        [OnResult = std::move(OnResult), OnFail](const ExecuteFunctionResult& result) {
-            if (result.FunctionResult)
-                OnResult(ModifyUserVirtualCurrencyResult::FromJson(*result.FunctionResult));
+    backend::Execute<wire::CheckRevive>(
+        std::nullopt, true,
+        [OnResult = std::move(OnResult), OnFail](const backend::FunctionAnswer<wire::CheckRevive>& result) {
+            if (result.Result)
+                OnResult(ModifyUserVirtualCurrencyResult::From(*result.Result));
             else
                 RefuseWithoutResult("WARNING: You are trying to revive with insufficient funds", OnFail);
             if (result.Error)
@@ -324,11 +282,12 @@ void RewardUtility::ClaimCodexReward(const std::string& itemId, int tier, Curren
 {
     if (!backend::RequireLogin())
         return;
-    Call(
-        "ClaimCodexReward", json::object{{"ItemId", itemId}, {"Tier", tier}},
-        [OnSuccess = std::move(OnSuccess), OnFail = std::move(OnFail)](const ExecuteFunctionResult& result) {
-            if (result.FunctionResult)
-                OnSuccess(ModifyUserVirtualCurrencyResult::FromJson(*result.FunctionResult));
+    backend::Execute<wire::ClaimCodexReward>(
+        {itemId, tier}, true,
+        [OnSuccess = std::move(OnSuccess),
+         OnFail = std::move(OnFail)](const backend::FunctionAnswer<wire::ClaimCodexReward>& result) {
+            if (result.Result)
+                OnSuccess(ModifyUserVirtualCurrencyResult::From(*result.Result));
             for (const auto& error : backend::ErrorLogLines(result, ErrorCode::InvalidRequest))
                 OnFail(error);
         },

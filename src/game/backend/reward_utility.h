@@ -3,6 +3,9 @@
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/text_map.h"
+#include "protocol/functions/backend.h"
+#include "protocol/functions/live.h"
+#include "protocol/record.h"
 
 #include <boost/describe/enum.hpp>
 #include <boost/json/value.hpp>
@@ -38,7 +41,8 @@ struct AddBundle {
     int Experience = 0;
     std::shared_ptr<AddBundle> LevelRewards;
 
-    static AddBundle FromJson(const boost::json::value& value);
+    static AddBundle From(const tavorin::protocol::functions::GrantedBundle& granted);
+    static AddBundle From(const tavorin::protocol::functions::LevelRewardBundle& granted);
 };
 
 /// What a reward will grant; nothing is granted yet.
@@ -48,7 +52,7 @@ struct PreviewReward {
     int Experience = 0;
     std::vector<std::string> LevelRewards;
 
-    static PreviewReward FromJson(const boost::json::value& value);
+    static PreviewReward From(const tavorin::protocol::functions::PreviewRewardResult& preview);
 };
 
 } // namespace RewardUtility::Models::Response
@@ -87,7 +91,8 @@ struct RetrieveDailyReward {
     DailyRewardData DR7;
     DailyRewardData DR28;
 
-    static RetrieveDailyReward FromJson(const boost::json::value& value);
+    static RetrieveDailyReward
+    From(const tavorin::protocol::record::Ordered<tavorin::protocol::functions::CalendarCheck>& calendars);
 };
 
 /// The backend's record of one currency change.
@@ -97,7 +102,7 @@ struct ModifyUserVirtualCurrencyResult {
     int BalanceChange = 0;
     int Balance = 0;
 
-    static ModifyUserVirtualCurrencyResult FromJson(const boost::json::value& value);
+    static ModifyUserVirtualCurrencyResult From(const tavorin::protocol::functions::PlayerCurrencyChange& change);
 };
 
 } // namespace RewardUtility::Models::Response

@@ -1,8 +1,10 @@
 #include "game/backend/upgrade_utilities.h"
 
+#include "game/backend/backend_calls.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/function_log_errors.h"
 #include "game/backend/network_methods.h"
+#include "protocol/functions/heroes.h"
 
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
@@ -18,49 +20,33 @@ using tavorin::protocol::ErrorCode;
 
 namespace {
 
-int Int(const json::value& value, std::string_view key)
+namespace wire = tavorin::protocol::functions;
+
+int Int(std::int64_t number)
 {
-    const auto* object = value.if_object();
-    const auto* member = object ? object->if_contains(key) : nullptr;
-    if (member == nullptr)
-        return 0;
-    if (member->is_int64())
-        return static_cast<int>(member->get_int64());
-    if (member->is_uint64())
-        return static_cast<int>(member->get_uint64());
-    if (member->is_double())
-        return static_cast<int>(member->get_double());
-    return 0;
+    return static_cast<int>(number);
 }
 
-std::string Text(const json::value& value, std::string_view key)
+wire::UpgradeArguments Argument(const std::string& itemInstanceId, const Requirements& requirements)
 {
-    const auto* object = value.if_object();
-    const auto* member = object ? object->if_contains(key) : nullptr;
-    return member && member->is_string() ? std::string(member->get_string()) : std::string();
-}
-
-json::object Argument(const std::string& itemInstanceId, const Requirements& requirements)
-{
-    json::object spent;
+    std::map<std::string, std::int64_t> spent;
     for (const auto& [stack, count] : requirements)
         spent[stack] = count;
-    return {{"ItemInstanceId", itemInstanceId}, {"Requirements", std::move(spent)}};
+    return {itemInstanceId, std::move(spent)};
 }
 
 /// The upgrade form: the result to OnSuccess, then each refusal line to OnFail; a call without result or
 /// refusal, and a failed call (after the network routing), to OnFail.
-template <typename Model>
-void Upgrade(const std::string& name, std::optional<json::value> argument,
-             std::function<Model(const json::value&)> read, std::function<void(const Model&)> OnSuccess,
-             FailCallback OnFail)
+template <class F, typename Model, typename Arguments>
+void Upgrade(const Arguments& argument, std::function<Model(const typename F::Result&)> read,
+             std::function<void(const Model&)> OnSuccess, FailCallback OnFail)
 {
-    BackendClient::ExecuteFunction(
-        name, std::move(argument), true,
-        [read = std::move(read), OnSuccess = std::move(OnSuccess), OnFail](const ExecuteFunctionResult& result) {
+    backend::Execute<F>(
+        argument, true,
+        [read = std::move(read), OnSuccess = std::move(OnSuccess), OnFail](const backend::FunctionAnswer<F>& result) {
             const auto refusals = backend::ErrorLogLines(result, ErrorCode::InvalidRequest);
-            if (result.FunctionResult)
-                OnSuccess(read(*result.FunctionResult));
+            if (result.Result)
+                OnSuccess(read(*result.Result));
             else if (refusals.empty() && OnFail)
                 OnFail(BackendError::Make(ErrorCode::InvalidRequest, "The server gave no answer."));
             if (OnFail)
@@ -86,10 +72,10 @@ using namespace UpgradeUtility;
 void PowerUpUtility::PowerUp(const std::string& itemInstanceId, const Requirements& requirements,
                              std::function<void(const Models::Result::PowerUp&)> OnSuccess, FailCallback OnFail)
 {
-    Upgrade<Models::Result::PowerUp>(
-        "Powerup", Argument(itemInstanceId, requirements),
-        [](const json::value& v) {
-            return Models::Result::PowerUp{Int(v, "BoostIndex"), Int(v, "Cost"), Int(v, "Exp")};
+    Upgrade<wire::Powerup, Models::Result::PowerUp>(
+        Argument(itemInstanceId, requirements),
+        [](const wire::PowerupResult& v) {
+            return Models::Result::PowerUp{Int(v.BoostIndex), Int(v.Cost), Int(v.Exp)};
         },
         std::move(OnSuccess), std::move(OnFail));
 }
@@ -97,10 +83,10 @@ void PowerUpUtility::PowerUp(const std::string& itemInstanceId, const Requiremen
 void PowerUpUtility::RollBoost(Models::Request::BoostType boostType,
                                std::function<void(const Models::Result::RollBoost&)> OnSuccess, FailCallback OnFail)
 {
-    Upgrade<Models::Result::RollBoost>(
-        "RollBoost", json::object{{"Type", boost::describe::enum_to_string(boostType, "Normal")}},
-        [](const json::value& v) {
-            return Models::Result::RollBoost{Int(v, "BoostIndex"), Int(v, "Exp")};
+    Upgrade<wire::RollBoost, Models::Result::RollBoost>(
+        wire::RollBoostArguments{boost::describe::enum_to_string(boostType, "Normal")},
+        [](const wire::RollBoostResult& v) {
+            return Models::Result::RollBoost{Int(v.BoostIndex), Int(v.Exp)};
         },
         std::move(OnSuccess), std::move(OnFail));
 }
@@ -108,13 +94,14 @@ void PowerUpUtility::RollBoost(Models::Request::BoostType boostType,
 void PowerUpUtility::ClaimBoost(std::function<void(const Models::Result::ClaimBoost&)> OnSuccess, FailCallback OnFail,
                                 const std::string& itemInstanceId)
 {
-    std::optional<json::value> argument;
-    if (!itemInstanceId.empty())
-        argument = json::object{{"ItemInstanceId", itemInstanceId}};
-    Upgrade<Models::Result::ClaimBoost>(
-        "ClaimBoost", std::move(argument),
-        [](const json::value& v) { return Models::Result::ClaimBoost{Int(v, "Exp")}; }, std::move(OnSuccess),
-        std::move(OnFail));
+    auto read = [](const wire::ExperienceResult& v) { return Models::Result::ClaimBoost{Int(v.Exp)}; };
+    // Without an item the function goes with no arguments at all.
+    if (itemInstanceId.empty())
+        Upgrade<wire::ClaimBoost, Models::Result::ClaimBoost>(std::nullopt, read, std::move(OnSuccess),
+                                                              std::move(OnFail));
+    else
+        Upgrade<wire::ClaimBoost, Models::Result::ClaimBoost>(wire::ClaimBoostArguments{itemInstanceId}, read,
+                                                              std::move(OnSuccess), std::move(OnFail));
 }
 
 } // namespace Feature::PowerUpUtility
@@ -125,9 +112,11 @@ void RankUpUtility::RankUp(const std::string& itemInstanceId, const UpgradeUtili
                            std::function<void(const Models::Result::RankUp&)> OnSuccess,
                            UpgradeUtility::FailCallback OnFail)
 {
-    UpgradeUtility::Upgrade<Models::Result::RankUp>(
-        "RankUp", UpgradeUtility::Argument(itemInstanceId, requirements),
-        [](const UpgradeUtility::json::value& v) { return Models::Result::RankUp{UpgradeUtility::Int(v, "Exp")}; },
+    UpgradeUtility::Upgrade<UpgradeUtility::wire::RankUp, Models::Result::RankUp>(
+        UpgradeUtility::Argument(itemInstanceId, requirements),
+        [](const UpgradeUtility::wire::ExperienceResult& v) {
+            return Models::Result::RankUp{UpgradeUtility::Int(v.Exp)};
+        },
         std::move(OnSuccess), std::move(OnFail));
 }
 
@@ -139,11 +128,9 @@ void AwakenUtility::Awaken(const std::string& itemInstanceId, const UpgradeUtili
                            std::function<void(const Models::Result::Awaken&)> OnSuccess,
                            UpgradeUtility::FailCallback OnFail)
 {
-    UpgradeUtility::Upgrade<Models::Result::Awaken>(
-        "Awaken", UpgradeUtility::Argument(itemInstanceId, requirements),
-        [](const UpgradeUtility::json::value& v) {
-            return Models::Result::Awaken{UpgradeUtility::Text(v, "AwakenKey")};
-        },
+    UpgradeUtility::Upgrade<UpgradeUtility::wire::Awaken, Models::Result::Awaken>(
+        UpgradeUtility::Argument(itemInstanceId, requirements),
+        [](const UpgradeUtility::wire::AwakenResult& v) { return Models::Result::Awaken{v.AwakenKey}; },
         std::move(OnSuccess), std::move(OnFail));
 }
 
@@ -212,11 +199,12 @@ void SelectorUtility::UseSelectorTicket(const std::string& ticketId, const std::
                                         std::function<void(const ItemInstanceData&)> OnSuccess,
                                         UpgradeUtility::FailCallback OnFail)
 {
-    backend::BackendClient::ExecuteFunction(
-        "ConsumeSelectorTicket", json::object{{"TicketId", ticketId}, {"SelectedItemId", selectedItemId}}, true,
-        [OnSuccess = std::move(OnSuccess), OnFail](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult)
-                OnSuccess(ItemInstanceData::FromJson(*result.FunctionResult));
+    using Ticket = tavorin::protocol::functions::ConsumeSelectorTicket;
+    backend::Execute<Ticket>(
+        {ticketId, selectedItemId}, true,
+        [OnSuccess = std::move(OnSuccess), OnFail](const backend::FunctionAnswer<Ticket>& result) {
+            if (result.Result)
+                OnSuccess(ItemInstanceData::From(*result.Result));
             for (const auto& error : backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest))
                 OnFail(error);
         },
@@ -234,17 +222,18 @@ using HalvernCore::Models::Response::ItemInstanceData;
 namespace {
 
 // A refusal or an answer without a result takes the failure path too, so a waiting box always closes.
-void Convert(const std::string& name, const std::string& itemInstanceId,
-             std::function<void(const json::value&)> onValue, Feature::UpgradeUtility::FailCallback OnFail)
+template <class F>
+void Convert(const std::string& itemInstanceId, std::function<void(const typename F::Result&)> onValue,
+             Feature::UpgradeUtility::FailCallback OnFail)
 {
-    backend::BackendClient::ExecuteFunction(
-        name, json::object{{"InstanceId", itemInstanceId}}, true,
-        [onValue = std::move(onValue), OnFail](const backend::ExecuteFunctionResult& result) {
+    backend::Execute<F>(
+        {itemInstanceId}, true,
+        [onValue = std::move(onValue), OnFail](const backend::FunctionAnswer<F>& result) {
             const auto refusals = backend::ErrorLogLines(result, tavorin::protocol::ErrorCode::InvalidRequest);
             for (const auto& error : refusals)
                 CloudInventoryUtility::OnError(error);
-            if (result.FunctionResult) {
-                onValue(*result.FunctionResult);
+            if (result.Result) {
+                onValue(*result.Result);
                 return;
             }
             // A refusal or an empty answer takes the failure path, so the waiting screen closes its box.
@@ -266,13 +255,12 @@ void ConvertUtility::ConvertToFragments(const std::string& itemInstanceId,
                                         std::function<void(const std::vector<ItemInstanceData>&)> OnResult,
                                         Feature::UpgradeUtility::FailCallback OnFail)
 {
-    Convert(
-        "ConvertToFragments", itemInstanceId,
-        [OnResult = std::move(OnResult)](const json::value& value) {
+    Convert<tavorin::protocol::functions::ConvertToFragments>(
+        itemInstanceId,
+        [OnResult = std::move(OnResult)](const std::vector<tavorin::protocol::functions::ItemInstance>& granted) {
             std::vector<ItemInstanceData> items;
-            if (const auto* list = value.if_array())
-                for (const auto& entry : *list)
-                    items.push_back(ItemInstanceData::FromJson(entry));
+            for (const auto& entry : granted)
+                items.push_back(ItemInstanceData::From(entry));
             OnResult(items);
         },
         std::move(OnFail));
@@ -282,11 +270,11 @@ void ConvertUtility::ConvertToCharacter(const std::string& itemInstanceId,
                                         std::function<void(const ItemInstanceData&)> OnResult,
                                         Feature::UpgradeUtility::FailCallback OnFail)
 {
-    Convert(
-        "ConvertToHeroes", itemInstanceId,
-        [OnResult = std::move(OnResult)](const json::value& value) {
-            spdlog::info("Result{}", json::serialize(value));
-            OnResult(ItemInstanceData::FromJson(value));
+    Convert<tavorin::protocol::functions::ConvertToHeroes>(
+        itemInstanceId,
+        [OnResult = std::move(OnResult)](const tavorin::protocol::functions::ItemInstance& hero) {
+            spdlog::info("Result{}", json::serialize(tavorin::protocol::ToJson(hero)));
+            OnResult(ItemInstanceData::From(hero));
         },
         std::move(OnFail));
 }

@@ -7,6 +7,7 @@
 #include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
 #include "game/store/server_purchase_results.h"
+#include "protocol/functions/backend.h"
 #include "protocol/functions/store.h"
 
 #include <algorithm>
@@ -113,12 +114,12 @@ void PlayFabStore::PurchaseInventorySlot(HalvernCore::Models::Request::LimitType
                                          std::function<void(const ItemInstanceData&)> OnSuccess,
                                          std::function<void(const backend::BackendError&)> OnFail)
 {
-    const char* name = boost::describe::enum_to_string(type, "Material");
-    backend::BackendClient::ExecuteFunction(
-        "PurchaseInventorySlot", boost::json::object{{"LimitType", name}}, true,
-        [OnSuccess, OnFail](const backend::ExecuteFunctionResult& result) {
-            if (result.FunctionResult) {
-                const auto item = ItemInstanceData::FromJson(*result.FunctionResult);
+    using Slot = tavorin::protocol::functions::PurchaseInventorySlot;
+    backend::Execute<Slot>(
+        {boost::describe::enum_to_string(type, "Material")}, true,
+        [OnSuccess, OnFail](const backend::FunctionAnswer<Slot>& result) {
+            if (result.Result) {
+                const auto item = ItemInstanceData::From(*result.Result);
                 SendPurchaseEvent("SHOP_PURCHASED_VC_" + Upper(item.ItemId));
                 if (OnSuccess)
                     OnSuccess(item);

@@ -42,6 +42,17 @@ const std::string& Limit(std::string_view name, const std::string& text, std::si
     return text;
 }
 
+const std::vector<std::string>& Limit(std::string_view name, const std::vector<std::string>& texts,
+                                      std::size_t maxCount)
+{
+    if (texts.size() > maxCount)
+        Bad(name, fmt::format("holds more than {} entries", maxCount));
+    for (const auto& text : texts)
+        if (text.size() > 256)
+            Bad(name, "must be a list of short texts");
+    return texts;
+}
+
 std::int64_t Range(std::string_view name, std::int64_t number, std::int64_t low, std::int64_t high)
 {
     if (number < low || number > high)

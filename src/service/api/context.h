@@ -14,6 +14,8 @@
 #include <boost/json/object.hpp>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tavorin::service {
 
@@ -60,7 +62,11 @@ std::vector<std::string> TextList(const boost::json::object& arguments, std::str
 const boost::json::object& Object(const boost::json::object& arguments, std::string_view name);
 /// Refuses a text read from an argument record that is longer than `maxLength`.
 const std::string& Limit(std::string_view name, const std::string& text, std::size_t maxLength = 256);
-/// Refuses a number read from an argument record that lies outside [low, high].
+/// Refuses a list of texts read from an argument record that holds more than `maxCount` entries or a text
+/// longer than 256 characters, as TextList does.
+const std::vector<std::string>& Limit(std::string_view name, const std::vector<std::string>& texts,
+                                      std::size_t maxCount);
+/// Refuses a number read from an argument record that lies outside [low, high], as Integer does.
 std::int64_t Range(std::string_view name, std::int64_t number, std::int64_t low, std::int64_t high);
 } // namespace args
 

@@ -17,7 +17,10 @@
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/hero_equipment_panels.h"
+#include "protocol/functions/backend.h"
+#include "protocol/functions/shell.h"
 #include "heroes_fixture.h"
+#include "protocol/functions/backend.h"
 #include "protocol/functions/shell.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/hero_panel_scenes.h"
@@ -42,11 +45,12 @@ struct Equipment : heroes_testing::HeroesTest {
         scenes::RegisterHeroPanelScenes();
         OpenCanvas("EquipTest");
         ASSERT_NO_FATAL_FAILURE(SignIn("equipment-player"));
-        const boost::json::object blade{{"ItemId", "Weapon_IronBlade"},
-                                        {"Data", {{"xpTotalKey", "0"}, {"awakenKey", "0"}}}};
+        using tavorin::protocol::functions::AddItemData;
+        using tavorin::protocol::functions::AddItemDataArguments;
+        const tavorin::protocol::functions::ItemDataEntry blade{
+            "Weapon_IronBlade", boost::json::object{{"xpTotalKey", "0"}, {"awakenKey", "0"}}};
         backend::Execute<tavorin::protocol::functions::GrantInitialItems>({}, false, {}, {});
-        backend::BackendClient::ExecuteFunction("AddItemData", boost::json::object{{"Items", {blade, blade}}}, false,
-                                                {}, {});
+        backend::Execute<AddItemData>(AddItemDataArguments::Entries({blade, blade}), false, {}, {});
         ASSERT_TRUE(Pump());
         canvas->Add<CloudInventoryController>().RetrieveCloudInventory();
         ASSERT_TRUE(Run([] { return Account().inventorySaveData.ownedEquipables.ownedEquipables.size() == 2; }));

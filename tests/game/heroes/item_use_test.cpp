@@ -7,6 +7,7 @@
 #include "game/data/save/saveable_currency_data.h"
 #include "game/heroes/inventory_cards_manager.h"
 #include "heroes_fixture.h"
+#include "protocol/functions/backend.h"
 #include "protocol/functions/shell.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
@@ -39,10 +40,9 @@ struct ItemUse : heroes_testing::HeroesTest {
     /// Grants on the backend, then takes the account's materials and balances from it, as a sync does.
     void Grant(const char* itemId, int count)
     {
-        boost::json::array ids;
-        for (int i = 0; i < count; ++i)
-            ids.emplace_back(itemId);
-        Call("AddItem", {{"ItemIds", ids}});
+        backend::Execute<tavorin::protocol::functions::AddItem>(
+            {std::vector<std::string>(static_cast<std::size_t>(count), itemId)}, false, {}, {});
+        ASSERT_TRUE(Pump());
         bool synced = false;
         Brelvik::Tavorin::InventoryMethods::SyncMaterials([&synced] { synced = true; });
         ASSERT_TRUE(Pump([&synced] { return synced; }));

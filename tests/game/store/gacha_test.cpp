@@ -3,6 +3,7 @@
 #include "game/backend/playfab_session_core.h"
 #include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
+#include "protocol/functions/backend.h"
 #include "protocol/functions/shell.h"
 #include "service/storage/database.h"
 #include "service/storage/events.h"
@@ -52,6 +53,11 @@ struct ServerPurchasesClient : StoreFixture {
         backend::BackendClient::ExecuteFunction(function, boost::json::value(std::move(parameter)), false, {}, {});
         ASSERT_TRUE(Frames());
     }
+    void AddItem(const std::string& itemId)
+    {
+        backend::Execute<tavorin::protocol::functions::AddItem>({{itemId}}, false, {}, {});
+        ASSERT_TRUE(Frames());
+    }
     void ListenToBulk()
     {
         PlayFabStore::OnBulkPurchaseSuccess().Add(&listener, [this](const Result::BulkPurchase& bought) {
@@ -69,7 +75,7 @@ struct ServerPurchasesClient : StoreFixture {
 
 TEST_F(ServerPurchasesClient, ATicketPullRaisesTheResultBeforeTheItemAndIsSentAsATicketPurchase)
 {
-    Call("AddItem", {{"ItemIds", {"Ticket_Hero_Recruit"}}});
+    AddItem("Ticket_Hero_Recruit");
     PlayFabStore::PurchaseGacha("Ticket_Hero_Recruit", PurchaseType::Ticket);
     ASSERT_TRUE(Frames());
     EXPECT_EQ(heard, (std::vector<std::string>{"pack 1", "item Ticket_Hero_Recruit"}));
@@ -127,7 +133,7 @@ TEST_F(ServerPurchasesClient, AnEnergyRefillReportsTheGemsSpentAndTheEnergyAdded
 
 TEST_F(ServerPurchasesClient, AContainerOpensForTheListenersOfTheCallAndNeedsALogin)
 {
-    Call("AddItem", {{"ItemIds", {"Container_SupplyCrate"}}});
+    AddItem("Container_SupplyCrate");
     GachaManager::OpenContainer("Container_SupplyCrate");
     engine::Trackable late;
     bool lateHeard = false;

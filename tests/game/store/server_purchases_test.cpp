@@ -1,6 +1,7 @@
 #include "game/backend/backend_calls.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/store/playfab_store.h"
+#include "protocol/functions/backend.h"
 #include "protocol/functions/shell.h"
 #include "store_fixture.h"
 
@@ -52,8 +53,7 @@ TEST_F(SlotPurchase, ABoughtSlotComesBackAsTheNewLimitAndARefusalReachesBothFail
     EXPECT_EQ(bought.item->RemainingUses, 55);
     EXPECT_EQ(bought.item->UsesIncrementedBy, 5);
 
-    backend::BackendClient::ExecuteFunction(
-        "RemoveCurrency", boost::json::object{{"VirtualCurrency", "GM"}, {"Amount", 85}}, false, {}, {});
+    backend::Execute<tavorin::protocol::functions::RemoveCurrency>({85, "GM"}, false, {}, {});
     ASSERT_TRUE(Frames());
     const auto refused = Buy(LimitType::Character);
     EXPECT_FALSE(refused.item);

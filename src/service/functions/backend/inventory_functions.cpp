@@ -1,5 +1,6 @@
 #include "service/economy/ledger.h"
 #include "service/functions/backend/functions.h"
+#include "service/functions/made_record.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -13,55 +14,51 @@ using protocol::ErrorCode;
 namespace {
 
 // The server trusts the game in these: any valid code and positive amount is moved.
-Result Move(Context& context, const json::object& arguments, int sign)
+wire::CurrencyChange Move(Context& context, const wire::CurrencyArguments& arguments, int sign)
 {
-    auto code = args::Text(arguments, "VirtualCurrency", 2);
-    auto amount = args::Integer(arguments, "Amount", 1, 2147483647);
+    const auto& code = args::Limit("VirtualCurrency", arguments.VirtualCurrency, 2);
+    auto amount = args::Range("Amount", arguments.Amount, 1, 2147483647);
     auto balance = Ledger(context).Change(code, sign * amount);
-    return json::object{{"VirtualCurrency", code}, {"BalanceChange", sign * amount}, {"Balance", balance}};
+    return {code, sign * amount, balance};
 }
 
 } // namespace
 
-Result AddCurrency(Context& context, const json::object& arguments)
+std::optional<wire::CurrencyChange> AddCurrency(Context& context, const wire::CurrencyArguments& arguments)
 {
     return Move(context, arguments, 1);
 }
 
-Result RemoveCurrency(Context& context, const json::object& arguments)
+std::optional<wire::CurrencyChange> RemoveCurrency(Context& context, const wire::CurrencyArguments& arguments)
 {
     return Move(context, arguments, -1);
 }
 
-Result AddItem(Context& context, const json::object& arguments)
+std::optional<std::vector<wire::ItemInstance>> AddItem(Context& context, const wire::AddItemArguments& arguments)
 {
-    auto ids = args::TextList(arguments, "ItemIds", 50);
+    const auto& ids = args::Limit("ItemIds", arguments.ItemIds, 50);
     Ledger ledger(context);
-    json::array granted;
+    std::vector<wire::ItemInstance> granted;
     for (const auto& id : ids) {
-        auto instance = ledger.GrantItem(id, 1, {});
-        instance["Result"] = true;
+        auto instance = MadeRecord<wire::ItemInstance>(ledger.GrantItem(id, 1, {}));
+        instance.Result = true;
         granted.push_back(std::move(instance));
     }
     return granted;
 }
 
-} // namespace tavorin::service::functions
-
-namespace tavorin::service::functions {
-
 // The ceilings that no slot purchase passes.
-Result FetchInventoryHardLimit(Context& context, const boost::json::object&)
+std::optional<wire::InventoryHardLimits> FetchInventoryHardLimit(Context& context, const protocol::Nothing&)
 {
     const auto& limits = context.content.inventoryHardLimits;
-    return boost::json::object{
-        {"Material", limits.at("Material")}, {"Gear", limits.at("Gear")}, {"Character", limits.at("Character")}};
+    return wire::InventoryHardLimits{limits.at("Material"), limits.at("Gear"), limits.at("Character")};
 }
 
 // Raises one inventory's cap by the configured slots for the configured price, never past its hard limit.
-Result PurchaseInventorySlot(Context& context, const boost::json::object& arguments)
+std::optional<wire::ItemInstance> PurchaseInventorySlot(Context& context,
+                                                        const wire::PurchaseInventorySlotArguments& arguments)
 {
-    const auto type = args::Text(arguments, "LimitType", 16);
+    const auto& type = args::Limit("LimitType", arguments.LimitType, 16);
     const auto hard = context.content.inventoryHardLimits.find(type);
     if (hard == context.content.inventoryHardLimits.end())
         Refuse(ErrorCode::InvalidArguments, "LimitType must be Material, Gear or Character.");
@@ -75,7 +72,7 @@ Result PurchaseInventorySlot(Context& context, const boost::json::object& argume
     if (ledger.Balance(purchase.currency) < purchase.price)
         Refuse(ErrorCode::InsufficientFunds, fmt::format("You need {} gems to expand your inventory.", purchase.price));
     ledger.Change(purchase.currency, -purchase.price);
-    return ledger.GrantItem(itemId, std::min(purchase.slots, hard->second - owned), {});
+    return MadeRecord<wire::ItemInstance>(ledger.GrantItem(itemId, std::min(purchase.slots, hard->second - owned), {}));
 }
 
 } // namespace tavorin::service::functions

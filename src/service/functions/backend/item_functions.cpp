@@ -1,5 +1,7 @@
+#include "service/api/call_table.h"
 #include "service/economy/ledger.h"
 #include "service/functions/backend/functions.h"
+#include "service/functions/made_record.h"
 
 #include <boost/json.hpp>
 
@@ -14,13 +16,11 @@ constexpr std::int64_t maxUses = 2147483647;
 constexpr std::size_t maxDataKeys = 50;
 constexpr std::size_t maxDataValue = 10000;
 constexpr std::size_t maxCustomKeys = 100;
+constexpr std::size_t maxEntries = 50;
 
 /// The "Data" argument: short keys to texts, as custom data holds them.
-json::object TextData(const json::object& arguments, bool required)
+const json::object& TextData(const json::object& data)
 {
-    if (!required && !arguments.contains("Data"))
-        return {};
-    const auto& data = args::Object(arguments, "Data");
     if (data.size() > maxDataKeys)
         Refuse(ErrorCode::InvalidArguments, fmt::format("argument Data holds more than {} keys", maxDataKeys));
     for (const auto& entry : data)
@@ -30,22 +30,35 @@ json::object TextData(const json::object& arguments, bool required)
     return data;
 }
 
-storage::ItemRow OwnedItem(Context& context, const json::object& arguments)
+storage::ItemRow OwnedItem(Context& context, const std::string& instanceId)
 {
-    auto instanceId = args::Text(arguments, "ItemInstanceId", 32);
-    auto item = context.inventory.Owned(context.playerId, instanceId);
+    auto item = context.inventory.Owned(context.playerId, args::Limit("ItemInstanceId", instanceId, 32));
     if (!item)
         Refuse(ErrorCode::ItemNotOwned, "you do not own this item");
     return *item;
 }
 
+/// One entry of an AddItemData grant: an object whose Data, when present, is an object of short texts.
+wire::ItemDataEntry ReadEntry(const json::value& entry)
+{
+    if (!entry.is_object())
+        Refuse(ErrorCode::InvalidArguments, "each entry of Items must be an object");
+    auto read = ReadArguments<wire::ItemDataEntry>(entry.get_object());
+    args::Limit("ItemId", read.ItemId, 64);
+    if (const auto* data = entry.get_object().if_contains("Data"); data && data->is_null())
+        Refuse(ErrorCode::InvalidArguments, "argument Data must be an object");
+    if (read.Data)
+        TextData(*read.Data);
+    return read;
+}
+
 } // namespace
 
 // Adds uses to (or with a negative count takes them from) one of the caller's counted items.
-Result ModifyItem(Context& context, const json::object& arguments)
+std::optional<wire::ModifyItemResult> ModifyItem(Context& context, const wire::ModifyItemArguments& arguments)
 {
-    auto item = OwnedItem(context, arguments);
-    auto change = args::Integer(arguments, "UsesToAdd", -maxUses, maxUses);
+    auto item = OwnedItem(context, arguments.ItemInstanceId);
+    auto change = args::Range("UsesToAdd", arguments.UsesToAdd, -maxUses, maxUses);
     if (!item.remainingUses)
         Refuse(ErrorCode::InvalidArguments, "this item has no uses to change");
     std::int64_t uses = *item.remainingUses + change;
@@ -54,14 +67,15 @@ Result ModifyItem(Context& context, const json::object& arguments)
     if (uses > maxUses)
         Refuse(ErrorCode::InvalidArguments, "the item's uses would overflow");
     context.inventory.SetUses(item.instanceId, uses);
-    return json::object{{"ItemInstanceId", item.instanceId}, {"RemainingUses", uses}};
+    return wire::ModifyItemResult{item.instanceId, uses};
 }
 
 // Merges the given keys into the custom data of one of the caller's items; other keys stay as they are.
-Result ModifyItemData(Context& context, const json::object& arguments)
+std::optional<wire::ModifyItemDataResult> ModifyItemData(Context& context,
+                                                         const wire::ModifyItemDataArguments& arguments)
 {
-    auto item = OwnedItem(context, arguments);
-    auto data = TextData(arguments, true);
+    auto item = OwnedItem(context, arguments.ItemInstanceId);
+    const auto& data = TextData(arguments.Data);
     json::object custom;
     std::error_code failure;
     if (auto parsed = json::parse(item.customData, failure); !failure && parsed.is_object())
@@ -72,25 +86,24 @@ Result ModifyItemData(Context& context, const json::object& arguments)
         Refuse(ErrorCode::InvalidArguments,
                fmt::format("the item's custom data would hold more than {} keys", maxCustomKeys));
     context.inventory.SetCustomData(item.instanceId, json::serialize(custom));
-    return json::object{{"ItemInstanceId", item.instanceId}, {"CustomData", custom}};
+    return wire::ModifyItemDataResult{item.instanceId, std::move(custom)};
 }
 
 // Grants one instance per entry, each with its own custom data, in the given order.
-Result AddItemData(Context& context, const json::object& arguments)
+std::optional<std::vector<wire::ItemInstance>> AddItemData(Context& context,
+                                                           const wire::AddItemDataArguments& arguments)
 {
-    const auto* items = arguments.if_contains("Items");
-    if (items == nullptr || !items->is_array())
+    if (!arguments.Items.is_array())
         Refuse(ErrorCode::InvalidArguments, "argument Items must be a list");
-    if (items->get_array().size() > 50)
-        Refuse(ErrorCode::InvalidArguments, "argument Items holds more than 50 entries");
+    if (arguments.Items.get_array().size() > maxEntries)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("argument Items holds more than {} entries", maxEntries));
     Ledger ledger(context);
-    json::array granted;
-    for (const auto& entry : items->get_array()) {
-        if (!entry.is_object())
-            Refuse(ErrorCode::InvalidArguments, "each entry of Items must be an object");
-        auto itemId = args::Text(entry.get_object(), "ItemId", 64);
-        auto instance = ledger.GrantItem(itemId, 1, TextData(entry.get_object(), false));
-        instance["Result"] = true;
+    std::vector<wire::ItemInstance> granted;
+    for (const auto& value : arguments.Items.get_array()) {
+        auto entry = ReadEntry(value);
+        auto instance =
+            MadeRecord<wire::ItemInstance>(ledger.GrantItem(entry.ItemId, 1, entry.Data.value_or(json::object{})));
+        instance.Result = true;
         granted.push_back(std::move(instance));
     }
     return granted;

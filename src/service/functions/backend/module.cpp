@@ -9,17 +9,17 @@ namespace {
 
 void Register(CallTable& table)
 {
-    table.AddFunction("PreviewReward", PreviewReward);
-    table.AddFunction("GrantPreviewReward", GrantPreviewReward);
-    table.AddFunction("AddCurrency", AddCurrency);
-    table.AddFunction("RemoveCurrency", RemoveCurrency);
-    table.AddFunction("AddItem", AddItem);
-    table.AddFunction("AddItemData", AddItemData);
-    table.AddFunction("ModifyItem", ModifyItem);
-    table.AddFunction("ModifyItemData", ModifyItemData);
-    table.AddFunction("FetchInventoryHardLimit", FetchInventoryHardLimit);
-    table.AddFunction("PurchaseInventorySlot", PurchaseInventorySlot);
-    table.AddFunction("GrantReward", GrantReward);
+    table.Add<wire::PreviewReward>(PreviewReward);
+    table.Add<wire::GrantPreviewReward>(GrantPreviewReward);
+    table.Add<wire::AddCurrency>(AddCurrency);
+    table.Add<wire::RemoveCurrency>(RemoveCurrency);
+    table.Add<wire::AddItem>(AddItem);
+    table.Add<wire::AddItemData>(AddItemData);
+    table.Add<wire::ModifyItem>(ModifyItem);
+    table.Add<wire::ModifyItemData>(ModifyItemData);
+    table.Add<wire::FetchInventoryHardLimit>(FetchInventoryHardLimit);
+    table.Add<wire::PurchaseInventorySlot>(PurchaseInventorySlot);
+    table.Add<wire::GrantReward>(GrantReward);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "service/economy/ledger.h"
 #include "service/functions/backend/functions.h"
+#include "service/functions/made_record.h"
 #include "service/functions/reward_grant.h"
 
 #include <algorithm>
@@ -15,12 +16,19 @@ namespace {
 constexpr std::array<std::string_view, 5> rewardTypes = {"Campaign", "RewardHub", "DailyMissions", "BlitzRaid",
                                                          "FriendshipQuest"};
 
-std::string RewardType(const json::object& arguments)
+const std::string& RewardType(const std::string& type)
 {
-    auto type = args::Text(arguments, "RewardType", 32);
+    args::Limit("RewardType", type, 32);
     if (std::ranges::find(rewardTypes, type) == rewardTypes.end())
         Refuse(protocol::ErrorCode::InvalidArguments, fmt::format("unknown RewardType {}", type));
     return type;
+}
+
+/// The one bundle a reward names, when the catalog has it.
+const RewardBundle* NamedBundle(const Context& context, const std::vector<std::string>& itemIds)
+{
+    const auto& ids = args::Limit("ItemIds", itemIds, 1);
+    return ids.empty() ? nullptr : context.content.Bundle(ids.front());
 }
 
 // The game reads the account's experience from its statistics record at login, so the grant adds to that
@@ -103,17 +111,13 @@ json::object LevelRewards(Context& context, Ledger& ledger, int levelsGained)
 } // namespace
 
 // Rolls the reward and remembers it as the player's last preview; grants nothing. Always answers.
-Result PreviewReward(Context& context, const json::object& arguments)
+std::optional<wire::PreviewRewardResult> PreviewReward(Context& context, const wire::RewardArguments& arguments)
 {
-    auto type = RewardType(arguments);
-    auto ids = args::TextList(arguments, "ItemIds", 1);
-    const RewardBundle* bundle = ids.empty() ? nullptr : context.content.Bundle(ids.front());
+    const auto& type = RewardType(arguments.RewardType);
+    const RewardBundle* bundle = NamedBundle(context, arguments.ItemIds);
     if (bundle == nullptr) {
         context.grants.ClearPreview(context.playerId);
-        return json::object{{"Items", json::array{}},
-                            {"Currencies", json::object{}},
-                            {"Experience", 0},
-                            {"LevelRewards", json::array{}}};
+        return wire::PreviewRewardResult{};
     }
     json::object rolled = RollBundle(*bundle);
     context.grants.SetPreview(context.playerId, {type, NewId(), json::serialize(rolled)});
@@ -121,23 +125,23 @@ Result PreviewReward(Context& context, const json::object& arguments)
     for (const auto& entry : rolled.at("Items").get_array())
         items.push_back({{"InstanceData", PreviewInstance(context, entry.get_object())},
                          {"RandomIndex", entry.get_object().at("RandomIndex")}});
-    return json::object{{"Items", items},
-                        {"Currencies", rolled.at("Currencies")},
-                        {"Experience", rolled.at("Experience")},
-                        {"LevelRewards", json::array{}}};
+    return MadeRecord<wire::PreviewRewardResult>(json::object{{"Items", items},
+                                                              {"Currencies", rolled.at("Currencies")},
+                                                              {"Experience", rolled.at("Experience")},
+                                                              {"LevelRewards", json::array{}}});
 }
 
 // Grants the last preview of this reward type exactly once; with none there is no result.
-Result GrantPreviewReward(Context& context, const json::object& arguments)
+std::optional<wire::GrantedBundle> GrantPreviewReward(Context& context, const wire::ClaimRewardArguments& arguments)
 {
-    auto type = RewardType(arguments);
+    const auto& type = RewardType(arguments.RewardType);
     auto preview = context.grants.LastPreview(context.playerId);
     if (!preview || preview->rewardType != type)
         return std::nullopt;
     context.grants.ClearPreview(context.playerId);
     if (!context.grants.Claim(context.playerId, "preview:" + preview->previewId, context.now))
         return std::nullopt;
-    return GrantRolled(context, json::parse(preview->body).as_object());
+    return MadeRecord<wire::GrantedBundle>(GrantRolled(context, json::parse(preview->body).as_object()));
 }
 
 json::object EmptyBundle()
@@ -179,14 +183,13 @@ json::object GrantRolled(Context& context, const json::object& rolled)
 
 // Rolls and grants the named bundle. The game asks for it from a developer action only; an unknown bundle
 // grants nothing and still answers, so the caller is never left waiting.
-Result GrantReward(Context& context, const json::object& arguments)
+std::optional<wire::GrantedBundle> GrantReward(Context& context, const wire::RewardArguments& arguments)
 {
-    RewardType(arguments);
-    auto ids = args::TextList(arguments, "ItemIds", 1);
-    const RewardBundle* bundle = ids.empty() ? nullptr : context.content.Bundle(ids.front());
+    RewardType(arguments.RewardType);
+    const RewardBundle* bundle = NamedBundle(context, arguments.ItemIds);
     if (bundle == nullptr)
-        return EmptyBundle();
-    return GrantRolled(context, RollBundle(*bundle));
+        return wire::GrantedBundle{};
+    return MadeRecord<wire::GrantedBundle>(GrantRolled(context, RollBundle(*bundle)));
 }
 
 } // namespace tavorin::service::functions

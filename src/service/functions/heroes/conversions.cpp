@@ -2,6 +2,7 @@
 #include "service/economy/store_rules.h"
 #include "service/functions/heroes/functions.h"
 #include "service/functions/heroes/upgrade_support.h"
+#include "service/functions/made_record.h"
 
 #include <boost/json.hpp>
 
@@ -26,10 +27,11 @@ storage::ItemRow OwnedTicket(Context& context, const std::string& ticketId)
 } // namespace
 
 // Breaks a hero up into its fragments: the hero's rank row plus one for each level it has in its rank.
-Result ConvertToFragments(Context& context, const json::object& arguments)
+std::optional<std::vector<wire::ItemInstance>> ConvertToFragments(Context& context,
+                                                                  const wire::ConvertArguments& arguments)
 {
     const auto& upgrades = context.content.upgrades;
-    auto hero = OwnedUpgradable(context, args::Text(arguments, "InstanceId", 32));
+    auto hero = OwnedUpgradable(context, args::Limit("InstanceId", arguments.InstanceId, 32));
     if (!hero.hero)
         Refuse(ErrorCode::InvalidArguments, "Only heroes turn into fragments.");
     auto fragment = upgrades.fragments.find(hero.row.itemId);
@@ -44,14 +46,14 @@ Result ConvertToFragments(Context& context, const json::object& arguments)
     const std::int64_t count = upgrades.fragmentsFromHero[row] + levelInTier;
     context.inventory.Remove(hero.row.instanceId);
     Ledger ledger(context);
-    return json::array{ledger.GrantItem(fragment->second, count, {})};
+    return std::vector{MadeRecord<wire::ItemInstance>(ledger.GrantItem(fragment->second, count, {}))};
 }
 
 // Makes a rank 1, level 1 hero from a full stack's worth of its fragments.
-Result ConvertToHeroes(Context& context, const json::object& arguments)
+std::optional<wire::ItemInstance> ConvertToHeroes(Context& context, const wire::ConvertArguments& arguments)
 {
     const auto& upgrades = context.content.upgrades;
-    auto stack = context.inventory.Owned(context.playerId, args::Text(arguments, "InstanceId", 32));
+    auto stack = context.inventory.Owned(context.playerId, args::Limit("InstanceId", arguments.InstanceId, 32));
     if (!stack)
         Refuse(ErrorCode::ItemNotOwned, "You do not own these fragments.");
     const auto recipe =
@@ -62,14 +64,16 @@ Result ConvertToHeroes(Context& context, const json::object& arguments)
         Refuse(ErrorCode::InsufficientFunds,
                fmt::format("You need {} fragments to call this hero.", upgrades.fragmentsPerHero));
     context.inventory.SetUses(stack->instanceId, *stack->remainingUses - upgrades.fragmentsPerHero);
-    return Ledger(context).GrantItem(recipe->first, 1, StartingCustomData(KnownItem(context, recipe->first)));
+    return MadeRecord<wire::ItemInstance>(
+        Ledger(context).GrantItem(recipe->first, 1, StartingCustomData(KnownItem(context, recipe->first))));
 }
 
 // Spends one selector for one item of its container, the player's choice.
-Result ConsumeSelectorTicket(Context& context, const json::object& arguments)
+std::optional<wire::ItemInstance> ConsumeSelectorTicket(Context& context,
+                                                        const wire::ConsumeSelectorTicketArguments& arguments)
 {
-    auto ticket = OwnedTicket(context, args::Text(arguments, "TicketId", 64));
-    auto selected = args::Text(arguments, "SelectedItemId", 64);
+    auto ticket = OwnedTicket(context, args::Limit("TicketId", arguments.TicketId, 64));
+    const auto& selected = args::Limit("SelectedItemId", arguments.SelectedItemId, 64);
     const auto* item = context.content.Item(ticket.itemId);
     const auto* containerId = item ? item->customData.if_contains("ContainerId") : nullptr;
     const auto* container = containerId && containerId->is_string()
@@ -81,7 +85,8 @@ Result ConsumeSelectorTicket(Context& context, const json::object& arguments)
         Refuse(ErrorCode::InvalidArguments, "The selector does not offer this item.");
     context.inventory.SetUses(ticket.instanceId, *ticket.remainingUses - 1);
     const auto* chosen = context.content.Item(selected);
-    return Ledger(context).GrantItem(selected, 1, chosen ? StartingCustomData(*chosen) : json::object{});
+    return MadeRecord<wire::ItemInstance>(
+        Ledger(context).GrantItem(selected, 1, chosen ? StartingCustomData(*chosen) : json::object{}));
 }
 
 } // namespace tavorin::service::functions

@@ -1,24 +1,27 @@
 #pragma once
 
+#include "protocol/functions/heroes.h"
 #include "service/api/context.h"
 #include "service/module.h"
 
-#include <boost/json/value.hpp>
 #include <optional>
+#include <vector>
 
 namespace tavorin::service::functions {
 
-using Result = std::optional<boost::json::value>;
+namespace wire = protocol::functions;
 
-Result Sell(Context& context, const boost::json::object& arguments);
-Result MultiSell(Context& context, const boost::json::object& arguments);
-Result Powerup(Context& context, const boost::json::object& arguments);
-Result RollBoost(Context& context, const boost::json::object& arguments);
-Result ClaimBoost(Context& context, const boost::json::object& arguments);
-Result RankUp(Context& context, const boost::json::object& arguments);
-Result Awaken(Context& context, const boost::json::object& arguments);
-Result ConvertToFragments(Context& context, const boost::json::object& arguments);
-Result ConvertToHeroes(Context& context, const boost::json::object& arguments);
-Result ConsumeSelectorTicket(Context& context, const boost::json::object& arguments);
+std::optional<wire::SaleEarnings> Sell(Context& context, const wire::SellArguments& arguments);
+std::optional<wire::SaleEarnings> MultiSell(Context& context, const wire::MultiSellArguments& arguments);
+std::optional<wire::PowerupResult> Powerup(Context& context, const wire::UpgradeArguments& arguments);
+std::optional<wire::RollBoostResult> RollBoost(Context& context, const wire::RollBoostArguments& arguments);
+std::optional<wire::ExperienceResult> ClaimBoost(Context& context, const wire::ClaimBoostArguments& arguments);
+std::optional<wire::ExperienceResult> RankUp(Context& context, const wire::UpgradeArguments& arguments);
+std::optional<wire::AwakenResult> Awaken(Context& context, const wire::UpgradeArguments& arguments);
+std::optional<std::vector<wire::ItemInstance>> ConvertToFragments(Context& context,
+                                                                  const wire::ConvertArguments& arguments);
+std::optional<wire::ItemInstance> ConvertToHeroes(Context& context, const wire::ConvertArguments& arguments);
+std::optional<wire::ItemInstance> ConsumeSelectorTicket(Context& context,
+                                                        const wire::ConsumeSelectorTicketArguments& arguments);
 
 } // namespace tavorin::service::functions

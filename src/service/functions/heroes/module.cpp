@@ -9,16 +9,16 @@ namespace {
 
 void Register(CallTable& table)
 {
-    table.AddFunction("Sell", Sell);
-    table.AddFunction("MultiSell", MultiSell);
-    table.AddFunction("Powerup", Powerup);
-    table.AddFunction("RollBoost", RollBoost);
-    table.AddFunction("ClaimBoost", ClaimBoost);
-    table.AddFunction("RankUp", RankUp);
-    table.AddFunction("Awaken", Awaken);
-    table.AddFunction("ConvertToFragments", ConvertToFragments);
-    table.AddFunction("ConvertToHeroes", ConvertToHeroes);
-    table.AddFunction("ConsumeSelectorTicket", ConsumeSelectorTicket);
+    table.Add<wire::Sell>(Sell);
+    table.Add<wire::MultiSell>(MultiSell);
+    table.Add<wire::Powerup>(Powerup);
+    table.Add<wire::RollBoost>(RollBoost);
+    table.Add<wire::ClaimBoost>(ClaimBoost);
+    table.Add<wire::RankUp>(RankUp);
+    table.Add<wire::Awaken>(Awaken);
+    table.Add<wire::ConvertToFragments>(ConvertToFragments);
+    table.Add<wire::ConvertToHeroes>(ConvertToHeroes);
+    table.Add<wire::ConsumeSelectorTicket>(ConsumeSelectorTicket);
 }
 
 } // namespace

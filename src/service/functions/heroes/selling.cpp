@@ -41,10 +41,10 @@ void SellOne(Context& context, const std::string& instanceId, std::optional<std:
 }
 
 /// Pays the earnings and answers them as the game reads them: currency code to the amount, as text.
-Result Pay(Context& context, const Earnings& earned)
+wire::SaleEarnings Pay(Context& context, const Earnings& earned)
 {
     Ledger ledger(context);
-    json::object answer;
+    wire::SaleEarnings answer;
     for (const auto& [code, amount] : earned) {
         ledger.Change(code, amount);
         answer[code] = std::to_string(amount);
@@ -55,19 +55,19 @@ Result Pay(Context& context, const Earnings& earned)
 } // namespace
 
 // Sells `Qty` units of one item: a counted item loses that many uses, any other item is sold whole (Qty 1).
-Result Sell(Context& context, const json::object& arguments)
+std::optional<wire::SaleEarnings> Sell(Context& context, const wire::SellArguments& arguments)
 {
-    auto instanceId = args::Text(arguments, "ItemInstanceId", 32);
-    auto quantity = args::Integer(arguments, "Qty", 1, maxQuantity);
+    const auto& instanceId = args::Limit("ItemInstanceId", arguments.ItemInstanceId, 32);
+    auto quantity = args::Range("Qty", arguments.Qty, 1, maxQuantity);
     Earnings earned;
     SellOne(context, instanceId, quantity, earned);
     return Pay(context, earned);
 }
 
 // Sells every listed item whole, all or none: one item the caller cannot sell refuses the lot.
-Result MultiSell(Context& context, const json::object& arguments)
+std::optional<wire::SaleEarnings> MultiSell(Context& context, const wire::MultiSellArguments& arguments)
 {
-    auto ids = args::TextList(arguments, "ItemIds", 100);
+    const auto& ids = args::Limit("ItemIds", arguments.ItemIds, 100);
     if (ids.empty())
         Refuse(ErrorCode::InvalidArguments, "argument ItemIds is empty");
     if (std::set<std::string>(ids.begin(), ids.end()).size() != ids.size())

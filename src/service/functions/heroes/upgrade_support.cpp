@@ -37,21 +37,21 @@ void Store(Context& context, const Upgradable& item)
     context.inventory.SetCustomData(item.row.instanceId, json::serialize(item.data));
 }
 
-std::map<std::string, std::int64_t> Requirements(Context& context, const json::object& arguments)
+std::map<std::string, std::int64_t> Requirements(Context& context,
+                                                 const std::optional<std::map<std::string, std::int64_t>>& requested)
 {
     std::map<std::string, std::int64_t> spent;
-    const auto* value = arguments.if_contains("Requirements");
-    if (value == nullptr || value->is_null())
+    if (!requested)
         return spent;
-    if (!value->is_object() || value->get_object().size() > 20)
+    if (requested->size() > 20)
         Refuse(ErrorCode::InvalidArguments, "argument Requirements must map up to 20 stacks to counts");
-    for (const auto& entry : value->get_object()) {
-        if (!entry.value().is_int64() || entry.value().get_int64() < 1 || entry.value().get_int64() > 2147483647)
+    for (const auto& [instanceId, count] : *requested) {
+        if (count < 1 || count > 2147483647)
             Refuse(ErrorCode::InvalidArguments, "each requirement count must be a whole number from 1");
-        auto stack = context.inventory.Owned(context.playerId, std::string(entry.key()));
+        auto stack = context.inventory.Owned(context.playerId, instanceId);
         if (!stack || !stack->remainingUses)
             Refuse(ErrorCode::ItemNotOwned, "You do not own these materials.");
-        spent[stack->itemId] += entry.value().get_int64();
+        spent[stack->itemId] += count;
     }
     return spent;
 }

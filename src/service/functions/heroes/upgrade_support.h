@@ -3,7 +3,9 @@
 #include "service/api/context.h"
 
 #include <boost/json/object.hpp>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace tavorin::service::functions {
@@ -23,9 +25,10 @@ struct Upgradable {
 Upgradable OwnedUpgradable(Context& context, const std::string& instanceId);
 /// Stores the item's custom data.
 void Store(Context& context, const Upgradable& item);
-/// Reads `Requirements` {stack instance id: count}: every stack must be one of the caller's counted items
-/// and every count from 1 up. An absent or null argument reads as empty.
-std::map<std::string, std::int64_t> Requirements(Context& context, const boost::json::object& arguments);
+/// The catalog items and counts that `Requirements` {stack instance id: count} spends: every stack must be one
+/// of the caller's counted items and every count from 1 up. An absent or null argument spends nothing.
+std::map<std::string, std::int64_t> Requirements(Context& context,
+                                                 const std::optional<std::map<std::string, std::int64_t>>& requested);
 /// Takes `count` uses from the caller's stack of `itemId`; refuses when the stack holds fewer.
 void TakeFromStack(Context& context, const std::string& itemId, std::int64_t count);
 

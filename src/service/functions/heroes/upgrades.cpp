@@ -90,11 +90,11 @@ std::string FragmentOf(const UpgradeRules& upgrades, const std::string& heroId)
 
 // Spends chips and Rerozode for experience, stored at once, and remembers a boost to claim. An item that
 // reaches its cap gets no boost.
-Result Powerup(Context& context, const json::object& arguments)
+std::optional<wire::PowerupResult> Powerup(Context& context, const wire::UpgradeArguments& arguments)
 {
     const auto& upgrades = context.content.upgrades;
-    auto item = OwnedUpgradable(context, args::Text(arguments, "ItemInstanceId", 32));
-    auto spent = Requirements(context, arguments);
+    auto item = OwnedUpgradable(context, args::Limit("ItemInstanceId", arguments.ItemInstanceId, 32));
+    auto spent = Requirements(context, arguments.Requirements);
     if (spent.empty())
         Refuse(ErrorCode::InvalidArguments, "Choose at least one chip.");
     const std::int64_t xp = item.Number("xpTotalKey");
@@ -120,14 +120,14 @@ Result Powerup(Context& context, const json::object& arguments)
         SavePending(context, {item.row.instanceId, total - xp, index, false});
     else
         context.data.RemovePlayerData(context.playerId, pendingKey);
-    return json::object{{"BoostIndex", index}, {"Cost", cost}, {"Exp", total}};
+    return wire::PowerupResult{index, cost, total};
 }
 
 // Rolls the pending boost again: for gems while it is below the best slot, or once a power-up for an advert.
-Result RollBoost(Context& context, const json::object& arguments)
+std::optional<wire::RollBoostResult> RollBoost(Context& context, const wire::RollBoostArguments& arguments)
 {
     const auto& upgrades = context.content.upgrades;
-    auto type = args::Text(arguments, "Type", 16);
+    const auto& type = args::Limit("Type", arguments.Type, 16);
     if (type != "Gems" && type != "Ads")
         Refuse(ErrorCode::InvalidArguments, "A boost roll is paid with gems or an advert.");
     auto pending = LoadPending(context);
@@ -150,16 +150,17 @@ Result RollBoost(Context& context, const json::object& arguments)
     std::int64_t xp = 0;
     if (item)
         xp = OwnedUpgradable(context, pending->instanceId).Number("xpTotalKey");
-    return json::object{{"BoostIndex", pending->index}, {"Exp", xp}};
+    return wire::RollBoostResult{pending->index, xp};
 }
 
 // Adds the pending boost's share of the power-up's gain once, within the item's cap. A caller that names
 // its item is refused, and the boost kept, when the pending boost belongs to another item.
-Result ClaimBoost(Context& context, const json::object& arguments)
+std::optional<wire::ExperienceResult> ClaimBoost(Context& context, const wire::ClaimBoostArguments& arguments)
 {
     const auto& upgrades = context.content.upgrades;
     auto pending = LoadPending(context);
-    const auto itemInstanceId = args::OptionalText(arguments, "ItemInstanceId", 32);
+    const std::string itemInstanceId = arguments.ItemInstanceId.value_or("");
+    args::Limit("ItemInstanceId", itemInstanceId, 32);
     if (!pending || (!itemInstanceId.empty() && itemInstanceId != pending->instanceId))
         Refuse(ErrorCode::InvalidRequest, "There is no boost to claim.");
     context.data.RemovePlayerData(context.playerId, pendingKey);
@@ -172,16 +173,16 @@ Result ClaimBoost(Context& context, const json::object& arguments)
     const std::int64_t total = std::min(xp + pending->gain * percent / 100, std::max(xp, CapXp(upgrades, item)));
     item.SetNumber("xpTotalKey", total);
     Store(context, item);
-    return json::object{{"Exp", total}};
+    return wire::ExperienceResult{total};
 }
 
 // Raises a hero at the end of its tier to the first level of the next, for Rerozode, rank-up chips and
 // fragments on the hero's rarity curves.
-Result RankUp(Context& context, const json::object& arguments)
+std::optional<wire::ExperienceResult> RankUp(Context& context, const wire::UpgradeArguments& arguments)
 {
     const auto& upgrades = context.content.upgrades;
-    auto item = OwnedUpgradable(context, args::Text(arguments, "ItemInstanceId", 32));
-    Requirements(context, arguments);
+    auto item = OwnedUpgradable(context, args::Limit("ItemInstanceId", arguments.ItemInstanceId, 32));
+    Requirements(context, arguments.Requirements);
     if (!item.hero)
         Refuse(ErrorCode::InvalidArguments, "Only heroes rank up.");
     const int tier = Tier(upgrades, item);
@@ -199,15 +200,15 @@ Result RankUp(Context& context, const json::object& arguments)
     item.SetNumber("xpTotalKey", total);
     item.SetNumber("tierKey", tier + 1);
     Store(context, item);
-    return json::object{{"Exp", total}};
+    return wire::ExperienceResult{total};
 }
 
 // Awakens a hero at the top level (Rerozode, modules, fragments) or a gear item (Rerozode), up to 5 times.
-Result Awaken(Context& context, const json::object& arguments)
+std::optional<wire::AwakenResult> Awaken(Context& context, const wire::UpgradeArguments& arguments)
 {
     const auto& upgrades = context.content.upgrades;
-    auto item = OwnedUpgradable(context, args::Text(arguments, "ItemInstanceId", 32));
-    Requirements(context, arguments);
+    auto item = OwnedUpgradable(context, args::Limit("ItemInstanceId", arguments.ItemInstanceId, 32));
+    Requirements(context, arguments.Requirements);
     const auto awaken = item.Number("awakenKey");
     if (awaken >= upgrades.maxAwaken)
         Refuse(ErrorCode::InvalidRequest, "This item is fully awakened.");
@@ -228,7 +229,7 @@ Result Awaken(Context& context, const json::object& arguments)
     }
     item.SetNumber("awakenKey", next);
     Store(context, item);
-    return json::object{{"AwakenKey", std::to_string(next)}};
+    return wire::AwakenResult{std::to_string(next)};
 }
 
 } // namespace tavorin::service::functions

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "protocol/functions/live.h"
 #include "service/api/context.h"
 #include "service/module.h"
 
-#include <boost/json/value.hpp>
 #include <optional>
 
 namespace tavorin::service::functions {
 
-using Result = std::optional<boost::json::value>;
+namespace wire = protocol::functions;
 
-Result CheckRevive(Context& context, const boost::json::object& arguments);
-Result ClaimCodexReward(Context& context, const boost::json::object& arguments);
-Result CheckRegionReward(Context& context, const boost::json::object& arguments);
-Result CheckDailyRewardDataIndex(Context& context, const boost::json::object& arguments);
+std::optional<wire::PlayerCurrencyChange> CheckRevive(Context& context, const protocol::Nothing& arguments);
+std::optional<wire::PlayerCurrencyChange> ClaimCodexReward(Context& context,
+                                                           const wire::ClaimCodexRewardArguments& arguments);
+std::optional<wire::GrantedBundle> CheckRegionReward(Context& context,
+                                                     const wire::CheckRegionRewardArguments& arguments);
+std::optional<protocol::record::Ordered<wire::CalendarCheck>>
+CheckDailyRewardDataIndex(Context& context, const protocol::Nothing& arguments);
 
 } // namespace tavorin::service::functions

@@ -1,5 +1,6 @@
 #include "service/economy/ledger.h"
 #include "service/functions/live/functions.h"
+#include "service/functions/made_record.h"
 #include "service/functions/reward_grant.h"
 
 #include <boost/json.hpp>
@@ -15,9 +16,10 @@ namespace {
 
 constexpr std::int64_t day = 86400;
 
-json::object CurrencyChange(Context& context, const std::string& code, std::int64_t change, std::int64_t balance)
+wire::PlayerCurrencyChange CurrencyChange(const Context& context, const std::string& code, std::int64_t change,
+                                          std::int64_t balance)
 {
-    return {{"PlayerId", context.playerId}, {"VirtualCurrency", code}, {"BalanceChange", change}, {"Balance", balance}};
+    return {context.playerId, code, change, balance};
 }
 
 std::optional<json::value> PlayerJson(Context& context, const std::string& key)
@@ -33,9 +35,9 @@ std::optional<json::value> PlayerJson(Context& context, const std::string& key)
 }
 
 /// The decimal id of a region, as the game sends it.
-std::string RegionId(const json::object& arguments)
+std::string RegionId(const wire::CheckRegionRewardArguments& arguments)
 {
-    auto text = args::Text(arguments, "RegionIDKey", 10);
+    const auto& text = args::Limit("RegionIDKey", arguments.RegionIDKey, 10);
     std::int64_t id = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
     if (error != std::errc{} || end != text.data() + text.size() || id < 0)
@@ -80,13 +82,13 @@ bool RegionMastered(Context& context, const json::value& campaign, const std::st
     return false;
 }
 
-json::array PreviewOf(const RewardBundle& bundle)
+std::vector<wire::CalendarReward> PreviewOf(const RewardBundle& bundle)
 {
-    json::array entries;
+    std::vector<wire::CalendarReward> entries;
     for (const auto& grant : bundle.items)
-        entries.push_back({{"ItemId", grant.itemId}, {"Qty", grant.count}});
+        entries.push_back({grant.itemId, grant.count});
     for (const auto& [code, amount] : bundle.currencies)
-        entries.push_back({{"ItemId", code}, {"Qty", amount}});
+        entries.push_back({code, amount});
     return entries;
 }
 
@@ -96,7 +98,7 @@ std::string DayKey(const DailyCalendar& calendar, std::int64_t cycle, std::size_
 }
 
 /// One calendar's check: at most one day a server (UTC) day; a finished calendar starts again.
-json::object CheckCalendar(Context& context, const DailyCalendar& calendar)
+wire::CalendarCheck CheckCalendar(Context& context, const DailyCalendar& calendar)
 {
     const std::size_t length = calendar.days.size();
     std::int64_t cycle = 0;
@@ -115,23 +117,20 @@ json::object CheckCalendar(Context& context, const DailyCalendar& calendar)
         ++claimed;
         granted = true;
     }
-    json::object preview;
+    wire::CalendarCheck check;
     for (std::size_t i = 0; i < length; ++i)
-        preview[fmt::format("Day{}", i + 1)] = PreviewOf(calendar.days[i]);
-    return {{"Preview", std::move(preview)},
-            {"Rewards", std::move(rewards)},
-            {"Index", std::max<std::size_t>(claimed, 1)},
-            {"Flag", granted},
-            {"Event",
-             {{"StartTime", IsoTime(calendar.startTime)},
-              {"EndTime", IsoTime(calendar.endTime)},
-              {"IsEventOver", context.now >= calendar.endTime}}}};
+        check.Preview.emplace_back(fmt::format("Day{}", i + 1), PreviewOf(calendar.days[i]));
+    check.Rewards = MadeRecord<wire::GrantedBundle>(rewards);
+    check.Index = static_cast<std::int64_t>(std::max<std::size_t>(claimed, 1));
+    check.Flag = granted;
+    check.Event = {IsoTime(calendar.startTime), IsoTime(calendar.endTime), context.now >= calendar.endTime};
+    return check;
 }
 
 } // namespace
 
 // Charges the revive price. Too few gems is no result (the game makes its own error of it).
-Result CheckRevive(Context& context, const json::object&)
+std::optional<wire::PlayerCurrencyChange> CheckRevive(Context& context, const protocol::Nothing&)
 {
     const auto& price = context.content.live.revive;
     Ledger ledger(context);
@@ -143,10 +142,11 @@ Result CheckRevive(Context& context, const json::object&)
 
 // Pays a hero rank's codex reward once, for a rank one of the player's copies of the hero has reached, and marks
 // the rank collected in "codexKey".
-Result ClaimCodexReward(Context& context, const json::object& arguments)
+std::optional<wire::PlayerCurrencyChange> ClaimCodexReward(Context& context,
+                                                           const wire::ClaimCodexRewardArguments& arguments)
 {
-    auto itemId = args::Text(arguments, "ItemId", 64);
-    auto tier = static_cast<int>(args::Integer(arguments, "Tier", 1, 6));
+    const auto& itemId = args::Limit("ItemId", arguments.ItemId, 64);
+    auto tier = static_cast<int>(args::Range("Tier", arguments.Tier, 1, 6));
     const auto* item = context.content.Item(itemId);
     if (item == nullptr || item->itemClass != "character")
         Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not a hero.", itemId));
@@ -193,7 +193,8 @@ Result ClaimCodexReward(Context& context, const json::object& arguments)
 
 // Pays a region's mastery reward once, when every level of the region is cleared for three stars. Not
 // eligible, or paid before: no result.
-Result CheckRegionReward(Context& context, const json::object& arguments)
+std::optional<wire::GrantedBundle> CheckRegionReward(Context& context,
+                                                     const wire::CheckRegionRewardArguments& arguments)
 {
     auto regionId = RegionId(arguments);
     auto campaign = PlayerJson(context, "campaignDataKey");
@@ -204,15 +205,16 @@ Result CheckRegionReward(Context& context, const json::object& arguments)
     const auto& reward = context.content.live.regionReward;
     RewardBundle bundle;
     bundle.currencies[reward.code] = reward.amount;
-    return GrantRolled(context, RollBundle(bundle));
+    return MadeRecord<wire::GrantedBundle>(GrantRolled(context, RollBundle(bundle)));
 }
 
 // Both login calendars: each grants its next day once a server day while its period runs.
-Result CheckDailyRewardDataIndex(Context& context, const json::object&)
+std::optional<protocol::record::Ordered<wire::CalendarCheck>> CheckDailyRewardDataIndex(Context& context,
+                                                                                        const protocol::Nothing&)
 {
-    json::object answer;
+    protocol::record::Ordered<wire::CalendarCheck> answer;
     for (const auto& calendar : context.content.live.calendars)
-        answer[calendar.calendarId] = CheckCalendar(context, calendar);
+        answer.emplace_back(calendar.calendarId, CheckCalendar(context, calendar));
     return answer;
 }
 

@@ -9,10 +9,10 @@ namespace {
 
 void Register(CallTable& table)
 {
-    table.AddFunction("CheckRevive", CheckRevive);
-    table.AddFunction("ClaimCodexReward", ClaimCodexReward);
-    table.AddFunction("CheckRegionReward", CheckRegionReward);
-    table.AddFunction("CheckDailyRewardDataIndex", CheckDailyRewardDataIndex);
+    table.Add<wire::CheckRevive>(CheckRevive);
+    table.Add<wire::ClaimCodexReward>(ClaimCodexReward);
+    table.Add<wire::CheckRegionReward>(CheckRegionReward);
+    table.Add<wire::CheckDailyRewardDataIndex>(CheckDailyRewardDataIndex);
 }
 
 } // namespace
