@@ -316,7 +316,7 @@ protected:
     PartyManager* playerParty = nullptr;
     PartyManager* enemyParty = nullptr;
     /// Hands the sides their views before the battle starts; the rules' tests leave it empty.
-    std::function<void(EntityManager_RPG&, EntityManager_RPG&)> giveViews;
+    std::function<void(EntityManager_Player&, EntityManager_Enemy&)> giveViews;
     EntityManager_Player* heroes = nullptr;
     EntityManager_Enemy* enemies = nullptr;
     RPGGameManager* manager = nullptr;

@@ -72,7 +72,7 @@ bool PanelOpen(const CharacterGameInfoUI* panel)
 
 } // namespace
 
-void GiveViews(EntityManager_RPG& heroes, EntityManager_RPG& enemies)
+void GiveViews(EntityManager_Player& heroes, EntityManager_Enemy& enemies)
 {
     heroes.SetViews(std::make_unique<HeroSideViews>(heroes));
     enemies.SetViews(std::make_unique<EnemySideViews>(enemies));
@@ -107,9 +107,10 @@ void EntitySideViews::SpawnEffectPlayers(EntityGroupViews& views) const
 
 // Heroes ---------------------------------------------------------------------------------------------
 
+HeroSideViews::HeroSideViews(EntityManager_Player& heroes) : EntitySideViews(heroes), heroes(heroes) {}
+
 std::unique_ptr<UnitViews> HeroSideViews::SpawnViews(EntityGroup_RPG& group, engine::Node* /*unitNode*/)
 {
-    auto& heroes = static_cast<EntityManager_Player&>(side);
     auto views = std::make_unique<HeroViews>(group);
     const CharacterObject* hero = group.characterObject();
     if (auto* portrait = SpawnFrom<CharacterInstancePortrait>(heroes._portraitSpawner)) {
@@ -169,9 +170,10 @@ void HeroSideViews::HidePanel()
 
 // Enemies --------------------------------------------------------------------------------------------
 
+EnemySideViews::EnemySideViews(EntityManager_Enemy& enemies) : EntitySideViews(enemies), enemies(enemies) {}
+
 std::unique_ptr<UnitViews> EnemySideViews::SpawnViews(EntityGroup_RPG& group, engine::Node* unitNode)
 {
-    auto& enemies = static_cast<EntityManager_Enemy&>(side);
     auto views = std::make_unique<EnemyViews>(group);
     const CharacterObject* object = group.characterObject();
     if (unitNode) {

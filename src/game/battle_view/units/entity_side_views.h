@@ -11,6 +11,8 @@ class CharacterInstance;
 class DropTable;
 class EntityGroup_RPG;
 class EntityGroupViews;
+class EntityManager_Enemy;
+class EntityManager_Player;
 class EntityManager_RPG;
 
 namespace engine {
@@ -36,17 +38,20 @@ protected:
 
 class HeroSideViews : public EntitySideViews {
 public:
-    using EntitySideViews::EntitySideViews;
+    explicit HeroSideViews(EntityManager_Player& heroes);
 
     std::unique_ptr<UnitViews> SpawnViews(EntityGroup_RPG& group, engine::Node* unitNode) override;
     std::optional<std::vector<engine::Ref<engine::Node>>> SpawnPoints() const override;
     bool isPanelOpen() const override;
     void HidePanel() override;
+
+private:
+    EntityManager_Player& heroes;
 };
 
 class EnemySideViews : public EntitySideViews {
 public:
-    using EntitySideViews::EntitySideViews;
+    explicit EnemySideViews(EntityManager_Enemy& enemies);
 
     std::unique_ptr<UnitViews> SpawnViews(EntityGroup_RPG& group, engine::Node* unitNode) override;
     std::optional<std::vector<engine::Ref<engine::Node>>> SpawnPoints() const override;
@@ -58,8 +63,9 @@ public:
     void RollLoot(CharacterInstance& victim) override;
 
 private:
+    EntityManager_Enemy& enemies;
     bool listeningToLoot = false;
 };
 
 /// Hands both sides of a battle their views.
-void GiveViews(EntityManager_RPG& heroes, EntityManager_RPG& enemies);
+void GiveViews(EntityManager_Player& heroes, EntityManager_Enemy& enemies);
