@@ -189,7 +189,7 @@ private:
     bool skillShownReady = false;
 };
 
-/// An enemy's group: its slot in the wave, its countdown, its loot marker and its weapon.
+/// An enemy's group: its slot in the wave and its action countdown; its views hold the rest.
 class EntityGroup_Enemy : public EntityGroup_RPG {
 public:
     int spawnedPositionIndex() const { return _spawnedPositionIndex; }
