@@ -1,7 +1,11 @@
-# A library of the project: every .cpp below its folder, our compiler settings and a precompiled header.
+# A library of the project: every .cpp below its folder (but those below EXCLUDE folders), our compiler
+# settings and a precompiled header.
 function(tavorin_library name dir)
-    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
     tavorin_sources(srcs ${dir}/*.cpp)
+    foreach(excluded ${ARG_EXCLUDE})
+        list(FILTER srcs EXCLUDE REGEX "/${excluded}/")
+    endforeach()
     if(srcs)
         add_library(${name} STATIC ${srcs})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -35,4 +39,15 @@ function(tavorin_test name dir)
     set(environment SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TAVORIN_CONTENT=${CONTENT_OUT})
     list(JOIN environment "\\\\\\\\\\\\\\\\;" environment)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+endfunction()
+
+# The objects of one folder, built as a target of their own and linked into the library that holds
+# them: for a folder that must keep its own include rules while the rest of its library still includes it.
+function(tavorin_objects name dir)
+    cmake_parse_arguments(ARG "" "" "PUBLIC" ${ARGN})
+    tavorin_sources(srcs ${dir}/*.cpp)
+    add_library(${name} OBJECT ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC tavorin_options ${ARG_PUBLIC})
+    tavorin_pch(${name})
 endfunction()

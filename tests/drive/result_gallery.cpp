@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/battle/manager/mission_rewards.h"
 #include "game/battle/manager/revive_handler.h"
-#include "game/battle_view/results/rpg_game_manager_utility.h"
+#include "game/battle/rewards/rpg_game_manager_utility.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/currency_object.h"

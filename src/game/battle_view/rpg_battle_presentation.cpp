@@ -40,6 +40,7 @@
 #include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/entity_group_views.h"
 #include "game/battle_view/units/unit_sounds.h"
 #include "game/board/timer_based_movement.h"
 #include "game/core/audio/sfx_manager.h"
@@ -75,8 +76,7 @@ WaveTransitionEvent EventOf(WaveTransitionHandler::WaveTransitionHandlerState st
 
 CharacterInstancePortrait* PortraitOf(const EntityGroup_RPG* group)
 {
-    const auto* hero = dynamic_cast<const EntityGroup_Player*>(group);
-    return hero ? hero->portraitInstance() : nullptr;
+    return dynamic_cast<const EntityGroup_Player*>(group) ? PortraitInstanceOf(group) : nullptr;
 }
 
 } // namespace
@@ -191,7 +191,7 @@ void RPGBattlePresentation::AnimateCharacterAttack(EntityGroup_RPG& attacker, En
         StartRoutine(HeroAttack(&attacker, target));
         return;
     }
-    CharacterInstanceWorld* view = attacker.figureInstance();
+    CharacterInstanceWorld* view = FigureInstanceOf(&attacker);
     if (!view) {
         spdlog::error("can't find CharacterInstanceWorld of {}", attacker.rpgInstanceID);
         StartRoutine(EnemyAttackWithoutFigure(&attacker));
@@ -208,7 +208,7 @@ engine::Routine RPGBattlePresentation::HeroAttack(engine::Ref<EntityGroup_RPG> a
     co_await engine::Seconds{heroHitDelay};
     if (!attacker)
         co_return;
-    if (CharacterInstanceWorld* view = target ? target->figureInstance() : nullptr)
+    if (CharacterInstanceWorld* view = FigureInstanceOf(target.Get()))
         view->ShowHit();
     if (RPGCamera* camera = RPGCamera::Instance())
         camera->ShakeCamera(0.1f);
@@ -267,7 +267,7 @@ void RPGBattlePresentation::ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG& tar
 {
     CharacterInstance* unit = target.characterInstance();
     ParticleWorldManager* particles = ParticleWorldManager::Instance();
-    if (CharacterInstanceWorld* view = target.figureInstance()) {
+    if (CharacterInstanceWorld* view = FigureInstanceOf(&target)) {
         view->ShowHit();
         if (particles && unit) {
             const std::string element = boost::describe::enum_to_string(unit->element(), "Generic");
@@ -283,7 +283,8 @@ void RPGBattlePresentation::ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG& tar
 
 void RPGBattlePresentation::ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices)
 {
-    StatusEventUIInstance* message = host.statusEventUIInstance();
+    const EntityGroupViews* views = ViewsOf(&host);
+    StatusEventUIInstance* message = views ? views->statusEventUIInstance() : nullptr;
     if (!message)
         return;
     // Messages show in white over the unit, one a second; an icon without a message still shows
@@ -337,6 +338,21 @@ void RPGBattlePresentation::ShowMissionFailed()
 {
     SFXManager::TriggerPlaylistClip(SoundType::BGM, AudioNames::BGM_LOSE, AudioPlaylists::INGAME_PLAYLIST_BGM);
     OpenResultScreen(false);
+}
+
+void RPGBattlePresentation::ShowScoreEnd()
+{
+    // A blitz raid's end is its score, not a defeat: it shows the raid's complete canvas.
+    if (RPGMissionResultCanvasManager* screen = RPGMissionResultCanvasManager::Instance())
+        screen->ShowMissionComplete();
+    else
+        ShowMissionFailed();
+}
+
+void RPGBattlePresentation::HideResultScreen()
+{
+    if (RPGMissionResultCanvasManager* screen = RPGMissionResultCanvasManager::Instance())
+        screen->Hide();
 }
 
 void RPGBattlePresentation::OpenResultScreen(bool completed)

@@ -45,6 +45,8 @@ public:
     void ResetMatchTimer() override;
     void ShowVictorySplash() override;
     void ShowMissionFailed() override;
+    void ShowScoreEnd() override;
+    void HideResultScreen() override;
 
 protected:
     void Awake() override;

@@ -7,7 +7,7 @@
 #include "game/backend/data_caches.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/level_rewards_utility.h"
-#include "game/battle_view/results/rpg_game_manager_utility.h"
+#include "game/battle/rewards/rpg_game_manager_utility.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
 #include "game/battle/skill_object.h"
-#include "game/battle_view/hud/displayed_status_effect.h"
+#include "game/battle/status/displayed_status_effect.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/save/saveable_character_data.h"
 

@@ -52,6 +52,7 @@
 #include "game/battle_view/results/rpg_game_level_data_ui.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/battle_view/rpg_battle_presentation.h"
+#include "game/battle_view/units/entity_side_views.h"
 #include "game/battle_view/units/melee_travel_manager.h"
 #include "game/battle_view/units/raycaster_gameplay.h"
 #include "game/board/auto_match_ai.h"
@@ -341,6 +342,7 @@ void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentatio
     auto& enemies = root.AddChild("EnemyEntities").Add<EntityManager_Enemy>();
     enemies._baseEntityInstanceID = "enemy.";
     ConfigureEnemySpawners(enemies, enemyUI);
+    GiveViews(heroes, enemies);
 
     auto& board = root.AddChild("BoardLink").Add<BattleBoardLink>();
     board.comboIndicator = &combo;

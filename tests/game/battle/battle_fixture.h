@@ -28,6 +28,7 @@
 #include "unit_spawners.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -254,6 +255,8 @@ protected:
         manager->_gameStateHandler = gameState = &root.Add<GameStateHandler>();
         manager->_board = board;
         manager->_presentation = presentation;
+        if (giveViews)
+            giveViews(*heroes, *enemies);
 
         RPGGameManager::onGameOver().Add(&root, [this](bool won) { outcomes.push_back(won); });
         RPGGameManager::OnEnemyWaveDiedEvent().Add(&root, [this](int index) { wavesDied.push_back(index); });
@@ -312,6 +315,8 @@ protected:
     PartyDisplay* enemyDisplay = nullptr;
     PartyManager* playerParty = nullptr;
     PartyManager* enemyParty = nullptr;
+    /// Hands the sides their views before the battle starts; the rules' tests leave it empty.
+    std::function<void(EntityManager_Player&, EntityManager_Enemy&)> giveViews;
     EntityManager_Player* heroes = nullptr;
     EntityManager_Enemy* enemies = nullptr;
     RPGGameManager* manager = nullptr;

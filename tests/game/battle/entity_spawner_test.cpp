@@ -4,6 +4,8 @@
 #include "game/battle_view/hud/character_slider.h"
 #include "game/battle_view/hud/effect_display_group.h"
 #include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/entity_group_views.h"
+#include "game/battle_view/units/entity_side_views.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -113,6 +115,7 @@ TEST_F(EntitySpawnerTest, EachUnitStandsOnItsSlotsPointAndANewWaveTakesItsModelA
     enemies->_effectDisplayGroupSpawner = &AddSpawner<EntitySpawner_World>("TestIcons", &world.CreateNode("Icons"));
     // Left unset, as the scene may leave it: its field stays empty.
     enemies->_countdownBarSpawner = &AddSpawner<EntitySpawner_World>("", &world.CreateNode("Countdowns"));
+    enemies->SetViews(std::make_unique<EnemySideViews>(*enemies));
     enemies->SetPossibleWorldSpawnPoints(points);
     SpawnCurrentWave();
 
@@ -121,16 +124,18 @@ TEST_F(EntitySpawnerTest, EachUnitStandsOnItsSlotsPointAndANewWaveTakesItsModelA
     std::vector<engine::Ref<engine::Node>> models, bars, icons;
     for (EntityGroup_Enemy* enemy : wave) {
         ASSERT_NE(enemy, nullptr);
-        ASSERT_NE(enemy->worldInstance(), nullptr);
-        EXPECT_EQ(enemy->worldInstance()->Node().Parent(), points[std::size_t(enemy->spawnedPositionIndex())].Get())
+        const EnemyViews* views = EnemyViewsOf(enemy);
+        ASSERT_NE(views, nullptr);
+        ASSERT_NE(views->worldInstance(), nullptr);
+        EXPECT_EQ(views->worldInstance()->Node().Parent(), points[std::size_t(enemy->spawnedPositionIndex())].Get())
             << "the empty first slot still takes the first point";
-        EXPECT_EQ(enemy->worldInstance()->unit.Get(), enemy->characterInstance());
-        ASSERT_NE(enemy->hpSliderinstance(), nullptr);
-        EXPECT_EQ(enemy->countdownBarInstance(), nullptr);
-        EXPECT_EQ(manager->GetEntityGroup_OfWorldInstance(enemy->worldInstance()), enemy);
-        models.emplace_back(&enemy->worldInstance()->Node());
-        bars.emplace_back(&enemy->hpSliderinstance()->Node());
-        icons.emplace_back(&enemy->activeEffectsDisplayGroup()->Node());
+        EXPECT_EQ(views->worldInstance()->unit.Get(), enemy->characterInstance());
+        ASSERT_NE(views->hpSliderinstance(), nullptr);
+        EXPECT_EQ(views->countdownBarInstance(), nullptr);
+        EXPECT_EQ(GetEntityGroup_OfWorldInstance(views->worldInstance()), enemy);
+        models.emplace_back(&views->worldInstance()->Node());
+        bars.emplace_back(&views->hpSliderinstance()->Node());
+        icons.emplace_back(&views->activeEffectsDisplayGroup()->Node());
     }
     EXPECT_EQ(wave[0]->spawnedPositionIndex(), 1);
     EXPECT_EQ(wave[1]->spawnedPositionIndex(), 2);
@@ -143,7 +148,7 @@ TEST_F(EntitySpawnerTest, EachUnitStandsOnItsSlotsPointAndANewWaveTakesItsModelA
         EXPECT_FALSE(bars[i]) << "and so does the life bar";
         EXPECT_TRUE(icons[i]) << "effect icons are left in the scene";
     }
-    EXPECT_EQ(enemies->egp_Instaneces()[0]->worldInstance()->Node().Parent(), points[1].Get());
+    EXPECT_EQ(WorldInstanceOf(enemies->egp_Instaneces()[0])->Node().Parent(), points[1].Get());
 }
 
 } // namespace

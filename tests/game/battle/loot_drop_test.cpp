@@ -2,6 +2,7 @@
 #include "game/battle_view/drop_table.h"
 #include "game/battle_view/loot/game_loot_manager.h"
 #include "game/battle_view/loot/loot_death_event.h"
+#include "game/battle_view/units/entity_side_views.h"
 
 namespace battle_test {
 namespace {
@@ -27,6 +28,8 @@ protected:
             ASSERT_TRUE(event.isValid());
             dropsBy.push_back(event.characterInstance());
         });
+        // The enemies' side views roll the loot.
+        giveViews = GiveViews;
         StartBattle("Looted");
     }
 

@@ -1,9 +1,79 @@
 #include "battle_fixture.h"
+#include "game/battle/manager/battle_mode.h"
+
+#include <memory>
 
 namespace battle_test {
 namespace {
 
 using Log = std::vector<std::string>;
+
+/// A kind of battle of the test's own: it raises no result and counts how its battles ended.
+class CountingMode : public BattleMode {
+public:
+    int* won = nullptr;
+    int* lost = nullptr;
+    void OnEnemyWavesCleared(RPGGameManager& /*battle*/) const override { ++*won; }
+    void OnPlayerWavesCleared(RPGGameManager& /*battle*/) const override { ++*lost; }
+};
+
+TEST_F(BattleFixture, TheModeHandedToTheBattleDecidesHowItEnds)
+{
+    enum class Kind { LevelsOwn, Arena, BlitzRaid };
+    struct Case {
+        const char* what;
+        Kind mode;
+        bool heroesWin;
+        std::vector<bool> outcomes;
+        int victories, defeats;
+        bool done;
+    };
+    const Case cases[] = {
+        {"no mode: the story level's win is raised and splashed", Kind::LevelsOwn, true, {true}, 1, 0, true},
+        {"no mode: the story level's loss is raised and shown", Kind::LevelsOwn, false, {false}, 0, 1, true},
+        {"arena: a win only stops the battle", Kind::Arena, true, {}, 0, 0, true},
+        {"arena: a loss raises nothing", Kind::Arena, false, {}, 0, 0, false},
+        {"blitz raid: a win is raised and splashed", Kind::BlitzRaid, true, {true}, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (manager) {
+            manager->Node().Destroy();
+            world.Tick(frame);
+        }
+        outcomes.clear();
+        StartBattle("OneWave");
+        if (c.mode == Kind::Arena)
+            manager->SetMode(std::make_unique<ArenaBattleMode>());
+        else if (c.mode == Kind::BlitzRaid)
+            manager->SetMode(std::make_unique<BlitzRaidBattleMode>());
+        if (c.heroesWin)
+            manager->OnEnemyWavesCleared();
+        else
+            manager->OnPlayerWavesCleared();
+        EXPECT_EQ(outcomes, c.outcomes);
+        EXPECT_EQ(presentation->Count("victory"), c.victories);
+        EXPECT_EQ(presentation->Count("failed"), c.defeats);
+        EXPECT_EQ(manager->CurrentState() == RPGGameManager::State::GameDone, c.done);
+        EXPECT_TRUE(manager->isGameOverCalled);
+    }
+
+    // A kind of battle that the rules do not know plugs in the same way.
+    manager->Node().Destroy();
+    world.Tick(frame);
+    outcomes.clear();
+    StartBattle("OneWave");
+    int won = 0, lost = 0;
+    auto counting = std::make_unique<CountingMode>();
+    counting->won = &won;
+    counting->lost = &lost;
+    manager->SetMode(std::move(counting));
+    manager->OnEnemyWavesCleared();
+    manager->OnEnemyWavesCleared();
+    EXPECT_EQ(won, 1) << "a battle ends once";
+    EXPECT_EQ(lost, 0);
+    EXPECT_TRUE(outcomes.empty());
+}
 
 TEST_F(BattleFixture, TheGameStateTestDecidesBySidesAndWavesLeft)
 {

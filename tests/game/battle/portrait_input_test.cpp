@@ -3,6 +3,8 @@
 #include "game/battle/status/status_handler.h"
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/units/character_instance_portrait.h"
+#include "game/battle_view/units/entity_group_views.h"
+#include "game/battle_view/units/entity_side_views.h"
 #include "game/battle_view/units/portrait_touch_handler.h"
 #include "game/core/popups/input_blocking.h"
 
@@ -14,6 +16,7 @@ protected:
     void SetUp() override
     {
         BattleFixture::SetUp();
+        giveViews = GiveViews;
         StartBattle("TwoWaves");
         presentation->Curtain(WaveTransitionEvent::OpenDone);
         engine::Node& panels = world.CreateNode("Panels");
@@ -120,7 +123,8 @@ TEST_F(PortraitInputTest, APortraitPressIsATapBeforeAQuarterSecondAndAHoldAfterI
     // The portrait reaches the battle through the hero's group, which holds it.
     auto* group = dynamic_cast<EntityGroup_Player*>(manager->GetEntityGroup_OfCharacterInstance(hero));
     ASSERT_NE(group, nullptr);
-    group->Register_PortraitInstance(&portrait);
+    ASSERT_NE(HeroViewsOf(group), nullptr);
+    HeroViewsOf(group)->Register_PortraitInstance(&portrait);
     auto& touch = node.Add<PortraitTouchHandler>();
     touch.portrait = &portrait;
     engine::ui::PointerEventData press;

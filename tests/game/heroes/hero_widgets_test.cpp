@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
-#include "game/battle_view/hud/displayed_status_effect.h"
+#include "game/battle/status/displayed_status_effect.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/skill_ui_info.h"

@@ -25,7 +25,8 @@ enum class WaveTransitionEvent { CloseStart, CloseDone, OpenStart, OpenDone, Idl
 /// The part of the battle's presentation that the rules drive or wait on: the stage, the camera,
 /// the wave curtain, the turn banner, the unit animations and the end screens. The presentation
 /// implements it on one component of the battle scene; the rules call it and continue only when
-/// it reports back through the callbacks named below.
+/// it reports back through the callbacks named below. What each side shows of its units is the
+/// side's `SideViews` (sides/side_views.h).
 class BattlePresentation : public engine::Component {
 public:
     /// The stage is set up for the level.
@@ -67,4 +68,9 @@ public:
     virtual void ShowVictorySplash() = 0;
     /// Defeat: the result screen opens with its failed canvas.
     virtual void ShowMissionFailed() = 0;
+    /// The end of a battle that is scored rather than lost: the result screen opens with its
+    /// complete canvas. A presentation without one shows the defeat.
+    virtual void ShowScoreEnd() { ShowMissionFailed(); }
+    /// A revive takes the result screen away again.
+    virtual void HideResultScreen() {}
 };

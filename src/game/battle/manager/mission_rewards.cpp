@@ -1,7 +1,7 @@
 #include "game/battle/manager/mission_rewards.h"
 
 #include "engine/scene/statics.h"
-#include "game/battle_view/results/rpg_game_manager_utility.h"
+#include "game/battle/rewards/rpg_game_manager_utility.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -175,9 +175,8 @@ void MissionRewards::ExitGame()
     SceneTransition::LoadScene("MainMenu", engine::LoadMode::Single, 0.5f);
 }
 
-void MissionRewards::PlayBGM(GameMode mode)
+void MissionRewards::PlayBGM(bool versus)
 {
-    const bool versus = mode == GameMode::Arena || mode == GameMode::BlitzRaid;
     SFXManager::TriggerPlaylistClip(SoundType::BGM, versus ? AudioNames::BGM_PVP : AudioNames::BGM_ADVENTURE,
                                     AudioPlaylists::INGAME_PLAYLIST_BGM);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/backend/reward_utility.h"
-#include "game/battle_view/results/rpg_mission_result_data.h"
+#include "game/battle/rewards/rpg_mission_result_data.h"
 #include "game/data/definitions/level_data.h"
 
 #include <functional>
@@ -47,8 +47,8 @@ public:
     /// Leaves the battle for the main menu; the lent support ally is returned.
     static void ExitGame();
 
-    /// The battle music of `mode`: the arena and blitz raids have their own.
-    static void PlayBGM(GameMode mode);
+    /// The battle music: the adventure's, or the versus music of modes that fight other players.
+    static void PlayBGM(bool versus);
     /// The victory clip with its fanfare.
     static void PlayVictoryMusic();
     static void PlayDefeatMusic();

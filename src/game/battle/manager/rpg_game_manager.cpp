@@ -19,12 +19,6 @@
 #include "game/battle/units/damage_handler.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
-#include "game/battle_view/loot/game_loot_manager.h"
-#include "game/battle_view/loot/loot_death_event.h"
-#include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
-#include "game/battle_view/stage/environment_manager.h"
-#include "game/battle_view/units/character_instance_portrait.h"
-#include "game/battle_view/units/character_instance_world.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
 #include "game/core/popups/input_blocking.h"
@@ -53,6 +47,17 @@ GameMode ActiveGameMode()
 RPGGameManager* RPGGameManager::Instance()
 {
     return instance->Get();
+}
+
+void RPGGameManager::SetMode(std::unique_ptr<BattleMode> mode)
+{
+    _mode = std::move(mode);
+}
+
+const BattleMode& RPGGameManager::Mode() const
+{
+    // Without a mode of its own the battle follows its level, read when asked.
+    return _mode ? *_mode : BattleMode::ForLevel(ActiveGameMode());
 }
 
 engine::Event<bool>& RPGGameManager::onGameOver()
@@ -320,7 +325,7 @@ void RPGGameManager::SubscribeToBoard()
 void RPGGameManager::Initialize()
 {
     SetCurrentState(State::Initializing);
-    MissionRewards::PlayBGM(ActiveGameMode());
+    MissionRewards::PlayBGM(Mode().playsVersusMusic());
     MissionRewards::TryInit_MissionResult(RPGGameData::Instance().ActivePlayerParty());
     MissionRewards::TryInitRewards();
     // The result screen's opener comes first: a level without waves is won inside the first
@@ -347,10 +352,7 @@ void RPGGameManager::InitializeSubcomponents()
     DamageHandler().Initialize();
     TargetingHandler().Initialize();
     gameStateHandler().Initialize();
-    if (GameLootManager* loot = GameLootManager::Instance()) {
-        loot->SetDropTable(waveHandler().currentDropTable());
-        loot->onLootDeathEvent.Add(this, &RPGGameManager::OnLootEvent);
-    }
+    enemyEntityManager().views().SetDropTable(waveHandler().currentDropTable());
 }
 
 void RPGGameManager::TryInit_PlayerParty()
@@ -360,8 +362,8 @@ void RPGGameManager::TryInit_PlayerParty()
         OnPlayerWavesCleared();
         return;
     }
-    if (EnvironmentManager* stage = EnvironmentManager::Instance())
-        playerEntityManager().SetPossibleWorldSpawnPoints(stage->playerSpawnPoints());
+    if (const auto points = playerEntityManager().views().SpawnPoints())
+        playerEntityManager().SetPossibleWorldSpawnPoints(*points);
     playerEntityManager().SpawnArrayOfEntities(
         waves.currentPlayerCharacterDataList(), waves.currentPlayerAdditionalAttackArray(),
         waves.currentPlayerAdditionalHpArray(), waves.currentPlayerCombatStatsModifiers(), {});
@@ -418,16 +420,7 @@ void RPGGameManager::OpenResultScreen(bool completed)
     SetCurrentState(State::GameDone);
     MissionRewards::FillOnGameOver(completed, TurnManager().totalTurnCycles, waveHandler().SupportAlly(),
                                    Node().Scene().Name());
-    auto* screen = RPGMissionResultCanvasManager::Instance();
-    if (completed) {
-        MissionRewards::PlayVictoryMusic();
-        presentation().ShowVictorySplash();
-    } else if (screen && RPGMissionResultCanvasManager::IsBlitzRaidMode()) {
-        // A blitz raid's end is its score, not a defeat: it shows the raid's complete canvas.
-        screen->ShowMissionComplete();
-    } else {
-        presentation().ShowMissionFailed();
-    }
+    Mode().ShowEnd(presentation(), completed);
 }
 
 // Match intake ------------------------------------------------------------------------------------
@@ -741,72 +734,8 @@ void RPGGameManager::OnDamageDealt(CharacterInstance* victim, int val, DamageTyp
 
 void RPGGameManager::TryShowLoot(CharacterInstance* victim)
 {
-    GameLootManager* loot = GameLootManager::Instance();
-    if (!loot || &GetAlliedParty(victim) != &enemyParty())
-        return;
-    // The marker shows through OnLootEvent, which the loot manager raises with the drop.
-    loot->RequestLootDeathEvent(victim);
-}
-
-void RPGGameManager::OnLootEvent(const LootDeathEvent& lootDeathEvent)
-{
-    if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(lootDeathEvent.characterInstance()))
-        group->Show_Loot();
-}
-
-namespace {
-
-/// The first group of `managers`, in order, that `matches`.
-template <class Match>
-EntityGroup_RPG* FindGroup(std::initializer_list<const EntityManager_RPG*> managers, Match matches)
-{
-    for (const EntityManager_RPG* manager : managers) {
-        if (!manager)
-            continue;
-        for (const auto& group : manager->entityGroupInstances())
-            if (matches(*group))
-                return group.get();
-    }
-    return nullptr;
-}
-
-/// The group `matches` finds among both sides' groups (or the heroes' alone); a miss logs `missing`.
-template <class Match>
-EntityGroup_RPG* FindGroupOrLog(std::initializer_list<const EntityManager_RPG*> managers, Match matches,
-                                const char* missing)
-{
-    EntityGroup_RPG* found = FindGroup(managers, matches);
-    if (!found)
-        spdlog::error("{}", missing);
-    return found;
-}
-
-} // namespace
-
-EntityGroup_RPG* RPGGameManager::GetEntityGroup_OfAttackFXInstance(const AttackFXInstance* aFX) const
-{
-    return FindGroupOrLog(
-        {_playerEntityManager.Get(), _enemyEntityManager.Get()},
-        [aFX](const EntityGroup_RPG& g) { return aFX && g.attackFXInstance() == aFX; }, "can't find attackFXInstance");
-}
-
-EntityGroup_RPG* RPGGameManager::GetEntityGroup_OfWorldInstance(const CharacterInstanceWorld* ciw) const
-{
-    return FindGroupOrLog(
-        {_playerEntityManager.Get(), _enemyEntityManager.Get()},
-        [ciw](const EntityGroup_RPG& g) { return ciw && g.worldInstance() == ciw; },
-        "can't find CharacterInstanceWorld");
-}
-
-EntityGroup_Player* RPGGameManager::GetEntityGroup_OfPortraitInstance(const CharacterInstancePortrait* cip) const
-{
-    return dynamic_cast<EntityGroup_Player*>(FindGroupOrLog(
-        {_playerEntityManager.Get()},
-        [cip](const EntityGroup_RPG& g) {
-            const auto* hero = dynamic_cast<const EntityGroup_Player*>(&g);
-            return cip && hero && hero->portraitInstance() == cip;
-        },
-        "can't find CharacterInstancePortrait"));
+    if (victim && &GetAlliedParty(victim) == &enemyParty())
+        enemyEntityManager().views().RollLoot(*victim);
 }
 
 void RPGGameManager::OnHPRestored(CharacterInstance* healed, int val)
@@ -827,15 +756,7 @@ void RPGGameManager::OnEnemyWavesCleared()
     if (isGameOverCalled)
         return;
     const GameMode mode = ActiveGameMode();
-    if (mode == GameMode::Arena) {
-        SetCurrentState(State::GameDone);
-    } else if (onGameOver().HasListeners()) {
-        isMatchInputAllowed = false;
-        if (RPGGameData::Instance().rewardID.empty())
-            onGameOver().Raise(true);
-        else
-            MissionRewards::GrantPreviewReward(true, [](bool completed) { onGameOver().Raise(completed); });
-    }
+    Mode().OnEnemyWavesCleared(*this);
     spdlog::info("[Enemy Waves Depleted. Player victory");
     isGameOverCalled = true;
     OnMissionTypeFinishedSuccessfully().Raise(mode);
@@ -848,11 +769,7 @@ void RPGGameManager::OnPlayerWavesCleared()
     if (isGameOverCalled)
         return;
     const GameMode mode = ActiveGameMode();
-    // A blitz raid pays for every attempt, won or not.
-    if (mode == GameMode::BlitzRaid)
-        MissionRewards::GrantPreviewReward(false, [](bool completed) { onGameOver().Raise(completed); });
-    else if (mode != GameMode::Arena && onGameOver().HasListeners())
-        onGameOver().Raise(false);
+    Mode().OnPlayerWavesCleared(*this);
     MissionRewards::PlayDefeatMusic();
     spdlog::info("[Player Depleted. Player Loss");
     isGameOverCalled = true;
@@ -865,10 +782,10 @@ void RPGGameManager::OnRevive()
     TurnManager().ClearActors();
     TurnManager().SetTurn(TurnManager::TurnManagerState::PlayerTurn);
     board().ToggleOverlay(false);
-    if (auto* screen = RPGMissionResultCanvasManager::Instance())
-        screen->Hide();
+    if (_presentation)
+        presentation().HideResultScreen();
     isGameOverCalled = false;
-    MissionRewards::PlayBGM(ActiveGameMode());
+    MissionRewards::PlayBGM(Mode().playsVersusMusic());
 }
 
 // Waves -------------------------------------------------------------------------------------------
@@ -880,15 +797,14 @@ void RPGGameManager::TrySpawnNextEnemyWave()
         OnEnemyWavesCleared();
         return;
     }
-    if (EnvironmentManager* stage = EnvironmentManager::Instance())
-        enemyEntityManager().SetPossibleWorldSpawnPoints(stage->enemySpawnPoints());
+    if (const auto points = enemyEntityManager().views().SpawnPoints())
+        enemyEntityManager().SetPossibleWorldSpawnPoints(*points);
     enemyEntityManager().SpawnArrayOfEntities(
         waves.currentEnemyCharacterDataList(), waves.currentEnemyAdditionalAttackArray(),
         waves.currentEnemyAdditionalHpArray(), waves.currentEnemyCombatStatsModifiers(),
         waves.currentCharacterEnemyBehaviours());
     enemyParty().Initialize(enemyEntityManager());
-    if (GameLootManager* loot = GameLootManager::Instance())
-        loot->SetDropTable(waves.currentDropTable());
+    enemyEntityManager().views().SetDropTable(waves.currentDropTable());
     waves.TryFocusBoss();
     // Enemies bring their passive skills into each wave; the heroes' own never apply in battle.
     for (const auto& enemy : enemyParty().partyDisplay->allInstances())

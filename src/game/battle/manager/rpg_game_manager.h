@@ -2,23 +2,21 @@
 
 #include "engine/events/multicast.h"
 #include "engine/scene/statics.h"
+#include "game/battle/manager/battle_mode.h"
 #include "game/battle/manager/manager_subcomponent.h"
 #include "game/battle/units/damage_type.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/level_data.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-class AttackFXInstance;
 class AttackManager;
 class BattleBoard;
 class BattlePresentation;
-class CharacterAllInfoUI;
 class CharacterInstance;
-class CharacterInstancePortrait;
-class CharacterInstanceWorld;
 class ComboData;
 class DamageHandler;
 class EntityGroup_Player;
@@ -26,7 +24,6 @@ class EntityGroup_RPG;
 class EntityManager_RPG;
 class GameStateHandler;
 class InputMode;
-class LootDeathEvent;
 class PartyManager;
 class SkillManager;
 class StatusHandler;
@@ -95,6 +92,11 @@ public:
     /// Set when the battle has ended; a revive clears it.
     bool isGameOverCalled = false;
 
+    /// The kind of battle: how it ends and what it plays. Handed over before the battle starts;
+    /// without one the battle plays the mode its level names.
+    void SetMode(std::unique_ptr<BattleMode> mode);
+    const BattleMode& Mode() const;
+
     State CurrentState() const { return _currentState; }
     /// Writing the current value changes nothing and raises nothing.
     void SetCurrentState(State state);
@@ -143,15 +145,6 @@ public:
     CharacterInstance* GetCharacterInstanceFromEnemies(const std::string& masterID) const;
     /// The group of `ci` among the player's, then the enemy's groups; nullptr when none.
     EntityGroup_RPG* GetEntityGroup_OfCharacterInstance(const CharacterInstance* ci) const;
-    /// The group holding that attack effect, world model or (heroes only) portrait; a miss is logged.
-    EntityGroup_RPG* GetEntityGroup_OfAttackFXInstance(const AttackFXInstance* aFX) const;
-    EntityGroup_RPG* GetEntityGroup_OfWorldInstance(const CharacterInstanceWorld* ciw) const;
-    EntityGroup_Player* GetEntityGroup_OfPortraitInstance(const CharacterInstancePortrait* cip) const;
-    /// The dead unit's group shows the loot marker of its drop.
-    void OnLootEvent(const LootDeathEvent& lootDeathEvent);
-    /// The portrait of the hero at `index` of the player entity manager; none past the party or
-    /// for a group that is not a hero's. Battle tutorials point at portraits through it.
-    CharacterInstancePortrait* GetPortraitByIndex(int index) const;
     /// Every ally of `ci` is told it is no longer targeted.
     void UntargetAlliesOf(CharacterInstance* ci);
 
@@ -245,8 +238,6 @@ public:
     void OnCharacterPortraitHeld(CharacterInstance* ci);
     void OnEnemyPortraitHeld(CharacterInstance* ci);
     void ShowCharacterInfo(CharacterInstance* ci);
-    /// Lists the unit's live effects on a full info panel and shows it.
-    void ShowInfoPanel(CharacterAllInfoUI& panel, CharacterInstance& unit);
     void HideInfoOverlay();
     void HideTargetedSkillInterface(CharacterInstance* caster);
     void CancelCharacterSkill();
@@ -277,4 +268,5 @@ private:
 
     State _currentState = State::None;
     bool boardSubscribed = false;
+    std::unique_ptr<BattleMode> _mode;
 };

@@ -14,10 +14,6 @@
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
-#include "game/battle_view/hud/boss_hp_countdown_manager.h"
-#include "game/battle_view/hud/character_info_ui.h"
-#include "game/battle_view/hud/lock_marker_control.h"
-#include "game/battle_view/hud/unit_hud.h"
 #include "game/core/popups/input_blocking.h"
 #include "game/tutorials/extension_methods.h"
 
@@ -26,30 +22,11 @@
 
 namespace {
 
-constexpr float panelHideDelay = 0.5f;
-
-bool PanelOpen(const CharacterGameInfoUI* panel)
+/// Neither side's full info panel is open.
+bool PanelsHidden(const RPGGameManager& battle)
 {
-    return panel && panel->CurrentState() == CharacterGameInfoUI::State::Active;
-}
-
-/// The panel lists the status effects live on the unit it shows, in order of application.
-void FillEffects(CharacterGameInfoUI& panel, const StatusHandler& status, const CharacterInstance& unit)
-{
-    auto* all = dynamic_cast<CharacterAllInfoUI*>(&panel);
-    if (!all || !all->_statsUI)
-        return;
-    all->_statsUI->activeEffects.clear();
-    auto live = status.GetAllEffectsOn(&unit);
-    std::ranges::stable_sort(live, {}, [](const auto& effect) { return effect->globalEffectOrder(); });
-    for (const auto& effect : live)
-        if (effect && !effect->hasExpired())
-            all->_statsUI->activeEffects.emplace_back(effect.get());
-}
-
-bool PanelsHidden()
-{
-    return !PanelOpen(CharacterAllInfoUI_Enemy::Instance()) && !PanelOpen(CharacterAllInfoUI_Player::Instance());
+    const auto open = [](const engine::Ref<EntityManager_RPG>& side) { return side && side->views().isPanelOpen(); };
+    return !open(battle._enemyEntityManager) && !open(battle._playerEntityManager);
 }
 
 } // namespace
@@ -58,7 +35,7 @@ bool RPGGameManager::canInteractWithPortraits() const
 {
     return _turnManager && TurnManager().isCurrentTurn_Player() && isMatchInputAllowed &&
            TurnManager().isCurrentState_Skillable() && !InputBlocking::IsBlocked() && _skillManager &&
-           skillManager().canUseSkill() && PanelsHidden();
+           skillManager().canUseSkill() && PanelsHidden(*this);
 }
 
 void RPGGameManager::Debug_CanIInteractWithPortraits() const
@@ -126,7 +103,8 @@ void RPGGameManager::OnEnemyPortraitClicked(CharacterInstance* ci)
         targeting.Clear();
         targeting.SetExplicitTargetCharacter(nullptr);
     }
-    LockMarkerControl::UpdateLockUI();
+    if (_enemyEntityManager)
+        enemyEntityManager().views().UpdateLockMarker();
 }
 
 void RPGGameManager::OnCharacterPortraitHeld(CharacterInstance* ci)
@@ -148,8 +126,8 @@ void RPGGameManager::OnEnemyPortraitHeld(CharacterInstance* ci)
         !ExtensionMethods::PassesInvocationList<CharacterInstance*>(OnPicked, ci) || !ci->isAlive())
         return;
     // The enemy's panel covers the boss panel's place.
-    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
-        boss->Show(false);
+    if (_enemyEntityManager)
+        enemyEntityManager().views().ShowBossPanel(false);
     ShowCharacterInfo(ci);
     if (_hideInfoOverlayBTN)
         _hideInfoOverlayBTN->SetActive(true);
@@ -164,25 +142,17 @@ void RPGGameManager::ShowCharacterInfo(CharacterInstance* ci)
         group->Show_HeroInfo();
 }
 
-void RPGGameManager::ShowInfoPanel(CharacterAllInfoUI& panel, CharacterInstance& unit)
-{
-    if (_statusHandler)
-        FillEffects(panel, statusHandler(), unit);
-    panel.Show(unit);
-}
-
 void RPGGameManager::HideInfoOverlay()
 {
     if (_playerEntityManager)
         playerEntityManager().Try_HideHeroInfo();
     if (_enemyEntityManager)
         enemyEntityManager().Try_HideHeroInfo();
-    if (CharacterAllInfoUI_Player* panel = CharacterAllInfoUI_Player::Instance())
-        panel->Hide(panelHideDelay);
-    if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance())
-        panel->Hide(panelHideDelay);
-    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
-        boss->Show(true);
+    for (const auto& side : {_playerEntityManager, _enemyEntityManager})
+        if (side)
+            side->views().HidePanel();
+    if (_enemyEntityManager)
+        enemyEntityManager().views().ShowBossPanel(true);
     if (_playerParty && playerParty().partyMana)
         playerParty().partyMana->StopPeek();
     if (_hideInfoOverlayBTN)
@@ -207,16 +177,4 @@ void RPGGameManager::CancelCharacterSkill()
 {
     if (_inputMode)
         _inputMode->SetInputType(InputMode::InputModeType::Standard);
-}
-
-CharacterInstancePortrait* RPGGameManager::GetPortraitByIndex(int index) const
-{
-    const auto& groups = playerEntityManager().entityGroupInstances();
-    if (index < 0 || index >= static_cast<int>(groups.size()))
-        return nullptr;
-    const EntityGroup_RPG* group = groups[static_cast<std::size_t>(index)].get();
-    const CharacterInstance* unit = group ? group->characterInstance() : nullptr;
-    spdlog::info("[GetPortraitByIndex + {} = {}", index, unit ? unit->displayName() : std::string());
-    const auto* hero = dynamic_cast<const EntityGroup_Player*>(group);
-    return hero ? hero->portraitInstance() : nullptr;
 }

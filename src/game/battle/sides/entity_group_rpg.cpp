@@ -1,5 +1,6 @@
 #include "game/battle/sides/entity_group_rpg.h"
 
+#include "engine/scene/node.h"
 #include "game/battle/manager/battle_presentation.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/sides/entity_manager_rpg.h"
@@ -8,13 +9,6 @@
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
-#include "game/battle_view/fx/character_instance_skill_state.h"
-#include "game/battle_view/hud/boss_hp_countdown_manager.h"
-#include "game/battle_view/hud/character_info_ui.h"
-#include "game/battle_view/hud/character_slider.h"
-#include "game/battle_view/units/character_instance_portrait.h"
-#include "game/battle_view/units/character_instance_world.h"
-#include "game/battle_view/units/unit_sounds.h"
 
 #include <spdlog/spdlog.h>
 
@@ -27,8 +21,6 @@ RPGGameManager& Manager()
         throw engine::MissingObject("RPGGameManager");
     return *manager;
 }
-
-constexpr float infoHideDelay = 0.5f;
 
 } // namespace
 
@@ -51,6 +43,17 @@ CharacterInstance* EntityGroup_RPG::characterInstance() const
 void EntityGroup_RPG::Register_CharacterInstance(CharacterInstance* unit)
 {
     _characterInstance = unit;
+}
+
+UnitViews& EntityGroup_RPG::views() const
+{
+    static UnitViews none;
+    return _views ? *_views : none;
+}
+
+void EntityGroup_RPG::SetViews(std::unique_ptr<UnitViews> views)
+{
+    _views = std::move(views);
 }
 
 const CharacterObject* EntityGroup_RPG::characterObject() const
@@ -77,6 +80,32 @@ void EntityGroup_RPG::InitializeSubcomponents()
 {
     if (CharacterInstance* unit = characterInstance())
         unit->Initialize(_characterData, additionalAttack, additionalHp, combatStatsModifier);
+    views().Initialize();
+}
+
+void EntityGroup_Player::InitializeSubcomponents()
+{
+    if (!characterInstance())
+        spdlog::error("[EG_P] No Character instance was spawned");
+    EntityGroup_RPG::InitializeSubcomponents();
+}
+
+void EntityGroup_RPG::Clear()
+{
+    TryDestroy(_characterInstance.Get());
+    views().Clear();
+    _characterInstance.Reset();
+}
+
+glm::vec3 EntityGroup_RPG::entityWorldPosition() const
+{
+    return {0, 0, 0};
+}
+
+glm::vec3 EntityGroup_Enemy::entityWorldPosition() const
+{
+    const CharacterInstance* unit = characterInstance();
+    return unit ? unit->Node().Position() : glm::vec3(0, 0, 0);
 }
 
 void EntityGroup_RPG::Try_Animate_CharacterAttack()
@@ -84,6 +113,7 @@ void EntityGroup_RPG::Try_Animate_CharacterAttack()
     UpdateCountdown();
     RPGGameManager& manager = Manager();
     manager.presentation().AnimateCharacterAttack(*this, manager.AttackManager().targetEntityGroup(), isPlayerGroup());
+    views().OnAttackStarted();
 }
 
 void EntityGroup_RPG::CheckActiveEffects()
@@ -102,6 +132,7 @@ void EntityGroup_RPG::Try_UpdateEffects()
 void EntityGroup_RPG::OnEntity_Damaged()
 {
     onDamaged.Raise();
+    views().OnHurt();
 }
 
 void EntityGroup_RPG::OnEntity_Killed()
@@ -113,6 +144,7 @@ void EntityGroup_RPG::OnEntity_Killed()
     if (RPGGameManager* manager = RPGGameManager::Instance(); manager && manager->_targetingHandler)
         manager->TargetingHandler().Clear();
     onKilled.Raise();
+    views().OnFallen();
 }
 
 void EntityGroup_RPG::Try_Revive(float reviveValue)
@@ -121,8 +153,7 @@ void EntityGroup_RPG::Try_Revive(float reviveValue)
     if (!unit)
         return;
     unit->ForceSetHPPercentage(reviveValue);
-    if (CharacterSlider* bar = hpSliderinstance())
-        bar->UpdateValue(reviveValue);
+    views().ShowLife(reviveValue, false);
     if (unit->isAlive())
         _killHandled = false;
     onRevived.Raise(reviveValue);
@@ -147,6 +178,7 @@ void EntityGroup_RPG::OnEntity_SkillProcced(EntityGroup_RPG* target, bool playVF
 
 void EntityGroup_RPG::OnEntity_Healed(int healAmount)
 {
+    views().ShowHealing(healAmount);
     onHealed.Raise(healAmount);
 }
 
@@ -243,42 +275,8 @@ void EntityGroup_Player::ShowSkillReady(bool ready)
     if (ready == skillShownReady)
         return;
     skillShownReady = ready;
-    using SkillState = CharacterInstanceSkillUIState::SkillState;
-    if (CharacterInstanceSkillUIState* state = _skillReadyFXInstanceUI.Get())
-        state->SetState(ready ? SkillState::Ready : SkillState::NotReady);
-    // A portrait effect that ended while the skill was not ready left the parent hidden.
-    if (ready)
-        ShowSkillReadyParent();
-    // The portrait's ready glow follows the hero's skill.
-    if (CharacterInstancePortrait* portrait = portraitInstance()) {
-        if (ready)
-            portrait->OnSkillReady();
-        else
-            portrait->OnSkillDepleted();
-    }
+    views().ShowSkillReady(ready);
     onSkillReadyChanged.Raise(ready);
-}
-
-void EntityGroup_Player::ShowParticleVfx(const std::string& uiVfx)
-{
-    CharacterInstancePortrait* portrait = portraitInstance();
-    if (uiVfx.empty() || !portrait)
-        return;
-    // The portrait hides its skill-ready parent while the effect plays.
-    const engine::Ref<EntityGroup_RPG> self(this);
-    portrait->ShowParticleVfx(uiVfx, [self] {
-        if (auto* hero = dynamic_cast<EntityGroup_Player*>(self.Get()))
-            hero->ShowSkillReadyParent();
-    });
-}
-
-void EntityGroup_Player::ShowSkillReadyParent()
-{
-    using SkillState = CharacterInstanceSkillUIState::SkillState;
-    const CharacterInstanceSkillUIState* state = _skillReadyFXInstanceUI.Get();
-    CharacterInstancePortrait* portrait = portraitInstance();
-    if (engine::Node* parent = portrait ? portrait->skillReadyFXUIParent.Get() : nullptr)
-        parent->SetActive(state && state->CurrentState() == SkillState::Ready);
 }
 
 void EntityGroup_Player::OnPortraitInstance_Clicked()
@@ -305,8 +303,7 @@ void EntityGroup_Enemy::OnWorldInstance_Held()
 
 void EntityGroup_Enemy::OnPortraitInstance_Held()
 {
-    if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance(); panel && characterInstance())
-        panel->Show(*characterInstance());
+    views().ShowInfoInPlace();
 }
 
 void EntityGroup_Enemy::ResetEntityCountdowns()
@@ -322,62 +319,25 @@ void EntityGroup_Enemy::UpdateCountdown()
         onCountdownChanged.Raise(enemy->_turnsUntilAction_Max(), enemy->turnsUntilAction_Current());
 }
 
-void EntityGroup_Enemy::Try_Animate_CharacterAttack()
+// Widgets ---------------------------------------------------------------------------------------
+
+void EntityGroup_RPG::ShowLifeOnBar(bool snap)
 {
-    EntityGroup_RPG::Try_Animate_CharacterAttack();
-    // The figures have one attack clip, so the first attack sound goes with it.
-    UnitSounds::PlayEnemyAttack(characterObject(), masterID(), 0);
+    if (const CharacterInstance* unit = characterInstance())
+        views().ShowLife(unit->stats().currentHPPercent(), snap);
 }
 
-void EntityGroup_Enemy::ShowAttackFX(EntityGroup_RPG* /*attacked*/)
+void EntityGroup_RPG::TryToggle_EntityUI(bool val)
 {
-    UnitSounds::PlayImpact();
+    const CharacterInstance* unit = characterInstance();
+    const bool standing = val && unit && unit->isAlive();
+    const bool shown = standing || (unit && unit->isEnemyBoss);
+    views().ShowWidgets(shown, standing);
+    onEntityUIToggled.Raise(shown, standing);
 }
 
-void EntityGroup_Enemy::OnEntity_Damaged()
+void EntityGroup_RPG::TryDestroy(engine::Component* toDestroy)
 {
-    EntityGroup_RPG::OnEntity_Damaged();
-    UnitSounds::PlayEnemyHit(characterObject(), masterID());
-}
-
-void EntityGroup_Enemy::OnEntity_Killed()
-{
-    if (_killHandled)
-        return;
-    EntityGroup_RPG::OnEntity_Killed();
-    UnitSounds::PlayEnemyDeath(characterObject(), masterID());
-}
-
-void EntityGroup_Player::Show_HeroInfo()
-{
-    CharacterAllInfoUI_Player* panel = CharacterAllInfoUI_Player::Instance();
-    if (CharacterInstance* unit = characterInstance(); panel && unit)
-        Manager().ShowInfoPanel(*panel, *unit);
-}
-
-void EntityGroup_Player::Hide_HeroInfo()
-{
-    if (CharacterAllInfoUI_Player* panel = CharacterAllInfoUI_Player::Instance())
-        panel->Hide(infoHideDelay);
-}
-
-void EntityGroup_Enemy::Show_HeroInfo()
-{
-    CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance();
-    CharacterInstance* unit = characterInstance();
-    if (!panel || !unit)
-        return;
-    CharacterInstanceWorld* model = worldInstance();
-    panel->focus = model ? &model->worldUIOffset() : nullptr;
-    Manager().ShowInfoPanel(*panel, *unit);
-    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
-        boss->Show(false);
-}
-
-void EntityGroup_Enemy::Hide_HeroInfo()
-{
-    if (CharacterAllInfoUI_Enemy* panel = CharacterAllInfoUI_Enemy::Instance())
-        panel->Hide(infoHideDelay);
-    if (BossHpCountdownManager* boss = BossHpCountdownManager::Instance())
-        boss->Show(true);
+    if (toDestroy)
+        toDestroy->Node().Destroy();
 }

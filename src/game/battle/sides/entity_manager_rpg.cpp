@@ -7,12 +7,6 @@
 #include "game/battle/status/status_handler.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/skill_manager.h"
-#include "game/battle_view/fx/attack_fx_instance.h"
-#include "game/battle_view/fx/damage_fx_instance.h"
-#include "game/battle_view/hud/character_info_ui.h"
-#include "game/battle_view/hud/character_slider.h"
-#include "game/battle_view/hud/skill_name_ui.h"
-#include "game/battle_view/stage/entity_container.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -77,16 +71,6 @@ EntityGroup_RPG* EntityManager_RPG::GetEntityGroup_ByMasterID(std::string_view m
     return nullptr;
 }
 
-EntityGroup_RPG* EntityManager_RPG::GetEntityGroup_AttackFXInstance(const AttackFXInstance* attackFXInstance) const
-{
-    if (!attackFXInstance)
-        return nullptr;
-    for (const auto& group : groups)
-        if (group->attackFXInstance() == attackFXInstance)
-            return group.get();
-    return nullptr;
-}
-
 const CharacterObject* EntityManager_RPG::Get_CO_ByID(std::string_view masterID)
 {
     return dynamic_cast<const CharacterObject*>(MasterIDManager::GetObject(masterID));
@@ -103,6 +87,17 @@ const Character* EntityManager_RPG::characterData_ByMasterID(std::string_view ma
     return object ? &object->character : nullptr;
 }
 
+SideViews& EntityManager_RPG::views() const
+{
+    static SideViews none;
+    return _views ? *_views : none;
+}
+
+void EntityManager_RPG::SetViews(std::unique_ptr<SideViews> views)
+{
+    _views = std::move(views);
+}
+
 void EntityManager_RPG::Initialize()
 {
     groups.clear();
@@ -112,8 +107,7 @@ void EntityManager_RPG::ClearEntities()
 {
     // The effects hosted by a cleared unit go with it; none may fire on a unit without a group.
     RPGGameManager* manager = RPGGameManager::Instance();
-    if (EntityContainerMaster* container = EntityContainerMaster::Instance())
-        container->ClearEnemies();
+    views().OnClearing();
     for (const auto& group : groups) {
         if (manager && manager->_statusHandler)
             manager->statusHandler().RemoveEffectsOn(group->characterInstance());
@@ -180,27 +174,6 @@ engine::Node* EntityManager_RPG::TrySpawn(EntitySpawner* spawner)
     return spawner && spawner->canSpawn() ? spawner->NewSpawnedPrefab() : nullptr;
 }
 
-void EntityManager_RPG::SpawnInfoPanel(EntityGroup_RPG& group)
-{
-    if (auto* panel = SpawnFrom<CharacterGameInfoUI>(_characterInfoSpawner))
-        group.Register_HeroInfoInstance(panel);
-}
-
-void EntityManager_RPG::SpawnEffectPlayers(EntityGroup_RPG& group)
-{
-    group.Register_SkillProcFXInstance(SpawnFrom<DamageFXInstance>(_skillProcFXSpawner));
-    group.Register_SkillCastFXInstance(SpawnFrom<DamageFXInstance>(_skillCastFXSpawner));
-    group.Register_DamageHitFXInstance(SpawnFrom<DamageFXInstance>(_damageHitFXSpawner));
-    engine::Node* attack = TrySpawn(_attackFXSpawner.Get());
-    auto* attackFX = EntitySpawner::Take<AttackFXInstance>(attack);
-    if (attack && !attackFX)
-        spdlog::error("[EGE] {} Does not have an Attack Instance", group.entityInstanceID());
-    group.Register_AttackFXInstance(attackFX);
-    if (attack)
-        attack->SetActive(false);
-    group.Register_PreAttackFXInstance(SpawnFrom<DamageFXInstance>(_preAttackFXSpawner));
-}
-
 EntityGroup_RPG*
 EntityManager_RPG::SpawnNewEntity(const PartySlotCharacter& characterData, int additionalAttack, int additionalHp,
                                   const PartyObjectCharacterCombatStatsModMultiplier& combatStatsModifier,
@@ -208,9 +181,9 @@ EntityManager_RPG::SpawnNewEntity(const PartySlotCharacter& characterData, int a
 {
     auto group = std::make_unique<EntityGroup_RPG>();
     group->Initialize(&characterData, additionalAttack, additionalHp, combatStatsModifier, characterEnemyBehaviour);
-    group->Register_HPSlider(SpawnFrom<CharacterSlider>(_hpSliderSpawner));
-    group->Register_CharacterInstance(SpawnFrom<CharacterInstance>(_characterInstanceSpawner));
-    group->Register_SkillUIInstance(SpawnFrom<SkillNameUIInstance>(_skillInstanceSpawner));
+    engine::Node* unitNode = TrySpawn(_characterInstanceSpawner.Get());
+    group->Register_CharacterInstance(EntitySpawner::Take<CharacterInstance>(unitNode));
+    group->SetViews(views().SpawnViews(*group, unitNode));
     return Append(std::move(group));
 }
 

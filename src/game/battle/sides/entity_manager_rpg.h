@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/battle/sides/entity_spawner.h"
+#include "game/battle/sides/side_views.h"
 #include "game/data/definitions/party_object.h"
 
 #include <array>
@@ -20,10 +21,11 @@ class EntitySpawner_UI;
 class EntitySpawner_World;
 class EntitySpawner_World_Multi;
 
-/// One side's spawner and registry of units: its spawners make each unit's battle unit, model,
-/// widgets and effect players from the templates the scene gives them; the manager keeps an entity
-/// group for each unit in spawn order and fans battle notifications out to them. A spawner the
-/// scene leaves unset makes nothing, so the rules run with the battle units alone.
+/// One side's spawner and registry of units: it spawns each unit's battle unit and has the side's
+/// views (`SideViews`, handed over by the scene) make the unit's model, widgets and effect players
+/// from the templates the scene gives the spawners; the manager keeps an entity group for each unit
+/// in spawn order and fans battle notifications out to them. A spawner the scene leaves unset makes
+/// nothing, and a side without views shows nothing, so the rules run with the battle units alone.
 class EntityManager_RPG : public engine::Component {
 public:
     static constexpr int SlotCount = PartyObject::SlotCount;
@@ -59,12 +61,14 @@ public:
     /// The first group whose saved character has that instance id, or that master id.
     EntityGroup_RPG* GetEntityGroup_ByInstanceID(std::string_view instanceID) const;
     EntityGroup_RPG* GetEntityGroup_ByMasterID(std::string_view masterID) const;
-    /// The first group whose attack effect is that one.
-    EntityGroup_RPG* GetEntityGroup_AttackFXInstance(const class AttackFXInstance* attackFXInstance) const;
     /// The hero definition of that master id, and its character, when loaded.
     static const CharacterObject* Get_CO_ByID(std::string_view masterID);
     static const Character* characterData_ByMasterID(std::string_view masterID);
     bool isCharacterInfoActive() const;
+
+    /// What the side shows; a side without views of its own answers with views that show nothing.
+    SideViews& views() const;
+    void SetViews(std::unique_ptr<SideViews> views);
 
     /// Creates the empty group list.
     void Initialize();
@@ -137,10 +141,6 @@ protected:
     {
         return EntitySpawner::Take<T>(TrySpawn(spawner.Get()));
     }
-    /// The attack, hit, pre-attack, cast and proc effects, with the attack effect kept inactive.
-    void SpawnEffectPlayers(EntityGroup_RPG& group);
-    /// The info panel, hidden at once.
-    void SpawnInfoPanel(EntityGroup_RPG& group);
 
     template <class F> void ForEachGroup(F&& visit) const
     {
@@ -153,6 +153,7 @@ protected:
     std::vector<std::unique_ptr<EntityGroup_RPG>> groups;
 
 private:
+    std::unique_ptr<SideViews> _views;
     /// The support ally's slot; its unit reads it for the whole battle.
     std::optional<PartySlotCharacter> allySlot;
 };

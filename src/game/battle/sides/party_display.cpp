@@ -4,8 +4,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/slider.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/sides/entity_manager_rpg.h"
 #include "game/battle/units/character_instance.h"
-#include "game/battle_view/stage/environment_manager.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -202,8 +202,9 @@ void PartyDisplay_World::Initialize(const SlotArray<const PartySlotCharacter*>& 
                                     const SlotArray<int>& additionalHpArray,
                                     const SlotArray<PartyObjectCharacterCombatStatsModMultiplier>& combatStatsModifiers)
 {
-    if (EnvironmentManager* stage = EnvironmentManager::Instance())
-        _spawnLocations = stage->enemySpawnPoints();
+    if (const RPGGameManager* battle = RPGGameManager::Instance(); battle && battle->_enemyEntityManager)
+        if (auto points = battle->enemyEntityManager().views().SpawnPoints())
+            _spawnLocations = std::move(*points);
     PartyDisplay::Initialize(characterData, additionalAttackArray, additionalHpArray, combatStatsModifiers);
     _spawnIndex = 0;
 }

@@ -3,9 +3,9 @@
 #include "engine/events/multicast.h"
 #include "engine/scene/trackable.h"
 #include "game/battle/manager/turn_manager.h"
+#include "game/battle/status/displayed_status_effect.h"
 #include "game/battle/status_effect.h"
 #include "game/battle/status_enums.h"
-#include "game/battle_view/hud/displayed_status_effect.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/battle_view/hud/displayed_status_effect.h"
+#include "game/battle/status/displayed_status_effect.h"
 
 DisplayedStatusEffect* EffectDisplayInstance::statusEffect() const
 {

@@ -10,6 +10,7 @@
 #include "game/battle_view/hud/character_countdown_bar.h"
 #include "game/battle_view/hud/unit_hud.h"
 #include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/entity_group_views.h"
 
 #include <vector>
 
@@ -64,7 +65,7 @@ void UpdateLockUI()
     CharacterInstance* target =
         battle && battle->_targetingHandler ? battle->_targetingHandler->explicitTarget() : nullptr;
     const EntityGroup_RPG* group = target ? battle->GetEntityGroup_OfCharacterInstance(target) : nullptr;
-    CharacterInstanceWorld* model = group ? group->worldInstance() : nullptr;
+    CharacterInstanceWorld* model = WorldInstanceOf(group);
     if (!target || !target->isAlive() || !model || *worldUIHidden) {
         lock->HideLockUI();
         return;

@@ -4,7 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/battle_view/hud/displayed_status_effect.h"
+#include "game/battle/status/displayed_status_effect.h"
 
 StatusEventUIData::StatusEventUIData(const DisplayedStatusEffect& se)
     : displayString(se.displayName()), displaySprite(se.displaySprite()), isShowable(se.showEventMessageOnApply())

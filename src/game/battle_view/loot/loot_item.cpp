@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/battle_view/droppable_item_object.h"
+#include "game/battle/rewards/droppable_item_object.h"
 #include "game/core/ui/number_formatter.h"
 
 #include <spdlog/spdlog.h>

@@ -4,8 +4,8 @@
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle/rewards/droppable_item_object.h"
 #include "game/battle/units/character_instance.h"
-#include "game/battle_view/droppable_item_object.h"
 #include "game/battle_view/loot/loot_death_event.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "engine/events/multicast.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "game/battle/rewards/rpg_mission_result_data.h"
 #include "game/battle_view/results/level_range.h"
-#include "game/battle_view/results/rpg_mission_result_data.h"
 
 #include <glm/vec2.hpp>
 #include <memory>

@@ -11,6 +11,7 @@
 #include "game/battle_view/stage/entity_container.h"
 #include "game/battle_view/stage/rpg_camera.h"
 #include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/entity_group_views.h"
 #include "game/battle_view/units/melee_travel_manager.h"
 
 #include <glm/geometric.hpp>
@@ -163,7 +164,7 @@ const engine::Node* RPGCameraHandler::AttackerTransform()
     if (!battle || !battle->_attackManager)
         return nullptr;
     const EntityGroup_RPG* attacker = battle->AttackManager().attackerEntityGroup();
-    const CharacterInstanceWorld* figure = attacker ? attacker->figureInstance() : nullptr;
+    const CharacterInstanceWorld* figure = FigureInstanceOf(attacker);
     return figure ? &figure->Node() : nullptr;
 }
 

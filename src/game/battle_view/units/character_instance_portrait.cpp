@@ -19,6 +19,7 @@
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
 #include "game/battle_view/units/character_instance_grayscale_settings.h"
 #include "game/battle_view/units/character_instance_renderer_ui.h"
+#include "game/battle_view/units/entity_group_views.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/save/saveable_character_data.h"
 
@@ -193,7 +194,7 @@ void CharacterInstancePortrait::OnClicked()
 {
     spdlog::info("[CharacterInstancePortrait] OnClicked");
     if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
-        if (EntityGroup_Player* group = battle->GetEntityGroup_OfPortraitInstance(this))
+        if (EntityGroup_Player* group = GetEntityGroup_OfPortraitInstance(this))
             group->OnPortraitInstance_Clicked();
 }
 
@@ -201,7 +202,7 @@ void CharacterInstancePortrait::OnHeld()
 {
     spdlog::info("[CharacterInstancePortrait] OnHeld");
     if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
-        if (EntityGroup_Player* group = battle->GetEntityGroup_OfPortraitInstance(this))
+        if (EntityGroup_Player* group = GetEntityGroup_OfPortraitInstance(this))
             group->OnPortraitInstance_Held();
 }
 

@@ -21,6 +21,7 @@
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
 #include "game/battle_view/units/character_child_event_linkage.h"
 #include "game/battle_view/units/character_instance_renderer_3d.h"
+#include "game/battle_view/units/entity_group_views.h"
 
 #include <algorithm>
 
@@ -293,14 +294,14 @@ void CharacterInstanceWorld::OnCharacterRespawned()
 void CharacterInstanceWorld::OnClicked()
 {
     if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
-        if (EntityGroup_RPG* group = battle->GetEntityGroup_OfWorldInstance(this))
+        if (EntityGroup_RPG* group = GetEntityGroup_OfWorldInstance(this))
             group->OnWorldInstance_Clicked();
 }
 
 void CharacterInstanceWorld::OnHeld()
 {
     if (RPGGameManager* battle = RPGGameManager::Instance(); battle && unit)
-        if (EntityGroup_RPG* group = battle->GetEntityGroup_OfWorldInstance(this))
+        if (EntityGroup_RPG* group = GetEntityGroup_OfWorldInstance(this))
             group->OnWorldInstance_Held();
 }
 

@@ -7,6 +7,7 @@
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/entity_group_views.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -21,7 +22,7 @@ void MeleeMovement::MoveToTarget(float duration)
 {
     const RPGGameManager* battle = RPGGameManager::Instance();
     const EntityGroup_RPG* defender = battle ? battle->AttackManager().targetEntityGroup() : nullptr;
-    const CharacterInstanceWorld* model = defender ? defender->worldInstance() : nullptr;
+    const CharacterInstanceWorld* model = WorldInstanceOf(defender);
     const engine::Node* target = model ? &model->Node() : nullptr;
     if (!target) {
         _activeMovementRoutine.Stop();

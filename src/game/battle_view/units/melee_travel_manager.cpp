@@ -8,6 +8,7 @@
 #include "game/battle/units/attack_manager.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/entity_group_views.h"
 #include "game/battle_view/units/melee_movement.h"
 
 #include <algorithm>
@@ -60,11 +61,11 @@ void MeleeTravelManager::UpdateActors()
     const ::AttackManager& attack = battle->AttackManager();
     const EntityGroup_RPG* attacker = attack.attackerEntityGroup();
     const EntityGroup_RPG* defender = attack.targetEntityGroup();
-    _attackerInstance = attacker ? attacker->figureInstance() : nullptr;
-    _defenderInstance = defender ? defender->figureInstance() : nullptr;
+    _attackerInstance = FigureInstanceOf(attacker);
+    _defenderInstance = FigureInstanceOf(defender);
     // A hero has no figure on the stage; its hidden model marks where it is struck.
     if (!_defenderInstance && defender)
-        if (const CharacterInstanceWorld* model = defender->worldInstance())
+        if (const CharacterInstanceWorld* model = WorldInstanceOf(defender))
             _lerpEndPosition = model->Node().Position();
 }
 

@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/upgrade_utilities.h"
-#include "game/battle_view/results/rpg_game_manager_utility.h"
+#include "game/battle/rewards/rpg_game_manager_utility.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/character_object.h"

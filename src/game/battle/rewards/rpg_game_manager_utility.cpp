@@ -1,4 +1,4 @@
-#include "game/battle_view/results/rpg_game_manager_utility.h"
+#include "game/battle/rewards/rpg_game_manager_utility.h"
 
 #include "engine/assets/definition_loader.h"
 #include "game/backend/cloud_inventory_controller.h"

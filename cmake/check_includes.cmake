@@ -1,0 +1,15 @@
+# Fails when a source below ROOT includes a header below FORBIDDEN (a path as includes spell it,
+# such as "game/battle_view/"). Run with cmake -DROOT=... -DFORBIDDEN=... -P check_includes.cmake.
+file(GLOB_RECURSE sources "${ROOT}/*.h" "${ROOT}/*.cpp")
+set(found 0)
+foreach(source ${sources})
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${FORBIDDEN}")
+    foreach(line ${lines})
+        file(RELATIVE_PATH shown "${ROOT}" "${source}")
+        message("${shown}: ${line}")
+        math(EXPR found "${found} + 1")
+    endforeach()
+endforeach()
+if(found GREATER 0)
+    message(FATAL_ERROR "${found} includes of ${FORBIDDEN} below ${ROOT}")
+endif()
