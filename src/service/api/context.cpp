@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 #include <ctime>
+#include <fmt/format.h>
 
 namespace tavorin::service {
 
@@ -40,6 +41,24 @@ const std::string& Limit(std::string_view name, const std::string& text, std::si
     if (text.size() > maxLength)
         Bad(name, fmt::format("is longer than {} characters", maxLength));
     return text;
+}
+
+std::int64_t Range(std::string_view name, std::int64_t number, std::int64_t low, std::int64_t high)
+{
+    if (number < low || number > high)
+        Bad(name, fmt::format("must be from {} to {}", low, high));
+    return number;
+}
+
+const std::vector<std::string>& Limit(std::string_view name, const std::vector<std::string>& texts,
+                                      std::size_t maxCount)
+{
+    if (texts.size() > maxCount)
+        Bad(name, fmt::format("holds more than {} entries", maxCount));
+    for (const auto& text : texts)
+        if (text.size() > 256)
+            Bad(name, "must be a list of short texts");
+    return texts;
 }
 
 std::string OptionalText(const json::object& arguments, std::string_view name, std::size_t maxLength)
