@@ -331,7 +331,7 @@ void CloudInventoryUtility::RemoveCurrency(const std::string& virtualCurrency, i
     MoveCurrency("RemoveCurrency", virtualCurrency, amount, std::move(currencyData));
 }
 
-void CloudInventoryUtility::RetrieveCloudInventory(std::function<void(const json::object&)> cloudInventory,
+void CloudInventoryUtility::RetrieveCloudInventory(std::function<void(const calls::GetInventoryResult&)> cloudInventory,
                                                    std::function<void(int)> inventoryEmpty, FailCallback onFail)
 {
     if (!backend::RequireLogin())
@@ -342,7 +342,7 @@ void CloudInventoryUtility::RetrieveCloudInventory(std::function<void(const json
          inventoryEmpty = std::move(inventoryEmpty)](const calls::GetInventoryResult& result) {
             bool any = !result.Inventory.empty();
             if (any && cloudInventory)
-                cloudInventory(tavorin::protocol::ToJson(result).as_object());
+                cloudInventory(result);
             else if (!any && inventoryEmpty)
                 inventoryEmpty(0);
         },
