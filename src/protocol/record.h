@@ -19,6 +19,36 @@
 
 namespace tavorin::protocol {
 
+/// A JSON object whose members keep the order they travel in, each of one kind: the answers keyed by ids whose
+/// order means something (player data in the order asked, currencies in the content's order).
+template <class T> struct OrderedMap {
+    std::vector<std::pair<std::string, T>> entries;
+
+    /// Adds a member at the end, or replaces the value of one already there.
+    void Set(std::string key, T value)
+    {
+        for (auto& [name, held] : entries)
+            if (name == key) {
+                held = std::move(value);
+                return;
+            }
+        entries.emplace_back(std::move(key), std::move(value));
+    }
+    const T* Find(std::string_view key) const
+    {
+        for (const auto& [name, held] : entries)
+            if (name == key)
+                return &held;
+        return nullptr;
+    }
+    std::size_t size() const { return entries.size(); }
+    bool empty() const { return entries.empty(); }
+    auto begin() const { return entries.begin(); }
+    auto end() const { return entries.end(); }
+
+    bool operator==(const OrderedMap&) const = default;
+};
+
 /// Writes and reads the records that cross the wire: structs described with BOOST_DESCRIBE_STRUCT, whose
 /// members are texts, numbers, flags, enums by name, lists, maps by text, objects whose order matters
 /// (`Ordered`), optionals (left out when empty) and raw JSON. The member names are the wire's names, so a
@@ -44,6 +74,11 @@ template <class T, class C, class A> struct IsTextMap<std::map<std::string, T, C
 template <class T> struct IsOrdered : std::false_type {
 };
 template <class T> struct IsOrdered<Ordered<T>> : std::true_type {
+};
+
+template <class T> struct IsOrderedMap : std::false_type {
+};
+template <class T> struct IsOrderedMap<OrderedMap<T>> : std::true_type {
 };
 
 template <class T> constexpr bool isDescribed = boost::describe::has_describe_members<T>::value;
@@ -111,7 +146,7 @@ template <class T> boost::json::value Write(const T& value)
         for (const auto& item : value)
             out.push_back(Write(item));
         return out;
-    } else if constexpr (IsTextMap<T>::value) {
+    } else if constexpr (IsTextMap<T>::value || IsOrderedMap<T>::value) {
         boost::json::object out;
         for (const auto& [key, item] : value)
             out[key] = Write(item);
@@ -241,6 +276,17 @@ template <class T> std::optional<Problem> Read(const boost::json::value& json, T
             if (auto problem = Read(entry.value(), item, Join(path, entry.key())))
                 return problem;
             out.emplace(std::string(entry.key()), std::move(item));
+        }
+    } else if constexpr (IsOrderedMap<T>::value) {
+        if (!json.is_object())
+            return Problem{path, "must be an object"};
+        out.entries.clear();
+        out.entries.reserve(json.get_object().size());
+        for (const auto& entry : json.get_object()) {
+            typename decltype(out.entries)::value_type::second_type item{};
+            if (auto problem = Read(entry.value(), item, Join(path, entry.key())))
+                return problem;
+            out.entries.emplace_back(std::string(entry.key()), std::move(item));
         }
     } else {
         static_assert(isDescribed<T>, "a record crossing the wire needs BOOST_DESCRIBE_STRUCT");

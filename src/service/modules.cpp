@@ -49,6 +49,16 @@ const std::map<std::string, CallHandler, std::less<>>& Calls()
     return Table().Calls();
 }
 
+const std::map<std::string, IdentityHandler, std::less<>>& Logins()
+{
+    return Table().Logins();
+}
+
+const std::map<std::string, IdentityHandler, std::less<>>& IdentityCalls()
+{
+    return Table().IdentityCalls();
+}
+
 const std::map<std::string, FunctionHandler, std::less<>>& Functions()
 {
     return Table().Functions();

@@ -2,7 +2,6 @@
 
 #include "protocol/functions/shell.h"
 #include "service/api/call_table.h"
-#include "service/api/identity_calls.h"
 #include "service/api/login.h"
 #include "service/social/seeded_players.h"
 #include "service/storage/database.h"
@@ -88,14 +87,15 @@ bool OpenDuringMaintenance(const protocol::Request& request)
 json::value Service::Impl::Dispatch(Context& context, const protocol::Request& request, const json::object& arguments,
                                     bool& keep)
 {
-    if (auto login = Login(context, database.Pepper(), signInKey, request.name, arguments))
-        return *login;
+    const IdentityKeys keys{database.Pepper(), signInKey};
+    if (auto login = Logins().find(request.name); login != Logins().end())
+        return login->second(context, keys, arguments);
     auto player = context.accounts.SessionPlayer(HashSecret(database.Pepper(), request.sessionToken), context.now);
     if (request.sessionToken.empty() || !player)
         Refuse(ErrorCode::NotAuthenticated, "this call needs a valid session; log in again");
     context.playerId = *player;
-    if (auto answer = IdentityCall(context, database.Pepper(), signInKey, request.name, arguments))
-        return *answer;
+    if (auto identity = IdentityCalls().find(request.name); identity != IdentityCalls().end())
+        return identity->second(context, keys, arguments);
     if (request.name == "ExecuteFunction") {
         auto name = args::Text(arguments, "FunctionName", 64);
         auto found = Functions().find(name);

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/backend/backend_client.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -19,6 +19,7 @@
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/heroes/viewer/equipable_viewer.h"
+#include "protocol/calls/store.h"
 #include "scenes/kit/kit.h"
 
 #include <memory>
@@ -66,15 +67,17 @@ public:
         ready = false;
         if (status)
             status->SetText("Buying a blade");
-        boost::json::object purchase{
-            {"ItemId", "Weapon_IronBlade"}, {"StoreId", "dailydeals"}, {"VirtualCurrency", "GO"}, {"Price", 500}};
-        backend::BackendClient::Send(
-            "PurchaseItem", purchase,
-            [self = engine::Ref<ViewerGalleryScreen>(this)](const tavorin::protocol::Answer& answer) {
-                if (!answer.Ok())
-                    spdlog::error("The blade could not be bought: {}", answer.Error().message);
-                if (self && self->inventory)
-                    self->inventory->RetrieveCloudInventory();
+        const engine::Ref<ViewerGalleryScreen> self(this);
+        auto refresh = [self] {
+            if (self && self->inventory)
+                self->inventory->RetrieveCloudInventory();
+        };
+        backend::Call<tavorin::protocol::calls::PurchaseItem>(
+            {"Weapon_IronBlade", "dailydeals", "GO", 500, std::nullopt},
+            [refresh](const tavorin::protocol::calls::PurchaseItemResult&) { refresh(); },
+            [refresh](const backend::BackendError& error) {
+                spdlog::error("The blade could not be bought: {}", error.message);
+                refresh();
             });
     }
 

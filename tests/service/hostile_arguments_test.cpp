@@ -118,14 +118,10 @@ TEST(HostileArguments, EveryCallAndFunctionRefusesThemCleanlyAndTouchesNoOtherPl
     const auto ownersId = backend.PlayerId(owner);
     const auto before = Snapshot(backend, owner);
 
-    // Logins and identity calls answer before the call table is consulted, so they are named here.
     std::vector<std::pair<std::string, bool>> targets; // name, whether it is a server function
-    for (const char* name :
-         {"LoginWithCustomId", "LoginWithDeviceId", "LoginWithFacebook", "LoginWithGoogleAccount",
-          "LoginWithGameCenter", "LinkCustomId", "LinkDeviceId", "LinkFacebookAccount", "LinkGoogleAccount",
-          "LinkGameCenterAccount", "UnlinkCustomId", "UnlinkDeviceId", "UnlinkFacebookAccount", "UnlinkGoogleAccount",
-          "UnlinkGameCenterAccount", "GetPlayerIdsFromFacebookIds", "GetPlayerIdsFromGoogleIds",
-          "GetPlayerIdsFromGameCenterIds"})
+    for (const auto& [name, handler] : tavorin::service::Logins())
+        targets.emplace_back(name, false);
+    for (const auto& [name, handler] : tavorin::service::IdentityCalls())
         targets.emplace_back(name, false);
     for (const auto& [name, handler] : tavorin::service::Calls())
         targets.emplace_back(name, false);

@@ -5,6 +5,7 @@
 #include "protocol/record.h"
 
 #include <boost/json/value.hpp>
+#include <fmt/format.h>
 #include <functional>
 #include <optional>
 #include <string>
@@ -87,9 +88,9 @@ void Call(const typename C::Arguments& arguments, std::function<void(const typen
             typename C::Result record{};
             if (auto problem = tavorin::protocol::FromJson(answer.Value(), record)) {
                 if (onError)
-                    onError(tavorin::protocol::Error::Make(tavorin::protocol::ErrorCode::ServiceUnavailable,
-                                                           std::string(C::name) + ": result " + problem->path + " " +
-                                                               problem->message));
+                    onError(tavorin::protocol::Error::Make(
+                        tavorin::protocol::ErrorCode::ServiceUnavailable,
+                        fmt::format("{}: result {} {}", C::name, problem->path, problem->message)));
                 return;
             }
             if (onResult)

@@ -4,6 +4,7 @@
 #include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
 #include "game/core/network_utility.h"
+#include "protocol/calls/player_data.h"
 #include "protocol/functions/shell.h"
 
 #include <boost/json.hpp>
@@ -15,39 +16,24 @@ namespace json = boost::json;
 using backend::BackendClient;
 using backend::BackendError;
 using backend::TextMap;
-using tavorin::protocol::Answer;
+namespace calls = tavorin::protocol::calls;
 using tavorin::protocol::ErrorCode;
 
 namespace {
 
-const json::object* DataMap(const Answer& answer)
-{
-    const auto* object = answer.Value().if_object();
-    const auto* data = object ? object->if_contains("Data") : nullptr;
-    return data ? data->if_object() : nullptr;
-}
-
 // Reads a player-data answer: missing keys first, then the found ones, as callers rely on that order.
-void ReadPlayerData(const Answer& answer, const std::vector<std::string>& keys, const std::string& otherPlayer,
-                    const std::function<void(const TextMap&)>& onResult, const CloudDataUtility::ErrorCallback& onEmpty)
+void ReadPlayerData(const calls::GetPlayerDataResult& answer, const std::vector<std::string>& keys,
+                    const std::string& otherPlayer, const std::function<void(const TextMap&)>& onResult,
+                    const CloudDataUtility::ErrorCallback& onEmpty)
 {
-    const json::object* data = DataMap(answer);
-    if (!data) {
-        spdlog::info("No Cloud savedata found");
-        if (onEmpty)
-            onEmpty(keys);
-        return;
-    }
     TextMap result;
     std::vector<std::string> empty;
     for (const auto& key : keys) {
-        const auto* record = data->if_contains(key);
-        const json::value* value = record && record->is_object() ? record->get_object().if_contains("Value") : nullptr;
-        if (value && value->is_string()) {
-            result.Set(key, std::string(value->get_string()));
+        if (const auto* record = answer.Data.Find(key)) {
+            result.Set(key, record->Value);
             if (!otherPlayer.empty())
                 spdlog::info("Player ID = {}", otherPlayer);
-            spdlog::info("{} data =  {}", key, value->get_string());
+            spdlog::info("{} data =  {}", key, record->Value);
         } else {
             spdlog::info("Cloud savedata {} is empty", key);
             empty.push_back(key);
@@ -59,72 +45,57 @@ void ReadPlayerData(const Answer& answer, const std::vector<std::string>& keys, 
         onResult(result);
 }
 
+// The gateway's failure: the error router first, then the caller's own handler.
+std::function<void(const BackendError&)> Failing(CloudDataUtility::FailCallback onFail)
+{
+    return [onFail = std::move(onFail)](const BackendError& error) {
+        CloudDataUtility::OnError(error);
+        if (onFail)
+            onFail(error);
+    };
+}
+
 void LoadPlayer(const std::string& playfabId, const std::vector<std::string>& keys,
                 std::function<void(const TextMap&)> onResult, CloudDataUtility::ErrorCallback onEmpty,
                 CloudDataUtility::FailCallback onFail = {})
 {
     if (!backend::RequireLogin())
         return;
-    json::object arguments{{"Keys", json::value_from(keys)}};
+    calls::GetPlayerDataArguments arguments{keys, std::nullopt};
     if (!playfabId.empty())
-        arguments["PlayerId"] = playfabId;
-    BackendClient::Send("GetPlayerData", std::move(arguments),
-                        [keys, playfabId, onResult = std::move(onResult), onEmpty = std::move(onEmpty),
-                         onFail = std::move(onFail)](Answer answer) {
-                            if (!answer.Ok()) {
-                                CloudDataUtility::OnError(answer.Error());
-                                if (onFail)
-                                    onFail(answer.Error());
-                                return;
-                            }
-                            ReadPlayerData(answer, keys, playfabId, onResult, onEmpty);
-                        });
+        arguments.PlayerId = playfabId;
+    backend::Call<calls::GetPlayerData>(
+        arguments,
+        [keys, playfabId, onResult = std::move(onResult), onEmpty = std::move(onEmpty)](
+            const calls::GetPlayerDataResult& answer) { ReadPlayerData(answer, keys, playfabId, onResult, onEmpty); },
+        Failing(std::move(onFail)));
 }
 
-void ReadTitle(const json::value* keys, std::function<void(const TextMap&)> onResult,
+void ReadTitle(std::optional<std::vector<std::string>> keys, std::function<void(const TextMap&)> onResult,
                CloudDataUtility::FailCallback onFail)
 {
-    json::object arguments;
-    if (keys)
-        arguments["Keys"] = *keys;
-    BackendClient::Send("GetTitleData", std::move(arguments),
-                        [onResult = std::move(onResult), onFail = std::move(onFail)](Answer answer) {
-                            if (!answer.Ok()) {
-                                CloudDataUtility::OnError(answer.Error());
-                                if (onFail)
-                                    onFail(answer.Error());
-                                return;
-                            }
-                            const json::object* data = DataMap(answer);
-                            if (!data) {
-                                spdlog::info("Internal Data is Empty");
-                                if (onFail)
-                                    onFail(BackendError::Make(ErrorCode::InternalError, "Internal Data is Empty"));
-                                return;
-                            }
-                            TextMap map;
-                            for (const auto& entry : *data)
-                                if (entry.value().is_string())
-                                    map.Set(std::string(entry.key()), std::string(entry.value().get_string()));
-                            onResult(map);
-                        });
+    backend::Call<calls::GetTitleData>(
+        {std::move(keys)},
+        [onResult = std::move(onResult)](const calls::GetTitleDataResult& answer) {
+            TextMap map;
+            for (const auto& [key, value] : answer.Data)
+                map.Set(key, value);
+            onResult(map);
+        },
+        Failing(std::move(onFail)));
 }
 
-void Update(json::object arguments, const char* done, CloudDataUtility::DoneCallback onSuccess,
+void Update(calls::UpdatePlayerDataArguments arguments, const char* done, CloudDataUtility::DoneCallback onSuccess,
             CloudDataUtility::FailCallback onFail)
 {
-    BackendClient::Send("UpdatePlayerData", std::move(arguments),
-                        [done, onSuccess = std::move(onSuccess), onFail = std::move(onFail)](Answer answer) {
-                            if (!answer.Ok()) {
-                                CloudDataUtility::OnError(answer.Error());
-                                if (onFail)
-                                    onFail(answer.Error());
-                                return;
-                            }
-                            spdlog::info("{}", done);
-                            if (onSuccess)
-                                onSuccess();
-                        });
+    backend::Call<calls::UpdatePlayerData>(
+        arguments,
+        [done, onSuccess = std::move(onSuccess)](const tavorin::protocol::Nothing&) {
+            spdlog::info("{}", done);
+            if (onSuccess)
+                onSuccess();
+        },
+        Failing(std::move(onFail)));
 }
 
 TextMap Separate(const std::vector<std::string>* separatorKeys, const std::string& dataFile)
@@ -209,9 +180,8 @@ void CloudDataUtility::LoadInternalCloudData(const std::string& key, TextCallbac
 {
     if (!backend::RequireLogin())
         return;
-    json::value keys = json::array{json::value(key)};
     ReadTitle(
-        &keys,
+        std::vector<std::string>{key},
         [key, OnResult = std::move(OnResult), OnFail](const TextMap& map) {
             if (const auto* value = map.Find(key)) {
                 if (OnResult)
@@ -228,10 +198,9 @@ void CloudDataUtility::LoadInternalCloudData(const std::vector<std::string>& key
 {
     if (!backend::RequireLogin())
         return;
-    json::value list = json::value_from(keys);
     std::string first = keys.empty() ? std::string() : keys.front();
     ReadTitle(
-        &list,
+        keys,
         [first, OnResult = std::move(OnResult)](const TextMap& map) {
             if (OnResult)
                 OnResult(map);
@@ -246,7 +215,7 @@ void CloudDataUtility::LoadAllInternalCloudData(MapCallback OnResult, FailCallba
     if (!backend::RequireLogin())
         return;
     ReadTitle(
-        nullptr,
+        std::nullopt,
         [OnResult = std::move(OnResult)](const TextMap& map) {
             for (const auto& [key, value] : map)
                 spdlog::info("data {}: {}", key, value);
@@ -266,10 +235,10 @@ void CloudDataUtility::SaveCloud(const TextMap& saveData, DoneCallback OnSuccess
 {
     if (!backend::RequireLogin())
         return;
-    json::object data;
+    tavorin::protocol::OrderedMap<std::string> data;
     for (const auto& [key, value] : saveData)
-        data[key] = value;
-    Update(json::object{{"Data", std::move(data)}}, "Cloud savedata successfully saved.", std::move(OnSuccess),
+        data.Set(key, value);
+    Update({std::move(data), std::nullopt}, "Cloud savedata successfully saved.", std::move(OnSuccess),
            std::move(OnFail));
 }
 
@@ -288,8 +257,7 @@ void CloudDataUtility::DeleteCloud(const std::vector<std::string>& fileNames, Do
 {
     if (!backend::RequireLogin())
         return;
-    Update(json::object{{"KeysToRemove", json::value_from(fileNames)}}, "Cloud savedata successfully deleted.",
-           std::move(OnSuccess), std::move(OnFail));
+    Update({std::nullopt, fileNames}, "Cloud savedata successfully deleted.", std::move(OnSuccess), std::move(OnFail));
 }
 
 void CloudDataUtility::JsonSeparator(const std::vector<std::string>& separatorKeys, const std::string& dataFile,

@@ -1,5 +1,6 @@
 #include "game/backend/cloud_hooks.h"
 
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/cloud_inventory_utility.h"
@@ -7,6 +8,7 @@
 #include "game/backend/virtual_currency_codes.h"
 #include "game/data/save/inventory_cloud.h"
 #include "game/data/save/player_data_cloud.h"
+#include "protocol/calls/statistics.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -32,15 +34,11 @@ void UpdateStatistic(const std::string& statistic, int value, PlayerDataCloud::C
 {
     if (!backend::RequireLogin())
         return;
-    json::object entry{{"StatisticName", statistic}, {"Value", value}};
-    BackendClient::Send(
-        "UpdateStatistics", json::object{{"Statistics", json::array{std::move(entry)}}},
-        [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](tavorin::protocol::Answer answer) {
-            if (answer.Ok()) {
-                RunIfSet(onSuccess);
-                return;
-            }
-            CloudDataUtility::OnError(answer.Error());
+    Call<tavorin::protocol::calls::UpdateStatistics>(
+        {{{statistic, value}}},
+        [onSuccess = std::move(onSuccess)](const tavorin::protocol::Nothing&) { RunIfSet(onSuccess); },
+        [onFail = std::move(onFail)](const BackendError& error) {
+            CloudDataUtility::OnError(error);
             RunIfSet(onFail);
         });
 }

@@ -221,36 +221,24 @@ void SortRecords()
                              [](const auto& building) { return building->instanceID; });
 }
 
-std::vector<json::object> Items(const json::object& inventory)
-{
-    std::vector<json::object> items;
-    if (const auto* list = inventory.if_contains("Inventory"); list && list->is_array())
-        for (const auto& entry : list->get_array())
-            if (entry.is_object())
-                items.push_back(entry.get_object());
-    return items;
-}
-
 /// The balances become material records; an absent "EN" counts as 0, and the energy stack ends with the
 /// uncapped balance whatever the cap.
-void AddVirtualCurrencies(const json::object& inventory)
+void AddVirtualCurrencies(const tavorin::protocol::calls::GetInventoryResult& inventory)
 {
     auto& materials = Account().inventorySaveData.ownedMaterials;
     const int cap = RPGGameData::Instance().maxEnergyLimit;
     int energy = 0;
-    if (const auto* balances = inventory.if_contains("VirtualCurrency"); balances && balances->is_object())
-        for (const auto& [code, value] : balances->get_object()) {
-            int amount =
-                value.is_int64() ? static_cast<int>(std::clamp<std::int64_t>(value.get_int64(), 0, 2147483647)) : 0;
-            if (code == "EN") {
-                energy = amount;
-                amount = std::min(amount, cap);
-            }
-            if (code == "PE")
-                spdlog::info("===================================PE: {}", amount);
-            materials.AddNewMaterial(SaveableCurrencyData::NewCurrency(
-                CloudInventoryController::KeyToVirtualCurrencyChecker(code), amount, ""));
+    for (const auto& [code, value] : inventory.VirtualCurrency) {
+        int amount = static_cast<int>(std::clamp<std::int64_t>(value, 0, 2147483647));
+        if (code == "EN") {
+            energy = amount;
+            amount = std::min(amount, cap);
         }
+        if (code == "PE")
+            spdlog::info("===================================PE: {}", amount);
+        materials.AddNewMaterial(
+            SaveableCurrencyData::NewCurrency(CloudInventoryController::KeyToVirtualCurrencyChecker(code), amount, ""));
+    }
     const auto& energyId = MasterIDManager::DefaultResources().energy.MasterId();
     if (auto stack = energyId.empty() ? nullptr : materials.GetSaveableCurrency(energyId)) {
         stack->currentValue = energy;
@@ -274,10 +262,10 @@ int ClassRank(const json::object& item)
     return 0;
 }
 
-void BuildInventory(const json::object& catalog, const json::object& inventory)
+void BuildInventory(const json::object& catalog, const tavorin::protocol::calls::GetInventoryResult& inventory)
 {
     ClearRecords();
-    auto items = Items(inventory);
+    auto items = inventory.Inventory;
     std::ranges::stable_sort(items, {}, ClassRank);
     for (const auto& item : items) {
         const std::string itemId = Text(item, "ItemId");
@@ -369,7 +357,7 @@ void Grant(engine::Ref<CloudInventoryController> self)
                     BuildGrant(items, catalog, party);
                     UploadStarterParty();
                     CloudInventoryUtility::RetrieveCloudInventory(
-                        [self](const json::object& inventory) {
+                        [self](const tavorin::protocol::calls::GetInventoryResult& inventory) {
                             AddVirtualCurrencies(inventory);
                             Finish(self);
                         },
@@ -410,7 +398,7 @@ void CloudInventoryController::RetrieveCloudInventory()
     CloudInventoryUtility::RetrieveCatalog(
         [self, grant](const json::object& catalog) {
             CloudInventoryUtility::RetrieveCloudInventory(
-                [self, catalog](const json::object& inventory) {
+                [self, catalog](const tavorin::protocol::calls::GetInventoryResult& inventory) {
                     BuildInventory(catalog, inventory);
                     Finish(self);
                     RPGGameData::Instance().Save();

@@ -5,6 +5,7 @@
 #include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
 #include "game/core/network_utility.h"
+#include "protocol/calls/inventory.h"
 #include "protocol/functions/heroes.h"
 #include "protocol/functions/shell.h"
 
@@ -80,6 +81,7 @@ using backend::ExecuteFunctionResult;
 using namespace HalvernCore::Models::Response;
 using tavorin::protocol::Answer;
 namespace wire = tavorin::protocol::functions;
+namespace calls = tavorin::protocol::calls;
 
 namespace {
 
@@ -123,18 +125,6 @@ json::object TextObject(const std::map<std::string, std::string>& map)
 Currency ReadCurrency(const wire::CurrencyChange& change)
 {
     return {static_cast<int>(change.BalanceChange), static_cast<int>(change.Balance), change.VirtualCurrency};
-}
-
-ModifyItem ReadModify(const json::value& value)
-{
-    ModifyItem modified;
-    if (const auto* object = value.if_object()) {
-        if (const auto* v = object->if_contains("ItemInstanceId"); v && v->is_string())
-            modified.ItemInstanceId = std::string(v->get_string());
-        if (const auto* v = object->if_contains("RemainingUses"); v && v->is_int64())
-            modified.RemainingUses = static_cast<int>(v->get_int64());
-    }
-    return modified;
 }
 
 std::function<void(const CloudInventoryUtility::Items&)> First(std::function<void(const ItemInstanceData&)> item)
@@ -280,18 +270,18 @@ void CloudInventoryUtility::RemoveItem(const std::string& itemInstanceId, int qu
 {
     if (!backend::RequireLogin())
         return;
-    BackendClient::Send("ConsumeItem", json::object{{"ItemInstanceId", itemInstanceId}, {"ConsumeCount", quantity}},
-                        [itemData = std::move(itemData)](Answer answer) {
-                            if (!answer.Ok()) {
-                                OnError(answer.Error());
-                                return;
-                            }
-                            auto modified = ReadModify(answer.Value());
-                            spdlog::info("Removal successful: Instance ID {}: Remaining Uses {}",
-                                         modified.ItemInstanceId, modified.RemainingUses);
-                            if (itemData)
-                                itemData(modified);
-                        });
+    backend::Call<calls::ConsumeItem>(
+        {itemInstanceId, quantity},
+        [itemData = std::move(itemData)](const calls::ConsumeItemResult& result) {
+            ModifyItem modified;
+            modified.ItemInstanceId = result.ItemInstanceId;
+            modified.RemainingUses = static_cast<int>(result.RemainingUses);
+            spdlog::info("Removal successful: Instance ID {}: Remaining Uses {}", modified.ItemInstanceId,
+                         modified.RemainingUses);
+            if (itemData)
+                itemData(modified);
+        },
+        OnError);
 }
 
 void CloudInventoryUtility::Sell(const std::string& itemInstanceId, int qty, SoldCallback OnSuccess,
@@ -318,54 +308,47 @@ void CloudInventoryUtility::RemoveCurrency(const std::string& virtualCurrency, i
     MoveCurrency<wire::RemoveCurrency>(virtualCurrency, amount, std::move(currencyData));
 }
 
-void CloudInventoryUtility::RetrieveCloudInventory(std::function<void(const json::object&)> cloudInventory,
+void CloudInventoryUtility::RetrieveCloudInventory(std::function<void(const calls::GetInventoryResult&)> cloudInventory,
                                                    std::function<void(int)> inventoryEmpty, FailCallback onFail)
 {
     if (!backend::RequireLogin())
         return;
-    BackendClient::Send("GetInventory", json::object{},
-                        [cloudInventory = std::move(cloudInventory), inventoryEmpty = std::move(inventoryEmpty),
-                         onFail = std::move(onFail)](Answer answer) {
-                            if (!answer.Ok()) {
-                                OnError(answer.Error());
-                                if (onFail)
-                                    onFail(answer.Error());
-                                return;
-                            }
-                            static const json::object none;
-                            const auto* object = answer.Value().if_object();
-                            const auto* items = object ? object->if_contains("Inventory") : nullptr;
-                            bool any = items && items->is_array() && !items->get_array().empty();
-                            if (any && cloudInventory)
-                                cloudInventory(*object);
-                            else if (!any && inventoryEmpty)
-                                inventoryEmpty(0);
-                        });
+    backend::Call<calls::GetInventory>(
+        {},
+        [cloudInventory = std::move(cloudInventory),
+         inventoryEmpty = std::move(inventoryEmpty)](const calls::GetInventoryResult& result) {
+            bool any = !result.Inventory.empty();
+            if (any && cloudInventory)
+                cloudInventory(result);
+            else if (!any && inventoryEmpty)
+                inventoryEmpty(0);
+        },
+        [onFail = std::move(onFail)](const backend::BackendError& error) {
+            OnError(error);
+            if (onFail)
+                onFail(error);
+        });
 }
 
 void CloudInventoryUtility::RetrieveCatalog(std::function<void(const json::object&)> CatalogData, FailCallback onFail)
 {
     if (!backend::RequireLogin())
         return;
-    BackendClient::Send("GetCatalog", json::object{},
-                        [CatalogData = std::move(CatalogData), onFail = std::move(onFail)](Answer answer) {
-                            if (!answer.Ok()) {
-                                OnError(answer.Error());
-                                if (onFail)
-                                    onFail(answer.Error());
-                                return;
-                            }
-                            json::object map;
-                            const auto* object = answer.Value().if_object();
-                            if (const auto* list = object ? object->if_contains("Catalog") : nullptr;
-                                list && list->is_array())
-                                for (const auto& item : list->get_array())
-                                    if (const auto* entry = item.if_object())
-                                        if (const auto* id = entry->if_contains("ItemId"); id && id->is_string())
-                                            map[id->get_string()] = *entry;
-                            if (CatalogData)
-                                CatalogData(map);
-                        });
+    backend::Call<calls::GetCatalog>(
+        {},
+        [CatalogData = std::move(CatalogData)](const calls::GetCatalogResult& result) {
+            json::object map;
+            for (const auto& entry : result.Catalog)
+                if (const auto* id = entry.if_contains("ItemId"); id && id->is_string())
+                    map[id->get_string()] = entry;
+            if (CatalogData)
+                CatalogData(map);
+        },
+        [onFail = std::move(onFail)](const backend::BackendError& error) {
+            OnError(error);
+            if (onFail)
+                onFail(error);
+        });
 }
 
 void CloudInventoryUtility::GrantInitialItems(std::function<void(const std::vector<json::object>&)> itemResult,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/backend_client.h"
+#include "protocol/calls/inventory.h"
 #include "protocol/functions/backend.h"
 
 #include <boost/json/object.hpp>
@@ -80,8 +81,9 @@ public:
                                std::function<void(const Models::Response::Currency&)> currencyData);
     /// `inventoryEmpty` (with 0) when the inventory holds no item, whatever the balances. A failed read
     /// reaches OnError, then `onFail`.
-    static void RetrieveCloudInventory(std::function<void(const boost::json::object&)> cloudInventory,
-                                       std::function<void(int)> inventoryEmpty, FailCallback onFail = {});
+    static void
+    RetrieveCloudInventory(std::function<void(const tavorin::protocol::calls::GetInventoryResult&)> cloudInventory,
+                           std::function<void(int)> inventoryEmpty, FailCallback onFail = {});
     /// Item id -> catalog item in catalog order; a later item of the same id replaces the earlier.
     static void RetrieveCatalog(std::function<void(const boost::json::object&)> CatalogData, FailCallback onFail = {});
     /// A failed call, or an answer without a result (a refusal), reaches `onFail` after the usual logging.

@@ -1,9 +1,11 @@
 #include "engine/scene/statics.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cache_clock.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/network_methods.h"
 #include "game/backend/preset_event.h"
+#include "protocol/calls/inventory.h"
 
 #include <boost/json.hpp>
 #include <list>
@@ -13,10 +15,9 @@
 namespace Brelvik::Social {
 
 namespace json = boost::json;
-using backend::BackendClient;
+namespace calls = tavorin::protocol::calls;
 using cache_clock::AgeSeconds;
 using cache_clock::Now;
-using tavorin::protocol::Answer;
 
 namespace {
 
@@ -60,11 +61,6 @@ struct Catalog : WholeCache {
 engine::Static<Inventory> inventory;
 engine::Static<Catalog> catalog;
 
-int Int(const json::value* value)
-{
-    return value && value->is_int64() ? static_cast<int>(value->get_int64()) : 0;
-}
-
 } // namespace
 
 static engine::Static<engine::Event<const backend::BackendError&>>& FetchFailed()
@@ -88,27 +84,28 @@ void Serve(engine::Static<Cache>& cache, bool initialized, double maxAge, std::f
         answer();
 }
 
-/// Reads the whole cache with the server function, or joins the read already running. A failed read
-/// goes to the network check and the fetch-failed event; a good answer goes to `store`, which keeps
-/// it and tells its listeners and `onSuccess`.
-template <class Cache, class Store>
-void Fetch(engine::Static<Cache>& cache, const char* function, std::function<void()> onSuccess, Store store)
+/// Reads the whole cache with call C, or joins the read already running. A failed read goes to the network check
+/// and the fetch-failed event; a good answer goes to `store`, which keeps it and tells its listeners and
+/// `onSuccess`.
+template <class C, class Cache, class Store>
+void Fetch(engine::Static<Cache>& cache, typename C::Arguments arguments, std::function<void()> onSuccess, Store store)
 {
     if (cache->fetching) {
         cache->waiters.Wait(cache->updated.Event(), std::move(onSuccess));
         return;
     }
     cache->fetching = true;
-    BackendClient::Send(function, json::object{},
-                        [&cache, onSuccess = std::move(onSuccess), store = std::move(store)](Answer answer) {
-                            cache->fetching = false;
-                            if (!answer.Ok()) {
-                                NetworkMethods::CheckNetworkError(answer.Error());
-                                FetchFailed()->Raise(answer.Error());
-                                return;
-                            }
-                            store(answer.Value(), onSuccess);
-                        });
+    backend::Call<C>(
+        arguments,
+        [&cache, onSuccess, store = std::move(store)](const typename C::Result& result) {
+            cache->fetching = false;
+            store(result, onSuccess);
+        },
+        [&cache](const backend::BackendError& error) {
+            cache->fetching = false;
+            NetworkMethods::CheckNetworkError(error);
+            FetchFailed()->Raise(error);
+        });
 }
 
 } // namespace
@@ -142,40 +139,26 @@ void InventoryAPI::GetInventory(std::function<void(const Items&)> onFetch)
 
 void InventoryAPI::FetchInventory(std::function<void()> onSuccess)
 {
-    Fetch(inventory, "GetInventory", std::move(onSuccess), [](const json::value& value, const auto& onSuccess) {
-        const auto* object = value.if_object();
-        std::map<std::string, int> balances;
-        Items items;
-        inventory->recharges.clear();
-        if (object) {
-            if (const auto* list = object->if_contains("VirtualCurrency"); list && list->is_object())
-                for (const auto& entry : list->get_object())
-                    balances[std::string(entry.key())] = Int(&entry.value());
-            if (const auto* list = object->if_contains("VirtualCurrencyRechargeTimes"); list && list->is_object())
-                for (const auto& entry : list->get_object()) {
-                    const auto* record = entry.value().if_object();
-                    if (!record)
-                        continue;
-                    VirtualCurrencyRechargeTime recharge;
-                    recharge.RechargeMax = Int(record->if_contains("RechargeMax"));
-                    recharge.SecondsToRecharge = Int(record->if_contains("SecondsToRecharge"));
-                    if (const auto* time = record->if_contains("RechargeTime"); time && time->is_string())
-                        recharge.RechargeTime =
-                            engine::DateTime::TryParse(time->get_string()).value_or(engine::DateTime());
-                    inventory->recharges[std::string(entry.key())] = recharge;
-                }
-            if (const auto* list = object->if_contains("Inventory"); list && list->is_array())
-                for (const auto& item : list->get_array())
-                    if (item.is_object())
-                        items.push_back(item.get_object());
-        }
-        inventory->balances = std::move(balances);
-        inventory->items = std::move(items);
-        inventory->lastUpdateTime = Now();
-        OnInventoryUpdated().Raise();
-        if (onSuccess)
-            onSuccess();
-    });
+    Fetch<calls::GetInventory>(
+        inventory, {}, std::move(onSuccess), [](const calls::GetInventoryResult& result, const auto& onSuccess) {
+            std::map<std::string, int> balances;
+            inventory->recharges.clear();
+            for (const auto& [code, balance] : result.VirtualCurrency)
+                balances[code] = static_cast<int>(balance);
+            for (const auto& [code, record] : result.VirtualCurrencyRechargeTimes) {
+                VirtualCurrencyRechargeTime recharge;
+                recharge.RechargeMax = static_cast<int>(record.RechargeMax);
+                recharge.SecondsToRecharge = static_cast<int>(record.SecondsToRecharge);
+                recharge.RechargeTime = engine::DateTime::TryParse(record.RechargeTime).value_or(engine::DateTime());
+                inventory->recharges[code] = recharge;
+            }
+            inventory->balances = std::move(balances);
+            inventory->items = result.Inventory;
+            inventory->lastUpdateTime = Now();
+            OnInventoryUpdated().Raise();
+            if (onSuccess)
+                onSuccess();
+        });
 }
 
 const InventoryAPI::Items& InventoryAPI::GetAllItems()
@@ -294,19 +277,14 @@ void CatalogAPI::GetCatalog(std::function<void(const Items&)> onFetch)
 
 void CatalogAPI::FetchCatalog(std::function<void()> onSuccess)
 {
-    Fetch(catalog, "GetCatalog", std::move(onSuccess), [](const json::value& value, const auto& onSuccess) {
-        Items items;
-        const auto* object = value.if_object();
-        if (const auto* list = object ? object->if_contains("Catalog") : nullptr; list && list->is_array())
-            for (const auto& item : list->get_array())
-                if (item.is_object())
-                    items.push_back(item.get_object());
-        catalog->items = std::move(items);
-        catalog->lastUpdateTime = Now();
-        if (onSuccess)
-            onSuccess();
-        OnCatalogUpdated().Raise();
-    });
+    Fetch<calls::GetCatalog>(catalog, {}, std::move(onSuccess),
+                             [](const calls::GetCatalogResult& result, const auto& onSuccess) {
+                                 catalog->items = result.Catalog;
+                                 catalog->lastUpdateTime = Now();
+                                 if (onSuccess)
+                                     onSuccess();
+                                 OnCatalogUpdated().Raise();
+                             });
 }
 
 std::optional<json::object> CatalogAPI::GetCatalogItem(const std::string& itemId)

@@ -1,9 +1,11 @@
 #include "engine/scene/statics.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cache_clock.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/network_methods.h"
 #include "game/backend/preset_event.h"
+#include "protocol/calls/player_data.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -12,10 +14,9 @@
 namespace Brelvik::Social {
 
 namespace json = boost::json;
-using backend::BackendClient;
 using cache_clock::AgeSeconds;
 using cache_clock::Now;
-using tavorin::protocol::Answer;
+namespace calls = tavorin::protocol::calls;
 
 namespace {
 
@@ -27,6 +28,11 @@ struct KeyCache {
 
 engine::Static<KeyCache> playerData;
 engine::Static<KeyCache> titleData;
+
+void CheckError(const backend::BackendError& error)
+{
+    NetworkMethods::CheckNetworkError(error);
+}
 
 bool Expired(const std::map<std::string, FetchData>& data, const std::string& key, double seconds)
 {
@@ -45,30 +51,17 @@ std::optional<json::value> Read(const std::string& text)
     return value;
 }
 
-void StoreKeys(KeyCache& cache, const std::vector<std::string>& keys, const json::object* data, bool playerRecords,
+void StoreKeys(KeyCache& cache, const std::vector<std::string>& keys,
+               const tavorin::protocol::OrderedMap<calls::PlayerDataEntry>& data,
                const std::function<void()>& onSuccess)
 {
     for (const auto& key : keys) {
-        std::string text;
-        if (const auto* entry = data ? data->if_contains(key) : nullptr) {
-            const json::value* value = entry;
-            if (playerRecords && entry->is_object())
-                value = entry->get_object().if_contains("Value");
-            if (value && value->is_string())
-                text = std::string(value->get_string());
-        }
-        cache.data[key] = FetchData{Now(), std::move(text)};
+        const auto* entry = data.Find(key);
+        cache.data[key] = FetchData{Now(), entry ? entry->Value : std::string()};
         if (onSuccess)
             onSuccess();
         cache.updated.Event().Raise(key);
     }
-}
-
-const json::object* DataOf(const Answer& answer)
-{
-    const auto* object = answer.Value().if_object();
-    const auto* data = object ? object->if_contains("Data") : nullptr;
-    return data ? data->if_object() : nullptr;
 }
 
 } // namespace
@@ -92,15 +85,13 @@ engine::Event<const std::string&>& PlayerDataAPI::OnPlayerDataUpdated()
 
 void PlayerDataAPI::FetchData(const std::vector<std::string>& keys, std::function<void()> onSuccess)
 {
-    BackendClient::Send("GetPlayerData", json::object{{"Keys", json::value_from(keys)}},
-                        [keys, onSuccess = std::move(onSuccess)](Answer answer) {
-                            if (!answer.Ok()) {
-                                NetworkMethods::CheckNetworkError(answer.Error());
-                                return;
-                            }
-                            StoreKeys(*playerData, keys, DataOf(answer), true, onSuccess);
-                            playerData->fetched.Event().Raise();
-                        });
+    backend::Call<calls::GetPlayerData>(
+        {keys, std::nullopt},
+        [keys, onSuccess = std::move(onSuccess)](const calls::GetPlayerDataResult& result) {
+            StoreKeys(*playerData, keys, result.Data, onSuccess);
+            playerData->fetched.Event().Raise();
+        },
+        CheckError);
 }
 
 void PlayerDataAPI::GetData(const std::string& key, std::function<void(const std::optional<json::value>&)> onFetch,
@@ -134,17 +125,17 @@ bool PlayerDataAPI::UpdateData(const std::string& key, const json::value& value,
 
 void PlayerDataAPI::PostData(const std::vector<std::string>& keys, std::function<void()> onSuccess)
 {
-    json::object data;
+    tavorin::protocol::OrderedMap<std::string> data;
     for (const auto& key : keys)
         if (auto found = playerData->data.find(key); found != playerData->data.end())
-            data[key] = found->second.value;
-    BackendClient::Send("UpdatePlayerData", json::object{{"Data", std::move(data)}},
-                        [onSuccess = std::move(onSuccess)](Answer answer) {
-                            if (!answer.Ok())
-                                NetworkMethods::CheckNetworkError(answer.Error());
-                            else if (onSuccess)
-                                onSuccess();
-                        });
+            data.Set(key, found->second.value);
+    backend::Call<calls::UpdatePlayerData>(
+        {std::move(data), std::nullopt},
+        [onSuccess = std::move(onSuccess)](const tavorin::protocol::Nothing&) {
+            if (onSuccess)
+                onSuccess();
+        },
+        CheckError);
 }
 
 void PlayerDataAPI::RemoveData(const std::string& key)
@@ -187,24 +178,18 @@ engine::Event<>& TitleDataAPI::OnTitleDataUpdated()
 
 void TitleDataAPI::FetchData(const std::vector<std::string>& keys, std::function<void()> onSuccess)
 {
-    BackendClient::Send("GetTitleData", json::object{{"Keys", json::value_from(keys)}},
-                        [keys, onSuccess = std::move(onSuccess)](Answer answer) {
-                            if (!answer.Ok()) {
-                                NetworkMethods::CheckNetworkError(answer.Error());
-                                return;
-                            }
-                            const json::object* data = DataOf(answer);
-                            for (const auto& key : keys) {
-                                std::string text;
-                                if (const auto* value = data ? data->if_contains(key) : nullptr;
-                                    value && value->is_string())
-                                    text = std::string(value->get_string());
-                                titleData->data[key] = Brelvik::Social::FetchData{Now(), std::move(text)};
-                                if (onSuccess)
-                                    onSuccess();
-                                titleData->fetched.Event().Raise();
-                            }
-                        });
+    backend::Call<calls::GetTitleData>(
+        {keys},
+        [keys, onSuccess = std::move(onSuccess)](const calls::GetTitleDataResult& result) {
+            for (const auto& key : keys) {
+                const auto* value = result.Data.Find(key);
+                titleData->data[key] = Brelvik::Social::FetchData{Now(), value ? *value : std::string()};
+                if (onSuccess)
+                    onSuccess();
+                titleData->fetched.Event().Raise();
+            }
+        },
+        CheckError);
 }
 
 void TitleDataAPI::GetData(const std::string& key, std::function<void(const std::optional<json::value>&)> onFetch)

@@ -1,9 +1,11 @@
 #include "game/backend/player_progression_methods.h"
 
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/network_methods.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "protocol/calls/statistics.h"
 
 #include <boost/json.hpp>
 
@@ -13,27 +15,17 @@ namespace json = boost::json;
 
 void PlayerProgressionMethods::GetXpStatistic(std::function<void(int)> onFetch)
 {
-    backend::BackendClient::Send("GetStatistics", json::object{{"StatisticNames", json::array{XP_KEY}}},
-                                 [onFetch = std::move(onFetch)](tavorin::protocol::Answer answer) {
-                                     if (!answer.Ok()) {
-                                         Brelvik::Social::NetworkMethods::CheckNetworkError(answer.Error());
-                                         return;
-                                     }
-                                     int xp = 0;
-                                     const auto* object = answer.Value().if_object();
-                                     const auto* list = object ? object->if_contains("Statistics") : nullptr;
-                                     if (list && list->is_array())
-                                         for (const auto& entry : list->get_array()) {
-                                             const auto* row = entry.if_object();
-                                             const auto* name = row ? row->if_contains("StatisticName") : nullptr;
-                                             const auto* value = row ? row->if_contains("Value") : nullptr;
-                                             if (name && name->is_string() && name->get_string() == XP_KEY && value &&
-                                                 value->is_int64())
-                                                 xp = tavorin::rules::Saturate(value->get_int64());
-                                         }
-                                     if (onFetch)
-                                         onFetch(xp);
-                                 });
+    backend::Call<tavorin::protocol::calls::GetStatistics>(
+        {{XP_KEY}},
+        [onFetch = std::move(onFetch)](const tavorin::protocol::calls::GetStatisticsResult& result) {
+            int xp = 0;
+            for (const auto& statistic : result.Statistics)
+                if (statistic.StatisticName == XP_KEY)
+                    xp = tavorin::rules::Saturate(statistic.Value);
+            if (onFetch)
+                onFetch(xp);
+        },
+        [](const backend::BackendError& error) { Brelvik::Social::NetworkMethods::CheckNetworkError(error); });
 }
 
 void PlayerProgressionMethods::FetchLevel(std::function<void(int)> onFetch)

@@ -2,9 +2,13 @@
 
 #include "engine/device/device_services.h"
 #include "engine/scene/statics.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/preset_event.h"
 #include "game/core/network_utility.h"
+#include "protocol/calls/identity.h"
+#include "protocol/calls/login.h"
+#include "protocol/calls/social.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -13,49 +17,30 @@ namespace backend {
 
 namespace {
 
-std::string Text(const boost::json::object& object, std::string_view key)
+std::vector<Brelvik::Social::StatisticModel>
+ReadStatistics(const std::vector<tavorin::protocol::calls::ProfileStatistic>& statistics)
 {
-    const auto* value = object.if_contains(key);
-    return value && value->is_string() ? std::string(value->get_string()) : std::string();
+    std::vector<Brelvik::Social::StatisticModel> read;
+    for (const auto& statistic : statistics)
+        read.push_back({statistic.Name, static_cast<int>(statistic.Value), static_cast<int>(statistic.Version)});
+    return read;
 }
 
 } // namespace
 
-PlayerProfileModel PlayerProfileModel::FromJson(const boost::json::value& value)
+PlayerProfileModel PlayerProfileModel::From(const tavorin::protocol::calls::PlayerProfileRecord& record)
 {
-    PlayerProfileModel profile;
-    const auto* object = value.if_object();
-    if (!object)
-        return profile;
-    profile.PlayerId = Text(*object, "PlayerId");
-    profile.DisplayName = Text(*object, "DisplayName");
-    profile.AvatarUrl = Text(*object, "AvatarUrl");
-    if (const auto* list = object->if_contains("Statistics"); list && list->is_array())
-        for (const auto& entry : list->get_array()) {
-            if (!entry.is_object())
-                continue;
-            Brelvik::Social::StatisticModel statistic{Text(entry.get_object(), "Name"), 0, 0};
-            if (const auto* v = entry.get_object().if_contains("Value"); v && v->is_int64())
-                statistic.Value = static_cast<int>(v->get_int64());
-            if (const auto* v = entry.get_object().if_contains("Version"); v && v->is_int64())
-                statistic.Version = static_cast<int>(v->get_int64());
-            profile.Statistics.push_back(std::move(statistic));
-        }
-    return profile;
+    return {record.PlayerId, record.DisplayName.value_or(""), record.AvatarUrl, ReadStatistics(record.Statistics)};
 }
 
-LoginResult LoginResult::FromJson(const boost::json::value& value)
+PlayerProfileModel PlayerProfileModel::From(const tavorin::protocol::calls::ListedProfile& record)
 {
-    LoginResult result;
-    if (const auto* object = value.if_object()) {
-        if (const auto* id = object->if_contains("PlayerId"); id && id->is_string())
-            result.PlayFabId = std::string(id->get_string());
-        if (const auto* created = object->if_contains("NewlyCreated"); created && created->is_bool())
-            result.NewlyCreated = created->get_bool();
-        if (const auto* ticket = object->if_contains("SessionTicket"); ticket && ticket->is_string())
-            result.SessionTicket = std::string(ticket->get_string());
-    }
-    return result;
+    return {record.PlayerId, record.DisplayName, record.AvatarUrl, ReadStatistics(record.Statistics)};
+}
+
+LoginResult LoginResult::From(const tavorin::protocol::calls::LoginResult& record)
+{
+    return {record.PlayerId, record.NewlyCreated, record.SessionTicket};
 }
 
 } // namespace backend
@@ -67,6 +52,8 @@ using backend::BackendClient;
 using backend::BackendError;
 using HalvernCore::Utilities::NetworkUtility;
 using tavorin::protocol::Answer;
+using tavorin::protocol::Nothing;
+namespace calls = tavorin::protocol::calls;
 
 namespace {
 
@@ -128,26 +115,27 @@ engine::Static<backend::PresetEvent<Authenticated, const GetEntityTokenResponse&
 engine::Static<backend::PresetEvent<LinkFailed, const BackendError&>> onError;
 engine::Static<backend::PresetEvent<RaiseDefaultResult, const std::string&>> genericResult;
 
-void SendLogin(std::string name, json::object arguments, bool setsLoggingIn)
+template <class C> void SendLogin(const typename C::Arguments& arguments, bool setsLoggingIn)
 {
     if (setsLoggingIn)
         session->loggingIn = true;
-    BackendClient::Send(std::move(name), std::move(arguments), [](Answer answer) {
-        if (answer.Ok())
-            PlayfabSessionCore::OnLoginSuccess().Raise(backend::LoginResult::FromJson(answer.Value()));
-        else
-            PlayfabSessionCore::OnLoginError().Raise(answer.Error());
-    });
+    backend::Call<C>(
+        arguments,
+        [](const calls::LoginResult& result) {
+            PlayfabSessionCore::OnLoginSuccess().Raise(backend::LoginResult::From(result));
+        },
+        [](const BackendError& error) { PlayfabSessionCore::OnLoginError().Raise(error); });
 }
 
-void SendLink(std::string name, json::object arguments, std::function<void()> onLinked)
+template <class C> void SendLink(const typename C::Arguments& arguments, std::function<void()> onLinked)
 {
-    BackendClient::Send(std::move(name), std::move(arguments), [onLinked = std::move(onLinked)](Answer answer) {
-        if (!answer.Ok())
-            PlayfabSessionCore::OnError().Raise(answer.Error());
-        else if (onLinked)
-            onLinked();
-    });
+    backend::Call<C>(
+        arguments,
+        [onLinked = std::move(onLinked)](const Nothing&) {
+            if (onLinked)
+                onLinked();
+        },
+        [](const BackendError& error) { PlayfabSessionCore::OnError().Raise(error); });
 }
 
 std::function<void()> LogDeviceLinked(bool forceLink)
@@ -161,21 +149,17 @@ bool SocialNetworkLoggedIn()
            engine::device::DeviceServices::Current().SocialLogin().IsLoggedIn();
 }
 
-void Lookup(std::string name, std::string listName, const std::string& id, PlayfabSessionCore::LookupCallback onResult)
+// Whether an account holds the outside id.
+template <class C> void Lookup(const typename C::Arguments& arguments, PlayfabSessionCore::LookupCallback onResult)
 {
     if (!onResult)
         onResult = [](bool) {};
-    BackendClient::Send(std::move(name), json::object{{listName, json::array{json::value(id)}}},
-                        [onResult = std::move(onResult)](Answer answer) {
-                            if (!answer.Ok()) {
-                                NetworkUtility::DefaultError().Raise(answer.Error());
-                                onResult(false);
-                                return;
-                            }
-                            const auto* object = answer.Value().if_object();
-                            const auto* pairs = object ? object->if_contains("Data") : nullptr;
-                            onResult(pairs && pairs->is_array() && !pairs->get_array().empty());
-                        });
+    backend::Call<C>(
+        arguments, [onResult](const typename C::Result& result) { onResult(!result.Data.empty()); },
+        [onResult](const BackendError& error) {
+            NetworkUtility::DefaultError().Raise(error);
+            onResult(false);
+        });
 }
 
 } // namespace
@@ -266,19 +250,19 @@ void PlayfabSessionCore::Login()
 void PlayfabSessionCore::LoginAndroid(const std::string& id, bool createAccount)
 {
     NetworkUtility::VerifyNetwork();
-    SendLogin("LoginWithDeviceId", {{"DeviceId", id}, {"Platform", "Android"}, {"CreateAccount", createAccount}}, true);
+    SendLogin<calls::LoginWithDeviceId>({id, "Android", createAccount}, true);
 }
 
 void PlayfabSessionCore::LoginIos(const std::string& id, bool createAccount)
 {
     NetworkUtility::VerifyNetwork();
-    SendLogin("LoginWithDeviceId", {{"DeviceId", id}, {"Platform", "IOS"}, {"CreateAccount", createAccount}}, true);
+    SendLogin<calls::LoginWithDeviceId>({id, "IOS", createAccount}, true);
 }
 
 void PlayfabSessionCore::LoginCustom(const std::string& id, bool createAccount)
 {
     NetworkUtility::VerifyNetwork();
-    SendLogin("LoginWithCustomId", {{"CustomId", id}, {"CreateAccount", createAccount}}, true);
+    SendLogin<calls::LoginWithCustomId>({id, createAccount}, true);
 }
 
 void PlayfabSessionCore::LoginFb(const std::string& atoken, bool createAccount)
@@ -288,14 +272,14 @@ void PlayfabSessionCore::LoginFb(const std::string& atoken, bool createAccount)
         spdlog::error("Facebook login required for Playfab-Facebook account linking.");
         return;
     }
-    SendLogin("LoginWithFacebook", {{"AccessToken", atoken}, {"CreateAccount", createAccount}}, true);
+    SendLogin<calls::LoginWithFacebook>({atoken, createAccount}, true);
 }
 
 // The games-service login sets IsLoggingIn like the others: nothing reads the flag, and one rule is simpler.
 void PlayfabSessionCore::LoginGoogle(const std::string& authCode, bool createAccount)
 {
     NetworkUtility::VerifyNetwork();
-    SendLogin("LoginWithGoogleAccount", {{"ServerAuthCode", authCode}, {"CreateAccount", createAccount}}, true);
+    SendLogin<calls::LoginWithGoogleAccount>({authCode, createAccount}, true);
 }
 
 void PlayfabSessionCore::LoginGameCenter(const std::string&, bool)
@@ -310,20 +294,19 @@ void PlayfabSessionCore::LinkFb(const std::string& atoken, bool forceLink)
         spdlog::error("Facebook login required for Playfab-Facebook account linking.");
         return;
     }
-    SendLink("LinkFacebookAccount", {{"AccessToken", atoken}, {"ForceLink", forceLink}},
-             [] { spdlog::info("Successfully linked Fb account."); });
+    SendLink<calls::LinkFacebookAccount>({atoken, forceLink}, [] { spdlog::info("Successfully linked Fb account."); });
 }
 
 void PlayfabSessionCore::LinkGoogle(const std::string& authCode, bool forceLink)
 {
     NetworkUtility::VerifyNetwork();
-    SendLink("LinkGoogleAccount", {{"ServerAuthCode", authCode}, {"ForceLink", forceLink}}, {});
+    SendLink<calls::LinkGoogleAccount>({authCode, forceLink}, {});
 }
 
 void PlayfabSessionCore::LinkGameCenter(const std::string& id, bool forceLink)
 {
     NetworkUtility::VerifyNetwork();
-    SendLink("LinkGameCenterAccount", {{"GameCenterId", id}, {"ForceLink", forceLink}}, {});
+    SendLink<calls::LinkGameCenterAccount>({id, forceLink}, {});
 }
 
 void PlayfabSessionCore::LinkDeviceId(bool forceLink)
@@ -337,34 +320,32 @@ void PlayfabSessionCore::LinkDeviceId(bool forceLink)
 
 void PlayfabSessionCore::LinkAndroidId(const std::string& id, bool forceLink)
 {
-    SendLink("LinkDeviceId", {{"DeviceId", id}, {"Platform", "Android"}, {"ForceLink", forceLink}},
-             LogDeviceLinked(forceLink));
+    SendLink<calls::LinkDeviceId>({id, "Android", forceLink}, LogDeviceLinked(forceLink));
 }
 
 void PlayfabSessionCore::LinkIosId(const std::string& id, bool forceLink)
 {
-    SendLink("LinkDeviceId", {{"DeviceId", id}, {"Platform", "IOS"}, {"ForceLink", forceLink}},
-             LogDeviceLinked(forceLink));
+    SendLink<calls::LinkDeviceId>({id, "IOS", forceLink}, LogDeviceLinked(forceLink));
 }
 
 void PlayfabSessionCore::LinkCustomId(const std::string& id, bool forceLink)
 {
-    SendLink("LinkCustomId", {{"CustomId", id}, {"ForceLink", forceLink}}, LogDeviceLinked(forceLink));
+    SendLink<calls::LinkCustomId>({id, forceLink}, LogDeviceLinked(forceLink));
 }
 
 void PlayfabSessionCore::FacebookAccountExists(const std::string& facebookId, LookupCallback onResult)
 {
-    Lookup("GetPlayerIdsFromFacebookIds", "FacebookIds", facebookId, std::move(onResult));
+    Lookup<calls::GetPlayerIdsFromFacebookIds>({{facebookId}}, std::move(onResult));
 }
 
 void PlayfabSessionCore::GoogleAccountExists(const std::string& googleId, LookupCallback onResult)
 {
-    Lookup("GetPlayerIdsFromGoogleIds", "GoogleIds", googleId, std::move(onResult));
+    Lookup<calls::GetPlayerIdsFromGoogleIds>({{googleId}}, std::move(onResult));
 }
 
 void PlayfabSessionCore::GameCenterAccountExists(const std::string& gameCenterId, LookupCallback onResult)
 {
-    Lookup("GetPlayerIdsFromGameCenterIds", "GameCenterIds", gameCenterId, std::move(onResult));
+    Lookup<calls::GetPlayerIdsFromGameCenterIds>({{gameCenterId}}, std::move(onResult));
 }
 
 void PlayfabSessionCore::GetPlayerProfile(ProfileCallback onResult)
@@ -379,34 +360,27 @@ void PlayfabSessionCore::GetPlayerProfile(ProfileCallback onResult)
 
 void PlayfabSessionCore::GetPlayerProfile(const std::string& id, ProfileCallback onResult)
 {
-    BackendClient::Send("GetPlayerProfile", json::object{{"PlayerId", id}},
-                        [onResult = std::move(onResult)](Answer answer) {
-                            if (!answer.Ok()) {
-                                NetworkUtility::DefaultError().Raise(answer.Error());
-                                return;
-                            }
-                            const auto* object = answer.Value().if_object();
-                            const auto* profile = object ? object->if_contains("PlayerProfile") : nullptr;
-                            backend::GetPlayerProfileResult result;
-                            if (profile)
-                                result.PlayerProfile = backend::PlayerProfileModel::FromJson(*profile);
-                            if (onResult)
-                                onResult(result);
-                        });
+    backend::Call<calls::GetPlayerProfile>(
+        {id, std::nullopt},
+        [onResult = std::move(onResult)](const calls::GetPlayerProfileResult& got) {
+            backend::GetPlayerProfileResult result;
+            result.PlayerProfile = backend::PlayerProfileModel::From(got.PlayerProfile);
+            if (onResult)
+                onResult(result);
+        },
+        [](const BackendError& error) { NetworkUtility::DefaultError().Raise(error); });
 }
 
 void PlayfabSessionCore::UpdatePlayerDisplayName(const std::string& displayName, std::function<void()> onResult)
 {
-    BackendClient::Send("UpdateDisplayName", json::object{{"DisplayName", displayName}},
-                        [onResult = std::move(onResult)](Answer answer) {
-                            if (!answer.Ok()) {
-                                NetworkUtility::DefaultError().Raise(answer.Error());
-                                return;
-                            }
-                            if (onResult)
-                                onResult();
-                            GenericResult().Raise("UpdateUserTitleDisplayNameResult");
-                        });
+    backend::Call<calls::UpdateDisplayName>(
+        {displayName},
+        [onResult = std::move(onResult)](const calls::UpdateDisplayNameResult&) {
+            if (onResult)
+                onResult();
+            GenericResult().Raise("UpdateUserTitleDisplayNameResult");
+        },
+        [](const BackendError& error) { NetworkUtility::DefaultError().Raise(error); });
 }
 
 // The session's entity token comes with the login, so the request is answered from it, still on a later frame
@@ -443,12 +417,12 @@ void PlayfabSessionCore::GetEntityToken(std::function<void(const GetEntityTokenR
 
 void PlayfabProfileCore::SetDisplayName(const std::string& displayName)
 {
-    BackendClient::Send("UpdateDisplayName", json::object{{"DisplayName", displayName}}, [](Answer answer) {
-        if (answer.Ok())
+    backend::Call<calls::UpdateDisplayName>(
+        {displayName},
+        [](const calls::UpdateDisplayNameResult&) {
             spdlog::info("Player profile display name successfully updated.");
-        else
-            HalvernCore::Utilities::NetworkUtility::DefaultError().Raise(answer.Error());
-    });
+        },
+        [](const BackendError& error) { HalvernCore::Utilities::NetworkUtility::DefaultError().Raise(error); });
 }
 
 } // namespace HalvernCore::Social

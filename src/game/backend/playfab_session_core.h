@@ -3,6 +3,8 @@
 #include "engine/events/multicast.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/network_methods.h"
+#include "protocol/calls/login.h"
+#include "protocol/calls/social.h"
 
 #include <functional>
 #include <optional>
@@ -18,7 +20,8 @@ struct PlayerProfileModel {
     std::string AvatarUrl;
     std::vector<Brelvik::Social::StatisticModel> Statistics;
 
-    static PlayerProfileModel FromJson(const boost::json::value& value);
+    static PlayerProfileModel From(const tavorin::protocol::calls::PlayerProfileRecord& record);
+    static PlayerProfileModel From(const tavorin::protocol::calls::ListedProfile& record);
 };
 
 /// The answer of a login.
@@ -27,8 +30,7 @@ struct LoginResult {
     bool NewlyCreated = false;
     std::string SessionTicket;
 
-    /// Reads {"PlayerId", "NewlyCreated", "SessionTicket"}; a missing or wrongly typed member stays empty.
-    static LoginResult FromJson(const boost::json::value& value);
+    static LoginResult From(const tavorin::protocol::calls::LoginResult& record);
 };
 
 /// The answer of a profile request.

@@ -4,9 +4,11 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/time/device_clock.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/core/network_utility.h"
+#include "protocol/calls/events.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -90,24 +92,22 @@ void PlayfabTimeSync::SyncServerTime()
 {
     // The request goes out even when the check finds no network: its own failure is what gets logged.
     HalvernCore::Utilities::NetworkUtility::VerifyNetwork();
-    backend::BackendClient::Send("GetServerTime", boost::json::object{},
-                                 [self = engine::Ref<PlayfabTimeSync>(this)](tavorin::protocol::Answer answer) {
-                                     auto* live = self.Get();
-                                     if (live == nullptr)
-                                         return;
-                                     if (!answer.Ok()) {
-                                         spdlog::error("{}", answer.Error().message);
-                                         return;
-                                     }
-                                     const auto* object = answer.Value().if_object();
-                                     const auto* text = object ? object->if_contains("Time") : nullptr;
-                                     auto time = text && text->is_string()
-                                                     ? engine::DateTime::TryParse(text->get_string())
-                                                     : std::nullopt;
-                                     if (!time) {
-                                         spdlog::error("the server time cannot be read");
-                                         return;
-                                     }
-                                     live->onSync.Invoke(*time);
-                                 });
+    const engine::Ref<PlayfabTimeSync> self(this);
+    backend::Call<tavorin::protocol::calls::GetServerTime>(
+        {},
+        [self](const tavorin::protocol::calls::GetServerTimeResult& result) {
+            auto* live = self.Get();
+            if (live == nullptr)
+                return;
+            auto time = engine::DateTime::TryParse(result.Time);
+            if (!time) {
+                spdlog::error("the server time cannot be read");
+                return;
+            }
+            live->onSync.Invoke(*time);
+        },
+        [self](const backend::BackendError& error) {
+            if (self.Get() != nullptr)
+                spdlog::error("{}", error.message);
+        });
 }

@@ -2,6 +2,7 @@
 #include "engine/assets/definition_loader.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/data_caches.h"
@@ -19,6 +20,7 @@
 #include "game/heroes/viewer/item_sale.h"
 #include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
+#include "protocol/calls/inventory.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -228,16 +230,12 @@ void InventoryCardsManager::OpenContainer(const Stack& record)
     const std::weak_ptr<SaveableCurrencyData> weak = record;
     const std::string masterId = record->masterID;
     // What the opening changes in the account happens even when the page is gone by then.
-    backend::BackendClient::Send(
-        "UnlockContainer", boost::json::object{{"ContainerItemInstanceId", record->instanceID}},
-        [self, loading, masterId](tavorin::protocol::Answer answer) {
+    backend::Call<tavorin::protocol::calls::UnlockContainer>(
+        {record->instanceID},
+        [self, loading, masterId](const tavorin::protocol::calls::UnlockContainerResult& opened) {
             if (loading)
                 loading->Hide();
-            if (!answer.Ok()) {
-                MessageBoxPopup::CreateOk("Failed", answer.Error().message, "Ok").Show();
-                return;
-            }
-            const auto result = ContainerResult::FromJson(answer.Value());
+            const auto result = ContainerResult::FromJson(tavorin::protocol::ToJson(opened));
             Account().ConsumeResource(masterId, 1, false);
             std::vector<RewardUtility::Models::Response::BundleData> items;
             for (const auto& instance : result.GrantedItems)
@@ -246,6 +244,11 @@ void InventoryCardsManager::OpenContainer(const Stack& record)
             Brelvik::Social::InventoryAPI::FetchInventory({});
             const auto* definition = GameDefinitions::Set().Find<CurrencyObject>(masterId);
             ShowGranted(definition ? definition->displayName() : "Rewards", loot);
+        },
+        [loading](const backend::BackendError& error) {
+            if (loading)
+                loading->Hide();
+            MessageBoxPopup::CreateOk("Failed", error.message, "Ok").Show();
         });
 }
 

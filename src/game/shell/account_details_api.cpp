@@ -1,65 +1,46 @@
 #include "game/shell/account_details_api.h"
 
 #include "engine/scene/statics.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/network_methods.h"
-
-#include <boost/json.hpp>
+#include "protocol/calls/identity.h"
 
 namespace Brelvik::Social::Account {
 
-namespace json = boost::json;
+namespace calls = tavorin::protocol::calls;
 
 namespace {
 
 engine::Static<std::optional<UserAccountInfo>> accountInfo;
 
-std::string Text(const json::object& object, std::string_view key)
+void FetchInfo(calls::GetAccountInfoArguments arguments, AccountDetailsAPI::FetchCallback onFetch, bool store)
 {
-    const auto* value = object.if_contains(key);
-    return value && value->is_string() ? std::string(value->get_string()) : std::string();
-}
-
-std::optional<UserIdentityInfo> Identity(const json::object& object, std::string_view key, std::string_view idKey)
-{
-    const auto* entry = object.if_contains(key);
-    if (!entry || !entry->is_object())
-        return std::nullopt;
-    return UserIdentityInfo{Text(entry->get_object(), idKey)};
-}
-
-void FetchInfo(json::object arguments, AccountDetailsAPI::FetchCallback onFetch, bool store)
-{
-    backend::BackendClient::Send("GetAccountInfo", std::move(arguments),
-                                 [onFetch = std::move(onFetch), store](tavorin::protocol::Answer answer) {
-                                     if (!answer.Ok()) {
-                                         AccountDetailsAPI::OnPlayFabError(answer.Error());
-                                         return;
-                                     }
-                                     const auto* object = answer.Value().if_object();
-                                     const auto* info = object ? object->if_contains("AccountInfo") : nullptr;
-                                     auto read = UserAccountInfo::FromJson(info ? *info : json::value());
-                                     if (store)
-                                         AccountDetailsAPI::SetAccountInfo(read);
-                                     if (onFetch)
-                                         onFetch(read);
-                                 });
+    backend::Call<calls::GetAccountInfo>(
+        arguments,
+        [onFetch = std::move(onFetch), store](const calls::GetAccountInfoResult& answer) {
+            auto read = UserAccountInfo::From(answer.AccountInfo);
+            if (store)
+                AccountDetailsAPI::SetAccountInfo(read);
+            if (onFetch)
+                onFetch(read);
+        },
+        &AccountDetailsAPI::OnPlayFabError);
 }
 
 } // namespace
 
-UserAccountInfo UserAccountInfo::FromJson(const json::value& value)
+UserAccountInfo UserAccountInfo::From(const calls::AccountInfoRecord& record)
 {
     UserAccountInfo info;
-    const auto* object = value.if_object();
-    if (!object)
-        return info;
-    info.PlayFabId = Text(*object, "PlayerId");
-    info.Username = Text(*object, "Username");
-    if (const auto* title = object->if_contains("TitleInfo"); title && title->is_object())
-        info.DisplayName = Text(title->get_object(), "DisplayName");
-    info.FacebookInfo = Identity(*object, "FacebookInfo", "FacebookId");
-    info.GoogleInfo = Identity(*object, "GoogleInfo", "GoogleId");
-    info.GameCenterInfo = Identity(*object, "GameCenterInfo", "GameCenterId");
+    info.PlayFabId = record.PlayerId;
+    info.Username = record.Username;
+    info.DisplayName = record.TitleInfo.DisplayName;
+    if (record.FacebookInfo)
+        info.FacebookInfo = UserIdentityInfo{record.FacebookInfo->FacebookId.value_or("")};
+    if (record.GoogleInfo)
+        info.GoogleInfo = UserIdentityInfo{record.GoogleInfo->GoogleId.value_or("")};
+    if (record.GameCenterInfo)
+        info.GameCenterInfo = UserIdentityInfo{record.GameCenterInfo->GameCenterId.value_or("")};
     return info;
 }
 
@@ -80,20 +61,14 @@ void AccountDetailsAPI::GetAccountInfo(FetchCallback onFetch)
 
 void AccountDetailsAPI::GetAccountInfoViaFacebookId(const std::string& facebookId, FetchCallback onFetch)
 {
-    backend::BackendClient::Send(
-        "GetPlayerIdsFromFacebookIds", json::object{{"FacebookIds", json::array{json::value(facebookId)}}},
-        [onFetch = std::move(onFetch)](tavorin::protocol::Answer answer) {
-            if (!answer.Ok()) {
-                OnPlayFabError(answer.Error());
+    backend::Call<calls::GetPlayerIdsFromFacebookIds>(
+        {{facebookId}},
+        [onFetch = std::move(onFetch)](const calls::GetPlayerIdsFromFacebookIdsResult& answer) {
+            if (answer.Data.empty())
                 return;
-            }
-            const auto* object = answer.Value().if_object();
-            const auto* pairs = object ? object->if_contains("Data") : nullptr;
-            if (!pairs || !pairs->is_array() || pairs->get_array().empty() || !pairs->get_array()[0].is_object())
-                return;
-            auto playerId = Text(pairs->get_array()[0].get_object(), "PlayFabId");
-            FetchInfo(json::object{{"PlayerId", playerId}}, onFetch, false);
-        });
+            FetchInfo({std::nullopt, answer.Data.front().PlayFabId}, onFetch, false);
+        },
+        &AccountDetailsAPI::OnPlayFabError);
 }
 
 void AccountDetailsAPI::OnPlayFabError(const backend::BackendError& error)

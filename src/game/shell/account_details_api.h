@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/backend/backend_client.h"
+#include "protocol/calls/social.h"
 
-#include <boost/json/value.hpp>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +23,7 @@ struct UserAccountInfo {
     std::optional<UserIdentityInfo> GoogleInfo;
     std::optional<UserIdentityInfo> GameCenterInfo;
 
-    static UserAccountInfo FromJson(const boost::json::value& value);
+    static UserAccountInfo From(const tavorin::protocol::calls::AccountInfoRecord& record);
 };
 
 /// The logged-in player's account info, whose identity entries tell which logins are linked.

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/network_methods.h"
 #include "game/backend/playfab_session_core.h"
@@ -41,12 +42,6 @@ constexpr std::string_view initSceneName = Brelvik::Tavorin::Constants::INIT_SCE
 engine::device::DeviceServices& Device()
 {
     return engine::device::DeviceServices::Current();
-}
-
-std::string Text(const json::object& object, std::string_view key)
-{
-    const auto* value = object.if_contains(key);
-    return value && value->is_string() ? std::string(value->get_string()) : std::string();
 }
 
 bool Blank(const std::string& text)
@@ -147,43 +142,75 @@ void AccountLinkButtonBase::OnLinkAnswer(const backend::BackendError* error)
         NetworkMethods::CheckNetworkError(*error);
 }
 
-void AccountLinkButtonBase::CheckOwner(const std::string& call, const std::string& list, const std::string& idField,
-                                       const std::string& id, bool needsPlayerId, std::function<void()> onFree)
+namespace {
+
+// Sends lookup C and hands on its pairs of outside id and player id.
+template <class C>
+void LookUpOwners(typename C::Arguments arguments,
+                  std::function<void(const std::vector<std::pair<std::string, std::string>>&)> onPairs,
+                  backend::BackendClient::ErrorCallback onError)
+{
+    backend::Call<C>(
+        arguments,
+        [onPairs = std::move(onPairs)](const typename C::Result& result) {
+            std::vector<std::pair<std::string, std::string>> pairs;
+            for (const auto& pair : result.Data) {
+                if constexpr (requires { pair.FacebookId; })
+                    pairs.emplace_back(pair.FacebookId, pair.PlayFabId);
+                else
+                    pairs.emplace_back(pair.GoogleId, pair.PlayFabId);
+            }
+            onPairs(pairs);
+        },
+        std::move(onError));
+}
+
+} // namespace
+
+void AccountLinkButtonBase::CheckOwner(Network network, const std::string& id, bool needsPlayerId,
+                                       std::function<void()> onFree)
 {
     SetBusy(true);
     engine::Ref<AccountLinkButtonBase> self(this);
-    backend::BackendClient::Send(
-        call, json::object{{list, json::array{json::value(id)}}},
-        [self, idField, id, needsPlayerId, onFree = std::move(onFree)](tavorin::protocol::Answer answer) {
-            if (!self)
-                return;
-            // A failed lookup must not leave the button spinning.
-            self->SetBusy(false);
-            if (!answer.Ok()) {
-                NetworkMethods::CheckNetworkError(answer.Error());
-                return;
-            }
-            const auto* object = answer.Value().if_object();
-            const auto* pairs = object ? object->if_contains("Data") : nullptr;
-            bool owned = false;
-            bool mine = false;
-            if (pairs && pairs->is_array() && !Blank(id))
-                for (const auto& pair : pairs->get_array()) {
-                    if (!pair.is_object() || Text(pair.get_object(), idField) != id)
-                        continue;
-                    auto player = Text(pair.get_object(), "PlayFabId");
-                    if (needsPlayerId && player.empty())
-                        continue;
-                    owned = true;
-                    mine = mine || (!player.empty() && player == OwnPlayerId());
-                }
-            if (mine)
-                self->ToggleButton(true);
-            else if (owned)
-                self->PromptLoad();
-            else
-                onFree();
-        });
+    auto decide = [self, id, needsPlayerId,
+                   onFree = std::move(onFree)](const std::vector<std::pair<std::string, std::string>>& pairs) {
+        if (self)
+            self->OnOwners(pairs, id, needsPlayerId, onFree);
+    };
+    auto failed = [self](const backend::BackendError& error) {
+        if (!self)
+            return;
+        // A failed lookup must not leave the button spinning.
+        self->SetBusy(false);
+        NetworkMethods::CheckNetworkError(error);
+    };
+    if (network == Network::Facebook)
+        LookUpOwners<tavorin::protocol::calls::GetPlayerIdsFromFacebookIds>({{id}}, std::move(decide), failed);
+    else
+        LookUpOwners<tavorin::protocol::calls::GetPlayerIdsFromGoogleIds>({{id}}, std::move(decide), failed);
+}
+
+void AccountLinkButtonBase::OnOwners(const std::vector<std::pair<std::string, std::string>>& pairs,
+                                     const std::string& id, bool needsPlayerId, const std::function<void()>& onFree)
+{
+    SetBusy(false);
+    bool owned = false;
+    bool mine = false;
+    if (!Blank(id))
+        for (const auto& [outsideId, player] : pairs) {
+            if (outsideId != id)
+                continue;
+            if (needsPlayerId && player.empty())
+                continue;
+            owned = true;
+            mine = mine || (!player.empty() && player == OwnPlayerId());
+        }
+    if (mine)
+        ToggleButton(true);
+    else if (owned)
+        PromptLoad();
+    else
+        onFree();
 }
 
 void AccountLinkButtonBase::PromptNewGame()
@@ -266,19 +293,19 @@ void AccountLinkButtonFacebook::CheckFbAccountAlreadyLinked()
     const auto& token = Device().SocialLogin().CurrentToken();
     std::string userId = token ? token->userId : std::string();
     engine::Ref<AccountLinkButtonFacebook> self(this);
-    CheckOwner("GetPlayerIdsFromFacebookIds", "FacebookIds", "FacebookId", userId, true, [self] {
+    CheckOwner(Network::Facebook, userId, true, [self] {
         if (self)
             self->AttemptLink();
     });
 }
 
-void AccountLinkButtonBase::SendLink(const Social::Account::BackendRequest& request)
+void AccountLinkButtonBase::SendLink(const Social::Account::LinkCall& request)
 {
     SetBusy(true);
     engine::Ref<AccountLinkButtonBase> self(this);
     Social::Account::Send(
         request,
-        [self](const json::value&) {
+        [self](const tavorin::protocol::Nothing&) {
             if (self)
                 self->OnLinkAnswer(nullptr);
         },
@@ -336,7 +363,7 @@ void AccountLinkButtonGooglePlay::LoginGooglePlay()
 void AccountLinkButtonGooglePlay::CheckGooglePlayAccountAlreadyLinked()
 {
     engine::Ref<AccountLinkButtonGooglePlay> self(this);
-    CheckOwner("GetPlayerIdsFromGoogleIds", "GoogleIds", "GoogleId", Device().GamesService().UserId(), false, [self] {
+    CheckOwner(Network::Google, Device().GamesService().UserId(), false, [self] {
         if (self)
             self->RefreshAuth([self](const std::string& code) {
                 if (self)

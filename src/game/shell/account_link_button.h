@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -65,10 +67,14 @@ protected:
     /// Handles a link's answer: success shows the reward, 1011 and 1012 prompt, others are routed.
     void OnLinkAnswer(const backend::BackendError* error);
     /// Shows the busy indicator and sends `request`; its answer goes to OnLinkAnswer while this button lives.
-    void SendLink(const Social::Account::BackendRequest& request);
+    void SendLink(const Social::Account::LinkCall& request);
+    /// The network whose ids a lookup asks about.
+    enum class Network { Facebook, Google };
     /// Sends the lookup and decides from its pairs; with `needsPlayerId` a pair without a player id is not owned.
-    void CheckOwner(const std::string& call, const std::string& list, const std::string& idField, const std::string& id,
-                    bool needsPlayerId, std::function<void()> onFree);
+    void CheckOwner(Network network, const std::string& id, bool needsPlayerId, std::function<void()> onFree);
+    /// Decides from the lookup's pairs of outside id and player id.
+    void OnOwners(const std::vector<std::pair<std::string, std::string>>& pairs, const std::string& id,
+                  bool needsPlayerId, const std::function<void()>& onFree);
 };
 
 /// The social network's button.

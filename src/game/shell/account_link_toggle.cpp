@@ -225,7 +225,7 @@ void AccountLinkToggleFacebook::Link(FinishCallback onFinish)
         [self, onFinish] {
             Social::Account::Send(
                 LinkRequest{FacebookAPI::AccessTokenText(), false}.ToFacebook(),
-                [onFinish](const boost::json::value&) { onFinish(true); },
+                [onFinish](const tavorin::protocol::Nothing&) { onFinish(true); },
                 [self, onFinish](const backend::BackendError& error) {
                     if (self)
                         static_cast<AccountLinkToggleFacebook*>(self.Get())->OnLinkFailed(error, onFinish);
@@ -244,7 +244,7 @@ void AccountLinkToggleFacebook::Unlink(FinishCallback onFinish)
 {
     FacebookAPI::Logout();
     Social::Account::Send(
-        UnlinkRequest{}.ToFacebook(), [onFinish](const boost::json::value&) { onFinish(true); },
+        UnlinkRequest{}.ToFacebook(), [onFinish](const tavorin::protocol::Nothing&) { onFinish(true); },
         [onFinish](const backend::BackendError& error) {
             NetworkMethods::CheckNetworkError(error);
             onFinish(false);
@@ -284,7 +284,7 @@ void AccountLinkToggleGooglePlay::Link(FinishCallback onFinish)
     GooglePlayAPI::Authenticate(
         [self, onFinish](const std::string& code) {
             Social::Account::Send(
-                LinkRequest{code, false}.ToGoogle(), [onFinish](const boost::json::value&) { onFinish(true); },
+                LinkRequest{code, false}.ToGoogle(), [onFinish](const tavorin::protocol::Nothing&) { onFinish(true); },
                 [self, onFinish](const backend::BackendError& error) {
                     if (self)
                         static_cast<AccountLinkToggleGooglePlay*>(self.Get())->OnLinkFailed(error, onFinish);
@@ -299,7 +299,7 @@ void AccountLinkToggleGooglePlay::Unlink(FinishCallback onFinish)
 {
     GooglePlayAPI::SignOut();
     Social::Account::Send(
-        UnlinkRequest{}.ToGoogle(), [onFinish](const boost::json::value&) { onFinish(true); },
+        UnlinkRequest{}.ToGoogle(), [onFinish](const tavorin::protocol::Nothing&) { onFinish(true); },
         [onFinish](const backend::BackendError& error) {
             NetworkMethods::CheckNetworkError(error);
             onFinish(false);
@@ -349,7 +349,7 @@ void AccountLinkToggleGameCenter::LinkPlayFab(const std::string& id, FinishCallb
     engine::Ref<AccountLinkToggle> self(this);
     Social::Account::Send(
         LinkRequest{id, false}.ToGameCenter(),
-        [self, onFinish](const boost::json::value&) {
+        [self, onFinish](const tavorin::protocol::Nothing&) {
             onFinish(true);
             if (self)
                 self->Toggle().SetInteractable(false);

@@ -1,165 +1,130 @@
 #include "game/shell/account_requests.h"
 
-#include <boost/json.hpp>
+#include "game/backend/backend_calls.h"
 
 namespace Brelvik::Social::Account {
 
-namespace json = boost::json;
+namespace calls = tavorin::protocol::calls;
 
 namespace {
 
-// Each kind names its identity field and, for the devices, the platform; a flag is set only when given.
-struct Kind {
-    std::string_view login;
-    std::string_view link;
-    std::string_view unlink;
-    std::string_view field;
-    std::string_view platform;
-};
-
-constexpr Kind custom{"LoginWithCustomId", "LinkCustomId", "UnlinkCustomId", "CustomId", ""};
-constexpr Kind ios{"LoginWithDeviceId", "LinkDeviceId", "UnlinkDeviceId", "DeviceId", "IOS"};
-constexpr Kind android{"LoginWithDeviceId", "LinkDeviceId", "UnlinkDeviceId", "DeviceId", "Android"};
-constexpr Kind facebook{"LoginWithFacebook", "LinkFacebookAccount", "UnlinkFacebookAccount", "AccessToken", ""};
-constexpr Kind google{"LoginWithGoogleAccount", "LinkGoogleAccount", "UnlinkGoogleAccount", "ServerAuthCode", ""};
-constexpr Kind gameCenter{"LoginWithGameCenter", "LinkGameCenterAccount", "UnlinkGameCenterAccount", "GameCenterId",
-                          ""};
-
-BackendRequest Make(std::string_view name, const Kind& kind, const std::optional<std::string>& id,
-                    std::string_view flag, std::optional<bool> value, bool withId = true)
+template <class C> Request<C> Make(typename C::Arguments arguments)
 {
-    BackendRequest request{std::string(name), {}};
-    if (withId)
-        request.arguments[kind.field] = id.value_or("");
-    if (!kind.platform.empty())
-        request.arguments["Platform"] = kind.platform;
-    if (value)
-        request.arguments[flag] = *value;
-    return request;
+    return {std::move(arguments)};
 }
 
-BackendRequest Login(const Kind& kind, const std::optional<std::string>& id, std::optional<bool> create)
+std::string IdOf(const std::optional<std::string>& id)
 {
-    return Make(kind.login, kind, id, "CreateAccount", create);
-}
-
-BackendRequest Link(const Kind& kind, const std::optional<std::string>& id, std::optional<bool> force)
-{
-    return Make(kind.link, kind, id, "ForceLink", force);
-}
-
-BackendRequest Unlink(const Kind& kind, const std::optional<std::string>& id)
-{
-    bool device = kind.field == "CustomId" || kind.field == "DeviceId";
-    return Make(kind.unlink, kind, id, "", std::nullopt, device);
+    return id.value_or("");
 }
 
 } // namespace
 
-BackendRequest LoginRequest::ToCustom() const
+LoginCall LoginRequest::ToCustom() const
 {
-    return Login(custom, id, createAccount);
+    return Make<calls::LoginWithCustomId>({IdOf(id), createAccount});
 }
-BackendRequest LoginRequest::ToIos() const
+LoginCall LoginRequest::ToIos() const
 {
-    return Login(ios, id, createAccount);
+    return Make<calls::LoginWithDeviceId>({IdOf(id), "IOS", createAccount});
 }
-BackendRequest LoginRequest::ToAndroid() const
+LoginCall LoginRequest::ToAndroid() const
 {
-    return Login(android, id, createAccount);
+    return Make<calls::LoginWithDeviceId>({IdOf(id), "Android", createAccount});
 }
-BackendRequest LoginRequest::ToFacebook() const
+LoginCall LoginRequest::ToFacebook() const
 {
-    return Login(facebook, id, createAccount);
+    return Make<calls::LoginWithFacebook>({IdOf(id), createAccount});
 }
-BackendRequest LoginRequest::ToGoogle() const
+LoginCall LoginRequest::ToGoogle() const
 {
-    return Login(google, id, createAccount);
+    return Make<calls::LoginWithGoogleAccount>({IdOf(id), createAccount});
 }
-BackendRequest LoginRequest::ToGameCenter() const
+LoginCall LoginRequest::ToGameCenter() const
 {
-    return Login(gameCenter, id, createAccount);
-}
-
-BackendRequest LinkRequest::ToCustom() const
-{
-    return Link(custom, id, forceLink);
-}
-BackendRequest LinkRequest::ToIos() const
-{
-    return Link(ios, id, forceLink);
-}
-BackendRequest LinkRequest::ToAndroid() const
-{
-    return Link(android, id, forceLink);
-}
-BackendRequest LinkRequest::ToFacebook() const
-{
-    return Link(facebook, id, forceLink);
-}
-BackendRequest LinkRequest::ToGoogle() const
-{
-    return Link(google, id, forceLink);
-}
-BackendRequest LinkRequest::ToGameCenter() const
-{
-    return Link(gameCenter, id, forceLink);
+    return Make<calls::LoginWithGameCenter>({IdOf(id), createAccount});
 }
 
-BackendRequest UnlinkRequest::ToCustom() const
+LinkCall LinkRequest::ToCustom() const
 {
-    return Unlink(custom, id);
+    return Make<calls::LinkCustomId>({IdOf(id), forceLink});
 }
-BackendRequest UnlinkRequest::ToIos() const
+LinkCall LinkRequest::ToIos() const
 {
-    return Unlink(ios, id);
+    return Make<calls::LinkDeviceId>({IdOf(id), "IOS", forceLink});
 }
-BackendRequest UnlinkRequest::ToAndroid() const
+LinkCall LinkRequest::ToAndroid() const
 {
-    return Unlink(android, id);
+    return Make<calls::LinkDeviceId>({IdOf(id), "Android", forceLink});
 }
-BackendRequest UnlinkRequest::ToFacebook() const
+LinkCall LinkRequest::ToFacebook() const
 {
-    return Unlink(facebook, id);
+    return Make<calls::LinkFacebookAccount>({IdOf(id), forceLink});
 }
-BackendRequest UnlinkRequest::ToGoogle() const
+LinkCall LinkRequest::ToGoogle() const
 {
-    return Unlink(google, id);
+    return Make<calls::LinkGoogleAccount>({IdOf(id), forceLink});
 }
-BackendRequest UnlinkRequest::ToGameCenter() const
+LinkCall LinkRequest::ToGameCenter() const
 {
-    return Unlink(gameCenter, id);
+    return Make<calls::LinkGameCenterAccount>({IdOf(id), forceLink});
 }
 
-void Send(const BackendRequest& request, std::function<void(const json::value&)> onSuccess,
+LinkCall UnlinkRequest::ToCustom() const
+{
+    return Make<calls::UnlinkCustomId>({IdOf(id)});
+}
+LinkCall UnlinkRequest::ToIos() const
+{
+    return Make<calls::UnlinkDeviceId>({IdOf(id), "IOS"});
+}
+LinkCall UnlinkRequest::ToAndroid() const
+{
+    return Make<calls::UnlinkDeviceId>({IdOf(id), "Android"});
+}
+// The social unlinks remove the logged-in account's link of that kind, so they name no id.
+LinkCall UnlinkRequest::ToFacebook() const
+{
+    return Make<calls::UnlinkFacebookAccount>({});
+}
+LinkCall UnlinkRequest::ToGoogle() const
+{
+    return Make<calls::UnlinkGoogleAccount>({});
+}
+LinkCall UnlinkRequest::ToGameCenter() const
+{
+    return Make<calls::UnlinkGameCenterAccount>({});
+}
+
+void Send(const LoginCall& request, std::function<void(const calls::LoginResult&)> onSuccess,
           std::function<void(const backend::BackendError&)> onError)
 {
-    backend::BackendClient::Send(request.name, request.arguments,
-                                 [onSuccess = std::move(onSuccess), onError = std::move(onError)](auto answer) {
-                                     if (!answer.Ok()) {
-                                         if (onError)
-                                             onError(answer.Error());
-                                     } else if (onSuccess) {
-                                         onSuccess(answer.Value());
-                                     }
-                                 });
+    std::visit(
+        [&](const auto& call) {
+            using C = typename std::decay_t<decltype(call)>::Call;
+            backend::Call<C>(call.arguments, std::move(onSuccess), std::move(onError));
+        },
+        request);
+}
+
+void Send(const LinkCall& request, std::function<void(const tavorin::protocol::Nothing&)> onSuccess,
+          std::function<void(const backend::BackendError&)> onError)
+{
+    std::visit(
+        [&](const auto& call) {
+            using C = typename std::decay_t<decltype(call)>::Call;
+            backend::Call<C>(call.arguments, std::move(onSuccess), std::move(onError));
+        },
+        request);
 }
 
 } // namespace Brelvik::Social::Account
 
 namespace Brelvik::Social {
 
-using Account::BackendRequest;
+namespace calls = tavorin::protocol::calls;
 
 namespace {
-
-BackendRequest WithFlag(BackendRequest request, std::string_view flag, std::optional<bool> value)
-{
-    request.arguments.erase(flag);
-    if (value)
-        request.arguments[flag] = *value;
-    return request;
-}
 
 Account::LoginRequest Login(const std::string& id)
 {
@@ -170,56 +135,69 @@ Account::LinkRequest Link(const std::string& id)
     return {id, false};
 }
 
+// A login whose create flag is the caller's own, left out when unset.
+template <class C> Account::LoginCall WithCreate(Account::LoginCall call, std::optional<bool> createAccount)
+{
+    std::get<Account::Request<C>>(call).arguments.CreateAccount = createAccount;
+    return call;
+}
+
+template <class C> Account::LinkCall WithForce(Account::LinkCall call, std::optional<bool> forceLink)
+{
+    std::get<Account::Request<C>>(call).arguments.ForceLink = forceLink;
+    return call;
+}
+
 } // namespace
 
-BackendRequest LoginRequest::ToCustom() const
+Account::LoginCall LoginRequest::ToCustom() const
 {
-    return WithFlag(Login(Id).ToCustom(), "CreateAccount", CreateAccount);
+    return WithCreate<calls::LoginWithCustomId>(Login(Id).ToCustom(), CreateAccount);
 }
-BackendRequest LoginRequest::ToIos() const
+Account::LoginCall LoginRequest::ToIos() const
 {
-    return WithFlag(Login(Id).ToIos(), "CreateAccount", CreateAccount);
+    return WithCreate<calls::LoginWithDeviceId>(Login(Id).ToIos(), CreateAccount);
 }
-BackendRequest LoginRequest::ToAndroid() const
+Account::LoginCall LoginRequest::ToAndroid() const
 {
-    return WithFlag(Login(Id).ToAndroid(), "CreateAccount", CreateAccount);
+    return WithCreate<calls::LoginWithDeviceId>(Login(Id).ToAndroid(), CreateAccount);
 }
-BackendRequest LoginRequest::ToFacebook() const
+Account::LoginCall LoginRequest::ToFacebook() const
 {
-    return WithFlag(Login(Id).ToFacebook(), "CreateAccount", CreateAccount);
+    return WithCreate<calls::LoginWithFacebook>(Login(Id).ToFacebook(), CreateAccount);
 }
-BackendRequest LoginRequest::ToGoogle() const
+Account::LoginCall LoginRequest::ToGoogle() const
 {
-    return WithFlag(Login(Id).ToGoogle(), "CreateAccount", CreateAccount);
+    return WithCreate<calls::LoginWithGoogleAccount>(Login(Id).ToGoogle(), CreateAccount);
 }
-BackendRequest LoginRequest::ToGameCenter() const
+Account::LoginCall LoginRequest::ToGameCenter() const
 {
-    return WithFlag(Login(Id).ToGameCenter(), "CreateAccount", CreateAccount);
+    return WithCreate<calls::LoginWithGameCenter>(Login(Id).ToGameCenter(), CreateAccount);
 }
 
-BackendRequest LinkRequest::ToCustom() const
+Account::LinkCall LinkRequest::ToCustom() const
 {
-    return WithFlag(Link(Id).ToCustom(), "ForceLink", ForceLink);
+    return WithForce<calls::LinkCustomId>(Link(Id).ToCustom(), ForceLink);
 }
-BackendRequest LinkRequest::ToIos() const
+Account::LinkCall LinkRequest::ToIos() const
 {
-    return WithFlag(Link(Id).ToIos(), "ForceLink", ForceLink);
+    return WithForce<calls::LinkDeviceId>(Link(Id).ToIos(), ForceLink);
 }
-BackendRequest LinkRequest::ToAndroid() const
+Account::LinkCall LinkRequest::ToAndroid() const
 {
-    return WithFlag(Link(Id).ToAndroid(), "ForceLink", ForceLink);
+    return WithForce<calls::LinkDeviceId>(Link(Id).ToAndroid(), ForceLink);
 }
-BackendRequest LinkRequest::ToFacebook() const
+Account::LinkCall LinkRequest::ToFacebook() const
 {
-    return WithFlag(Link(Id).ToFacebook(), "ForceLink", ForceLink);
+    return WithForce<calls::LinkFacebookAccount>(Link(Id).ToFacebook(), ForceLink);
 }
-BackendRequest LinkRequest::ToGoogle() const
+Account::LinkCall LinkRequest::ToGoogle() const
 {
-    return WithFlag(Link(Id).ToGoogle(), "ForceLink", ForceLink);
+    return WithForce<calls::LinkGoogleAccount>(Link(Id).ToGoogle(), ForceLink);
 }
-BackendRequest LinkRequest::ToGameCenter() const
+Account::LinkCall LinkRequest::ToGameCenter() const
 {
-    return WithFlag(Link(Id).ToGameCenter(), "ForceLink", ForceLink);
+    return WithForce<calls::LinkGameCenterAccount>(Link(Id).ToGameCenter(), ForceLink);
 }
 
 } // namespace Brelvik::Social

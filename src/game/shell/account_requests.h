@@ -1,33 +1,49 @@
 #pragma once
 
 #include "game/backend/backend_client.h"
+#include "protocol/calls/identity.h"
+#include "protocol/calls/login.h"
 
-#include <boost/json/object.hpp>
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace Brelvik::Social::Account {
 
-/// One backend identity request: the call's name and its arguments.
-struct BackendRequest {
-    std::string name;
-    boost::json::object arguments;
+/// A declared call ready to go: its argument record.
+template <class C> struct Request {
+    using Call = C;
+    typename C::Arguments arguments;
 };
+
+/// A login by one identity, ready to send.
+using LoginCall = std::variant<
+    Request<tavorin::protocol::calls::LoginWithCustomId>, Request<tavorin::protocol::calls::LoginWithDeviceId>,
+    Request<tavorin::protocol::calls::LoginWithFacebook>, Request<tavorin::protocol::calls::LoginWithGoogleAccount>,
+    Request<tavorin::protocol::calls::LoginWithGameCenter>>;
+
+/// A link or unlink of one identity, ready to send.
+using LinkCall = std::variant<
+    Request<tavorin::protocol::calls::LinkCustomId>, Request<tavorin::protocol::calls::LinkDeviceId>,
+    Request<tavorin::protocol::calls::LinkFacebookAccount>, Request<tavorin::protocol::calls::LinkGoogleAccount>,
+    Request<tavorin::protocol::calls::LinkGameCenterAccount>, Request<tavorin::protocol::calls::UnlinkCustomId>,
+    Request<tavorin::protocol::calls::UnlinkDeviceId>, Request<tavorin::protocol::calls::UnlinkFacebookAccount>,
+    Request<tavorin::protocol::calls::UnlinkGoogleAccount>, Request<tavorin::protocol::calls::UnlinkGameCenterAccount>>;
 
 /// A login by one identity. No id means the device's unique identifier.
 struct LoginRequest {
     std::optional<std::string> id;
     bool createAccount = true;
 
-    BackendRequest ToCustom() const;
-    BackendRequest ToIos() const;
-    BackendRequest ToAndroid() const;
+    LoginCall ToCustom() const;
+    LoginCall ToIos() const;
+    LoginCall ToAndroid() const;
     /// The social-network login; `id` is the access token's text.
-    BackendRequest ToFacebook() const;
+    LoginCall ToFacebook() const;
     /// The Google-account login; `id` is a server auth code.
-    BackendRequest ToGoogle() const;
-    BackendRequest ToGameCenter() const;
+    LoginCall ToGoogle() const;
+    LoginCall ToGameCenter() const;
 };
 
 /// A link of one identity to the logged-in account. `forceLink` takes it from another account.
@@ -35,12 +51,12 @@ struct LinkRequest {
     std::optional<std::string> id;
     bool forceLink = false;
 
-    BackendRequest ToCustom() const;
-    BackendRequest ToIos() const;
-    BackendRequest ToAndroid() const;
-    BackendRequest ToFacebook() const;
-    BackendRequest ToGoogle() const;
-    BackendRequest ToGameCenter() const;
+    LinkCall ToCustom() const;
+    LinkCall ToIos() const;
+    LinkCall ToAndroid() const;
+    LinkCall ToFacebook() const;
+    LinkCall ToGoogle() const;
+    LinkCall ToGameCenter() const;
 };
 
 /// Removes a link. The device and custom unlinks name their id; the social ones remove the logged-in account's
@@ -49,20 +65,23 @@ struct UnlinkRequest {
     std::optional<std::string> id;
     bool forceLink = false;
 
-    BackendRequest ToCustom() const;
-    BackendRequest ToIos() const;
-    BackendRequest ToAndroid() const;
-    BackendRequest ToFacebook() const;
-    BackendRequest ToGoogle() const;
-    BackendRequest ToGameCenter() const;
+    LinkCall ToCustom() const;
+    LinkCall ToIos() const;
+    LinkCall ToAndroid() const;
+    LinkCall ToFacebook() const;
+    LinkCall ToGoogle() const;
+    LinkCall ToGameCenter() const;
 };
 
 /// What every successful link or unlink hands on: nothing.
 struct LinkResult {};
 struct UnlinkResult {};
 
-/// Sends `request`; a failure goes to `onError`, an answer to `onSuccess`.
-void Send(const BackendRequest& request, std::function<void(const boost::json::value&)> onSuccess,
+/// Sends a login; a failure goes to `onError`, the answer to `onSuccess`.
+void Send(const LoginCall& request, std::function<void(const tavorin::protocol::calls::LoginResult&)> onSuccess,
+          std::function<void(const backend::BackendError&)> onError);
+/// Sends a link or unlink; a failure goes to `onError`, the (empty) answer to `onSuccess`.
+void Send(const LinkCall& request, std::function<void(const tavorin::protocol::Nothing&)> onSuccess,
           std::function<void(const backend::BackendError&)> onError);
 
 } // namespace Brelvik::Social::Account
@@ -74,12 +93,12 @@ struct LoginRequest {
     std::string Id;
     std::optional<bool> CreateAccount;
 
-    Account::BackendRequest ToCustom() const;
-    Account::BackendRequest ToIos() const;
-    Account::BackendRequest ToAndroid() const;
-    Account::BackendRequest ToFacebook() const;
-    Account::BackendRequest ToGoogle() const;
-    Account::BackendRequest ToGameCenter() const;
+    Account::LoginCall ToCustom() const;
+    Account::LoginCall ToIos() const;
+    Account::LoginCall ToAndroid() const;
+    Account::LoginCall ToFacebook() const;
+    Account::LoginCall ToGoogle() const;
+    Account::LoginCall ToGameCenter() const;
 };
 
 /// The same link with an optional force flag: unset leaves the backend's default.
@@ -87,12 +106,12 @@ struct LinkRequest {
     std::string Id;
     std::optional<bool> ForceLink;
 
-    Account::BackendRequest ToCustom() const;
-    Account::BackendRequest ToIos() const;
-    Account::BackendRequest ToAndroid() const;
-    Account::BackendRequest ToFacebook() const;
-    Account::BackendRequest ToGoogle() const;
-    Account::BackendRequest ToGameCenter() const;
+    Account::LinkCall ToCustom() const;
+    Account::LinkCall ToIos() const;
+    Account::LinkCall ToAndroid() const;
+    Account::LinkCall ToFacebook() const;
+    Account::LinkCall ToGoogle() const;
+    Account::LinkCall ToGameCenter() const;
 };
 
 } // namespace Brelvik::Social

@@ -3,8 +3,9 @@
 #include "engine/device/device_services.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
-#include "game/backend/backend_client.h"
+#include "game/backend/backend_calls.h"
 #include "game/shell/trigger_event.h"
+#include "protocol/calls/events.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -54,42 +55,41 @@ void AnalyticsManager::Destroy()
     _instance->reset();
 }
 
-void AnalyticsManager::Write(const char* call, const std::string& eventName, const json::object* body,
+template <class C>
+void AnalyticsManager::Write(const std::string& eventName, const json::object* body,
                              std::function<void(bool)> OnSuccess)
 {
-    json::object arguments{{"EventName", eventName}};
+    tavorin::protocol::calls::WriteEventArguments arguments{eventName, std::nullopt};
     if (body)
-        arguments["Body"] = *body;
-    backend::BackendClient::Send(
-        call, std::move(arguments), [eventName, OnSuccess = std::move(OnSuccess)](tavorin::protocol::Answer answer) {
-            if (!answer.Ok()) {
-                spdlog::error("{}", answer.Error().message);
-                if (OnSuccess)
-                    OnSuccess(false);
-                return;
-            }
-            const auto* object = answer.Value().if_object();
-            const auto* id = object ? object->if_contains("EventId") : nullptr;
-            spdlog::info("{} {}", eventName, id && id->is_string() ? std::string(id->get_string()) : "");
+        arguments.Body = *body;
+    backend::Call<C>(
+        arguments,
+        [eventName, OnSuccess](const tavorin::protocol::calls::WriteEventResult& result) {
+            spdlog::info("{} {}", eventName, result.EventId);
             if (OnSuccess)
                 OnSuccess(true);
+        },
+        [OnSuccess](const backend::BackendError& error) {
+            spdlog::error("{}", error.message);
+            if (OnSuccess)
+                OnSuccess(false);
         });
 }
 
 void AnalyticsManager::SendPlayerEvent(const std::string& eventName)
 {
-    Write("WritePlayerEvent", eventName, nullptr, {});
+    Write<tavorin::protocol::calls::WritePlayerEvent>(eventName, nullptr, {});
 }
 
 void AnalyticsManager::SendPlayerEvent(const std::string& eventName, std::function<void(bool)> OnSuccess)
 {
-    Write("WritePlayerEvent", eventName, nullptr, std::move(OnSuccess));
+    Write<tavorin::protocol::calls::WritePlayerEvent>(eventName, nullptr, std::move(OnSuccess));
 }
 
 void AnalyticsManager::SendPlayerEvent(const std::string& eventName, const json::object& data,
                                        std::function<void(bool)> OnSuccess)
 {
-    Write("WritePlayerEvent", eventName, &data, std::move(OnSuccess));
+    Write<tavorin::protocol::calls::WritePlayerEvent>(eventName, &data, std::move(OnSuccess));
 }
 
 void AnalyticsManager::SendPlayerEvent(const std::string& customEventID, const Parameters& newList)
@@ -98,7 +98,7 @@ void AnalyticsManager::SendPlayerEvent(const std::string& customEventID, const P
         spdlog::info("Sending ======== {} | {}", key, Text(value));
     SendVexaAnalytics(customEventID, newList);
     const json::object body = ToJson(newList);
-    Write("WritePlayerEvent", customEventID, &body, {});
+    Write<tavorin::protocol::calls::WritePlayerEvent>(customEventID, &body, {});
 }
 
 void AnalyticsManager::SendPlayerEvent(const TriggerEvent& customEvent)
@@ -107,20 +107,20 @@ void AnalyticsManager::SendPlayerEvent(const TriggerEvent& customEvent)
     SendVexaAnalytics(customEvent.EventName, parameters.value_or(Parameters{}));
     if (parameters) {
         const json::object body = ToJson(*parameters);
-        Write("WritePlayerEvent", customEvent.EventName, &body, {});
+        Write<tavorin::protocol::calls::WritePlayerEvent>(customEvent.EventName, &body, {});
     } else {
-        Write("WritePlayerEvent", customEvent.EventName, nullptr, {});
+        Write<tavorin::protocol::calls::WritePlayerEvent>(customEvent.EventName, nullptr, {});
     }
 }
 
 void AnalyticsManager::SendGlobalEvent(const std::string& eventName)
 {
-    Write("WriteTitleEvent", eventName, nullptr, {});
+    Write<tavorin::protocol::calls::WriteTitleEvent>(eventName, nullptr, {});
 }
 
 void AnalyticsManager::SendGlobalEvent(const std::string& eventName, const json::object& data)
 {
-    Write("WriteTitleEvent", eventName, &data, {});
+    Write<tavorin::protocol::calls::WriteTitleEvent>(eventName, &data, {});
 }
 
 void AnalyticsManager::SendVexaAnalytics(const std::string& eventID, const Parameters& allParameters)

@@ -39,8 +39,9 @@ public:
     void SendVexaAnalytics(const TriggerEvent& customEvent, const Parameters& newList);
 
 private:
-    void Write(const char* call, const std::string& eventName, const boost::json::object* body,
-               std::function<void(bool)> OnSuccess);
+    /// Writes an event through call C: the player's stream or the title's.
+    template <class C>
+    void Write(const std::string& eventName, const boost::json::object* body, std::function<void(bool)> OnSuccess);
 };
 
 /// The parameters as a JSON body: strings, numbers and flags as themselves.

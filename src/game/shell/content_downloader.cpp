@@ -4,6 +4,7 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/statics.h"
 #include "engine/text/encoding.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/network_methods.h"
 
@@ -19,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace json = boost::json;
 using Answer = tavorin::protocol::Answer;
+namespace calls = tavorin::protocol::calls;
 
 struct Catalogue {
     bool ready = false;
@@ -74,35 +76,26 @@ bool ContentDownloader::Initialized()
 std::shared_ptr<ContentOperation> ContentDownloader::Initialize()
 {
     auto operation = std::make_shared<ContentOperation>();
-    auto answered = [operation](Answer answer) {
+    auto answered = [operation](const calls::GetContentManifestResult& answer) {
         operation->done = true;
-        if (!answer.Ok()) {
-            Brelvik::Social::NetworkMethods::CheckNetworkError(answer.Error());
-            return;
-        }
-        const auto* labels = answer.Value().is_object() ? answer.Value().get_object().if_contains("Labels") : nullptr;
-        if (!labels || !labels->is_object()) {
-            spdlog::error("the content catalogue has no labels");
-            return;
-        }
         Catalogue read;
-        for (const auto& [label, files] : labels->get_object()) {
-            auto& list = read.labels[std::string(label)];
-            if (!files.is_array())
-                continue;
-            for (const auto& file : files.get_array()) {
-                auto path = engine::json::String(file, "Path");
-                auto size = engine::json::Int64(file, "Size");
-                if (SafePath(path) && size >= 0)
-                    list.emplace_back(path, size);
+        for (const auto& [label, files] : answer.Labels) {
+            auto& list = read.labels[label];
+            for (const auto& file : files) {
+                if (SafePath(file.Path) && file.Size >= 0)
+                    list.emplace_back(file.Path, file.Size);
                 else
-                    spdlog::warn("the content catalogue names an unusable file \"{}\"", path);
+                    spdlog::warn("the content catalogue names an unusable file \"{}\"", file.Path);
             }
         }
         read.ready = true;
         *catalogue = std::move(read);
         operation->succeeded = true;
         operation->percent = 1;
+    };
+    auto failed = [operation](const backend::BackendError& error) {
+        operation->done = true;
+        Brelvik::Social::NetworkMethods::CheckNetworkError(error);
     };
     if (catalogue->ready)
         backend::BackendClient::AnswerLocally(Answer(json::value(json::object{{"Labels", json::object{}}})),
@@ -111,7 +104,7 @@ std::shared_ptr<ContentOperation> ContentDownloader::Initialize()
                                                   operation->percent = 1;
                                               });
     else
-        backend::BackendClient::Send("GetContentManifest", json::object{}, answered);
+        backend::Call<calls::GetContentManifest>({}, answered, failed);
     return operation;
 }
 
@@ -217,46 +210,49 @@ void ContentDownloader::Next(std::shared_ptr<Job> job)
         fs::remove(PartPath(local), failure);
         offset = 0;
     }
-    json::object request{{"Path", file.path}, {"Offset", offset}, {"Length", chunkBytes}};
-    backend::BackendClient::Send("GetContentChunk", std::move(request), [job, offset](Answer answer) {
-        if (!answer.Ok()) {
-            Brelvik::Social::NetworkMethods::CheckNetworkError(answer.Error());
+    backend::Call<calls::GetContentChunk>(
+        {file.path, offset, chunkBytes},
+        [job, offset](const calls::GetContentChunkResult& answer) { Received(job, offset, answer); },
+        [job](const backend::BackendError& error) {
+            Brelvik::Social::NetworkMethods::CheckNetworkError(error);
+            job->operation->done = true;
+        });
+}
+
+void ContentDownloader::Received(const std::shared_ptr<Job>& job, std::int64_t offset,
+                                 const calls::GetContentChunkResult& answer)
+{
+    const File& current = job->files[job->index];
+    auto bytes = engine::Base64Decode(answer.Data);
+    if (!bytes || answer.Size != current.size || offset + static_cast<std::int64_t>(bytes->size()) > current.size) {
+        spdlog::error("the content server answered {} with a damaged chunk", current.path);
+        job->operation->done = true;
+        return;
+    }
+    auto local = LocalPath(current.path);
+    {
+        std::ofstream out(PartPath(local), std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+        if (!out) {
+            spdlog::error("cannot write {}", PartPath(local).string());
             job->operation->done = true;
             return;
         }
-        const File& current = job->files[job->index];
-        auto bytes = engine::Base64Decode(engine::json::String(answer.Value(), "Data"));
-        if (!bytes || engine::json::Int64(answer.Value(), "Size") != current.size ||
-            offset + static_cast<std::int64_t>(bytes->size()) > current.size) {
-            spdlog::error("the content server answered {} with a damaged chunk", current.path);
+    }
+    if (FileSize(PartPath(local)) == current.size) {
+        std::error_code renamed;
+        fs::rename(PartPath(local), local, renamed);
+        if (renamed) {
+            spdlog::error("cannot keep {}: {}", local.string(), renamed.message());
             job->operation->done = true;
             return;
         }
-        auto local = LocalPath(current.path);
-        {
-            std::ofstream out(PartPath(local), std::ios::binary | std::ios::app);
-            out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-            if (!out) {
-                spdlog::error("cannot write {}", PartPath(local).string());
-                job->operation->done = true;
-                return;
-            }
-        }
-        if (FileSize(PartPath(local)) == current.size) {
-            std::error_code renamed;
-            fs::rename(PartPath(local), local, renamed);
-            if (renamed) {
-                spdlog::error("cannot keep {}: {}", local.string(), renamed.message());
-                job->operation->done = true;
-                return;
-            }
-        }
-        job->fetched += static_cast<std::int64_t>(bytes->size());
-        if (job->total > 0)
-            job->operation->percent =
-                0.5f + 0.5f * static_cast<float>(static_cast<double>(job->fetched) / static_cast<double>(job->total));
-        Next(job);
-    });
+    }
+    job->fetched += static_cast<std::int64_t>(bytes->size());
+    if (job->total > 0)
+        job->operation->percent =
+            0.5f + 0.5f * static_cast<float>(static_cast<double>(job->fetched) / static_cast<double>(job->total));
+    Next(job);
 }
 
 } // namespace CDN

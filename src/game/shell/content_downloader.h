@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/calls/content.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -56,6 +58,9 @@ private:
     static std::vector<File> FilesOf(const std::vector<std::string>& keys);
     static std::int64_t MissingBytes(const File& file);
     static void Next(std::shared_ptr<Job> job);
+    /// Appends a chunk to its file's part and asks for the next one.
+    static void Received(const std::shared_ptr<Job>& job, std::int64_t offset,
+                         const tavorin::protocol::calls::GetContentChunkResult& answer);
     static void Fail(const std::shared_ptr<Job>& job);
 };
 

@@ -23,7 +23,7 @@ void LinkToken(bool force, std::function<void()> onSuccess, std::function<void(c
 {
     Account::Send(
         Account::LinkRequest{FacebookAPI::AccessTokenText(), force}.ToFacebook(),
-        [onSuccess = std::move(onSuccess)](const boost::json::value&) {
+        [onSuccess = std::move(onSuccess)](const tavorin::protocol::Nothing&) {
             FacebookAPI::OnAccountLinked();
             if (onSuccess)
                 onSuccess();
@@ -104,7 +104,9 @@ void FacebookAPI::SaveLink(Callback onSuccess)
 {
     Account::Send(
         Account::UnlinkRequest{}.ToFacebook(),
-        [onSuccess = std::move(onSuccess)](const boost::json::value&) { LinkToken(true, onSuccess, OnPlayFabError); },
+        [onSuccess = std::move(onSuccess)](const tavorin::protocol::Nothing&) {
+            LinkToken(true, onSuccess, OnPlayFabError);
+        },
         OnPlayFabError);
 }
 

@@ -24,7 +24,7 @@ void LinkCode(const std::string& code, bool force, std::function<void()> onSucce
 {
     Account::Send(
         Account::LinkRequest{code, force}.ToGoogle(),
-        [onSuccess = std::move(onSuccess)](const boost::json::value&) {
+        [onSuccess = std::move(onSuccess)](const tavorin::protocol::Nothing&) {
             GooglePlayAPI::OnAccountLinked();
             if (onSuccess)
                 onSuccess();
@@ -92,7 +92,7 @@ void GooglePlayAPI::SaveLink(Callback onSuccess)
 {
     Account::Send(
         Account::UnlinkRequest{}.ToGoogle(),
-        [onSuccess = std::move(onSuccess)](const boost::json::value&) {
+        [onSuccess = std::move(onSuccess)](const tavorin::protocol::Nothing&) {
             Authenticate([onSuccess](const std::string& code) { LinkCode(code, true, onSuccess, OnPlayFabError); });
         },
         OnPlayFabError);

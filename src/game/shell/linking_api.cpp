@@ -12,11 +12,11 @@ namespace json = boost::json;
 
 namespace {
 
-void SendLink(const BackendRequest& request, LinkingAPI::SuccessCallback onSuccess, LinkingAPI::ErrorCallback onError)
+void SendLink(const LinkCall& request, LinkingAPI::SuccessCallback onSuccess, LinkingAPI::ErrorCallback onError)
 {
     Send(
         request,
-        [onSuccess = std::move(onSuccess)](const json::value&) {
+        [onSuccess = std::move(onSuccess)](const tavorin::protocol::Nothing&) {
             if (onSuccess)
                 onSuccess(LinkResult{});
         },

@@ -20,11 +20,13 @@ namespace {
 engine::Static<std::optional<backend::LoginResult>> loginDetails;
 engine::Static<engine::Event<const backend::BackendError&>> loginFailed;
 
-void SendLogin(const BackendRequest& request, std::function<void(const backend::LoginResult&)> chain)
+void SendLogin(const LoginCall& request, std::function<void(const backend::LoginResult&)> chain)
 {
     Send(
         request,
-        [chain = std::move(chain)](const json::value& answer) { chain(backend::LoginResult::FromJson(answer)); },
+        [chain = std::move(chain)](const tavorin::protocol::calls::LoginResult& answer) {
+            chain(backend::LoginResult::From(answer));
+        },
         &LoginAPI::OnPlayFabError);
 }
 

@@ -7,9 +7,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/facebook_session_core.h"
 #include "game/backend/playfab_session_core.h"
+#include "protocol/calls/social.h"
 
 #include <boost/json.hpp>
 #include <memory>
@@ -228,15 +230,16 @@ void VrkAccountNameChangePanel::Confirm()
         return;
     }
     engine::Ref<VrkAccountNameChangePanel> self(this);
-    backend::BackendClient::Send("UpdateDisplayName", boost::json::object{{"DisplayName", name}},
-                                 [self](tavorin::protocol::Answer answer) {
-                                     if (!self)
-                                         return;
-                                     if (answer.Ok())
-                                         self->Display(false);
-                                     else
-                                         self->SetLog(answer.Error().message);
-                                 });
+    backend::Call<tavorin::protocol::calls::UpdateDisplayName>(
+        {name},
+        [self](const tavorin::protocol::calls::UpdateDisplayNameResult&) {
+            if (self)
+                self->Display(false);
+        },
+        [self](const backend::BackendError& error) {
+            if (self)
+                self->SetLog(error.message);
+        });
 }
 
 bool VrkAccountNameChangePanel::ValidInput(const std::string& input)

@@ -3,8 +3,9 @@
 #include "engine/assets/json.h"
 #include "engine/audio/sound_system.h"
 #include "engine/device/preferences.h"
-#include "game/backend/backend_client.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/network_methods.h"
+#include "protocol/calls/store.h"
 #include "protocol/error.h"
 
 #include <spdlog/spdlog.h>
@@ -39,19 +40,14 @@ void SettingsAPI::TogglePushNotifications(bool /*isOn*/) {}
 
 namespace {
 
-std::vector<CouponGrantedItem> ReadGrantedItems(const boost::json::value& answer)
+std::vector<CouponGrantedItem> ReadGrantedItems(const tavorin::protocol::calls::RedeemCouponResult& answer)
 {
     std::vector<CouponGrantedItem> items;
-    const auto* object = answer.if_object();
-    const auto* granted = object ? object->if_contains("GrantedItems") : nullptr;
-    if (granted == nullptr || !granted->is_array())
-        return items;
-    for (const auto& entry : granted->get_array()) {
-        CouponGrantedItem item{
-            engine::json::String(entry, "ItemId"), engine::json::String(entry, "ItemInstanceId"),
-            engine::json::String(entry, "DisplayName"),
-            engine::json::GetInt(entry.is_object() ? entry.get_object().if_contains("RemainingUses") : nullptr)};
-        items.push_back(std::move(item));
+    for (const auto& entry : answer.GrantedItems) {
+        const boost::json::value instance(entry);
+        items.push_back({engine::json::String(instance, "ItemId"), engine::json::String(instance, "ItemInstanceId"),
+                         engine::json::String(instance, "DisplayName"),
+                         engine::json::GetInt(entry.if_contains("RemainingUses"))});
     }
     return items;
 }
@@ -62,33 +58,30 @@ void SettingsAPI::CollectCoupon(const std::string& couponCode, CouponGranted onS
                                 std::function<void()> onCouponCodeNotFound,
                                 std::function<void()> onCouponAlreadyRedeemed, std::function<void()> onOtherError)
 {
-    boost::json::object arguments{{"CouponCode", couponCode}};
-    backend::BackendClient::Send("RedeemCoupon", std::move(arguments),
-                                 [onSuccess = std::move(onSuccess), notFound = std::move(onCouponCodeNotFound),
-                                  used = std::move(onCouponAlreadyRedeemed),
-                                  other = std::move(onOtherError)](const tavorin::protocol::Answer& answer) {
-                                     if (answer.Ok()) {
-                                         if (onSuccess)
-                                             onSuccess(ReadGrantedItems(answer.Value()));
-                                         return;
-                                     }
-                                     const auto& error = answer.Error();
-                                     Brelvik::Social::PlayFabExtensions::HandleError(error,
-                                                                                     [error, other] {
-                                                                                         OnPlayFabError(error);
-                                                                                         if (other)
-                                                                                             other();
-                                                                                     },
-                                                                                     {{1016,
-                                                                                       [notFound] {
-                                                                                           if (notFound)
-                                                                                               notFound();
-                                                                                       }},
-                                                                                      {1226, [used] {
-                                                                                           if (used)
-                                                                                               used();
-                                                                                       }}});
-                                 });
+    backend::Call<tavorin::protocol::calls::RedeemCoupon>(
+        {couponCode},
+        [onSuccess = std::move(onSuccess)](const tavorin::protocol::calls::RedeemCouponResult& answer) {
+            if (onSuccess)
+                onSuccess(ReadGrantedItems(answer));
+        },
+        [notFound = std::move(onCouponCodeNotFound), used = std::move(onCouponAlreadyRedeemed),
+         other = std::move(onOtherError)](const tavorin::protocol::Error& error) {
+            Brelvik::Social::PlayFabExtensions::HandleError(error,
+                                                            [error, other] {
+                                                                OnPlayFabError(error);
+                                                                if (other)
+                                                                    other();
+                                                            },
+                                                            {{1016,
+                                                              [notFound] {
+                                                                  if (notFound)
+                                                                      notFound();
+                                                              }},
+                                                             {1226, [used] {
+                                                                  if (used)
+                                                                      used();
+                                                              }}});
+        });
 }
 
 void SettingsAPI::OnPlayFabError(const tavorin::protocol::Error& error)

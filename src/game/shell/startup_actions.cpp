@@ -5,6 +5,7 @@
 #include "engine/flow/action_factory.h"
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/network_methods.h"
 #include "game/shell/backend_sensors.h"
@@ -13,6 +14,7 @@
 #include "game/shell/startup_scene.h"
 #include "game/shell/sync_actions.h"
 #include "game/shell/version_validator.h"
+#include "protocol/calls/events.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -137,14 +139,15 @@ void PromptPushNotifications::OnToken(const std::string& token)
         return;
     }
     engine::Ref<PromptPushNotifications> self = this;
-    backend::BackendClient::Send(
-        "AndroidDevicePushNotificationRegistration",
-        boost::json::object{{"DeviceToken", token}, {"SendPushNotificationConfirmation", true}},
-        [self](const tavorin::protocol::Answer& answer) {
-            if (answer.Ok())
-                spdlog::info("<color=green>Registered for Push Notifications!</color>");
-            else
-                Social::PlayFabExtensions::Log(answer.Error());
+    backend::Call<tavorin::protocol::calls::AndroidDevicePushNotificationRegistration>(
+        {token, true},
+        [self](const tavorin::protocol::Nothing&) {
+            spdlog::info("<color=green>Registered for Push Notifications!</color>");
+            if (self)
+                self->Finish();
+        },
+        [self](const backend::BackendError& error) {
+            Social::PlayFabExtensions::Log(error);
             if (self)
                 self->Finish();
         });

@@ -31,12 +31,6 @@ std::string Join(const std::vector<std::string>& parts)
     return line;
 }
 
-std::string Text(const json::object& object, std::string_view key)
-{
-    const auto* value = object.if_contains(key);
-    return value && value->is_string() ? std::string(value->get_string()) : std::string();
-}
-
 bool HasLines(const FriendInfo& link)
 {
     return link.Tags && !link.Tags->empty();
@@ -44,40 +38,16 @@ bool HasLines(const FriendInfo& link)
 
 } // namespace
 
-FriendInfo FriendInfo::FromJson(const json::value& value)
+FriendInfo FriendInfo::From(const tavorin::protocol::calls::FriendRecord& record)
 {
-    FriendInfo link;
-    const auto* object = value.if_object();
-    if (object == nullptr)
-        return link;
-    link.FriendPlayerId = Text(*object, "FriendPlayerId");
-    link.TitleDisplayName = Text(*object, "TitleDisplayName");
-    if (const auto* tags = object->if_contains("Tags"); tags && tags->is_array()) {
-        link.Tags.emplace();
-        for (const auto& tag : tags->get_array())
-            if (tag.is_string())
-                link.Tags->emplace_back(tag.get_string());
-    }
-    if (const auto* profile = object->if_contains("Profile"); profile && profile->is_object())
-        link.Profile = backend::PlayerProfileModel::FromJson(*profile);
-    return link;
+    return {record.FriendPlayerId, record.TitleDisplayName, record.Tags,
+            backend::PlayerProfileModel::From(record.Profile)};
 }
 
-PlayerLeaderboardEntry PlayerLeaderboardEntry::FromJson(const json::value& value)
+PlayerLeaderboardEntry PlayerLeaderboardEntry::From(const tavorin::protocol::calls::LeaderboardRow& row)
 {
-    PlayerLeaderboardEntry entry;
-    const auto* object = value.if_object();
-    if (object == nullptr)
-        return entry;
-    entry.PlayFabId = Text(*object, "PlayerId");
-    entry.DisplayName = Text(*object, "DisplayName");
-    if (const auto* position = object->if_contains("Position"); position && position->is_int64())
-        entry.Position = static_cast<int>(position->get_int64());
-    if (const auto* stat = object->if_contains("StatValue"); stat && stat->is_int64())
-        entry.StatValue = static_cast<int>(stat->get_int64());
-    if (const auto* profile = object->if_contains("Profile"); profile && profile->is_object())
-        entry.Profile = backend::PlayerProfileModel::FromJson(*profile);
-    return entry;
+    return {row.PlayerId, row.DisplayName, static_cast<int>(row.Position), static_cast<int>(row.StatValue),
+            backend::PlayerProfileModel::From(row.Profile)};
 }
 
 std::vector<std::string> FriendExtensions::ToList(FriendTags tags)

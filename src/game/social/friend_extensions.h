@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/backend/playfab_session_core.h"
+#include "protocol/calls/social.h"
+#include "protocol/calls/statistics.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,7 +35,7 @@ struct FriendInfo {
     std::optional<std::vector<std::string>> Tags;
     std::optional<backend::PlayerProfileModel> Profile;
 
-    static FriendInfo FromJson(const boost::json::value& value);
+    static FriendInfo From(const tavorin::protocol::calls::FriendRecord& record);
 };
 
 /// One row of a leaderboard around the player.
@@ -44,7 +46,7 @@ struct PlayerLeaderboardEntry {
     int StatValue = 0;
     std::optional<backend::PlayerProfileModel> Profile;
 
-    static PlayerLeaderboardEntry FromJson(const boost::json::value& value);
+    static PlayerLeaderboardEntry From(const tavorin::protocol::calls::LeaderboardRow& row);
 };
 
 /// Tag lines and their reading. A line is tag names joined by '|', always in the order Requestee, Requester,

@@ -17,6 +17,7 @@ namespace Brelvik::Social::Friends {
 namespace json = boost::json;
 using tavorin::protocol::Answer;
 namespace wire = tavorin::protocol::functions;
+namespace calls = tavorin::protocol::calls;
 
 namespace {
 
@@ -31,7 +32,7 @@ struct FriendsCache {
 
 engine::Static<FriendsCache> cache;
 
-const json::object profileParts{{"ShowDisplayName", true}, {"ShowStatistics", true}, {"ShowAvatarUrl", true}};
+const calls::ProfileConstraintsRecord profileParts{true, true, true};
 
 /// Runs one of the friend-link functions; a script error is logged and reaches `onFailure` instead of `onSuccess`.
 template <tavorin::protocol::FunctionDeclaration F>
@@ -135,29 +136,24 @@ void FriendsAPI::FetchFriends(FriendFetch fetchType, ListCallback onFetch)
         return;
     }
     cache->isFetching = true;
-    backend::BackendClient::Send(
-        "GetFriends",
-        json::object{
-            {"IncludeFacebookFriends", false}, {"IncludeSteamFriends", false}, {"ProfileConstraints", profileParts}},
-        [fetchType, onFetch = std::move(onFetch)](Answer answer) {
-            if (!answer.Ok()) {
-                // Nobody may wait for ever on a fetch that failed: the next request starts a new one.
-                cache->isFetching = false;
-                DropWaiters();
-                NetworkMethods::CheckNetworkError(answer.Error());
-                return;
-            }
+    backend::Call<calls::GetFriends>(
+        {false, false, profileParts},
+        [fetchType, onFetch = std::move(onFetch)](const calls::GetFriendsResult& answer) {
             std::vector<FriendInfo> friends;
-            const auto* object = answer.Value().if_object();
-            if (const auto* list = object ? object->if_contains("Friends") : nullptr; list && list->is_array())
-                for (const auto& entry : list->get_array())
-                    friends.push_back(FriendInfo::FromJson(entry));
+            for (const auto& entry : answer.Friends)
+                friends.push_back(FriendInfo::From(entry));
             cache->friends = std::move(friends);
             cache->lastUpdateTime = engine::DeviceClock::UtcNow();
             cache->isFetching = false;
             if (onFetch)
                 onFetch(Filtered(fetchType));
             OnFriendsUpdated().Raise();
+        },
+        [](const backend::BackendError& error) {
+            // Nobody may wait for ever on a fetch that failed: the next request starts a new one.
+            cache->isFetching = false;
+            DropWaiters();
+            NetworkMethods::CheckNetworkError(error);
         });
 }
 
@@ -169,76 +165,53 @@ void FriendsAPI::GetSearchList(const std::vector<FriendInfo>& friends,
     std::vector<std::string> exclude;
     for (const auto& link : friends)
         exclude.push_back(link.FriendPlayerId);
-    backend::BackendClient::Send(
-        "GetLeaderboardAroundPlayer",
-        json::object{{"StatisticName", statisticName},
-                     {"MaxResultsCount", maxResultsCount},
-                     {"ProfileConstraints", profileParts}},
+    backend::Call<calls::GetLeaderboardAroundPlayer>(
+        {statisticName, maxResultsCount, profileParts},
         [exclude = std::move(exclude), onSimilar = std::move(onSimilar),
-         OnResult = std::move(OnResult)](Answer answer) {
-            if (!answer.Ok()) {
-                NetworkMethods::CheckNetworkError(answer.Error());
-                return;
-            }
+         OnResult = std::move(OnResult)](const calls::GetLeaderboardResult& answer) {
             const auto& self = HalvernCore::Social::PlayfabSessionCore::PlayfabId();
             std::vector<PlayerLeaderboardEntry> rows;
-            const auto* object = answer.Value().if_object();
-            if (const auto* list = object ? object->if_contains("Leaderboard") : nullptr; list && list->is_array())
-                for (const auto& entry : list->get_array()) {
-                    auto row = PlayerLeaderboardEntry::FromJson(entry);
-                    if (std::ranges::find(exclude, row.PlayFabId) != exclude.end() || row.PlayFabId == self)
-                        continue;
-                    if (onSimilar && !onSimilar(row))
-                        continue;
-                    rows.push_back(std::move(row));
-                }
+            for (const auto& entry : answer.Leaderboard) {
+                auto row = PlayerLeaderboardEntry::From(entry);
+                if (std::ranges::find(exclude, row.PlayFabId) != exclude.end() || row.PlayFabId == self)
+                    continue;
+                if (onSimilar && !onSimilar(row))
+                    continue;
+                rows.push_back(std::move(row));
+            }
             if (OnResult)
                 OnResult(std::move(rows));
-        });
+        },
+        [](const backend::BackendError& error) { NetworkMethods::CheckNetworkError(error); });
 }
 
 void FriendsAPI::FindProfileViaName(const std::string& name, ProfileCallback onSuccess,
                                     std::function<void()> onAccountNotFound)
 {
-    backend::BackendClient::Send(
-        "GetAccountInfo", json::object{{"TitleDisplayName", name}},
-        [onSuccess = std::move(onSuccess), onAccountNotFound = std::move(onAccountNotFound)](Answer answer) {
-            if (!answer.Ok()) {
-                if (answer.Error().Is(tavorin::protocol::ErrorCode::AccountNotFound)) {
-                    if (onAccountNotFound)
-                        onAccountNotFound();
-                } else {
-                    NetworkMethods::CheckNetworkError(answer.Error());
-                }
-                return;
+    backend::Call<calls::GetAccountInfo>(
+        {name, std::nullopt},
+        [onSuccess](const calls::GetAccountInfoResult& answer) { FindProfile(answer.AccountInfo.PlayerId, onSuccess); },
+        [onAccountNotFound = std::move(onAccountNotFound)](const backend::BackendError& error) {
+            if (error.Is(tavorin::protocol::ErrorCode::AccountNotFound)) {
+                if (onAccountNotFound)
+                    onAccountNotFound();
+            } else {
+                NetworkMethods::CheckNetworkError(error);
             }
-            const auto* info = answer.Value().if_object();
-            const auto* account = info ? info->if_contains("AccountInfo") : nullptr;
-            const auto* id = account && account->is_object() ? account->get_object().if_contains("PlayerId") : nullptr;
-            if (id == nullptr || !id->is_string()) {
-                spdlog::error("the account answer names no player");
-                return;
-            }
-            FindProfile(std::string(id->get_string()), onSuccess);
         });
 }
 
 void FriendsAPI::FindProfile(const std::string& playerId, ProfileCallback onSuccess)
 {
-    backend::BackendClient::Send("GetPlayerProfile",
-                                 json::object{{"PlayerId", playerId}, {"ProfileConstraints", profileParts}},
-                                 [onSuccess = std::move(onSuccess)](Answer answer) {
-                                     if (!answer.Ok()) {
-                                         NetworkMethods::CheckNetworkError(answer.Error());
-                                         return;
-                                     }
-                                     backend::GetPlayerProfileResult result;
-                                     const auto* object = answer.Value().if_object();
-                                     if (const auto* profile = object ? object->if_contains("PlayerProfile") : nullptr)
-                                         result.PlayerProfile = backend::PlayerProfileModel::FromJson(*profile);
-                                     if (onSuccess)
-                                         onSuccess(result);
-                                 });
+    backend::Call<calls::GetPlayerProfile>(
+        {playerId, profileParts},
+        [onSuccess = std::move(onSuccess)](const calls::GetPlayerProfileResult& answer) {
+            backend::GetPlayerProfileResult result;
+            result.PlayerProfile = backend::PlayerProfileModel::From(answer.PlayerProfile);
+            if (onSuccess)
+                onSuccess(result);
+        },
+        [](const backend::BackendError& error) { NetworkMethods::CheckNetworkError(error); });
 }
 
 void FriendsAPI::FindFriend(FriendFetch fetchType, const std::string& friendId,

@@ -44,23 +44,19 @@ std::string PurchasedEnergyId()
     return MasterIDManager::DefaultResources().purchasedEnergy.MasterId();
 }
 
-int Balance(const json::object& inventory, std::string_view code)
+int Balance(const tavorin::protocol::calls::GetInventoryResult& inventory, std::string_view code)
 {
-    const auto* balances = inventory.if_contains("VirtualCurrency");
-    const auto* map = balances ? balances->if_object() : nullptr;
-    const auto* value = map ? map->if_contains(code) : nullptr;
-    return value && value->is_int64() ? static_cast<int>(value->get_int64()) : 0;
+    const auto* value = inventory.VirtualCurrency.Find(code);
+    return value ? static_cast<int>(*value) : 0;
 }
 
-std::optional<engine::DateTime> NextRecharge(const json::object& inventory, std::string_view code)
+std::optional<engine::DateTime> NextRecharge(const tavorin::protocol::calls::GetInventoryResult& inventory,
+                                             std::string_view code)
 {
-    const auto* records = inventory.if_contains("VirtualCurrencyRechargeTimes");
-    const auto* map = records ? records->if_object() : nullptr;
-    const auto* record = map ? map->if_contains(code) : nullptr;
-    const auto* time = record && record->is_object() ? record->get_object().if_contains("RechargeTime") : nullptr;
-    if (time == nullptr || !time->is_string())
+    const auto* record = inventory.VirtualCurrencyRechargeTimes.Find(code);
+    if (record == nullptr)
         return std::nullopt;
-    return engine::DateTime::TryParse(time->get_string());
+    return engine::DateTime::TryParse(record->RechargeTime);
 }
 
 int LocalEnergy()
@@ -130,7 +126,8 @@ void EnergyController::RefreshEnergyData()
 {
     int localEnergy = LocalEnergy();
     HalvernCore::CloudInventoryUtility::CloudInventoryUtility::RetrieveCloudInventory(
-        [self = engine::Ref<EnergyController>(this), localEnergy](const json::object& inventory) {
+        [self = engine::Ref<EnergyController>(this),
+         localEnergy](const tavorin::protocol::calls::GetInventoryResult& inventory) {
             if (auto* live = self.Get())
                 live->OnInventory(inventory, localEnergy);
         },
@@ -138,7 +135,7 @@ void EnergyController::RefreshEnergyData()
 }
 
 // The first test is of the energy the account held before the fetch, the second of the server's.
-void EnergyController::OnInventory(const json::object& inventory, int localEnergy)
+void EnergyController::OnInventory(const tavorin::protocol::calls::GetInventoryResult& inventory, int localEnergy)
 {
     int energy = Balance(inventory, "EN");
     int purchased = Balance(inventory, "PE");

@@ -5,6 +5,7 @@
 #include "game/backend/backend_client.h"
 #include "game/core/events/serializable_event.h"
 #include "game/core/utilities/singleton.h"
+#include "protocol/calls/inventory.h"
 
 #include <boost/json/object.hpp>
 #include <functional>
@@ -59,7 +60,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnInventory(const boost::json::object& inventory, int localEnergy);
+    void OnInventory(const tavorin::protocol::calls::GetInventoryResult& inventory, int localEnergy);
     void SetTimerShown(bool shown);
     void SyncClock();
 

@@ -1,7 +1,9 @@
 #include "game/store/gacha_manager.h"
 
 #include "engine/scene/statics.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/network_methods.h"
+#include "protocol/calls/inventory.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>
@@ -55,13 +57,13 @@ void GachaManager::OpenContainer(const std::string& itemContainerId)
         onFail.Raise(error);
         return;
     }
-    backend::BackendClient::Send("UnlockContainerItem", boost::json::object{{"ContainerItemId", itemContainerId}},
-                                 [onSuccess, onFail](tavorin::protocol::Answer answer) {
-                                     if (answer.Ok())
-                                         onSuccess.Raise(ContainerResult::FromJson(answer.Value()));
-                                     else
-                                         onFail.Raise(answer.Error());
-                                 });
+    // The opened box reads as the level rewards' container answers do, through their one reader.
+    backend::Call<tavorin::protocol::calls::UnlockContainerItem>(
+        {itemContainerId},
+        [onSuccess](const tavorin::protocol::calls::UnlockContainerResult& result) {
+            onSuccess.Raise(ContainerResult::FromJson(tavorin::protocol::ToJson(result)));
+        },
+        [onFail](const backend::BackendError& error) { onFail.Raise(error); });
 }
 
 void GachaManager::PackResult(const PurchaseGacha& result)

@@ -5,6 +5,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/text/format.h"
+#include "game/backend/backend_calls.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/store/server_purchase_results.h"
 #include "game/store/shop_utility.h"
@@ -15,7 +16,7 @@
 namespace HalvernCore::HVPlayFab {
 
 namespace json = boost::json;
-using tavorin::protocol::Answer;
+namespace calls = tavorin::protocol::calls;
 
 namespace {
 
@@ -47,12 +48,21 @@ engine::device::Billing* DeviceBilling()
 }
 
 /// The answer runs only while the store lives; the store outlives scene loads, so that is the whole run.
-template <class Method> backend::BackendClient::AnswerCallback Bound(PlayFabStore* store, Method method)
+// Sends call C; its answer or its error reaches the store while the store lives.
+template <class C, class OnResult, class OnError>
+void SendBound(PlayFabStore* store, typename C::Arguments arguments, OnResult onResult, OnError onError)
 {
-    return [store = engine::Ref<PlayFabStore>(store), method](Answer answer) {
-        if (auto* live = store.Get())
-            (live->*method)(answer);
-    };
+    const engine::Ref<PlayFabStore> self(store);
+    backend::Call<C>(
+        arguments,
+        [self, onResult](const typename C::Result& result) {
+            if (auto* live = self.Get())
+                onResult(*live, result);
+        },
+        [self, onError](const backend::BackendError& error) {
+            if (auto* live = self.Get())
+                onError(*live, error);
+        });
 }
 
 } // namespace
@@ -101,19 +111,29 @@ void PlayFabStore::LoadShop()
         spdlog::error("[{}] no store configuration", Node().Name());
         return;
     }
-    backend::BackendClient::Send("GetCatalog", json::object{{"CatalogVersion", config->CatalogName}},
-                                 Bound(this, &PlayFabStore::OnCatalog));
+    SendBound<calls::GetCatalog>(
+        this, {config->CatalogName},
+        [](PlayFabStore& store, const calls::GetCatalogResult& answer) { store.OnCatalog(answer); },
+        [](PlayFabStore& store, const backend::BackendError& error) { store.OnCatalogFailed(error); });
 }
 
-void PlayFabStore::OnCatalog(const Answer& answer)
+void PlayFabStore::OnCatalogFailed(const backend::BackendError& error)
 {
-    if (!answer.Ok()) {
-        LogError(answer.Error());
-        state->onCatalogRequestError.Raise(answer.Error());
-        return;
-    }
-    const auto* object = answer.Value().if_object();
-    auto result = object ? GetCatalogItemsResult::FromJson(*object) : GetCatalogItemsResult{};
+    LogError(error);
+    state->onCatalogRequestError.Raise(error);
+}
+
+void PlayFabStore::OnStoreFailed(const backend::BackendError& error)
+{
+    LogError(error);
+    state->onStoreRequestError.Raise(error);
+}
+
+void PlayFabStore::OnCatalog(const calls::GetCatalogResult& answer)
+{
+    GetCatalogItemsResult result;
+    for (const auto& entry : answer.Catalog)
+        result.Catalog.push_back(CatalogItem::FromJson(entry));
     spdlog::info(" Items {}", result.Catalog.size());
     for (const auto& item : result.Catalog)
         catalogItems.insert_or_assign(item.ItemId, item);
@@ -132,28 +152,20 @@ void PlayFabStore::LoadStores(const StoreNamesConfig& group)
     for (const auto& store : group.StoresDef) {
         if (!backend::BackendClient::IsClientLoggedIn())
             return;
-        backend::BackendClient::Send(
-            "GetStoreItems", json::object{{"StoreId", store.StoreName}, {"CatalogVersion", config->CatalogName}},
-            [self = engine::Ref<PlayFabStore>(this), storeId = store.StoreName](Answer answer) {
-                if (auto* live = self.Get())
-                    live->OnStore(storeId, answer);
-            });
+        const std::string storeId = store.StoreName;
+        SendBound<calls::GetStoreItems>(
+            this, {store.StoreName, config->CatalogName},
+            [storeId](PlayFabStore& live, const calls::GetStoreItemsResult& answer) { live.OnStore(storeId, answer); },
+            [](PlayFabStore& live, const backend::BackendError& error) { live.OnStoreFailed(error); });
     }
 }
 
-void PlayFabStore::OnStore(const std::string& storeId, const Answer& answer)
+void PlayFabStore::OnStore(const std::string& storeId, const calls::GetStoreItemsResult& answer)
 {
-    if (!answer.Ok()) {
-        LogError(answer.Error());
-        state->onStoreRequestError.Raise(answer.Error());
-        return;
-    }
     // The first answer for a store id stays; a later one (a second load, a store named twice) is dropped.
     if (storeMap->contains(storeId))
         return;
-    const auto* object = answer.Value().if_object();
-    auto result = object ? GetStoreItemsResult::FromJson(*object) : GetStoreItemsResult{};
-    const auto& stored = storeMap->emplace(storeId, std::move(result)).first->second;
+    const auto& stored = storeMap->emplace(storeId, GetStoreItemsResult::From(answer)).first->second;
     if (state->onStoreRequestReceived.HasListeners())
         state->onStoreRequestReceived.Raise(stored);
 }
@@ -165,20 +177,15 @@ void PlayFabStore::SetupBilling()
         iapItems.emplace();
     if (!backend::BackendClient::IsClientLoggedIn())
         return;
-    backend::BackendClient::Send("GetStoreItems",
-                                 json::object{{"StoreId", config->iapCatalog}, {"CatalogVersion", config->CatalogName}},
-                                 Bound(this, &PlayFabStore::OnProducts));
+    SendBound<calls::GetStoreItems>(
+        this, {config->iapCatalog, config->CatalogName},
+        [](PlayFabStore& store, const calls::GetStoreItemsResult& answer) { store.OnProducts(answer); },
+        [](PlayFabStore& store, const backend::BackendError& error) { store.OnStoreFailed(error); });
 }
 
-void PlayFabStore::OnProducts(const Answer& answer)
+void PlayFabStore::OnProducts(const calls::GetStoreItemsResult& answer)
 {
-    if (!answer.Ok()) {
-        LogError(answer.Error());
-        state->onStoreRequestError.Raise(answer.Error());
-        return;
-    }
-    const auto* object = answer.Value().if_object();
-    auto result = object ? GetStoreItemsResult::FromJson(*object) : GetStoreItemsResult{};
+    auto result = GetStoreItemsResult::From(answer);
     auto* billing = DeviceBilling();
     for (const auto& item : result.Store) {
         // The phone's store prices each product itself; the stand-in is told the catalog's price.

@@ -7,6 +7,8 @@
 #include "game/store/catalog_config.h"
 #include "game/store/store_records.h"
 #include "game/store/store_vocabulary.h"
+#include "protocol/calls/inventory.h"
+#include "protocol/calls/store.h"
 
 #include <boost/json/object.hpp>
 #include <functional>
@@ -128,11 +130,13 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    void OnCatalog(const tavorin::protocol::Answer& answer);
+    void OnCatalog(const tavorin::protocol::calls::GetCatalogResult& answer);
+    void OnCatalogFailed(const backend::BackendError& error);
     void LoadStores(const StoreNamesConfig& group);
-    void OnStore(const std::string& storeId, const tavorin::protocol::Answer& answer);
+    void OnStore(const std::string& storeId, const tavorin::protocol::calls::GetStoreItemsResult& answer);
+    void OnStoreFailed(const backend::BackendError& error);
     void SetupBilling();
-    void OnProducts(const tavorin::protocol::Answer& answer);
+    void OnProducts(const tavorin::protocol::calls::GetStoreItemsResult& answer);
     void LogError(const backend::BackendError& error) const;
     const GetStoreItemsResult& LoadedStore(const std::string& storeId) const;
 

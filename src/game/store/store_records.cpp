@@ -70,46 +70,40 @@ CatalogItem CatalogItem::FromJson(const json::object& object)
     return item;
 }
 
-StoreItem StoreItem::FromJson(const json::object& object)
+namespace {
+
+std::map<std::string, std::uint32_t> Amounts(const std::map<std::string, std::int64_t>& given)
+{
+    std::map<std::string, std::uint32_t> amounts;
+    for (const auto& [code, amount] : given)
+        if (amount >= 0 && amount <= std::numeric_limits<std::uint32_t>::max())
+            amounts[code] = static_cast<std::uint32_t>(amount);
+    return amounts;
+}
+
+} // namespace
+
+StoreItem StoreItem::From(const tavorin::protocol::calls::StoreListing& listing)
 {
     StoreItem item;
-    item.ItemId = Text(object, "ItemId");
-    item.VirtualCurrencyPrices = Amounts(object, "VirtualCurrencyPrices");
-    item.RealCurrencyPrices = Amounts(object, "RealCurrencyPrices");
-    if (const auto* custom = Object(object, "CustomData"))
-        item.CustomData = *custom;
-    if (const auto* position = object.if_contains("DisplayPosition");
-        position && position->is_int64() && position->get_int64() >= 0)
-        item.DisplayPosition = static_cast<std::uint32_t>(position->get_int64());
+    item.ItemId = listing.ItemId;
+    item.VirtualCurrencyPrices = Amounts(listing.VirtualCurrencyPrices);
+    item.RealCurrencyPrices = Amounts(listing.RealCurrencyPrices);
+    if (listing.DisplayPosition <= std::numeric_limits<std::uint32_t>::max())
+        item.DisplayPosition = static_cast<std::uint32_t>(listing.DisplayPosition);
     return item;
 }
 
-GetStoreItemsResult GetStoreItemsResult::FromJson(const json::object& object)
+GetStoreItemsResult GetStoreItemsResult::From(const tavorin::protocol::calls::GetStoreItemsResult& answer)
 {
     GetStoreItemsResult result;
-    result.StoreId = Text(object, "StoreId");
-    result.CatalogVersion = Text(object, "CatalogVersion");
-    if (const auto* items = object.if_contains("Store"); items && items->is_array())
-        for (const auto& entry : items->get_array())
-            if (const auto* item = entry.if_object())
-                result.Store.push_back(StoreItem::FromJson(*item));
-    if (const auto* marketing = Object(object, "MarketingData")) {
-        result.MarketingData.DisplayName = Text(*marketing, "DisplayName");
-        result.MarketingData.Description = Text(*marketing, "Description");
-        if (const auto* metadata = marketing->if_contains("Metadata"))
-            result.MarketingData.Metadata = *metadata;
-    }
-    result.Source = Text(object, "Source");
-    return result;
-}
-
-GetCatalogItemsResult GetCatalogItemsResult::FromJson(const json::object& object)
-{
-    GetCatalogItemsResult result;
-    if (const auto* items = object.if_contains("Catalog"); items && items->is_array())
-        for (const auto& entry : items->get_array())
-            if (const auto* item = entry.if_object())
-                result.Catalog.push_back(CatalogItem::FromJson(*item));
+    result.StoreId = answer.StoreId;
+    result.CatalogVersion = answer.CatalogVersion;
+    for (const auto& listing : answer.Store)
+        result.Store.push_back(StoreItem::From(listing));
+    result.MarketingData.DisplayName = answer.MarketingData.DisplayName;
+    result.MarketingData.Description = answer.MarketingData.Description;
+    result.Source = answer.Source;
     return result;
 }
 

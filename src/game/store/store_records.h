@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/calls/store.h"
+
 #include <boost/json/object.hpp>
 #include <cstdint>
 #include <map>
@@ -51,7 +53,7 @@ struct StoreItem {
     boost::json::object CustomData;
     std::optional<std::uint32_t> DisplayPosition;
 
-    static StoreItem FromJson(const boost::json::object& json);
+    static StoreItem From(const tavorin::protocol::calls::StoreListing& listing);
 };
 
 struct StoreMarketingModel {
@@ -68,14 +70,12 @@ struct GetStoreItemsResult {
     StoreMarketingModel MarketingData;
     std::string Source;
 
-    static GetStoreItemsResult FromJson(const boost::json::object& json);
+    static GetStoreItemsResult From(const tavorin::protocol::calls::GetStoreItemsResult& answer);
 };
 
 /// The catalog answer, in catalog order.
 struct GetCatalogItemsResult {
     std::vector<CatalogItem> Catalog;
-
-    static GetCatalogItemsResult FromJson(const boost::json::object& json);
 };
 
 } // namespace HalvernCore::HVPlayFab

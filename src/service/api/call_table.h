@@ -23,6 +23,17 @@ using CallHandler = std::function<boost::json::value(Context&, const boost::json
 using FunctionHandler =
     std::function<std::optional<boost::json::value>(Context&, const boost::json::object& arguments)>;
 
+/// The keys that the logins and identity calls hash and check identities with.
+struct IdentityKeys {
+    const std::string& pepper;
+    /// Checks the credentials of outside sign-ins; empty when none is set up.
+    const std::string& signInKey;
+};
+
+/// A login or an identity call: a plain call that also needs the identity keys.
+using IdentityHandler =
+    std::function<boost::json::value(Context&, const IdentityKeys&, const boost::json::object& arguments)>;
+
 /// Reads a call's argument record; a member missing or of the wrong kind refuses the call with InvalidArguments.
 template <class Arguments> Arguments ReadArguments(const boost::json::object& arguments)
 {
@@ -61,16 +72,47 @@ public:
         });
     }
 
+    /// Registers a login, answered without a session.
+    template <protocol::CallDeclaration C>
+    void AddLogin(typename C::Result (*handler)(Context&, const IdentityKeys&, const typename C::Arguments&))
+    {
+        logins.insert_or_assign(std::string(C::name), Identity<C>(handler));
+    }
+
+    /// Registers an identity call of the logged-in caller.
+    template <protocol::CallDeclaration C>
+    void AddIdentityCall(typename C::Result (*handler)(Context&, const IdentityKeys&, const typename C::Arguments&))
+    {
+        identityCalls.insert_or_assign(std::string(C::name), Identity<C>(handler));
+    }
+
     const std::map<std::string, CallHandler, std::less<>>& Calls() const { return calls; }
+    const std::map<std::string, IdentityHandler, std::less<>>& Logins() const { return logins; }
+    const std::map<std::string, IdentityHandler, std::less<>>& IdentityCalls() const { return identityCalls; }
     const std::map<std::string, FunctionHandler, std::less<>>& Functions() const { return functions; }
 
 private:
+    template <protocol::CallDeclaration C>
+    static IdentityHandler Identity(typename C::Result (*handler)(Context&, const IdentityKeys&,
+                                                                  const typename C::Arguments&))
+    {
+        return [handler](Context& context, const IdentityKeys& keys, const boost::json::object& arguments) {
+            return protocol::ToJson(handler(context, keys, ReadArguments<typename C::Arguments>(arguments)));
+        };
+    }
+
     std::map<std::string, CallHandler, std::less<>> calls;
     std::map<std::string, FunctionHandler, std::less<>> functions;
+    std::map<std::string, IdentityHandler, std::less<>> logins;
+    std::map<std::string, IdentityHandler, std::less<>> identityCalls;
 };
 
 /// Every plain call but the logins, by name, from every module.
 const std::map<std::string, CallHandler, std::less<>>& Calls();
+/// Every login, by name, from every module.
+const std::map<std::string, IdentityHandler, std::less<>>& Logins();
+/// Every identity call of a logged-in caller, by name, from every module.
+const std::map<std::string, IdentityHandler, std::less<>>& IdentityCalls();
 /// Every server function, by name, from every module.
 const std::map<std::string, FunctionHandler, std::less<>>& Functions();
 

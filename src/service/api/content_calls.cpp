@@ -1,14 +1,12 @@
 #include "service/api/content_calls.h"
 
-#include <boost/json.hpp>
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
 #include <sodium.h>
 #include <vector>
 
 namespace tavorin::service {
-
-namespace json = boost::json;
 
 namespace {
 
@@ -25,32 +23,32 @@ std::string Base64(const std::vector<unsigned char>& bytes)
 
 } // namespace
 
-json::value GetContentManifest(Context& context, const json::object&)
+protocol::calls::GetContentManifestResult GetContentManifest(Context& context, const protocol::Nothing&)
 {
-    json::object labels;
+    protocol::calls::GetContentManifestResult result;
     for (const auto& [label, files] : context.content.downloads.labels) {
-        json::array list;
+        auto& list = result.Labels[label];
         for (const auto& file : files)
-            list.push_back(json::object{{"Path", file.path}, {"Size", file.size}});
-        labels[label] = std::move(list);
+            list.push_back({file.path, file.size});
     }
-    return json::object{{"Labels", std::move(labels)}};
+    return result;
 }
 
-json::value GetContentChunk(Context& context, const json::object& arguments)
+protocol::calls::GetContentChunkResult GetContentChunk(Context& context,
+                                                       const protocol::calls::GetContentChunkArguments& arguments)
 {
-    auto path = args::Text(arguments, "Path", 512);
+    const auto& path = args::Limit("Path", arguments.Path, 512);
     const auto* file = context.content.downloads.Find(path);
     if (!file)
         Refuse(protocol::ErrorCode::InvalidArguments, fmt::format("{} is not downloadable content", path));
-    auto offset = args::Integer(arguments, "Offset", 0, file->size);
-    auto length = args::OptionalInteger(arguments, "Length", maxChunkBytes, 1, maxChunkBytes);
+    auto offset = args::Range("Offset", arguments.Offset, 0, file->size);
+    auto length = args::Range("Length", arguments.Length.value_or(maxChunkBytes), 1, maxChunkBytes);
     std::vector<unsigned char> bytes(static_cast<std::size_t>(std::min(length, file->size - offset)));
     std::ifstream in(context.content.downloads.root / file->path, std::ios::binary);
     in.seekg(offset);
     if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         Refuse(protocol::ErrorCode::InternalError, fmt::format("{} cannot be read", path));
-    return json::object{{"Path", path}, {"Offset", offset}, {"Size", file->size}, {"Data", Base64(bytes)}};
+    return {path, offset, file->size, Base64(bytes)};
 }
 
 } // namespace tavorin::service

@@ -62,12 +62,12 @@ std::vector<std::string> TextList(const boost::json::object& arguments, std::str
 const boost::json::object& Object(const boost::json::object& arguments, std::string_view name);
 /// Refuses a text read from an argument record that is longer than `maxLength`.
 const std::string& Limit(std::string_view name, const std::string& text, std::size_t maxLength = 256);
-/// Refuses a list of texts read from an argument record that holds more than `maxCount` entries or a text
-/// longer than 256 characters, as TextList does.
-const std::vector<std::string>& Limit(std::string_view name, const std::vector<std::string>& texts,
-                                      std::size_t maxCount);
-/// Refuses a number read from an argument record that lies outside [low, high], as Integer does.
+/// Refuses a number read from an argument record outside [low, high].
 std::int64_t Range(std::string_view name, std::int64_t number, std::int64_t low, std::int64_t high);
+/// Refuses a list of texts read from an argument record that holds more than `maxCount` entries or a text longer
+/// than 256 characters.
+const std::vector<std::string>& Limit(std::string_view name, const std::vector<std::string>& texts,
+                                      std::size_t maxCount = 100);
 } // namespace args
 
 /// Date and time in the fixed UTC form the game parses ("2024-05-01T12:00:00Z").

@@ -1,15 +1,21 @@
 #include "service/api/identity_calls.h"
 
+#include "protocol/calls/identity.h"
+#include "service/api/call_table.h"
 #include "service/api/login.h"
 #include "service/economy/ledger.h"
 
-#include <array>
 #include <boost/json.hpp>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace tavorin::service {
 
 namespace json = boost::json;
 using protocol::ErrorCode;
+using protocol::Nothing;
+using namespace protocol::calls;
 
 namespace {
 
@@ -18,17 +24,6 @@ struct Identity {
     std::string kind;
     std::string text;
 };
-
-Identity Named(const std::string& name, const json::object& arguments, bool required)
-{
-    bool custom = name.ends_with("CustomId");
-    Identity identity{custom ? "custom" : DeviceKind(arguments), ""};
-    std::string_view field = custom ? "CustomId" : "DeviceId";
-    identity.text = required ? args::Text(arguments, field, 128) : args::OptionalText(arguments, field, 128);
-    if (required && identity.text.empty())
-        Refuse(ErrorCode::InvalidArguments, "the identity must not be empty");
-    return identity;
-}
 
 std::string Hash(const std::string& pepper, const Identity& identity)
 {
@@ -82,39 +77,24 @@ void RewardFirstLink(Context& context, std::string_view origin)
     Ledger(context).Change("GM", firstLinkGems);
 }
 
-/// An outside network: its identity kind, its credential, its name in "linkedAccounts" and its calls.
-struct Network {
-    std::string_view kind;
-    std::string_view credential;
-    std::string_view origin;
-    std::string_view link;
-    std::string_view unlink;
-    std::string_view lookup;
-    std::string_view list;
-    std::string_view idField;
-};
+constexpr std::string_view facebook = "facebook";
+constexpr std::string_view google = "google";
 
-constexpr std::array networks = {
-    Network{"facebook", "AccessToken", "Facebook", "LinkFacebookAccount", "UnlinkFacebookAccount",
-            "GetPlayerIdsFromFacebookIds", "FacebookIds", "FacebookId"},
-    Network{"google", "ServerAuthCode", "Google", "LinkGoogleAccount", "UnlinkGoogleAccount",
-            "GetPlayerIdsFromGoogleIds", "GoogleIds", "GoogleId"},
-};
-
-json::value Lookup(Context& context, const std::string& pepper, const Network& network, const json::object& arguments)
+/// The pairs of outside id and player id for the ids that an account holds.
+template <class Pair>
+std::vector<Pair> Lookup(Context& context, const IdentityKeys& keys, std::string_view kind, std::string_view list,
+                         const std::vector<std::string>& ids)
 {
-    json::array pairs;
-    for (const auto& id : args::TextList(arguments, network.list)) {
-        auto owner = context.accounts.FindByIdentity(std::string(network.kind),
-                                                     Hash(pepper, Identity{std::string(network.kind), id}));
-        if (owner)
-            pairs.push_back(json::object{{network.idField, id}, {"PlayFabId", *owner}});
-    }
-    return json::object{{"Data", pairs}};
+    std::vector<Pair> pairs;
+    for (const auto& id : args::Limit(list, ids))
+        if (auto owner =
+                context.accounts.FindByIdentity(std::string(kind), Hash(keys.pepper, Identity{std::string(kind), id})))
+            pairs.push_back({id, *owner});
+    return pairs;
 }
 
 // The last identity stays: without it nobody could log in to the account again.
-json::value Unlink(Context& context, const std::string& pepper, const Identity& identity)
+Nothing Unlink(Context& context, const std::string& pepper, const Identity& identity)
 {
     if (!identity.text.empty() &&
         context.accounts.FindByIdentity(identity.kind, Hash(pepper, identity)) != context.playerId)
@@ -124,41 +104,122 @@ json::value Unlink(Context& context, const std::string& pepper, const Identity& 
     if (context.accounts.IdentityCount(context.playerId) < 2)
         Refuse(ErrorCode::InvalidRequest, "the account's last login cannot be unlinked");
     context.accounts.RemoveIdentity(context.playerId, identity.kind);
-    return json::object{};
+    return {};
+}
+
+/// An identity that a link names; it must not be empty.
+Identity Required(std::string kind, std::string_view field, const std::string& text)
+{
+    args::Limit(field, text, 128);
+    if (text.empty())
+        Refuse(ErrorCode::InvalidArguments, "the identity must not be empty");
+    return {std::move(kind), text};
+}
+
+Nothing LinkCustomId(Context& context, const IdentityKeys& keys, const LinkCustomIdArguments& arguments)
+{
+    Link(context, keys.pepper, Required("custom", "CustomId", arguments.CustomId), arguments.ForceLink.value_or(false));
+    return {};
+}
+
+Nothing LinkDeviceId(Context& context, const IdentityKeys& keys, const LinkDeviceIdArguments& arguments)
+{
+    auto kind = DeviceKind(arguments.Platform);
+    Link(context, keys.pepper, Required(kind, "DeviceId", arguments.DeviceId), arguments.ForceLink.value_or(false));
+    return {};
+}
+
+// The first link of a network pays its reward.
+Nothing LinkNetwork(Context& context, const IdentityKeys& keys, std::string_view kind, std::string_view origin,
+                    std::string_view field, const std::string& credential, std::optional<bool> force)
+{
+    auto user = SignedInUser(keys.signInKey, args::Limit(field, credential, 512));
+    if (Link(context, keys.pepper, Identity{std::string(kind), user}, force.value_or(false)))
+        RewardFirstLink(context, origin);
+    return {};
+}
+
+Nothing LinkFacebookAccount(Context& context, const IdentityKeys& keys, const LinkFacebookAccountArguments& arguments)
+{
+    return LinkNetwork(context, keys, facebook, "Facebook", "AccessToken", arguments.AccessToken, arguments.ForceLink);
+}
+
+Nothing LinkGoogleAccount(Context& context, const IdentityKeys& keys, const LinkGoogleAccountArguments& arguments)
+{
+    return LinkNetwork(context, keys, google, "Google", "ServerAuthCode", arguments.ServerAuthCode,
+                       arguments.ForceLink);
+}
+
+Nothing UnlinkCustomId(Context& context, const IdentityKeys& keys, const UnlinkCustomIdArguments& arguments)
+{
+    const auto id = args::Limit("CustomId", arguments.CustomId.value_or(""), 128);
+    return Unlink(context, keys.pepper, Identity{"custom", id});
+}
+
+Nothing UnlinkDeviceId(Context& context, const IdentityKeys& keys, const UnlinkDeviceIdArguments& arguments)
+{
+    auto kind = DeviceKind(arguments.Platform);
+    const auto id = args::Limit("DeviceId", arguments.DeviceId.value_or(""), 128);
+    return Unlink(context, keys.pepper, Identity{kind, id});
+}
+
+Nothing UnlinkFacebookAccount(Context& context, const IdentityKeys& keys, const Nothing&)
+{
+    return Unlink(context, keys.pepper, Identity{std::string(facebook), ""});
+}
+
+Nothing UnlinkGoogleAccount(Context& context, const IdentityKeys& keys, const Nothing&)
+{
+    return Unlink(context, keys.pepper, Identity{std::string(google), ""});
+}
+
+GetPlayerIdsFromFacebookIdsResult GetPlayerIdsFromFacebookIds(Context& context, const IdentityKeys& keys,
+                                                              const GetPlayerIdsFromFacebookIdsArguments& arguments)
+{
+    return {Lookup<FacebookPlayerId>(context, keys, facebook, "FacebookIds", arguments.FacebookIds)};
+}
+
+GetPlayerIdsFromGoogleIdsResult GetPlayerIdsFromGoogleIds(Context& context, const IdentityKeys& keys,
+                                                          const GetPlayerIdsFromGoogleIdsArguments& arguments)
+{
+    return {Lookup<GooglePlayerId>(context, keys, google, "GoogleIds", arguments.GoogleIds)};
+}
+
+// The iOS games service cannot be checked here: its links are refused and no account holds its ids.
+Nothing LinkGameCenterAccount(Context&, const IdentityKeys&, const LinkGameCenterAccountArguments&)
+{
+    RefuseSocialNetwork();
+}
+
+Nothing UnlinkGameCenterAccount(Context&, const IdentityKeys&, const Nothing&)
+{
+    RefuseSocialNetwork();
+}
+
+GetPlayerIdsFromGameCenterIdsResult
+GetPlayerIdsFromGameCenterIds(Context&, const IdentityKeys&, const GetPlayerIdsFromGameCenterIdsArguments& arguments)
+{
+    args::Limit("GameCenterIds", arguments.GameCenterIds);
+    return {};
 }
 
 } // namespace
 
-std::optional<json::value> IdentityCall(Context& context, const std::string& pepper, const std::string& signInKey,
-                                        const std::string& name, const json::object& arguments)
+void RegisterIdentityCalls(CallTable& table)
 {
-    if (name == "LinkCustomId" || name == "LinkDeviceId") {
-        Link(context, pepper, Named(name, arguments, true), args::OptionalBool(arguments, "ForceLink", false));
-        return json::object{};
-    }
-    if (name == "UnlinkCustomId" || name == "UnlinkDeviceId")
-        return Unlink(context, pepper, Named(name, arguments, false));
-    for (const auto& network : networks) {
-        if (name == network.link) {
-            auto user = SignedInUser(signInKey, args::Text(arguments, network.credential, 512));
-            bool force = args::OptionalBool(arguments, "ForceLink", false);
-            if (Link(context, pepper, Identity{std::string(network.kind), user}, force))
-                RewardFirstLink(context, network.origin);
-            return json::object{};
-        }
-        if (name == network.unlink)
-            return Unlink(context, pepper, Identity{std::string(network.kind), ""});
-        if (name == network.lookup)
-            return Lookup(context, pepper, network, arguments);
-    }
-    // The iOS games service cannot be checked here: its links are refused and no account holds its ids.
-    if (name == "LinkGameCenterAccount" || name == "UnlinkGameCenterAccount")
-        RefuseSocialNetwork();
-    if (name == "GetPlayerIdsFromGameCenterIds") {
-        args::TextList(arguments, "GameCenterIds");
-        return json::object{{"Data", json::array{}}};
-    }
-    return std::nullopt;
+    table.AddIdentityCall<protocol::calls::LinkCustomId>(LinkCustomId);
+    table.AddIdentityCall<protocol::calls::LinkDeviceId>(LinkDeviceId);
+    table.AddIdentityCall<protocol::calls::LinkFacebookAccount>(LinkFacebookAccount);
+    table.AddIdentityCall<protocol::calls::LinkGoogleAccount>(LinkGoogleAccount);
+    table.AddIdentityCall<protocol::calls::LinkGameCenterAccount>(LinkGameCenterAccount);
+    table.AddIdentityCall<protocol::calls::UnlinkCustomId>(UnlinkCustomId);
+    table.AddIdentityCall<protocol::calls::UnlinkDeviceId>(UnlinkDeviceId);
+    table.AddIdentityCall<protocol::calls::UnlinkFacebookAccount>(UnlinkFacebookAccount);
+    table.AddIdentityCall<protocol::calls::UnlinkGoogleAccount>(UnlinkGoogleAccount);
+    table.AddIdentityCall<protocol::calls::UnlinkGameCenterAccount>(UnlinkGameCenterAccount);
+    table.AddIdentityCall<protocol::calls::GetPlayerIdsFromFacebookIds>(GetPlayerIdsFromFacebookIds);
+    table.AddIdentityCall<protocol::calls::GetPlayerIdsFromGoogleIds>(GetPlayerIdsFromGoogleIds);
+    table.AddIdentityCall<protocol::calls::GetPlayerIdsFromGameCenterIds>(GetPlayerIdsFromGameCenterIds);
 }
 
 } // namespace tavorin::service

@@ -1,15 +1,17 @@
 #include "service/api/login.h"
 
+#include "protocol/calls/login.h"
+#include "service/api/call_table.h"
 #include "service/economy/ledger.h"
 #include "service/social/seeded_players.h"
 
-#include <boost/json.hpp>
+#include <optional>
 #include <sodium.h>
 
 namespace tavorin::service {
 
-namespace json = boost::json;
 using protocol::ErrorCode;
+using namespace protocol::calls;
 
 std::string HashSecret(const std::string& pepper, const std::string& secret)
 {
@@ -20,9 +22,9 @@ std::string HashSecret(const std::string& pepper, const std::string& secret)
     return hash;
 }
 
-std::string DeviceKind(const json::object& arguments)
+std::string DeviceKind(const std::string& platform)
 {
-    auto platform = args::Text(arguments, "Platform", 16);
+    args::Limit("Platform", platform, 16);
     if (platform != "Android" && platform != "IOS")
         Refuse(ErrorCode::InvalidArguments, "argument Platform must be Android or IOS");
     return platform == "Android" ? "android" : "ios";
@@ -67,47 +69,22 @@ std::string NewToken()
     return hex;
 }
 
-json::object Profile(Context& context, const std::string& playerId)
+LoginProfile Profile(Context& context, const std::string& playerId)
 {
-    json::object profile{{"PlayerId", playerId}, {"AvatarUrl", context.accounts.AvatarUrl(playerId)}};
-    if (auto name = context.accounts.DisplayName(playerId))
-        profile["DisplayName"] = *name;
-    return profile;
+    return {playerId, context.accounts.AvatarUrl(playerId), context.accounts.DisplayName(playerId)};
 }
 
-} // namespace
-
-std::optional<json::value> Login(Context& context, const std::string& pepper, const std::string& signInKey,
-                                 const std::string& name, const json::object& arguments)
+// Finds the account that holds the identity, or creates it when asked to, and opens a session for it.
+LoginResult Open(Context& context, const IdentityKeys& keys, const std::string& kind, const std::string& identity,
+                 std::optional<bool> createAccount)
 {
-    std::string kind;
-    std::string identity;
-    if (name == "LoginWithCustomId") {
-        kind = "custom";
-        identity = args::Text(arguments, "CustomId", 128);
-    } else if (name == "LoginWithDeviceId") {
-        kind = DeviceKind(arguments);
-        identity = args::Text(arguments, "DeviceId", 128);
-    } else if (name == "LoginWithFacebook") {
-        kind = "facebook";
-        identity = SignedInUser(signInKey, args::Text(arguments, "AccessToken", 512));
-    } else if (name == "LoginWithGoogleAccount") {
-        kind = "google";
-        identity = SignedInUser(signInKey, args::Text(arguments, "ServerAuthCode", 512));
-    } else if (name == "LoginWithGameCenter") {
-        RefuseSocialNetwork();
-    } else {
-        return std::nullopt;
-    }
     if (identity.empty())
         Refuse(ErrorCode::InvalidArguments, "the identity must not be empty");
-    bool create = args::OptionalBool(arguments, "CreateAccount", false);
-
-    std::string identityHash = HashSecret(pepper, kind + ":" + identity);
+    std::string identityHash = HashSecret(keys.pepper, kind + ":" + identity);
     auto playerId = context.accounts.FindByIdentity(kind, identityHash);
     bool created = false;
     if (!playerId) {
-        if (!create)
+        if (!createAccount.value_or(false))
             Refuse(ErrorCode::AccountNotFound, "no account has this identity");
         playerId = NewId();
         context.accounts.Create(*playerId, context.now);
@@ -117,15 +94,50 @@ std::optional<json::value> Login(Context& context, const std::string& pepper, co
     }
     context.accounts.DropExpiredSessions(context.now);
     std::string token = NewToken();
-    context.accounts.CreateSession(HashSecret(pepper, token), *playerId,
+    context.accounts.CreateSession(HashSecret(keys.pepper, token), *playerId,
                                    context.now + context.content.settings.sessionSeconds);
     // One bearer token serves both the calls and the entity-scoped calls of later features.
-    return json::object{{"SessionTicket", token},
-                        {"PlayerId", *playerId},
-                        {"NewlyCreated", created},
-                        {"EntityToken", json::object{{"EntityToken", token},
-                                                     {"Entity", json::object{{"Id", *playerId}, {"Type", "player"}}}}},
-                        {"Profile", Profile(context, *playerId)}};
+    return {token, *playerId, created, {token, {*playerId, "player"}}, Profile(context, *playerId)};
+}
+
+LoginResult LoginWithCustomId(Context& context, const IdentityKeys& keys, const LoginWithCustomIdArguments& arguments)
+{
+    return Open(context, keys, "custom", args::Limit("CustomId", arguments.CustomId, 128), arguments.CreateAccount);
+}
+
+LoginResult LoginWithDeviceId(Context& context, const IdentityKeys& keys, const LoginWithDeviceIdArguments& arguments)
+{
+    auto kind = DeviceKind(arguments.Platform);
+    return Open(context, keys, kind, args::Limit("DeviceId", arguments.DeviceId, 128), arguments.CreateAccount);
+}
+
+LoginResult LoginWithFacebook(Context& context, const IdentityKeys& keys, const LoginWithFacebookArguments& arguments)
+{
+    auto user = SignedInUser(keys.signInKey, args::Limit("AccessToken", arguments.AccessToken, 512));
+    return Open(context, keys, "facebook", user, arguments.CreateAccount);
+}
+
+LoginResult LoginWithGoogleAccount(Context& context, const IdentityKeys& keys,
+                                   const LoginWithGoogleAccountArguments& arguments)
+{
+    auto user = SignedInUser(keys.signInKey, args::Limit("ServerAuthCode", arguments.ServerAuthCode, 512));
+    return Open(context, keys, "google", user, arguments.CreateAccount);
+}
+
+LoginResult LoginWithGameCenter(Context&, const IdentityKeys&, const LoginWithGameCenterArguments&)
+{
+    RefuseSocialNetwork();
+}
+
+} // namespace
+
+void RegisterLogins(CallTable& table)
+{
+    table.AddLogin<protocol::calls::LoginWithCustomId>(LoginWithCustomId);
+    table.AddLogin<protocol::calls::LoginWithDeviceId>(LoginWithDeviceId);
+    table.AddLogin<protocol::calls::LoginWithFacebook>(LoginWithFacebook);
+    table.AddLogin<protocol::calls::LoginWithGoogleAccount>(LoginWithGoogleAccount);
+    table.AddLogin<protocol::calls::LoginWithGameCenter>(LoginWithGameCenter);
 }
 
 } // namespace tavorin::service

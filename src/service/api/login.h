@@ -2,17 +2,17 @@
 
 #include "service/api/context.h"
 
-#include <boost/json/value.hpp>
-#include <optional>
 #include <string>
 
 namespace tavorin::service {
 
+class CallTable;
+
 /// Keyed hash of a secret (login identity or session token) so the database never holds it in clear.
 std::string HashSecret(const std::string& pepper, const std::string& secret);
 
-/// The identity kind of a device argument "Platform": "android" or "ios"; anything else refuses the call.
-std::string DeviceKind(const boost::json::object& arguments);
+/// The identity kind of a device's "Platform": "android" or "ios"; anything else refuses the call.
+std::string DeviceKind(const std::string& platform);
 
 /// Refuses a login, link or lookup through an outside network that this backend cannot check.
 [[noreturn]] void RefuseSocialNetwork();
@@ -23,11 +23,8 @@ std::string DeviceKind(const boost::json::object& arguments);
 /// credential when no key is set.
 std::string SignedInUser(const std::string& signInKey, const std::string& credential);
 
-/// "LoginWithCustomId" {CustomId, CreateAccount}, "LoginWithDeviceId" {DeviceId, Platform, CreateAccount},
-/// "LoginWithFacebook" {AccessToken, CreateAccount} and "LoginWithGoogleAccount" {ServerAuthCode, CreateAccount}:
-/// finds or creates the account and opens a session. The iOS games service is refused. Nullopt when `name` is
-/// not a login.
-std::optional<boost::json::value> Login(Context& context, const std::string& pepper, const std::string& signInKey,
-                                        const std::string& name, const boost::json::object& arguments);
+/// Adds the logins by custom id, device id, social network and games service: each finds or creates the account
+/// and opens a session. The iOS games service is refused.
+void RegisterLogins(CallTable& table);
 
 } // namespace tavorin::service

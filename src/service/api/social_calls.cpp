@@ -1,16 +1,14 @@
 #include "service/api/social_calls.h"
 
-#include <boost/json.hpp>
-
 namespace tavorin::service {
 
-namespace json = boost::json;
 using protocol::ErrorCode;
+using namespace protocol::calls;
 
-json::value GetAccountInfo(Context& context, const json::object& arguments)
+GetAccountInfoResult GetAccountInfo(Context& context, const GetAccountInfoArguments& arguments)
 {
-    auto name = args::OptionalText(arguments, "TitleDisplayName", 64);
-    auto playerId = args::OptionalText(arguments, "PlayerId", 32);
+    const auto name = args::Limit("TitleDisplayName", arguments.TitleDisplayName.value_or(""), 64);
+    auto playerId = args::Limit("PlayerId", arguments.PlayerId.value_or(""), 32);
     if (!name.empty()) {
         auto found = context.accounts.FindByName(name);
         if (!found)
@@ -22,14 +20,13 @@ json::value GetAccountInfo(Context& context, const json::object& arguments)
         Refuse(ErrorCode::AccountNotFound, "There is no such player.");
     }
     auto displayName = context.accounts.DisplayName(playerId).value_or("");
-    json::object title{{"DisplayName", displayName}, {"AvatarUrl", context.accounts.AvatarUrl(playerId)}};
-    json::object info{{"PlayerId", playerId}, {"Username", displayName}, {"TitleInfo", title}};
+    AccountInfoRecord info{playerId, displayName, {displayName, context.accounts.AvatarUrl(playerId)}, {}, {}, {}};
     // An entry tells that the network is linked; identities are kept hashed, so it carries no id.
     if (context.accounts.HasIdentity(playerId, "facebook"))
-        info["FacebookInfo"] = json::object{};
+        info.FacebookInfo.emplace();
     if (context.accounts.HasIdentity(playerId, "google"))
-        info["GoogleInfo"] = json::object{};
-    return json::object{{"AccountInfo", info}};
+        info.GoogleInfo.emplace();
+    return {std::move(info)};
 }
 
 } // namespace tavorin::service

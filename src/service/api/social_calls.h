@@ -1,12 +1,12 @@
 #pragma once
 
+#include "protocol/calls/social.h"
 #include "service/api/context.h"
-
-#include <boost/json/value.hpp>
 
 namespace tavorin::service {
 
 /// A player's id, name and avatar, found by display name in this game, by id, or the caller's own.
-boost::json::value GetAccountInfo(Context& context, const boost::json::object& arguments);
+protocol::calls::GetAccountInfoResult GetAccountInfo(Context& context,
+                                                     const protocol::calls::GetAccountInfoArguments& arguments);
 
 } // namespace tavorin::service

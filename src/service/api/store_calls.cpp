@@ -1,30 +1,26 @@
 #include "service/api/store_calls.h"
 
+#include "service/api/call_table.h"
 #include "service/economy/ledger.h"
 #include "service/economy/store_rules.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::service {
 
 namespace json = boost::json;
 using protocol::ErrorCode;
+using namespace protocol::calls;
 
 namespace {
 
 constexpr const char* catalogVersion = "main";
 
-json::object Prices(const std::map<std::string, std::int64_t>& amounts)
+void CheckCatalogVersion(const std::optional<std::string>& given)
 {
-    json::object prices;
-    for (const auto& [code, amount] : amounts)
-        prices[code] = amount;
-    return prices;
-}
-
-void CheckCatalogVersion(const json::object& arguments)
-{
-    auto version = args::OptionalText(arguments, "CatalogVersion", 64);
+    const auto version = args::Limit("CatalogVersion", given.value_or(""), 64);
     if (!version.empty() && version != catalogVersion)
         Refuse(ErrorCode::InvalidArguments, fmt::format("no catalog version {}", version));
 }
@@ -44,35 +40,28 @@ const CatalogItem& ItemOnSale(Context& context, const std::string& storeId, cons
 
 } // namespace
 
-json::value GetStoreItems(Context& context, const json::object& arguments)
+GetStoreItemsResult GetStoreItems(Context& context, const GetStoreItemsArguments& arguments)
 {
-    CheckCatalogVersion(arguments);
-    auto storeId = args::Text(arguments, "StoreId", 64);
+    CheckCatalogVersion(arguments.CatalogVersion);
+    const auto& storeId = args::Limit("StoreId", arguments.StoreId, 64);
     const auto* store = context.content.FindStore(storeId);
     if (store == nullptr)
         Refuse(ErrorCode::InvalidArguments, fmt::format("no store {}", storeId));
-    json::array items;
+    GetStoreItemsResult result{store->storeId, catalogVersion, {}, {store->displayName, store->description}, "Store"};
     for (std::size_t position = 0; position < store->itemIds.size(); ++position) {
         const auto& item = *context.content.Item(store->itemIds[position]);
-        items.push_back({{"ItemId", item.itemId},
-                         {"VirtualCurrencyPrices", Prices(item.prices)},
-                         {"RealCurrencyPrices", Prices(item.realPrices)},
-                         {"DisplayPosition", position}});
+        result.Store.push_back({item.itemId, item.prices, item.realPrices, position});
     }
-    return json::object{{"StoreId", store->storeId},
-                        {"CatalogVersion", catalogVersion},
-                        {"Store", items},
-                        {"MarketingData", {{"DisplayName", store->displayName}, {"Description", store->description}}},
-                        {"Source", "Store"}};
+    return result;
 }
 
-json::value PurchaseItem(Context& context, const json::object& arguments)
+PurchaseItemResult PurchaseItem(Context& context, const PurchaseItemArguments& arguments)
 {
-    CheckCatalogVersion(arguments);
-    auto itemId = args::Text(arguments, "ItemId", 64);
-    auto storeId = args::OptionalText(arguments, "StoreId", 64);
-    auto code = args::Text(arguments, "VirtualCurrency", 2);
-    auto price = args::Integer(arguments, "Price", 0, 2147483647);
+    CheckCatalogVersion(arguments.CatalogVersion);
+    const auto& itemId = args::Limit("ItemId", arguments.ItemId, 64);
+    const auto storeId = args::Limit("StoreId", arguments.StoreId.value_or(""), 64);
+    const auto& code = args::Limit("VirtualCurrency", arguments.VirtualCurrency, 2);
+    auto price = args::Range("Price", arguments.Price, 0, 2147483647);
     const auto& item = ItemOnSale(context, storeId, itemId);
     auto asked = item.prices.find(code);
     if (asked == item.prices.end())
@@ -81,22 +70,32 @@ json::value PurchaseItem(Context& context, const json::object& arguments)
         Refuse(ErrorCode::InvalidArguments, fmt::format("{} costs {} {}, not {}", itemId, asked->second, code, price));
     CountPurchase(context, item);
     Ledger(context).Change(code, -price);
-    return json::object{{"Items", Deliver(context, item)}};
+    PurchaseItemResult result;
+    for (const auto& granted : Deliver(context, item))
+        result.Items.push_back(granted.as_object());
+    return result;
 }
 
-json::value RedeemCoupon(Context& context, const json::object& arguments)
+RedeemCouponResult RedeemCoupon(Context& context, const RedeemCouponArguments& arguments)
 {
-    auto code = args::Text(arguments, "CouponCode", 64);
+    const auto& code = args::Limit("CouponCode", arguments.CouponCode, 64);
     const auto* coupon = context.content.FindCoupon(code);
     if (coupon == nullptr)
         Refuse(ErrorCode::UnknownCoupon, "no such coupon code");
     if (!context.grants.Claim(context.playerId, "coupon:" + code, context.now))
         Refuse(ErrorCode::CouponAlreadyUsed, "the coupon was already redeemed");
     Ledger ledger(context);
-    json::array granted;
+    RedeemCouponResult result;
     for (const auto& grant : coupon->items)
-        granted.push_back(ledger.GrantItem(grant.itemId, grant.count, grant.customData));
-    return json::object{{"GrantedItems", granted}};
+        result.GrantedItems.push_back(ledger.GrantItem(grant.itemId, grant.count, grant.customData));
+    return result;
+}
+
+void RegisterStoreCalls(CallTable& table)
+{
+    table.Add<protocol::calls::GetStoreItems>(GetStoreItems);
+    table.Add<protocol::calls::PurchaseItem>(PurchaseItem);
+    table.Add<protocol::calls::RedeemCoupon>(RedeemCoupon);
 }
 
 } // namespace tavorin::service

@@ -1,19 +1,26 @@
 #pragma once
 
+#include "protocol/calls/store.h"
 #include "service/api/context.h"
-
-#include <boost/json/value.hpp>
 
 namespace tavorin::service {
 
+class CallTable;
+
 /// A store's items in listing order with their prices, and its marketing data.
-boost::json::value GetStoreItems(Context& context, const boost::json::object& arguments);
+protocol::calls::GetStoreItemsResult GetStoreItems(Context& context,
+                                                   const protocol::calls::GetStoreItemsArguments& arguments);
 /// Buys one catalog item for virtual currency at its one price: the cost, the item (a bundle's contents) and the
 /// purchase tally commit together, or the call is refused and nothing changes.
-boost::json::value PurchaseItem(Context& context, const boost::json::object& arguments);
+protocol::calls::PurchaseItemResult PurchaseItem(Context& context,
+                                                 const protocol::calls::PurchaseItemArguments& arguments);
 
 /// Redeems a coupon code once per player: the granted items and the mark of its use commit together. An unknown
 /// code is refused with UnknownCoupon, a second redemption with CouponAlreadyUsed.
-boost::json::value RedeemCoupon(Context& context, const boost::json::object& arguments);
+protocol::calls::RedeemCouponResult RedeemCoupon(Context& context,
+                                                 const protocol::calls::RedeemCouponArguments& arguments);
+
+/// Adds the store's calls.
+void RegisterStoreCalls(CallTable& table);
 
 } // namespace tavorin::service

@@ -113,7 +113,7 @@ TEST_F(Routed, InventoryGatewayGrantsStarterItemsAndMovesCurrency)
     CloudInventoryUtility::GrantInitialItems([&](const auto& items) { granted = items.size(); });
     HalvernCore::Models::Response::Currency added;
     CloudInventoryUtility::AddCurrency("GO", 25, [&](const auto& answer) { added = answer; });
-    boost::json::object inventory;
+    tavorin::protocol::calls::GetInventoryResult inventory;
     CloudInventoryUtility::RetrieveCloudInventory([&](const auto& answer) { inventory = answer; }, {});
     boost::json::object catalog;
     CloudInventoryUtility::RetrieveCatalog([&](const auto& map) { catalog = map; });
@@ -122,8 +122,9 @@ TEST_F(Routed, InventoryGatewayGrantsStarterItemsAndMovesCurrency)
     EXPECT_GT(granted, 0u);
     EXPECT_EQ(added.VirtualCurrency, "GO");
     EXPECT_EQ(added.BalanceChange, 25);
-    EXPECT_EQ(inventory.at("Inventory").as_array().size(), granted);
-    EXPECT_EQ(inventory.at("VirtualCurrency").at("GO").as_int64(), added.Balance);
+    EXPECT_EQ(inventory.Inventory.size(), granted);
+    ASSERT_NE(inventory.VirtualCurrency.Find("GO"), nullptr);
+    EXPECT_EQ(*inventory.VirtualCurrency.Find("GO"), added.Balance);
     EXPECT_FALSE(catalog.empty());
 }
 

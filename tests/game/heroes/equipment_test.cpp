@@ -95,10 +95,10 @@ struct Equipment : heroes_testing::HeroesTest {
     {
         std::string held = "missing";
         HalvernCore::CloudInventoryUtility::CloudInventoryUtility::RetrieveCloudInventory(
-            [this, &held](const boost::json::object& inventory) {
-                for (const auto& item : inventory.at("Inventory").as_array())
+            [this, &held](const tavorin::protocol::calls::GetInventoryResult& inventory) {
+                for (const auto& item : inventory.Inventory)
                     if (item.at("ItemInstanceId").as_string() == hero->instanceID)
-                        if (const auto* data = item.as_object().if_contains("CustomData"))
+                        if (const auto* data = item.if_contains("CustomData"))
                             if (const auto* id = data->as_object().if_contains("weaponId"))
                                 held = std::string(id->as_string());
             },
