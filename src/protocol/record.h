@@ -51,13 +51,9 @@ template <class T> struct OrderedMap {
 
 /// Writes and reads the records that cross the wire: structs described with BOOST_DESCRIBE_STRUCT, whose
 /// members are texts, numbers, flags, enums by name, lists, maps by text, objects whose order matters
-/// (`Ordered`), optionals (left out when empty) and raw JSON. The member names are the wire's names, so a
+/// (`OrderedMap`), optionals (left out when empty) and raw JSON. The member names are the wire's names, so a
 /// misspelt field does not compile.
 namespace record {
-
-/// An object whose members keep the order they were written in, where a map would sort them (calendar days
-/// "Day1" ... "Day28", calendars in the title's order).
-template <class T> using Ordered = std::vector<std::pair<std::string, T>>;
 
 template <class T> struct IsOptional : std::false_type {
 };
@@ -70,10 +66,6 @@ template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type 
 template <class T> struct IsTextMap : std::false_type {
 };
 template <class T, class C, class A> struct IsTextMap<std::map<std::string, T, C, A>> : std::true_type {
-};
-template <class T> struct IsOrdered : std::false_type {
-};
-template <class T> struct IsOrdered<Ordered<T>> : std::true_type {
 };
 
 template <class T> struct IsOrderedMap : std::false_type {
@@ -135,12 +127,7 @@ template <class T> boost::json::value Write(const T& value)
         return boost::json::value(value);
     else if constexpr (IsOptional<T>::value)
         return value ? Write(*value) : boost::json::value(nullptr);
-    else if constexpr (IsOrdered<T>::value) {
-        boost::json::object out;
-        for (const auto& [key, item] : value)
-            out[key] = Write(item);
-        return out;
-    } else if constexpr (IsVector<T>::value) {
+    else if constexpr (IsVector<T>::value) {
         boost::json::array out;
         out.reserve(value.size());
         for (const auto& item : value)
@@ -239,17 +226,6 @@ template <class T> std::optional<Problem> Read(const boost::json::value& json, T
         if (auto problem = Read(json, value, path))
             return problem;
         out = std::move(value);
-    } else if constexpr (IsOrdered<T>::value) {
-        if (!json.is_object())
-            return Problem{path, "must be an object"};
-        out.clear();
-        out.reserve(json.get_object().size());
-        for (const auto& entry : json.get_object()) {
-            typename T::value_type::second_type item{};
-            if (auto problem = Read(entry.value(), item, Join(path, entry.key())))
-                return problem;
-            out.emplace_back(std::string(entry.key()), std::move(item));
-        }
     } else if constexpr (IsVector<T>::value) {
         // A list of texts is refused as a whole, in the words the backend has always used for one.
         constexpr bool texts = std::is_same_v<typename T::value_type, std::string>;

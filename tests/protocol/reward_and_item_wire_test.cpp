@@ -72,8 +72,8 @@ TEST(RewardAndItemWire, RecordsWriteTheWireTextAndReadItBack)
 
     wire::CalendarCheck calendar;
     for (int day = 1; day <= 11; ++day)
-        calendar.Preview.emplace_back("Day" + std::to_string(day), std::vector<wire::CalendarReward>{});
-    calendar.Preview.front().second = {{"GO", 500}};
+        calendar.Preview.Set("Day" + std::to_string(day), std::vector<wire::CalendarReward>{});
+    calendar.Preview.entries.front().second = {{"GO", 500}};
     calendar.Index = 2;
     calendar.Event = {"2024-05-01T00:00:00Z", "2024-06-01T00:00:00Z", false};
     std::string days;
@@ -116,8 +116,8 @@ TEST(RewardAndItemWire, RecordsWriteTheWireTextAndReadItBack)
                 R"(},"Rewards":{"Items":[],"Currencies":{},"Experience":0},"Index":2,"Flag":false,)"
                 R"("Event":{"StartTime":"2024-05-01T00:00:00Z","EndTime":"2024-06-01T00:00:00Z","IsEventOver":false}})"),
         Case("calendars in the title's order",
-             tavorin::protocol::record::Ordered<wire::PlayerCurrencyChange>{{"DR7", {"p", "GO", 1, 2}},
-                                                                            {"DR28", {"p", "GM", -3, 4}}},
+             tavorin::protocol::OrderedMap<wire::PlayerCurrencyChange>{{{"DR7", {"p", "GO", 1, 2}},
+                                                                            {"DR28", {"p", "GM", -3, 4}}}},
              R"({"DR7":{"PlayerId":"p","VirtualCurrency":"GO","BalanceChange":1,"Balance":2},)"
              R"("DR28":{"PlayerId":"p","VirtualCurrency":"GM","BalanceChange":-3,"Balance":4}})"),
     };

@@ -126,14 +126,14 @@ PreviewReward PreviewReward::From(const wire::PreviewRewardResult& preview)
 
 namespace {
 
-DailyRewardData ReadCalendar(const tavorin::protocol::record::Ordered<wire::CalendarCheck>& calendars,
+DailyRewardData ReadCalendar(const tavorin::protocol::OrderedMap<wire::CalendarCheck>& calendars,
                              std::string_view calendarId)
 {
     DailyRewardData calendar;
-    const auto found = std::ranges::find(calendars, calendarId, [](const auto& entry) { return entry.first; });
-    if (found == calendars.end())
+    const auto* found = calendars.Find(calendarId);
+    if (!found)
         return calendar;
-    const auto& check = found->second;
+    const auto& check = *found;
     for (const auto& [day, rewards] : check.Preview) {
         std::vector<PreviewData> entries;
         for (const auto& reward : rewards)
@@ -149,7 +149,7 @@ DailyRewardData ReadCalendar(const tavorin::protocol::record::Ordered<wire::Cale
 
 } // namespace
 
-RetrieveDailyReward RetrieveDailyReward::From(const tavorin::protocol::record::Ordered<wire::CalendarCheck>& calendars)
+RetrieveDailyReward RetrieveDailyReward::From(const tavorin::protocol::OrderedMap<wire::CalendarCheck>& calendars)
 {
     return {ReadCalendar(calendars, "DR7"), ReadCalendar(calendars, "DR28")};
 }

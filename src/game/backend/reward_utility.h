@@ -92,7 +92,7 @@ struct RetrieveDailyReward {
     DailyRewardData DR28;
 
     static RetrieveDailyReward
-    From(const tavorin::protocol::record::Ordered<tavorin::protocol::functions::CalendarCheck>& calendars);
+    From(const tavorin::protocol::OrderedMap<tavorin::protocol::functions::CalendarCheck>& calendars);
 };
 
 /// The backend's record of one currency change.

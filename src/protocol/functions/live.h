@@ -68,7 +68,7 @@ BOOST_DESCRIBE_STRUCT(CalendarPeriod, (), (StartTime, EndTime, IsEventOver))
 /// One login calendar after the check.
 struct CalendarCheck {
     /// "Day1" ... "DayN" to that day's rewards, in calendar order.
-    record::Ordered<std::vector<CalendarReward>> Preview;
+    OrderedMap<std::vector<CalendarReward>> Preview;
     /// What this check granted; an empty bundle when nothing was.
     GrantedBundle Rewards;
     /// The current day, from 1.
@@ -80,7 +80,7 @@ struct CalendarCheck {
 BOOST_DESCRIBE_STRUCT(CalendarCheck, (), (Preview, Rewards, Index, Flag, Event))
 
 /// Checks every calendar ("DR7", "DR28"), in the title's order; each grants its next day once a server day.
-struct CheckDailyRewardDataIndex : Function<Nothing, record::Ordered<CalendarCheck>> {
+struct CheckDailyRewardDataIndex : Function<Nothing, OrderedMap<CalendarCheck>> {
     static constexpr std::string_view name = "CheckDailyRewardDataIndex";
 };
 

@@ -15,7 +15,7 @@ std::optional<wire::PlayerCurrencyChange> ClaimCodexReward(Context& context,
                                                            const wire::ClaimCodexRewardArguments& arguments);
 std::optional<wire::GrantedBundle> CheckRegionReward(Context& context,
                                                      const wire::CheckRegionRewardArguments& arguments);
-std::optional<protocol::record::Ordered<wire::CalendarCheck>>
+std::optional<protocol::OrderedMap<wire::CalendarCheck>>
 CheckDailyRewardDataIndex(Context& context, const protocol::Nothing& arguments);
 
 } // namespace tavorin::service::functions

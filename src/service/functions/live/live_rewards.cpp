@@ -119,7 +119,7 @@ wire::CalendarCheck CheckCalendar(Context& context, const DailyCalendar& calenda
     }
     wire::CalendarCheck check;
     for (std::size_t i = 0; i < length; ++i)
-        check.Preview.emplace_back(fmt::format("Day{}", i + 1), PreviewOf(calendar.days[i]));
+        check.Preview.Set(fmt::format("Day{}", i + 1), PreviewOf(calendar.days[i]));
     check.Rewards = MadeRecord<wire::GrantedBundle>(rewards);
     check.Index = static_cast<std::int64_t>(std::max<std::size_t>(claimed, 1));
     check.Flag = granted;
@@ -209,12 +209,12 @@ std::optional<wire::GrantedBundle> CheckRegionReward(Context& context,
 }
 
 // Both login calendars: each grants its next day once a server day while its period runs.
-std::optional<protocol::record::Ordered<wire::CalendarCheck>> CheckDailyRewardDataIndex(Context& context,
+std::optional<protocol::OrderedMap<wire::CalendarCheck>> CheckDailyRewardDataIndex(Context& context,
                                                                                         const protocol::Nothing&)
 {
-    protocol::record::Ordered<wire::CalendarCheck> answer;
+    protocol::OrderedMap<wire::CalendarCheck> answer;
     for (const auto& calendar : context.content.live.calendars)
-        answer.emplace_back(calendar.calendarId, CheckCalendar(context, calendar));
+        answer.Set(calendar.calendarId, CheckCalendar(context, calendar));
     return answer;
 }
 
