@@ -3,7 +3,7 @@
 #include "game/backend/function_log_errors.h"
 #include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
-#include "game/core/network_utility.h"
+#include "game/backend/network_utility.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>

@@ -3,7 +3,7 @@
 #include "engine/scene/statics.h"
 #include "game/backend/function_log_errors.h"
 #include "game/backend/network_methods.h"
-#include "game/core/network_utility.h"
+#include "game/backend/network_utility.h"
 
 #include <boost/json.hpp>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "engine/time/device_clock.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_data_utility.h"
-#include "game/core/network_utility.h"
+#include "game/backend/network_utility.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>

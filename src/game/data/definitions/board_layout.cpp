@@ -1,4 +1,4 @@
-#include "game/board/board_layout.h"
+#include "game/data/definitions/board_layout.h"
 
 #include "game/data/definitions/game_definitions.h"
 

@@ -1,4 +1,4 @@
-#include "game/board/tile_bag.h"
+#include "game/data/definitions/tile_bag.h"
 
 namespace HalvernCore::Match {
 

@@ -1,4 +1,4 @@
-#include "game/core/network_utility.h"
+#include "game/backend/network_utility.h"
 
 #include "engine/device/device_services.h"
 #include "engine/scene/statics.h"

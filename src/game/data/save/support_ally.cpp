@@ -1,4 +1,4 @@
-#include "game/social/support_ally.h"
+#include "game/data/save/support_ally.h"
 
 #include "game/data/save/saveable_character_data.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/data_asset.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <string>
 #include <vector>

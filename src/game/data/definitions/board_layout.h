@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/data_asset.h"
-#include "game/board/tile_bag.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_bag.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <glm/vec2.hpp>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/battle_view/drop_table.h"
+#include "game/data/definitions/drop_table.h"
 
 #include "engine/scene/world.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/ui/tavorin_currency_display.h"
+#include "game/store/tavorin_currency_display.h"
 
 #include "game/backend/inventory_methods.h"
 

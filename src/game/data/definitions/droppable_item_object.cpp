@@ -1,4 +1,4 @@
-#include "game/battle_view/droppable_item_object.h"
+#include "game/data/definitions/droppable_item_object.h"
 
 #include "game/data/definitions/card_rarity_data.h"
 #include "game/data/definitions/character_object.h"

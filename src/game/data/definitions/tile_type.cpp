@@ -1,4 +1,4 @@
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 #include "engine/assets/definition_loader.h"
 #include "game/data/definitions/game_definitions.h"

@@ -1,7 +1,7 @@
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/world.h"
-#include "game/battle_view/drop_table.h"
 #include "game/data/definitions/card_rarity_data.h"
+#include "game/data/definitions/drop_table.h"
 #include "game/data/definitions/game_definitions.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,10 @@
+#include "game/tutorials/module.h"
+
+namespace game {
+
+Module TutorialsModule()
+{
+    return {.name = "tutorials"};
+}
+
+} // namespace game
