@@ -1,4 +1,4 @@
-#include "drive/cards_gallery.h"
+#include "drive/heroes/cards_gallery.h"
 
 #include "drive/gallery_account.h"
 #include "drive/gallery_registry.h"

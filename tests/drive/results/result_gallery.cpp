@@ -1,4 +1,4 @@
-#include "drive/result_gallery.h"
+#include "drive/results/result_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/assets/definition_loader.h"

@@ -1,4 +1,4 @@
-#include "drive/board_gallery.h"
+#include "drive/board/board_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/assets/definition_loader.h"

@@ -1,4 +1,4 @@
-#include "drive/menu_gallery.h"
+#include "drive/menu/menu_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/scene/node.h"

@@ -1,4 +1,4 @@
-#include "drive/mastery_gallery.h"
+#include "drive/world_map/mastery_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/scene/node.h"

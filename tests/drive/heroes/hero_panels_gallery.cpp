@@ -1,4 +1,4 @@
-#include "drive/hero_panels_gallery.h"
+#include "drive/heroes/hero_panels_gallery.h"
 
 #include "drive/gallery_account.h"
 #include "drive/gallery_registry.h"

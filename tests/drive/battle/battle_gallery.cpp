@@ -1,4 +1,4 @@
-#include "drive/battle_gallery.h"
+#include "drive/battle/battle_gallery.h"
 
 #include "drive/gallery_account.h"
 #include "drive/gallery_registry.h"

@@ -1,4 +1,4 @@
-#include "drive/figure_gallery.h"
+#include "drive/battle_view/figure_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/animation/figure.h"

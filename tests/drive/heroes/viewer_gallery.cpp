@@ -1,4 +1,4 @@
-#include "drive/viewer_gallery.h"
+#include "drive/heroes/viewer_gallery.h"
 
 #include "drive/gallery_account.h"
 #include "drive/gallery_registry.h"

@@ -1,4 +1,4 @@
-#include "drive/stage_gallery.h"
+#include "drive/battle_view/stage_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/render/camera.h"

@@ -1,4 +1,4 @@
-#include "drive/account_gallery.h"
+#include "drive/shell/account_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/scene/node.h"

@@ -1,4 +1,4 @@
-#include "drive/ads_gallery.h"
+#include "drive/shell/ads_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/scene/node.h"

@@ -1,4 +1,4 @@
-#include "drive/hud_gallery.h"
+#include "drive/battle_view/hud_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/animation/figure.h"

@@ -1,4 +1,4 @@
-#include "drive/popup_gallery.h"
+#include "drive/popups/popup_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/render/textures.h"

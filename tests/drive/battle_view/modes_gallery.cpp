@@ -1,4 +1,4 @@
-#include "drive/modes_gallery.h"
+#include "drive/battle_view/modes_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/scene/node.h"

@@ -1,4 +1,4 @@
-#include "drive/fx_gallery.h"
+#include "drive/battle_view/fx_gallery.h"
 
 #include "drive/gallery_registry.h"
 #include "engine/animation/figure.h"

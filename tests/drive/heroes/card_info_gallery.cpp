@@ -1,4 +1,4 @@
-#include "drive/card_info_gallery.h"
+#include "drive/heroes/card_info_gallery.h"
 
 #include "drive/gallery_account.h"
 #include "drive/gallery_registry.h"

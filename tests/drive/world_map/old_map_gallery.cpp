@@ -1,4 +1,4 @@
-#include "drive/old_map_gallery.h"
+#include "drive/world_map/old_map_gallery.h"
 
 #include "drive/gallery_account.h"
 #include "drive/gallery_registry.h"
