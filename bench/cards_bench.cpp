@@ -43,7 +43,7 @@ struct CardsTab {
         engine::render::Frame::Of(world);
         engine::ui::UISystem::Of(world);
         runner = std::make_unique<engine::render::HeadlessRunner>(world, 540, 960, false);
-        scenes::RegisterModuleDefinitions();
+        scenes::RegisterModuleData();
         scenes::RegisterPopupTemplates();
         scenes::RegisterCardTemplates();
         scenes::RegisterDeckTemplates();

@@ -21,9 +21,10 @@ struct Module {
 /// Every subsystem of the game, in the order they register (scenes/modules.cpp).
 std::span<const Module> Modules();
 
-/// Gives GameDefinitions every module's definition types. It needs no world, so tools and tests that read
-/// definitions without launching the game call it too; RegisterModules calls it first.
-void RegisterModuleDefinitions();
+/// Gives GameDefinitions every module's definition types and the account every module's records. It needs
+/// no world, so tools and tests that read definitions or make accounts without launching the game call it
+/// too; RegisterModules calls it first.
+void RegisterModuleData();
 
 /// Runs every module's definition, flow action, scene and template registration.
 void RegisterModules(engine::World& world);

@@ -45,18 +45,21 @@ std::span<const Module> Modules()
     return modules;
 }
 
-void RegisterModuleDefinitions()
+void RegisterModuleData()
 {
     std::vector<GameDefinitions::TypeRegistration> registrations;
-    for (const auto& module : Modules())
+    for (const auto& module : Modules()) {
         if (module.game.registerDefinitions)
             registrations.push_back(module.game.registerDefinitions);
+        if (module.game.registerAccountRecords)
+            module.game.registerAccountRecords();
+    }
     GameDefinitions::SetFeatureTypes(std::move(registrations));
 }
 
 void RegisterModules(engine::World& world)
 {
-    RegisterModuleDefinitions();
+    RegisterModuleData();
     for (const auto& module : Modules()) {
         if (module.game.registerFlowActions)
             module.game.registerFlowActions();
