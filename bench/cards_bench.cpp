@@ -17,6 +17,7 @@
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
 #include "scenes/kit/kit.h"
+#include "scenes/module.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <benchmark/benchmark.h>
@@ -42,6 +43,7 @@ struct CardsTab {
         engine::render::Frame::Of(world);
         engine::ui::UISystem::Of(world);
         runner = std::make_unique<engine::render::HeadlessRunner>(world, 540, 960, false);
+        scenes::RegisterModuleData();
         scenes::RegisterPopupTemplates();
         scenes::RegisterCardTemplates();
         scenes::RegisterDeckTemplates();

@@ -27,6 +27,8 @@ struct Module {
     std::string_view name;
     /// The definition types it reads from content/definitions/.
     void (*registerDefinitions)(engine::assets::DefinitionLoader& loader) = nullptr;
+    /// The records it keeps on the account (AccountData::RegisterRecord).
+    void (*registerAccountRecords)() = nullptr;
     /// The flow actions its state machines call.
     void (*registerFlowActions)() = nullptr;
     /// Checks of its content beyond what the loaders already say.

@@ -1,4 +1,10 @@
-#include "engine/assets/definition_loader.h"
+#include "game/base/module.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/devtools/module.h"
+#include "game/live/module.h"
+#include "game/social/module.h"
+#include "game/store/module.h"
+#include "game/tutorials/module.h"
 #include "scenes/battle/module.h"
 #include "scenes/battle_view/module.h"
 #include "scenes/board/module.h"
@@ -12,20 +18,48 @@
 #include "scenes/world_map/module.h"
 
 #include <array>
+#include <vector>
 
 namespace scenes {
 
 std::span<const Module> Modules()
 {
     static const std::array modules = {
-        PopupsModule(),     MenuModule(),    ShellModule(),  InputModule(),  BoardModule(),
-        BattleViewModule(), ResultsModule(), HeroesModule(), BattleModule(), WorldMapModule(),
+        PopupsModule(),
+        MenuModule(),
+        ShellModule(),
+        InputModule(),
+        BoardModule(),
+        BattleViewModule(),
+        ResultsModule(),
+        HeroesModule(),
+        BattleModule(),
+        WorldMapModule(),
+        Module{game::BaseModule()},
+        Module{game::SocialModule()},
+        Module{game::StoreModule()},
+        Module{game::TutorialsModule()},
+        Module{game::LiveModule()},
+        Module{game::DevtoolsModule()},
     };
     return modules;
 }
 
+void RegisterModuleData()
+{
+    std::vector<GameDefinitions::TypeRegistration> registrations;
+    for (const auto& module : Modules()) {
+        if (module.game.registerDefinitions)
+            registrations.push_back(module.game.registerDefinitions);
+        if (module.game.registerAccountRecords)
+            module.game.registerAccountRecords();
+    }
+    GameDefinitions::SetFeatureTypes(std::move(registrations));
+}
+
 void RegisterModules(engine::World& world)
 {
+    RegisterModuleData();
     for (const auto& module : Modules()) {
         if (module.game.registerFlowActions)
             module.game.registerFlowActions();

@@ -3,7 +3,8 @@
 #include "game/backend/backend_calls.h"
 #include "game/backend/login_check.h"
 #include "game/backend/network_methods.h"
-#include "game/core/network_utility.h"
+#include "game/backend/network_utility.h"
+#include "game/backend/network_utility.h"
 #include "protocol/calls/player_data.h"
 #include "protocol/functions/shell.h"
 

@@ -4,7 +4,8 @@
 #include "game/backend/backend_calls.h"
 #include "game/backend/function_log_errors.h"
 #include "game/backend/network_methods.h"
-#include "game/core/network_utility.h"
+#include "game/backend/network_utility.h"
+#include "game/backend/network_utility.h"
 #include "protocol/functions/world_map.h"
 
 #include <boost/json.hpp>

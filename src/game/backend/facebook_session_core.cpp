@@ -2,8 +2,8 @@
 
 #include "engine/device/device_services.h"
 #include "engine/scene/statics.h"
+#include "game/backend/network_utility.h"
 #include "game/backend/preset_event.h"
-#include "game/core/network_utility.h"
 
 #include <boost/json.hpp>
 #include <spdlog/spdlog.h>

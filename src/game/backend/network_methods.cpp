@@ -1,9 +1,9 @@
 #include "game/backend/network_methods.h"
 
 #include "engine/scene/statics.h"
+#include "game/backend/network_utility.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/preset_event.h"
-#include "game/core/network_utility.h"
 
 #include <boost/json.hpp>
 #include <fmt/format.h>

@@ -5,6 +5,7 @@
 #include "engine/scene/statics.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/inventory_methods.h"
+#include "game/core/events/party_events.h"
 #include "protocol/functions/social.h"
 
 #include <functional>
@@ -62,8 +63,9 @@ public:
     /// Raised after every upload with the account's party record.
     inline static engine::Static<engine::Event<const PartySaveData&>> OnPartyUpdated;
     /// Raised when the player leaves the deck tab, where parties are edited: the listener compares
-    /// the parties with its snapshot and uploads them when one changed.
-    inline static engine::Static<engine::Event<>> OnCheckPartyData;
+    /// the parties with its snapshot and uploads them when one changed. The event lives in core/ so
+    /// that menus below the backend can raise it.
+    inline static engine::Static<engine::Event<>>& OnCheckPartyData = PartyEvents::onCheckPartyData;
 
     using Parties = std::vector<std::shared_ptr<SaveablePartyData>>;
     /// Deep copies of the parties as last uploaded or loaded.

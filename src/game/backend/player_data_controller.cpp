@@ -7,6 +7,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/shell/analytics_manager.h"
+#include "game/tutorials/scripted_sequence_progress.h"
 #include "protocol/functions/shell.h"
 
 #include <algorithm>
@@ -127,8 +128,9 @@ void PlayerDataController::LoadRecords(const Keys& keys, const backend::TextMap&
         else if (key == keys.trainingSlotKey)
             account.trainingSlotSaveData.InitFromJSON(text);
         else if (key == keys.scriptedSequenceProgressKey) {
-            account.scriptedSequenceProgress.ResetCompleted();
-            account.scriptedSequenceProgress.InitFromJSON(text);
+            auto& progress = ScriptedSequenceProgress::Of(account);
+            progress.ResetCompleted();
+            progress.InitFromJSON(text);
         } else if (key == keys.blitzRaidKey)
             account.blitzRaidSaveData.InitFromJSON(text);
         else

@@ -4,7 +4,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
-#include "game/core/network_utility.h"
+#include "game/backend/network_utility.h"
 
 #include <deque>
 #include <functional>

@@ -7,7 +7,8 @@
 #include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_data_utility.h"
-#include "game/core/network_utility.h"
+#include "game/backend/network_utility.h"
+#include "game/backend/network_utility.h"
 #include "protocol/calls/events.h"
 
 #include <boost/json.hpp>

@@ -1,6 +1,6 @@
 #include "game/base/training_slot_object.h"
 
-#include "game/battle_view/drop_table.h"
+#include "game/data/definitions/drop_table.h"
 
 #include <spdlog/spdlog.h>
 

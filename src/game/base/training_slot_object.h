@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/base/building_upgrade_requirement.h"
-#include "game/battle_view/drop_table.h"
+#include "game/data/definitions/drop_table.h"
 #include "game/data/definitions/rpg_object_data.h"
 #include "game/data/save/universal_time_span.h"
 

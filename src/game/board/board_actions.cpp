@@ -5,7 +5,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/board/auto_match_ai.h"
-#include "game/board/board_layout.h"
 #include "game/board/board_tile_status_effect_action.h"
 #include "game/board/board_variables.h"
 #include "game/board/chain_methods.h"
@@ -19,10 +18,11 @@
 #include "game/board/match_grid_touch_handler_base.h"
 #include "game/board/match_interpreter.h"
 #include "game/board/refill_actions.h"
-#include "game/board/tile_type.h"
 #include "game/board/timer_based_movement_action.h"
 #include "game/core/audio/sfx_manager.h"
+#include "game/data/definitions/board_layout.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <stdexcept>
 

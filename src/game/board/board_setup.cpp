@@ -8,13 +8,13 @@
 #include "game/battle/status_conditional_object.h"
 #include "game/board/auto_match_setting.h"
 #include "game/board/board_actions.h"
-#include "game/board/board_layout.h"
 #include "game/board/chain_methods.h"
 #include "game/board/match_interpreter.h"
-#include "game/board/tile_bag.h"
 #include "game/board/tile_status_effect_data.h"
-#include "game/board/tile_type.h"
 #include "game/board/timer_based_movement.h"
+#include "game/data/definitions/board_layout.h"
+#include "game/data/definitions/tile_bag.h"
+#include "game/data/definitions/tile_type.h"
 
 namespace HalvernCore::Match {
 
@@ -38,9 +38,15 @@ void RegisterBoardDefinitions(engine::assets::DefinitionLoader& loader)
     loader.Register<StatusEffect_TileGenerationObject>("StatusEffect_TileGenerationObject");
 }
 
-void PrepareBoard()
+void RegisterBoardFlowActions()
 {
     FlowdeckActions::RegisterBoardActions(engine::flow::Actions());
+}
+
+void PrepareBoard()
+{
+    // Boards built without the game's launch (unit tests) still find their actions.
+    RegisterBoardFlowActions();
     if (engine::flow::Templates().Find(boardTurnCycleFlow))
         return;
     const auto path = engine::assets::ContentRoot() / "flows" / (std::string(boardTurnCycleFlow) + ".json");

@@ -11,7 +11,7 @@
 #include "game/board/tile_status_effect_data.h"
 #include "game/board/tile_status_effect_handler.h"
 #include "game/board/tile_status_effect_prefab.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <algorithm>
 

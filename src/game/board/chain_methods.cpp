@@ -2,7 +2,7 @@
 
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_tile.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 namespace HalvernCore::Match {
 

@@ -12,8 +12,8 @@
 #include "game/board/match_grid_touch_handler_base.h"
 #include "game/board/tile_motor.h"
 #include "game/board/tile_status_effect_data.h"
-#include "game/board/tile_type.h"
 #include "game/core/audio/sfx_manager.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "game/board/match_grid_builder.h"
 
 #include "engine/scene/node.h"
-#include "game/board/board_layout.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_tile.h"
 #include "game/board/match_grid_tile_spawner.h"
+#include "game/data/definitions/board_layout.h"
 
 namespace HalvernCore::Match {
 

@@ -11,7 +11,7 @@
 #include "game/board/tile_motor.h"
 #include "game/board/tile_parts.h"
 #include "game/board/tile_status_gate.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <cmath>
 

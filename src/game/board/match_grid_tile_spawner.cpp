@@ -4,9 +4,9 @@
 #include "engine/scene/pool.h"
 #include "engine/scene/world.h"
 #include "game/board/match_grid_tile.h"
-#include "game/board/tile_bag.h"
 #include "game/board/tile_parts.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_bag.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <spdlog/spdlog.h>
 #include <vector>

@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "game/board/board_layout.h"
 #include "game/board/combo_data.h"
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid.h"
@@ -13,6 +12,7 @@
 #include "game/board/tile_motor.h"
 #include "game/board/tile_status_effect_prefab.h"
 #include "game/core/popups/input_blocking.h"
+#include "game/data/definitions/board_layout.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

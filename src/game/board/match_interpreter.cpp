@@ -3,7 +3,7 @@
 #include "engine/scene/statics.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_tile.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 CharacterElement::ElementType
 MatchInterpreterData::Get_Element_OfTileType(const HalvernCore::Match::TileType* tileType) const

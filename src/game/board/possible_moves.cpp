@@ -4,7 +4,7 @@
 #include "game/board/chain_flood.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_tile.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "game/board/match_grid_tile_spawner.h"
 #include "game/board/tile_motor.h"
 #include "game/board/tile_parts.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <stdexcept>
 

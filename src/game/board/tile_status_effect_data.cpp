@@ -8,7 +8,7 @@
 #include "game/board/board_tile_status_effect_manager.h"
 #include "game/board/match_grid_tile.h"
 #include "game/board/tile_status_effect_prefab.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 void TileStatusEffectData::Execute(int targetUnitCount) const
 {

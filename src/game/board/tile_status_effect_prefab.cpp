@@ -14,7 +14,7 @@
 #include "game/board/tile_parts.h"
 #include "game/board/tile_status_effect_data.h"
 #include "game/board/tile_status_effect_handler.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <array>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/core/network_utility.h"
+#include "game/backend/network_utility.h"
 #include "game/shell/content_downloader.h"
 #include "game/shell/int64_extension.h"
 #include "game/shell/scene_transition.h"

@@ -2,8 +2,8 @@
 
 #include "engine/time/date_time.h"
 #include "game/backend/backend_client.h"
+#include "game/data/save/support_ally.h"
 #include "game/social/friend_extensions.h"
-#include "game/social/support_ally.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "game/data/definitions/character_object.h"
-#include "game/social/support_ally.h"
+#include "game/data/save/support_ally.h"
 
 #include <boost/describe/class.hpp>
 #include <string>

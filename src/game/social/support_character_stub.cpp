@@ -4,8 +4,8 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/time/device_clock.h"
+#include "game/data/save/support_ally.h"
 #include "game/social/friends_api.h"
-#include "game/social/support_ally.h"
 #include "game/social/support_character_api.h"
 #include "game/social/support_character_config.h"
 

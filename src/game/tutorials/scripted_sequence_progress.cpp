@@ -1,11 +1,17 @@
 #include "game/tutorials/scripted_sequence_progress.h"
 
+#include "game/data/save/account_data.h"
 #include "game/data/save/record_json.h"
 
 #include <algorithm>
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/parse.hpp>
+
+ScriptedSequenceProgress& ScriptedSequenceProgress::Of(const AccountData& account)
+{
+    return dynamic_cast<ScriptedSequenceProgress&>(account.FeatureRecord(AccountData::scriptedSequenceProgressKey));
+}
 
 void ScriptedSequenceProgress::ResetCompleted(std::span<const std::string> exclude)
 {

@@ -5,6 +5,9 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
+
+class AccountData;
 
 /// The ids of the scripted sequences the player has completed; each plays once per player.
 class ScriptedSequenceProgress : public JSONableData {
@@ -12,6 +15,10 @@ public:
     static constexpr const char* CompletedKey = "CompletedKey";
 
     std::set<std::string, std::less<>> completed;
+
+    /// The account's record, kept under AccountData::scriptedSequenceProgressKey (the tutorials' module
+    /// registers it).
+    static ScriptedSequenceProgress& Of(const AccountData& account);
 
     bool IsSkipped(std::string_view sequenceId) const { return completed.contains(sequenceId); }
     /// Keeps exactly the completed ids that `exclude` lists; all go without a list.

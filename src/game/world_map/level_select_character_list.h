@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/trackable.h"
-#include "game/social/support_ally.h"
+#include "game/data/save/support_ally.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
 #include "game/core/ui/ui_listener_handler.h"
+#include "game/data/save/support_ally.h"
 #include "game/heroes/loaded_party.h"
-#include "game/social/support_ally.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
-#include "game/social/support_ally.h"
+#include "game/data/save/support_ally.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "scenes/battle/module.h"
 
+#include "game/battle/module.h"
 #include "scenes/battle/battle_scene.h"
 
 namespace scenes {
@@ -15,7 +16,7 @@ void RegisterScenes(engine::World&)
 
 Module BattleModule()
 {
-    return {{.name = "battle"}, RegisterScenes};
+    return {game::BattleModule(), RegisterScenes};
 }
 
 } // namespace scenes

@@ -1,5 +1,6 @@
 #include "scenes/board/module.h"
 
+#include "game/board/module.h"
 #include "scenes/board/board_templates.h"
 
 namespace scenes {
@@ -15,7 +16,7 @@ void RegisterScenes(engine::World&)
 
 Module BoardModule()
 {
-    return {{.name = "board"}, RegisterScenes};
+    return {game::BoardModule(), RegisterScenes};
 }
 
 } // namespace scenes

@@ -1,5 +1,6 @@
 #include "scenes/heroes/module.h"
 
+#include "game/heroes/module.h"
 #include "scenes/heroes/card_info_scenes.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
@@ -23,7 +24,7 @@ void RegisterScenes(engine::World&)
 
 Module HeroesModule()
 {
-    return {{.name = "heroes"}, RegisterScenes};
+    return {game::HeroesModule(), RegisterScenes};
 }
 
 } // namespace scenes

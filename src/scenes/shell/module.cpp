@@ -1,5 +1,6 @@
 #include "scenes/shell/module.h"
 
+#include "game/shell/module.h"
 #include "scenes/shell/account_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
@@ -17,7 +18,7 @@ void RegisterScenes(engine::World& world)
 
 Module ShellModule()
 {
-    return {{.name = "shell"}, RegisterScenes};
+    return {game::ShellModule(), RegisterScenes};
 }
 
 } // namespace scenes

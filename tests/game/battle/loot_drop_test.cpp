@@ -1,8 +1,8 @@
 #include "battle_fixture.h"
-#include "game/battle_view/drop_table.h"
 #include "game/battle_view/loot/game_loot_manager.h"
 #include "game/battle_view/loot/loot_death_event.h"
 #include "game/battle_view/units/entity_side_views.h"
+#include "game/data/definitions/drop_table.h"
 
 namespace battle_test {
 namespace {

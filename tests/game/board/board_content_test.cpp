@@ -2,13 +2,13 @@
 #include "engine/flow/action_factory.h"
 #include "engine/flow/template_library.h"
 #include "game/board/board_actions.h"
-#include "game/board/board_layout.h"
 #include "game/board/board_setup.h"
 #include "game/board/chain_methods.h"
-#include "game/board/tile_bag.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/board_layout.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/tile_bag.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

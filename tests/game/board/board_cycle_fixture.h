@@ -6,7 +6,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/world.h"
-#include "game/board/board_layout.h"
 #include "game/board/board_setup.h"
 #include "game/board/board_tile_status_effect_manager.h"
 #include "game/board/board_variables.h"
@@ -19,11 +18,12 @@
 #include "game/board/match_grid_touch_handler_base.h"
 #include "game/board/match_interpreter.h"
 #include "game/board/omni_spawner_manager.h"
-#include "game/board/tile_bag.h"
 #include "game/board/tile_motor.h"
-#include "game/board/tile_type.h"
 #include "game/board/timer_based_movement.h"
+#include "game/data/definitions/board_layout.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/tile_bag.h"
+#include "game/data/definitions/tile_type.h"
 #include "scenes/board/board_templates.h"
 
 #include <glm/geometric.hpp>

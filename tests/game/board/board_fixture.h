@@ -9,8 +9,8 @@
 #include "game/board/shared_lists.h"
 #include "game/board/tile_parts.h"
 #include "game/board/tile_status_gate.h"
-#include "game/board/tile_type.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
 #include "board_fixture.h"
-#include "game/board/board_layout.h"
+#include "game/data/definitions/board_layout.h"
 
 namespace board_test {
 namespace {

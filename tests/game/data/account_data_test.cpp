@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/player_data_cloud.h"
+#include "game/tutorials/scripted_sequence_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST_F(AccountDataTest, TheWholeAccountRoundTripsIntoASecondAccount)
     slot->masterID = "slot.fast";
     slot->isTraining = true;
     account.trainingSlotSaveData.trainingSlots.push_back(slot);
-    account.scriptedSequenceProgress.completed = {"xa7.a", "fe48.a"};
+    ScriptedSequenceProgress::Of(account).completed = {"xa7.a", "fe48.a"};
     account.SetBlitzRaidScores(1, std::make_shared<std::vector<double>>(std::vector<double>{12, 0.5, 0}), false);
 
     AccountData second;
@@ -100,7 +101,7 @@ TEST_F(AccountDataTest, TheWholeAccountRoundTripsIntoASecondAccount)
     EXPECT_EQ(second.GetSaveableCurrencyCurrentValue("Gold"), 70);
     EXPECT_EQ(second.baseBuildingSaveData.GetUpgradeLevel("trainingCenter.0"), 3);
     EXPECT_TRUE(second.trainingSlotSaveData.trainingSlots[0]->isTraining);
-    EXPECT_TRUE(second.scriptedSequenceProgress.IsSkipped("fe48.a"));
+    EXPECT_TRUE(ScriptedSequenceProgress::Of(second).IsSkipped("fe48.a"));
     EXPECT_EQ(second.blitzRaidSaveData.Attempts(), 1);
 }
 
@@ -119,7 +120,7 @@ TEST_F(AccountDataTest, HostileStoredTextNeverCrashes)
     }
     AccountData read;
     read.InitFromJSON(R"({"scriptedSequenceProgressKey":"{\"CompletedKey\":\"[\\\"a\\\",7,\\\"b\\\"]\"}"})");
-    EXPECT_EQ(read.scriptedSequenceProgress.completed.size(), 2u);
+    EXPECT_EQ(ScriptedSequenceProgress::Of(read).completed.size(), 2u);
 }
 
 TEST_F(AccountDataTest, AStoryLevelKeepsItsBestTurnCountAndWritesTheCampaign)

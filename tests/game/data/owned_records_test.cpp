@@ -5,7 +5,7 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/data/save/saveable_equipable_data.h"
-#include "game/social/support_ally.h"
+#include "game/data/save/support_ally.h"
 #include "owned_fixture.h"
 
 #include <boost/json/parse.hpp>

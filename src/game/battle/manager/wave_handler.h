@@ -4,7 +4,7 @@
 #include "engine/scene/routine.h"
 #include "game/battle/manager/manager_subcomponent.h"
 #include "game/data/definitions/party_object.h"
-#include "game/social/support_ally.h"
+#include "game/data/save/support_ally.h"
 
 #include <array>
 #include <optional>

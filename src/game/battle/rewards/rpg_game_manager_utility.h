@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/backend/reward_utility.h"
-#include "game/battle/rewards/droppable_item_object.h"
+#include "game/data/definitions/droppable_item_object.h"
 
 #include <map>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/backend/reward_utility.h"
-#include "game/battle/rewards/droppable_item_object.h"
+#include "game/data/definitions/droppable_item_object.h"
 #include "game/data/definitions/level_star_requirement.h"
-#include "game/social/support_ally.h"
+#include "game/data/save/support_ally.h"
 
 #include <memory>
 #include <optional>

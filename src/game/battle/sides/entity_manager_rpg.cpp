@@ -12,7 +12,7 @@
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/saveable_character_data.h"
-#include "game/social/support_ally.h"
+#include "game/data/save/support_ally.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>

@@ -9,7 +9,7 @@
 #include "game/battle/units/character_instance.h"
 #include "game/battle/units/damage_handler.h"
 #include "game/board/match_canvas.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>

@@ -1,7 +1,7 @@
 #include "game/battle_view/fx/character_fx_data.h"
 
 #include "engine/assets/definition_loader.h"
-#include "game/battle_view/units/character_animation_data.h"
+#include "game/data/definitions/character_animation_data.h"
 #include "game/data/definitions/game_definitions.h"
 
 const CharacterFXData_Element* CharacterFXData::ForElement(CharacterElement::ElementType elementType) const

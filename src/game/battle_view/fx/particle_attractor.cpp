@@ -8,7 +8,7 @@
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/hud/damage_ui_calc.h"
 #include "game/board/match_grid_tile.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <algorithm>
 #include <cmath>

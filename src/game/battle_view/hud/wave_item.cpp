@@ -4,7 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/board/tile_type.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <fmt/format.h>
 

@@ -2,10 +2,12 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
-#include "game/battle/rewards/droppable_item_object.h"
+#include "game/data/definitions/droppable_item_object.h"
 #include "game/battle/units/character_instance.h"
-#include "game/battle_view/drop_table.h"
+#include "game/data/definitions/drop_table.h"
 #include "game/battle_view/loot/loot_death_event.h"
+#include "game/data/definitions/drop_table.h"
+#include "game/data/definitions/droppable_item_object.h"
 
 #include <spdlog/spdlog.h>
 

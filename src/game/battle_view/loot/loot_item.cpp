@@ -5,8 +5,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/battle/rewards/droppable_item_object.h"
+#include "game/data/definitions/droppable_item_object.h"
 #include "game/core/ui/number_formatter.h"
+#include "game/data/definitions/droppable_item_object.h"
 
 #include <spdlog/spdlog.h>
 

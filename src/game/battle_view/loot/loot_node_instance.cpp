@@ -4,9 +4,10 @@
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/rect_transform.h"
-#include "game/battle/rewards/droppable_item_object.h"
+#include "game/data/definitions/droppable_item_object.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/loot/loot_death_event.h"
+#include "game/data/definitions/droppable_item_object.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>

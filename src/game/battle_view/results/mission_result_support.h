@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle_view/results/mission_result_steps.h"
-#include "game/social/support_ally.h"
+#include "game/data/save/support_ally.h"
 
 #include <optional>
 #include <vector>

@@ -10,8 +10,8 @@
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/number_formatter.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/data/hub/shop_focus.h"
 #include "game/shell/scene_transition.h"
-#include "game/store/shop_focus.h"
 
 void ReviveButton::Start()
 {

@@ -14,10 +14,10 @@
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/data/hub/shop_focus.h"
 #include "game/data/save/account_data.h"
 #include "game/shell/scene_transition.h"
 #include "game/store/energy_controller.h"
-#include "game/store/shop_focus.h"
 
 #include <spdlog/spdlog.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
-#include "game/battle_view/units/character_animation_data.h"
 #include "game/core/ui/ui_listener_handler.h"
+#include "game/data/definitions/character_animation_data.h"
 
 #include <boost/describe/enum.hpp>
 #include <cstdint>

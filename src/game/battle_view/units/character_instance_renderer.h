@@ -2,7 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
-#include "game/battle_view/units/character_animation_data.h"
+#include "game/data/definitions/character_animation_data.h"
 #include "game/data/definitions/character_element.h"
 
 #include <glm/gtc/quaternion.hpp>

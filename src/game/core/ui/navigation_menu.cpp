@@ -8,9 +8,9 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/backend/party_cloud_controller.h"
+#include "game/core/events/party_events.h"
+#include "game/data/definitions/scene_data.h"
 #include "game/data/hub/rpg_game_data.h"
-#include "game/shell/scene_data.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -203,8 +203,8 @@ void NavigationMenu::OnNavigationButtonClicked(NavigationMenuButton& button)
     followed = engine::Ref<NavigationMenuButton>(&button);
     animating = true;
     // Leaving the deck tab is when edited parties are uploaded.
-    if (previousState == NavigationMenuState::Deck && PartyCloudController::OnCheckPartyData->HasListeners())
-        PartyCloudController::OnCheckPartyData->Raise();
+    if (previousState == NavigationMenuState::Deck && PartyEvents::onCheckPartyData->HasListeners())
+        PartyEvents::onCheckPartyData->Raise();
     previousState = RPGGameData::Instance().navigationMenuState;
 }
 

@@ -5,8 +5,8 @@
 #include "engine/scene/statics.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/data/definitions/sidebar_data.h"
 #include "game/data/hub/rpg_game_data.h"
-#include "game/shell/sidebar_data.h"
 
 namespace {
 

@@ -6,24 +6,21 @@
 #include "engine/assets/json.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/statics.h"
-#include "game/base/base_definitions.h"
+// Heroes, gear and the overviews of skills and status effects name the battle's skill and status types; the
+// loader checks such references only where their types are complete. These go once those types sit in data/.
 #include "game/battle/skill_object.h"
 #include "game/battle/status_conditional_object.h"
 #include "game/battle/status_effect_object.h"
-#include "game/battle/units/match_damage_formula.h"
-#include "game/battle_view/drop_table.h"
-#include "game/battle_view/fx/character_fx_data.h"
-#include "game/battle_view/stage/camera_event.h"
-#include "game/battle_view/units/character_animation_data.h"
-#include "game/board/board_setup.h"
 #include "game/core/animation/sprite_map.h"
 #include "game/data/definitions/battle_environment_data.h"
 #include "game/data/definitions/card_rarity_data.h"
+#include "game/data/definitions/character_animation_data.h"
 #include "game/data/definitions/character_archetype_data.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/crafting_material.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/drop_table.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/heroine_prefab_dictionary.h"
 #include "game/data/definitions/level_interpreter.h"
@@ -32,13 +29,9 @@
 #include "game/data/definitions/region_data.h"
 #include "game/data/definitions/requirement_data.h"
 #include "game/data/definitions/rpg_object_overview.h"
+#include "game/data/definitions/scene_data.h"
+#include "game/data/definitions/sidebar_data.h"
 #include "game/data/definitions/xp_master.h"
-#include "game/shell/scene_data.h"
-#include "game/shell/sidebar_data.h"
-#include "game/social/support_character_config.h"
-#include "game/social/support_character_set.h"
-#include "game/store/catalog_config.h"
-#include "game/world_map/dungeons/dungeon_data.h"
 
 #include <memory>
 #include <set>
@@ -50,6 +43,13 @@ struct Loaded {
 };
 
 engine::Static<Loaded> loaded;
+
+// Plain process state, not engine::Static: the list is set once for the process and every world reads it.
+std::vector<GameDefinitions::TypeRegistration>& FeatureTypes()
+{
+    static std::vector<GameDefinitions::TypeRegistration> registrations;
+    return registrations;
+}
 
 /// Every sound name: clip files under audio/ by stem, and the aliases and groups of sounds.json.
 std::set<std::string, std::less<>> SoundNames(const std::filesystem::path& contentRoot)
@@ -75,6 +75,11 @@ std::set<std::string, std::less<>> SoundNames(const std::filesystem::path& conte
 }
 
 } // namespace
+
+void GameDefinitions::SetFeatureTypes(std::vector<TypeRegistration> registrations)
+{
+    FeatureTypes() = std::move(registrations);
+}
 
 void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
 {
@@ -147,28 +152,10 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<BattleEnvironmentData>("BattleEnvironmentData");
     loader.Register<ChapterData>("ChapterData");
     loader.Register<ChapterDataMasterList>("ChapterDataMasterList");
-    loader.Register<SkillObject>("SkillObject");
-    loader.Register<ActiveSkillObject>("ActiveSkillObject");
-    loader.Register<PassiveSkillObject>("PassiveSkillObject");
-    loader.Register<TribalPassiveSkillObject>("TribalPassiveSkillObject");
-    loader.Register<MatchDamageFormula>("MatchDamageFormula");
-    loader.Register<StatusEffectObject>("StatusEffectObject");
-    loader.Register<StatusEffect_BinaryObject>("StatusEffect_BinaryObject");
-    loader.Register<StatusEffect_TargetAttributeObject>("StatusEffect_TargetAttributeObject");
-    loader.Register<StatusEffect_RemoveOfTagObject>("StatusEffect_RemoveOfTagObject");
-    loader.Register<StatusConditionalObject>("StatusConditionalObject");
     loader.Register<DroppableItemObject>("DroppableItemObject");
     loader.Register<DropTable>("DropTable");
-    loader.Register<Brelvik::Tavorin::SupportCharacter::SupportCharacterConfig>("SupportCharacterConfig");
-    loader.Register<Brelvik::Tavorin::SupportCharacter::SupportAllyPreset>("SupportAllyPreset");
-    loader.Register<Brelvik::Tavorin::SupportCharacter::SupportCharacterSetPreset>("SupportCharacterSetPreset");
-    loader.Register<DungeonDataScriptableObject>("DungeonDataScriptableObject");
-    loader.Register<DungeonScheduleObject>("DungeonScheduleObject");
-    HalvernCore::Match::RegisterBoardDefinitions(loader);
-    RegisterStageDefinitions(loader);
-    RegisterUnitViewDefinitions(loader);
-    loader.Register<HalvernCore::HVPlayFab::CatalogConfig>("CatalogConfig");
-    RegisterBaseDefinitions(loader);
+    for (const TypeRegistration registration : FeatureTypes())
+        registration(loader);
 }
 
 std::vector<std::string> GameDefinitions::Read(const std::filesystem::path& contentRoot,

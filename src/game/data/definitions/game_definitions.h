@@ -19,7 +19,13 @@ class MasterIDManager;
 /// content/audio/ or a name that content/audio/sounds.json gives).
 class GameDefinitions {
 public:
-    /// Makes every definition type of the game known to `loader`.
+    /// Makes one feature's definition types known to a loader.
+    using TypeRegistration = void (*)(engine::assets::DefinitionLoader& loader);
+
+    /// The features' registrations, which RegisterTypes runs after the shared types of data/. The game's
+    /// module list sets them once, before anything reads definitions; they outlive every world.
+    static void SetFeatureTypes(std::vector<TypeRegistration> registrations);
+    /// Makes every definition type of the game known to `loader`: the shared ones, then each feature's.
     static void RegisterTypes(engine::assets::DefinitionLoader& loader);
     /// Reads the definitions of a content folder into `into`, checking assets against the same
     /// folder, and returns every problem as "file: key: message".

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/data_asset.h"
-#include "game/battle_view/drop_table.h"
-#include "game/board/board_layout.h"
+#include "game/data/definitions/board_layout.h"
+#include "game/data/definitions/drop_table.h"
 #include "game/data/definitions/level_star_requirement.h"
 #include "game/data/definitions/master_data_list.h"
 #include "game/data/definitions/node_data.h"

@@ -5,8 +5,8 @@
 #include "engine/scene/component.h"
 #include "game/base/saveable_building.h"
 #include "game/core/ui/navigation_menu_state.h"
-#include "game/social/support_ally.h"
-#include "game/store/shop_focus.h"
+#include "game/data/hub/shop_focus.h"
+#include "game/data/save/support_ally.h"
 
 #include <cstdint>
 #include <map>

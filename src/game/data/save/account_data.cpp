@@ -8,10 +8,12 @@
 #include "game/data/save/player_data_cloud.h"
 #include "game/data/save/record_json.h"
 
+#include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json/object.hpp>
 #include <fstream>
 #include <spdlog/spdlog.h>
+#include <stdexcept>
 
 engine::Static<engine::Event<int>> AccountData::OnXpUpdated;
 
@@ -21,6 +23,13 @@ std::string_view KeyName(AccountDataKeys key)
 }
 
 namespace {
+
+// Plain process state, not engine::Static: the kinds are set once for the process and every account reads them.
+std::vector<std::pair<std::string, AccountData::RecordFactory>>& RecordKinds()
+{
+    static std::vector<std::pair<std::string, AccountData::RecordFactory>> kinds;
+    return kinds;
+}
 
 std::optional<std::filesystem::path> WriteDump(const std::filesystem::path& folder, const char* fileName,
                                                const std::string& text, const char* logLabel)
@@ -209,6 +218,29 @@ void AccountData::AddEquipableToInventory(const EquipableObject& equipableObject
     AddEquipableToInventory(SaveableEquipableData::NewEquipable(equipableObject.MasterId(), xp, instanceID), true);
 }
 
+void AccountData::RegisterRecord(std::string key, RecordFactory make)
+{
+    auto& kinds = RecordKinds();
+    if (std::ranges::none_of(kinds, [&](const auto& kind) { return kind.first == key; }))
+        kinds.emplace_back(std::move(key), make);
+}
+
+AccountData::AccountData()
+{
+    for (const auto& [key, make] : RecordKinds())
+        featureRecords.emplace_back(key, make());
+}
+
+AccountData::~AccountData() = default;
+
+JSONableData& AccountData::FeatureRecord(std::string_view key) const
+{
+    for (const auto& [name, record] : featureRecords)
+        if (name == key)
+            return *record;
+    throw std::logic_error("no feature keeps an account record under \"" + std::string(key) + "\"");
+}
+
 boost::json::object AccountData::ToJSON() const
 {
     boost::json::object node;
@@ -219,7 +251,8 @@ boost::json::object AccountData::ToJSON() const
     node[accountStatsKey] = accountStats.ToJSONString();
     node[baseBuildingKey] = baseBuildingSaveData.ToJSONString();
     node[trainingSlotKey] = trainingSlotSaveData.ToJSONString();
-    node[scriptedSequenceProgressKey] = scriptedSequenceProgress.ToJSONString();
+    for (const auto& [key, record] : featureRecords)
+        node[key] = record->ToJSONString();
     node[blitzRaidKey] = blitzRaidSaveData.ToJSONString();
     return node;
 }
@@ -234,7 +267,8 @@ void AccountData::InitFromJSON(std::string_view jsonString)
     accountStats.InitFromJSON(RecordJson::Text(node, accountStatsKey));
     baseBuildingSaveData.InitFromJSON(RecordJson::Text(node, baseBuildingKey));
     trainingSlotSaveData.InitFromJSON(RecordJson::Text(node, trainingSlotKey));
-    scriptedSequenceProgress.InitFromJSON(RecordJson::Text(node, scriptedSequenceProgressKey));
+    for (const auto& [key, record] : featureRecords)
+        record->InitFromJSON(RecordJson::Text(node, key));
     blitzRaidSaveData.InitFromJSON(RecordJson::Text(node, blitzRaidKey));
 }
 

@@ -11,14 +11,15 @@
 #include "game/data/save/currency_effect_save_data.h"
 #include "game/data/save/inventory_save_data.h"
 #include "game/data/save/party_save_data.h"
-#include "game/tutorials/scripted_sequence_progress.h"
 
 #include <boost/describe/enum.hpp>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CharacterObject;
@@ -74,10 +75,17 @@ public:
     AccountStats accountStats;
     BaseBuildingSaveData baseBuildingSaveData;
     TrainingSlotSaveData trainingSlotSaveData;
-    ScriptedSequenceProgress scriptedSequenceProgress;
     BlitzRaidSaveData blitzRaidSaveData;
 
-    AccountData() = default;
+    /// Makes a fresh record of a feature's kind.
+    using RecordFactory = std::unique_ptr<JSONableData> (*)();
+    /// Makes `key` a record that a feature keeps on the account. Features register theirs once for the process
+    /// (from their modules) before any account is made; each account then holds one of each. A key already
+    /// registered keeps its first factory.
+    static void RegisterRecord(std::string key, RecordFactory make);
+
+    AccountData();
+    ~AccountData() override;
     AccountData(const AccountData&) = delete;
     AccountData& operator=(const AccountData&) = delete;
 
@@ -195,7 +203,15 @@ public:
     std::optional<std::filesystem::path>
     PrintStaminaCost(const std::filesystem::path& folder = std::filesystem::current_path()) const;
 
+    /// The feature record under `key`; following one that no feature registered throws, which the engine
+    /// reports as a fault.
+    JSONableData& FeatureRecord(std::string_view key) const;
+
+    /// The features' records stand between the base's records and the raid's, in registration order.
     boost::json::object ToJSON() const override;
     /// Each child reads the text under its key (empty text when missing).
     void InitFromJSON(std::string_view jsonString) override;
+
+private:
+    std::vector<std::pair<std::string, std::unique_ptr<JSONableData>>> featureRecords;
 };

@@ -4,7 +4,7 @@
 #include "engine/scene/statics.h"
 #include "game/core/ui/scroll_infinite_snap.h"
 #include "game/core/ui/ui_listener_handler.h"
-#include "game/store/shop_focus.h"
+#include "game/data/hub/shop_focus.h"
 
 #include <functional>
 #include <glm/vec2.hpp>

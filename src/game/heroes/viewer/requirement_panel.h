@@ -4,8 +4,8 @@
 #include "engine/scene/statics.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/requirement_data.h"
+#include "game/data/hub/shop_focus.h"
 #include "game/heroes/viewer/power_up_successful.h"
-#include "game/store/shop_focus.h"
 
 #include <functional>
 #include <map>

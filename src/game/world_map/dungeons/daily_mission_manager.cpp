@@ -20,10 +20,10 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/party_save_data.h"
+#include "game/data/save/support_ally.h"
 #include "game/heroes/loaded_party.h"
 #include "game/heroes/loadout_display.h"
 #include "game/shell/scene_transition.h"
-#include "game/social/support_ally.h"
 #include "game/world_map/dungeons/dungeon_item.h"
 #include "game/world_map/dungeons/dungeon_panel.h"
 

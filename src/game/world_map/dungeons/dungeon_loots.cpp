@@ -2,9 +2,9 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
-#include "game/battle_view/drop_table.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/drop_table.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_currency_data.h"

@@ -3,8 +3,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/battle/rewards/droppable_item_object.h"
+#include "game/data/definitions/droppable_item_object.h"
 #include "game/battle_view/loot/loot_item.h"
+#include "game/data/definitions/droppable_item_object.h"
 #include "scenes/battle_view/hud_templates.h"
 
 #include <gtest/gtest.h>

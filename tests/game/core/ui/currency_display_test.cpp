@@ -9,12 +9,12 @@
 #include "game/core/animation/generic_animator.h"
 #include "game/core/ui/currency_display.h"
 #include "game/core/ui/currency_display_group.h"
-#include "game/core/ui/tavorin_currency_display.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/store/tavorin_currency_display.h"
 
 #include <gtest/gtest.h>
 

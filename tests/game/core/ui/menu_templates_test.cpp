@@ -12,8 +12,8 @@
 #include "game/core/ui/navigation_menu.h"
 #include "game/core/ui/sidebar_menu.h"
 #include "game/core/ui/ui_event_listener.h"
+#include "game/data/definitions/scene_data.h"
 #include "game/data/hub/rpg_game_data.h"
-#include "game/shell/scene_data.h"
 #include "scenes/menu/menu_templates.h"
 
 #include <gtest/gtest.h>

@@ -13,8 +13,8 @@
 #include "game/core/ui/navigation_menu.h"
 #include "game/core/ui/screen_buttons.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/scene_data.h"
 #include "game/data/hub/rpg_game_data.h"
-#include "game/shell/scene_data.h"
 
 #include <array>
 #include <gtest/gtest.h>

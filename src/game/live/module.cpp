@@ -1,0 +1,10 @@
+#include "game/live/module.h"
+
+namespace game {
+
+Module LiveModule()
+{
+    return {.name = "live"};
+}
+
+} // namespace game

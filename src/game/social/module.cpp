@@ -1,0 +1,26 @@
+#include "game/social/module.h"
+
+#include "engine/assets/definition_loader.h"
+#include "game/social/support_character_config.h"
+#include "game/social/support_character_set.h"
+
+namespace game {
+
+namespace {
+
+void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
+{
+    using namespace Brelvik::Tavorin::SupportCharacter;
+    loader.Register<SupportCharacterConfig>("SupportCharacterConfig");
+    loader.Register<SupportAllyPreset>("SupportAllyPreset");
+    loader.Register<SupportCharacterSetPreset>("SupportCharacterSetPreset");
+}
+
+} // namespace
+
+Module SocialModule()
+{
+    return {.name = "social", .registerDefinitions = RegisterDefinitions};
+}
+
+} // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/module.h"
+
+namespace game {
+
+/// The campaign: the map, level select, loadout and dungeons.
+Module WorldMapModule();
+
+} // namespace game
