@@ -24,8 +24,8 @@ struct PowerUpChip {
     std::int64_t baseXp = 0;    ///< experience per chip for a tier 1 receiver
 };
 
-/// The numbers of hero and gear upgrades, from content/title/upgrades.json; the game's definitions hold the
-/// same values (a test compares them).
+/// The numbers of hero and gear upgrades, from content/title/upgrades.json; the rarities and fragments are read
+/// from the game's definitions (Definitions), which are their one source.
 struct UpgradeRules {
     std::int64_t cardBaseXp = 100;
     float cardXpMultPerLevel = 1.0f;
@@ -33,7 +33,7 @@ struct UpgradeRules {
     std::vector<int> gearLevelCaps; ///< level cap by rarity before awakening
     int gearAwakenLevels = 10;
     int maxAwaken = 5;
-    std::map<std::string, int> rarities; ///< hero or gear item id to rarity (0 = common)
+    std::map<std::string, int> rarities; ///< catalog hero or gear item id to rarity (0 = common)
     std::vector<PowerUpChip> chips;
     std::vector<int> boostPercentages;
     std::vector<std::int64_t> boostWeights;

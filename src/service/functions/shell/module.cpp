@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/shell/functions.h"
+#include "service/functions/shell/title_content.h"
 
 namespace tavorin::service::functions {
 
@@ -21,7 +22,7 @@ void Register(CallTable& table)
 
 Module ShellModule()
 {
-    return {"shell", Register};
+    return {"shell", Register, LoadShellTitle};
 }
 
 } // namespace tavorin::service::functions

@@ -1,0 +1,161 @@
+#include "service/functions/heroes/title_content.h"
+
+#include "service/content/definitions.h"
+#include "service/content/title_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fmt/format.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavorin::service::functions {
+
+namespace {
+
+std::vector<CostCurve> Curves(const TitleReader& reader, const json::object& object, const std::string& key,
+                              std::string_view field)
+{
+    std::string at = key + "." + std::string(field);
+    const auto& list = reader.Need(object, key, field);
+    if (!list.is_array() || list.get_array().empty())
+        reader.Fail(at, "must list one [min, max] pair per rarity");
+    std::vector<CostCurve> curves;
+    for (const auto& pair : list.get_array()) {
+        if (!pair.is_array() || pair.get_array().size() != 2)
+            reader.Fail(at, "must list [min, max] pairs");
+        curves.push_back({reader.Integer(pair.get_array()[0], at), reader.Integer(pair.get_array()[1], at)});
+    }
+    return curves;
+}
+
+std::vector<std::int64_t> Integers(const TitleReader& reader, const json::object& object, std::string_view field,
+                                   std::int64_t low)
+{
+    const auto& list = reader.Need(object, "", field);
+    if (!list.is_array() || list.get_array().empty())
+        reader.Fail(std::string(field), "must be a list of integers");
+    std::vector<std::int64_t> values;
+    for (const auto& value : list.get_array())
+        values.push_back(reader.Integer(value, std::string(field), low));
+    return values;
+}
+
+/// A catalog hero's or gear item's rarity and a hero's fragment are the game's definitions': the rarity record
+/// its card names ("Rarity_Epic": {"rarity": "Epic"}), and the hero's fragment material.
+void ReadRaritiesAndFragments(TitleContent& content, const Definitions& definitions)
+{
+    constexpr std::array<std::string_view, 5> rarities = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
+    auto& rules = content.upgrades;
+    for (const auto& item : content.catalog) {
+        for (const char* card : {"character.displayStats.cardRarityData", "equipable.displayStats.cardRarityData"}) {
+            const std::string rarityId = definitions.Text(item.itemId, card);
+            if (rarityId.empty())
+                continue;
+            const auto rarity = std::ranges::find(rarities, definitions.Text(rarityId, "rarity"));
+            if (rarity == rarities.end())
+                definitions.Fail(rarityId, "rarity", "must be Common, Uncommon, Rare, Epic or Legendary");
+            rules.rarities[item.itemId] = static_cast<int>(rarity - rarities.begin());
+        }
+        if (auto fragment = definitions.Text(item.itemId, "character.fragmentMaterial"); !fragment.empty())
+            rules.fragments[item.itemId] = std::move(fragment);
+    }
+}
+
+/// The card curve and the power-up chips are the game's definitions: the cards' level interpreter and the
+/// heroes' power-up list.
+void ReadCardCurveAndChips(TitleContent& content, const Definitions& definitions)
+{
+    auto& rules = content.upgrades;
+    constexpr std::string_view levels = "PlayerLevelInterpreterMasterList";
+    rules.cardBaseXp = definitions.Integer(levels, "levelInterpreter_Cards.baseXPReq", 1);
+    const double mult = definitions.Number(levels, "levelInterpreter_Cards.xpMultPerLevel");
+    if (mult <= 0)
+        definitions.Fail(levels, "levelInterpreter_Cards.xpMultPerLevel", "must be a positive number");
+    rules.cardXpMultPerLevel = static_cast<float>(mult);
+    constexpr std::string_view powerUp = "PowerUp_Heroes";
+    const auto& chips = definitions.List(powerUp, "consumablePowerUpDataList");
+    for (std::size_t i = 0; i < chips.size(); ++i) {
+        const std::string at = fmt::format("consumablePowerUpDataList.{}", i);
+        const auto* chip = chips[i].if_object();
+        const auto* currency = chip ? chip->if_contains("currencyObject") : nullptr;
+        if (!currency || !currency->is_string())
+            definitions.Fail(powerUp, at + ".currencyObject", "must name a chip");
+        const auto number = [&](std::string_view field, std::int64_t low) {
+            const auto* value = chip->if_contains(field);
+            if (!value || !value->is_int64() || value->get_int64() < low)
+                definitions.Fail(powerUp, at + "." + std::string(field),
+                                 fmt::format("must be an integer from {}", low));
+            return value->get_int64();
+        };
+        rules.chips.push_back(
+            {std::string(currency->get_string()), number("scrapCost", 0), number("ScrapForXPBaseValue", 1)});
+    }
+}
+
+void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, const Definitions& definitions)
+{
+    TitleReader reader(folder / "upgrades.json");
+    auto root = reader.Root();
+    reader.Only(root, "",
+                {"HeroTierCaps", "GearLevelCaps", "GearAwakenLevels", "MaxAwaken", "Boost", "RankUp", "HeroAwaken",
+                 "GearAwaken", "FragmentsPerHero", "FragmentsFromHero"});
+    auto& rules = content.upgrades;
+    ReadCardCurveAndChips(content, definitions);
+    for (auto cap : Integers(reader, root, "HeroTierCaps", 1))
+        rules.heroTierCaps.push_back(static_cast<int>(cap));
+    for (auto cap : Integers(reader, root, "GearLevelCaps", 1))
+        rules.gearLevelCaps.push_back(static_cast<int>(cap));
+    rules.gearAwakenLevels = static_cast<int>(reader.Integer(root, "", "GearAwakenLevels", 10));
+    rules.maxAwaken = static_cast<int>(reader.Integer(root, "", "MaxAwaken", 5));
+    auto boost = reader.Object(reader.Need(root, "", "Boost"), "Boost");
+    for (auto percent : Integers(reader, boost, "Percentages", 0))
+        rules.boostPercentages.push_back(static_cast<int>(percent));
+    rules.boostWeights = Integers(reader, boost, "Weights", 1);
+    if (rules.boostWeights.size() != rules.boostPercentages.size())
+        reader.Fail("Boost.Weights", "must give one weight per percentage");
+    rules.boostGemCost = reader.Integer(boost, "Boost", "GemCost", 100);
+    auto rankUp = reader.Object(reader.Need(root, "", "RankUp"), "RankUp");
+    rules.rankUpCurrency = reader.Text(rankUp, "RankUp", "Currency");
+    rules.rankUpMaterial = reader.Text(rankUp, "RankUp", "Material");
+    rules.rankUpCurrencyCurves = Curves(reader, rankUp, "RankUp", "CurrencyCurves");
+    rules.rankUpMaterialCurves = Curves(reader, rankUp, "RankUp", "MaterialCurves");
+    rules.rankUpFragmentCurves = Curves(reader, rankUp, "RankUp", "FragmentCurves");
+    auto awaken = reader.Object(reader.Need(root, "", "HeroAwaken"), "HeroAwaken");
+    rules.awakenCurrency = reader.Text(awaken, "HeroAwaken", "Currency");
+    rules.awakenModule = reader.Text(awaken, "HeroAwaken", "Module");
+    rules.awakenCurrencyCurves = Curves(reader, awaken, "HeroAwaken", "CurrencyCurves");
+    rules.awakenModuleCurves = Curves(reader, awaken, "HeroAwaken", "ModuleCurves");
+    rules.awakenFragmentCurves = Curves(reader, awaken, "HeroAwaken", "FragmentCurves");
+    auto gear = reader.Object(reader.Need(root, "", "GearAwaken"), "GearAwaken");
+    rules.gearAwakenCurrency = reader.Text(gear, "GearAwaken", "Currency");
+    rules.gearAwakenCurrencyCurves = Curves(reader, gear, "GearAwaken", "CurrencyCurves");
+    ReadRaritiesAndFragments(content, definitions);
+    rules.fragmentsPerHero = reader.Integer(root, "", "FragmentsPerHero", 50, 1);
+    rules.fragmentsFromHero = Integers(reader, root, "FragmentsFromHero", 0);
+    for (const auto& code : {rules.rankUpCurrency, rules.awakenCurrency, rules.gearAwakenCurrency})
+        if (content.FindCurrency(code) == nullptr)
+            reader.Fail(code, "is not a currency");
+    for (const auto& id : {rules.rankUpMaterial, rules.awakenModule})
+        if (content.Item(id) == nullptr)
+            reader.Fail(id, "is not in the catalog");
+    for (std::size_t i = 0; i < rules.chips.size(); ++i)
+        if (content.Item(rules.chips[i].itemId) == nullptr)
+            definitions.Fail("PowerUp_Heroes", fmt::format("consumablePowerUpDataList.{}.currencyObject", i),
+                             rules.chips[i].itemId + " is not in the catalog");
+    for (const auto& [hero, fragment] : rules.fragments)
+        if (content.Item(fragment) == nullptr)
+            definitions.Fail(hero, "character.fragmentMaterial", fragment + " is not in the catalog");
+}
+
+} // namespace
+
+void LoadHeroesTitle(TitleContent& content, const TitleSource& title)
+{
+    LoadUpgrades(content, title.folder, title.definitions);
+}
+
+} // namespace tavorin::service::functions
