@@ -1,5 +1,6 @@
 #include "scenes/battle_view/module.h"
 
+#include "game/battle_view/units/figure_check.h"
 #include "scenes/battle_view/fx_templates.h"
 #include "scenes/battle_view/hud_templates.h"
 #include "scenes/battle_view/mode_templates.h"
@@ -23,7 +24,7 @@ void RegisterScenes(engine::World&)
 
 Module BattleViewModule()
 {
-    return {{.name = "battle_view"}, RegisterScenes};
+    return {{.name = "battle_view", .checkContent = CheckFigures}, RegisterScenes};
 }
 
 } // namespace scenes

@@ -1,10 +1,17 @@
 #include "scenes/board/module.h"
 
+#include "engine/flow/action_factory.h"
+#include "game/board/board_actions.h"
 #include "scenes/board/board_templates.h"
 
 namespace scenes {
 
 namespace {
+
+void RegisterFlowActions()
+{
+    HalvernCore::Match::FlowdeckActions::RegisterBoardActions(engine::flow::Actions());
+}
 
 void RegisterScenes(engine::World&)
 {
@@ -15,7 +22,7 @@ void RegisterScenes(engine::World&)
 
 Module BoardModule()
 {
-    return {{.name = "board"}, RegisterScenes};
+    return {{.name = "board", .registerFlowActions = RegisterFlowActions}, RegisterScenes};
 }
 
 } // namespace scenes

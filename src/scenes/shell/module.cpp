@@ -1,5 +1,6 @@
 #include "scenes/shell/module.h"
 
+#include "game/shell/startup_actions.h"
 #include "scenes/shell/account_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
@@ -17,7 +18,9 @@ void RegisterScenes(engine::World& world)
 
 Module ShellModule()
 {
-    return {{.name = "shell"}, RegisterScenes};
+    return {
+        {.name = "shell", .registerFlowActions = Brelvik::Tavorin::Login::FlowdeckIntegration::RegisterStartUpActions},
+        RegisterScenes};
 }
 
 } // namespace scenes
