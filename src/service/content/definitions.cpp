@@ -86,6 +86,18 @@ std::string Definitions::Text(std::string_view id, std::string_view path) const
     return value && value->is_string() ? std::string(value->get_string()) : std::string();
 }
 
+std::string Definitions::IdWhere(std::string_view type, std::string_view field, std::int64_t value) const
+{
+    for (const auto& [id, record] : records) {
+        const auto* kind = record.json.if_contains("type");
+        const auto* number = record.json.if_contains(field);
+        if (kind && kind->is_string() && kind->get_string() == type && number && number->is_int64() &&
+            number->get_int64() == value)
+            return id;
+    }
+    return {};
+}
+
 void Definitions::Fail(std::string_view id, std::string_view path, std::string_view what) const
 {
     const auto found = records.find(id);

@@ -26,6 +26,10 @@ public:
     /// The text at a dotted path inside a record, or empty.
     std::string Text(std::string_view id, std::string_view path) const;
 
+    /// The id of the record of a type whose top-level `field` is the number `value` (the first by id when several
+    /// are), or empty.
+    std::string IdWhere(std::string_view type, std::string_view field, std::int64_t value) const;
+
     /// The value at a dotted path of a record that must be there; throws ContentFault "file: id.path: message".
     const boost::json::value& Need(std::string_view id, std::string_view path) const;
     /// A whole number from `low` that must be there.

@@ -158,7 +158,7 @@ void LoadEconomy(TitleContent& content, const std::filesystem::path& folder, con
     }
 }
 
-void LoadLevelsAndRewards(TitleContent& content, const std::filesystem::path& folder)
+void LoadLevelsAndRewards(TitleContent& content, const std::filesystem::path& folder, const Definitions& definitions)
 {
     TitleReader rewards(folder / "rewards.json");
     auto root = rewards.Root();
@@ -193,14 +193,19 @@ void LoadLevelsAndRewards(TitleContent& content, const std::filesystem::path& fo
     for (std::size_t i = 0; i < list.get_array().size(); ++i) {
         std::string at = fmt::format("Levels[{}]", i);
         auto entry = levels.Object(list.get_array()[i], at);
-        levels.Only(entry, at, {"LevelId", "RegionId", "EnergyCost", "RewardBundleId"});
+        levels.Only(entry, at, {"LevelId", "RegionId"});
         auto id = levels.Integer(levels.Need(entry, at, "LevelId"), at + ".LevelId", 1);
         if (content.levelEnergyCost.contains(id))
             levels.Fail(at + ".LevelId", "repeats");
-        content.levelEnergyCost[id] = levels.Integer(entry, at, "EnergyCost", 0);
-        auto bundle = levels.Text(entry, at, "RewardBundleId");
+        // What a level costs and pays is its LevelData definition's (found by its numeric Id).
+        const std::string level = definitions.IdWhere("LevelData", "Id", id);
+        if (level.empty())
+            levels.Fail(at + ".LevelId", fmt::format("no LevelData definition has the Id {}", id));
+        content.levelEnergyCost[id] =
+            definitions.At(level, "m_StaminaCost") ? definitions.Integer(level, "m_StaminaCost", 0) : 0;
+        auto bundle = definitions.Text(level, "m_RewardBundleId");
         if (content.Bundle(bundle) == nullptr)
-            levels.Fail(at + ".RewardBundleId", "no such bundle " + bundle);
+            definitions.Fail(level, "m_RewardBundleId", "no such bundle \"" + bundle + "\" in rewards.json");
         content.levelRewardBundle[id] = bundle;
         if (entry.contains("RegionId"))
             content.regionLevels[levels.Integer(entry, at, "RegionId", 0)].insert(id);
@@ -213,7 +218,7 @@ void LoadBackendTitle(TitleContent& content, const TitleSource& title)
 {
     LoadCatalog(content, title.folder);
     LoadEconomy(content, title.folder, title.definitions);
-    LoadLevelsAndRewards(content, title.folder);
+    LoadLevelsAndRewards(content, title.folder, title.definitions);
 }
 
 } // namespace tavorin::service::functions
