@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tavorin::service::functions {
 
@@ -212,12 +215,55 @@ void LoadLevelsAndRewards(TitleContent& content, const std::filesystem::path& fo
     }
 }
 
+/// What the server pays for one unit of a catalog item is its definition's sell price (`sellData`). The game shows
+/// the row of the item's tier, so every row must be that one price.
+void ReadSellPrices(TitleContent& content, const Definitions& definitions)
+{
+    for (auto& item : content.catalog) {
+        const auto* rows = definitions.At(item.itemId, "sellData.dataList");
+        if (rows == nullptr)
+            continue;
+        if (!item.sellPrices.empty())
+            throw ContentFault(
+                fmt::format("catalog.json {}.SellPrices: the definition gives this item's sell price", item.itemId));
+        if (!rows->is_array())
+            definitions.Fail(item.itemId, "sellData.dataList", "must be a list of rows");
+        std::optional<std::map<std::string, std::int64_t>> price;
+        for (std::size_t r = 0; r < rows->get_array().size(); ++r) {
+            const std::string at = fmt::format("sellData.dataList.{}", r);
+            const auto* row = rows->get_array()[r].if_array();
+            if (row == nullptr)
+                definitions.Fail(item.itemId, at, "must be a list of amounts");
+            std::map<std::string, std::int64_t> amounts;
+            for (std::size_t k = 0; k < row->size(); ++k) {
+                const auto* entry = (*row)[k].if_object();
+                const auto* name = entry ? entry->if_contains("currencyObject") : nullptr;
+                const std::string_view wanted = name && name->is_string() ? std::string_view(name->get_string()) : "";
+                const auto currency = std::ranges::find(content.currencies, wanted, &Currency::name);
+                if (currency == content.currencies.end())
+                    definitions.Fail(item.itemId, fmt::format("{}.{}.currencyObject", at, k), "is not a currency");
+                const auto* value = entry->if_contains("value");
+                if (!value || !value->is_int64() || value->get_int64() < 0 || value->get_int64() > 2147483647)
+                    definitions.Fail(item.itemId, fmt::format("{}.{}.value", at, k),
+                                     "must be an integer from 0 to 2147483647");
+                amounts[currency->code] += value->get_int64();
+            }
+            if (price && *price != amounts)
+                definitions.Fail(item.itemId, at, "differs from the first row: the server pays one price at any tier");
+            price = std::move(amounts);
+        }
+        if (price)
+            item.sellPrices = std::move(*price);
+    }
+}
+
 } // namespace
 
 void LoadBackendTitle(TitleContent& content, const TitleSource& title)
 {
     LoadCatalog(content, title.folder);
     LoadEconomy(content, title.folder, title.definitions);
+    ReadSellPrices(content, title.definitions);
     LoadLevelsAndRewards(content, title.folder, title.definitions);
 }
 
