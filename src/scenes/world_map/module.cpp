@@ -1,5 +1,6 @@
 #include "scenes/world_map/module.h"
 
+#include "game/world_map/dungeons/dungeon_schedule_check.h"
 #include "scenes/world_map/daily_missions_scene.h"
 #include "scenes/world_map/older_map_scenes.h"
 #include "scenes/world_map/world_map_scene.h"
@@ -19,7 +20,7 @@ void RegisterScenes(engine::World&)
 
 Module WorldMapModule()
 {
-    return {{.name = "world_map"}, RegisterScenes};
+    return {{.name = "world_map", .checkContent = CheckDungeonSchedule}, RegisterScenes};
 }
 
 } // namespace scenes
