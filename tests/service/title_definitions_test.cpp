@@ -69,6 +69,8 @@ TEST(TitleDefinitions, ADefinitionThatNoLongerGivesANumberIsNamed)
         {"definitions/gear.json", "\"dataList\": [\n        [",
          "\"dataList\": [[{\"currencyObject\": \"Gold\", \"value\": 5}],\n        [",
          "definitions/gear.json: Weapon_IronBlade.sellData.dataList.1: differs from the first row"},
+        {"title/catalog.json", R"("ItemId": "Hero_Aster",)", R"("ItemId": "Hero_Aster", "DisplayName": "Astra",)",
+         "catalog.json: Items[0].DisplayName: the definition Hero_Aster gives the item's name"},
         {"title/economy.json", R"("Curve": "EnergyCurve")", R"("Curve": "NoCurve")",
          "definitions: NoCurve.interpreter.baseEnergy: no such definition"},
         {"title/economy.json", R"("Curve": "EnergyCurve")", R"("Curve": "EnergyCurve", "Base": 8)",

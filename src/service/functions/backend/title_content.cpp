@@ -14,7 +14,23 @@ namespace tavorin::service::functions {
 
 namespace {
 
-void LoadCatalog(TitleContent& content, const std::filesystem::path& folder)
+/// An item's name is its definition's when it has a definition that names it (as the game shows it), else the
+/// catalog's own.
+std::string DisplayName(const TitleReader& reader, const json::object& entry, const std::string& at,
+                        const Definitions& definitions, const std::string& itemId)
+{
+    for (const char* field : {"character.displayStats.displayName", "equipable.displayStats.displayName",
+                              "_displayName", "data.displayData.displayName"}) {
+        if (const auto* name = definitions.At(itemId, field); name && name->is_string()) {
+            if (entry.contains("DisplayName"))
+                reader.Fail(at + ".DisplayName", "the definition " + itemId + " gives the item's name");
+            return std::string(name->get_string());
+        }
+    }
+    return reader.Text(entry, at, "DisplayName");
+}
+
+void LoadCatalog(TitleContent& content, const std::filesystem::path& folder, const Definitions& definitions)
 {
     TitleReader reader(folder / "catalog.json");
     auto root = reader.Root();
@@ -31,7 +47,7 @@ void LoadCatalog(TitleContent& content, const std::filesystem::path& folder)
         CatalogItem item;
         item.itemId = reader.Text(entry, at, "ItemId");
         item.itemClass = reader.Text(entry, at, "ItemClass");
-        item.displayName = reader.Text(entry, at, "DisplayName");
+        item.displayName = DisplayName(reader, entry, at, definitions, item.itemId);
         item.description = reader.Text(entry, at, "Description");
         if (const auto* tags = entry.if_contains("Tags"); tags && tags->is_array())
             for (const auto& tag : tags->get_array())
@@ -261,7 +277,7 @@ void ReadSellPrices(TitleContent& content, const Definitions& definitions)
 
 void LoadBackendTitle(TitleContent& content, const TitleSource& title)
 {
-    LoadCatalog(content, title.folder);
+    LoadCatalog(content, title.folder, title.definitions);
     LoadEconomy(content, title.folder, title.definitions);
     ReadSellPrices(content, title.definitions);
     LoadLevelsAndRewards(content, title.folder, title.definitions);

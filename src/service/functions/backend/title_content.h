@@ -4,8 +4,8 @@
 
 namespace tavorin::service::functions {
 
-/// Reads the backend subsystem's title data: catalog.json, economy.json (with the account level curve and the
-/// energy curve of the game's definitions), rewards.json and levels.json.
+/// Reads the backend subsystem's title data: catalog.json, economy.json, rewards.json and levels.json, with the
+/// item names, sell prices, account level curve, energy curve and level costs of the game's definitions.
 void LoadBackendTitle(TitleContent& content, const TitleSource& title);
 
 } // namespace tavorin::service::functions
