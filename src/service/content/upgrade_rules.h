@@ -24,8 +24,8 @@ struct PowerUpChip {
     std::int64_t baseXp = 0;    ///< experience per chip for a tier 1 receiver
 };
 
-/// The numbers of hero and gear upgrades, from content/title/upgrades.json; the rarities and fragments are read
-/// from the game's definitions (Definitions), which are their one source.
+/// The numbers of hero and gear upgrades: from content/title/upgrades.json, from the game's definitions where
+/// they hold the number (card curve, chips, rarities, fragments) and from the shared rules (tier and gear caps).
 struct UpgradeRules {
     std::int64_t cardBaseXp = 100;
     float cardXpMultPerLevel = 1.0f;

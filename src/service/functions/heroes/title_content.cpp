@@ -1,5 +1,6 @@
 #include "service/functions/heroes/title_content.h"
 
+#include "rules/progression.h"
 #include "service/content/definitions.h"
 #include "service/content/title_reader.h"
 
@@ -100,17 +101,14 @@ void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, co
 {
     TitleReader reader(folder / "upgrades.json");
     auto root = reader.Root();
-    reader.Only(root, "",
-                {"HeroTierCaps", "GearLevelCaps", "GearAwakenLevels", "MaxAwaken", "Boost", "RankUp", "HeroAwaken",
-                 "GearAwaken", "FragmentsPerHero", "FragmentsFromHero"});
+    reader.Only(root, "", {"Boost", "RankUp", "HeroAwaken", "GearAwaken", "FragmentsPerHero", "FragmentsFromHero"});
     auto& rules = content.upgrades;
     ReadCardCurveAndChips(content, definitions);
-    for (auto cap : Integers(reader, root, "HeroTierCaps", 1))
-        rules.heroTierCaps.push_back(static_cast<int>(cap));
-    for (auto cap : Integers(reader, root, "GearLevelCaps", 1))
-        rules.gearLevelCaps.push_back(static_cast<int>(cap));
-    rules.gearAwakenLevels = static_cast<int>(reader.Integer(root, "", "GearAwakenLevels", 10));
-    rules.maxAwaken = static_cast<int>(reader.Integer(root, "", "MaxAwaken", 5));
+    // The tier and gear caps are the shared rules' own, which the game's level tables use too.
+    rules.heroTierCaps.assign(tavorin::rules::heroTierCaps.begin() + 1, tavorin::rules::heroTierCaps.end());
+    rules.gearLevelCaps.assign(tavorin::rules::gearCaps.begin() + 1, tavorin::rules::gearCaps.end());
+    rules.gearAwakenLevels = tavorin::rules::gearAwakenLevels;
+    rules.maxAwaken = tavorin::rules::maxAwaken;
     auto boost = reader.Object(reader.Need(root, "", "Boost"), "Boost");
     for (auto percent : Integers(reader, boost, "Percentages", 0))
         rules.boostPercentages.push_back(static_cast<int>(percent));
