@@ -56,6 +56,10 @@ TEST(TitleDefinitions, ADefinitionThatNoLongerGivesANumberIsNamed)
          "definitions: AccountLevelCurve.interpreter.levelRequirementArray: no such definition"},
         {"definitions/curves.json", R"("scrapCost": 50)", R"("scrapCost": "fifty")",
          "definitions/curves.json: PowerUp_Heroes.consumablePowerUpDataList.0.scrapCost: must be an integer from 0"},
+        {"definitions/curves.json", "\"_minValue\": 500,\n          \"_maxValue\": 20000",
+         "\"_minValue\": 500,\n          \"_maxValue\": -1",
+         "definitions/curves.json: RankUpRequirementMasterList.goldCostPattern._itemListCurves.0._maxValue: must be an "
+         "integer from 0"},
         {"definitions/revive.json", R"("_reviveCost_CurrencyType": "Gems")", R"("_reviveCost_CurrencyType": "Rubies")",
          "definitions/revive.json: Revive_Gems._reviveData._reviveCost_CurrencyType: is not a currency"},
         {"definitions/heroes.json", R"("fragmentMaterial": "Fragment_Aster")", R"("fragmentMaterial": "Fragment_None")",

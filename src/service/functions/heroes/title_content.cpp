@@ -33,6 +33,29 @@ std::vector<CostCurve> Curves(const TitleReader& reader, const json::object& obj
     return curves;
 }
 
+/// The gold curves of the game's requirement lists ("goldCostPattern": {"_itemListCurves": [{"_minValue",
+/// "_maxValue"}, ...]}), one per rarity.
+std::vector<CostCurve> GoldCurves(const Definitions& definitions, std::string_view list)
+{
+    constexpr std::string_view field = "goldCostPattern._itemListCurves";
+    const auto& curves = definitions.List(list, field);
+    if (curves.empty())
+        definitions.Fail(list, field, "must list one curve per rarity");
+    std::vector<CostCurve> read;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const auto* curve = curves[i].if_object();
+        const auto number = [&](std::string_view key) {
+            const auto* value = curve ? curve->if_contains(key) : nullptr;
+            if (!value || !value->is_int64() || value->get_int64() < 0 || value->get_int64() > 2147483647)
+                definitions.Fail(list, fmt::format("{}.{}.{}", field, i, key),
+                                 "must be an integer from 0 to 2147483647");
+            return value->get_int64();
+        };
+        read.push_back({number("_minValue"), number("_maxValue")});
+    }
+    return read;
+}
+
 std::vector<std::int64_t> Integers(const TitleReader& reader, const json::object& object, std::string_view field,
                                    std::int64_t low)
 {
@@ -119,18 +142,20 @@ void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, co
     auto rankUp = reader.Object(reader.Need(root, "", "RankUp"), "RankUp");
     rules.rankUpCurrency = reader.Text(rankUp, "RankUp", "Currency");
     rules.rankUpMaterial = reader.Text(rankUp, "RankUp", "Material");
-    rules.rankUpCurrencyCurves = Curves(reader, rankUp, "RankUp", "CurrencyCurves");
+    rules.rankUpCurrencyCurves = GoldCurves(definitions, "RankUpRequirementMasterList");
     rules.rankUpMaterialCurves = Curves(reader, rankUp, "RankUp", "MaterialCurves");
     rules.rankUpFragmentCurves = Curves(reader, rankUp, "RankUp", "FragmentCurves");
     auto awaken = reader.Object(reader.Need(root, "", "HeroAwaken"), "HeroAwaken");
     rules.awakenCurrency = reader.Text(awaken, "HeroAwaken", "Currency");
-    rules.awakenModule = reader.Text(awaken, "HeroAwaken", "Module");
-    rules.awakenCurrencyCurves = Curves(reader, awaken, "HeroAwaken", "CurrencyCurves");
+    rules.awakenModule = definitions.Text("AwakenCharacterRequirementMasterList", "awakeningModule");
+    if (rules.awakenModule.empty())
+        definitions.Fail("AwakenCharacterRequirementMasterList", "awakeningModule", "must name the awakening module");
+    rules.awakenCurrencyCurves = GoldCurves(definitions, "AwakenCharacterRequirementMasterList");
     rules.awakenModuleCurves = Curves(reader, awaken, "HeroAwaken", "ModuleCurves");
     rules.awakenFragmentCurves = Curves(reader, awaken, "HeroAwaken", "FragmentCurves");
     auto gear = reader.Object(reader.Need(root, "", "GearAwaken"), "GearAwaken");
     rules.gearAwakenCurrency = reader.Text(gear, "GearAwaken", "Currency");
-    rules.gearAwakenCurrencyCurves = Curves(reader, gear, "GearAwaken", "CurrencyCurves");
+    rules.gearAwakenCurrencyCurves = GoldCurves(definitions, "AwakenWeaponRequirementMasterList");
     ReadRaritiesAndFragments(content, definitions);
     rules.fragmentsPerHero = reader.Integer(root, "", "FragmentsPerHero", 50, 1);
     rules.fragmentsFromHero = Integers(reader, root, "FragmentsFromHero", 0);
