@@ -60,6 +60,8 @@ TEST(TitleDefinitions, ADefinitionThatNoLongerGivesANumberIsNamed)
          "\"_minValue\": 500,\n          \"_maxValue\": -1",
          "definitions/curves.json: RankUpRequirementMasterList.goldCostPattern._itemListCurves.0._maxValue: must be an "
          "integer from 0"},
+        {"definitions/curves.json", R"("id": "RankUp_Default")", R"("id": "RankUp_Old")",
+         "definitions: RankUp_Default._curvePatterns: no such definition"},
         {"definitions/revive.json", R"("_reviveCost_CurrencyType": "Gems")", R"("_reviveCost_CurrencyType": "Rubies")",
          "definitions/revive.json: Revive_Gems._reviveData._reviveCost_CurrencyType: is not a currency"},
         {"definitions/heroes.json", R"("fragmentMaterial": "Fragment_Aster")", R"("fragmentMaterial": "Fragment_None")",

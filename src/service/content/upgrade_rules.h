@@ -25,7 +25,7 @@ struct PowerUpChip {
 };
 
 /// The numbers of hero and gear upgrades: from content/title/upgrades.json, from the game's definitions where
-/// they hold the number (card curve, chips, gold curves, awakening module, rarities, fragments) and from the shared
+/// they hold the number (card curve, chips, cost curves, awakening module, rarities, fragments) and from the shared
 /// rules (tier and gear caps).
 struct UpgradeRules {
     std::int64_t cardBaseXp = 100;

@@ -17,24 +17,20 @@ namespace tavorin::service::functions {
 
 namespace {
 
-std::vector<CostCurve> Curves(const TitleReader& reader, const json::object& object, const std::string& key,
-                              std::string_view field)
+/// One cost curve of a definition ({"_minValue", "_maxValue"}) at `at` inside record `id`.
+CostCurve ReadCurve(const Definitions& definitions, std::string_view id, const std::string& at,
+                    const json::value& curve)
 {
-    std::string at = key + "." + std::string(field);
-    const auto& list = reader.Need(object, key, field);
-    if (!list.is_array() || list.get_array().empty())
-        reader.Fail(at, "must list one [min, max] pair per rarity");
-    std::vector<CostCurve> curves;
-    for (const auto& pair : list.get_array()) {
-        if (!pair.is_array() || pair.get_array().size() != 2)
-            reader.Fail(at, "must list [min, max] pairs");
-        curves.push_back({reader.Integer(pair.get_array()[0], at), reader.Integer(pair.get_array()[1], at)});
-    }
-    return curves;
+    const auto number = [&](std::string_view key) {
+        const auto* value = curve.is_object() ? curve.get_object().if_contains(key) : nullptr;
+        if (!value || !value->is_int64() || value->get_int64() < 0 || value->get_int64() > 2147483647)
+            definitions.Fail(id, fmt::format("{}.{}", at, key), "must be an integer from 0 to 2147483647");
+        return value->get_int64();
+    };
+    return {number("_minValue"), number("_maxValue")};
 }
 
-/// The gold curves of the game's requirement lists ("goldCostPattern": {"_itemListCurves": [{"_minValue",
-/// "_maxValue"}, ...]}), one per rarity.
+/// The gold curves of the game's requirement lists ("goldCostPattern": {"_itemListCurves": [...]}), one per rarity.
 std::vector<CostCurve> GoldCurves(const Definitions& definitions, std::string_view list)
 {
     constexpr std::string_view field = "goldCostPattern._itemListCurves";
@@ -42,18 +38,31 @@ std::vector<CostCurve> GoldCurves(const Definitions& definitions, std::string_vi
     if (curves.empty())
         definitions.Fail(list, field, "must list one curve per rarity");
     std::vector<CostCurve> read;
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        const auto* curve = curves[i].if_object();
-        const auto number = [&](std::string_view key) {
-            const auto* value = curve ? curve->if_contains(key) : nullptr;
-            if (!value || !value->is_int64() || value->get_int64() < 0 || value->get_int64() > 2147483647)
-                definitions.Fail(list, fmt::format("{}.{}.{}", field, i, key),
-                                 "must be an integer from 0 to 2147483647");
-            return value->get_int64();
-        };
-        read.push_back({number("_minValue"), number("_maxValue")});
-    }
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        read.push_back(ReadCurve(definitions, list, fmt::format("{}.{}", field, i), curves[i]));
     return read;
+}
+
+/// The item curves of a requirement list's default requirement: "_curvePatterns" holds one pattern a rarity,
+/// each with the hero's fragment first and the shared material (or module) second.
+void ItemCurves(const Definitions& definitions, std::string_view list, std::vector<CostCurve>& fragments,
+                std::vector<CostCurve>& materials)
+{
+    const std::string requirement = definitions.Text(list, "defaultRequirement");
+    if (requirement.empty())
+        definitions.Fail(list, "defaultRequirement", "must name the requirement every hero has");
+    const auto& patterns = definitions.List(requirement, "_curvePatterns");
+    if (patterns.empty())
+        definitions.Fail(requirement, "_curvePatterns", "must list one pattern per rarity");
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        const std::string at = fmt::format("_curvePatterns.{}._itemListCurves", i);
+        const auto* curves =
+            patterns[i].is_object() ? patterns[i].get_object().if_contains("_itemListCurves") : nullptr;
+        if (!curves || !curves->is_array() || curves->get_array().size() != 2)
+            definitions.Fail(requirement, at, "must give the fragment's curve and the material's");
+        fragments.push_back(ReadCurve(definitions, requirement, at + ".0", curves->get_array()[0]));
+        materials.push_back(ReadCurve(definitions, requirement, at + ".1", curves->get_array()[1]));
+    }
 }
 
 std::vector<std::int64_t> Integers(const TitleReader& reader, const json::object& object, std::string_view field,
@@ -143,16 +152,15 @@ void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, co
     rules.rankUpCurrency = reader.Text(rankUp, "RankUp", "Currency");
     rules.rankUpMaterial = reader.Text(rankUp, "RankUp", "Material");
     rules.rankUpCurrencyCurves = GoldCurves(definitions, "RankUpRequirementMasterList");
-    rules.rankUpMaterialCurves = Curves(reader, rankUp, "RankUp", "MaterialCurves");
-    rules.rankUpFragmentCurves = Curves(reader, rankUp, "RankUp", "FragmentCurves");
+    ItemCurves(definitions, "RankUpRequirementMasterList", rules.rankUpFragmentCurves, rules.rankUpMaterialCurves);
     auto awaken = reader.Object(reader.Need(root, "", "HeroAwaken"), "HeroAwaken");
     rules.awakenCurrency = reader.Text(awaken, "HeroAwaken", "Currency");
     rules.awakenModule = definitions.Text("AwakenCharacterRequirementMasterList", "awakeningModule");
     if (rules.awakenModule.empty())
         definitions.Fail("AwakenCharacterRequirementMasterList", "awakeningModule", "must name the awakening module");
     rules.awakenCurrencyCurves = GoldCurves(definitions, "AwakenCharacterRequirementMasterList");
-    rules.awakenModuleCurves = Curves(reader, awaken, "HeroAwaken", "ModuleCurves");
-    rules.awakenFragmentCurves = Curves(reader, awaken, "HeroAwaken", "FragmentCurves");
+    ItemCurves(definitions, "AwakenCharacterRequirementMasterList", rules.awakenFragmentCurves,
+               rules.awakenModuleCurves);
     auto gear = reader.Object(reader.Need(root, "", "GearAwaken"), "GearAwaken");
     rules.gearAwakenCurrency = reader.Text(gear, "GearAwaken", "Currency");
     rules.gearAwakenCurrencyCurves = GoldCurves(definitions, "AwakenWeaponRequirementMasterList");
