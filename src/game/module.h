@@ -1,12 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine::assets {
 class DefinitionLoader;
-}
+class DefinitionSet;
+} // namespace engine::assets
 
 namespace game {
 
@@ -20,6 +22,12 @@ struct ContentProblems {
     }
 };
 
+/// What a content check reads: the content folder and the definitions the game's loader read from it.
+struct ContentSource {
+    std::filesystem::path root;
+    const engine::assets::DefinitionSet& definitions;
+};
+
 /// What one subsystem of the game gives the engine: each step is optional. A subsystem is a folder of game/,
 /// its counterpart in scenes/ (whose module adds the scenes and templates) and its functions in the service;
 /// adding one is new folders and a line in scenes/modules.cpp and in the service's modules.cpp.
@@ -31,8 +39,8 @@ struct Module {
     void (*registerAccountRecords)() = nullptr;
     /// The flow actions its state machines call.
     void (*registerFlowActions)() = nullptr;
-    /// Checks of its content beyond what the loaders already say.
-    void (*checkContent)(ContentProblems& problems) = nullptr;
+    /// Checks of its content beyond what the loaders already say (`tavorin --check-content`).
+    void (*checkContent)(const ContentSource& content, ContentProblems& problems) = nullptr;
 };
 
 } // namespace game

@@ -6,12 +6,16 @@
 namespace tavorin::service {
 
 class CallTable;
+struct TitleContent;
+struct TitleSource;
 
-/// What one subsystem gives the service: its calls and server functions. A new subsystem is a folder under
-/// functions/ with its own module.cpp, and one line in modules.cpp.
+/// What one subsystem gives the service: its calls and server functions, and the reading of its title data. A
+/// new subsystem is a folder under functions/ with its own module.cpp, and one line in modules.cpp.
 struct Module {
     std::string_view name;
     void (*registerCalls)(CallTable& table) = nullptr;
+    /// Reads its files of content/title/ into `content`, after the modules listed before it (throws ContentFault).
+    void (*loadTitleContent)(TitleContent& content, const TitleSource& title) = nullptr;
 };
 
 /// Every module of the service, in the order they register.

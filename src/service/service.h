@@ -16,7 +16,7 @@ class Service {
 public:
     struct Options {
         std::filesystem::path dataDir;
-        std::filesystem::path contentDir; ///< the folder holding title/.
+        std::filesystem::path contentDir; ///< the folder holding title/ and definitions/.
         /// Server clock in Unix seconds; the system clock when empty.
         std::function<std::int64_t()> clock;
         /// The key that the outside sign-in services sign their credentials with; empty refuses those logins.

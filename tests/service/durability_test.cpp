@@ -222,13 +222,21 @@ struct Levels {
 
     Levels()
     {
-        std::ifstream in(std::filesystem::path(TAVORIN_CONTENT_DIR) / "title" / "economy.json");
+        const std::filesystem::path content = TAVORIN_CONTENT_DIR;
+        const auto curves = Read(content / "definitions" / "curves.json");
+        for (const auto& record : curves.as_array())
+            if (record.at("id") == "AccountLevelCurve")
+                for (const auto& xp : record.at("interpreter").at("levelRequirementArray").as_array())
+                    thresholds.push_back(xp.to_number<std::int64_t>());
+        const auto economy = Read(content / "title" / "economy.json");
+        gemsPerLevel = economy.at("LevelUpReward").at("Currencies").at("GM").to_number<std::int64_t>();
+    }
+    static json::value Read(const std::filesystem::path& file)
+    {
+        std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
-        auto economy = json::parse(text.str());
-        for (const auto& xp : economy.at("AccountLevelXp").as_array())
-            thresholds.push_back(xp.to_number<std::int64_t>());
-        gemsPerLevel = economy.at("LevelUpReward").at("Currencies").at("GM").to_number<std::int64_t>();
+        return json::parse(text.str());
     }
     std::int64_t Level(std::int64_t experience) const
     {

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     std::string host = "127.0.0.1";
     int port = 8080;
     app.add_option("--data-dir", dataDir, "Folder of the database and settings")->required();
-    app.add_option("--content-dir", contentDir, "Folder holding title/ and the downloadable files");
+    app.add_option("--content-dir", contentDir, "Folder holding title/, definitions/ and the downloadable files");
     app.add_option("--host", host, "Address to listen on");
     app.add_option("--port", port, "Port to listen on")->check(CLI::Range(1, 65535));
     CLI11_PARSE(app, argc, argv);

@@ -1,5 +1,6 @@
 // tavorin: the game.
 #include "apps/backend_connection.h"
+#include "apps/tavorin/content_check.h"
 #include "engine/render/app_loop.h"
 #include "engine/scene/world.h"
 #include "scenes/launch.h"
@@ -19,9 +20,14 @@ int main(int argc, char** argv)
     app.add_option("--log-level", logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     app.add_option("--server", server, "Backend URL (default: the backend inside the game)");
+    bool checkContent = false;
+    app.add_flag("--check-content", checkContent,
+                 "Load all content ($TAVORIN_CONTENT, else the content beside the game) and report every problem");
     CLI11_PARSE(app, argc, argv);
 
     spdlog::set_level(spdlog::level::from_str(logLevel));
+    if (checkContent)
+        return apps::CheckContent(std::cout, std::cerr);
 
     engine::render::RunOptions run;
     const auto x = size.find('x');

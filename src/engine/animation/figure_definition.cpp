@@ -4,6 +4,8 @@
 #include <boost/json.hpp>
 #include <fstream>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -238,6 +240,25 @@ FigureAnimation ReadAnimation(const Reader& r, const value& v, const std::string
     return a;
 }
 
+/// A file's JSON, or nothing with `error` saying why.
+std::optional<value> ReadJson(const std::filesystem::path& file, std::string& error)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    boost::system::error_code failure;
+    value json = boost::json::parse(text.str(), failure);
+    if (failure) {
+        error = "not JSON: " + failure.message();
+        return std::nullopt;
+    }
+    return json;
+}
+
 } // namespace
 
 float FigurePartTimeline::Sample(FigureChannel c, float time) const
@@ -291,7 +312,7 @@ float FigureDefinition::MixDuration(std::string_view from, std::string_view to) 
     return defaultMix;
 }
 
-FigureDefinition FigureDefinition::FromJson(const value& json)
+FigureDefinition FigureDefinition::FromJson(const value& json, const SharedAnimations& shared)
 {
     FigureDefinition def;
     const object* o = json.if_object();
@@ -318,8 +339,20 @@ FigureDefinition FigureDefinition::FromJson(const value& json)
     }
     if (const auto* animations = o->if_contains("animations")) {
         const auto& list = r.Array(*animations, "animations");
-        for (std::size_t i = 0; i < list.size(); ++i)
-            def.animations.push_back(ReadAnimation(r, list[i], Reader::Index("animations", i), def));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string at = Reader::Index("animations", i);
+            const auto* reference = list[i].if_string();
+            if (!reference) {
+                def.animations.push_back(ReadAnimation(r, list[i], at, def));
+                continue;
+            }
+            std::string error;
+            const value* found = shared ? shared(*reference, error) : nullptr;
+            if (!found)
+                r.Fail(at,
+                       "no shared animation \"" + std::string(*reference) + "\"" + (error.empty() ? "" : ": " + error));
+            def.animations.push_back(ReadAnimation(r, *found, at + " \"" + std::string(*reference) + "\"", def));
+        }
     }
     if (const auto* mixes = o->if_contains("mixes")) {
         const auto& list = r.Array(*mixes, "mixes");
@@ -351,17 +384,41 @@ FigureDefinition FigureDefinition::FromJson(const value& json)
 FigureDefinition FigureDefinition::Load(const std::filesystem::path& file)
 {
     const std::string where = file.string() + ": ";
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::invalid_argument(where + "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    boost::system::error_code error;
-    const value json = boost::json::parse(text.str(), error);
-    if (error)
-        throw std::invalid_argument(where + "not JSON: " + error.message());
+    std::string error;
+    const auto json = ReadJson(file, error);
+    if (!json)
+        throw std::invalid_argument(where + error);
+    // Each library is read once per figure, however many of its animations the figure uses.
+    std::map<std::string, std::optional<value>, std::less<>> libraries;
+    const SharedAnimations shared = [&](std::string_view reference, std::string& why) -> const value* {
+        const auto slash = reference.find('/');
+        if (slash == std::string_view::npos || slash == 0 || slash + 1 == reference.size() ||
+            reference.substr(0, slash).find_first_of(".\\") != std::string_view::npos) {
+            why = "a shared animation is named \"library/animation\"";
+            return nullptr;
+        }
+        const std::string library(reference.substr(0, slash));
+        auto it = libraries.find(library);
+        const std::string libraryFile = "shared/" + library + ".json";
+        if (it == libraries.end())
+            it = libraries.emplace(library, ReadJson(file.parent_path() / libraryFile, why)).first;
+        if (!it->second) {
+            why = libraryFile + (why.empty() ? std::string(": cannot be read") : ": " + why);
+            return nullptr;
+        }
+        const auto* list = it->second->is_object() ? it->second->get_object().if_contains("animations") : nullptr;
+        if (!list || !list->is_array()) {
+            why = libraryFile + " has no \"animations\" list";
+            return nullptr;
+        }
+        for (const value& animation : list->get_array())
+            if (const auto* name = animation.is_object() ? animation.get_object().if_contains("name") : nullptr;
+                name && name->is_string() && name->get_string() == reference.substr(slash + 1))
+                return &animation;
+        return nullptr;
+    };
     try {
-        return FromJson(json);
+        return FromJson(*json, shared);
     } catch (const std::invalid_argument& e) {
         throw std::invalid_argument(where + e.what());
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <boost/json/fwd.hpp>
 #include <filesystem>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
@@ -76,6 +77,10 @@ struct FigureMix {
     float duration = 0;
 };
 
+/// Finds a shared animation's JSON by its reference ("library/animation"); null when there is none, with
+/// `error` saying why when it is more than a missing name.
+using SharedAnimations = std::function<const boost::json::value*(std::string_view reference, std::string& error)>;
+
 /// A cut-out figure as data: its parts (parents before children) and its animations, in the order
 /// they were written. Shared and never changed once loaded.
 struct FigureDefinition {
@@ -98,10 +103,13 @@ struct FigureDefinition {
     ///                     "parts":{"arm":{"rotation":[{"time","value","ease"}], "position":[{"time","value":[x,y]}],
     ///                                     "scale":[...], "alpha":[...], "sprite":[[time,"key"]]}},
     ///                     "events":[{"time","function","float"|"int"|"string"}]}]}
-    /// Unknown fields, unknown parts, bad eases, keys out of order or past the length are errors.
-    /// Throws std::invalid_argument naming the figure and the key.
-    static FigureDefinition FromJson(const boost::json::value& json);
+    /// An entry of "animations" may instead be a string naming a shared animation, "library/animation",
+    /// which `shared` finds; the figure plays it under the animation's own name, against its own parts.
+    /// Unknown fields, unknown parts, bad eases, keys out of order or past the length, and a shared
+    /// animation that cannot be found are errors. Throws std::invalid_argument naming the figure and the key.
+    static FigureDefinition FromJson(const boost::json::value& json, const SharedAnimations& shared = {});
     /// Reads a figure file; errors (unreadable, not JSON, or as FromJson) start with the file's name.
+    /// Its shared animations come from `shared/<library>.json` beside it: {"animations": [...]}.
     static FigureDefinition Load(const std::filesystem::path& file);
 };
 

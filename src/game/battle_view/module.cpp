@@ -3,6 +3,7 @@
 #include "engine/assets/definition_loader.h"
 #include "game/battle_view/fx/character_fx_data.h"
 #include "game/battle_view/stage/camera_event.h"
+#include "game/battle_view/units/figure_check.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
 
 Module BattleViewModule()
 {
-    return {.name = "battle_view", .registerDefinitions = RegisterDefinitions};
+    return {.name = "battle_view", .registerDefinitions = RegisterDefinitions, .checkContent = CheckFigures};
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "service/content/downloads.h"
 
-#include "service/content/title_content.h"
+#include "service/content/content_fault.h"
 
 #include <algorithm>
 #include <boost/json.hpp>

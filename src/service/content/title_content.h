@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/content/content_fault.h"
+#include "service/content/definitions.h"
 #include "service/content/downloads.h"
 #include "service/content/live_rewards.h"
 #include "service/content/upgrade_rules.h"
@@ -15,12 +17,6 @@
 #include <vector>
 
 namespace tavorin::service {
-
-/// Bad content: names the file and the key.
-class ContentFault : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct ItemGrant {
     std::string itemId;
@@ -135,8 +131,16 @@ struct DungeonPass {
     std::int64_t keyCost = 1;
 };
 
+/// What the title data is read from: content/title/, the settings file in force, and the game's definitions
+/// beside them, the one source of the numbers that the game shows and the service decides by.
+struct TitleSource {
+    std::filesystem::path folder;
+    std::filesystem::path settings;
+    const Definitions& definitions;
+};
+
 /// Everything the service reads from content/title/: catalog, currencies, levels, rewards, starter grant,
-/// settings and title data. Loaded once; a bad file throws ContentFault.
+/// settings and title data. Loaded once, each subsystem's module reading its own files; a bad file throws ContentFault.
 struct TitleContent {
     std::vector<CatalogItem> catalog;
     std::vector<Currency> currencies;

@@ -24,8 +24,9 @@ struct PowerUpChip {
     std::int64_t baseXp = 0;    ///< experience per chip for a tier 1 receiver
 };
 
-/// The numbers of hero and gear upgrades, from content/title/upgrades.json; the game's definitions hold the
-/// same values (a test compares them).
+/// The numbers of hero and gear upgrades: from content/title/upgrades.json, from the game's definitions where
+/// they hold the number (card curve, chips, cost curves, awakening module, rarities, fragments) and from the shared
+/// rules (tier and gear caps).
 struct UpgradeRules {
     std::int64_t cardBaseXp = 100;
     float cardXpMultPerLevel = 1.0f;
@@ -33,7 +34,7 @@ struct UpgradeRules {
     std::vector<int> gearLevelCaps; ///< level cap by rarity before awakening
     int gearAwakenLevels = 10;
     int maxAwaken = 5;
-    std::map<std::string, int> rarities; ///< hero or gear item id to rarity (0 = common)
+    std::map<std::string, int> rarities; ///< catalog hero or gear item id to rarity (0 = common)
     std::vector<PowerUpChip> chips;
     std::vector<int> boostPercentages;
     std::vector<std::int64_t> boostWeights;

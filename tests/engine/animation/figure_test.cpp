@@ -4,6 +4,8 @@
 #include "engine/scene/world.h"
 
 #include <boost/json.hpp>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -258,6 +260,61 @@ TEST(FigureDefinitionTest, MistakesNameTheirKey)
             EXPECT_NE(message.find(expected), std::string::npos) << message;
         }
     }
+}
+
+// Figures that move alike name one shared animation each; it is read against each figure's own parts,
+// and a reference that finds nothing names the figure's file, the entry and the reference.
+TEST(FigureDefinitionTest, SharedAnimationsResolveByNameAndMissingOnesAreNamed)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "tavorin_shared_figures";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "shared");
+    std::ofstream(folder / "shared" / "walker.json") << R"({"animations": [
+        {"name": "Idle", "length": 1, "loop": true, "parts": {"leg": {"rotation": [{"time": 0, "value": 5}]}}},
+        {"name": "Attack", "length": 0.5, "events": [{"time": 0.25, "function": "Event_OnAttackConnect"}]}]})";
+    auto write = [&](const char* name, const char* animations) {
+        std::ofstream(folder / name) << R"({"name": "w", "parts": [{"name": "body"}, {"name": "leg", "parent": "body"}],
+            "animations": )" << animations
+                                     << "}";
+        return folder / name;
+    };
+
+    const auto figure = FigureDefinition::Load(
+        write("mixed.json", R"(["walker/Attack", {"name": "Wave", "length": 1}, "walker/Idle"])"));
+    ASSERT_EQ(figure.animations.size(), 3u);
+    EXPECT_EQ(figure.animations[0].name, "Attack");
+    EXPECT_EQ(figure.animations[1].name, "Wave");
+    ASSERT_NE(figure.FindAnimation("Idle"), nullptr);
+    EXPECT_TRUE(figure.FindAnimation("Idle")->loop);
+    ASSERT_EQ(figure.FindAnimation("Idle")->timelines.size(), 1u);
+    EXPECT_EQ(figure.FindAnimation("Idle")->timelines[0].part, 1u) << "the leg of this figure";
+    ASSERT_EQ(figure.FindAnimation("Attack")->events.size(), 1u);
+
+    const std::vector<std::pair<const char*, std::string>> broken = {
+        {R"(["walker/Run"])", R"(animations[0]: no shared animation "walker/Run")"},
+        {R"(["walker/Idle", "flyer/Idle"])",
+         R"(animations[1]: no shared animation "flyer/Idle": shared/flyer.json: cannot be read)"},
+        {R"(["Idle"])",
+         R"(animations[0]: no shared animation "Idle": a shared animation is named "library/animation")"},
+        {R"(["../walker/Idle"])", R"(animations[0]: no shared animation "../walker/Idle")"},
+        {R"(["walker/Idle", "walker/Idle"])", R"(animation "Idle" is defined twice)"},
+    };
+    for (const auto& [animations, expected] : broken) {
+        const auto file = write("broken.json", animations);
+        try {
+            FigureDefinition::Load(file);
+            ADD_FAILURE() << "accepted " << animations;
+        } catch (const std::invalid_argument& e) {
+            const std::string message = e.what();
+            EXPECT_TRUE(message.starts_with(file.string() + ": ")) << message;
+            EXPECT_NE(message.find(expected), std::string::npos) << message;
+        }
+    }
+    EXPECT_THROW(FigureDefinition::FromJson(boost::json::parse(R"({"name": "w", "parts": [{"name": "body"}],
+        "animations": ["walker/Idle"]})")),
+                 std::invalid_argument)
+        << "without a library nothing is shared";
+    std::filesystem::remove_all(folder);
 }
 
 // With the engine's own bindings the renderer is made by the picture, so a part's pivot and draw

@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/backend/functions.h"
+#include "service/functions/backend/title_content.h"
 
 namespace tavorin::service::functions {
 
@@ -26,7 +27,7 @@ void Register(CallTable& table)
 
 Module BackendModule()
 {
-    return {"backend", Register};
+    return {"backend", Register, LoadBackendTitle};
 }
 
 } // namespace tavorin::service::functions

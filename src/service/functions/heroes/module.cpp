@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/heroes/functions.h"
+#include "service/functions/heroes/title_content.h"
 
 namespace tavorin::service::functions {
 
@@ -25,7 +26,7 @@ void Register(CallTable& table)
 
 Module HeroesModule()
 {
-    return {"heroes", Register};
+    return {"heroes", Register, LoadHeroesTitle};
 }
 
 } // namespace tavorin::service::functions

@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/live/functions.h"
+#include "service/functions/live/title_content.h"
 
 namespace tavorin::service::functions {
 
@@ -19,7 +20,7 @@ void Register(CallTable& table)
 
 Module LiveModule()
 {
-    return {"live", Register};
+    return {"live", Register, LoadLiveTitle};
 }
 
 } // namespace tavorin::service::functions

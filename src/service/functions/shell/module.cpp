@@ -3,6 +3,7 @@
 #include "protocol/functions/shell.h"
 #include "service/api/call_table.h"
 #include "service/functions/shell/functions.h"
+#include "service/functions/shell/title_content.h"
 
 namespace tavorin::service::functions {
 
@@ -22,7 +23,7 @@ void Register(CallTable& table)
 
 Module ShellModule()
 {
-    return {"shell", Register};
+    return {"shell", Register, LoadShellTitle};
 }
 
 } // namespace tavorin::service::functions

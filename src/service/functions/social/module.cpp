@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/social/functions.h"
+#include "service/functions/social/title_content.h"
 
 namespace tavorin::service::functions {
 
@@ -23,7 +24,7 @@ void Register(CallTable& table)
 
 Module SocialModule()
 {
-    return {"social", Register};
+    return {"social", Register, LoadSocialTitle};
 }
 
 } // namespace tavorin::service::functions

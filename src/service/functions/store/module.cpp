@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/store/functions.h"
+#include "service/functions/store/title_content.h"
 
 namespace tavorin::service::functions {
 
@@ -23,7 +24,7 @@ void Register(CallTable& table)
 
 Module StoreModule()
 {
-    return {"store", Register};
+    return {"store", Register, LoadStoreTitle};
 }
 
 } // namespace tavorin::service::functions

@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/world_map/functions.h"
+#include "service/functions/world_map/title_content.h"
 
 namespace tavorin::service::functions {
 
@@ -20,7 +21,7 @@ void Register(CallTable& table)
 
 Module WorldMapModule()
 {
-    return {"world_map", Register};
+    return {"world_map", Register, LoadWorldMapTitle};
 }
 
 } // namespace tavorin::service::functions

@@ -60,8 +60,9 @@ struct UseLists {
 
 } // namespace
 
-// The server decides upgrades from content/title/upgrades.json while the game shows costs and levels from its
-// definitions; the two must hold the same numbers.
+// The server decides upgrades from content/title/upgrades.json and from what it reads of the definitions (card
+// curve, chips, rarities, fragments), while the game shows costs and levels from its definitions; both must come
+// to the same numbers.
 TEST(UpgradeRulesContent, TheServiceAndTheDefinitionsHoldTheSameNumbers)
 {
     engine::assets::DefinitionSet set;

@@ -1,0 +1,81 @@
+#include "service/functions/shell/title_content.h"
+
+#include "service/content/title_reader.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <string>
+
+namespace tavorin::service::functions {
+
+namespace {
+
+void LoadStarterAndSettings(TitleContent& content, const std::filesystem::path& folder,
+                            const std::filesystem::path& settingsFile)
+{
+    TitleReader starter(folder / "starter.json");
+    auto root = starter.Root();
+    starter.Only(root, "", {"Items"});
+    content.starterItems = starter.Grants(starter.Need(root, "", "Items"), "Items");
+
+    TitleReader settings(settingsFile);
+    root = settings.Root();
+    settings.Only(root, "", {"AcceptedVersions", "Maintenance", "SessionSeconds", "ReadableByOthers"});
+    for (const auto& version : settings.Need(root, "", "AcceptedVersions").as_array())
+        if (version.is_string())
+            content.settings.acceptedVersions.emplace_back(version.get_string());
+    if (const auto* maintenance = root.if_contains("Maintenance"))
+        content.settings.maintenance = maintenance->is_bool() && maintenance->get_bool();
+    content.settings.sessionSeconds = settings.Integer(root, "", "SessionSeconds", 86400, 60);
+    if (const auto* readable = root.if_contains("ReadableByOthers"); readable && readable->is_array())
+        for (const auto& key : readable->get_array())
+            if (key.is_string())
+                content.settings.readableByOthers.emplace_back(key.get_string());
+
+    TitleReader title(folder / "title_data.json");
+    for (const auto& entry : title.Root())
+        content.titleData.emplace_back(std::string(entry.key()), entry.value().is_string()
+                                                                     ? std::string(entry.value().get_string())
+                                                                     : json::serialize(entry.value()));
+}
+
+void CheckReferences(const TitleContent& content)
+{
+    auto check = [&](const std::string& where, const std::string& itemId) {
+        if (content.Item(itemId) == nullptr)
+            throw ContentFault(fmt::format("{}: item {} is not in the catalog", where, itemId));
+    };
+    for (const auto& grant : content.starterItems)
+        check("starter.json", grant.itemId);
+    for (const auto& bundle : content.bundles) {
+        for (const auto& grant : bundle.items)
+            check("rewards.json " + bundle.bundleId, grant.itemId);
+        for (const auto& table : bundle.randomItems)
+            for (const auto& grant : table)
+                check("rewards.json " + bundle.bundleId, grant.itemId);
+        for (const auto& [code, amount] : bundle.currencies)
+            if (content.FindCurrency(code) == nullptr)
+                throw ContentFault(fmt::format("rewards.json {}: unknown currency {}", bundle.bundleId, code));
+    }
+    for (const auto& item : content.catalog) {
+        for (const auto& [code, amount] : item.prices)
+            if (content.FindCurrency(code) == nullptr)
+                throw ContentFault(fmt::format("catalog.json {}: unknown currency {}", item.itemId, code));
+        for (const auto& id : item.bundleItems)
+            check("catalog.json " + item.itemId + ".Bundle", id);
+        for (const auto& [code, amount] : item.bundleCurrencies)
+            if (content.FindCurrency(code) == nullptr)
+                throw ContentFault(fmt::format("catalog.json {}.Bundle: unknown currency {}", item.itemId, code));
+    }
+}
+
+} // namespace
+
+void LoadShellTitle(TitleContent& content, const TitleSource& title)
+{
+    LoadStarterAndSettings(content, title.folder, title.settings);
+    CheckReferences(content);
+    content.downloads = Downloads::Load(title.folder);
+}
+
+} // namespace tavorin::service::functions

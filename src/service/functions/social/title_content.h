@@ -1,0 +1,10 @@
+#pragma once
+
+#include "service/content/title_content.h"
+
+namespace tavorin::service::functions {
+
+/// Reads the social subsystem's title data: social.json.
+void LoadSocialTitle(TitleContent& content, const TitleSource& title);
+
+} // namespace tavorin::service::functions

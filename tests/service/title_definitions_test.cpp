@@ -1,0 +1,94 @@
+#include "service/content/title_content.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A copy of the content's title data and definitions in which one file says one thing differently.
+class ChangedContent {
+public:
+    ChangedContent(const std::string& file, const std::string& from, const std::string& to)
+        : root(fs::temp_directory_path() / "tavorin_title_definitions")
+    {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* folder : {"title", "definitions"})
+            fs::copy(fs::path(TAVORIN_CONTENT_DIR) / folder, root / folder, fs::copy_options::recursive);
+        // Its downloads name art that the copy leaves out.
+        fs::remove(root / "title" / "downloads.json");
+        std::stringstream text;
+        text << std::ifstream(root / file).rdbuf();
+        std::string changed = text.str();
+        const auto at = changed.find(from);
+        EXPECT_NE(at, std::string::npos) << file << " has no " << from;
+        if (at != std::string::npos)
+            changed.replace(at, from.size(), to);
+        std::ofstream(root / file, std::ios::trunc) << changed;
+    }
+    ~ChangedContent() { fs::remove_all(root); }
+    ChangedContent(const ChangedContent&) = delete;
+    ChangedContent& operator=(const ChangedContent&) = delete;
+
+    const fs::path root;
+};
+
+} // namespace
+
+// The title data takes the numbers the game's definitions hold from them, so a definition that no longer
+// gives one stops the service with the definition's file, id and key, as a bad title file does.
+TEST(TitleDefinitions, ADefinitionThatNoLongerGivesANumberIsNamed)
+{
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"definitions/curves.json", R"("id": "AccountLevelCurve")", R"("id": "OldLevelCurve")",
+         "definitions: AccountLevelCurve.interpreter.levelRequirementArray: no such definition"},
+        {"definitions/curves.json", R"("scrapCost": 50)", R"("scrapCost": "fifty")",
+         "definitions/curves.json: PowerUp_Heroes.consumablePowerUpDataList.0.scrapCost: must be an integer from 0"},
+        {"definitions/curves.json", "\"_minValue\": 500,\n          \"_maxValue\": 20000",
+         "\"_minValue\": 500,\n          \"_maxValue\": -1",
+         "definitions/curves.json: RankUpRequirementMasterList.goldCostPattern._itemListCurves.0._maxValue: must be an "
+         "integer from 0"},
+        {"definitions/curves.json", R"("id": "RankUp_Default")", R"("id": "RankUp_Old")",
+         "definitions: RankUp_Default._curvePatterns: no such definition"},
+        {"definitions/revive.json", R"("_reviveCost_CurrencyType": "Gems")", R"("_reviveCost_CurrencyType": "Rubies")",
+         "definitions/revive.json: Revive_Gems._reviveData._reviveCost_CurrencyType: is not a currency"},
+        {"definitions/heroes.json", R"("fragmentMaterial": "Fragment_Aster")", R"("fragmentMaterial": "Fragment_None")",
+         "definitions/heroes.json: Hero_Aster.character.fragmentMaterial: Fragment_None is not in the catalog"},
+        {"definitions/rarities.json", R"("rarity": "Epic")", R"("rarity": "Mythic")",
+         "definitions/rarities.json: Rarity_Epic.rarity: must be Common, Uncommon, Rare, Epic or Legendary"},
+        {"definitions/levels.json", R"("Id": 101,)", R"("Id": 1101,)",
+         "levels.json: Levels[0].LevelId: no LevelData definition has the Id 101"},
+        {"definitions/gear.json", R"("currencyObject": "Gold")", R"("currencyObject": "Copper")",
+         "definitions/gear.json: Weapon_IronBlade.sellData.dataList.0.0.currencyObject: is not a currency"},
+        {"definitions/gear.json", "\"dataList\": [\n        [",
+         "\"dataList\": [[{\"currencyObject\": \"Gold\", \"value\": 5}],\n        [",
+         "definitions/gear.json: Weapon_IronBlade.sellData.dataList.1: differs from the first row"},
+        {"title/catalog.json", R"("ItemId": "Hero_Aster",)", R"("ItemId": "Hero_Aster", "DisplayName": "Astra",)",
+         "catalog.json: Items[0].DisplayName: the definition Hero_Aster gives the item's name"},
+        {"title/economy.json", R"("Curve": "EnergyCurve")", R"("Curve": "NoCurve")",
+         "definitions: NoCurve.interpreter.baseEnergy: no such definition"},
+        {"title/economy.json", R"("Curve": "EnergyCurve")", R"("Curve": "EnergyCurve", "Base": 8)",
+         "economy.json: Currencies[3].Recharge.Curve: takes the place of Base and PerLevel"},
+    };
+    for (const auto& [file, from, to, expected] : cases) {
+        const ChangedContent content(file, from, to);
+        try {
+            tavorin::service::TitleContent::Load(content.root / "title");
+            ADD_FAILURE() << "accepted " << file << " with " << to;
+        } catch (const tavorin::service::ContentFault& fault) {
+            EXPECT_NE(std::string(fault.what()).find(expected), std::string::npos) << fault.what();
+        }
+    }
+}
