@@ -9,6 +9,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 #include <chrono>
+#include <fmt/format.h>
 #include <mutex>
 #include <spdlog/spdlog.h>
 

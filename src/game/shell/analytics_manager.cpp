@@ -7,6 +7,7 @@
 #include "game/shell/trigger_event.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 namespace HVAnalytics {

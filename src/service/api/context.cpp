@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 #include <ctime>
+#include <fmt/format.h>
 
 namespace tavorin::service {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <boost/json.hpp>
 #include <cstdio>
+#include <fmt/format.h>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>

@@ -5,6 +5,7 @@
 #include "game/battle_view/hud/effect_display_group.h"
 #include "game/battle_view/units/character_instance_world.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 namespace battle_test {

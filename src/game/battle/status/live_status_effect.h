@@ -5,6 +5,7 @@
 #include "game/battle/manager/turn_manager.h"
 #include "game/battle/status_effect.h"
 #include "game/battle/status_enums.h"
+#include "game/battle/units/character_instance.h"
 #include "game/battle_view/hud/displayed_status_effect.h"
 
 #include <cstdint>
@@ -13,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class CharacterInstance;
 class TileStatusEffectData;
 struct StatusEffectInstance;
 

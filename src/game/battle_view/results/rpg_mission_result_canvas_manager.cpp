@@ -19,6 +19,7 @@
 #include "game/store/energy_controller.h"
 #include "game/store/shop_focus.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 namespace {

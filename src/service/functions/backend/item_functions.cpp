@@ -2,6 +2,7 @@
 #include "service/functions/backend/functions.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::service::functions {
 

@@ -4,6 +4,7 @@
 #include "service/functions/heroes/upgrade_support.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::service::functions {
 

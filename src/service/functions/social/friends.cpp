@@ -2,6 +2,7 @@
 #include "service/social/friend_tags.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::service::functions {
 

@@ -2,6 +2,7 @@
 #include "service/functions/world_map/functions.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::service::functions {
 
