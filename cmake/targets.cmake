@@ -18,7 +18,11 @@ function(tavorin_library name dir)
     endif()
 endfunction()
 
+# TAVORIN_NO_PCH builds every target without it, so a source that leans on it fails to compile.
 function(tavorin_pch target)
+    if(TAVORIN_NO_PCH)
+        return()
+    endif()
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <span> <string>
         <string_view> <unordered_map> <utility> <variant> <vector>

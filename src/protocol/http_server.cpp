@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <boost/json.hpp>
+#include <fmt/format.h>
 #include <fstream>
 #include <httplib.h>
 #include <sstream>

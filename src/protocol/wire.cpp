@@ -1,6 +1,7 @@
 #include "protocol/wire.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::protocol {
 

@@ -8,6 +8,7 @@
 
 #include <boost/json.hpp>
 #include <chrono>
+#include <fmt/format.h>
 #include <mutex>
 #include <spdlog/spdlog.h>
 

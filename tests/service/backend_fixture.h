@@ -6,6 +6,7 @@
 #include <atomic>
 #include <boost/json.hpp>
 #include <filesystem>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>

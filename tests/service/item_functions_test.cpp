@@ -1,5 +1,6 @@
 #include "backend_fixture.h"
 
+#include <fmt/format.h>
 #include <set>
 
 namespace {

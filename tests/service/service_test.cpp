@@ -9,6 +9,7 @@
 #include <atomic>
 #include <boost/json.hpp>
 #include <chrono>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>

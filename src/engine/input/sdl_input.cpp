@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 namespace engine {
 namespace {

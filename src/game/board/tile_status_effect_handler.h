@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/board/tile_status_effect_prefab.h"
 #include "game/board/tile_status_gate.h"
 
 #include <memory>
@@ -10,7 +11,6 @@ class MatchGridTile;
 }
 
 class TileStatusEffectData;
-class TileStatusEffectPrefab;
 
 /// Holds a tile's one board effect object and tells the board whether the tile may be touched and
 /// matched. Every tile carries one.

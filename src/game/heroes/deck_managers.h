@@ -3,12 +3,12 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
 #include "game/core/ui/ui_listener_handler.h"
+#include "game/heroes/deck_builder_layout.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class DeckBuilderLayout_CharacterDraggableMode;
 class DeckBuilderLayout_Gadget;
 class DeckBuilderLayout_GadgetEditMode;
 class LoadoutDisplayEditableDraggable;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/toggle.h"
 #include "game/backend/backend_client.h"
 #include "game/shell/account_type.h"
 
@@ -12,7 +13,6 @@
 
 namespace engine::ui {
 class Text;
-class Toggle;
 } // namespace engine::ui
 
 namespace Brelvik {

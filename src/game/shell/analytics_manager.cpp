@@ -8,6 +8,7 @@
 #include "protocol/calls/events.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 namespace HVAnalytics {

@@ -4,6 +4,7 @@
 #include "engine/scene/statics.h"
 #include "game/core/ui/currency_display_group.h"
 
+#include <algorithm>
 #include <array>
 #include <spdlog/spdlog.h>
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

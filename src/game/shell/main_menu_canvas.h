@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/multicast.h"
+#include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
 #include "game/core/ui/navigation_menu_state.h"
@@ -12,7 +13,6 @@
 #include <vector>
 
 namespace engine {
-class Node;
 namespace ui {
 class CanvasGroup;
 }

@@ -11,6 +11,7 @@
 #include "game/store/shop_utility.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 namespace HalvernCore::HVPlayFab {

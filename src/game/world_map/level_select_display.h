@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/trackable.h"
+#include "game/world_map/level_select_node.h"
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -18,7 +19,6 @@ class LevelSelectCharacterList;
 class LevelSelectChapterData;
 class LevelSelectEnemyAffinity;
 class LevelSelectEnemyPower;
-class LevelSelectNode;
 class LoadoutDisplay;
 class UIAnimation;
 

@@ -3,13 +3,13 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
 #include "game/world_map/level_select_manager.h"
+#include "game/world_map/map_smooth_path.h"
 
 #include <glm/vec3.hpp>
 #include <utility>
 #include <vector>
 
 class LevelSelectCameraPerspective;
-class MapSmoothPath;
 class MapTrackedDolly;
 
 /// The 3D map: one dolly track through every region that has a world object; the camera rides it

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/multicast.h"
+#include "engine/scene/node.h"
 #include "game/world_map/level_select_node.h"
 
 #include <string>

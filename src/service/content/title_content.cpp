@@ -4,6 +4,12 @@
 #include "service/module.h"
 
 #include <algorithm>
+#include <boost/json.hpp>
+#include <cstdio>
+#include <fmt/format.h>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
 #include <system_error>
 
 namespace tavorin::service {

@@ -4,6 +4,7 @@
 #include "service/economy/store_rules.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 #include <limits>
 #include <sodium.h>
 

@@ -4,6 +4,7 @@
 #include "service/economy/purchase_periods.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::service {
 

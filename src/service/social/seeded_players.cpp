@@ -3,6 +3,7 @@
 #include "service/social/friend_tags.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::service {
 

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <array>
+#include <fmt/format.h>
 #include <sodium.h>
 
 namespace tavorin::service::storage {

@@ -3,6 +3,7 @@
 #include "service/storage/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 namespace tavorin::service::storage {
 

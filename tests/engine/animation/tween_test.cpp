@@ -3,6 +3,7 @@
 #include "engine/animation/tween_system.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

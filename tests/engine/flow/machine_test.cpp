@@ -5,6 +5,7 @@
 #include "engine/flow/template_library.h"
 #include "engine/scene/world.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "engine/time/device_clock.h"
 #include "engine/time/time_span.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 

@@ -3,6 +3,8 @@
 #include "game/battle/sides/party.h"
 #include "game/battle_view/hud/unit_hud.h"
 
+#include <fmt/format.h>
+
 namespace battle_test {
 namespace {
 

@@ -7,6 +7,7 @@
 #include "game/battle_view/units/entity_group_views.h"
 #include "game/battle_view/units/entity_side_views.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 namespace battle_test {

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fmt/format.h>
 #include <map>
 #include <random>
 #include <thread>

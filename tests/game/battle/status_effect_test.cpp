@@ -6,6 +6,8 @@
 #include "game/battle/status_effect_object.h"
 #include "game/board/tile_status_effect_data.h"
 
+#include <fmt/format.h>
+
 namespace battle_test {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/devtools/soak_world.h"
 
+#include <fmt/format.h>
 #include <set>
 
 namespace {

@@ -13,6 +13,8 @@
 #include "scenes/heroes/deck_templates.h"
 #include "scenes/popups/popup_templates.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 /// The item page over the real service, with the starter items and whatever a test grants.

@@ -9,6 +9,8 @@
 #include "service/storage/events.h"
 #include "store_fixture.h"
 
+#include <fmt/format.h>
+
 using HalvernCore::HVPlayFab::GachaManager;
 using HalvernCore::HVPlayFab::PlayFabStore;
 using HalvernCore::Models::Request::PurchaseLimitType;

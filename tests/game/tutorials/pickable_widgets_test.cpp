@@ -14,6 +14,7 @@
 #include "game/tutorials/rect_fetcher_register.h"
 #include "scenes/kit/kit.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

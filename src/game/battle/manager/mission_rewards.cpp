@@ -9,6 +9,7 @@
 #include "game/shell/backend_sensors.h"
 #include "game/shell/scene_transition.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 namespace {

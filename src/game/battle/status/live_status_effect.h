@@ -6,6 +6,8 @@
 #include "game/battle/status/displayed_status_effect.h"
 #include "game/battle/status_effect.h"
 #include "game/battle/status_enums.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle/status/displayed_status_effect.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +15,6 @@
 #include <optional>
 #include <vector>
 
-class CharacterInstance;
 class TileStatusEffectData;
 struct StatusEffectInstance;
 

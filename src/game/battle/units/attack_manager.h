@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/battle/manager/manager_subcomponent.h"
+#include "game/battle/units/character_instance.h"
 #include "game/battle/units/damage_instance.h"
 
 #include <optional>
 
-class CharacterInstance;
 class EntityGroup_RPG;
 class PartyManager;
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/trackable.h"
 #include "game/battle/manager/manager_subcomponent.h"
+#include "game/battle/units/character_instance.h"
 
-class CharacterInstance;
 struct ActiveSkill;
 struct PassiveSkill;
 struct StatusEffectInstance_Executable;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/battle/manager/manager_subcomponent.h"
+#include "game/battle/units/character_instance.h"
 
 #include <vector>
 
-class CharacterInstance;
 class PartyManager;
 
 /// The current targets of attacks and skills, and the enemy the player locked by tapping it.

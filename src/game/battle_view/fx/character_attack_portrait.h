@@ -3,6 +3,7 @@
 #include "engine/animation/ease.h"
 #include "engine/assets/data_asset.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 
 #include <functional>

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/render/camera.h"
 #include "engine/render/curves.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 #include <vector>
 
 namespace engine::render {
-class Camera;
 class LineRenderer;
 class ParticleSystem;
 } // namespace engine::render

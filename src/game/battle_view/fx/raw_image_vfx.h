@@ -1,15 +1,11 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/ui/raw_image.h"
 
 #include <string>
-
-namespace engine::render {
-class Camera;
-}
-namespace engine::ui {
-class RawImage;
-}
 
 /// A picture of an effect that plays far from the scene, filmed by its own camera into a raw
 /// image on a screen: the effect template holds that camera. The effect and its picture show

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/battle/units/character_instance.h"
 
 class CharacterAffinityIndicator;
 class CharacterCountdownBar;
-class CharacterInstance;
 class CharacterSlider;
 class ComboData;
 class EffectDisplayGroup;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/trackable.h"
 
 #include <optional>

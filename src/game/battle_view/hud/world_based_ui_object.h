@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/trackable.h"
 
 #include <glm/vec2.hpp>
 
-namespace engine {
-class Node;
-}
 namespace engine::render {
 class Camera;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/trackable.h"
+#include "game/battle/units/character_instance.h"
 
 #include <glm/vec3.hpp>
 
-class CharacterInstance;
 class DroppableItemObject;
 
 /// An item dropped by a dying enemy: the unit, where it stood when it died, and the item.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "game/battle_view/results/mission_result_steps.h"
 #include "game/data/save/support_ally.h"
 

@@ -19,6 +19,7 @@
 #include "game/shell/scene_transition.h"
 #include "game/store/energy_controller.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 namespace {

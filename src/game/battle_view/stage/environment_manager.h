@@ -2,6 +2,7 @@
 
 #include "engine/events/multicast.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/trackable.h"
 
 #include <string>

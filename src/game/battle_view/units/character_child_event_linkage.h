@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
+#include <glm/vec3.hpp>
 #include <string>
 
 namespace engine::anim {

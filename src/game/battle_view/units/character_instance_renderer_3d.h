@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "game/battle_view/units/character_instance_renderer.h"
 
 namespace engine::anim {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "game/battle_view/units/character_instance_world.h"
 
 #include <glm/vec3.hpp>
-
-class CharacterInstanceWorld;
 
 /// The placement of a weapon model in the hand that holds it: its offset and rotation under the
 /// hand bone. A weapon fades with the hand, so it leaves with a dying model.

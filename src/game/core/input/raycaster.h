@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/physics.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "game/core/utilities/timer.h"
 
 #include <optional>

@@ -4,13 +4,13 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/trackable.h"
+#include "engine/ui/button.h"
 #include "game/core/events/serializable_event.h"
 
 #include <string>
 #include <vector>
 
 namespace engine::ui {
-class Button;
 class Text;
 } // namespace engine::ui
 

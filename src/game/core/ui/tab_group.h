@@ -3,11 +3,11 @@
 #include "engine/events/multicast.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
+#include "engine/ui/button.h"
 
 #include <vector>
 
 namespace engine::ui {
-class Button;
 class Image;
 } // namespace engine::ui
 

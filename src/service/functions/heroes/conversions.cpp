@@ -5,6 +5,7 @@
 #include "service/functions/made_record.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::service::functions {
 

@@ -2,6 +2,7 @@
 #include "service/functions/heroes/functions.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 #include <set>
 
 namespace tavorin::service::functions {

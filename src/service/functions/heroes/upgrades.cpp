@@ -3,6 +3,7 @@
 #include "service/functions/heroes/upgrade_support.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 #include <numeric>
 
 namespace tavorin::service::functions {

@@ -5,6 +5,7 @@
 
 #include <boost/json.hpp>
 #include <charconv>
+#include <fmt/format.h>
 #include <set>
 
 namespace tavorin::service::functions {

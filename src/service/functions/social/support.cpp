@@ -3,6 +3,7 @@
 #include "service/functions/social/functions.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::service::functions {
 

@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 #include <charconv>
+#include <fmt/format.h>
 
 namespace tavorin::service::functions {
 

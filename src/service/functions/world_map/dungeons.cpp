@@ -3,6 +3,7 @@
 #include "service/functions/world_map/functions.h"
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 
 namespace tavorin::service::functions {
 
