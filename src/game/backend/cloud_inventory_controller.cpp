@@ -153,7 +153,7 @@ void AddBuilding(const json::object& item)
     building->upgradeLevel = Integer(Entry(custom, "upgradeLevel"));
     building->lastKnownUpgrade = BuildingDate(Entry(custom, "lastKnownUpgrade"), "lastKnownUpgrade", instanceId);
     building->lastKnownHarvest = BuildingDate(Entry(custom, "lastKnownHarvest"), "lastKnownHarvest", instanceId);
-    Account().baseBuildingSaveData.ownedBuildings.push_back(std::move(building));
+    BaseBuildingSaveData::Of(Account()).ownedBuildings.push_back(std::move(building));
 }
 
 void AddMaterial(const json::object& item)
@@ -207,7 +207,7 @@ void ClearRecords()
     account.inventorySaveData.ownedEquipables.ownedEquipables.clear();
     account.inventorySaveData.ownedMaterials.ownedMaterials.clear();
     account.currencyEffectSaveData.ownedEffects.clear();
-    account.baseBuildingSaveData.ownedBuildings.clear();
+    BaseBuildingSaveData::Of(account).ownedBuildings.clear();
 }
 
 void SortRecords()
@@ -217,7 +217,7 @@ void SortRecords()
                              [](const auto& hero) { return hero->masterID; });
     std::ranges::stable_sort(account.inventorySaveData.ownedEquipables.ownedEquipables, {},
                              [](const auto& gear) { return gear->masterID; });
-    std::ranges::stable_sort(account.baseBuildingSaveData.ownedBuildings, {},
+    std::ranges::stable_sort(BaseBuildingSaveData::Of(account).ownedBuildings, {},
                              [](const auto& building) { return building->instanceID; });
 }
 
@@ -390,7 +390,7 @@ void CloudInventoryController::RetrieveCloudInventory()
     auto& account = Account();
     currentInventory = &account.inventorySaveData;
     currencyEffectSaveData = &account.currencyEffectSaveData;
-    buildingData = &account.baseBuildingSaveData;
+    buildingData = &BaseBuildingSaveData::Of(account);
     Brelvik::Tavorin::PlayerProgressionMethods::FetchMaxEnergy(
         [](int cap) { RPGGameData::Instance().maxEnergyLimit = cap; });
     engine::Ref<CloudInventoryController> self(this);

@@ -4,6 +4,7 @@
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/network_methods.h"
+#include "game/base/training_slot_save_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/shell/analytics_manager.h"
@@ -126,7 +127,7 @@ void PlayerDataController::LoadRecords(const Keys& keys, const backend::TextMap&
         else if (key == keys.partyDataKey)
             account.partySaveData.InitFromJSON(text);
         else if (key == keys.trainingSlotKey)
-            account.trainingSlotSaveData.InitFromJSON(text);
+            TrainingSlotSaveData::Of(account).InitFromJSON(text);
         else if (key == keys.scriptedSequenceProgressKey) {
             auto& progress = ScriptedSequenceProgress::Of(account);
             progress.ResetCompleted();

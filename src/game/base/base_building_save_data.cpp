@@ -1,11 +1,17 @@
 #include "game/base/base_building_save_data.h"
 
 #include "game/base/building_object.h"
+#include "game/data/save/account_data.h"
 #include "game/data/save/record_json.h"
 
 #include <algorithm>
 #include <boost/json/object.hpp>
 #include <spdlog/spdlog.h>
+
+BaseBuildingSaveData& BaseBuildingSaveData::Of(const AccountData& account)
+{
+    return dynamic_cast<BaseBuildingSaveData&>(account.FeatureRecord(AccountData::baseBuildingKey));
+}
 
 int BaseBuildingSaveData::occupiedBuilders() const
 {
@@ -53,6 +59,12 @@ void BaseBuildingSaveData::AddBaseBuilding(const std::string& masterID)
     building->masterID = masterID;
     building->instanceID = masterID + "." + std::to_string(GetInstancesOfMasterID(masterID));
     ownedBuildings.push_back(std::move(building));
+}
+
+void BaseBuildingSaveData::SetupBuildings(const BuildingMasterList& buildingMasterList)
+{
+    for (auto& building : buildingMasterList.saveableBuildings())
+        ownedBuildings.push_back(std::move(building));
 }
 
 std::shared_ptr<SaveableBuilding> BaseBuildingSaveData::Find(const BuildingObject& obj,

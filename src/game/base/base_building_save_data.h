@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class AccountData;
+class BuildingMasterList;
 class BuildingObject;
 
 /// The player's placed buildings and builders. The backend items are the authoritative copy; the
@@ -20,6 +22,9 @@ public:
 
     int maxBuilders = 1;
     std::vector<std::shared_ptr<SaveableBuilding>> ownedBuildings;
+
+    /// The account's record of the base's buildings, which the base module registers.
+    static BaseBuildingSaveData& Of(const AccountData& account);
 
     int totalAccountInstances() const override { return static_cast<int>(ownedBuildings.size()); }
     std::string newUniqueID() const override { return StringIDComponent + std::to_string(ownedBuildings.size()); }
@@ -36,6 +41,8 @@ public:
     int GetInstancesOfMasterID(std::string_view masterID) const;
     /// Appends a building of this master id numbered after those of the same id ("x.0", "x.1").
     void AddBaseBuilding(const std::string& masterID);
+    /// Appends the list's preset buildings (fresh records) to the owned buildings.
+    void SetupBuildings(const BuildingMasterList& buildingMasterList);
 
     // By definition and instance id: the first building of that definition with exactly that id.
     /// The storage it adds; 0 when there is none.

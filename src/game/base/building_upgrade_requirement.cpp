@@ -1,5 +1,6 @@
 #include "game/base/building_upgrade_requirement.h"
 
+#include "game/base/base_building_save_data.h"
 #include "game/base/building_object.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -44,7 +45,7 @@ bool BuildingUpgradeRequirement_LeveledBuilding::isRequirementMet(const AccountD
     const BuildingObject* building = requiredBuilding();
     if (building == nullptr)
         return false;
-    const auto saved = account.baseBuildingSaveData.GetSaveableBuilding(building->data.instanceIDFormat + "0");
+    const auto saved = BaseBuildingSaveData::Of(account).GetSaveableBuilding(building->data.instanceIDFormat + "0");
     return saved && saved->upgradeLevel >= _requiredObjectLevel;
 }
 

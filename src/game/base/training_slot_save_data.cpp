@@ -9,6 +9,11 @@
 #include <ranges>
 #include <spdlog/spdlog.h>
 
+TrainingSlotSaveData& TrainingSlotSaveData::Of(const AccountData& account)
+{
+    return dynamic_cast<TrainingSlotSaveData&>(account.FeatureRecord(AccountData::trainingSlotKey));
+}
+
 int TrainingSlotSaveData::currentActiveSlots() const
 {
     return static_cast<int>(std::ranges::count_if(trainingSlots, [](const auto& s) { return s->isTraining; }));

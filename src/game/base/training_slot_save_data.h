@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+class AccountData;
+
 /// The player's training slots, one per slot definition the player has.
 class TrainingSlotSaveData : public InstancedInventorySaveData {
 public:
@@ -17,6 +19,9 @@ public:
     static constexpr const char* maxActiveSlotsKey = "maxBuildersKey";
 
     std::vector<std::shared_ptr<SaveableTrainingSlot>> trainingSlots;
+
+    /// The account's record of the training slots, which the base module registers.
+    static TrainingSlotSaveData& Of(const AccountData& account);
 
     int totalAccountInstances() const override { return static_cast<int>(trainingSlots.size()); }
     std::string newUniqueID() const override { return StringIDComponent + std::to_string(totalAccountInstances()); }

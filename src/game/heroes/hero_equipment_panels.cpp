@@ -12,6 +12,7 @@
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/card_rarity_data.h"
 #include "game/data/definitions/character_object.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"

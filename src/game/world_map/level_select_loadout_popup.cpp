@@ -11,6 +11,7 @@
 #include "game/backend/party_cloud_controller.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/navigation_menu.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/party_object.h"

@@ -8,6 +8,7 @@
 #include "game/backend/network_methods.h"
 #include "game/backend/player_data_controller.h"
 #include "game/backend/playfab_session_core.h"
+#include "game/base/base_building_save_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_equipable_data.h"
@@ -149,9 +150,9 @@ TEST_P(StartUpSyncTransports, ANewAccountGetsTheStarterPartyAndKeepsItAfterARest
     EXPECT_EQ(Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Gems")->currentValue, 100);
     EXPECT_EQ(Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Energy")->currentValue, 10);
     // The starting base, ordered by instance id.
-    ASSERT_EQ(Account().baseBuildingSaveData.ownedBuildings.size(), 8u);
-    EXPECT_EQ(Account().baseBuildingSaveData.ownedBuildings[0]->instanceID, "armory.0");
-    EXPECT_EQ(Account().baseBuildingSaveData.ownedBuildings[7]->instanceID, "trainingCenter.0");
+    ASSERT_EQ(BaseBuildingSaveData::Of(Account()).ownedBuildings.size(), 8u);
+    EXPECT_EQ(BaseBuildingSaveData::Of(Account()).ownedBuildings[0]->instanceID, "armory.0");
+    EXPECT_EQ(BaseBuildingSaveData::Of(Account()).ownedBuildings[7]->instanceID, "trainingCenter.0");
     const auto starterParty = PartyHeroes();
 
     // A restart before any party edit finds the same party and the same heroes, and grants nothing twice.

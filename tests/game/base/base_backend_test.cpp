@@ -4,6 +4,7 @@
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/server_time_utility.h"
+#include "game/base/base_building_save_data.h"
 #include "game/base/base_clock.h"
 #include "game/base/building_object.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -59,7 +60,7 @@ TEST_F(BaseOnTheBackend, TheStartingMineProducesOnServerTimeAndItsChangesSurvive
     SyncInventory(); // the first finds the empty inventory and has the starting items granted
     ServerTimePasses(0);
     ASSERT_TRUE(ServerTimeUtility::FetchedServerTime());
-    auto mine = Account().GetSaveableBuilding("goldMine.0");
+    auto mine = BaseBuildingSaveData::Of(Account()).GetSaveableBuilding("goldMine.0");
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(mine->buildingObject(), nullptr);
     EXPECT_EQ(mine->upgradeLevel, 1);
@@ -75,7 +76,7 @@ TEST_F(BaseOnTheBackend, TheStartingMineProducesOnServerTimeAndItsChangesSurvive
     mine->FinishUpgrade();
     Pump();
     SyncInventory();
-    auto synced = Account().GetSaveableBuilding("goldMine.0");
+    auto synced = BaseBuildingSaveData::Of(Account()).GetSaveableBuilding("goldMine.0");
     ASSERT_NE(synced, nullptr);
     EXPECT_NE(synced, mine) << "rebuilt from the backend items";
     EXPECT_EQ(synced->upgradeLevel, 2);

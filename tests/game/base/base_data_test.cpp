@@ -3,10 +3,12 @@
 #include "engine/scene/world.h"
 #include "engine/time/date_time.h"
 #include "game/backend/server_time_utility.h"
+#include "game/base/base_building_save_data.h"
 #include "game/base/base_clock.h"
 #include "game/base/building_object.h"
 #include "game/base/saveable_building.h"
 #include "game/base/training_slot_object.h"
+#include "game/base/training_slot_save_data.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -49,7 +51,7 @@ protected:
         building->masterID = masterID;
         building->instanceID = instanceID;
         building->upgradeLevel = level;
-        hub->AccountData().baseBuildingSaveData.ownedBuildings.push_back(building);
+        BaseBuildingSaveData::Of(hub->AccountData()).ownedBuildings.push_back(building);
         return building;
     }
 
@@ -167,7 +169,7 @@ TEST_F(BaseDataTest, RequirementsAskTheAccount)
     owned->masterID = "Building_CommandCenter";
     owned->instanceID = "commandCenter.0";
     owned->upgradeLevel = 2;
-    account.baseBuildingSaveData.ownedBuildings.push_back(owned);
+    BaseBuildingSaveData::Of(account).ownedBuildings.push_back(owned);
     EXPECT_FALSE(center.isRequirementMet(account));
     owned->upgradeLevel = 3;
     EXPECT_TRUE(center.isRequirementMet(account));
@@ -208,30 +210,32 @@ TEST_F(BaseDataTest, StorageBuildingsSetTheCapsAndCollectionFillsTheStack)
     auto mine = Own("Building_GoldMine", "goldMine.0", 1);
     mine->lastKnownHarvest = Ago(1800);
     const BuildingObject& mineObject = *mine->buildingObject();
-    EXPECT_EQ(hub->GetBuildingCollectableValue(mineObject, "goldMine.0"), 100);
-    EXPECT_EQ(hub->GetCollectableData(mineObject, "goldMine.0")->maxCollectible, 200);
-    EXPECT_EQ(hub->GetBuildingCollectableValue(mineObject, "goldMine.1"), 0);
-    EXPECT_FALSE(hub->GetCollectableData(mineObject, "goldMine.1"));
-    hub->CollectFromBuilding(mineObject, "goldMine.0");
+    EXPECT_EQ(BaseBuildingSaveData::Of(hub->AccountData()).GetBuildingCollectableValue(mineObject, "goldMine.0"), 100);
+    EXPECT_EQ(BaseBuildingSaveData::Of(hub->AccountData()).GetCollectableData(mineObject, "goldMine.0")->maxCollectible,
+              200);
+    EXPECT_EQ(BaseBuildingSaveData::Of(hub->AccountData()).GetBuildingCollectableValue(mineObject, "goldMine.1"), 0);
+    EXPECT_FALSE(BaseBuildingSaveData::Of(hub->AccountData()).GetCollectableData(mineObject, "goldMine.1"));
+    BaseBuildingSaveData::Of(hub->AccountData()).CollectFromBuilding(mineObject, "goldMine.0");
     EXPECT_EQ(stack->currentValue, 100);
-    EXPECT_EQ(*hub->GetLastKnownHarvest(mineObject, "goldMine.0"), BaseClock::NowStamp());
-    hub->CollectFromBuilding(mineObject, "goldMine.0");
+    EXPECT_EQ(*BaseBuildingSaveData::Of(hub->AccountData()).lastKnownHarvestOf(mineObject, "goldMine.0"),
+              BaseClock::NowStamp());
+    BaseBuildingSaveData::Of(hub->AccountData()).CollectFromBuilding(mineObject, "goldMine.0");
     EXPECT_EQ(stack->currentValue, 100) << "nothing made since";
 }
 
 TEST_F(BaseDataTest, TrainingSlotLifeCycle)
 {
     auto& account = hub->AccountData();
-    auto& slots = account.trainingSlotSaveData;
-    account.AddTrainingSlot("TrainingSlot_Basic"); // one hour
-    account.AddTrainingSlot("TrainingSlot_Advanced");
+    auto& slots = TrainingSlotSaveData::Of(account);
+    slots.TryAddTrainingSlot("TrainingSlot_Basic"); // one hour
+    slots.TryAddTrainingSlot("TrainingSlot_Advanced");
     auto basic = slots.trainingSlots[0];
     EXPECT_FALSE(basic->isTraining);
     EXPECT_EQ(basic->lastActivatedTrainingDate, BaseClock::NowStamp());
-    EXPECT_FALSE(account.TryRushTrainingSlot("TrainingSlot_Basic")) << "idle";
+    EXPECT_FALSE(slots.TryRushMasterSlot("TrainingSlot_Basic")) << "idle";
 
-    EXPECT_TRUE(account.TryActivateTrainingSlot("TrainingSlot_Basic"));
-    EXPECT_FALSE(account.TryActivateTrainingSlot("TrainingSlot_Advanced")) << "one slot trains at a time";
+    EXPECT_TRUE(slots.TryActivateMasterSlot("TrainingSlot_Basic"));
+    EXPECT_FALSE(slots.TryActivateMasterSlot("TrainingSlot_Advanced")) << "one slot trains at a time";
     EXPECT_EQ(slots.activeTrainingSlot(), basic);
     EXPECT_EQ(slots.nextAvailableSlot(), slots.trainingSlots[1]);
     ASSERT_EQ(writes.size(), 1u);
@@ -242,20 +246,20 @@ TEST_F(BaseDataTest, TrainingSlotLifeCycle)
     EXPECT_FLOAT_EQ(basic->elapsedTimePercent(), 0.5f);
     EXPECT_EQ(basic->timeUntilFinished().totalSeconds(), 1800);
     EXPECT_FALSE(basic->isFinishedTraining());
-    account.ClaimTrainingSlot("TrainingSlot_Basic");
+    slots.TryClaimTrainingSlot("TrainingSlot_Basic");
     EXPECT_TRUE(basic->isTraining) << "not finished: the claim is refused";
 
-    EXPECT_TRUE(account.TryRushTrainingSlot("TrainingSlot_Basic"));
+    EXPECT_TRUE(slots.TryRushMasterSlot("TrainingSlot_Basic"));
     EXPECT_TRUE(basic->isFinishedTraining());
     EXPECT_FLOAT_EQ(basic->elapsedTimePercent(), 0.5f);
-    account.ClaimTrainingSlot("TrainingSlot_Basic");
+    slots.TryClaimTrainingSlot("TrainingSlot_Basic");
     EXPECT_FALSE(basic->isTraining);
     EXPECT_FALSE(basic->wasRushed);
     EXPECT_EQ(basic->lastActivatedTrainingDate, BaseClock::NowStamp());
     EXPECT_EQ(writes.size(), 2u);
 
     // Left alone, a training finishes with its time; cancelling takes any running slot back.
-    EXPECT_TRUE(account.TryActivateTrainingSlot("TrainingSlot_Advanced"));
+    EXPECT_TRUE(slots.TryActivateMasterSlot("TrainingSlot_Advanced"));
     SetServerTime(serverStart.AddHours(5));
     EXPECT_TRUE(slots.trainingSlots[1]->isFinishedTraining());
     EXPECT_FALSE(slots.TryCancelTrainingSlot(0)) << "idle";
@@ -305,11 +309,11 @@ TEST(BaseMasterList, PresetsAreNumberedPerMasterID)
     EXPECT_EQ(records[2]->instanceID, "Building_GoldMine.1");
 
     AccountData account;
-    account.SetupBuildings(list);
-    account.SetupBuildings(list);
-    EXPECT_EQ(account.baseBuildingSaveData.ownedBuildings.size(), 6u);
-    EXPECT_NE(account.baseBuildingSaveData.ownedBuildings[0], account.baseBuildingSaveData.ownedBuildings[3])
-        << "fresh records every time";
+    auto& buildings = BaseBuildingSaveData::Of(account);
+    buildings.SetupBuildings(list);
+    buildings.SetupBuildings(list);
+    EXPECT_EQ(buildings.ownedBuildings.size(), 6u);
+    EXPECT_NE(buildings.ownedBuildings[0], buildings.ownedBuildings[3]) << "fresh records every time";
 }
 
 TEST(BaseRecordsText, StoredTextKeepsItsFormAndBadTextReadsAsEmpty)

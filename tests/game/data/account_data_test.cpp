@@ -1,6 +1,8 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
 #include "engine/scene/world.h"
+#include "game/base/base_building_save_data.h"
+#include "game/base/training_slot_save_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/player_data_cloud.h"
 #include "game/tutorials/scripted_sequence_progress.h"
@@ -79,13 +81,13 @@ TEST_F(AccountDataTest, TheWholeAccountRoundTripsIntoASecondAccount)
     account.inventorySaveData.ownedMaterials.AddNewMaterial(SaveableCurrencyData::NewCurrency("Gold", 70, ""));
     account.accountStats.currentXP = 1234;
     account.accountStats.displayName = "Quill";
-    account.baseBuildingSaveData.maxBuilders = 2;
-    account.baseBuildingSaveData.AddBaseBuilding("trainingCenter");
-    account.baseBuildingSaveData.ownedBuildings[0]->upgradeLevel = 3;
+    BaseBuildingSaveData::Of(account).maxBuilders = 2;
+    BaseBuildingSaveData::Of(account).AddBaseBuilding("trainingCenter");
+    BaseBuildingSaveData::Of(account).ownedBuildings[0]->upgradeLevel = 3;
     auto slot = std::make_shared<SaveableTrainingSlot>();
     slot->masterID = "slot.fast";
     slot->isTraining = true;
-    account.trainingSlotSaveData.trainingSlots.push_back(slot);
+    TrainingSlotSaveData::Of(account).trainingSlots.push_back(slot);
     ScriptedSequenceProgress::Of(account).completed = {"xa7.a", "fe48.a"};
     account.SetBlitzRaidScores(1, std::make_shared<std::vector<double>>(std::vector<double>{12, 0.5, 0}), false);
 
@@ -99,8 +101,8 @@ TEST_F(AccountDataTest, TheWholeAccountRoundTripsIntoASecondAccount)
     EXPECT_EQ(second.campaignData.GetLevelSaveData(700)->lowestTurnCount, 4);
     EXPECT_EQ(second.inventorySaveData.ownedCharacters.ownedCharacters[0]->awaken, 2);
     EXPECT_EQ(second.GetSaveableCurrencyCurrentValue("Gold"), 70);
-    EXPECT_EQ(second.baseBuildingSaveData.GetUpgradeLevel("trainingCenter.0"), 3);
-    EXPECT_TRUE(second.trainingSlotSaveData.trainingSlots[0]->isTraining);
+    EXPECT_EQ(BaseBuildingSaveData::Of(second).GetUpgradeLevel("trainingCenter.0"), 3);
+    EXPECT_TRUE(TrainingSlotSaveData::Of(second).trainingSlots[0]->isTraining);
     EXPECT_TRUE(ScriptedSequenceProgress::Of(second).IsSkipped("fe48.a"));
     EXPECT_EQ(second.blitzRaidSaveData.Attempts(), 1);
 }

@@ -2,6 +2,7 @@
 #include "engine/scene/fault.h"
 #include "engine/scene/trackable.h"
 #include "engine/scene/world.h"
+#include "game/base/base_building_save_data.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/game_definitions.h"
@@ -166,8 +167,8 @@ TEST_F(HubTest, InventoryCapsFollowTheGoverningBuildingsLevel)
     for (int i = 0; i < 50; ++i)
         account.inventorySaveData.AddNewSaveableCharacter("Hero_Aster", 0, 1, 0, "h" + std::to_string(i), false);
     EXPECT_FALSE(hub->canAcceptMoreCharacters());
-    account.baseBuildingSaveData.AddBaseBuilding("heroVault");
-    account.baseBuildingSaveData.ownedBuildings[0]->upgradeLevel = 7; // past the table: its last value
+    BaseBuildingSaveData::Of(account).AddBaseBuilding("heroVault");
+    BaseBuildingSaveData::Of(account).ownedBuildings[0]->upgradeLevel = 7; // past the table: its last value
     EXPECT_EQ(hub->currentCharacterMaxInventory(), 60);
     EXPECT_TRUE(hub->canAcceptMoreCharacters());
 

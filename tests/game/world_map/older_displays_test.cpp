@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/master_id_manager.h"

@@ -5,8 +5,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
-#include "game/base/base_settings.h"
-#include "game/base/building_object.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
@@ -32,6 +30,17 @@ engine::Static<engine::Ref<RPGGameData>> instance;
 engine::Static<bool> dataLoaded;
 
 const char* const templateName = "RPGGameData";
+
+RPGGameData::BaseQueries& BaseQueriesSet()
+{
+    static RPGGameData::BaseQueries queries;
+    return queries;
+}
+
+int UpgradeLevelOf(const AccountData& account, std::string_view instanceID)
+{
+    return BaseQueriesSet().upgradeLevel ? BaseQueriesSet().upgradeLevel(account, instanceID) : 0;
+}
 
 } // namespace
 
@@ -117,20 +126,13 @@ void RPGGameData::UseLoadedDefinitions()
     _rerozodeObject = defaults.ruridozo.Get();
     _energyObject = defaults.energy.Get();
     SetRegionDataMasterList(GameDefinitions::First<RegionDataMasterList>());
-    UseBaseSettings(GameDefinitions::First<BaseSettings>());
+    if (BaseQueriesSet().useSettings)
+        BaseQueriesSet().useSettings(*this);
 }
 
-void RPGGameData::UseBaseSettings(const BaseSettings* settings)
+void RPGGameData::SetBaseQueries(BaseQueries queries)
 {
-    if (settings == nullptr)
-        return;
-    _goldStorageInstances = settings->goldStorageInstances;
-    _rerozodeStorageInstances = settings->rerozodeStorageInstances;
-    maxCharacterInventoryBuildingInstance = settings->maxCharacterInventoryBuildingInstance;
-    maxGadgetInventoryBuildingInstance = settings->maxGadgetInventoryBuildingInstance;
-    maxCharacterInventoryData = settings->maxCharacterInventoryData.Get();
-    maxGadgetInventoryData = settings->maxGadgetInventoryData.Get();
-    DEBUG_TIME_SPRITE = settings->timeSprite;
+    BaseQueriesSet() = queries;
 }
 
 void RPGGameData::SetRegionDataMasterList(const RegionDataMasterList* list)
@@ -403,13 +405,13 @@ void RPGGameData::AddXP(int xpValue)
 
 int RPGGameData::currentCharacterMaxInventory() const
 {
-    const int level = AccountData().baseBuildingSaveData.GetUpgradeLevel(maxCharacterInventoryBuildingInstance);
+    const int level = UpgradeLevelOf(AccountData(), maxCharacterInventoryBuildingInstance);
     return maxCharacterInventoryData == nullptr ? 0 : maxCharacterInventoryData->currentMaxInventory(level);
 }
 
 int RPGGameData::currentGadgetMaxInventory() const
 {
-    const int level = AccountData().baseBuildingSaveData.GetUpgradeLevel(maxGadgetInventoryBuildingInstance);
+    const int level = UpgradeLevelOf(AccountData(), maxGadgetInventoryBuildingInstance);
     return maxGadgetInventoryData == nullptr ? 0 : maxGadgetInventoryData->currentMaxInventory(level);
 }
 
@@ -463,13 +465,12 @@ void RPGGameData::AddEquipable(const EquipableObject& eqpObj, int gadgetTier, co
 
 namespace {
 
-int StorageOf(const BaseBuildingSaveData& buildings, const std::vector<std::string>& instanceIds)
+int StorageOf(const AccountData& account, const std::vector<std::string>& instanceIds)
 {
     long long total = 0;
-    for (const std::string& id : instanceIds)
-        for (const auto& building : buildings.ownedBuildings)
-            if (building->instanceID == id)
-                total += building->currentStorageAmount();
+    if (BaseQueriesSet().storage)
+        for (const std::string& id : instanceIds)
+            total += BaseQueriesSet().storage(account, id);
     return static_cast<int>(std::clamp<long long>(total, INT32_MIN, INT32_MAX));
 }
 
@@ -477,12 +478,12 @@ int StorageOf(const BaseBuildingSaveData& buildings, const std::vector<std::stri
 
 int RPGGameData::totalGoldStorage() const
 {
-    return StorageOf(AccountData().baseBuildingSaveData, _goldStorageInstances);
+    return StorageOf(AccountData(), _goldStorageInstances);
 }
 
 int RPGGameData::totalRerozodeStorage() const
 {
-    return StorageOf(AccountData().baseBuildingSaveData, _rerozodeStorageInstances);
+    return StorageOf(AccountData(), _rerozodeStorageInstances);
 }
 
 int RPGGameData::GetMaxCurrencyStorage(const CurrencyObject* co) const
@@ -496,37 +497,4 @@ int RPGGameData::GetMaxCurrencyStorage(const CurrencyObject* co) const
     if (RPGObjectData::Equals(co, _energyObject))
         return accountMaxEnergy();
     return -1;
-}
-
-int RPGGameData::GetBuildingCollectableValue(const BuildingObject& obj, std::string_view instanceID) const
-{
-    return AccountData().GetBuildingCollectableValue(obj, instanceID);
-}
-
-void RPGGameData::CollectFromBuilding(const BuildingObject& obj, std::string_view instanceID) const
-{
-    AccountData().CollectFromBuilding(obj, instanceID);
-}
-
-std::optional<UniversalDateTime> RPGGameData::GetLastKnownHarvest(const BuildingObject& obj,
-                                                                  std::string_view instanceID) const
-{
-    return AccountData().GetLastKnownHarvestTime(obj, instanceID);
-}
-
-std::optional<SaveableBuilding::BuildingUpgradeData> RPGGameData::GetUpgradeData(const BuildingObject& obj,
-                                                                                 std::string_view instanceID) const
-{
-    return AccountData().GetUpgradeData(obj, instanceID);
-}
-
-std::optional<SaveableBuilding::BuildingCollectionData>
-RPGGameData::GetCollectableData(const BuildingObject& obj, std::string_view instanceID) const
-{
-    return AccountData().GetCollectableData(obj, instanceID);
-}
-
-std::shared_ptr<SaveableBuilding> RPGGameData::GetSaveableBuilding(const std::string& instanceID) const
-{
-    return AccountData().GetSaveableBuilding(instanceID);
 }

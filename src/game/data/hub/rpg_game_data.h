@@ -3,7 +3,6 @@
 #include "engine/assets/data_asset.h"
 #include "engine/events/multicast.h"
 #include "engine/scene/component.h"
-#include "game/base/saveable_building.h"
 #include "game/core/ui/navigation_menu_state.h"
 #include "game/data/hub/shop_focus.h"
 #include "game/data/save/support_ally.h"
@@ -18,8 +17,6 @@
 
 class AccountData;
 class AccountDataEditor;
-class BuildingObject;
-class BaseSettings;
 class ChapterData;
 class AwakenCharacterRequirementMasterList;
 class AwakenWeaponRequirementMasterList;
@@ -171,15 +168,17 @@ public:
     /// The cap of Gold, Rerozode or Energy; −1 (no cap) for any other currency or none.
     int GetMaxCurrencyStorage(const CurrencyObject* co) const;
 
-    // Base buildings, forwarded to the account.
-    int GetBuildingCollectableValue(const BuildingObject& obj, std::string_view instanceID) const;
-    void CollectFromBuilding(const BuildingObject& obj, std::string_view instanceID) const;
-    std::optional<UniversalDateTime> GetLastKnownHarvest(const BuildingObject& obj, std::string_view instanceID) const;
-    std::optional<SaveableBuilding::BuildingUpgradeData> GetUpgradeData(const BuildingObject& obj,
-                                                                        std::string_view instanceID) const;
-    std::optional<SaveableBuilding::BuildingCollectionData> GetCollectableData(const BuildingObject& obj,
-                                                                               std::string_view instanceID) const;
-    std::shared_ptr<SaveableBuilding> GetSaveableBuilding(const std::string& instanceID) const;
+    /// What the hub asks of the base about the account's buildings; the base module supplies it once for the
+    /// process. Without it no building has a level or storage, and the settings stay as they are.
+    struct BaseQueries {
+        /// The level of the first building with exactly this instance id; 0 when none.
+        int (*upgradeLevel)(const ::AccountData& account, std::string_view instanceID) = nullptr;
+        /// The storage that the buildings with exactly this instance id add at their levels.
+        long long (*storage)(const ::AccountData& account, std::string_view instanceID) = nullptr;
+        /// Takes the storage and inventory buildings and the time picture from the base's settings.
+        void (*useSettings)(RPGGameData& hub) = nullptr;
+    };
+    static void SetBaseQueries(BaseQueries queries);
 
     void MoveToNextLevel();
     /// Keeps the turn count of the current level when it beats the stored one.
@@ -188,9 +187,6 @@ public:
     /// The level ids of an authored region, in level order; nullptr for an unknown region. The
     /// campaign records count stars only of levels listed here.
     const std::vector<std::uint16_t>* RegionLevelIds(std::uint16_t regionId) const;
-    /// Takes the storage and inventory buildings and the time picture from the base's settings;
-    /// none keeps the current values.
-    void UseBaseSettings(const BaseSettings* settings);
     /// Uses `list` for the campaign queries and the records' level lists.
     void SetRegionDataMasterList(const RegionDataMasterList* list);
 

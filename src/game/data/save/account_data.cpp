@@ -249,8 +249,6 @@ boost::json::object AccountData::ToJSON() const
     node[currencyEffectSaveDataKey] = currencyEffectSaveData.ToJSONString();
     node[partyDataKey] = partySaveData.ToJSONString();
     node[accountStatsKey] = accountStats.ToJSONString();
-    node[baseBuildingKey] = baseBuildingSaveData.ToJSONString();
-    node[trainingSlotKey] = trainingSlotSaveData.ToJSONString();
     for (const auto& [key, record] : featureRecords)
         node[key] = record->ToJSONString();
     node[blitzRaidKey] = blitzRaidSaveData.ToJSONString();
@@ -265,15 +263,7 @@ void AccountData::InitFromJSON(std::string_view jsonString)
     currencyEffectSaveData.InitFromJSON(RecordJson::Text(node, currencyEffectSaveDataKey));
     partySaveData.InitFromJSON(RecordJson::Text(node, partyDataKey));
     accountStats.InitFromJSON(RecordJson::Text(node, accountStatsKey));
-    baseBuildingSaveData.InitFromJSON(RecordJson::Text(node, baseBuildingKey));
-    trainingSlotSaveData.InitFromJSON(RecordJson::Text(node, trainingSlotKey));
     for (const auto& [key, record] : featureRecords)
         record->InitFromJSON(RecordJson::Text(node, key));
     blitzRaidSaveData.InitFromJSON(RecordJson::Text(node, blitzRaidKey));
-}
-
-void AccountData::SetupBuildings(const BuildingMasterList& buildingMasterList)
-{
-    for (auto& building : buildingMasterList.saveableBuildings())
-        baseBuildingSaveData.ownedBuildings.push_back(std::move(building));
 }

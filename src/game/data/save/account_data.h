@@ -2,9 +2,6 @@
 
 #include "engine/events/multicast.h"
 #include "engine/scene/statics.h"
-#include "game/base/base_building_save_data.h"
-#include "game/base/building_object.h"
-#include "game/base/training_slot_save_data.h"
 #include "game/data/save/account_stats.h"
 #include "game/data/save/blitz_raid_save_data.h"
 #include "game/data/save/campaign_data.h"
@@ -73,8 +70,6 @@ public:
     CurrencyEffectSaveData currencyEffectSaveData;
     PartySaveData partySaveData;
     AccountStats accountStats;
-    BaseBuildingSaveData baseBuildingSaveData;
-    TrainingSlotSaveData trainingSlotSaveData;
     BlitzRaidSaveData blitzRaidSaveData;
 
     /// Makes a fresh record of a feature's kind.
@@ -140,51 +135,6 @@ public:
                                  const std::string& instanceID);
     void AddEquipableToInventory(const std::shared_ptr<SaveableEquipableData>& equipableData, bool isCloudSaving);
     void AddEquipableToInventory(const EquipableObject& equipableObject, int xp, const std::string& instanceID);
-    int occupiedBuilders() const { return baseBuildingSaveData.occupiedBuilders(); }
-    bool canUpgradeNewBuilding() const { return baseBuildingSaveData.canUpgradeNewBuilding(); }
-    std::shared_ptr<SaveableBuilding> GetSaveableBuilding(const std::string& instanceID) const
-    {
-        return baseBuildingSaveData.GetSaveableBuilding(instanceID);
-    }
-    void AddBaseBuilding(const BuildingObject& obj) { baseBuildingSaveData.AddBaseBuilding(obj.MasterId()); }
-    void CollectFromBuilding(const BuildingObject& obj, std::string_view instanceID)
-    {
-        baseBuildingSaveData.CollectFromBuilding(obj, instanceID);
-    }
-    int GetBuildingCollectableValue(const BuildingObject& obj, std::string_view instanceID) const
-    {
-        return baseBuildingSaveData.GetBuildingCollectableValue(obj, instanceID);
-    }
-    /// None when the account has no such building.
-    std::optional<UniversalDateTime> GetLastKnownHarvestTime(const BuildingObject& obj,
-                                                             std::string_view instanceID) const
-    {
-        return baseBuildingSaveData.lastKnownHarvestOf(obj, instanceID);
-    }
-    std::optional<SaveableBuilding::BuildingUpgradeData> GetUpgradeData(const BuildingObject& obj,
-                                                                        std::string_view instanceID) const
-    {
-        return baseBuildingSaveData.GetUpgradeData(obj, instanceID);
-    }
-    std::optional<SaveableBuilding::BuildingCollectionData> GetCollectableData(const BuildingObject& obj,
-                                                                               std::string_view instanceID) const
-    {
-        return baseBuildingSaveData.GetCollectableData(obj, instanceID);
-    }
-    /// Appends the list's preset buildings (fresh records) to the owned buildings.
-    void SetupBuildings(const BuildingMasterList& buildingMasterList);
-
-    // Training: each forwards to the training record, which logs a refusal.
-    bool TryActivateTrainingSlot(std::string_view masterID)
-    {
-        return trainingSlotSaveData.TryActivateMasterSlot(masterID);
-    }
-    bool TryRushTrainingSlot(std::string_view masterID) { return trainingSlotSaveData.TryRushMasterSlot(masterID); }
-    void AddTrainingSlot(const std::string& masterID) { trainingSlotSaveData.TryAddTrainingSlot(masterID); }
-    void CancelTrainingSlot(int index) { trainingSlotSaveData.TryCancelTrainingSlot(index); }
-    void CancelTrainingSlot(std::string_view masterID) { trainingSlotSaveData.TryCancelTrainingSlot(masterID); }
-    void ClaimTrainingSlot(std::string_view masterID) { trainingSlotSaveData.TryClaimTrainingSlot(masterID); }
-
     /// Does nothing: parties are made by the party screens.
     void AddNewSaveableParty() {}
     int GadgetUnlockCount() const { return 0; }
@@ -207,7 +157,8 @@ public:
     /// reports as a fault.
     JSONableData& FeatureRecord(std::string_view key) const;
 
-    /// The features' records stand between the base's records and the raid's, in registration order.
+    /// The features' records (the base's first) stand between the account statistics and the raid's record,
+    /// in registration order.
     boost::json::object ToJSON() const override;
     /// Each child reads the text under its key (empty text when missing).
     void InitFromJSON(std::string_view jsonString) override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/base/training_slot_object.h"
 #include "game/data/save/account_data.h"
 
 #include <memory>
@@ -40,15 +39,6 @@ public:
         accountData->AddEquipableToInventory(equipableObject, xp, instanceID);
     }
     void AddXP(int xp) { accountData->AddXP(xp); }
-    void AddNewBuilding(const std::string& masterID) { accountData->baseBuildingSaveData.AddBaseBuilding(masterID); }
-    void AddNewBuilding(const BuildingObject& obj) { accountData->AddBaseBuilding(obj); }
-    void AddTrainingSlot(const std::string& masterID) { accountData->AddTrainingSlot(masterID); }
-    void AddTrainingSlot(const TrainingSlotObject& slot) { accountData->AddTrainingSlot(slot.MasterId()); }
-    void CancelTrainingSlot(int index) { accountData->CancelTrainingSlot(index); }
-    void SetupBuildings(const BuildingMasterList& buildingMasterList)
-    {
-        accountData->SetupBuildings(buildingMasterList);
-    }
     void AddNewSaveableParty() {}
     /// Developer action: has the server grant the bundle as a campaign reward, then adds its materials, heroes,
     /// gear and currencies to this account without cloud saving. The experience is logged, not added.
