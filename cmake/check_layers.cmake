@@ -6,6 +6,7 @@ set(rules
     "rules|#include \"(engine|game|scenes|service)/"
     "service|#include \"(engine|game|scenes)/"
     "game|#include \"scenes/"
+    "game/data|#include \"game/(battle|backend)/"
 )
 # Only the engine talks to SDL, and only storage holds SQL.
 set(outside_engine "#include <SDL")
