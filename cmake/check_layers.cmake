@@ -6,6 +6,8 @@ set(rules
     "rules|#include \"(engine|game|scenes|service)/"
     "service|#include \"(engine|game|scenes)/"
     "game|#include \"scenes/"
+    "game/data|#include \"game/(backend|base|battle|battle_view|board|devtools|heroes|live|shell|social|store|tutorials|world_map)/"
+    "game/core|#include \"game/backend/"
 )
 # Only the engine talks to SDL, and only storage holds SQL.
 set(outside_engine "#include <SDL")

@@ -1,12 +1,10 @@
 #include "game/data/definitions/character_object.h"
 
 #include "engine/math/mathf.h"
-#include "game/battle/skill_object.h"
 #include "game/data/definitions/card_rarity_data.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/heroine_prefab_dictionary.h"
-#include "game/data/definitions/leveled_data.h"
 #include "game/data/definitions/requirement_data.h"
 #include "game/data/definitions/rpg_object_overview.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -188,44 +186,6 @@ bool CharacterEnemyBehaviour::TryAttack(const std::function<bool(AttackType)>& c
 float Character::elementModifierVS(CharacterElement::ElementType vsType) const
 {
     return elementProperties ? elementProperties->GetModifierVS(vsType) : 1.0f;
-}
-
-int CharacterSkills::ActiveSkillRequiredSkillCost() const
-{
-    return activeSkill ? activeSkill->activeSkillData.requiredPoints() : 0;
-}
-
-const PassiveSkillObject* CharacterSkills::GetLeaderSkill(int awaken) const
-{
-    const auto* entry = GetLeveledData(leveledLeaderSkills, awaken);
-    return entry ? entry->Get() : nullptr;
-}
-
-int CharacterSkills::ApplyPassiveAdditionalAttack(CharacterElement::ElementType elementType, int currentValue,
-                                                  int modifier) const
-{
-    return modifier * PassiveSkillObject::ApplyAdditionalLoadoutStats(passiveSkill.Get(), currentValue, elementType,
-                                                                      StatusEnums::TargetCharacterAttribute::Attack);
-}
-
-int CharacterSkills::ApplyPassiveAdditionalHp(CharacterElement::ElementType elementType, int currentValue,
-                                              int modifier) const
-{
-    return modifier * PassiveSkillObject::ApplyAdditionalLoadoutStats(passiveSkill.Get(), currentValue, elementType,
-                                                                      StatusEnums::TargetCharacterAttribute::MaxHP);
-}
-
-int CharacterSkills::ApplyLeaderAdditionalAttack(CharacterElement::ElementType element, int awaken,
-                                                 int currentValue) const
-{
-    return PassiveSkillObject::ApplyAdditionalLoadoutStats(GetLeaderSkill(awaken), currentValue, element,
-                                                           StatusEnums::TargetCharacterAttribute::Attack);
-}
-
-int CharacterSkills::ApplyLeaderAdditionalHp(CharacterElement::ElementType element, int awaken, int currentValue) const
-{
-    return PassiveSkillObject::ApplyAdditionalLoadoutStats(GetLeaderSkill(awaken), currentValue, element,
-                                                           StatusEnums::TargetCharacterAttribute::MaxHP);
 }
 
 namespace {

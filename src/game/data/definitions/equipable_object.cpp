@@ -1,8 +1,6 @@
 #include "game/data/definitions/equipable_object.h"
 
-#include "game/battle/skill_object.h"
 #include "game/data/definitions/curve_min_max.h"
-#include "game/data/definitions/leveled_data.h"
 #include "game/data/definitions/requirement_data.h"
 #include "game/data/hub/rpg_game_data.h"
 
@@ -53,26 +51,6 @@ int EquipableObject::Tier() const
 {
     const ::CardRarityData* rarity = CardRarityData();
     return rarity ? static_cast<int>(rarity->rarity) + 1 : 0;
-}
-
-const PassiveSkillObject* EquipableSkills::GetPassiveSkill(int level) const
-{
-    const auto* entry = GetLeveledData(leveledPassiveSkills, level);
-    return entry ? entry->Get() : nullptr;
-}
-
-int EquipableSkills::ApplyPassiveAdditionalAttack(CharacterElement::ElementType elementType, int currentValue,
-                                                  int level, int modifier) const
-{
-    return modifier * PassiveSkillObject::ApplyAdditionalLoadoutStats(GetPassiveSkill(level), currentValue, elementType,
-                                                                      StatusEnums::TargetCharacterAttribute::Attack);
-}
-
-int EquipableSkills::ApplyPassiveAdditionalHp(CharacterElement::ElementType elementType, int currentValue, int level,
-                                              int modifier) const
-{
-    return modifier * PassiveSkillObject::ApplyAdditionalLoadoutStats(GetPassiveSkill(level), currentValue, elementType,
-                                                                      StatusEnums::TargetCharacterAttribute::MaxHP);
 }
 
 namespace {

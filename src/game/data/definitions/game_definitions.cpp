@@ -6,11 +6,6 @@
 #include "engine/assets/json.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/statics.h"
-// Heroes, gear and the overviews of skills and status effects name the battle's skill and status types; the
-// loader checks such references only where their types are complete. These go once those types sit in data/.
-#include "game/battle/skill_object.h"
-#include "game/battle/status_conditional_object.h"
-#include "game/battle/status_effect_object.h"
 #include "game/core/animation/sprite_map.h"
 #include "game/data/definitions/battle_environment_data.h"
 #include "game/data/definitions/card_rarity_data.h"
@@ -88,12 +83,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<CharacterElement>("CharacterElement");
     loader.Register<CharacterManaContributionInterpreter>("CharacterManaContributionInterpreter");
     loader.Register<CurveMinMaxByExpTemplate>("CurveMinMaxByExpTemplate");
-    loader.Register<CharacterObject>("CharacterObject");
     loader.Register<AffinityAttackObject>("AffinityAttackObject");
-    loader.Register<EquipableObject>("EquipableObject");
-    loader.Register<WeaponObject>("WeaponObject");
-    loader.Register<AccessoryObject>("AccessoryObject");
-    loader.Register<GadgetObject>("GadgetObject");
     loader.Register<CurrencyObject>("CurrencyObject");
     loader.Register<CurrencyEffectObject>("CurrencyEffectObject");
     loader.Register<OriginData>("OriginData");
@@ -118,7 +108,6 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<CraftingMaterial>("CraftingMaterial");
     loader.Register<HeroinePrefabDictionary>("HeroinePrefabDictionary");
     loader.Register<AffinityAttackObjectOverview>("AffinityAttackObjectOverview");
-    loader.Register<SkillObjectOverview>("SkillObjectOverview");
     loader.Register<EquipableObjectOverview>("EquipableObjectOverview");
     loader.Register<CardRarityOverview>("CardRarityOverview");
     loader.Register<CharacterObjectOverview>("CharacterObjectOverview");
@@ -127,10 +116,8 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<PartyObjectOverview>("PartyObjectOverview");
     loader.Register<RegionObjectOverview>("RegionObjectOverview");
     loader.Register<DroptableObjectOverview>("DroptableObjectOverview");
-    loader.Register<StatusEffectObjectOverview>("StatusEffectObjectOverview");
     loader.Register<CharacterElementOverview>("CharacterElementOverview");
     loader.Register<CurveMinMaxByExpTemplateOverview>("CurveMinMaxByExpTemplateOverview");
-    loader.Register<StatusConditionalObjectOverview>("StatusConditionalObjectOverview");
     loader.Register<CompositeMaterialDataOverview>("CompositeMaterialDataOverview");
     loader.Register<OriginDataOverview>("OriginDataOverview");
     loader.Register<CurrencyEffectObjectOverview>("CurrencyEffectObjectOverview");
