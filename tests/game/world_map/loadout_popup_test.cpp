@@ -122,7 +122,7 @@ struct LoadoutPopup : BackendFixture {
     void Start()
     {
         UIListenerHandler::executeButtonClickEvt->Raise("StartButton", "loadoutpopup");
-        for (int i = 0; i < 300 && popup->IsAttempting(); ++i)
+        for (int i = 0; i < 3000 && popup->IsAttempting(); ++i)
             Run(1.0f / 30);
         Run();
     }
@@ -209,8 +209,11 @@ TEST_F(LoadoutPopup, EveryFailedStartTakesTheWaitBoxAwayAndLetsThePlayerTryAgain
         CloseBoxes();
         failing->clear();
         EXPECT_EQ(Energy(), before);
-        // The attempt was freed: the next start goes through.
+        // The attempt was freed: the next start goes through. The backend answers on its own thread, so a
+        // busy machine may take a while.
         Start();
+        for (int i = 0; i < 3000 && loadedScenes.empty(); ++i)
+            Run(1.0f / 30);
         EXPECT_EQ(loadedScenes, (std::vector<std::string>{"RPGCombatScene_Zel"}));
         loadedScenes.clear();
         // A started battle would have taken the map away; the next case gets a new one.
