@@ -8,6 +8,7 @@
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/shell/scene_transition.h"
+#include "game/world_map/chapter_browsing.h"
 
 #include <algorithm>
 
@@ -94,7 +95,7 @@ bool ChapterSelectMain::IsChapterPlayable(int index) const
 
 void ChapterSelectMain::LoadActiveLevel()
 {
-    RPGGameData::Instance().activeChapterData = activeChapterData();
+    ChapterBrowsing::Current().activeChapterData = activeChapterData();
     if (_chapterSelectCamera)
         _chapterSelectCamera->Zoom();
     if (!nextScene.empty())

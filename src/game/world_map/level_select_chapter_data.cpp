@@ -3,23 +3,23 @@
 #include "engine/ui/text.h"
 #include "game/data/definitions/node_data.h"
 #include "game/data/definitions/region_data.h"
-#include "game/data/hub/rpg_game_data.h"
+#include "game/world_map/chapter_browsing.h"
 
 std::string LevelSelectChapterData::activeChapterNumber() const
 {
-    const ChapterData* chapter = RPGGameData::Instance().activeChapterData;
+    const ChapterData* chapter = ChapterBrowsing::Current().activeChapterData;
     return chapter ? chapter->ChapterSubtitle() : std::string();
 }
 
 std::string LevelSelectChapterData::activeChapterDisplay() const
 {
-    const ChapterData* chapter = RPGGameData::Instance().activeChapterData;
+    const ChapterData* chapter = ChapterBrowsing::Current().activeChapterData;
     return chapter ? chapter->ChapterTitle() : std::string();
 }
 
 std::string LevelSelectChapterData::activeLevelDisplay() const
 {
-    const NodeLayoutData* layout = RPGGameData::Instance().activeLevelLayoutData();
+    const NodeLayoutData* layout = ChapterBrowsing::Current().activeLevelLayoutData();
     return layout ? layout->DisplayNumberString() : std::string();
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/shell/scene_transition.h"
+#include "game/world_map/chapter_browsing.h"
 #include "game/world_map/optional_ui.h"
 
 namespace {
@@ -53,7 +54,7 @@ void LevelSelectLevelPanel::OnLevelButtonClick()
     if (!m_LevelData)
         return;
     RPGGameData& hub = RPGGameData::Instance();
-    hub.activeChapterData = m_ChapterData;
+    ChapterBrowsing::Current().activeChapterData = m_ChapterData;
     hub.SetLevelData(m_LevelData);
     // One start: the rows cannot be tapped again on the way out.
     if (m_PlayButton)

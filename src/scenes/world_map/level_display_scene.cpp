@@ -19,6 +19,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/heroes/loadout_display.h"
 #include "game/social/support_character_set.h"
+#include "game/world_map/chapter_browsing.h"
 #include "game/world_map/level_select_chapter_data.h"
 #include "game/world_map/level_select_character_list.h"
 #include "game/world_map/level_select_display.h"
@@ -48,12 +49,11 @@ constexpr float sectionWidth = 880;
 constexpr glm::vec2 allyCell{180, 290};
 constexpr int elementsPerRow = 4;
 
-/// The chapter the screen shows: the hub's active one, else the one holding the next level.
+/// The chapter the screen shows: the one being browsed, else the one holding the next level.
 const ChapterData* ShownChapter()
 {
-    auto& hub = RPGGameData::Instance();
-    if (hub.activeChapterData)
-        return hub.activeChapterData;
+    if (const ChapterData* browsed = ChapterBrowsing::Current().activeChapterData)
+        return browsed;
     const LevelData* next = RPGGameData::NextCampaignLevelData();
     const auto chapters = GameDefinitions::Set().All<ChapterData>();
     for (const ChapterData* chapter : chapters)
@@ -262,7 +262,7 @@ private:
     void ShowChapter()
     {
         const ChapterData* chapter = ShownChapter();
-        RPGGameData::Instance().activeChapterData = chapter;
+        ChapterBrowsing::Current().activeChapterData = chapter;
         if (!chapter || !path || !display)
             return;
         if (title)

@@ -261,10 +261,4 @@ TEST_F(HubTest, RegionRecordsAreFoundByEveryKeyAndTheChapterGivesTheLayout)
     EXPECT_EQ(account.GetHighestLevelClearedIndex(second), 1);
     EXPECT_EQ(account.GetRegionStarsAcquired(second), 3);
     EXPECT_EQ(account.GetRegionStarsAcquired(nullptr), 0);
-
-    EXPECT_EQ(hub->activeLevelLayoutData(), nullptr);
-    ChapterData chapter;
-    hub->activeChapterData = &chapter;
-    EXPECT_EQ(hub->activeLevelLayoutData(), chapter.ChapterLayoutData());
-    hub->activeChapterData = nullptr;
 }

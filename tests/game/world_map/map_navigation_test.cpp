@@ -6,6 +6,7 @@
 #include "game/devtools/debug_panel_options.h"
 #include "game/shell/scene_transition.h"
 #include "game/world_map/canvas_camera_assignment.h"
+#include "game/world_map/chapter_browsing.h"
 #include "game/world_map/interaction_handler.h"
 #include "game/world_map/level_select_camera.h"
 #include "game/world_map/level_select_chapter_popup.h"
@@ -294,6 +295,7 @@ TEST_F(MapNavigationTest, RegionNodesShowTheirRegionAndTheirTapsPassTheVeto)
 
 TEST_F(MapNavigationTest, TheChapterPopupListsTheLevelsAndARowStartsItsBattle)
 {
+    EXPECT_EQ(ChapterBrowsing::Current().activeLevelLayoutData(), nullptr);
     ChapterData chapter;
     chapter.m_ChapterTitle = "Greenvale";
     std::vector<engine::assets::DefinitionRef<LevelData>> levels;
@@ -326,9 +328,10 @@ TEST_F(MapNavigationTest, TheChapterPopupListsTheLevelsAndARowStartsItsBattle)
     SceneTransition::SetLoadSceneHook({});
     EXPECT_EQ(loaded, std::vector<std::string>{"RPGCombatScene_Zel"});
     EXPECT_EQ(hub->LevelData(), Level(1, 1));
-    EXPECT_EQ(hub->activeChapterData, &chapter);
+    EXPECT_EQ(ChapterBrowsing::Current().activeChapterData, &chapter);
+    EXPECT_EQ(ChapterBrowsing::Current().activeLevelLayoutData(), chapter.ChapterLayoutData());
     EXPECT_FALSE(row->m_PlayButton->Interactable());
-    hub->activeChapterData = nullptr;
+    ChapterBrowsing::Current().activeChapterData = nullptr;
     popup->OnCloseButtonClicked();
     EXPECT_FALSE(popupNode.ActiveSelf());
 }

@@ -22,6 +22,7 @@
 #include "game/tutorials/pickable_widgets.h"
 #include "game/tutorials/rect_fetcher.h"
 #include "game/tutorials/rect_fetcher_register.h"
+#include "game/world_map/chapter_browsing.h"
 #include "game/world_map/level_select_chapter_data.h"
 #include "game/world_map/level_select_character_list.h"
 #include "game/world_map/level_select_display.h"
@@ -180,7 +181,7 @@ TEST_F(OlderDisplays, TheLevelDisplayStartsTheBattleWithTheDevicesEnergyPartyAnd
         SaveableCurrencyData::NewCurrency(energy->MasterId(), 20, ""));
     const auto* chapter = GameDefinitions::Set().Find<ChapterData>("Region_Greenvale.Chapter1");
     ASSERT_NE(chapter, nullptr);
-    hub.activeChapterData = chapter;
+    ChapterBrowsing::Current().activeChapterData = chapter;
     const LevelData* level = chapter->LevelDataList().front().Get();
     ASSERT_NE(level, nullptr);
     ASSERT_GT(level->StaminaCost(), 0);

@@ -378,11 +378,6 @@ int RPGGameData::accountMaxEnergy() const
     return energyInterpreter == nullptr ? 0 : energyInterpreter->GetEnergyAtLevel(accountLevel());
 }
 
-const NodeLayoutData* RPGGameData::activeLevelLayoutData() const
-{
-    return activeChapterData ? activeChapterData->ChapterLayoutData() : nullptr;
-}
-
 void RPGGameData::XPTest(int startLevel, int endLevel) const
 {
     if (!levelInterpreter)

@@ -17,7 +17,6 @@
 
 class AccountData;
 class AccountDataEditor;
-class ChapterData;
 class AwakenCharacterRequirementMasterList;
 class AwakenWeaponRequirementMasterList;
 class CharacterManaContributionInterpreter;
@@ -29,7 +28,6 @@ class CurrencyObject;
 class EquipableObject;
 class MasterIDManager;
 class MaxInventoryData;
-class NodeLayoutData;
 class PlayerEnergyInterpreterEditor;
 class PlayerLevelExpInterpreterEditor;
 class PlayerLevelInterpreterMasterList;
@@ -105,8 +103,6 @@ public:
     std::string rewardID;
     RewardType rewardType = RewardType::Campaign;
     std::string mainMenu_ActiveScene;
-    /// The chapter being browsed.
-    const ChapterData* activeChapterData = nullptr;
     /// The ally lent for the coming battle; cleared when a battle is left.
     std::optional<SupportAlly> activeSupportAlly;
     /// The tab and section the shop opens on; every way into the shop sets them first.
@@ -140,8 +136,6 @@ public:
         heldPlayerParty = std::move(value);
         activePlayerParty = heldPlayerParty.get();
     }
-    /// The node layout of the active chapter; none without one.
-    const NodeLayoutData* activeLevelLayoutData() const;
 
     int currentLevel() const;
     int accountLevel() const { return currentLevel(); }
