@@ -14,6 +14,7 @@
 #include "game/heroes/deck_managers.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/shell/header_prefab_canvas.h"
+#include "game/shell/main_menu_tab.h"
 
 #include <array>
 #include <boost/describe/enum_to_string.hpp>
@@ -107,7 +108,7 @@ MainMenuCanvas* MainMenuCanvas::Instance()
 
 std::string MainMenuCanvas::sceneOnStart() const
 {
-    const auto& stored = RPGGameData::Instance().mainMenu_ActiveScene;
+    const auto& stored = MainMenuTab::Current().mainMenu_ActiveScene;
     return stored.empty() ? "BaseButton" : stored;
 }
 
@@ -233,7 +234,7 @@ engine::Routine MainMenuCanvas::LoadTab(std::string key, float fadeDuration)
         if (tabKey != key)
             tab.UnloadScene();
     sceneList.at(key).LoadScene();
-    RPGGameData::Instance().mainMenu_ActiveScene = key;
+    MainMenuTab::Current().mainMenu_ActiveScene = key;
     AdjustHeader();
     if (m_LevelSelectMenuObj)
         m_LevelSelectMenuObj->SetActive(RPGGameData::Instance().navigationMenuState ==

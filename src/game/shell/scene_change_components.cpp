@@ -1,6 +1,6 @@
 #include "game/shell/scene_change_components.h"
 
-#include "game/data/hub/rpg_game_data.h"
+#include "game/shell/main_menu_tab.h"
 #include "game/shell/scene_transition.h"
 
 void SceneInitializationMain::Start()
@@ -22,7 +22,7 @@ void SceneInitializationMain::LoadSceneActual()
 void SceneChangeButton::OnClick()
 {
     SceneTransition::LoadScene(sceneToLoad, false, ProgressType::None, engine::LoadMode::Single, 0.2f);
-    RPGGameData::Instance().mainMenu_ActiveScene = setMainMenuSceneAs;
+    MainMenuTab::Current().mainMenu_ActiveScene = setMainMenuSceneAs;
 }
 
 void QuickSceneChange::OnClick()

@@ -102,7 +102,6 @@ public:
     const CurrencyObject* playKeyObject = nullptr;
     std::string rewardID;
     RewardType rewardType = RewardType::Campaign;
-    std::string mainMenu_ActiveScene;
     /// The ally lent for the coming battle; cleared when a battle is left.
     std::optional<SupportAlly> activeSupportAlly;
     /// The tab and section the shop opens on; every way into the shop sets them first.
