@@ -137,6 +137,21 @@ struct TitleSource {
     std::filesystem::path folder;
     std::filesystem::path settings;
     const Definitions& definitions;
+    /// Set while the content is only checked: each step's fault is kept here and reading goes on.
+    std::vector<std::string>* problems = nullptr;
+
+    /// Runs one step of reading (one file, one cross-check). The service stops at the first fault; a check
+    /// keeps it and goes on with the next step, so one run names the faults of every file.
+    template <class Step> void Read(Step&& step) const
+    {
+        if (problems == nullptr)
+            return step();
+        try {
+            step();
+        } catch (const ContentFault& fault) {
+            problems->emplace_back(fault.what());
+        }
+    }
 };
 
 /// Everything the service reads from content/title/: catalog, currencies, levels, rewards, starter grant,
@@ -176,6 +191,8 @@ struct TitleContent {
 
     /// Reads `folder`; `settingsOverride`, when it names an existing file, replaces settings.json.
     static TitleContent Load(const std::filesystem::path& folder, const std::filesystem::path& settingsOverride = {});
+    /// Reads `folder` as Load does and returns every fault, "file: key: message", in place of stopping at the first.
+    static std::vector<std::string> Check(const std::filesystem::path& folder);
 
     const CatalogItem* Item(const std::string& itemId) const;
     const Currency* FindCurrency(const std::string& code) const;

@@ -61,10 +61,12 @@ std::optional<wire::ItemInstance> ConvertToHeroes(Context& context, const wire::
         std::ranges::find_if(upgrades.fragments, [&](const auto& entry) { return entry.second == stack->itemId; });
     if (recipe == upgrades.fragments.end())
         Refuse(ErrorCode::InvalidArguments, "These are not hero fragments.");
-    if (stack->remainingUses.value_or(0) < upgrades.fragmentsPerHero)
-        Refuse(ErrorCode::InsufficientFunds,
-               fmt::format("You need {} fragments to call this hero.", upgrades.fragmentsPerHero));
-    context.inventory.SetUses(stack->instanceId, *stack->remainingUses - upgrades.fragmentsPerHero);
+    const auto cost = upgrades.fragmentsPerHero.find(recipe->first);
+    if (cost == upgrades.fragmentsPerHero.end())
+        Refuse(ErrorCode::InvalidArguments, "These fragments call no hero.");
+    if (stack->remainingUses.value_or(0) < cost->second)
+        Refuse(ErrorCode::InsufficientFunds, fmt::format("You need {} fragments to call this hero.", cost->second));
+    context.inventory.SetUses(stack->instanceId, *stack->remainingUses - cost->second);
     return MadeRecord<wire::ItemInstance>(
         Ledger(context).GrantItem(recipe->first, 1, StartingCustomData(KnownItem(context, recipe->first))));
 }

@@ -193,8 +193,10 @@ std::optional<wire::ExperienceResult> RankUp(Context& context, const wire::Upgra
         Refuse(ErrorCode::InvalidRequest, "The hero must reach the top level of its rank first.");
     Ledger(context).Change(upgrades.rankUpCurrency, -UpgradeRules::CostAt(upgrades.rankUpCurrencyCurves,
                                                                           rules::RankUpGoldRow(item.rarity), tier));
-    TakeFromStack(context, upgrades.rankUpMaterial,
-                  UpgradeRules::CostAt(upgrades.rankUpMaterialCurves, item.rarity, tier));
+    const auto material = upgrades.rankUpMaterials.find(item.row.itemId);
+    if (material == upgrades.rankUpMaterials.end())
+        Refuse(ErrorCode::InvalidRequest, "This hero has no rank-up material.");
+    TakeFromStack(context, material->second, UpgradeRules::CostAt(upgrades.rankUpMaterialCurves, item.rarity, tier));
     TakeFromStack(context, FragmentOf(upgrades, item.row.itemId),
                   UpgradeRules::CostAt(upgrades.rankUpFragmentCurves, item.rarity, tier));
     const std::int64_t total = upgrades.CardXp(upgrades.HeroTierCap(tier) + 1);

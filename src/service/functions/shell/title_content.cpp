@@ -10,16 +10,18 @@ namespace tavorin::service::functions {
 
 namespace {
 
-void LoadStarterAndSettings(TitleContent& content, const std::filesystem::path& folder,
-                            const std::filesystem::path& settingsFile)
+void LoadStarter(TitleContent& content, const std::filesystem::path& folder)
 {
     TitleReader starter(folder / "starter.json");
     auto root = starter.Root();
     starter.Only(root, "", {"Items"});
     content.starterItems = starter.Grants(starter.Need(root, "", "Items"), "Items");
+}
 
+void LoadSettings(TitleContent& content, const std::filesystem::path& settingsFile)
+{
     TitleReader settings(settingsFile);
-    root = settings.Root();
+    auto root = settings.Root();
     settings.Only(root, "", {"AcceptedVersions", "Maintenance", "SessionSeconds", "ReadableByOthers"});
     for (const auto& version : settings.Need(root, "", "AcceptedVersions").as_array())
         if (version.is_string())
@@ -31,7 +33,10 @@ void LoadStarterAndSettings(TitleContent& content, const std::filesystem::path& 
         for (const auto& key : readable->get_array())
             if (key.is_string())
                 content.settings.readableByOthers.emplace_back(key.get_string());
+}
 
+void LoadTitleData(TitleContent& content, const std::filesystem::path& folder)
+{
     TitleReader title(folder / "title_data.json");
     for (const auto& entry : title.Root())
         content.titleData.emplace_back(std::string(entry.key()), entry.value().is_string()
@@ -73,9 +78,11 @@ void CheckReferences(const TitleContent& content)
 
 void LoadShellTitle(TitleContent& content, const TitleSource& title)
 {
-    LoadStarterAndSettings(content, title.folder, title.settings);
-    CheckReferences(content);
-    content.downloads = Downloads::Load(title.folder);
+    title.Read([&] { LoadStarter(content, title.folder); });
+    title.Read([&] { LoadSettings(content, title.settings); });
+    title.Read([&] { LoadTitleData(content, title.folder); });
+    title.Read([&] { CheckReferences(content); });
+    title.Read([&] { content.downloads = Downloads::Load(title.folder); });
 }
 
 } // namespace tavorin::service::functions

@@ -48,7 +48,7 @@ void LoadSocial(TitleContent& content, const std::filesystem::path& folder)
 
 void LoadSocialTitle(TitleContent& content, const TitleSource& title)
 {
-    LoadSocial(content, title.folder);
+    title.Read([&] { LoadSocial(content, title.folder); });
 }
 
 } // namespace tavorin::service::functions
