@@ -49,6 +49,12 @@ const Coupon* TitleContent::FindCoupon(const std::string& code) const
     return found == coupons.end() ? nullptr : &*found;
 }
 
+const StatisticDefinition* TitleContent::Statistic(const std::string& name) const
+{
+    auto found = std::ranges::find(statistics, name, &StatisticDefinition::name);
+    return found == statistics.end() ? nullptr : &*found;
+}
+
 const CatalogItem* TitleContent::Item(const std::string& itemId) const
 {
     auto found = std::ranges::find(catalog, itemId, &CatalogItem::itemId);

@@ -70,6 +70,8 @@ struct Settings {
     bool maintenance = false;
     std::int64_t sessionSeconds = 86400;
     std::vector<std::string> readableByOthers;
+    /// The accounts whose sessions may use the developer calls (such as linking two friends at once).
+    std::vector<std::string> developers;
 };
 
 /// A store: its listing in order; each item sells at its one catalog price.
@@ -95,6 +97,15 @@ struct SocialContent {
     std::vector<std::string> seededNames;
     int friendsOfNewAccount = 0;
     int requestsToNewAccount = 0;
+};
+
+/// A statistic that the game keeps on the server: the only names a player may write, with the values that play
+/// can give them. Experience only ever grows.
+struct StatisticDefinition {
+    std::string name;
+    std::int64_t min = 0;
+    std::int64_t max = 2147483647;
+    bool onlyRises = false;
 };
 
 /// One dungeon record as the game reads it, per difficulty.
@@ -181,6 +192,7 @@ struct TitleContent {
     /// The real-money gem packs whose first purchase earns the pack once more.
     std::vector<std::string> gemBonusPacks;
     SocialContent social;
+    std::vector<StatisticDefinition> statistics;
     std::vector<Dungeon> dungeons;
     std::vector<DungeonPass> passes;
     std::vector<Coupon> coupons;
@@ -201,6 +213,7 @@ struct TitleContent {
     const PurchaseLimit* Limit(const std::string& itemId) const;
     const DungeonPass* Pass(const std::string& keyObject) const;
     const Coupon* FindCoupon(const std::string& code) const;
+    const StatisticDefinition* Statistic(const std::string& name) const;
     /// Account level (from 1) for total experience.
     int AccountLevel(std::int64_t experience) const;
 };

@@ -22,7 +22,7 @@ void LoadSettings(TitleContent& content, const std::filesystem::path& settingsFi
 {
     TitleReader settings(settingsFile);
     auto root = settings.Root();
-    settings.Only(root, "", {"AcceptedVersions", "Maintenance", "SessionSeconds", "ReadableByOthers"});
+    settings.Only(root, "", {"AcceptedVersions", "Maintenance", "SessionSeconds", "ReadableByOthers", "Developers"});
     for (const auto& version : settings.Need(root, "", "AcceptedVersions").as_array())
         if (version.is_string())
             content.settings.acceptedVersions.emplace_back(version.get_string());
@@ -33,6 +33,15 @@ void LoadSettings(TitleContent& content, const std::filesystem::path& settingsFi
         for (const auto& key : readable->get_array())
             if (key.is_string())
                 content.settings.readableByOthers.emplace_back(key.get_string());
+    if (const auto* developers = root.if_contains("Developers")) {
+        if (!developers->is_array())
+            settings.Fail("Developers", "must be a list of player ids");
+        for (const auto& id : developers->get_array()) {
+            if (!id.is_string())
+                settings.Fail("Developers", "must be a list of player ids");
+            content.settings.developers.emplace_back(id.get_string());
+        }
+    }
 }
 
 void LoadTitleData(TitleContent& content, const std::filesystem::path& folder)
