@@ -9,6 +9,10 @@ namespace Brelvik {
 class LoadingIndicator;
 }
 
+namespace engine::ui {
+class Text;
+}
+
 namespace Brelvik::Social::Account {
 struct UserAccountInfo;
 }
@@ -18,7 +22,8 @@ namespace Brelvik::Tavorin::Account {
 class AccountLinkToggle;
 
 /// The account screen: when it opens it refreshes "linkedAccounts" and the account info, then sets the three
-/// switches from the linked identities.
+/// switches from the linked identities. Without a connection it asks for nothing: it shows `offlineNote` and
+/// keeps the switches off until the device is online again.
 class AccountController : public engine::Component {
 public:
     static constexpr std::string_view KEY = "linkedAccounts";
@@ -27,11 +32,16 @@ public:
     engine::Ref<AccountLinkToggle> googlePlayToggle;
     engine::Ref<AccountLinkToggle> gameCenterToggle;
     engine::Ref<Brelvik::LoadingIndicator> loadingIndicator;
+    /// Says that linking needs a connection; shown only while the device is offline.
+    engine::Ref<engine::ui::Text> offlineNote;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Refresh();
+    void OnReachabilityChanged(bool online);
     void Show(const Social::Account::UserAccountInfo& info);
 };
 

@@ -15,12 +15,11 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/toggle_group.h"
 #include "game/backend/party_cloud_controller.h"
-#include "game/core/audio/audio_preferences_handler.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/navigation_menu.h"
+#include "game/core/ui/ui_tab_group.h"
 #include "game/shell/battle_handler.h"
 #include "game/shell/coupon_panels.h"
 #include "game/shell/credits_screen_auto_scroller.h"
@@ -31,11 +30,13 @@
 #include "game/shell/main_menu_scene_prefab.h"
 #include "game/shell/settings_localization_toggle.h"
 #include "game/shell/settings_panel.h"
+#include "game/shell/support_pages.h"
 #include "game/store/custom_interval_event.h"
 #include "game/store/energy_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
+#include "scenes/shell/settings_scenes.h"
 
 #include <algorithm>
 #include <array>
@@ -314,10 +315,10 @@ void BuildLobbyScene(engine::Scene& scene)
 
 // --- settings ---
 
-constexpr std::array<std::pair<const char*, const char*>, 3> supportLinks{
-    {{"HelpButton", "https://tavorin.example/help"},
-     {"TermsButton", "https://tavorin.example/terms"},
-     {"PrivacyButton", "https://tavorin.example/privacy"}}};
+constexpr std::array<std::pair<const char*, std::string_view>, 3> supportPages{
+    {{"HelpButton", Brelvik::Tavorin::Settings::SupportPages::HELP},
+     {"TermsButton", Brelvik::Tavorin::Settings::SupportPages::TERMS},
+     {"PrivacyButton", Brelvik::Tavorin::Settings::SupportPages::PRIVACY}}};
 
 constexpr std::array<const char*, 12> creditLines{"Tavorin",
                                                   "",
@@ -342,26 +343,8 @@ Node& Page(Node& content, std::string name)
 void BuildGeneralPage(Node& page, SettingsPanel& panel)
 {
     const auto events = SettingsPanel::events;
-    auto& audio = page.Add<Brelvik::Tavorin::AudioPreferencesHandler>();
-    audio.soundsToggle = &kit::Toggle(page, "SFXToggle", "Sound", events, true);
-    audio.musicToggle = &kit::Toggle(page, "BGMToggle", "Music", events, true);
+    BuildSoundAndLanguage(page, events);
     panel.pushNotificationToggle = &kit::Toggle(page, "PushToggle", "Notifications", events);
-
-    SizedLabel(page, "LanguageCaption", "Language", kit::TextStyle::Small, {760, 60});
-    auto& group = page.Add<ui::ToggleGroup>();
-    struct Language {
-        const char* toggle;
-        const char* caption;
-        const char* code;
-    };
-    constexpr std::array<Language, 2> languages{{{"LanguageEn", "English", "en"}, {"LanguageDe", "Deutsch", "de"}}};
-    for (const Language& entry : languages) {
-        auto& toggle = kit::Toggle(page, entry.toggle, entry.caption, events);
-        toggle.SetGroup(&group);
-        auto& language = toggle.Node().Add<Brelvik::Tavorin::Settings::SettingsLocalizationToggle>();
-        language.toggle = &toggle;
-        language.languageCode = entry.code;
-    }
     panel.versionText = &SizedLabel(page, "Version", "", kit::TextStyle::Caption, {760, 60});
 }
 
@@ -372,8 +355,8 @@ void BuildSupportPage(Node& page, SettingsPanel& panel)
     kit::Button(page, "HelpButton", "Help and contact", events, kit::ButtonStyle::Secondary, {640, 132});
     kit::Button(page, "TermsButton", "Terms of service", events, kit::ButtonStyle::Secondary, {640, 132});
     kit::Button(page, "PrivacyButton", "Privacy policy", events, kit::ButtonStyle::Secondary, {640, 132});
-    for (auto [button, url] : supportLinks)
-        panel.links.emplace_back(button, url);
+    for (auto [button, page] : supportPages)
+        panel.supportPages.emplace_back(button, std::string(page));
 }
 
 void BuildCreditsPage(Node& page)
@@ -409,7 +392,10 @@ void BuildSettingsScreen(engine::Scene& scene)
     auto& close = kit::IconButton(dialogPanel, "CloseButton", "close", SettingsPanel::events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
 
+    // The marker's group starts before the panel, which then moves it to the tab it opens on.
+    auto& slider = canvas.Add<UITabGroup>();
     auto& panel = canvas.Add<SettingsPanel>();
+    panel.tabSlider = &slider;
     panel.listenEventIDList = {std::string(SettingsPanel::events)};
     panel.additiveScreen = &fade;
     panel.collectCouponPopupLayout = couponEntryTemplate;
@@ -419,11 +405,27 @@ void BuildSettingsScreen(engine::Scene& scene)
     kit::PreferSize(bar, {tabBarWidth, 110});
     // The bar's tabs share the dialog's width, which is narrower than the bar's own.
     const float tabWidth = (tabBarWidth - 3 * theme::space::tight) / 4;
-    for (const auto& tab : bar.Children()) {
+    std::vector<Node*> tabNodes;
+    for (const auto& tab : bar.Children())
+        tabNodes.push_back(tab.get());
+    for (Node* tab : tabNodes) {
         ui::RectOf(*tab).SetSizeDelta({tabWidth, 110});
         kit::PreferSize(*tab, {tabWidth, 110});
         panel.tabs.emplace_back(tab->Get<ui::Toggle>());
+        // The panel selects the item when the tab's toggle turns on; the item wants a button of its own.
+        tab->Add<ui::Button>().SetInteractable(false);
+        auto& item = tab->Add<UITabItem>();
+        item.tabGroup = &slider;
+        slider.tabItems.emplace_back(&item);
     }
+    // A bar under the open tab, outside the bar's layout, that slides to each tab chosen.
+    Node& marker = bar.AddChild("TabMarker");
+    ui::RectOf(marker).Place({0.5f, 0.5f}, {tabWidth - 40, 10}, {0, -58});
+    marker.Add<ui::LayoutElement>().SetIgnoreLayout(true);
+    auto& markerImage = marker.Add<ui::Image>();
+    markerImage.SetColor(theme::highlight);
+    markerImage.SetRaycastTarget(false);
+    slider.selection = &ui::RectOf(marker);
 
     Node& general = Page(content, "GeneralPage");
     BuildGeneralPage(general, panel);
@@ -436,6 +438,9 @@ void BuildSettingsScreen(engine::Scene& scene)
     Node& credits = Page(content, "CreditsPage");
     BuildCreditsPage(credits);
     panel.pages = {&general, &account, &support, &credits};
+    // Only the open tab's page wakes: the account page asks the backend, which must wait until it is shown.
+    for (Node* page : {&account, &support, &credits})
+        page->SetActive(false);
 }
 
 void BuildCouponEntry(Node& root)

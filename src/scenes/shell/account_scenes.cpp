@@ -145,8 +145,15 @@ void BuildAccountPanel(Node& root)
         &LinkRow<AccountLinkToggleFacebook>(column, "Social", "link_social", "Social", UserOrigination::Facebook, root);
     controller.googlePlayToggle = &LinkRow<AccountLinkToggleGooglePlay>(column, "Games", "link_games", "Games Service",
                                                                         UserOrigination::Google, root);
-    controller.gameCenterToggle = &LinkRow<AccountLinkToggleGameCenter>(
-        column, "GameCenter", "link_gamecenter", "Game Center", UserOrigination::GameCenter, root);
+    // Only the platform that has Game Center offers a link to it.
+    if (engine::device::DeviceServices::Current().Application().HasGameCenter())
+        controller.gameCenterToggle = &LinkRow<AccountLinkToggleGameCenter>(
+            column, "GameCenter", "link_gamecenter", "Game Center", UserOrigination::GameCenter, root);
+    auto& offline =
+        SizedLabel(column, "OfflineNote", "Linking your account needs a connection.", kit::TextStyle::Small, {880, 90});
+    offline.SetColor(theme::danger);
+    offline.Node().SetActive(false);
+    controller.offlineNote = &offline;
 
     Node& spinner = column.AddChild("Loading");
     kit::PreferSize(spinner, {120, 120});
@@ -175,7 +182,8 @@ void BuildAccountScene(engine::Scene& scene)
     auto& controller = links.Require<AccountController>();
     for (auto* toggle :
          {controller.facebookToggle.Get(), controller.googlePlayToggle.Get(), controller.gameCenterToggle.Get()})
-        toggle->popupTarget = &canvas;
+        if (toggle)
+            toggle->popupTarget = &canvas;
     auto& close = kit::IconButton(panel, "CloseButton", "close", "account");
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {30, 30}, {1, 1});
     close.onClick.Add(&close, [name = scene.Name()] { engine::World::Current().UnloadScene(name); });

@@ -15,6 +15,7 @@
 #include "game/shell/cdn_loader.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/shell/settings_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
 namespace scenes {
@@ -97,6 +98,9 @@ void BuildCdnLoader(engine::Scene& scene)
     loader.m_TipsObj = &tips;
     canvas.Add<CDN::CDNNetworkVerify>();
     button.Node().Add<CDN::CDNDownloadButton>()._assignedLoader = &loader;
+
+    // The player may wait here a while: sound, music, language and the support pages are at hand.
+    BuildSettingsPopup(kit::ScreenCanvas(scene, "LoaderSettingsCanvas", 30), canvas);
 }
 
 } // namespace
