@@ -3,6 +3,7 @@
 #include "engine/device/device_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/backend/data_caches.h"
@@ -57,6 +58,8 @@ void AccountController::Refresh()
     for (auto* toggle : {facebookToggle.Get(), googlePlayToggle.Get(), gameCenterToggle.Get()})
         if (toggle && toggle->toggle)
             toggle->Toggle().SetInteractable(false);
+    if (changeNameButton)
+        changeNameButton->SetInteractable(false);
     // Asking offline would only raise the network box, whose retry restarts the game.
     const bool online = HalvernCore::Utilities::NetworkUtility::IsNetworkReachable();
     if (offlineNote)
@@ -74,10 +77,19 @@ void AccountController::Refresh()
     });
 }
 
+void AccountController::ShowName(const std::string& name)
+{
+    if (nameText)
+        nameText->SetText(name.empty() ? "No name yet" : name);
+}
+
 void AccountController::Show(const UserAccountInfo& info)
 {
     if (loadingIndicator)
         loadingIndicator->SetIsVisible(false);
+    ShowName(info.DisplayName);
+    if (changeNameButton)
+        changeNameButton->SetInteractable(true);
     if (facebookToggle) {
         facebookToggle->Init(info.FacebookInfo.has_value());
         facebookToggle->Toggle().SetInteractable(true);

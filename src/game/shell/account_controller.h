@@ -10,8 +10,9 @@ class LoadingIndicator;
 }
 
 namespace engine::ui {
+class Button;
 class Text;
-}
+} // namespace engine::ui
 
 namespace Brelvik::Social::Account {
 struct UserAccountInfo;
@@ -34,6 +35,13 @@ public:
     engine::Ref<Brelvik::LoadingIndicator> loadingIndicator;
     /// Says that linking needs a connection; shown only while the device is offline.
     engine::Ref<engine::ui::Text> offlineNote;
+    /// The player's display name as the backend holds it.
+    engine::Ref<engine::ui::Text> nameText;
+    /// Opens the name panel; usable once the account is known.
+    engine::Ref<engine::ui::Button> changeNameButton;
+
+    /// Shows a name the player has just chosen.
+    void ShowName(const std::string& name);
 
 protected:
     void OnEnable() override;
