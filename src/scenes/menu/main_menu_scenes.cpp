@@ -24,8 +24,6 @@
 #include "game/shell/coupon_panels.h"
 #include "game/shell/credits_screen_auto_scroller.h"
 #include "game/shell/header_prefab_canvas.h"
-#include "game/shell/lobby_character_spawner.h"
-#include "game/shell/lobby_environment_controller.h"
 #include "game/shell/main_menu_canvas.h"
 #include "game/shell/main_menu_scene_prefab.h"
 #include "game/shell/settings_localization_toggle.h"
@@ -56,8 +54,7 @@ constexpr const char* couponEntryTemplate = "CouponEntryLayout";
 constexpr const char* couponRewardsTemplate = "CouponRewardList";
 constexpr const char* couponRewardElementTemplate = "CouponRewardElement";
 
-// Canvas orders: the lobby's world under the menu, the settings over it, the popups above all.
-constexpr int lobbyOrder = 0;
+// Canvas orders: the lobby's world (order 0) under the menu, the settings over it, the popups above all.
 constexpr int menuOrder = 10;
 constexpr int fadeOrder = 50;
 constexpr int settingsOrder = 60;
@@ -81,16 +78,6 @@ ui::Text& SizedLabel(Node& parent, std::string name, std::string text, kit::Text
     ui::RectOf(label.Node()).Place({0.5f, 0.5f}, size);
     kit::PreferSize(label.Node(), size);
     return label;
-}
-
-ui::Image& Picture(Node& parent, std::string name, std::string_view art)
-{
-    Node& node = parent.AddChild(std::move(name));
-    ui::RectOf(node).Stretch();
-    auto& image = node.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(art));
-    image.SetRaycastTarget(false);
-    return image;
 }
 
 void OpenSettings()
@@ -246,71 +233,6 @@ void BuildBattlePageRoot(Node& root)
     auto& dungeons = ModeCard(root, "DungeonButton", "Dungeons", "Trials that change with the day of the week",
                               "art/shell/mode_dungeons", -475);
     dungeons.onClick.Add(&page, &BattleHandler::OnClickDungeon);
-}
-
-Node& CloudLayer(Node& parent, std::string name, std::string_view art, float y, float height, float speed,
-                 LobbyEnvironmentController& look)
-{
-    // Two screens wide and drawn to repeat after one, so the jump back is seamless.
-    Node& layer = parent.AddChild(std::move(name));
-    ui::RectOf(layer).Place({0, 0}, {2160, height}, {0, y}, {0, 0});
-    auto& image = layer.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(art));
-    image.SetRaycastTarget(false);
-    auto& scroll = layer.Add<BackgroundParallax>();
-    scroll.startPosition = {0, y, 0};
-    scroll.endPosition = {-1080, y, 0};
-    scroll.direction = {-1, 0, 0};
-    scroll.speed = speed;
-    look.m_CloudImage.emplace_back(&image);
-    return layer;
-}
-
-void BuildLobbyScene(engine::Scene& scene)
-{
-    Node& canvas = kit::ScreenCanvas(scene, "LobbyCanvas", lobbyOrder);
-    auto& look = canvas.Add<LobbyEnvironmentController>();
-    look.m_BackgroundImage = &Picture(canvas, "Background", "art/backgrounds/lobby_sky");
-    Node& stars = Picture(canvas, "Stars", "art/backgrounds/lobby_stars").Node();
-    look.m_StarsObject = &stars;
-    Node& flare = canvas.AddChild("Flare");
-    ui::RectOf(flare).Place({1, 1}, {720, 720}, {60, -120}, {1, 1});
-    auto& flareImage = flare.Add<ui::Image>();
-    flareImage.SetSprite(engine::render::Textures::Sprite("art/backgrounds/lobby_flare"));
-    flareImage.SetRaycastTarget(false);
-    look.m_FlareObject = &flare;
-    CloudLayer(canvas, "CloudsFar", "art/backgrounds/lobby_clouds_far", 900, 520, 14, look);
-    CloudLayer(canvas, "CloudsNear", "art/backgrounds/lobby_clouds_near", 560, 560, 32, look);
-    look.m_CockpitImage = &Picture(canvas, "Cockpit", "art/backgrounds/lobby_cockpit");
-
-    // The figure stands in the holo beam over the console; the whole figure takes the tap.
-    Node& tap = canvas.AddChild("CharacterButton");
-    ui::RectOf(tap).Place({0.5f, 0}, {680, 680}, {0, 640}, {0.5f, 0});
-    tap.Add<ui::Image>().SetColor(engine::Color::Clear());
-    auto& button = tap.Add<ui::Button>();
-    Node& container = tap.AddChild("CharacterContainer");
-    ui::RectOf(container).Stretch();
-
-    // The plate covers the console's gauge, which the cockpit picture stretches with the screen, so the
-    // plate keeps the gauge's share of the height and, with a margin, of the width.
-    constexpr float gaugeHeightShare = 0.147f;
-    constexpr float plateWidthShare = 520.0f / 1080.0f;
-    Node& plate = kit::Panel(canvas, "LeaderPlate", {520, 100}, kit::PanelStyle::Header);
-    auto& plateRect = ui::RectOf(plate);
-    plateRect.SetAnchors({0.5f - plateWidthShare / 2, gaugeHeightShare},
-                         {0.5f + plateWidthShare / 2, gaugeHeightShare});
-    plateRect.SetPivot({0.5f, 0.5f});
-    plateRect.SetAnchoredPosition({0, 0});
-    plateRect.SetSizeDelta({0, 100});
-    auto& name = kit::Label(plate, "LeaderName", "", kit::TextStyle::Header);
-    name.SetColor(theme::textDark);
-    name.SetOutline(engine::Color::Clear(), 0);
-
-    auto& leader = canvas.Add<LobbyCharacterSpawner>();
-    leader.characterSpineContainer = &container;
-    leader.characterInputButton = &button;
-    leader.characterNameLabel = &name;
-    leader.characterNamePlate = &plate;
 }
 
 // --- settings ---
@@ -493,7 +415,6 @@ void BuildCouponRewardElement(Node& root)
 void RegisterMainMenuScenes()
 {
     engine::RegisterScene("MainMenu", BuildMainMenuScene);
-    engine::RegisterScene(std::string(LobbyScenePrefab::sceneName), BuildLobbyScene);
     engine::RegisterScene(SettingsPanel::SCENE_NAME, BuildSettingsScreen);
     engine::RegisterTemplate(lobbyTabTemplate, BuildLobbyTabRoot);
     engine::RegisterTemplate(battlePageTemplate, BuildBattlePageRoot);
