@@ -223,6 +223,7 @@ void BuildBattlePageRoot(Node& root)
 {
     ui::RectOf(root).Stretch();
     auto& page = root.Add<BattleHandler>();
+    root.Add<BattleHandlerSingleton>().battleHandlerGraphicRaycaster = &root.Add<ui::CanvasGroup>();
     kit::Backdrop(root, "art/backgrounds/battle_page").SetRaycastTarget(false);
     auto& title = kit::Label(root, "Title", "Battle", kit::TextStyle::Title);
     ui::RectOf(title.Node()).Place({0.5f, 1}, {900, 120}, {0, -190}, {0.5f, 1});

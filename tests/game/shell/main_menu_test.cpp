@@ -12,6 +12,7 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_party_data.h"
+#include "game/shell/battle_handler.h"
 #include "game/shell/header_prefab_canvas.h"
 #include "game/shell/lobby_base_canvas.h"
 #include "game/shell/lobby_character_spawner.h"
@@ -280,6 +281,33 @@ TEST_F(ShellScreens, TheLeaderTurnsWithADragAgainstItAndFacesThePlayerAgain)
     turn.OnEndDrag(drag);
     Run(RotateCharacter::returnSeconds + 0.1f);
     EXPECT_NEAR(node.LocalEulerAngles().y, 0.0f, 0.01f);
+}
+
+TEST_F(ShellScreens, TheBattlePageTakesNoTapsWhileTheLevelSelectCoversIt)
+{
+    // Without a battle page the level select changes nothing.
+    engine::Node& early = world->CreateNode("EarlyLevelSelect");
+    early.Add<LevelScenePrefab>();
+    Run(0.05f);
+    early.Destroy();
+    Run(0.05f);
+
+    engine::Node& page = world->CreateNode("BattlePage");
+    auto& taps = page.Add<engine::ui::CanvasGroup>();
+    page.Add<BattleHandlerSingleton>().battleHandlerGraphicRaycaster = &taps;
+    engine::Node& map = world->CreateNode("LevelSelect");
+    auto& level = map.Add<LevelScenePrefab>();
+    Run(0.05f);
+    EXPECT_EQ(LevelScenePrefab::Instance(), &level);
+    EXPECT_FALSE(taps.BlocksRaycasts());
+    map.SetActive(false);
+    EXPECT_TRUE(taps.BlocksRaycasts());
+    map.SetActive(true);
+    EXPECT_FALSE(taps.BlocksRaycasts());
+    map.Destroy();
+    Run(0.05f);
+    EXPECT_TRUE(taps.BlocksRaycasts()) << "the closed level select gives the page its taps back";
+    EXPECT_EQ(LevelScenePrefab::Instance(), nullptr);
 }
 
 TEST_F(ShellScreens, TheLobbyLookFollowsTheDarkModePreference)
