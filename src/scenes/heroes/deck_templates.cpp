@@ -30,6 +30,7 @@
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/loadout_display_swappable.h"
 #include "game/heroes/sort_window.h"
+#include "game/shell/main_menu_scene_prefab.h"
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/sort_templates.h"
@@ -413,9 +414,11 @@ void BuildCardsTabRoot(Node& root)
     Node& tabs = kit::TabBar(tabsSpot, "Pages", {"Party", "Gear", "Items"}, cardsViewEvents);
     ui::RectOf(tabs).Stretch();
 
+    auto& cardsRoot = root.Add<CardsScenePrefab>();
     Node& party = root.AddChild("PartyPage");
     ui::RectOf(party).Stretch();
     auto& view = party.Add<DeckViewManager>();
+    cardsRoot.deckViewManager = &view;
     view.listenEventIDList = {cardsViewEvents};
     PartyAndList(party, view, cardsViewEvents, pageTop, pageBottom, true);
 
@@ -428,6 +431,8 @@ void BuildCardsTabRoot(Node& root)
     ui::RectOf(items).Stretch();
     ItemsPage(items, pageTop, pageBottom);
     items.SetActive(false);
+    cardsRoot.inventoryCardsManager = items.Get<InventoryCardsManager>();
+    cardsRoot.gadgetsCardsManager = gear.Get<GadgetsCardsManager>();
 
     // Each tab shows its own page; the pages fill themselves the first time they are shown.
     const std::vector<std::pair<const char*, Ref<Node>>> pages{

@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/fx/raw_image_vfx.h"
+#include "game/shell/main_menu_scene_prefab.h"
 #include "game/world_map/interaction_handler.h"
 #include "game/world_map/level_select_camera_ortho.h"
 #include "game/world_map/level_select_chapter_panel.h"
@@ -249,6 +250,7 @@ void BuildLevelSelectScreen(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "LevelSelectCanvas", mapOrder);
     canvas.Add<ui::Image>().SetColor(theme::background);
+    canvas.Add<LevelScenePrefab>();
 
     // The map: a fixed viewport over content that the camera moves.
     Node& viewport = canvas.AddChild("MapViewport");
