@@ -362,7 +362,7 @@ void BuildGeneralPage(Node& page, SettingsPanel& panel)
         language.toggle = &toggle;
         language.languageCode = entry.code;
     }
-    panel.versionText = &SizedLabel(page, "Version", "", kit::TextStyle::Caption, {760, 60});
+    panel.versionText = &SizedLabel(page, "Version", "", kit::TextStyle::Small, {760, 60});
 }
 
 void BuildSupportPage(Node& page, SettingsPanel& panel)
