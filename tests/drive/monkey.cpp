@@ -144,7 +144,7 @@ std::string Driver::Monkey(const MonkeyOptions& monkey)
         // Out of a hundred: a few back keys when allowed, a few waits, on a battle's turn mostly swipes,
         // some drags, and taps for the rest.
         const int roll = rng.Range(0, 100);
-        const int swipeEnd = move ? 50 : 8;
+        const int swipeEnd = move ? 75 : 8;
         const int dragEnd = drags.empty() ? swipeEnd : swipeEnd + 12;
         std::string acted;
         if (monkey.back && roll < 4) {
@@ -177,7 +177,7 @@ std::string Driver::Monkey(const MonkeyOptions& monkey)
             std::vector<Node*> fresh;
             std::ranges::copy_if(taps, std::back_inserter(fresh),
                                  [&](Node* n) { return !tally.objects.contains(n->Path()); });
-            Node& node = *Pick(!fresh.empty() && rng.Range(0, 4) != 0 ? fresh : taps, rng);
+            Node& node = *Pick(!fresh.empty() && rng.Range(0, 10) != 0 ? fresh : taps, rng);
             acted = node.Path();
             if (TapNode(node)) {
                 ++tally.landed;
