@@ -268,7 +268,7 @@ void BuildGeneralPage(Node& page, SettingsPanel& panel)
     const auto events = SettingsPanel::events;
     BuildSoundAndLanguage(page, events);
     panel.pushNotificationToggle = &kit::Toggle(page, "PushToggle", "Notifications", events);
-    panel.versionText = &SizedLabel(page, "Version", "", kit::TextStyle::Caption, {760, 60});
+    panel.versionText = &SizedLabel(page, "Version", "", kit::TextStyle::Small, {760, 60});
 }
 
 void BuildSupportPage(Node& page, SettingsPanel& panel)
