@@ -48,7 +48,7 @@ ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size,
 {
     auto& label = kit::Label(Place(parent, std::move(name), anchor, size, position), "Text", "", style);
     label.SetAlignment(align, VerticalAlign::Middle);
-    label.SetShrinkToFit(true, 20);
+    label.SetShrinkToFit(true, theme::size::least);
     return label;
 }
 

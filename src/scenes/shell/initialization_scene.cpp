@@ -69,7 +69,7 @@ Node& TitleLayer(Node& canvas, FakeSplashScript& fake, FadingCanvasTransition& f
     name.SetColor(theme::highlight);
     name.SetOutline(theme::outline, 4);
     ui::RectOf(name.Node()).Place({0.5f, 1}, {860, 170}, {0, -540});
-    auto& tagline = kit::Label(title, "Tagline", "Heroes of the Shattered Sky", kit::TextStyle::Header);
+    auto& tagline = kit::Label(title, "Tagline", "Angels of the Shattered Sky", kit::TextStyle::Header);
     tagline.SetOutline(theme::outline, 3);
     ui::RectOf(tagline.Node()).Place({0.5f, 1}, {900, 80}, {0, -830});
     auto& status = kit::Label(title, "StatusText", "", kit::TextStyle::Body);
@@ -121,7 +121,7 @@ PolicyPanel& PolicyLayer(Node& canvas)
     auto& seal = Picture(content, "Seal", "art/shell/policy_seal", {220, 220}, {0.5f, 1});
     kit::PreferSize(seal.Node(), {220, 220});
     auto& body = kit::Label(content, "PolicyText",
-                            "Tavorin keeps your heroes, items and progress on our servers so that they follow you "
+                            "Tavorin keeps your Angels, items and progress on our servers so that they follow you "
                             "from device to device.\n\nBy tapping Accept you agree to the Terms of Service and the "
                             "Privacy Policy, and allow us to store your account data and play statistics.",
                             kit::TextStyle::Body);

@@ -151,7 +151,7 @@ std::optional<wire::PlayerCurrencyChange> ClaimCodexReward(Context& context,
     auto tier = static_cast<int>(args::Range("Tier", arguments.Tier, 1, 6));
     const auto* item = context.content.Item(itemId);
     if (item == nullptr || item->itemClass != "character")
-        Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not a hero.", itemId));
+        Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not an Angel.", itemId));
     int reached = 0;
     for (const auto& owned : context.inventory.Items(context.playerId)) {
         if (owned.itemId != itemId)
