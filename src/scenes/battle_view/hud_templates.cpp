@@ -638,28 +638,33 @@ void BuildInfoEffectRow(Node& root)
     row.description = &words;
 }
 
+constexpr float skillRowHeight = 170;
+
 // One row of the panel's skills list: icon, kind and cost on top, name, then the description.
 void BuildInfoSkillRow(Node& root)
 {
-    ui::RectOf(root).Place({0.5f, 1}, {820, 132});
-    kit::PreferSize(root, {820, 132});
-    Node& well = kit::Panel(root, "Well", {820, 132}, kit::PanelStyle::Well);
+    constexpr glm::vec2 size{820, skillRowHeight};
+    ui::RectOf(root).Place({0.5f, 1}, size);
+    kit::PreferSize(root, size);
+    Node& well = kit::Panel(root, "Well", size, kit::PanelStyle::Well);
     ui::RectOf(well).Stretch();
     SkillRowLayout layout;
-    layout.size = {820, 132};
-    layout.icon = {{88, 88}, {-352, 0}};
-    // Room to spare: on a small screen the kind is drawn at a few pixels and needs more than it measures.
-    layout.type = {{{380, 44}, {-90, 38}}, kit::TextStyle::Small, 26, Color::Hex(0x9FB4FF), true};
-    layout.title = {{{440, 40}, {-60, 10}}, kit::TextStyle::Header, 34, theme::highlight, true, 22};
-    layout.cost = {{{180, 40}, {300, 40}}, kit::TextStyle::Header, 28, Color::Hex(0x6AD7FF)};
-    layout.description = {{{700, 54}, {50, -36}}, kit::TextStyle::Small, 24, theme::textMuted, true, 18};
+    layout.size = size;
+    layout.icon = {{88, 88}, {-352, 20}};
+    // Every line at the least readable size or more; the description takes two lines.
+    constexpr float least = theme::size::least;
+    layout.type = {{{380, 40}, {-90, 56}}, kit::TextStyle::Small, least, Color::Hex(0x9FB4FF), true, least};
+    layout.title = {{{440, 44}, {-60, 16}}, kit::TextStyle::Header, 38, theme::highlight, true, least};
+    layout.cost = {{{180, 44}, {300, 56}}, kit::TextStyle::Header, 36, Color::Hex(0x6AD7FF), false, least};
+    layout.description = {{{740, 80}, {30, -44}}, kit::TextStyle::Small, least, theme::textMuted, true, least};
     BuildSkillRow(root, layout, fmt::format("{}status_buff", hudArt));
 }
 
 CharacterSkillsInfoUI& SkillsList(Node& panel)
 {
+    // Three rows: the leader, active and passive skills.
     Node& list = kit::Column(panel, "Skills", 8);
-    ui::RectOf(list).Place({0.5f, 0.5f}, {820, 412}, {0, -44});
+    ui::RectOf(list).Place({0.5f, 0.5f}, {820, 3 * skillRowHeight + 16}, {0, 20});
     auto& skills = list.Add<CharacterSkillsInfoUI>();
     skills.bodyPref = "InfoSkillRow";
     skills.bodyParent = &list;

@@ -445,9 +445,10 @@ void BuildVictorySequence(Node& root)
     word.SetColor(theme::text);
     // The splash moves on by itself, but a player should not have to wait to find that out.
     Node& prompt = still.AddChild("TapToContinue");
-    ui::RectOf(prompt).Place({0.5f, 0.5f}, {900, 80}, {0, 100});
+    ui::RectOf(prompt).Place({0.5f, 0.5f}, {900, 80}, {0, 130});
     auto& tap = kit::Label(prompt, "Text", "Tap to continue", kit::TextStyle::Body);
     tap.SetColor(theme::text);
+    tap.SetOutline(theme::outline, 4);
     sequence._victorySequence_StaticObjects = &still;
     still.SetActive(false);
 }

@@ -451,10 +451,11 @@ void BuildHeroSupportCardCompact(Node& root)
     root.Add<ui::Button>().onClick.Add(&card, &CharacterCardSupport::CardClicked);
 }
 
-/// An enemy of a level: a party-sized hero card, wide enough for the longer enemy names.
+/// An enemy of a level: a hero card that fits the loadout's enemy band, wide enough for names such as
+/// "Goblin Shaman".
 void BuildHeroEnemyCard(Node& root)
 {
-    const glm::vec2 size{200, partyCardSize.y};
+    const glm::vec2 size{230, 228};
     auto& face = FaceOn<CardInfoPrefab_Character_Party>(root);
     Node& content = CardBody(root, face, size, "art/cards/frame_common");
     HeroFields(content, face, size, false, false);
@@ -634,7 +635,8 @@ void BuildGearCardCombatStats(Node& root)
     const glm::vec2 line{size.x / 2 - 16, 36};
     face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0, 0}, line, {12 + line.x / 2, 74}));
     face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {1, 0}, line, {-12 - line.x / 2, 74}));
-    auto& power = Text(content, "Power", {0.5f, 1}, {size.x - 30, 60}, {0, -40}, kit::TextStyle::Caption);
+    // "POWER" over the figure: two lines, clear of the frame's top.
+    auto& power = Text(content, "Power", {0.5f, 1}, {size.x - 30, 80}, {0, -56}, kit::TextStyle::Caption);
     power.SetRichText(true);
     power.SetColor(theme::text);
     face.powerValue = Ref<ui::Text>(&power);

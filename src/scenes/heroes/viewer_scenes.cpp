@@ -236,7 +236,7 @@ void BuildCharacterViewer(engine::Scene& scene)
     viewer::BuildRequirementPanel(panels, awaken, "heroawaken", heroCard, "Awaken", "AWAKEN");
     // The leader skill the hero will have, between the cards and the requirements.
     if (Node* box = awaken.container->Find("UpgradeBox")) {
-        Node& skillSpot = Place(*box, "LeaderSkillSpot", {0.5f, 0.5f}, {780, 132}, {0, 45});
+        Node& skillSpot = Place(*box, "LeaderSkillSpot", {0.5f, 0.5f}, {780, 170}, {0, 52});
         Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
         skill.SetName("LeaderSkill");
         awaken.leaderSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
@@ -332,14 +332,14 @@ void BuildLimitBreak(Node& parent, CardModelViewer_EquipableAwaken& panel)
     panel.equipableName = &Text(box, "GearName", {0.5f, 1}, {760, 70}, {0, -160}, kit::TextStyle::Header);
     panel.beforeCard = &viewer::Card(box, gearCard, "BeforeCard", {-210, 240}, 1);
     panel.afterCard = &viewer::Card(box, gearCard, "AfterCard", {210, 240}, 1);
-    Node& skillSpot = Place(box, "SkillSpot", {0.5f, 0.5f}, {780, 132}, {0, 20});
+    Node& skillSpot = Place(box, "SkillSpot", {0.5f, 0.5f}, {780, 170}, {0, 4});
     Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
     skill.SetName("GearSkill");
     panel.leaderSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
-    panel.equipableParentTitle = &Text(box, "CopiesTitle", {0.5f, 0.5f}, {760, 60}, {0, -90}, kit::TextStyle::Header);
-    panel.equipableParentSubtitle = &Text(box, "CopiesCount", {0.5f, 0.5f}, {760, 50}, {0, -145}, kit::TextStyle::Body);
+    panel.equipableParentTitle = &Text(box, "CopiesTitle", {0.5f, 0.5f}, {760, 60}, {0, -120}, kit::TextStyle::Header);
+    panel.equipableParentSubtitle = &Text(box, "CopiesCount", {0.5f, 0.5f}, {760, 50}, {0, -175}, kit::TextStyle::Body);
     Node& copies = kit::Row(box, "Copies", 16);
-    ui::RectOf(copies).Place({0.5f, 0.5f}, {780, 200}, {0, -290});
+    ui::RectOf(copies).Place({0.5f, 0.5f}, {780, 200}, {0, -320});
     panel.equipableCardsParent = &copies;
     panel.equipableCardPref = "GearCardMini";
     auto& go = kit::PrimaryButton(box, "AwakenButton", "", events, {520, 130});

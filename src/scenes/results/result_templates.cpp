@@ -26,7 +26,9 @@ namespace ui = engine::ui;
 using engine::Node;
 
 constexpr const char* lootRowTemplate = "LootItemRow";
-constexpr glm::vec2 lootCardSize{190, 260};
+constexpr glm::vec2 lootCardSize{190, 296};
+/// The card's picture takes the top of a loot row; the name stands under it on up to two lines.
+constexpr float lootArtHeight = 212;
 constexpr float lootSpacing = 12;
 constexpr std::string_view events = RPGMissionResultCanvasManager::events;
 
@@ -68,7 +70,7 @@ void Banner(Node& panel, std::string title, engine::Color color)
 Node& LootList(Node& parent, std::string name, glm::vec2 position, MissionResultLoot& loot)
 {
     Node& area = parent.AddChild(std::move(name));
-    ui::RectOf(area).Place({0.5f, 0.5f}, {920, 260}, position);
+    ui::RectOf(area).Place({0.5f, 0.5f}, {920, lootCardSize.y}, position);
     area.Add<ui::RectMask>();
     area.Add<ui::Image>().SetColor(engine::Color::Clear());
     Node& row = area.AddChild("LootsContent");
@@ -109,18 +111,22 @@ void BuildLootRow(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, lootCardSize);
     kit::PreferSize(root, lootCardSize);
-    auto& back = root.Add<ui::Image>();
+    Node& card = root.AddChild("Card");
+    ui::RectOf(card).Place({0.5f, 1}, {lootCardSize.x, lootArtHeight}, {0, 0}, {0.5f, 1});
+    auto& back = card.Add<ui::Image>();
     back.SetSprite(engine::render::Textures::Sprite("art/results/loot_card"));
     back.SetRaycastTarget(false);
     auto& row = root.Add<LootItem>();
-    // The icon, its count under it and the name under both: nothing is drawn over the icon.
-    row.lootSprite = &Picture(root, "Icon", "art/icons/chip", {100, 100}, {0, 62});
-    auto& amount = Placed(root, "Amount", "", kit::TextStyle::Body, {170, 42}, {0, -10});
+    // The icon and its count in the card's window, the name under the card: nothing is drawn over the
+    // icon or across the card's frame.
+    const float top = lootCardSize.y / 2;
+    row.lootSprite = &Picture(root, "Icon", "art/icons/chip", {96, 96}, {0, top - 72});
+    auto& amount = Placed(root, "Amount", "", kit::TextStyle::Body, {170, 42}, {0, top - 150});
     amount.SetColor(theme::highlight);
     amount.SetOutline(theme::outline, 3);
     row.lootAmount = &amount;
     // Item names such as "Power-Up Chip S" take two lines at the least readable size.
-    auto& name = Placed(root, "Name", "", kit::TextStyle::Caption, {176, 78}, {0, -76});
+    auto& name = Placed(root, "Name", "", kit::TextStyle::Caption, {186, 78}, {0, top - lootArtHeight - 42});
     name.SetWrap(true);
     name.SetShrinkToFit(true, theme::size::least);
     row.lootLabel = &name;
@@ -203,10 +209,10 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     Placed(panel, "LootHeader", "Rewards", kit::TextStyle::Header, {880, 70}, {0, -30});
     auto& loot = panel.Add<MissionResultLoot>();
     manager._missionResultLoot = &loot;
-    LootList(panel, "LootArea", {0, -200}, loot);
+    LootList(panel, "LootArea", {0, -218}, loot);
 
     if (!blitz)
-        manager._missionResultSupport = &SupportRow(panel, {0, -425});
+        manager._missionResultSupport = &SupportRow(panel, {0, -445});
 
     Node& buttons = kit::Row(panel, blitz ? "BlitzRaidPanel" : "Footer", 20);
     ui::RectOf(buttons).Place({0.5f, 0}, {920, 140}, {0, 90}, {0.5f, 0});

@@ -174,9 +174,9 @@ void BuildEnemies(Node& panel, LevelSelectLoadoutPopup& popup)
 
 void BuildParty(Node& panel, LevelSelectLoadoutPopup& popup)
 {
-    // The party display is laid out for the narrowest phones at full size; here it shares the
-    // screen with the rest of the popup, so it stands scaled in a room of its scaled height.
-    constexpr float partyScale = 0.9f;
+    // The party display is laid out for the narrowest phones; drawn any smaller here, its cards'
+    // figures would fall under the least readable size, so it stands at full size.
+    constexpr float partyScale = 1.0f;
     constexpr glm::vec2 partySize{860, 700};
     Node& room = panel.AddChild("PartyRoom");
     ui::RectOf(room);
