@@ -1,16 +1,13 @@
 #pragma once
 
+#include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/core/utilities/singleton.h"
+#include "game/store/gacha_manager.h"
+#include "game/store/playfab_store.h"
 
 #include <string>
 #include <vector>
-
-namespace HalvernCore::HVPlayFab {
-class GachaManager;
-class PlayFabStore;
-} // namespace HalvernCore::HVPlayFab
-class CloudInventoryController;
 
 /// The early bootstrap: logs in with the device's identifier as a custom id, then makes the essential objects
 /// from their templates and starts them (the recruitment manager, the inventory, which it fetches, and the

@@ -135,7 +135,9 @@ Toggle& LinkRow(Node& parent, std::string name, std::string_view icon, std::stri
 Trellick::Social::VrkAccountNameChangePanel& NamePanel(Node& parent)
 {
     Node& root = parent.AddChild("AccountNamePanel");
-    ui::RectOf(root).Stretch();
+    // Past the page's edges, so that its dim covers the screen around the page as well.
+    constexpr float beyond = -2000;
+    ui::RectOf(root).Stretch(beyond, beyond, beyond, beyond);
     Node& content = kit::Dialog(root, "NameDialog", "Player Name", {860, 700});
     auto& panel = root.Add<Trellick::Social::VrkAccountNameChangePanel>();
     auto& hint = SizedLabel(content, "NameHint", "Up to 15 letters, as friends and rivals will see it.",
