@@ -195,7 +195,7 @@ TEST_F(LoadoutPopup, EveryFailedStartTakesTheWaitBoxAwayAndLetsThePlayerTryAgain
     };
     const Case cases[] = {
         {"ConsumeEnergy", "Error: Your energy could not be checked. Please try again."},
-        {"GetInventory", "Error: The connection was lost."},
+        {"GetInventory", "Error: The server could not be reached. Please check your connection and try again."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failing);
