@@ -77,6 +77,22 @@ std::vector<std::int64_t> Integers(const TitleReader& reader, const json::object
     return values;
 }
 
+/// The fragments a dismissed hero gives by rank are the game's definition, which its dismiss box shows.
+std::vector<std::int64_t> FragmentsByRank(const Definitions& definitions)
+{
+    constexpr std::string_view record = "HeroDismissal";
+    const auto& list = definitions.List(record, "fragmentsByRank");
+    if (list.empty())
+        definitions.Fail(record, "fragmentsByRank", "must give the fragments of each rank");
+    std::vector<std::int64_t> counts;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_int64() || list[i].get_int64() < 0)
+            definitions.Fail(record, fmt::format("fragmentsByRank.{}", i), "must be a whole number from 0");
+        counts.push_back(list[i].get_int64());
+    }
+    return counts;
+}
+
 /// A catalog hero's or gear item's rarity and a hero's fragment are the game's definitions': the rarity record
 /// its card names ("Rarity_Epic": {"rarity": "Epic"}), and the hero's fragment material.
 void ReadRaritiesAndFragments(TitleContent& content, const Definitions& definitions)
@@ -133,7 +149,7 @@ void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, co
 {
     TitleReader reader(folder / "upgrades.json");
     auto root = reader.Root();
-    reader.Only(root, "", {"Boost", "RankUp", "HeroAwaken", "GearAwaken", "FragmentsPerHero", "FragmentsFromHero"});
+    reader.Only(root, "", {"Boost", "RankUp", "HeroAwaken", "GearAwaken", "FragmentsPerHero"});
     auto& rules = content.upgrades;
     ReadCardCurveAndChips(content, definitions);
     // The tier and gear caps are the shared rules' own, which the game's level tables use too.
@@ -166,7 +182,7 @@ void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, co
     rules.gearAwakenCurrencyCurves = GoldCurves(definitions, "AwakenWeaponRequirementMasterList");
     ReadRaritiesAndFragments(content, definitions);
     rules.fragmentsPerHero = reader.Integer(root, "", "FragmentsPerHero", 50, 1);
-    rules.fragmentsFromHero = Integers(reader, root, "FragmentsFromHero", 0);
+    rules.fragmentsFromHero = FragmentsByRank(definitions);
     for (const auto& code : {rules.rankUpCurrency, rules.awakenCurrency, rules.gearAwakenCurrency})
         if (content.FindCurrency(code) == nullptr)
             reader.Fail(code, "is not a currency");
