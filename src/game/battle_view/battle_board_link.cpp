@@ -18,6 +18,8 @@ void BattleBoardLink::Start()
         interpreter->onMatchInterpreted.Add(this, &BattleBoardLink::OnChainInterpreted);
     if (MatchCanvas* canvas = MatchCanvas::Instance())
         canvas->onShowComboIndicator.Add(this, &BattleBoardLink::OnShowCombo);
+    if (TimerBasedMovementManager* timer = TimerBasedMovementManager::Instance())
+        timer->onTimerStateChange.Add(this, &BattleBoardLink::OnTimerStateChange);
     if (interpreter && matchDamageFormula) {
         const MatchDamageFormula* formula = matchDamageFormula;
         interpreter->_matchDamageFormula.GetDamage_FirstMatch = [formula](int count) {
@@ -27,6 +29,21 @@ void BattleBoardLink::Start()
             return formula->GetDamage_SucceedingMatches(count);
         };
     }
+}
+
+void BattleBoardLink::OnDestroy()
+{
+    if (TimerBasedMovementManager* timer = TimerBasedMovementManager::Instance())
+        timer->onTimerStateChange.Remove(this, &BattleBoardLink::OnTimerStateChange);
+}
+
+// The board leaves its wait for a move when the move timer runs out; the battle's turn goes on without it.
+void BattleBoardLink::OnTimerStateChange(TimerBasedMovementManager::TimerType type)
+{
+    if (type != TimerBasedMovementManager::TimerType::TimerEnd)
+        return;
+    if (RPGGameManager* battle = RPGGameManager::Instance())
+        battle->OnPlayerMoveTimeUp();
 }
 
 void BattleBoardLink::OnShowCombo(int comboIndex, const HalvernCore::Match::TileType* /*tileType*/)

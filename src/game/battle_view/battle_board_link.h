@@ -2,6 +2,7 @@
 
 #include "game/battle/manager/battle_board.h"
 #include "game/board/match_interpreter.h"
+#include "game/board/timer_based_movement.h"
 
 class ComboIndicatorUI;
 class MatchDamageFormula;
@@ -31,8 +32,10 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void OnTimerStateChange(HalvernCore::Match::TimerBasedMovementManager::TimerType type);
     void OnChainInterpreted(const MatchInterpreter::MatchData& match, int chainsInClear);
     void OnShowCombo(int comboIndex, const HalvernCore::Match::TileType* tileType);
 };

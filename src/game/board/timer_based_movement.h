@@ -63,11 +63,8 @@ public:
     bool hasTimerStartedThisTurn = false;
     /// What StartTimer calls: the holding timer action.
     engine::Event<> OnTimerBasedMovementStartAction;
-    /// Raised each time a timer action starts, with its role.
+    /// Raised each time a timer action starts, with its role; TimerEnd means the move's time ran out.
     engine::Event<TimerType> onTimerStateChange;
-    /// Raised once when a move's time runs out, whether or not that ends the wait (the battle
-    /// decides what an expiry before the turn's first match means).
-    engine::Event<> onTimerExpired;
     /// A start request that came while no hold was waiting.
     bool startTimerWhenPossible = false;
 

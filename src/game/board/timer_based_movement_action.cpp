@@ -82,12 +82,9 @@ void TimerBasedMovementAction::Count()
     if (elapsed < duration || expired)
         return;
     expired = true;
-    manager->onTimerExpired.Raise();
-    if (manager->hasTimerStartedThisTurn) {
-        Finish();
-        if (!onTimerEndEvent.Get().Empty())
-            SendEvent(*onTimerEndEvent);
-    }
+    Finish();
+    if (!onTimerEndEvent.Get().Empty())
+        SendEvent(*onTimerEndEvent);
 }
 
 void TimerBasedMovementAction::OnExit()

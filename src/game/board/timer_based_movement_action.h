@@ -9,9 +9,8 @@ namespace HalvernCore::Match::FlowdeckActions {
 /// - TimerHold waits until the battle starts the player's turn (or finishes at once when a start
 ///   came early);
 /// - TimerStart finishes (the battle hears it through onTimerStateChange);
-/// - TimerUpdate counts the move's time while its state is active; at expiry it raises the
-///   manager's onTimerExpired, and sends `onTimerEndEvent` only once a clear of this turn was
-///   resolved: before the turn's first match the wait for a move goes on;
+/// - TimerUpdate counts the move's time while its state is active; at expiry it finishes and
+///   sends `onTimerEndEvent`, which ends the player's moves for the turn;
 /// - TimerReset shrinks the next move's time and finishes; TimerEnd finishes.
 class TimerBasedMovementAction final : public BoardAction {
 public:

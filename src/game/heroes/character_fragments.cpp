@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/backend/cloud_inventory_utility.h"
+#include "game/backend/error_text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/upgrade_utilities.h"
 #include "game/core/popups/message_box_popup.h"
@@ -242,7 +243,7 @@ void DeckBuilderLayout_CharacterFragments::CreateHero(CharacterCardSelectableFra
         },
         [loading](const backend::BackendError& error) {
             HideBox(loading);
-            MessageBoxPopup::CreateOk("Notice", error.message, "Ok").Show();
+            backend::ShowErrorBox("Notice", error);
         });
 }
 

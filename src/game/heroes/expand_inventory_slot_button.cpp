@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
+#include "game/backend/error_text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -143,7 +144,7 @@ void ExpandInventorySlotButton::OnPurchaseRequestSuccess(const HalvernCore::Mode
 void ExpandInventorySlotButton::OnPurchaseRequestFailed(const backend::BackendError& error)
 {
     spdlog::info("Inventory slot expansion request for {} failed.", TypeName());
-    MessageBoxPopup::CreateOk("Error", error.message, "Back").Show();
+    backend::ShowErrorBox("Error", error, "Back");
     HideLoading();
 }
 

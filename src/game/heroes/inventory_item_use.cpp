@@ -6,6 +6,7 @@
 #include "game/backend/backend_client.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/data_caches.h"
+#include "game/backend/error_text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/level_rewards_utility.h"
 #include "game/battle/rewards/rpg_game_manager_utility.h"
@@ -248,7 +249,7 @@ void InventoryCardsManager::OpenContainer(const Stack& record)
         [loading](const backend::BackendError& error) {
             if (loading)
                 loading->Hide();
-            MessageBoxPopup::CreateOk("Failed", error.message, "Ok").Show();
+            backend::ShowErrorBox("Failed", error);
         });
 }
 
@@ -299,7 +300,7 @@ void InventoryCardsManager::OnContainerOpened(const ContainerResult& result)
 void InventoryCardsManager::OnPackFailed(const tavorin::protocol::Error& error)
 {
     HideLoading();
-    MessageBoxPopup::CreateOk("Failed", error.message, "Ok").Show();
+    backend::ShowErrorBox("Failed", error);
 }
 
 void InventoryCardsManager::OnVCPurchased(const std::string&, const std::string&, int)

@@ -40,13 +40,21 @@ void AppEventListener::OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode
     if (auto at = std::ranges::find(sceneList, active); at != sceneList.end())
         sceneList.erase(at, sceneList.end());
     sceneList.push_back(scene.Name());
-    onPopUpBackBtnEvents.Clear();
+    backActions.clear();
 }
 
 void AppEventListener::Update()
 {
     if (!engine::World::Current().Input().GetKeyUp(engine::Key::Escape))
         return;
+    std::erase_if(backActions, [](const BackAction& entry) { return !entry.owner; });
+    if (!backActions.empty()) {
+        // The action may add or remove others: it is taken off the list before it runs.
+        BackAction top = std::move(backActions.back());
+        backActions.pop_back();
+        top.action();
+        return;
+    }
     // A box that went back to its pool without an answer (its canvas changed scenes) no longer counts.
     if (messageBoxPopup && messageBoxPopup->IsShown())
         return;
@@ -85,12 +93,14 @@ void AppEventListener::AskToExit()
 void AppEventListener::AddPopupBackButtonEvent(const engine::Trackable* owner, std::function<void()> action)
 {
     if (action)
-        onPopUpBackBtnEvents.Add(owner, std::move(action));
+        backActions.push_back(
+            {engine::Ref<engine::Trackable>(const_cast<engine::Trackable*>(owner)), std::move(action)});
 }
 
 void AppEventListener::RemovePopupBackButtonEvent(const engine::Trackable* owner)
 {
-    onPopUpBackBtnEvents.RemoveAll(owner);
+    const engine::Ref<engine::Trackable> gone(const_cast<engine::Trackable*>(owner));
+    std::erase_if(backActions, [&](const BackAction& entry) { return entry.owner == gone; });
 }
 
 void AppEventListener::ExceutePopupBackButtonEvent(const engine::Trackable* owner, const std::function<void()>& action)

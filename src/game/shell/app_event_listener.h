@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/events/multicast.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 
@@ -10,8 +9,10 @@
 
 class MessageBoxPopup;
 
-/// Watches the application as a whole: the back key asks whether to exit, the open screens keep their
-/// back actions here, and a trail of the scenes visited is kept. Lives on the data hub's object.
+/// Watches the application as a whole: the open screens keep their back actions here, and the back key runs
+/// the latest one, so it closes the popup on top (settings, the pause popup) before anything else; only when
+/// no screen has one does it ask whether to exit. A trail of the scenes visited is kept. Lives on the data
+/// hub's object.
 class AppEventListener : public engine::Component {
 public:
     std::vector<std::string> excludeSceneList;
@@ -27,7 +28,7 @@ public:
     void RemovePopupBackButtonEvent(const engine::Trackable* owner);
     /// Runs the back action and removes it.
     void ExceutePopupBackButtonEvent(const engine::Trackable* owner, const std::function<void()>& action);
-    int BackActionCount() const { return onPopUpBackBtnEvents.Count(); }
+    int BackActionCount() const { return static_cast<int>(backActions.size()); }
 
 protected:
     void Start() override;
@@ -38,5 +39,10 @@ private:
     void OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode);
     void AskToExit();
 
-    engine::Event<> onPopUpBackBtnEvents;
+    struct BackAction {
+        engine::Ref<engine::Trackable> owner;
+        std::function<void()> action;
+    };
+    /// In the order added: the last one is the screen on top. An entry whose owner is gone is skipped.
+    std::vector<BackAction> backActions;
 };

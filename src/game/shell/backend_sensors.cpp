@@ -2,11 +2,14 @@
 
 #include "engine/device/device_services.h"
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/time/device_clock.h"
 #include "game/backend/backend_client.h"
+#include "game/backend/error_text.h"
 #include "game/backend/network_methods.h"
+#include "game/backend/session_renewal.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/popups/popup_screen.h"
 #include "game/shell/version_validator.h"
@@ -48,6 +51,14 @@ template <class T> bool Claim(engine::Ref<T>& slot, T& self)
 
 constexpr double recheckSeconds = 30;
 
+// The screens' own boxes about the same failure are left behind: the sensor's button restarts the game.
+void CloseScreenBoxes()
+{
+    for (engine::Node* node : PopupBox::GetSpawnPool().Spawned())
+        if (auto* box = node ? node->Get<MessageBoxPopup>() : nullptr; box && box->IsShown())
+            box->Hide();
+}
+
 } // namespace
 
 void BackendSensor::ShowPopup(std::string header, std::string message, std::string button, std::function<void()> before)
@@ -55,6 +66,8 @@ void BackendSensor::ShowPopup(std::string header, std::string message, std::stri
     if (!sensors->shownHeader.empty())
         return;
     sensors->shownHeader = header;
+    backend::SetSensorBoxShown(true);
+    CloseScreenBoxes();
     auto& world = engine::World::Current();
     if (!watchingUnloads) {
         watchingUnloads = true;
@@ -84,8 +97,10 @@ void BackendSensor::OnSceneUnloaded(engine::Scene& scene)
     // Whatever took the popup away (its button, or a scene load that replaced it), a later notice shows again.
     for (const auto& root : scene.Roots())
         if (auto* popup = root->GetInChildren<Popup::PopupScreen>(true);
-            popup && popup->Shown().header == sensors->shownHeader)
+            popup && popup->Shown().header == sensors->shownHeader) {
             sensors->shownHeader.clear();
+            backend::SetSensorBoxShown(false);
+        }
 }
 
 void BackendSensor::OnDestroy()
@@ -105,13 +120,16 @@ void NetworkSensor::Awake()
         return;
     registered = true;
     NetworkMethods::OnNetworkError().Add(this, &NetworkSensor::OnNetworkError);
+    backend::OnSessionLost().Add(this, &NetworkSensor::OnSessionLost);
 }
 
 void NetworkSensor::OnDestroy()
 {
     BackendSensor::OnDestroy();
-    if (registered)
-        NetworkMethods::OnNetworkError().Remove(this, &NetworkSensor::OnNetworkError);
+    if (!registered)
+        return;
+    NetworkMethods::OnNetworkError().Remove(this, &NetworkSensor::OnNetworkError);
+    backend::OnSessionLost().Remove(this, &NetworkSensor::OnSessionLost);
 }
 
 void NetworkSensor::LeaveNextErrorTo(MessageBoxPopup& box)
@@ -128,6 +146,13 @@ void NetworkSensor::OnNetworkError(const tavorin::protocol::Error&)
         return;
     }
     ShowPopup("Network Connection Error", "Please connect to the internet and relaunch Tavorin", "Retry");
+}
+
+void NetworkSensor::OnSessionLost(const tavorin::protocol::Error&)
+{
+    // The start scene logs in afresh; the stale session must not look like a live one meanwhile.
+    ShowPopup("Session Expired", "Your session has ended. Please log in again.", "Log In",
+              [] { backend::BackendClient::ForgetSession(); });
 }
 
 MaintenanceSensor* MaintenanceSensor::Instance()

@@ -40,7 +40,8 @@ private:
     bool watchingUnloads = false;
 };
 
-/// Shows "Network Connection Error" when the connection is lost.
+/// Shows "Network Connection Error" when the connection is lost, and "Session Expired" when the backend client
+/// could not renew an expired session; the latter's button logs in again from the start scene.
 class NetworkSensor : public BackendSensor {
 public:
     static NetworkSensor* instance();
@@ -55,6 +56,7 @@ protected:
 
 private:
     void OnNetworkError(const tavorin::protocol::Error& error);
+    void OnSessionLost(const tavorin::protocol::Error& error);
     bool registered = false;
 };
 

@@ -58,7 +58,8 @@ void CouponRewardPanel::Fill(const std::vector<Settings::CouponGrantedItem>& ite
         if (element.itemName)
             element.itemName->SetText(name);
         if (element.amount)
-            element.amount->SetText("x" + std::to_string(item.RemainingUses.value_or(1)));
+            element.amount->SetText("x" +
+                                    std::to_string(item.UsesIncrementedBy.value_or(item.RemainingUses.value_or(1))));
     });
 }
 

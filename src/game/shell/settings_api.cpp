@@ -4,7 +4,10 @@
 #include "engine/audio/sound_system.h"
 #include "engine/device/preferences.h"
 #include "game/backend/backend_calls.h"
+#include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/network_methods.h"
+#include "game/battle/rewards/rpg_game_manager_utility.h"
+#include "game/data/hub/rpg_game_data.h"
 #include "protocol/calls/store.h"
 #include "protocol/error.h"
 
@@ -47,9 +50,20 @@ std::vector<CouponGrantedItem> ReadGrantedItems(const tavorin::protocol::calls::
         const boost::json::value instance(entry);
         items.push_back({engine::json::String(instance, "ItemId"), engine::json::String(instance, "ItemInstanceId"),
                          engine::json::String(instance, "DisplayName"),
-                         engine::json::GetInt(entry.if_contains("RemainingUses"))});
+                         engine::json::GetInt(entry.if_contains("RemainingUses")),
+                         engine::json::GetInt(entry.if_contains("UsesIncrementedBy"))});
     }
     return items;
+}
+
+// The items are the account's from now on: the next upgrade on this device can spend them.
+void AddToAccount(const tavorin::protocol::calls::RedeemCouponResult& answer)
+{
+    std::vector<HalvernCore::Models::Response::ItemInstanceData> granted;
+    for (const auto& entry : answer.GrantedItems)
+        granted.push_back(HalvernCore::Models::Response::ItemInstanceData::FromJson(boost::json::value(entry)));
+    RPGGameManagerUtility::OpenLoots(granted, true);
+    RPGGameData::Instance().Save();
 }
 
 } // namespace
@@ -61,6 +75,7 @@ void SettingsAPI::CollectCoupon(const std::string& couponCode, CouponGranted onS
     backend::Call<tavorin::protocol::calls::RedeemCoupon>(
         {couponCode},
         [onSuccess = std::move(onSuccess)](const tavorin::protocol::calls::RedeemCouponResult& answer) {
+            AddToAccount(answer);
             if (onSuccess)
                 onSuccess(ReadGrantedItems(answer));
         },

@@ -19,6 +19,8 @@ struct CouponGrantedItem {
     std::string DisplayName;
     /// Absent for items that are not counted.
     std::optional<int> RemainingUses;
+    /// How many the coupon added; a stack the player had already holds more than that.
+    std::optional<int> UsesIncrementedBy;
 };
 
 /// The player's local switches. They live in the device's preferences only; none is sent to the
@@ -42,9 +44,9 @@ public:
     static void TogglePushNotifications(bool isOn);
 
     using CouponGranted = std::function<void(const std::vector<CouponGrantedItem>&)>;
-    /// Redeems `couponCode` on the backend. Exactly one of the callbacks runs for codes 1016 (unknown) and
-    /// 1226 (already redeemed) and for a success; any other error takes the network-error route, is logged,
-    /// and then reaches `onOtherError` when given.
+    /// Redeems `couponCode` on the backend; what it grants joins the account before `onSuccess` runs. Exactly one of
+    /// the callbacks runs for codes 1016 (unknown) and 1226 (already redeemed) and for a success; any other error takes
+    /// the network-error route, is logged, and then reaches `onOtherError` when given.
     static void CollectCoupon(const std::string& couponCode, CouponGranted onSuccess,
                               std::function<void()> onCouponCodeNotFound, std::function<void()> onCouponAlreadyRedeemed,
                               std::function<void()> onOtherError = {});

@@ -12,6 +12,7 @@
 #include "game/core/popups/popup_screen.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/ui_tab_group.h"
+#include "game/shell/app_event_listener.h"
 #include "game/shell/coupon_panels.h"
 #include "game/shell/settings_api.h"
 #include "game/shell/support_pages.h"
@@ -41,6 +42,11 @@ void SettingsPanel::SetDefaultTabIndex(int index)
 void SettingsPanel::Start()
 {
     Init();
+    // The back key closes the settings before it offers to leave the game.
+    AppEventListener::Instance().AddPopupBackButtonEvent(this, [self = engine::Ref<SettingsPanel>(this)] {
+        if (self)
+            self->Close();
+    });
 }
 
 void SettingsPanel::Init()
@@ -85,6 +91,7 @@ void SettingsPanel::OpenPage(const std::string& url)
 
 void SettingsPanel::Close()
 {
+    AppEventListener::Instance().RemovePopupBackButtonEvent(this);
     if (additiveScreen)
         additiveScreen->Hide();
     else

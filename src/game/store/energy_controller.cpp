@@ -93,6 +93,7 @@ void EnergyController::OnEnable()
                                                                               &EnergyController::UpdateEnergyTimer);
     OnTimeFluctuation().Add(this, &EnergyController::AddEnergy);
     OnRefreshEnergy().Add(this, &EnergyController::RefreshEnergyData);
+    Brelvik::Social::InventoryAPI::OnInventoryUpdated().Add(this, &EnergyController::OnInventorySynced);
 }
 
 void EnergyController::OnDisable()
@@ -101,6 +102,7 @@ void EnergyController::OnDisable()
                                                                                  &EnergyController::UpdateEnergyTimer);
     OnTimeFluctuation().Remove(this, &EnergyController::AddEnergy);
     OnRefreshEnergy().Remove(this, &EnergyController::RefreshEnergyData);
+    Brelvik::Social::InventoryAPI::OnInventoryUpdated().Remove(this, &EnergyController::OnInventorySynced);
 }
 
 void EnergyController::SetLocalBalance(const std::string& masterId, int value)
@@ -160,6 +162,22 @@ void EnergyController::OnInventory(const tavorin::protocol::calls::GetInventoryR
         SetTimerShown(false);
         spdlog::info("reached max cap");
     }
+}
+
+void EnergyController::OnInventorySynced()
+{
+    using Brelvik::Social::InventoryAPI;
+    StoreCachedBalances();
+    const bool recharging =
+        InventoryAPI::GetVirtualCurrency("EN") + InventoryAPI::GetVirtualCurrency("PE") < maxEnergy_;
+    if (recharging)
+        if (const auto recharge = InventoryAPI::GetVirtualCurrencyRechargeTime("EN"))
+            HalvernCore::TimeManagement::CustomIntervalEvent::OnSetNextEvent().Raise(recharge->RechargeTime);
+    SetTimerShown(recharging);
+    if (auto* header = CurrencyDisplayGroup::Instance())
+        header->UpdateCurrencyDisplays();
+    if (recharging && !isInitialize)
+        SyncClock();
 }
 
 void EnergyController::SyncClock()

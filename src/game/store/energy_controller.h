@@ -61,6 +61,8 @@ protected:
 
 private:
     void OnInventory(const tavorin::protocol::calls::GetInventoryResult& inventory, int localEnergy);
+    /// Every fetch of the inventory, whoever asked, brings the server's energy to the header and its countdown.
+    void OnInventorySynced();
     void SetTimerShown(bool shown);
     void SyncClock();
 

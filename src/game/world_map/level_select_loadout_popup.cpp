@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/data_caches.h"
+#include "game/backend/error_text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/party_cloud_controller.h"
 #include "game/core/popups/message_box_popup.h"
@@ -228,6 +229,18 @@ void LevelSelectLoadoutPopup::OnStartButtonClick()
 engine::Routine LevelSelectLoadoutPopup::AttemptStart(LoadedParty party)
 {
     auto& box = MessageBoxPopup::CreateLoading("Notice", "Validating energy.");
+    // Until the energy is asked for, the player may call the start off; nothing has been spent then.
+    const engine::Ref<LevelSelectLoadoutPopup> owner(this);
+    const int calledOff = attemptGeneration;
+    box.SetCancellable(true).AddCallbacks({},
+                                          [owner, calledOff](MessageBoxPopup::ButtonType answer) {
+                                              if (answer == MessageBoxPopup::ButtonType::Cancel && owner &&
+                                                  owner->attemptGeneration == calledOff) {
+                                                  owner->waitBox = {};
+                                                  owner->EndAttempt();
+                                              }
+                                          },
+                                          {});
     box.Show();
     waitBox = engine::Ref<MessageBoxPopup>(&box);
 
@@ -252,7 +265,7 @@ engine::Routine LevelSelectLoadoutPopup::AttemptStart(LoadedParty party)
     Brelvik::Social::InventoryAPI::OnFetchFailed().Add(
         limitWatch.get(), [self, generation](const backend::BackendError& error) {
             if (self && self->activeAttemptStartRoutine && self->attemptGeneration == generation)
-                self->FailAttempt(error.message.empty() ? "Your inventory could not be checked." : error.message);
+                self->FailAttempt(backend::PlayerMessage(error, "Your inventory could not be checked."));
         });
     InventoryMethods::FetchLimit(ItemSlot::Material, [self, generation](int, int capacity) {
         if (self && self->activeAttemptStartRoutine && self->attemptGeneration == generation)
@@ -306,6 +319,8 @@ void LevelSelectLoadoutPopup::StartGame(const RegionData*)
     const auto current = [self, generation] {
         return self && self->activeAttemptStartRoutine && self->attemptGeneration == generation;
     };
+    if (waitBox)
+        waitBox->SetCancellable(false);
     EnergyController::Instance().ConsumeEnergy(
         std::to_string(m_LevelData->Id),
         [self, current](bool spent) {
@@ -381,6 +396,9 @@ void LevelSelectLoadoutPopup::EndAttempt()
 void LevelSelectLoadoutPopup::FailAttempt(const std::string& message)
 {
     EndAttempt();
+    // A lost connection or session already has the sensors' box up, whose button is the way on.
+    if (backend::SensorBoxShown())
+        return;
     ShowOk("Error", message);
 }
 

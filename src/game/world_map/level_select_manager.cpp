@@ -8,6 +8,7 @@
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/data/hub/story_levels.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/region_save_data.h"
 #include "game/heroes/loadout_display.h"
@@ -310,16 +311,7 @@ void LevelSelectManager::HandleReturnFromBattle()
     ShowRegionLevelNodes(region, 0);
 
     if (hub.requestShowNextLevelLoadout) {
-        const RegionData* holder = RPGGameData::GetRegionData(played);
-        const RegionDataMasterList* regions = hub.regionDataMasterList;
-        const LevelData* next = nullptr;
-        if (holder && regions && holder->IsLastLevelData(played)) {
-            const RegionData* following = regions->GetNextData(*holder);
-            next = following ? following->GetFirstLevelData() : nullptr;
-        } else if (holder) {
-            next = holder->GetNextLevelData(played);
-        }
-        ShowLevelSelectLoadoutPopup(next);
+        ShowLevelSelectLoadoutPopup(StoryLevelAfter(played));
         hub.requestShowNextLevelLoadout = false;
     }
     if (SameId(played, current))

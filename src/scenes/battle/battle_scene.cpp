@@ -514,8 +514,10 @@ void BuildBattleScene(engine::Scene& scene)
     Node& timer = kit::ProgressBar(safeArea, "MatchTimer", 1, theme::gold, {660, 22});
     ui::RectOf(timer).SetAnchors({0.5f, boardTop}, {0.5f, boardTop});
     ui::RectOf(timer).SetAnchoredPosition({-50, -26});
+    // The seconds start just past the bar's end, so "0.00" never covers the bar.
     auto& timerLabel = kit::Label(timer, "Seconds", "", kit::TextStyle::Small);
-    ui::RectOf(timerLabel.Node()).Place({1, 0.5f}, {110, 44}, {64, 0});
+    timerLabel.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    ui::RectOf(timerLabel.Node()).Place({1, 0.5f}, {120, 44}, {16, 0}, {0, 0.5f});
     // Places the other heads-up pieces fill: boss panel and the orbs that fly from the board.
     for (const char* area : {"BossPanelArea", "OrbLayer"})
         Stretch(safeArea, area);

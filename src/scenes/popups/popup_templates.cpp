@@ -232,10 +232,11 @@ void BuildMessageBox(Node& root)
     no.onClick.Add(&box, [&box] { box.OnButtonClick(ButtonType::No); });
     cancel.onClick.Add(&box, [&box] { box.OnButtonClick(ButtonType::Cancel); });
 
-    // The corner close control answers Cancel: a plain Ok box takes it, Yes/No and loading boxes do not.
+    // The corner close control answers Cancel; it shows only on boxes that take it.
     auto& close = kit::IconButton(*panel, "CloseButton", "close", 96);
     ui::RectOf(close.Node()).Place({1, 1}, {96, 96}, {-24, -24}, {1, 1});
     close.onClick.Add(&box, [&box] { box.OnButtonClick(ButtonType::Cancel); });
+    box._closeButton = &close;
     FitToContent(*panel, content);
 }
 

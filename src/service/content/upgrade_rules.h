@@ -51,7 +51,7 @@ struct UpgradeRules {
 
     std::map<std::string, std::string> fragments;         ///< hero item id to its fragment item id
     std::map<std::string, std::int64_t> fragmentsPerHero; ///< hero item id to the fragments its recipe asks
-    std::vector<std::int64_t> fragmentsFromHero;          ///< by hero tier - 1
+    std::vector<std::int64_t> fragmentsFromHero;          ///< by hero tier - 1, from the game's "HeroDismissal" record
 
     // The formulas are the shared rules; these feed them this file's numbers.
 

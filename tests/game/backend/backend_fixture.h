@@ -25,6 +25,8 @@ struct BackendFixture : ::testing::Test {
     bool overHttp = false;
     std::unique_ptr<tavorin::protocol::HttpServer> server;
     std::shared_ptr<std::atomic<std::int64_t>> now = std::make_shared<std::atomic<std::int64_t>>(1'700'000'000);
+    /// While set, the service refuses every login, as it would an account it no longer knows.
+    std::shared_ptr<std::atomic<bool>> refuseLogins = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<engine::World> world;
     /// The key the device's sign-in stand-ins and the service share, so outside sign-ins verify.
     static constexpr const char* signInKey = "test-sign-in-key";
@@ -53,7 +55,12 @@ struct BackendFixture : ::testing::Test {
         auto clock = now;
         auto service = std::make_shared<tavorin::service::Service>(
             tavorin::service::Service::Options{dir, TAVORIN_CONTENT_DIR, [clock] { return clock->load(); }, signInKey});
-        auto handler = [service](const tavorin::protocol::Request& request) { return service->Call(request); };
+        auto handler = [service, refuse = refuseLogins](const tavorin::protocol::Request& request) {
+            if (*refuse && request.name.starts_with("Login"))
+                return tavorin::protocol::Answer(
+                    tavorin::protocol::Error::Make(tavorin::protocol::ErrorCode::AccountNotFound, "no such account"));
+            return service->Call(request);
+        };
         if (!overHttp) {
             backend::BackendClient::SetTransport(std::make_shared<tavorin::protocol::InProcessTransport>(handler));
             return;

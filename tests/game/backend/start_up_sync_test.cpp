@@ -205,8 +205,10 @@ TEST_F(StartUpSync, HeroesWearTheirGearAndGearKeepsItsAwakenCount)
 
 TEST_F(StartUpSync, ARefusedStepOffersTheRetryPopupInsteadOfWaitingForEver)
 {
-    // The session has run out: every call is refused with an error that is not a network code.
+    // The session has run out and cannot be renewed: every call is refused with an error that is not a
+    // network code.
     *now += 2 * 86400;
+    *refuseLogins = true;
     EXPECT_FALSE(SyncPlayerData());
     EXPECT_EQ(networkErrors, 1);
     EXPECT_FALSE(SyncInventory());

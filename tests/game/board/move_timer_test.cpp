@@ -1,6 +1,7 @@
 #include "board_cycle_fixture.h"
 #include "game/board/timer_based_movement_action.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -42,34 +43,34 @@ TEST(MoveTimer, RemainingStatesAndResetsFollowTheActiveKind)
     EXPECT_EQ(timer.timerProgressRemaining(), 1);
 }
 
-TEST_F(BoardCycleTest, ExpiryBeforeTheTurnsFirstMatchKeepsWaitingAndAfterOneEndsTheTurn)
+TEST_F(BoardCycleTest, ExpiryEndsTheWaitForAMoveAndALaterSwipeDoesNotCount)
 {
-    int expiries = 0;
-    timer->onTimerExpired.Add(&board->Node(), [&] { ++expiries; });
+    std::vector<TimerType> roles;
+    timer->onTimerStateChange.Add(&board->Node(), [&](TimerType role) { roles.push_back(role); });
     Start("Fixed");
     autoStartTurns = false;
     for (int i = 0; i < 4 * 60; ++i)
         world.Tick(1.0f / 60);
-    EXPECT_EQ(machine->ActiveStateName(), "WaitForMove") << "no match yet: the battle ends no turn";
-    EXPECT_EQ(expiries, 1);
+    EXPECT_EQ(machine->ActiveStateName(), "Hold") << "the time ran out: the board waits for the next turn";
+    EXPECT_EQ(std::ranges::count(roles, TimerType::TimerEnd), 1) << "the battle hears the end once";
     EXPECT_EQ(timer->timerRawRemaining_String(), "0.00");
+
+    // A swipe after the end moves nothing and matches nothing.
     NextTiles();
     MatchGridTouchHandlerBase::TouchActionFinished({{3, 1}, {2, 1}});
-    WaitFor("Hold");
-    ASSERT_EQ(ended, 1);
-    // A move was made: the board waits for the battle's next turn, whatever time passes.
-    for (int i = 0; i < 5 * 60; ++i)
+    for (int i = 0; i < 60; ++i)
         world.Tick(1.0f / 60);
     EXPECT_EQ(machine->ActiveStateName(), "Hold");
+    EXPECT_EQ(started, 0);
 
-    // Once a clear of the turn has resolved, the battle may let the timer end the turn.
+    // The next turn gets the full time again, and a move in time is taken.
     timer->StartTimer();
     WaitFor("WaitForMove");
-    timer->hasTimerStartedThisTurn = true;
-    for (int i = 0; i < 4 * 60 && machine->ActiveStateName() == "WaitForMove"; ++i)
-        world.Tick(1.0f / 60);
+    EXPECT_EQ(timer->currentTimerDuration, 3);
+    MatchGridTouchHandlerBase::TouchActionFinished({{3, 1}, {2, 1}});
     WaitFor("Hold");
-    EXPECT_EQ(expiries, 2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(std::ranges::count(roles, TimerType::TimerEnd), 1);
 }
 
 TEST_F(BoardCycleTest, AnEarlyStartReleasesTheHoldOnceAndARepeatedStartIsNotKept)

@@ -10,6 +10,7 @@
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/data/hub/story_levels.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/account_data_editor.h"
 #include "game/data/save/max_inventory_data.h"
@@ -141,6 +142,18 @@ TEST_F(HubTest, CampaignPositionMovesThroughRegions)
     EXPECT_EQ(RPGGameData::ActiveLevelIndex(), 2);
     hub->MoveToNextLevel();
     EXPECT_EQ(hub->LevelData(), Level(1, 1));
+}
+
+TEST_F(HubTest, TheStoryLevelAfterALevelCrossesRegionsAndEndsWithTheCampaign)
+{
+    const auto& regions = hub->regionDataMasterList->m_DataListRefs;
+    ASSERT_GE(regions.size(), 2u);
+    const std::size_t last = regions.size() - 1;
+    const std::size_t lastLevel = Region(last)->m_LevelDataList.size() - 1;
+    EXPECT_EQ(StoryLevelAfter(Level(1, 0)), Level(1, 1));
+    EXPECT_EQ(StoryLevelAfter(Level(0, Region(0)->m_LevelDataList.size() - 1)), Level(1, 0));
+    EXPECT_EQ(StoryLevelAfter(Level(last, lastLevel)), nullptr) << "nothing follows the campaign's last level";
+    EXPECT_EQ(StoryLevelAfter(nullptr), nullptr);
 }
 
 TEST_F(HubTest, LevelScoresAndTheLevelEventGoThroughTheHub)

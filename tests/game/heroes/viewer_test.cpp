@@ -101,6 +101,18 @@ TEST(CardViewerCamera, TransitionsJumpWithoutDurationAndRestartFromWhereTheyAre)
     EXPECT_EQ(rig.LocalPosition(), glm::vec3(0));
 }
 
+TEST(HeroDismiss, TheQuestionListsTheAmountsOneALineWithNoLeadingSeparator)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"6 Cinder Fragment"}, "Are you sure you want to dismiss this Angel for\n6 Cinder Fragment?"},
+        {{"6 Cinder Fragment", "", "20 Gold"},
+         "Are you sure you want to dismiss this Angel for\n6 Cinder Fragment,\n20 Gold?"},
+        {{"", "20 Gold"}, "Are you sure you want to dismiss this Angel for\n20 Gold?"},
+    };
+    for (const auto& [amounts, question] : cases)
+        EXPECT_EQ(DismissQuestion(amounts), question);
+}
+
 TEST(CardViewerCarousel, PositionsWrapBothWays)
 {
     EXPECT_EQ(CardModelViewer::Wrap(0, 3), 0);

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -198,7 +200,7 @@ TEST_F(ShellGuards, ThePolicyIsAskedOnceAndTheAnswerKeptOnTheDevice)
     EXPECT_EQ(later.accepted, 1);
 }
 
-TEST_F(ShellGuards, TheBackKeyAsksOnceToExitNoKeepsPlayingYesQuits)
+TEST_F(ShellGuards, TheBackKeyClosesTheTopScreenFirstThenAsksOnceToExitNoKeepsPlayingYesQuits)
 {
     auto& listener = AppEventListener::Instance();
     EXPECT_EQ(&listener, &AppEventListener::Instance());
@@ -215,9 +217,32 @@ TEST_F(ShellGuards, TheBackKeyAsksOnceToExitNoKeepsPlayingYesQuits)
             shown += box->IsShown() ? 1 : 0;
         return shown;
     };
+    // Two screens left back actions: the back key closes the later one, then the earlier, and only then asks.
+    std::vector<std::string> closed;
+    engine::Trackable settings, pause;
+    listener.AddPopupBackButtonEvent(&pause, [&closed] { closed.push_back("pause"); });
+    listener.AddPopupBackButtonEvent(&settings, [&closed] { closed.push_back("settings"); });
+    {
+        engine::Trackable destroyed;
+        listener.AddPopupBackButtonEvent(&destroyed, [&closed] { closed.push_back("destroyed"); });
+    }
+    back();
+    EXPECT_EQ(closed, std::vector<std::string>{"settings"}) << "a screen that is gone is passed over";
+    EXPECT_FALSE(listener.messageBoxPopup);
+    back();
+    EXPECT_EQ(closed, (std::vector<std::string>{"settings", "pause"}));
+    EXPECT_EQ(boxes(), 0);
+    // Over the exit box the back key closes it, as "No" would.
+    back();
+    ASSERT_TRUE(listener.messageBoxPopup);
+    back();
+    Frames([] { return false; }, 30);
+    EXPECT_FALSE(listener.messageBoxPopup);
+    EXPECT_EQ(boxes(), 0);
+    EXPECT_FALSE(world->QuitRequested());
+
     for (auto answer : {MessageBoxPopup::ButtonType::Cancel, MessageBoxPopup::ButtonType::Yes_Ok}) {
         back();
-        back(); // twice quickly: still one box
         ASSERT_TRUE(listener.messageBoxPopup);
         EXPECT_EQ(boxes(), 1);
         EXPECT_EQ(listener.BackActionCount(), 1);

@@ -390,7 +390,7 @@ TEST_F(Dungeons, RefusalsAndFailuresCloseTheirBoxesCostNothingAndFreeTheStart)
     EXPECT_EQ(RPGGameData::Instance().AccountData().GetSaveableCurrencyCurrentValue("ExpMissionPass"), 5);
 
     // Without a hero nothing is asked of the backend.
-    EXPECT_EQ(ShownBox("Error")->bodyLabel->GetText(), "storage fault");
+    EXPECT_EQ(ShownBox("Error")->bodyLabel->GetText(), "Storage fault.");
     ShownBox("Error")->OnButtonClick(MessageBoxPopup::ButtonType::Yes_Ok);
     broken->clear();
     RPGGameData::Instance().AccountData().partySaveData.savedParties[0]->saveableCharacters.idList = {"", "", "", "",

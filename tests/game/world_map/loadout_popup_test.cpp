@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/cloud_inventory_utility.h"
@@ -187,6 +188,31 @@ TEST_F(LoadoutPopup, TheAllyIsAskedForBeforeTheParty)
     EXPECT_TRUE(loadedScenes.empty());
 }
 
+TEST_F(LoadoutPopup, TheWaitForEnergyCanBeCalledOffBeforeAnythingIsSpent)
+{
+    Open(Level());
+    ASSERT_TRUE(popup->SelectedSupportAlly());
+    const int before = Energy();
+    UIListenerHandler::executeButtonClickEvt->Raise("StartButton", "loadoutpopup");
+    MessageBoxPopup* wait = nullptr;
+    for (auto* box : world->FindObjectsOfType<MessageBoxPopup>(true))
+        if (box->IsShown() && box->bodyLabel->GetText() == "Validating energy.")
+            wait = box;
+    ASSERT_NE(wait, nullptr);
+    ASSERT_TRUE(wait->_closeButton->Node().ActiveInHierarchy());
+    EXPECT_TRUE(wait->_closeButton->Click());
+    EXPECT_FALSE(popup->IsAttempting());
+    // The inventory check answers later and is not heard: nothing starts and nothing is spent.
+    Run(1.0f);
+    EXPECT_TRUE(ShownBoxes().empty());
+    EXPECT_TRUE(loadedScenes.empty());
+    EXPECT_EQ(Energy(), before);
+    Start();
+    for (int i = 0; i < 3000 && loadedScenes.empty(); ++i)
+        Run(1.0f / 30);
+    EXPECT_EQ(loadedScenes, (std::vector<std::string>{"RPGCombatScene_Zel"}));
+}
+
 TEST_F(LoadoutPopup, EveryFailedStartTakesTheWaitBoxAwayAndLetsThePlayerTryAgain)
 {
     struct Case {
@@ -195,7 +221,7 @@ TEST_F(LoadoutPopup, EveryFailedStartTakesTheWaitBoxAwayAndLetsThePlayerTryAgain
     };
     const Case cases[] = {
         {"ConsumeEnergy", "Error: Your energy could not be checked. Please try again."},
-        {"GetInventory", "Error: The connection was lost."},
+        {"GetInventory", "Error: The server could not be reached. Please check your connection and try again."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failing);

@@ -531,6 +531,16 @@ void RPGGameManager::OnPlayerTurnStart()
     board().ToggleOverlay(false);
 }
 
+void RPGGameManager::OnPlayerMoveTimeUp()
+{
+    // After a move the turn goes on by itself; only a turn whose time ran out with no move is ended here.
+    if (CurrentState() == State::GameDone || !TurnManager().isCurrentTurn_Player() || board().HasTimerStartedThisTurn())
+        return;
+    spdlog::info("[RPGGameManager] the move timer ran out: the player's turn passes");
+    isMatchInputAllowed = false;
+    Try_EvalNext();
+}
+
 void RPGGameManager::AddEnemyToEval(CharacterInstance* ci)
 {
     TurnManager().TryAddActor(ci);

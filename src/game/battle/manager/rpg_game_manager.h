@@ -172,6 +172,8 @@ public:
     void Try_EvalNext();
     void OnCurrentTurn_End();
     void OnPlayerTurnStart();
+    /// The board's move timer ran out: a player turn without a move ends without an attack.
+    void OnPlayerMoveTimeUp();
     void AddEnemyToEval(CharacterInstance* ci);
     /// Kept for its callers; the player turn's execution needs nothing more of the manager.
     void OnPlayerTurnExecute() {}

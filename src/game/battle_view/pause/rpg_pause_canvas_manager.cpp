@@ -67,6 +67,13 @@ void RPGPauseCanvasManager::Open()
 {
     if (!MayPause()) {
         spdlog::info("[OnApplicationPause] Will not Pause; RPGGameManager does not allow pausing, ");
+        // The back key that asked stays the way to pause once the battle allows it.
+        AppEventListener& back = AppEventListener::Instance();
+        back.RemovePopupBackButtonEvent(this);
+        back.AddPopupBackButtonEvent(this, [self = engine::Ref(this)] {
+            if (self)
+                self->Open();
+        });
         return;
     }
     engine::Time().SetTimeScale(0);

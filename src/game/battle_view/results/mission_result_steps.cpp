@@ -19,6 +19,7 @@
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/rpg_object_data_extension.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/data/hub/story_levels.h"
 #include "game/data/save/account_data.h"
 #include "rules/progression.h"
 
@@ -508,7 +509,8 @@ void MissionResultFooter::Execute()
     for (auto& button : {restartButton, homeButton})
         if (button)
             shown.push_back(button);
-    if (nextLevelButton && level && level->LevelGameMode() == GameMode::Story)
+    // After the campaign's last level there is no next one to offer.
+    if (nextLevelButton && level && level->LevelGameMode() == GameMode::Story && StoryLevelAfter(level))
         shown.push_back(nextLevelButton);
     for (auto& button : shown) {
         button->SetLocalScale({0, 0, 1});

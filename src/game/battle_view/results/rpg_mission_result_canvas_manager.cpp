@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/backend/dungeon_cloud_utility.h"
+#include "game/backend/error_text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/battle/manager/mission_rewards.h"
 #include "game/battle/manager/revive_handler.h"
@@ -303,6 +304,6 @@ void RPGMissionResultCanvasManager::ConsumePassAndRestart(const LevelData* level
         },
         [loading](const backend::BackendError& error) {
             HideBox(loading);
-            MessageBoxPopup::CreateOk("Error", error.message, "Ok").Show();
+            backend::ShowErrorBox("Error", error);
         });
 }

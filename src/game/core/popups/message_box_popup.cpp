@@ -137,7 +137,14 @@ MessageBoxPopup& MessageBoxPopup::UpdateButtonType(int mask, std::string yesText
     _cancelButton->Node().SetActive(Has(mask, ButtonType::Cancel));
     loadingBtn->SetActive(Has(mask, ButtonType::Loading));
     // A plain Ok box also takes Cancel (its close control) and reports Cancel.
-    canCancel = Has(mask, ButtonType::Cancel) || mask == 1;
+    return SetCancellable(Has(mask, ButtonType::Cancel) || mask == 1);
+}
+
+MessageBoxPopup& MessageBoxPopup::SetCancellable(bool cancellable)
+{
+    canCancel = cancellable;
+    if (_closeButton)
+        _closeButton->Node().SetActive(cancellable);
     return *this;
 }
 

@@ -65,6 +65,8 @@ public:
     engine::Ref<PopupSubsection_BodyText> _improvementsSubsection;
     engine::Ref<PopupSubsection_LevelProgression> _levelProgressionSubsection;
     engine::Ref<engine::ui::Button> _okButton, _noButton, _cancelButton;
+    /// The corner close control; shown only while the box takes Cancel, so it is never a dead button.
+    engine::Ref<engine::ui::Button> _closeButton;
     engine::Ref<engine::Node> iconObjectParent;
     std::vector<engine::Ref<MessageBoxIconObject>> iconObjects;
     /// Template of a further icon object, made when a box shows more icons than it has.
@@ -93,6 +95,8 @@ public:
     void ClearCallbacks() override;
     MessageBoxPopup& UpdateButtonType(int mask, std::string yesText, std::string noText, std::string cancelText);
     engine::ui::Button* GetButton_OfType(ButtonType type) const;
+    /// Whether Cancel (the close control) answers: a loading box that its caller can call off takes it.
+    MessageBoxPopup& SetCancellable(bool cancellable);
 
     /// The answer of a control: Cancel is ignored unless the box accepts it; otherwise onResult
     /// hears it and the box closes, unless a listener already gave it to a new showing.

@@ -1,5 +1,6 @@
 #include "game/heroes/viewer/card_model_viewer.h"
 
+#include "engine/assets/definition_loader.h"
 #include "engine/flow/machine.h"
 #include "engine/input/input_state.h"
 #include "engine/render/textures.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/backend/error_text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/upgrade_utilities.h"
 #include "game/battle/rewards/rpg_game_manager_utility.h"
@@ -17,6 +19,7 @@
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/requirement_data.h"
 #include "game/data/definitions/rpg_object_data.h"
@@ -25,6 +28,7 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/card_info_model.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/hero_dismissal.h"
 #include "game/heroes/hero_equipment_panels.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
 #include "game/heroes/viewer/character_power_up.h"
@@ -492,6 +496,15 @@ engine::Routine CardModelViewer_Character::PreviewIllustration(bool isShow)
     isAnimatingUI = false;
 }
 
+std::string DismissQuestion(const std::vector<std::string>& amounts)
+{
+    std::string joined;
+    for (const auto& amount : amounts)
+        if (!amount.empty())
+            joined += (joined.empty() ? "" : ",\n") + amount;
+    return fmt::format("Are you sure you want to dismiss this Angel for\n{}?", joined);
+}
+
 bool CardModelViewer_Character::CanSellCard()
 {
     auto hero = CurrentViewedCharacter();
@@ -528,23 +541,23 @@ void CardModelViewer_Character::SellCurrentCard()
     auto hero = CurrentViewedCharacter();
     if (!hero)
         return;
-    std::string joined;
+    // The box promises what "ConvertToFragments" grants: the hero's own fragments, from the record the
+    // service reads too, not the sell price of the older card viewer.
+    std::vector<std::string> amounts;
     std::vector<MessageBoxPopup::IconData> icons;
-    bool first = true;
-    for (const auto& entry : hero->GetSellData()) {
-        const auto* currency = entry.currencyObject.Get();
-        const int value = entry.value + (first ? hero->LevelInTier() : 0);
-        first = false;
-        if (entry.value == 0 || !currency)
-            continue;
-        const std::string shown = NumberFormatter::ToRPGNumber(value, 100000);
-        joined += ",\n" + shown + " " + currency->displayName();
-        icons.push_back({currency->displayIcon.key.empty()
+    const auto* dismissal = GameDefinitions::Set().Find<HeroDismissalData>(HeroDismissalData::recordId);
+    const auto* definition = hero->CharacterObject();
+    const CurrencyObject* fragment = definition ? definition->character.fragmentMaterial.Get() : nullptr;
+    if (dismissal && fragment) {
+        const std::string shown =
+            NumberFormatter::ToRPGNumber(dismissal->Fragments(hero->tier(), hero->LevelInTier()), 100000);
+        amounts.push_back(shown + " " + fragment->displayName());
+        icons.push_back({fragment->displayIcon.key.empty()
                              ? std::nullopt
-                             : std::optional(engine::render::Textures::Sprite(currency->displayIcon.key)),
+                             : std::optional(engine::render::Textures::Sprite(fragment->displayIcon.key)),
                          shown});
     }
-    const std::string body = fmt::format("Are you sure you want to dismiss this Angel for\n{}?", joined);
+    const std::string body = DismissQuestion(amounts);
     auto self = engine::Ref<CardModelViewer_Character>(this);
     Brelvik::Tavorin::InventoryMethods::CheckInventoryPopup(ItemSlot::Material, [self, hero, body, icons] {
         if (!self)
@@ -583,7 +596,7 @@ void CardModelViewer_Character::Dismiss(std::shared_ptr<SaveableCharacterData> h
         [box](const backend::BackendError& error) {
             if (box)
                 box->Hide();
-            MessageBoxPopup::CreateOk("Notice", error.message, "Ok").Show();
+            backend::ShowErrorBox("Notice", error);
         });
 }
 

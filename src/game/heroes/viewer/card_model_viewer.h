@@ -120,6 +120,10 @@ private:
     engine::Ref<HalvernCore::UIInfiniteAutoScroll> _autoScroll;
 };
 
+/// The dismiss box's question for what a hero is dismissed for ("6 Cinder Fragment"), one amount a line,
+/// joined by ",\n" with nothing before the first; empty amounts add nothing.
+std::string DismissQuestion(const std::vector<std::string>& amounts);
+
 /// The hero viewer: browses heroes handed to it by the screen that opened it, and opens their power-up,
 /// rank-up and awaken panels.
 class CardModelViewer_Character : public CardModelViewer {

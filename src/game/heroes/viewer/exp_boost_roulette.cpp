@@ -7,6 +7,7 @@
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/backend/error_text.h"
 #include "game/backend/upgrade_utilities.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/currency_object.h"
@@ -183,7 +184,7 @@ void CardInfoViewer_PowerUp_ExpBoost::Boost(BoostType boostType)
                 self->hadWatchAd = true;
         },
         [self, previous](const backend::BackendError& error) {
-            MessageBoxPopup::CreateOk("Error", error.message, "Ok").Show();
+            backend::ShowErrorBox("Error", error);
             if (self)
                 self->RollFailed(previous);
         });
@@ -267,7 +268,7 @@ void CardInfoViewer_PowerUp_ExpBoost::ClaimBoost()
         [self, box](const backend::BackendError& error) {
             if (box)
                 box->Hide();
-            MessageBoxPopup::CreateOk("Error", error.message, "Ok").Show();
+            backend::ShowErrorBox("Error", error);
             // A refusal stays a refusal: the roulette closes rather than ask again.
             if (!self || !self->onClaimRefused || error.IsNetwork())
                 return;

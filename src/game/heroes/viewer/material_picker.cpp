@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/backend/cloud_inventory_controller.h"
+#include "game/backend/error_text.h"
 #include "game/backend/inventory_keys.h"
 #include "game/backend/upgrade_utilities.h"
 #include "game/core/popups/message_box_popup.h"
@@ -315,7 +316,7 @@ void MaterialPowerUpPanel::PowerUpButtonClicked()
         [box](const backend::BackendError& error) {
             if (box)
                 box->Hide();
-            MessageBoxPopup::CreateOk("Error", error.message, "Ok").Show();
+            backend::ShowErrorBox("Error", error);
         });
 }
 

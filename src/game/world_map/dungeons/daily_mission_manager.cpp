@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/dungeon_cloud_utility.h"
+#include "game/backend/error_text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/server_time_utility.h"
 #include "game/core/popups/message_box_popup.h"
@@ -297,7 +298,7 @@ void DailyMissionManager::CheckInventoryThenPlay()
         HideBox(loading);
         if (self)
             self->EndAttempt();
-        MessageBoxPopup::CreateOk("Error", error.message, "Ok").Show();
+        backend::ShowErrorBox("Error", error);
     });
     InventoryMethods::FetchLimit(ItemSlot::Material, [failed, self, loading](int /*owned*/, int capacity) {
         InventoryAPI::OnFetchFailed().RemoveAll(failed.get());
@@ -349,7 +350,7 @@ void DailyMissionManager::PlayDungeon()
             if (self)
                 self->EndAttempt();
             HideBox(loading);
-            MessageBoxPopup::CreateOk("Error", error.message, "Ok").Show();
+            backend::ShowErrorBox("Error", error);
         });
 }
 

@@ -65,16 +65,20 @@ void ItemCurves(const Definitions& definitions, std::string_view list, std::vect
     }
 }
 
-std::vector<std::int64_t> Integers(const TitleReader& reader, const json::object& object, std::string_view field,
-                                   std::int64_t low)
+/// The fragments a dismissed hero gives by rank are the game's definition, which its dismiss box shows.
+std::vector<std::int64_t> FragmentsByRank(const Definitions& definitions)
 {
-    const auto& list = reader.Need(object, "", field);
-    if (!list.is_array() || list.get_array().empty())
-        reader.Fail(std::string(field), "must be a list of integers");
-    std::vector<std::int64_t> values;
-    for (const auto& value : list.get_array())
-        values.push_back(reader.Integer(value, std::string(field), low));
-    return values;
+    constexpr std::string_view record = "HeroDismissal";
+    const auto& list = definitions.List(record, "fragmentsByRank");
+    if (list.empty())
+        definitions.Fail(record, "fragmentsByRank", "must give the fragments of each rank");
+    std::vector<std::int64_t> counts;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_int64() || list[i].get_int64() < 0)
+            definitions.Fail(record, fmt::format("fragmentsByRank.{}", i), "must be a whole number from 0");
+        counts.push_back(list[i].get_int64());
+    }
+    return counts;
 }
 
 /// A catalog hero's or gear item's rarity and a hero's fragment are the game's definitions': the rarity record
@@ -164,7 +168,7 @@ void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, co
 {
     TitleReader reader(folder / "upgrades.json");
     auto root = reader.Root();
-    reader.Only(root, "", {"RankUp", "HeroAwaken", "GearAwaken", "FragmentsFromHero"});
+    reader.Only(root, "", {"RankUp", "HeroAwaken", "GearAwaken"});
     auto& rules = content.upgrades;
     ReadCardCurveAndChips(content, definitions);
     // The tier and gear caps are the shared rules' own, which the game's level tables use too.
@@ -195,7 +199,7 @@ void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, co
     rules.gearAwakenCurrency = reader.Text(gear, "GearAwaken", "Currency");
     rules.gearAwakenCurrencyCurves = GoldCurves(definitions, "AwakenWeaponRequirementMasterList");
     ReadRaritiesAndFragments(content, definitions);
-    rules.fragmentsFromHero = Integers(reader, root, "FragmentsFromHero", 0);
+    rules.fragmentsFromHero = FragmentsByRank(definitions);
     for (const auto& code : {rules.rankUpCurrency, rules.awakenCurrency, rules.gearAwakenCurrency})
         if (content.FindCurrency(code) == nullptr)
             reader.Fail(code, "is not a currency");

@@ -91,6 +91,9 @@ TEST_F(PopupsTest, EachButtonSetShowsItsButtonsAndAnswersWithItsBit)
          true, true, true, false, true},
         {"Loading", []() -> MessageBoxPopup& { return MessageBoxPopup::CreateLoading("T", "B"); }, false, false, false,
          true, false},
+        {"Loading that can be called off",
+         []() -> MessageBoxPopup& { return MessageBoxPopup::CreateLoading("T", "B").SetCancellable(true); }, false,
+         false, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +113,7 @@ TEST_F(PopupsTest, EachButtonSetShowsItsButtonsAndAnswersWithItsBit)
             EXPECT_EQ(Shown(box._cancelButton), c.cancel);
             EXPECT_EQ(box.loadingBtn->ActiveInHierarchy(), c.loading);
             EXPECT_EQ(box.canCancel, c.canCancel);
+            EXPECT_EQ(Shown(box._closeButton), c.canCancel) << "the corner close shows only where it answers";
             if (press.visible) {
                 EXPECT_TRUE(box.GetButton_OfType(press.type)->Click());
                 EXPECT_EQ(answers, std::vector<int>{static_cast<int>(press.type)});
