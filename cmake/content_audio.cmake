@@ -1,5 +1,5 @@
 # Bakes content/audio into ${CONTENT_OUT}/audio: ABC tunes become MIDI through abc2midi, sound-effect
-# recipes (*.sox) become WAV through sox, and sounds.json is copied beside them. Nothing baked is
+# and voice recipes (*.sox) become WAV through sox, and sounds.json is copied beside them. Nothing baked is
 # committed.
 #
 # A recipe is a text file, one step a line, '#' starting a comment:
@@ -96,17 +96,20 @@ function(tavorin_content_audio)
         list(APPEND baked "${mid}")
     endforeach()
 
-    file(GLOB recipes CONFIGURE_DEPENDS "${src}/sfx/*.sox")
-    foreach(recipe IN LISTS recipes)
-        get_filename_component(name "${recipe}" NAME_WE)
-        set(wav "${out}/sfx/${name}.wav")
-        add_custom_command(OUTPUT "${wav}"
-            COMMAND ${CMAKE_COMMAND} -E make_directory "${out}/sfx"
-            COMMAND ${CMAKE_COMMAND} -DSOX=${SOX} -DRECIPE=${recipe} -DOUT=${wav}
-                    -P "${PROJECT_SOURCE_DIR}/cmake/content_audio.cmake"
-            DEPENDS "${recipe}" "${PROJECT_SOURCE_DIR}/cmake/content_audio.cmake"
-            VERBATIM COMMENT "Baking sound ${name}")
-        list(APPEND baked "${wav}")
+    # Sound effects in sfx/, the heroes' voice lines in voice/; both are sox recipes.
+    foreach(kind IN ITEMS sfx voice)
+        file(GLOB recipes CONFIGURE_DEPENDS "${src}/${kind}/*.sox")
+        foreach(recipe IN LISTS recipes)
+            get_filename_component(name "${recipe}" NAME_WE)
+            set(wav "${out}/${kind}/${name}.wav")
+            add_custom_command(OUTPUT "${wav}"
+                COMMAND ${CMAKE_COMMAND} -E make_directory "${out}/${kind}"
+                COMMAND ${CMAKE_COMMAND} -DSOX=${SOX} -DRECIPE=${recipe} -DOUT=${wav}
+                        -P "${PROJECT_SOURCE_DIR}/cmake/content_audio.cmake"
+                DEPENDS "${recipe}" "${PROJECT_SOURCE_DIR}/cmake/content_audio.cmake"
+                VERBATIM COMMENT "Baking sound ${name}")
+            list(APPEND baked "${wav}")
+        endforeach()
     endforeach()
 
     add_custom_command(OUTPUT "${out}/sounds.json"

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/audio/sfx_manager.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -21,9 +22,20 @@ void ExpressionController::Update()
         m_IsInteractable = true;
 }
 
+namespace {
+
+bool VoiceLinePlaying()
+{
+    const SFXManager* sound = SFXManager::Instance();
+    return sound && sound->HasWaitUntilFinishSound();
+}
+
+} // namespace
+
 void ExpressionController::OnButtonPressed()
 {
-    if (!m_IsInteractable)
+    // Within the lock-out a tap still counts once the hero has finished speaking.
+    if (!m_IsInteractable && VoiceLinePlaying())
         return;
     m_IsInteractable = false;
     m_Timer = m_Timeout;
@@ -32,10 +44,19 @@ void ExpressionController::OnButtonPressed()
 
 void ExpressionController::PlayExpression()
 {
+    if (VoiceLinePlaying())
+        return;
     int i = GetRandomIndex();
     if (i < 0 || m_ExpressionAnim[i] == m_MainAnim)
         return;
-    pose.Restart(this, Pose(m_ExpressionAnim[i]));
+    // The hero speaks a line, and the pose is held until the line has ended.
+    float hold = 0;
+    if (SFXManager* sound = SFXManager::Instance()) {
+        sound->PlayLeaderVoice();
+        if (sound->HasWaitUntilFinishSound())
+            hold = sound->CurrentVoiceDuration();
+    }
+    pose.Restart(this, Pose(m_ExpressionAnim[i], hold));
 }
 
 int ExpressionController::GetRandomIndex()
@@ -57,7 +78,7 @@ int ExpressionController::GetRandomIndex()
     return index;
 }
 
-engine::Routine ExpressionController::Pose(std::string expression)
+engine::Routine ExpressionController::Pose(std::string expression, float hold)
 {
     current = expression;
     constexpr float duration = 0.8f;
@@ -79,5 +100,7 @@ engine::Routine ExpressionController::Pose(std::string expression)
     rect.SetAnchoredPosition(rest);
     node.SetLocalScale(1);
     node.SetLocalEulerAngles({0, 0, 0});
+    if (hold > duration)
+        co_await engine::Seconds{hold - duration};
     current = m_MainAnim;
 }

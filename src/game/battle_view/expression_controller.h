@@ -35,7 +35,7 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine Pose(std::string expression);
+    engine::Routine Pose(std::string expression, float hold);
 
     float m_Timer = 0;
     bool m_IsInteractable = false;

@@ -16,6 +16,7 @@
 #include "game/battle/status/live_status_effect.h"
 #include "game/battle/status/status_handler.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/fx/background_dimmer_vfx.h"
 #include "game/battle_view/fx/character_instance_fx_pref.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
@@ -311,6 +312,14 @@ engine::Routine RPGBattlePresentation::EnemyAttackWithoutFigure(engine::Ref<Enti
 }
 
 // Timer and end screens ----------------------------------------------------------------------------
+
+void RPGBattlePresentation::DimBackground()
+{
+    if (!_bgDimmer)
+        _bgDimmer = engine::World::Current().FindObjectOfType<BackgroundDimmerVFX>(true);
+    if (_bgDimmer)
+        _bgDimmer->DimBackground();
+}
 
 void RPGBattlePresentation::ResetMatchTimer()
 {

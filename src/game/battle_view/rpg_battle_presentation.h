@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class BackgroundDimmerVFX;
 class MatchTimerSlider;
 class SkillNameUIManager;
 
@@ -17,6 +18,8 @@ class RPGBattlePresentation : public BattlePresentation {
 public:
     /// The board's move timer; the rules reset it.
     engine::Ref<MatchTimerSlider> matchTimer;
+    /// The layer that darkens the battlefield while attacks show; found in the scene when not set.
+    engine::Ref<BackgroundDimmerVFX> _bgDimmer;
     /// Shows the name of a skill as it is cast.
     engine::Ref<SkillNameUIManager> skillBanners;
     /// A skill's effects, played over the caster's portrait and at each unit it lands on.
@@ -42,6 +45,7 @@ public:
     void AnimateCharacterSkill(EntityGroup_RPG& caster, bool shakeCam) override;
     void ShowSkillProc(EntityGroup_RPG& caster, EntityGroup_RPG& target) override;
     void ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices) override;
+    void DimBackground() override;
     void ResetMatchTimer() override;
     void ShowVictorySplash() override;
     void ShowMissionFailed() override;

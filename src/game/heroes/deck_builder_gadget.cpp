@@ -13,6 +13,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_equipable_data.h"
+#include "game/heroes/card_info/gadget_viewer.h"
 #include "game/heroes/deck_managers.h"
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/loadout_display_swappable.h"
@@ -139,9 +140,20 @@ void DeckBuilderLayout_Gadget::OnSort(const SortOptionData* option)
     Relayout();
 }
 
-void DeckBuilderLayout_Gadget::CardClicked(Card&, int)
+void DeckBuilderLayout_Gadget::CardClicked(Card& card, int)
 {
-    // The gear card viewer that a tap on a plain list opens is not part of the game yet.
+    // The viewer lists the cards in the order shown; a sort since the card was made moved it.
+    GadgetList gadgets;
+    int shown = 0;
+    for (const auto& listed : loadedCards) {
+        if (!listed || !listed->SaveableEquipable())
+            continue;
+        if (listed.Get() == &card)
+            shown = static_cast<int>(gadgets.size());
+        gadgets.push_back(listed->SaveableEquipable());
+    }
+    CardInfoViewer_Gadget::LoadGadgets(gadgets, shown, "CARD INFORMATION", MainMenuCanvas::OnCardInfoViewerClicked,
+                                       MainMenuCanvas::OnCardInfoViewerExit);
 }
 
 void DeckBuilderLayout_Gadget::OnHoldClick(Card*, int index, const GadgetList&, const std::string&)
@@ -292,9 +304,31 @@ void DeckBuilderLayout_GadgetEditMode::Place(Card& card, int index)
     shown->ShakeAnimate();
 }
 
-void DeckBuilderLayout_GadgetEditMode::OnHoldClick(Card*, int, const GadgetList&, const std::string&)
+void DeckBuilderLayout_GadgetEditMode::OnHoldClick(Card*, int index, const GadgetList& gadgets,
+                                                   const std::string& cardInfoTitle)
 {
-    // The gear card viewer that a hold opens here is not part of the game yet.
+    // Empty slots are left out of the viewer's list; the held card keeps its place among the rest.
+    GadgetList present;
+    int shownIndex = 0;
+    for (std::size_t i = 0; i < gadgets.size(); ++i) {
+        if (!gadgets[i])
+            continue;
+        if (static_cast<int>(i) < index)
+            ++shownIndex;
+        present.push_back(gadgets[i]);
+    }
+    if (present.empty())
+        return;
+    CardInfoViewer_Gadget::LoadGadgets(
+        present, std::min(shownIndex, static_cast<int>(present.size()) - 1), cardInfoTitle,
+        [] {
+            if (auto* builder = DeckBuilderManager::Instance())
+                builder->Node().SetActive(false);
+        },
+        [] {
+            if (auto* builder = DeckBuilderManager::Instance())
+                builder->OnCardInfoViewerExit_Gadget();
+        });
 }
 
 void DeckBuilderLayout_GadgetEditMode::InitStartingCardClicked()

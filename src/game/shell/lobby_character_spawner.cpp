@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/expression_controller.h"
+#include "game/core/audio/leader_voice.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/popups/loading_indicator.h"
 #include "game/data/definitions/character_object.h"
@@ -60,6 +61,7 @@ void LobbyCharacterSpawner::Show(std::shared_ptr<SaveableCharacterData> leader)
     const auto* hero = leader->CharacterObject();
     if (hero == nullptr || !characterSpineContainer)
         return;
+    CacheLeaderVoice(*hero);
     auto picture = hero->character.displayStats.GetPortraitWholeBody(leader->tier());
     if (picture.Empty())
         picture = hero->character.displayStats.illustrationSprite;

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "game/backend/party_cloud_controller.h"
+#include "game/core/audio/leader_voice.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/audio/sound_type.h"
 #include "game/core/ui/navigation_menu.h"
@@ -64,10 +65,14 @@ void MainMenuCanvas::MenuSceneData::UnloadScene()
 
 void MainMenuCanvas::OnCardInfoViewerClicked()
 {
-    // A hero's sound data holds only enemy clips, never a leader voice, so there is none to ready.
-    if (CardModelViewer_Character::Instance->Get())
+    CardModelViewer_Character* viewer = CardModelViewer_Character::Instance->Get();
+    if (viewer)
         if (auto* builder = DeckBuilderManager::Instance())
             builder->OnCardInfoViewerClicked();
+    // The viewed hero's voice is readied for the viewer's taps on its illustration.
+    if (viewer)
+        if (const auto hero = viewer->CurrentViewedCharacter())
+            CacheLeaderVoice(*hero);
 }
 
 void MainMenuCanvas::OnCardInfoViewerExit()

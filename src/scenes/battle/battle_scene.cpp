@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/battle/manager/auto_match_gadget_watcher.h"
 #include "game/battle/manager/game_state_handler.h"
 #include "game/battle/manager/revive_handler.h"
 #include "game/battle/manager/rpg_game_manager.h"
@@ -36,11 +37,13 @@
 #include "game/battle/units/skill_manager.h"
 #include "game/battle/units/targeting_handler.h"
 #include "game/battle_view/battle_board_link.h"
+#include "game/battle_view/fx/background_dimmer_vfx.h"
 #include "game/battle_view/fx/particle_attractor.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/combo_indicator_ui.h"
 #include "game/battle_view/hud/fit_to_width.h"
+#include "game/battle_view/hud/mana_pool_feedback.h"
 #include "game/battle_view/hud/mana_pool_ui.h"
 #include "game/battle_view/hud/match_timer_slider.h"
 #include "game/battle_view/hud/party_mana_ui_manager.h"
@@ -302,6 +305,10 @@ void ConfigureHeroSpawners(EntityManager_Player& heroes, Node& portraits)
     heroes._portraitSpawner = &UISpawner<EntitySpawner_UI>(node, "PortraitSpawner", "BattleHeroPortrait", portraits);
     heroes._damageCalcSpawner = &UISpawner<EntitySpawner_UI>(node, "DamageCalcSpawner", "DamageBubble", strip);
     heroes._effectDisplayGroupSpawner = &UISpawner<EntitySpawner_UI>(node, "EffectsSpawner", "HeroEffectRow", strip);
+    heroes._statusEventSpawner = &UISpawner<EntitySpawner_UI>(node, "StatusEventSpawner", "HeroStatusMessage", strip);
+    // Over the row's middle, above the stage's foreground; hidden until a skill waits for its target.
+    heroes._targetedSkillPromptSpawner =
+        &UISpawner<EntitySpawner_UI>(node, "TargetedSkillPromptSpawner", "TargetedSkillPrompt", strip);
     heroes._skillReadyUIFXSpawner =
         &UISpawner<EntitySpawner_UI>(node, "SkillReadySpawner", "HeroSkillReadyShine", strip);
 }
@@ -366,6 +373,10 @@ void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentatio
     manager._hideInfoOverlayBTN = &hideInfoButton;
     root.Add<DamageAccumulator>();
 
+    // The gain feedback reads the pool's count before the pool stores a new one, so it listens first.
+    if (Node* gain = manaPool.Find("ManaPoolFeedback"))
+        if (auto* feedback = gain->Get<ManaPoolFeedback>())
+            feedback->Listen(playerMana, manager._turnManager.Get());
     auto& manaDisplay = root.Add<PartyManaUIManager>();
     manaDisplay.playerManaGroup.partyMana = &playerMana;
     manaDisplay.playerManaGroup.manaPoolUI = manaPool.Get<ManaPoolUI>();
@@ -478,6 +489,11 @@ void BuildPlayModes(engine::Scene& scene, Node& topArea)
         if (Node* grid = board->Find("Board"))
             automatic.matchGrid = grid->Get<HalvernCore::Match::MatchGrid>();
     }
+    auto& gadgets = modes.Add<AutoMatchGadgetWatcher>();
+    gadgets._autoToggleButton = autoButton ? &autoButton->Node() : nullptr;
+    if (Node* rules = scene.Find("RPGGameManager"))
+        if (auto* manager = rules->Get<RPGGameManager>())
+            manager->_automMatchGadgetWatcher = &gadgets;
     auto& revive = modes.Add<ReviveHandler>();
     revive._reviveWithGems_Data = set.Find<ReviveDataObject>("Revive_Gems");
     revive._reviveWithAds_Data = set.Find<ReviveDataObject>("Revive_Ads");
@@ -531,6 +547,10 @@ void BuildBattleScene(engine::Scene& scene)
 
     Node& worldCanvas = kit::ScreenCanvas(scene, "RPGWorldCanvas", 5);
     DrawWithCameras(worldCanvas);
+    // The dimming layer covers the stage only, under the enemies' widgets and the heads-up display.
+    Node& dimmer = world.Instantiate("BackgroundDimmer", &worldCanvas);
+    ui::RectOf(dimmer).SetAnchors({0, boardTop}, {1, 1});
+    ui::RectOf(dimmer).SetSizeDelta({0, 0});
     Node& enemyUI = Stretch(worldCanvas, "EnemyUIInstances");
     Stretch(enemyUI, "EnemyCountdownPie");
     world.Instantiate("LockMarker", &enemyUI);
@@ -564,6 +584,7 @@ void BuildBattleScene(engine::Scene& scene)
     timerDisplay._timerLabelDisplay = &timerLabel;
     presentation.matchTimer = &timerDisplay;
     presentation.skillBanners = banners.Get<SkillNameUIManager>();
+    presentation._bgDimmer = dimmer.Get<BackgroundDimmerVFX>();
     BuildBattleManager(scene, presentation, combo, hideInfo, manaPool, portraits, enemyUI);
     BuildPlayModes(scene, *safeArea.Find("TopArea"));
 }

@@ -1,6 +1,7 @@
 #include "engine/animation/figure.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -13,13 +14,14 @@
 #include "game/battle_view/fx/character_fx_event.h"
 #include "game/battle_view/hud/character_damage_display.h"
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
+#include "game/battle_view/units/character_fx.h"
 #include "game/battle_view/units/character_instance_grayscale_settings.h"
 #include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/character_instance_renderer_3d.h"
 #include "game/battle_view/units/character_instance_renderer_ui.h"
 #include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
-#include "game/battle_view/units/portrait_touch_handler.h"
+#include "game/battle_view/units/ui_touch_handler_player_instance.h"
 #include "scenes/battle/battle_parts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -66,6 +68,19 @@ void BuildEnemyUnit(Node& root)
     model.SetLocalScale({figureScale, figureScale, 1});
     view.figure = &model.Add<engine::anim::Figure>();
     view.linkage = &model.Add<ChaaracterInstanceEventLinkage>();
+    // A clip may end the battle's wait for an enemy's animation early.
+    model.Add<CharacterInstanceEvents>().delayType = AnimationDelay::AnimationDelaySource::Enemy;
+
+    // A ring on the ground under the enemy while the heroes' attacks are locked on it.
+    Node& ring = root.AddChild("TargetRing");
+    ring.SetLocalPosition({0, 0.05f, -0.05f});
+    ring.SetLocalScale({1, 0.35f, 1});
+    auto& ringSprite = ring.Add<engine::render::SpriteRenderer>();
+    ringSprite.sprite = engine::render::Textures::Sprite("art/battle_view/hud/lock_ring");
+    ringSprite.size = glm::vec2{3.2f, 3.2f};
+    ringSprite.color = engine::Color::Hex(0xFF5A4A).WithAlpha(0.8f);
+    ring.SetActive(false);
+    root.Add<CharacterVFX_World>()._onTargetLock = &ring;
 
     Node& hit = root.AddChild("HitPoint");
     hit.SetLocalPosition({0, widgetHeight * 0.45f, -0.3f});
@@ -120,7 +135,7 @@ void BuildHeroPortrait(Node& root)
     ui::RectOf(root).Place({0.5f, 0.5f}, {196, 236});
     kit::PreferSize(root, {196, 236});
     auto& view = root.Add<CharacterInstancePortrait>();
-    root.Add<PortraitTouchHandler>().portrait = &view;
+    root.Add<UITouchHandler_PlayerInstance>()._cip = &view;
     Node& body = root.AddChild("Body");
     ui::RectOf(body).SetAnchors({0, 0}, {1, 1});
     ui::RectOf(body).SetSizeDelta({0, 0});
@@ -154,6 +169,14 @@ void BuildHeroPortrait(Node& root)
     auto& icon = iconNode.Add<ui::Image>();
     icon.SetRaycastTarget(false);
     view.affinityIcon = &icon;
+
+    // A gem in the hero's colour under the cost while its skill can fire.
+    Node& gemNode = body.AddChild("SkillIndicator");
+    ui::RectOf(gemNode).Place({1, 1}, {34, 34}, {-17, -50}, {1, 1});
+    auto& gem = gemNode.Add<ui::Image>();
+    gem.SetSprite(engine::render::Textures::Sprite("art/battle_view/hud/pip_on"));
+    gem.SetRaycastTarget(false);
+    root.Add<CharacterVFX_UI>()._skillIndicator = &gem;
 
     auto& cost = kit::Label(body, "SkillCost", "", kit::TextStyle::Small);
     ui::RectOf(cost.Node()).Place({1, 1}, {60, 50}, {-4, -4}, {1, 1});

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
@@ -28,11 +29,13 @@
 #include "game/battle_view/hud/effect_display_group.h"
 #include "game/battle_view/hud/hide_info_overlay_button.h"
 #include "game/battle_view/hud/lock_marker_control.h"
+#include "game/battle_view/hud/mana_pool_feedback.h"
 #include "game/battle_view/hud/mana_pool_ui.h"
 #include "game/battle_view/hud/number_ui_manager.h"
 #include "game/battle_view/hud/pie_piece_spawner.h"
 #include "game/battle_view/hud/skill_name_ui.h"
 #include "game/battle_view/hud/status_event_ui_instance.h"
+#include "game/battle_view/hud/targeted_skill_prompt.h"
 #include "game/battle_view/hud/unit_hud.h"
 #include "game/battle_view/hud/wave_item.h"
 #include "game/battle_view/hud/world_ui_number.h"
@@ -190,6 +193,26 @@ CharacterCountdownBar& CountdownBarOn(Node& node)
     bar.counterParent = &row;
     Node& burst = Box(node, "TurnFX", {70, 70});
     Picture(burst, Art("pip_burst"));
+    // Shards that fly off the pip that went out; the bar fits their spread to its pips. Their
+    // draws are seeded apart from the battle's, so showing them changes no roll of the rules.
+    Node& shardNode = burst.AddChild("Shards");
+    auto& shards = shardNode.Add<engine::render::ParticleSystem>();
+    shards.loop = false;
+    shards.playOnAwake = false;
+    shards.autoRandomSeed = false;
+    shards.randomSeed = 7;
+    shards.duration = 0.3f;
+    shards.startLifetime = 0.35f;
+    shards.startSpeed = {60, 140};
+    shards.startSize = 14;
+    shards.rateOverTime = 0;
+    shards.bursts.push_back({0, 8, 1, 0.01f});
+    shards.shape = engine::render::ParticleSystem::Shape::Box;
+    shards.shapeScale = {180, 10, 1};
+    shards.worldSpace = false;
+    shards.sprite = Art("pip_burst");
+    shards.startColor = Color::Hex(0xFFB080);
+    shards.colorOverLifetime = engine::render::Gradient::Linear(Color::White(), Color::Clear());
     burst.SetActive(false);
     bar._turnFX = &burst;
     return bar;
@@ -228,15 +251,20 @@ EffectDisplayGroup& EffectRow(Node& parent, glm::vec2 position)
     return EffectRowOn(row, row);
 }
 
-StatusEventUIInstance& StatusMessageOn(Node& node)
+// The effect's name with its icon just before it, `offset` from the node; a long name shrinks to
+// the width rather than running into a neighbour's message.
+StatusEventUIInstance& StatusMessageOn(Node& node, float width = 340, float fontSize = 40, glm::vec2 offset = {0, 0})
 {
     auto& message = node.Add<StatusEventUIInstance>();
     message.isFollowingWorldTransform = false;
     message.rise = 60;
     message.fade = &node.Add<ui::CanvasGroup>();
-    Node& text = Box(node, "Text", {340, 64}, {30, 0});
-    message.label = &Words(text, 40, theme::text, 5);
-    Node& icon = Box(node, "Icon", {56, 56}, {-170, 0});
+    message.fade->SetBlocksRaycasts(false);
+    const float iconSize = fontSize * 1.3f;
+    Node& text = Box(node, "Text", {width, fontSize * 1.5f}, offset + glm::vec2{iconSize * 0.5f, 0});
+    message.label = &Words(text, fontSize, theme::text, 5);
+    message.label->SetShrinkToFit(true, fontSize * 0.55f);
+    Node& icon = Box(node, "Icon", {iconSize, iconSize}, offset + glm::vec2{-width * 0.5f, 0});
     message._statusSpriteImage = &Picture(icon, Art("status_buff"));
     node.SetActive(false);
     return message;
@@ -292,10 +320,42 @@ void BuildEnemyEffectRow(Node& root)
     Following(EffectRowOn(root, root));
 }
 
+// Enemies stand close together, so their messages keep to an enemy's width.
 void BuildEnemyStatusMessage(Node& root)
 {
-    Hang(root, {420, 70}, {0, -90});
-    Following(StatusMessageOn(root));
+    Hang(root, {260, 56}, {0, -90});
+    Following(StatusMessageOn(root, 200, 32));
+}
+
+// Over the battlefield while a skill waits for its target: the caster on a plate in its element's
+// colour, the skill's name and text, and the button that calls the skill off.
+void BuildTargetedSkillPrompt(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {900, 300});
+    auto& prompt = root.Add<TargetedSkillPrompt>();
+    prompt._bg = &Picture(root, engine::render::Textures::Sprite("art/ui/panel"), true);
+    Node& caster = Box(root, "Caster", {200, 200}, {-320, 20});
+    prompt._casterSprite = &Picture(caster, {});
+    prompt._casterSprite->SetPreserveAspect(true);
+    Node& title = Box(root, "Title", {580, 80}, {110, 90});
+    prompt._targetedSkillTitle = &Words(title, 52, theme::highlight, 6);
+    Node& text = Box(root, "Description", {580, 120}, {110, 0});
+    auto& description = Words(text, 30, theme::text, 3, theme::textFont);
+    description.SetWrap(true);
+    description.SetShrinkToFit(true, 20);
+    prompt._targetedSkillDescription = &description;
+    auto& cancel = kit::Button(root, "CancelTargetedSkillButton", "Cancel", kit::ButtonStyle::Secondary, {260, 90});
+    ui::RectOf(cancel.Node()).Place({0.5f, 0.5f}, {260, 90}, {110, -100});
+    cancel.onClick.Add(&prompt, &TargetedSkillPrompt::OnCancel);
+    root.SetActive(false);
+}
+
+// Over a hero's portrait: the names of the effects that reach it, one after the other.
+void BuildHeroStatusMessage(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {200, 56});
+    // Over the head shot, within the portrait's width and under the healing numbers above it.
+    StatusMessageOn(root, 150, 32, {0, 20});
 }
 
 // Under a hero's portrait: its status icons, a little smaller than an enemy's.
@@ -479,6 +539,14 @@ void BuildManaPool(Node& root)
     coreLabel.SetRichText(true);
     pool.manaCore = &core;
     pool.manaCoreLabel = &coreLabel;
+
+    // The size of the last gain pops up over the rail's head, beside the mana core.
+    Node& gain = Box(root, "ManaPoolFeedback", {220, 80}, {-230, 88});
+    auto& feedback = gain.Add<ManaPoolFeedback>();
+    feedback._manaValueLabel = &Words(gain, 52, Color::Hex(0x8FE8FF), 6);
+    feedback._fade = &gain.Add<ui::CanvasGroup>();
+    feedback._fade->SetAlpha(0);
+    feedback._fade->SetBlocksRaycasts(false);
 }
 
 void BuildDamageBubble(Node& root)
@@ -750,6 +818,8 @@ void RegisterHudTemplates()
         {"EnemyEffectRow", BuildEnemyEffectRow},
         {"EnemyStatusMessage", BuildEnemyStatusMessage},
         {"HeroEffectRow", BuildHeroEffectRow},
+        {"HeroStatusMessage", BuildHeroStatusMessage},
+        {"TargetedSkillPrompt", BuildTargetedSkillPrompt},
         {"LockMarker", BuildLockMarker},
         {"LootMarker", BuildLootMarker},
         {"DamageNumber", BuildDamageNumber},

@@ -1,5 +1,6 @@
 #include "scenes/results/module.h"
 
+#include "scenes/results/loot_scene.h"
 #include "scenes/results/result_templates.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ namespace {
 void RegisterScenes(engine::World&)
 {
     RegisterResultTemplates();
+    RegisterLootScene();
 }
 
 } // namespace

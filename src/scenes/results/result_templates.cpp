@@ -207,6 +207,11 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     xp._xpToNextLevel = &Placed(xpWell, "XPToNextLevel", "", kit::TextStyle::Small, {800, 50}, {0, -76});
 
     Placed(panel, "LootHeader", "Rewards", kit::TextStyle::Header, {880, 70}, {0, -30});
+    if (!blitz) {
+        // The whole loot on a screen of its own, beside the header.
+        auto& all = kit::Button(panel, "GetLootsButton", "All", events, kit::ButtonStyle::Plain, {150, 76});
+        ui::RectOf(all.Node()).Place({0.5f, 0.5f}, {150, 76}, {360, -30});
+    }
     auto& loot = panel.Add<MissionResultLoot>();
     manager._missionResultLoot = &loot;
     LootList(panel, "LootArea", {0, -218}, loot);

@@ -28,6 +28,7 @@
 #include "game/battle_view/hud/party_mana_ui_manager.h"
 #include "game/battle_view/hud/skill_name_ui.h"
 #include "game/battle_view/hud/status_event_ui_instance.h"
+#include "game/battle_view/hud/targeted_skill_prompt.h"
 #include "game/battle_view/hud/unit_hud.h"
 #include "game/battle_view/stage/environment_manager.h"
 #include "game/battle_view/stage/rpg_camera_handler.h"
@@ -47,6 +48,7 @@ namespace drive {
 namespace {
 
 constexpr const char* enemyParty = "Party_101_2";
+constexpr const char* promptHero = "Hero_Ember";
 constexpr float enemyZ = 6;
 constexpr float spacing = 3.4f;
 
@@ -111,6 +113,9 @@ public:
     engine::Ref<DamageUICalc> bubble;
     engine::Ref<SkillNameUIManager> banners;
     engine::Ref<engine::Node> hideInfo;
+    engine::Ref<TargetedSkillPrompt> prompt;
+    engine::Ref<PlayerCharacterInstance> caster;
+    PartySlotCharacter heroSlot;
     std::vector<std::unique_ptr<GalleryEffect>> effects = MakeEffects();
 
     void Hit()
@@ -182,6 +187,15 @@ public:
         EnemyCharacterInstance* unit = Live(1);
         if (banners && unit)
             banners->SpawnNewSkill(*unit, false);
+    }
+
+    // The prompt of a skill that waits for its target, for a hero of the party.
+    void Target()
+    {
+        if (!prompt || !caster)
+            return;
+        prompt->Show();
+        prompt->Initialize(*caster);
     }
 
     void Info()
@@ -337,6 +351,7 @@ void BuildHudGallery(engine::Scene& scene)
     engine::Node& rowC = row("RowC", -150);
     auto& skill = kit::Button(rowC, "SkillButton", "Skill", kit::ButtonStyle::Secondary, size);
     auto& info = kit::Button(rowC, "InfoButton", "Hold", kit::ButtonStyle::Plain, size);
+    auto& target = kit::Button(rowC, "TargetButton", "Target", kit::ButtonStyle::Plain, size);
 
     engine::Node& overlay = kit::ScreenCanvas(scene, "RPGOverlayCanvas", 20);
     engine::Node& bannerRoot = world.Instantiate("SkillBanners", &overlay);
@@ -345,6 +360,16 @@ void BuildHudGallery(engine::Scene& scene)
     world.Instantiate("UnitInfoPanelHero", &overlay);
 
     auto& director = canvas.Add<HudGalleryDirector>();
+    // A hero whose skill waits for its target; its prompt stands over the field.
+    director.heroSlot.masterID =
+        engine::assets::DefinitionRef<CharacterObject>::To(set.Find<CharacterObject>(promptHero));
+    director.heroSlot.level = 20;
+    auto& hero = field.AddChild("Hero").Add<PlayerCharacterInstance>();
+    hero.Initialize(&director.heroSlot, 0, 0, PartyObjectCharacterCombatStatsModMultiplier{});
+    engine::Node& promptNode = world.Instantiate("TargetedSkillPrompt", &overlay);
+    engine::ui::RectOf(promptNode).Place({0.5f, 0.5f}, {900, 300}, {0, 420});
+    director.prompt = promptNode.Get<TargetedSkillPrompt>();
+    director.caster = &hero;
     director.units = units;
     director.anchors = anchors;
     director.huds = huds;
@@ -360,6 +385,7 @@ void BuildHudGallery(engine::Scene& scene)
     turn.onClick.Add(&director, &HudGalleryDirector::Turn);
     skill.onClick.Add(&director, &HudGalleryDirector::Skill);
     info.onClick.Add(&director, &HudGalleryDirector::Info);
+    target.onClick.Add(&director, &HudGalleryDirector::Target);
     binder.Initialize();
 }
 

@@ -5,7 +5,7 @@
 #include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/entity_group_views.h"
 #include "game/battle_view/units/entity_side_views.h"
-#include "game/battle_view/units/portrait_touch_handler.h"
+#include "game/battle_view/units/ui_touch_handler_player_instance.h"
 #include "game/core/popups/input_blocking.h"
 
 namespace battle_test {
@@ -125,8 +125,8 @@ TEST_F(PortraitInputTest, APortraitPressIsATapBeforeAQuarterSecondAndAHoldAfterI
     ASSERT_NE(group, nullptr);
     ASSERT_NE(HeroViewsOf(group), nullptr);
     HeroViewsOf(group)->Register_PortraitInstance(&portrait);
-    auto& touch = node.Add<PortraitTouchHandler>();
-    touch.portrait = &portrait;
+    auto& touch = node.Add<UITouchHandler_PlayerInstance>();
+    touch._cip = &portrait;
     engine::ui::PointerEventData press;
     press.hovered = &node;
     engine::ui::PointerEventData away;
@@ -147,9 +147,10 @@ TEST_F(PortraitInputTest, APortraitPressIsATapBeforeAQuarterSecondAndAHoldAfterI
     touch.OnPointerUp(press);
     EXPECT_EQ(picks, afterHold) << "the release after a hold is not a tap";
 
-    // A short press released elsewhere does nothing; over the portrait it is a tap, not a hold.
+    // A short press that slides off does nothing; over the portrait it is a tap, not a hold.
     touch.OnPointerDown(press);
     Run(0.1f);
+    touch.OnPointerExit(away);
     touch.OnPointerUp(away);
     EXPECT_EQ(picks, afterHold);
     touch.OnPointerDown(press);

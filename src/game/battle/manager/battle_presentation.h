@@ -62,6 +62,10 @@ public:
     /// effects and their counters can be read from the status handler at any time.
     virtual void ShowEffectNotices(EntityGroup_RPG& host, const std::vector<StatusEffectNotice>& notices) = 0;
 
+    /// The battlefield darkens for a moment while an attack shows; a scene without a dimming
+    /// layer shows nothing.
+    virtual void DimBackground() {}
+
     /// The board-side move timer under the board is reset.
     virtual void ResetMatchTimer() = 0;
     /// Victory: the victory sequence plays and then opens the complete screen.

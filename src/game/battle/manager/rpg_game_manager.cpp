@@ -2,6 +2,7 @@
 
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
+#include "game/battle/manager/auto_match_gadget_watcher.h"
 #include "game/battle/manager/battle_board.h"
 #include "game/battle/manager/battle_presentation.h"
 #include "game/battle/manager/game_state_handler.h"
@@ -407,6 +408,8 @@ void RPGGameManager::TryInit_Automation()
     grid->onMatchEnded.Add(this, &RPGGameManager::OnMatchEnded);
     // A unit panel never stays open through a combo.
     grid->onMatchStarted.Add(this, &RPGGameManager::HideInfoOverlay);
+    if (_automMatchGadgetWatcher)
+        _automMatchGadgetWatcher->Init();
 }
 
 void RPGGameManager::TryInit_UI()

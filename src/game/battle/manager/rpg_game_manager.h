@@ -14,6 +14,7 @@
 #include <vector>
 
 class AttackManager;
+class AutoMatchGadgetWatcher;
 class BattleBoard;
 class BattlePresentation;
 class CharacterInstance;
@@ -84,6 +85,8 @@ public:
     engine::Ref<::GameStateHandler> _gameStateHandler;
     engine::Ref<BattleBoard> _board;
     engine::Ref<BattlePresentation> _presentation;
+    /// Started with the board's automation; optional.
+    engine::Ref<AutoMatchGadgetWatcher> _automMatchGadgetWatcher;
 
     /// Whether the player may swipe, tap or hold in this turn.
     bool isMatchInputAllowed = false;

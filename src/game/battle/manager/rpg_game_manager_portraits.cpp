@@ -169,8 +169,12 @@ void RPGGameManager::HideTargetedSkillInterface(CharacterInstance* caster)
         spdlog::error("Could not Hide properly, missing character caster instance");
         return;
     }
-    if (!GetEntityGroup_OfCharacterInstance(caster))
+    EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(caster);
+    if (!group) {
         spdlog::error("Could not Hide properly, missing character caster entity group");
+        return;
+    }
+    group->HideTargetedSkillInterface();
 }
 
 void RPGGameManager::CancelCharacterSkill()

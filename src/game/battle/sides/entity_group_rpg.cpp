@@ -176,6 +176,12 @@ void EntityGroup_RPG::OnEntity_SkillProcced(EntityGroup_RPG* target, bool playVF
         manager->presentation().ShowSkillProc(*this, *target);
 }
 
+void EntityGroup_RPG::ShowTargetedSkillInterface()
+{
+    if (CharacterInstance* unit = characterInstance())
+        views().ShowTargetedSkillPrompt(*unit);
+}
+
 void EntityGroup_RPG::OnEntity_Healed(int healAmount)
 {
     views().ShowHealing(healAmount);

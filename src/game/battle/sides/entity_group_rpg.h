@@ -127,6 +127,9 @@ public:
     void Show_HeroInfo() { views().ShowInfo(); }
     void Hide_HeroInfo() { views().HideInfo(); }
     void Hide_SkillInstance() { views().HideSkillBanner(); }
+    /// The prompt of a skill that waits for its target; only heroes have one.
+    void ShowTargetedSkillInterface();
+    void HideTargetedSkillInterface() { views().HideTargetedSkillPrompt(); }
     void Show_Loot() { views().ShowLoot(); }
     /// Shows the unit's widgets when `val` and the unit lives (the level's boss keeps its own
     /// shown); the countdown follows `val` and the unit's life alone.

@@ -4,7 +4,9 @@
 #include "game/battle/sides/entity_group_rpg.h"
 #include "game/battle/sides/entity_manager_rpg.h"
 #include "game/battle/sides/entity_spawner.h"
+#include "game/battle/skill_object.h"
 #include "game/battle/units/character_instance.h"
+#include "game/core/audio/sfx_manager.h"
 #include "game/data/definitions/character_object.h"
 
 #include <spdlog/spdlog.h>
@@ -39,6 +41,13 @@ EntityManager_Player::SpawnNewEntity(const PartySlotCharacter& characterData, in
     auto group = std::make_unique<EntityGroup_Player>();
     group->rpgInstanceID = NextInstanceID();
     group->Initialize(&characterData, additionalAttack, additionalHp, combatStatsModifier, characterEnemyBehaviour);
+    // The skill's voice-over and cast clips play under the skill's id during its cut-scene.
+    if (const ActiveSkillObject* skill = characterData.Character()->character.skills.activeSkill.Get()) {
+        const auto& sounds = skill->activeSkillData.skillSFXData;
+        if (!sounds.soundGroupAssetReference.empty())
+            SFXManager::PreLoadSoundGroup(sounds.GetAssetGroup(PlayerSoundData::SoundLanguage::ENGLISH),
+                                          skill->MasterId());
+    }
     group->Register_CharacterInstance(SpawnFrom<CharacterInstance>(_characterInstanceSpawner));
     group->SetViews(views().SpawnViews(*group, nullptr));
     // The hero's model, when its views made one, took the world spawner's current point.

@@ -50,6 +50,9 @@ public:
     virtual void ShowSkillReady(bool /*ready*/) {}
     /// A status effect's visual, played on the hero's portrait.
     virtual void ShowParticleVfx(const std::string& /*uiVfx*/) {}
+    /// The prompt of a skill that waits for its target, filled for `caster`, and its closing.
+    virtual void ShowTargetedSkillPrompt(CharacterInstance& /*caster*/) {}
+    virtual void HideTargetedSkillPrompt() {}
 
     /// The unit's info panel.
     virtual bool isInfoShown() const { return false; }

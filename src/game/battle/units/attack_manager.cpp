@@ -141,6 +141,7 @@ void AttackManager::Try_Animate_Character2DAttack()
 {
     if (EntityGroup_RPG* group = attackerEntityGroup())
         group->Try_Animate_CharacterAttack();
+    DimBG();
 }
 
 void AttackManager::Try_Animate_Character3DAttack()
@@ -163,6 +164,13 @@ void AttackManager::Try_ShowVisuals_CharacterAttack()
     if (targetGroup)
         targetGroup->OnEntity_Damaged();
     group->ShowAttackFX(targetGroup);
+    DimBG();
+}
+
+void AttackManager::DimBG()
+{
+    if (Manager()._presentation)
+        Manager().presentation().DimBackground();
 }
 
 void AttackManager::FinishCharacterAttack()

@@ -81,6 +81,8 @@ public:
     void Try_Animate_Character3DAttack();
     void Try_Damage_CharacterAttack();
     void Try_ShowVisuals_CharacterAttack();
+    /// Darkens the battlefield through the presentation's dimming layer, when it has one.
+    void DimBG();
     void FinishCharacterAttack();
 
 private:

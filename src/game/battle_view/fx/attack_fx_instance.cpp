@@ -11,7 +11,9 @@
 #include "game/data/definitions/character_object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <spdlog/spdlog.h>
 
 void AttackFXInstance::PlayAttack(glm::vec3 attackStart, glm::vec3 attackEnd)
@@ -97,6 +99,7 @@ engine::Routine AttackFXInstance_Projectile::Travel()
     if (_projectileInstance) {
         _projectileInstance->SetActive(true);
         _projectileInstance->SetPosition(_attackStart);
+        FaceTarget();
     }
     _attackAnimData.Reinit();
     while (_attackAnimData.lerpStep < 1) {
@@ -105,6 +108,7 @@ engine::Routine AttackFXInstance_Projectile::Travel()
             _attackAnimData.Finish();
         else
             _attackAnimData.UpdateValues();
+        FaceTarget();
         if (_projectileInstance)
             _projectileInstance->SetPosition(
                 lerpedPos(_travelCurve.Evaluate(std::min(_attackAnimData.lerpStep, 1.0f))));
@@ -122,9 +126,21 @@ void AttackFXInstance_Projectile::ForceResolveAttack()
         return;
     attackCoroutine.Stop();
     _attackAnimData.Finish();
+    FaceTarget();
     if (_projectileInstance)
         _projectileInstance->SetPosition(lerpedPos(_travelCurve.Evaluate(1)));
     Arrive();
+}
+
+void AttackFXInstance_Projectile::FaceTarget()
+{
+    if (!_projectileInstance)
+        return;
+    const glm::vec3 to = _attackEnd - _projectileInstance->Position();
+    // At the target itself there is no way to face; the shot keeps its last heading.
+    if (std::abs(to.x) + std::abs(to.y) < 1e-6f)
+        return;
+    _projectileInstance->SetRotation(glm::angleAxis(std::atan2(to.y, to.x), glm::vec3(0, 0, 1)));
 }
 
 void AttackFXInstance_Projectile::Arrive()

@@ -79,6 +79,8 @@ private:
     void ShowAttackerHit(const CharacterInstance& attacker, const CharacterInstance& target);
     engine::Routine Travel();
     void Arrive();
+    /// Turns the shot's nose (its +x) toward the target, in the plane of the screen.
+    void FaceTarget();
 
     engine::RoutineSlot attackCoroutine;
     bool started = false;

@@ -1,5 +1,6 @@
 #include "game/battle_view/hud/character_countdown_bar.h"
 
+#include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -58,12 +59,33 @@ void CharacterCountdownBar::SetTurnFX()
         fx->SetSizeDelta(pip->SizeDelta());
         fx->Node().SetPosition(pip->Node().Position());
     }
+    if (!setLength)
+        SetShatterFX();
     burst.Restart(this, Burst());
+}
+
+void CharacterCountdownBar::SetShatterFX()
+{
+    setLength = true;
+    engine::render::ParticleSystem* shards = nullptr;
+    for (const auto& child : _turnFX->Children())
+        if ((shards = child->Get<engine::render::ParticleSystem>()))
+            break;
+    if (!shards)
+        return;
+    const auto* rect = _turnFX->Get<engine::ui::RectTransform>();
+    const float width = rect ? rect->LocalRect().width : 0;
+    const float oldScale = shards->shapeScale.x;
+    const float scale = width > 100 && _maxVal == 1 ? 10.0f : oldScale / static_cast<float>(std::max(_maxVal, 1));
+    shards->shapeScale = {scale, 1, 1};
 }
 
 engine::Routine CharacterCountdownBar::Burst()
 {
     _turnFX->SetActive(true);
+    for (const auto& child : _turnFX->Children())
+        if (auto* shards = child->Get<engine::render::ParticleSystem>())
+            shards->Play();
     for (float t = 0; t < 0.35f; t += engine::Time().DeltaTime()) {
         _turnFX->SetLocalScale(1 + t * 3);
         co_await engine::NextFrame{};

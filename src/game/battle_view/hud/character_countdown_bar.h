@@ -24,6 +24,9 @@ public:
     /// first pip, a second after it starts and every two seconds until it finds one.
     engine::Ref<engine::Node> lastTurn;
 
+    /// Whether the shards of the turn effect have been fitted to the row.
+    bool setLength = false;
+
     int maxVal() const { return _maxVal; }
     int currentVal() const { return _currentVal; }
     bool IsLastTurnWarning() const;
@@ -31,6 +34,9 @@ public:
     void SetValues(int maxVal, int currentVal);
     /// Takes the glow under the first pip as the last-turn glow, when there is one.
     void LastTurnChecker();
+    /// Spreads the turn effect's shards over one pip: a lone pip on a wide row gets a wide spray,
+    /// else the first shard system's width is divided among the pips.
+    void SetShatterFX();
 
 protected:
     void Start() override;

@@ -8,6 +8,7 @@
 #include "game/backend/inventory_methods.h"
 #include "game/battle/manager/mission_rewards.h"
 #include "game/battle/manager/revive_handler.h"
+#include "game/battle_view/results/mission_loot_screen.h"
 #include "game/battle_view/results/mission_result_canvas_manager.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/popups/message_box_popup.h"
@@ -121,6 +122,10 @@ void RPGMissionResultCanvasManager::OnButtonClick(const std::string& buttonName,
     } else if (buttonName == "NextLevelButton") {
         RPGGameData::Instance().requestShowNextLevelLoadout = true;
         OnClickHomeButton();
+    } else if (buttonName == "GetLootsButton") {
+        // The loot screen leaves for the menu itself, so the mission is not exited here yet.
+        MissionRewards::RecordScore();
+        SceneTransition::LoadScene(MissionLootScreen::sceneName, engine::LoadMode::Single, 0.2f);
     } else if (buttonName == "HomeButton" || buttonName == "BlitzRaid_NextButton") {
         OnClickHomeButton();
     } else if (buttonName == "QuitBattleButton") {

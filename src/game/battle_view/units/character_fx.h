@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "game/battle/manager/animation_delay.h"
 
 struct CharacterDisplayStats;
@@ -33,6 +34,13 @@ public:
     virtual void OnUntargeted() {}
     virtual void OnFailUseSkill() {}
 };
+
+/// Runs `hook` on every effect hook the scene put on a renderer's node.
+template <class Hook> void ForEachEffectHook(engine::Node& node, Hook hook)
+{
+    for (CharacterFX* fx : node.GetAll<CharacterFX>())
+        hook(*fx);
+}
 
 class CharacterVFX : public CharacterFX {};
 class CharacterSFX : public CharacterFX {};

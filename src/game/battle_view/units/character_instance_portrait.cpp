@@ -17,6 +17,7 @@
 #include "game/battle_view/fx/character_instance_fx_pref.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
+#include "game/battle_view/units/character_fx.h"
 #include "game/battle_view/units/character_instance_grayscale_settings.h"
 #include "game/battle_view/units/character_instance_renderer_ui.h"
 #include "game/battle_view/units/entity_group_views.h"
@@ -51,6 +52,7 @@ void CharacterInstancePortrait::Awake()
 void CharacterInstancePortrait::Initialize(CharacterInstance& ci)
 {
     CharacterInstanceRenderer::Initialize(ci);
+    ForEachEffectHook(Node(), [&ci](CharacterFX& fx) { fx.Initialize(ci); });
     if (const CharacterObject* definition = ci.characterObject())
         ShowHero(*definition, ci.element(), ci.characterInstanceRank);
     if (auto* cost = skillCost.Get()) {
@@ -165,12 +167,14 @@ void CharacterInstancePortrait::OnSkillReady()
     readyPulse = 0;
     if (auto* image = readyGlow.Get())
         image->Node().SetActive(true);
+    ForEachEffectHook(Node(), [](CharacterFX& fx) { fx.OnSkillReady(); });
 }
 
 void CharacterInstancePortrait::OnSkillDepleted()
 {
     if (auto* image = readyGlow.Get())
         image->Node().SetActive(false);
+    ForEachEffectHook(Node(), [](CharacterFX& fx) { fx.OnSkillDepleted(); });
 }
 
 void CharacterInstancePortrait::OnFailUseSkill()

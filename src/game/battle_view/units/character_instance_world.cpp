@@ -20,6 +20,7 @@
 #include "game/battle_view/stage/rpg_camera.h"
 #include "game/battle_view/units/chaaracter_instance_event_linkage.h"
 #include "game/battle_view/units/character_child_event_linkage.h"
+#include "game/battle_view/units/character_fx.h"
 #include "game/battle_view/units/character_instance_renderer_3d.h"
 #include "game/battle_view/units/entity_group_views.h"
 
@@ -51,6 +52,7 @@ void CharacterInstanceWorld::OnDestroy()
 void CharacterInstanceWorld::Initialize(CharacterInstance& ci)
 {
     CharacterInstanceRenderer::Initialize(ci);
+    ForEachEffectHook(Node(), [&ci](CharacterFX& fx) { fx.Initialize(ci); });
     if (auto* icon = elementIcon.Get())
         icon->sprite = engine::render::Textures::Sprite(ElementIcon(ci.element()));
     auto* fig = figure.Get();
@@ -228,8 +230,19 @@ void CharacterInstanceWorld::OnCharacterUseSkill()
     PlayState(_animationData.animSkill(), true, true);
 }
 
+void CharacterInstanceWorld::OnTargeted()
+{
+    ForEachEffectHook(Node(), [](CharacterFX& fx) { fx.OnTargeted(); });
+}
+
+void CharacterInstanceWorld::OnUntargeted()
+{
+    ForEachEffectHook(Node(), [](CharacterFX& fx) { fx.OnUntargeted(); });
+}
+
 void CharacterInstanceWorld::OnCharacterAttack()
 {
+    ForEachEffectHook(Node(), [](CharacterFX& fx) { fx.OnCharacterAttack(); });
     if (auto* link = linkage.Get())
         link->BeginAttack();
     if (auto* variants = _multipleAnimation.Get()) {
@@ -255,6 +268,7 @@ void CharacterInstanceWorld::ShowHit()
 
 void CharacterInstanceWorld::OnCharacterDamaged()
 {
+    ForEachEffectHook(Node(), [](CharacterFX& fx) { fx.OnCharacterDamaged(); });
     ShowHit();
     if (!figure)
         return;
@@ -269,6 +283,7 @@ void CharacterInstanceWorld::OnCharacterDamaged()
 
 void CharacterInstanceWorld::OnCharacterDeath()
 {
+    ForEachEffectHook(Node(), [](CharacterFX& fx) { fx.OnCharacterDeath(); });
     ShowHit();
     // Killed during its own attack (a counter), the death clip replaces the attack's, whose
     // finish then never comes: end it here, once. A dead attacker lands no blow.

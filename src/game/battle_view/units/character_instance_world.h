@@ -93,6 +93,9 @@ public:
     void OnCharacterDamaged() override;
     void OnCharacterDeath() override;
     void OnCharacterRespawned() override;
+    /// The lock of the heroes' attacks went to this unit, or away from it.
+    void OnTargeted() override;
+    void OnUntargeted() override;
     void OnClicked() override;
     void OnHeld() override;
 

@@ -26,6 +26,7 @@
 #include "game/battle_view/hud/number_ui_manager.h"
 #include "game/battle_view/hud/skill_name_ui.h"
 #include "game/battle_view/hud/status_event_ui_instance.h"
+#include "game/battle_view/hud/targeted_skill_prompt.h"
 #include "game/battle_view/hud/world_based_ui_object.h"
 #include "game/battle_view/hud/world_ui_number.h"
 #include "game/battle_view/loot/loot_item.h"
@@ -341,6 +342,16 @@ void HeroViews::Register_SkillReadyWorldFXInstance(UIBasedParticleObject* instan
 {
     _skillReadyWorldFXInstance = instance;
 }
+void HeroViews::Register_TargetedSkillPrompInstance(TargetedSkillPrompt* instance)
+{
+    _targetedSkillPrompInstance = instance;
+    if (instance)
+        instance->Hide();
+}
+TargetedSkillPrompt* HeroViews::targetedSkillPrompInstance() const
+{
+    return _targetedSkillPrompInstance.Get();
+}
 void EnemyViews::Register_CountdownBarInstance(CharacterCountdownBar* instance)
 {
     _countdownBarInstance = instance;
@@ -481,7 +492,22 @@ void HeroViews::Clear()
 {
     EntityGroupViews::Clear();
     TryDestroy(_skillReadyFXInstance.Get());
+    TryDestroy(_targetedSkillPrompInstance.Get());
     TryDestroy(_skillReadyWorldFXInstance.Get());
+}
+
+void HeroViews::ShowTargetedSkillPrompt(CharacterInstance& caster)
+{
+    if (TargetedSkillPrompt* prompt = _targetedSkillPrompInstance.Get()) {
+        prompt->Show();
+        prompt->Initialize(caster);
+    }
+}
+
+void HeroViews::HideTargetedSkillPrompt()
+{
+    if (TargetedSkillPrompt* prompt = _targetedSkillPrompInstance.Get())
+        prompt->Hide();
 }
 
 void EnemyViews::Clear()

@@ -32,6 +32,7 @@ class HealingUINumber;
 class LootItem3D;
 class SkillNameUIInstance;
 class StatusEventUIInstance;
+class TargetedSkillPrompt;
 class UIBasedParticleObject;
 
 namespace engine {
@@ -130,9 +131,13 @@ public:
     void Register_SkillReadyFXInstance(CharacterInstanceSkillState* instance);
     void Register_SkillReadyFXInstanceUI(CharacterInstanceSkillUIState* instance);
     void Register_SkillReadyWorldFXInstance(UIBasedParticleObject* instance);
+    void Register_TargetedSkillPrompInstance(TargetedSkillPrompt* instance);
+    TargetedSkillPrompt* targetedSkillPrompInstance() const;
 
     void Initialize() override;
     void Clear() override;
+    void ShowTargetedSkillPrompt(CharacterInstance& caster) override;
+    void HideTargetedSkillPrompt() override;
     void ShowDamage(int value, DamageType damageType) override;
     void ShowHealing(int amount) override;
     void ShowPredictedDamage(int value) override;
@@ -157,6 +162,7 @@ private:
     engine::Ref<CharacterInstanceSkillState> _skillReadyFXInstance;
     engine::Ref<CharacterInstanceSkillUIState> _skillReadyFXInstanceUI;
     engine::Ref<UIBasedParticleObject> _skillReadyWorldFXInstance;
+    engine::Ref<TargetedSkillPrompt> _targetedSkillPrompInstance;
 };
 
 /// An enemy's views: its figure on its slot's point, the widgets over its head (the level's boss

@@ -8,6 +8,7 @@
 #include "game/battle/sides/entity_manager_rpg.h"
 #include "game/battle/sides/entity_spawner.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle/units/targeting_handler.h"
 #include "game/battle_view/fx/attack_fx_instance.h"
 #include "game/battle_view/fx/character_instance_skill_state.h"
 #include "game/battle_view/fx/damage_fx_instance.h"
@@ -21,6 +22,7 @@
 #include "game/battle_view/hud/lock_marker_control.h"
 #include "game/battle_view/hud/skill_name_ui.h"
 #include "game/battle_view/hud/status_event_ui_instance.h"
+#include "game/battle_view/hud/targeted_skill_prompt.h"
 #include "game/battle_view/hud/world_ui_number.h"
 #include "game/battle_view/loot/game_loot_manager.h"
 #include "game/battle_view/loot/loot_death_event.h"
@@ -143,6 +145,7 @@ std::unique_ptr<UnitViews> HeroSideViews::SpawnViews(EntityGroup_RPG& group, eng
     views->Register_AffinityIndicator(SpawnFrom<CharacterAffinityIndicator>(side._affinitySpawner));
     views->Register_StatusEventUIInstance(SpawnFrom<StatusEventUIInstance>(side._statusEventSpawner));
     views->Register_SkillReadyWorldFXInstance(SpawnFrom<UIBasedParticleObject>(heroes._skillReadyWorldFX_Spawner));
+    views->Register_TargetedSkillPrompInstance(SpawnFrom<TargetedSkillPrompt>(heroes._targetedSkillPromptSpawner));
     auto* readyState = SpawnFrom<CharacterInstanceSkillUIState>(heroes._skillReadyUIFXSpawner);
     if (!readyState)
         spdlog::error("[SkillReadyFXSpawner couldn't spawn. Check the Spawner pls.");
@@ -239,6 +242,21 @@ void EnemySideViews::ShowBossPanel(bool shown)
 void EnemySideViews::UpdateLockMarker()
 {
     LockMarkerControl::UpdateLockUI();
+    // Each enemy's model hears whether it holds the heroes' lock, for the marks it carries.
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    const CharacterInstance* target =
+        battle && battle->_targetingHandler ? battle->_targetingHandler->explicitTarget() : nullptr;
+    for (const auto& group : side.entityGroupInstances()) {
+        const EntityGroupViews* views = ViewsOf(group.get());
+        CharacterInstanceWorld* model = views ? views->worldInstance() : nullptr;
+        if (!model)
+            continue;
+        const CharacterInstance* unit = group->characterInstance();
+        if (unit && unit == target && unit->isAlive())
+            model->OnTargeted();
+        else
+            model->OnUntargeted();
+    }
 }
 
 void EnemySideViews::SetDropTable(const DropTable* table)

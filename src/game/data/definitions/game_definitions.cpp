@@ -17,6 +17,7 @@
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/drop_table.h"
 #include "game/data/definitions/equipable_object.h"
+#include "game/data/definitions/hero_sound_data.h"
 #include "game/data/definitions/heroine_prefab_dictionary.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -81,6 +82,7 @@ void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
     loader.Register<RPGObjectData>("RPGObjectData");
     loader.Register<CardRarityData>("CardRarityData");
     loader.Register<CharacterElement>("CharacterElement");
+    loader.Register<HeroSoundDataObject>("HeroSoundDataObject");
     loader.Register<CharacterManaContributionInterpreter>("CharacterManaContributionInterpreter");
     loader.Register<CurveMinMaxByExpTemplate>("CurveMinMaxByExpTemplate");
     loader.Register<AffinityAttackObject>("AffinityAttackObject");

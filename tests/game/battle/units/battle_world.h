@@ -62,6 +62,7 @@ private:
 class SilentStage : public BattlePresentation {
 public:
     std::vector<const EntityGroup_RPG*> animatedAttackers;
+    int dims = 0;
 
     void InitializeStage() override {}
     void SetActiveWaypoint_EnemyWaves(int) override {}
@@ -76,6 +77,7 @@ public:
     void AnimateCharacterSkill(EntityGroup_RPG&, bool) override {}
     void ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG&) override {}
     void ShowEffectNotices(EntityGroup_RPG&, const std::vector<StatusEffectNotice>&) override {}
+    void DimBackground() override { ++dims; }
     void ResetMatchTimer() override {}
     void ShowVictorySplash() override {}
     void ShowMissionFailed() override {}

@@ -253,5 +253,20 @@ TEST_F(BattleUnit, EnemyKilledDuringItsOwnAttackEndsItOnce)
     EXPECT_EQ(foe.turnsUntilAction_Current(), 0);
 }
 
+TEST_F(BattleUnit, AHerosAttackDimsTheFieldAsItStartsAndEveryShownHitDimsIt)
+{
+    CharacterInstance& hero = Hero("RedHero", 100000, 10);
+    EnemyCharacterInstance& foe = Foe("RedFoe", 100000, 10, Behaviour(1, {AttackType::NormalAttack}));
+    SetTurn(State::PlayerTurn);
+    manager->CharacterAttack(&hero, true);
+    EXPECT_EQ(stage->dims, 1);
+    manager->CharacterAttack_Finished(&hero);
+    SetTurn(State::EnemyTurn);
+    foe.OnTurnExecute();
+    EXPECT_EQ(stage->dims, 1) << "an enemy's attack does not dim as it starts";
+    manager->CharacterAttack_Connected(&foe);
+    EXPECT_EQ(stage->dims, 2);
+}
+
 } // namespace
 } // namespace units_test

@@ -209,6 +209,8 @@ TEST(AttackFXInstanceTest, BeamEndsAndProjectileTravel)
         world.Tick(1.0f / 60);
     EXPECT_TRUE(projectile.ActiveSelf());
     EXPECT_NEAR(projectile.Position().x, 2, 0.2f) << "half way at half time";
+    const auto nose = [&projectile] { return projectile.Rotation() * glm::vec3(1, 0, 0); };
+    EXPECT_NEAR(nose().x, 1, 1e-4f) << "the shot flies nose first";
     for (int i = 0; i < 20; ++i)
         world.Tick(1.0f / 60);
     EXPECT_EQ(finished, 1);
@@ -217,6 +219,7 @@ TEST(AttackFXInstanceTest, BeamEndsAndProjectileTravel)
 
     // Resolved early: it lands at once, and only once.
     attack.PlayAttack({0, 0, 0}, {0, 4, 0});
+    EXPECT_NEAR(nose().y, 1, 1e-4f) << "turned to the new target before it leaves";
     world.Tick(1.0f / 60);
     attack.ForceResolveAttack();
     attack.ForceResolveAttack();

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/battle/sides/party_mana.h"
 #include "game/battle/status/displayed_status_effect.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
@@ -13,6 +14,7 @@
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/damage_ui_calc.h"
 #include "game/battle_view/hud/effect_display_group.h"
+#include "game/battle_view/hud/mana_pool_feedback.h"
 #include "game/battle_view/hud/mana_pool_ui.h"
 #include "game/battle_view/hud/number_ui_manager.h"
 #include "game/battle_view/hud/skill_name_ui.h"
@@ -589,3 +591,36 @@ TEST_F(HudTest, TheManagerDestroysEachBannerItMadeWhenItFinishesEvenAtOnce)
 }
 
 } // namespace
+
+TEST_F(ManaPoolTest, TheGainFeedbackShowsTheSizeOfEachGainOrFull)
+{
+    engine::Node& node = world.CreateNode("Feedback");
+    auto& label = node.Add<engine::ui::Text>();
+    auto& feedback = node.Add<ManaPoolFeedback>();
+    feedback._manaValueLabel = &label;
+    auto& mana = world.CreateNode("Mana").Add<PartyMana>();
+    mana._partyMaxMana = 10;
+    // As in the battle scene: the feedback hears each update before the pool stores it.
+    feedback.Listen(mana, nullptr);
+    mana.onManaUpdate.Add(pool, &ManaPoolUI::UpdateValues);
+
+    struct Step {
+        int mana;
+        const char* text;
+    };
+    for (const Step& s : {Step{3, "+3"}, Step{10, "+7"}, Step{10, "FULL"}}) {
+        mana.SetCurrentMana(s.mana);
+        EXPECT_EQ(label.GetText(), s.text) << "to " << s.mana;
+        EXPECT_EQ(pool->CurrentManaCount(), s.mana);
+        EXPECT_TRUE(feedback.IsPlaying());
+    }
+    Run(1.2);
+    EXPECT_FALSE(feedback.IsPlaying()) << "the pop plays once";
+
+    // A spend, and an update that repeats the count below the top, are no gains.
+    for (int left : {4, 4}) {
+        mana.SetCurrentMana(left);
+        EXPECT_FALSE(feedback.IsPlaying()) << "to " << left;
+        EXPECT_EQ(label.GetText(), "FULL");
+    }
+}
