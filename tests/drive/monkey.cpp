@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "game/battle/manager/rpg_game_manager.h"
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid.h"
 
@@ -131,6 +132,7 @@ std::string Driver::Monkey(const MonkeyOptions& monkey)
             std::erase_if(taps, [](Node* n) { return ClosesGame(*n); });
         const auto drags = targets.Draggables();
         const auto move = NextBoardMove();
+        const bool battle = RPGGameManager::Instance() != nullptr;
 
         const std::string now = ScreenSignature(targets, *world);
         unchanged = now == before ? unchanged + 1 : 0;
@@ -150,7 +152,9 @@ std::string Driver::Monkey(const MonkeyOptions& monkey)
         if (monkey.back && roll < 4) {
             Back();
             ++tally.backs;
-        } else if (roll < 8 || stuck > 0) {
+        } else if (roll < 8 || stuck > 0 || (battle && !move && roll < 60)) {
+            // In a battle between the player's turns, mostly wait for the next one rather than tap the
+            // heads-up display away.
             StepSeconds(rng.Range(0.2f, 1.0f));
             ++tally.waits;
         } else if (move && (roll < swipeEnd || (taps.empty() && drags.empty()))) {
@@ -173,11 +177,12 @@ std::string Driver::Monkey(const MonkeyOptions& monkey)
                 tally.objects.insert(acted);
             }
         } else if (!taps.empty()) {
-            // Mostly what has not been tapped yet, so a run goes through a screen rather than round it.
+            // Mostly what has not been tapped yet, so a run goes through a screen rather than round it; in a
+            // battle anything, or the first new taps would be the pause button and "Give up".
             std::vector<Node*> fresh;
             std::ranges::copy_if(taps, std::back_inserter(fresh),
                                  [&](Node* n) { return !tally.objects.contains(n->Path()); });
-            Node& node = *Pick(!fresh.empty() && rng.Range(0, 10) != 0 ? fresh : taps, rng);
+            Node& node = *Pick(!battle && !fresh.empty() && rng.Range(0, 10) != 0 ? fresh : taps, rng);
             acted = node.Path();
             if (TapNode(node)) {
                 ++tally.landed;
