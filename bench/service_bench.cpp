@@ -318,10 +318,9 @@ Caller HttpCaller(const std::string& url)
     return [transport](Request request) {
         std::optional<Answer> answer;
         transport->Send(std::move(request), [&](Answer got) { answer = std::move(got); });
-        while (!answer) {
+        while (!answer)
             if (transport->Deliver() == 0)
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
+                transport->WaitForAnswer(std::chrono::milliseconds(100));
         return std::move(*answer);
     };
 }

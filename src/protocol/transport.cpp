@@ -83,6 +83,12 @@ int QueuedTransport::Pending() const
     return pending;
 }
 
+void QueuedTransport::WaitForAnswer(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(mutex);
+    arrived.wait_for(lock, timeout, [this] { return !finished.empty() || stopping; });
+}
+
 int QueuedTransport::Unanswered() const
 {
     std::lock_guard lock(mutex);
@@ -102,6 +108,7 @@ void QueuedTransport::Work()
         Answer answer = Attempt(job.request);
         lock.lock();
         finished.push_back({std::move(answer), std::move(job.done)});
+        arrived.notify_all();
     }
 }
 

@@ -47,6 +47,8 @@ public:
     int Deliver() final;
     int Pending() const final;
     int Unanswered() const final;
+    /// Blocks until an answer waits for Deliver, or until `timeout`; for callers with no frame loop of their own.
+    void WaitForAnswer(std::chrono::milliseconds timeout) const;
 
 protected:
     /// Runs on the worker thread; must not throw.
@@ -70,6 +72,7 @@ private:
 
     mutable std::mutex mutex;
     std::condition_variable wake;
+    mutable std::condition_variable arrived;
     std::deque<Job> jobs;
     std::deque<Finished> finished;
     int pending = 0;
