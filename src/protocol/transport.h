@@ -34,9 +34,9 @@ public:
 };
 
 /// A transport that performs its calls one at a time on a worker thread, so answers keep request order.
-/// Every call gets a request id when it has none. A transport whose answers can be lost on the way (see
-/// SetAttempts) sends a call again with the same id when the server was busy or its answer did not come: the
-/// service answers a repeated id with its first answer, so the call is applied once.
+/// Every call gets a request id when it has none. A transport whose answers can be lost on the way sends a call
+/// again with the same id when the server was busy or its answer did not come (see SetAttempts, or its own
+/// Perform): the service answers a repeated id with its first answer, so the call is applied once.
 /// Derived classes must call Stop() in their destructor before their own members go.
 class QueuedTransport : public Transport {
 public:
@@ -56,6 +56,9 @@ protected:
     void Stop();
     /// How often a call is sent at most, and the pause before the first repeat (doubling each time).
     void SetAttempts(int attempts, std::chrono::milliseconds firstPause);
+    /// Waits about `pause` (spread a little, so clients turned away together do not come back together);
+    /// false when the transport is stopping meanwhile.
+    bool Pause(std::chrono::milliseconds pause);
 
 private:
     struct Job {
