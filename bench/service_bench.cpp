@@ -240,16 +240,20 @@ Rate BareCommits(int threads, std::chrono::milliseconds span)
     std::vector<std::thread> workers;
     for (int i = 0; i < threads; ++i)
         workers.emplace_back([&, i] {
-            SQLite::Database sql((dir / "bare.db").string(), SQLite::OPEN_READWRITE);
+            SQLite::Database sql((dir / "bare.db").string(), SQLite::OPEN_READWRITE, 60000);
             sql.exec("PRAGMA synchronous=FULL");
-            sql.setBusyTimeout(60000);
             SQLite::Statement update(sql, fmt::format("UPDATE balances SET amount = amount + 1 WHERE id = {}", i));
             while (!stop) {
-                SQLite::Transaction transaction(sql, SQLite::TransactionBehavior::IMMEDIATE);
-                update.exec();
-                update.reset();
-                transaction.commit();
-                ++commits;
+                try {
+                    SQLite::Transaction transaction(sql, SQLite::TransactionBehavior::IMMEDIATE);
+                    update.exec();
+                    update.reset();
+                    transaction.commit();
+                    ++commits;
+                } catch (const SQLite::Exception&) {
+                    // A writer that found the file busy past the timeout simply tries again.
+                    update.reset();
+                }
             }
         });
     auto start = std::chrono::steady_clock::now();
@@ -318,10 +322,9 @@ Caller HttpCaller(const std::string& url)
     return [transport](Request request) {
         std::optional<Answer> answer;
         transport->Send(std::move(request), [&](Answer got) { answer = std::move(got); });
-        while (!answer) {
+        while (!answer)
             if (transport->Deliver() == 0)
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
+                transport->WaitForAnswer(std::chrono::milliseconds(100));
         return std::move(*answer);
     };
 }

@@ -101,7 +101,7 @@ Answer Wait(tavorin::protocol::HttpTransport& transport, Request request)
     transport.Send(std::move(request), [&](Answer got) { answer = std::move(got); });
     while (!answer)
         if (transport.Deliver() == 0)
-            std::this_thread::sleep_for(50us);
+            transport.WaitForAnswer(100ms);
     return std::move(*answer);
 }
 

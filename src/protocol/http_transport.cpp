@@ -26,8 +26,7 @@ HttpTransport::HttpTransport(const std::string& url, Timeouts timeouts) : client
     client->http.set_keep_alive(true);
     // Calls are small: waiting to coalesce them into larger packets only adds latency.
     client->http.set_tcp_nodelay(true);
-    // A busy server or a lost answer: the call goes again with its request id, so it is applied once.
-    SetAttempts(6, std::chrono::milliseconds(200));
+    readTimeout = timeouts.read;
 }
 
 HttpTransport::~HttpTransport()
@@ -63,10 +62,22 @@ Answer HttpTransport::Perform(const Request& request)
         headers.emplace(sessionHeader, request.sessionToken);
     if (!request.requestId.empty())
         headers.emplace(requestIdHeader, request.requestId);
-    auto result = client->http.Post("/call/" + request.name, headers, body, "application/json");
-    if (!result)
-        return TransportError(result.error());
-    return DecodeAnswer(result->body);
+    // A busy server or a lost answer: the call goes again with its request id, so it is applied once. A server
+    // that is busy says so at once and is asked a few times; one that lets the call time out only once more,
+    // so that the player hears of a lost connection within two read timeouts.
+    auto pause = std::chrono::milliseconds(200);
+    for (int attempt = 1, timedOut = 0;; ++attempt) {
+        const auto start = std::chrono::steady_clock::now();
+        auto result = client->http.Post("/call/" + request.name, headers, body, "application/json");
+        Answer answer = result ? DecodeAnswer(result->body) : TransportError(result.error());
+        if (answer.Ok() || !answer.Error().Is(ErrorCode::ServiceUnavailable))
+            return answer;
+        if (std::chrono::steady_clock::now() - start >= readTimeout / 2)
+            ++timedOut;
+        if (attempt >= 6 || timedOut >= 2 || !Pause(pause))
+            return answer;
+        pause *= 2;
+    }
 }
 
 } // namespace tavorin::protocol

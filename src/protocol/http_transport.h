@@ -28,6 +28,7 @@ private:
 
     struct Client;
     std::unique_ptr<Client> client;
+    std::chrono::milliseconds readTimeout{15000};
 };
 
 } // namespace tavorin::protocol

@@ -24,6 +24,13 @@ std::string NewRequestId()
     return fmt::format("{:016x}{:016x}", Jitter(), Jitter());
 }
 
+bool QueuedTransport::Pause(std::chrono::milliseconds pause)
+{
+    const auto spread = pause / 2 + pause * static_cast<long>(Jitter() % 512) / 1024;
+    std::unique_lock lock(mutex);
+    return !wake.wait_for(lock, spread, [this] { return stopping; });
+}
+
 void QueuedTransport::SetAttempts(int count, std::chrono::milliseconds pause)
 {
     std::lock_guard lock(mutex);
@@ -83,6 +90,12 @@ int QueuedTransport::Pending() const
     return pending;
 }
 
+void QueuedTransport::WaitForAnswer(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(mutex);
+    arrived.wait_for(lock, timeout, [this] { return !finished.empty() || stopping; });
+}
+
 int QueuedTransport::Unanswered() const
 {
     std::lock_guard lock(mutex);
@@ -102,6 +115,7 @@ void QueuedTransport::Work()
         Answer answer = Attempt(job.request);
         lock.lock();
         finished.push_back({std::move(answer), std::move(job.done)});
+        arrived.notify_all();
     }
 }
 
@@ -114,16 +128,12 @@ namespace tavorin::protocol {
 Answer QueuedTransport::Attempt(const Request& request)
 {
     std::unique_lock lock(mutex);
+    const int most = attempts;
     auto pause = firstPause;
+    lock.unlock();
     for (int attempt = 1;; ++attempt) {
-        lock.unlock();
         Answer answer = Perform(request);
-        lock.lock();
-        if (answer.Ok() || !answer.Error().Is(ErrorCode::ServiceUnavailable) || attempt >= attempts)
-            return answer;
-        // Spread out, so that clients turned away together do not all come back together.
-        const auto spread = pause / 2 + pause * (Jitter() % 512) / 1024;
-        if (wake.wait_for(lock, spread, [this] { return stopping; }))
+        if (answer.Ok() || !answer.Error().Is(ErrorCode::ServiceUnavailable) || attempt >= most || !Pause(pause))
             return answer;
         pause *= 2;
     }

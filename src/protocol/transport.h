@@ -34,9 +34,9 @@ public:
 };
 
 /// A transport that performs its calls one at a time on a worker thread, so answers keep request order.
-/// Every call gets a request id when it has none. A transport whose answers can be lost on the way (see
-/// SetAttempts) sends a call again with the same id when the server was busy or its answer did not come: the
-/// service answers a repeated id with its first answer, so the call is applied once.
+/// Every call gets a request id when it has none. A transport whose answers can be lost on the way sends a call
+/// again with the same id when the server was busy or its answer did not come (see SetAttempts, or its own
+/// Perform): the service answers a repeated id with its first answer, so the call is applied once.
 /// Derived classes must call Stop() in their destructor before their own members go.
 class QueuedTransport : public Transport {
 public:
@@ -47,6 +47,8 @@ public:
     int Deliver() final;
     int Pending() const final;
     int Unanswered() const final;
+    /// Blocks until an answer waits for Deliver, or until `timeout`; for callers with no frame loop of their own.
+    void WaitForAnswer(std::chrono::milliseconds timeout) const;
 
 protected:
     /// Runs on the worker thread; must not throw.
@@ -54,6 +56,9 @@ protected:
     void Stop();
     /// How often a call is sent at most, and the pause before the first repeat (doubling each time).
     void SetAttempts(int attempts, std::chrono::milliseconds firstPause);
+    /// Waits about `pause` (spread a little, so clients turned away together do not come back together);
+    /// false when the transport is stopping meanwhile.
+    bool Pause(std::chrono::milliseconds pause);
 
 private:
     struct Job {
@@ -70,6 +75,7 @@ private:
 
     mutable std::mutex mutex;
     std::condition_variable wake;
+    mutable std::condition_variable arrived;
     std::deque<Job> jobs;
     std::deque<Finished> finished;
     int pending = 0;

@@ -62,8 +62,9 @@ struct Service::Impl {
         std::optional<Answer> answer;
     };
     static constexpr std::size_t maxBatch = 256;
-    /// How long the answer of a committed call is kept for a client that sends it again.
-    static constexpr std::int64_t keepAnswersSeconds = 2 * 86400;
+    /// How long the answer of a committed call is kept for a client that sends it again: a client repeats a
+    /// call within seconds, and only while it runs.
+    static constexpr std::int64_t keepAnswersSeconds = 10 * 60;
 
     std::mutex queueMutex;
     std::condition_variable answered;
@@ -192,7 +193,7 @@ void Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
         }
         if (now >= nextForget) {
             storage::AnsweredRequests(database).Forget(now - keepAnswersSeconds);
-            nextForget = now + 3600;
+            nextForget = now + 60;
         }
         transaction.Commit();
     } catch (const std::exception& failure) {

@@ -1,5 +1,6 @@
 #include "protocol/http_server.h"
 #include "protocol/http_transport.h"
+#include "protocol/wire.h"
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -235,6 +236,23 @@ TEST(HttpServer, ContentServesOnlyTheDownloadableFiles)
         EXPECT_NE(Get(hidden).find("404"), std::string::npos) << hidden;
     server.Stop();
     std::filesystem::remove_all(root);
+}
+
+} // namespace
+
+namespace {
+
+// The client reads answers up to its own limit, well above a request's: a leaderboard or an inventory answer
+// larger than any request still arrives, and a body past the answer limit is a clear error.
+TEST(HttpServer, AnswersHaveTheirOwnLimitAboveTheRequests)
+{
+    const auto Body = [](std::size_t bytes) {
+        return tavorin::protocol::EncodeAnswer(Answer(json::value(json::string(bytes, 'x'))));
+    };
+    EXPECT_TRUE(tavorin::protocol::DecodeAnswer(Body(tavorin::protocol::maxRequestBytes * 2)).Ok());
+    auto over = tavorin::protocol::DecodeAnswer(Body(tavorin::protocol::maxAnswerBytes));
+    ASSERT_FALSE(over.Ok());
+    EXPECT_TRUE(over.Error().Is(ErrorCode::ServiceUnavailable));
 }
 
 } // namespace
