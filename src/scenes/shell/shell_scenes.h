@@ -2,7 +2,8 @@
 
 namespace scenes {
 
-/// Registers the start-up scenes ("Scene_Initialization", "CDNLoader") and the "SceneTransition" template.
+/// Registers the start-up scenes ("Scene_Initialization", "CDNLoader", "SaveProblem") and the
+/// "SceneTransition" template.
 void RegisterShellScenes();
 
 /// Builds the transition service's overlay: fade, loading picture with a tip, progress circle and bar.
@@ -11,5 +12,7 @@ void RegisterTransitionTemplate();
 void RegisterInitializationScene();
 /// "CDNLoader": the remote content download screen.
 void RegisterCdnLoaderScene();
+/// "SaveProblem": shown instead of the start-up when the local save cannot be opened.
+void RegisterSaveProblemScene();
 
 } // namespace scenes
