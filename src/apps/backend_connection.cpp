@@ -1,13 +1,17 @@
 #include "apps/backend_connection.h"
 
 #include "engine/assets/content.h"
+#include "engine/assets/local_files.h"
 #include "protocol/http_transport.h"
 #include "protocol/in_process_transport.h"
+#include "scenes/launch.h"
 #include "service/service.h"
+#include "service/storage/database.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <fmt/format.h>
 #include <optional>
 #include <sodium.h>
 #include <stdexcept>
@@ -109,13 +113,18 @@ BackendConnection::BackendConnection(const std::filesystem::path& dataDir, const
     } else {
         std::filesystem::create_directories(dataDir);
         auto offset = clockOffset;
-        auto service = std::make_shared<tavorin::service::Service>(tavorin::service::Service::Options{
-            dataDir, ContentDir(),
-            [offset] {
-                auto now = std::chrono::system_clock::now().time_since_epoch();
-                return std::chrono::duration_cast<std::chrono::seconds>(now).count() + offset->load();
-            },
-            SignInKey(true)});
+        std::shared_ptr<tavorin::service::Service> service;
+        try {
+            service = std::make_shared<tavorin::service::Service>(tavorin::service::Service::Options{
+                dataDir, ContentDir(),
+                [offset] {
+                    auto now = std::chrono::system_clock::now().time_since_epoch();
+                    return std::chrono::duration_cast<std::chrono::seconds>(now).count() + offset->load();
+                },
+                SignInKey(true)});
+        } catch (const tavorin::service::storage::StorageFault& fault) {
+            throw SaveUnusable(fault.what());
+        }
         // The transport holds the service, so its worker never calls a service that is gone.
         inner = std::make_unique<tavorin::protocol::InProcessTransport>(
             [service](const Request& request) { return service->Call(request); });
@@ -138,6 +147,42 @@ void BackendConnection::SetOnline(bool online)
 void BackendConnection::ShiftClock(std::int64_t seconds)
 {
     *clockOffset += seconds;
+}
+
+std::filesystem::path BackendConnection::SaveFile(const std::filesystem::path& dataDir)
+{
+    return dataDir / "tavorin.db";
+}
+
+std::filesystem::path BackendConnection::SetSaveAside(const std::filesystem::path& dataDir)
+{
+    const auto file = SaveFile(dataDir);
+    auto aside = engine::assets::SetAside(file, "unusable", {"-wal", "-shm", "-journal"});
+    if (aside.empty())
+        throw std::runtime_error(fmt::format("{} cannot be moved aside", file.string()));
+    return aside;
+}
+
+void Connect(std::unique_ptr<BackendConnection>& backend, scenes::LaunchOptions& launch)
+{
+    launch.saveProblem.clear();
+    launch.startNewSave = nullptr;
+    try {
+        backend = std::make_unique<BackendConnection>(launch.dataDir, launch.serverUrl);
+        launch.transport = backend->Transport();
+        return;
+    } catch (const SaveUnusable& fault) {
+        launch.transport = nullptr;
+        launch.saveProblem = fmt::format("Your saved game cannot be opened.\n\n{}", fault.what());
+    }
+    launch.startNewSave = [&backend, &launch] {
+        BackendConnection::SetSaveAside(launch.dataDir);
+        backend = std::make_unique<BackendConnection>(launch.dataDir, launch.serverUrl);
+        launch.transport = backend->Transport();
+        // A later start of this run (a restart) goes the usual way.
+        launch.saveProblem.clear();
+        return launch.transport;
+    };
 }
 
 } // namespace apps

@@ -4,13 +4,24 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace tavorin::protocol {
 class Transport;
 }
+namespace scenes {
+struct LaunchOptions;
+}
 
 namespace apps {
+
+/// The local save (the service's database in the data folder) cannot be used: damaged, or written by a newer
+/// version. The file is left as it was.
+class SaveUnusable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class SwitchableTransport;
 
@@ -19,7 +30,7 @@ class SwitchableTransport;
 class BackendConnection {
 public:
     /// `serverUrl` empty: the service inside the game. Throws, with a message for the player, when the
-    /// database or the title content cannot be used.
+    /// database (SaveUnusable) or the title content cannot be used.
     BackendConnection(const std::filesystem::path& dataDir, const std::string& serverUrl);
     ~BackendConnection();
     BackendConnection(const BackendConnection&) = delete;
@@ -31,9 +42,20 @@ public:
     /// Moves the service's clock on (the service inside the game only; a server keeps its own time).
     void ShiftClock(std::int64_t seconds);
 
+    /// The local save's file in `dataDir`.
+    static std::filesystem::path SaveFile(const std::filesystem::path& dataDir);
+    /// Moves an unusable save out of the way, untouched, as "tavorin.db.unusable" (numbered when taken), with
+    /// its journal files; returns the new name. Throws when it cannot be moved.
+    static std::filesystem::path SetSaveAside(const std::filesystem::path& dataDir);
+
 private:
     std::shared_ptr<SwitchableTransport> transport;
     std::shared_ptr<std::atomic<std::int64_t>> clockOffset;
 };
+
+/// Opens the backend of a run into `backend` and hands its transport to `launch`. When the local save cannot
+/// be opened, `launch` gets the reason instead, with the choice of a new save beside the old one, which opens
+/// the backend then. Other failures throw. Both must outlive the run.
+void Connect(std::unique_ptr<BackendConnection>& backend, scenes::LaunchOptions& launch);
 
 } // namespace apps

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/backend/backend_system.h"
+#include "game/shell/save_problem_panel.h"
 #include "scenes/module.h"
 
 #include <cstdlib>
@@ -35,11 +36,11 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     }
     engine::SetDataPath(options.dataDir);
     // Systems run in the order they are added; the renderer, added by the loop, comes last.
-    world.AddSystem<engine::device::DeviceServices>(engine::device::PreferencesStore());
+    world.AddSystem<engine::device::DeviceServices>(engine::device::PreferencesStore(), options.dataDir);
     engine::audio::SoundSystem::Options sound;
     sound.output = options.soundOutput;
     world.AddSystem<engine::audio::SoundSystem>(sound);
-    if (!options.transport)
+    if (!options.transport && options.saveProblem.empty())
         spdlog::warn("the game starts without a backend; every call will fail as a lost connection");
     world.AddSystem<backend::BackendSystem>(options.transport);
     RegisterModules(world);
@@ -48,6 +49,11 @@ bool Launch(engine::World& world, const LaunchOptions& options)
     if (!engine::FindSceneBuilder(options.firstScene)) {
         spdlog::error("there is no scene named {}", options.firstScene);
         return false;
+    }
+    if (!options.saveProblem.empty()) {
+        Brelvik::Tavorin::SaveProblemPanel::Set({options.saveProblem, options.startNewSave, options.firstScene});
+        world.LoadScene(Brelvik::Tavorin::SaveProblemPanel::SCENE_NAME);
+        return true;
     }
     world.LoadScene(options.firstScene);
     return true;

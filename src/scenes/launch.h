@@ -3,6 +3,7 @@
 #include "engine/audio/sound_system.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,11 @@ struct LaunchOptions {
     /// every call fails as a lost connection.
     std::shared_ptr<tavorin::protocol::Transport> transport;
     std::string firstScene = "Scene_Initialization";
+    /// Set when the local save cannot be opened: why, in words for the player. The run then shows the reason
+    /// with the choice of `startNewSave` or quitting, instead of `firstScene`.
+    std::string saveProblem;
+    /// Sets the unusable save aside and opens a new one: the transport to it. Throws with a reason.
+    std::function<std::shared_ptr<tavorin::protocol::Transport>()> startNewSave;
     /// Where the game's sound goes; runs that play many battles unheard keep it silent.
     engine::audio::Output soundOutput = engine::audio::Output::Device;
 };

@@ -12,12 +12,15 @@
 #include "engine/scene/world.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/time_span.h"
+#include "game/backend/playfab_session_core.h"
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_touch_handler_base.h"
 #include "protocol/transport.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
@@ -66,12 +69,11 @@ int RunWindowed(const DriverOptions& options)
     std::unique_ptr<apps::BackendConnection> backend;
     scenes::LaunchOptions launch = options.launch;
     try {
-        backend = std::make_unique<apps::BackendConnection>(launch.dataDir, launch.serverUrl);
+        apps::Connect(backend, launch);
     } catch (const std::exception& failure) {
         std::cerr << "the backend cannot start: " << failure.what() << "\n";
         return 1;
     }
-    launch.transport = backend->Transport();
     engine::World world(engine::World::Options{options.seed});
     if (!scenes::Launch(world, launch))
         return 1;
@@ -84,9 +86,7 @@ int RunWindowed(const DriverOptions& options)
 Driver::Driver(DriverOptions o) : options(std::move(o)), monkeyRandom(std::make_unique<engine::Random>(options.seed))
 {
     try {
-        backend = std::make_unique<apps::BackendConnection>(options.launch.dataDir, options.launch.serverUrl);
-        watched = std::make_shared<WatchedTransport>(backend->Transport());
-        options.launch.transport = watched;
+        Connect();
     } catch (const std::exception& failure) {
         std::cerr << "the backend cannot start: " << failure.what() << "\n";
     }
@@ -104,6 +104,53 @@ void Driver::Boot()
     runner = std::make_unique<engine::render::HeadlessRunner>(*world, options.width, options.height);
     launched = scenes::Launch(*world, options.launch);
     Step();
+}
+
+void Driver::Connect()
+{
+    apps::Connect(backend, options.launch);
+    if (options.launch.transport) {
+        watched = std::make_shared<WatchedTransport>(options.launch.transport);
+        options.launch.transport = watched;
+    }
+}
+
+std::string Driver::Relaunch(const std::vector<std::string>& damaged)
+{
+    Shutdown();
+    // The service closes its database only once nothing holds its transport.
+    options.launch.transport.reset();
+    watched.reset();
+    backend.reset();
+    for (const auto& path : damaged)
+        if (auto problem = Damage(path); !problem.empty())
+            return problem;
+    try {
+        Connect();
+    } catch (const std::exception& failure) {
+        return std::string("the backend cannot start: ") + failure.what();
+    }
+    Boot();
+    return launched ? std::string() : "the game did not start again";
+}
+
+std::string Driver::Damage(const std::string& path)
+{
+    const std::filesystem::path relative(path);
+    if (relative.empty() || relative.is_absolute() ||
+        std::ranges::any_of(relative, [](const std::filesystem::path& part) { return part == ".."; }))
+        return "damage takes a path inside the data folder";
+    const auto file = options.launch.dataDir / relative;
+    std::error_code failure;
+    const auto size = std::filesystem::file_size(file, failure);
+    if (failure)
+        return fmt::format("{} cannot be damaged: {}", path, failure.message());
+    // The same size with other bytes: only what reads the content can tell.
+    std::string garbage(static_cast<std::size_t>(size), '\0');
+    for (std::size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>('!' + i % 90);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << garbage;
+    return {};
 }
 
 void Driver::Shutdown()
@@ -300,17 +347,33 @@ std::string Driver::Execute(const Command& c)
     if (n == "service-settings" && need(1)) {
         // The service reads its settings when it starts: write them, start it again, then the game.
         std::ofstream(options.launch.dataDir / "settings.json") << Joined(w);
-        Shutdown();
-        backend.reset();
-        try {
-            backend = std::make_unique<apps::BackendConnection>(options.launch.dataDir, options.launch.serverUrl);
-            watched = std::make_shared<WatchedTransport>(backend->Transport());
-            options.launch.transport = watched;
-        } catch (const std::exception& failure) {
-            return std::string("the backend cannot start: ") + failure.what();
-        }
-        Boot();
-        return launched ? std::string() : "the game did not start again";
+        return Relaunch({});
+    }
+    if (n == "relaunch") {
+        // A new run on the same data folder; the files named are damaged while the game is closed.
+        std::vector<std::string> damaged;
+        for (const auto& word : w)
+            damaged.push_back(Unquote(word));
+        return Relaunch(damaged);
+    }
+    if (n == "file" && need(1)) {
+        std::error_code missing;
+        return std::filesystem::exists(options.launch.dataDir / Unquote(w[0]), missing)
+                   ? std::string()
+                   : fmt::format("the data folder has no {}", Unquote(w[0]));
+    }
+    if (n == "player" && need(1)) {
+        // "keep" notes the logged-in player; "same" and "new" compare the one logged in now with it.
+        const std::string& now = HalvernCore::Social::PlayfabSessionCore::PlayfabId();
+        if (now.empty())
+            return "no player is logged in";
+        if (w[0] == "keep")
+            keptPlayer = now;
+        else if (w[0] == "same" && now != keptPlayer)
+            return fmt::format("player {} is logged in, not {}", now, keptPlayer);
+        else if (w[0] == "new" && now == keptPlayer)
+            return fmt::format("player {} came back", now);
+        return {};
     }
     if (n == "offline" || n == "online") {
         engine::device::DeviceServices::Current().Reachability().SetOnline(n == "online");

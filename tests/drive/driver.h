@@ -76,6 +76,13 @@ private:
 
     void Boot();
     void Shutdown();
+    /// Opens the backend of a run and watches the transport the game is handed.
+    void Connect();
+    /// As a new run of the game on the same data folder: the game and its backend close, the files named
+    /// (paths in the data folder) are damaged, and both start again.
+    std::string Relaunch(const std::vector<std::string>& damaged);
+    /// Overwrites a file of the data folder with other bytes of the same size.
+    std::string Damage(const std::string& path);
     void Step(int frames = 1);
     void StepSeconds(float seconds);
     /// Steps until `done()` holds or `maxFrames` pass; says whether it held.
@@ -144,6 +151,8 @@ private:
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::render::HeadlessRunner> runner;
     std::unique_ptr<engine::Random> monkeyRandom;
+    /// The player the script's "player keep" noted.
+    std::string keptPlayer;
     /// Kept across restarts, so the game finds its database again.
     std::unique_ptr<apps::BackendConnection> backend;
     /// What the game sends its calls through: the backend's transport, watched for errors.

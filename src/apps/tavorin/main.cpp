@@ -56,12 +56,12 @@ int main(int argc, char** argv)
     std::unique_ptr<apps::BackendConnection> backend;
     try {
         std::filesystem::create_directories(launch.dataDir);
-        backend = std::make_unique<apps::BackendConnection>(launch.dataDir, server);
+        // A save that cannot be opened is shown in the game's window, with a choice, rather than here.
+        apps::Connect(backend, launch);
     } catch (const std::exception& failure) {
         std::cerr << "the backend cannot start: " << failure.what() << "\n";
         return 1;
     }
-    launch.transport = backend->Transport();
     if (!scenes::Launch(world, launch))
         return 1;
     return engine::render::RunWindowed(world, run);

@@ -4,8 +4,8 @@
 
 namespace engine::device {
 
-DeviceServices::DeviceServices(KeyValueStore& store, DeviceSettings value)
-    : settings(std::move(value)), answers(World::Current().Clock()), deviceId(store),
+DeviceServices::DeviceServices(KeyValueStore& store, DeviceSettings value, std::filesystem::path identityFolder)
+    : settings(std::move(value)), answers(World::Current().Clock()), deviceId(store, std::move(identityFolder)),
       signInSheet(answers, deviceId.Value()),
       gamesService(answers, signInSheet, "player-" + deviceId.Value(), settings.signInKey),
       socialLogin(answers, signInSheet, settings.socialLogin, settings.signInKey)

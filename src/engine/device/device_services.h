@@ -16,6 +16,8 @@
 #include "engine/device/social_login.h"
 #include "engine/scene/world.h"
 
+#include <filesystem>
+
 namespace engine::device {
 
 /// The phone's outside services, as local stand-ins with the shape of the real ones. Every answer
@@ -23,8 +25,12 @@ namespace engine::device {
 /// games service tries to sign in, as the platform does.
 class DeviceServices final : public System {
 public:
-    DeviceServices(KeyValueStore& store, DeviceSettings settings);
-    explicit DeviceServices(KeyValueStore& store) : DeviceServices(store, DeviceSettings::FromEnvironment()) {}
+    /// `identityFolder`: where the device identity keeps its own files (see DeviceId); none keeps it in `store` only.
+    DeviceServices(KeyValueStore& store, DeviceSettings settings, std::filesystem::path identityFolder = {});
+    explicit DeviceServices(KeyValueStore& store, std::filesystem::path identityFolder = {})
+        : DeviceServices(store, DeviceSettings::FromEnvironment(), std::move(identityFolder))
+    {
+    }
 
     /// The running world's services; throws when the world has none.
     static DeviceServices& Current();
@@ -32,6 +38,7 @@ public:
     const DeviceSettings& Settings() const { return settings; }
     AnswerQueue& Answers() { return answers; }
     const std::string& DeviceUniqueIdentifier() const { return deviceId.Value(); }
+    DeviceId& Identity() { return deviceId; }
 
     device::Reachability& Reachability() { return reachability; }
     device::Application& Application() { return application; }

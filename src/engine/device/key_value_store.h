@@ -15,6 +15,8 @@ public:
     virtual void SetString(std::string_view key, std::string value) = 0;
     /// Writes pending changes to disk.
     virtual void Save() = 0;
+    /// Whether the store found its earlier values damaged when it was read, and started empty.
+    virtual bool Damaged() const { return false; }
 };
 
 } // namespace engine::device

@@ -2,15 +2,12 @@
 
 #include "engine/assets/content.h"
 #include "engine/assets/json.h"
+#include "engine/assets/local_files.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -43,40 +40,6 @@ public:
     }
 };
 
-bool WriteFileAtomically(const std::filesystem::path& file, const std::string& text, std::string& error)
-{
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    const std::filesystem::path temp = file.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::filesystem::path DataPath()
@@ -96,15 +59,17 @@ struct Preferences::State {
     json::object ints;
     json::object floats;
     json::object strings;
+    std::filesystem::path setAside;
     bool dirty = false;
 
     void MoveAside(const std::string& why)
     {
-        const std::filesystem::path aside = file.string() + ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(file, aside, ec);
-        spdlog::warn("preferences: {} is damaged ({}); moved aside as {}, starting with defaults", file.string(), why,
-                     aside.filename().string());
+        const std::filesystem::path aside = assets::SetAside(file, "damaged");
+        // Even when it cannot be moved, the earlier values are lost to this run.
+        setAside = aside.empty() ? file : aside;
+        spdlog::warn("preferences: {} is damaged ({}); {}, starting with defaults", file.string(), why,
+                     aside.empty() ? std::string("it cannot be moved aside")
+                                   : "moved aside as " + aside.filename().string());
     }
 
     void Read()
@@ -164,6 +129,11 @@ Preferences::State& Preferences::Loaded() const
         self.state->Read();
     }
     return *state;
+}
+
+std::filesystem::path Preferences::SetAside() const
+{
+    return Loaded().setAside;
 }
 
 std::filesystem::path Preferences::File() const
@@ -256,7 +226,7 @@ bool Preferences::Save()
     record[floatSection] = s.floats;
     record[stringSection] = s.strings;
     std::string error;
-    if (!WriteFileAtomically(s.file, json::Write(json::value(std::move(record))), error)) {
+    if (!assets::WriteFileAtomically(s.file, json::Write(json::value(std::move(record))), error)) {
         spdlog::warn("preferences: cannot write {}: {}", s.file.string(), error);
         return false;
     }

@@ -18,7 +18,8 @@ void SetDataPath(std::filesystem::path folder);
 /// Changes are written at the end of the frame in which they happened (several changes make one
 /// write), or at once by Save(). A write goes to a temporary file that is synced and then renamed
 /// over the old one, so a crash leaves either the old or the new file. A damaged file is moved
-/// aside as "preferences.json.damaged" with a warning, and the game starts with defaults.
+/// aside as "preferences.json.damaged" (numbered when that name is taken) with a warning, and the game starts
+/// with defaults. The device identity is not kept here alone (see device_id.h).
 class Preferences {
 public:
     Preferences();
@@ -45,6 +46,9 @@ public:
     bool Save();
     /// Whether there are changes not yet written.
     bool Dirty() const;
+
+    /// Where the damaged file found at start was moved, or an empty path when it was read (or missing).
+    std::filesystem::path SetAside() const;
 
     /// The file in use.
     std::filesystem::path File() const;

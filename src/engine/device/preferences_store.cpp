@@ -16,6 +16,7 @@ public:
     }
     void SetString(std::string_view key, std::string value) override { Prefs().SetString(key, value); }
     void Save() override { Prefs().Save(); }
+    bool Damaged() const override { return !Prefs().SetAside().empty(); }
 };
 
 Static<Store> store;

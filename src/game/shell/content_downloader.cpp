@@ -1,6 +1,7 @@
 #include "game/shell/content_downloader.h"
 
 #include "engine/assets/json.h"
+#include "engine/assets/local_files.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/statics.h"
 #include "engine/text/encoding.h"
@@ -22,10 +23,21 @@ namespace json = boost::json;
 using Answer = tavorin::protocol::Answer;
 namespace calls = tavorin::protocol::calls;
 
+struct Entry {
+    std::string path;
+    std::int64_t size = 0;
+    std::string digest;
+};
+
 struct Catalogue {
     bool ready = false;
-    std::map<std::string, std::vector<std::pair<std::string, std::int64_t>>> labels;
+    std::map<std::string, std::vector<Entry>> labels;
+    /// Files whose bytes were found to match their digest this run, so each is read once.
+    std::set<std::string> verified;
 };
+
+// A file is downloaded again this many times when its bytes do not match the catalogue's digest.
+constexpr int attemptsPerFile = 3;
 
 engine::Static<Catalogue> catalogue;
 
@@ -61,6 +73,8 @@ struct ContentDownloader::Job {
     std::size_t index = 0;
     std::int64_t total = 0;
     std::int64_t fetched = 0;
+    /// Downloads of the current file that did not match its digest.
+    int attempts = 0;
 };
 
 fs::path ContentDownloader::LocalPath(const std::string& path)
@@ -83,7 +97,7 @@ std::shared_ptr<ContentOperation> ContentDownloader::Initialize()
             auto& list = read.labels[label];
             for (const auto& file : files) {
                 if (SafePath(file.Path) && file.Size >= 0)
-                    list.emplace_back(file.Path, file.Size);
+                    list.push_back({file.Path, file.Size, file.Digest.value_or("")});
                 else
                     spdlog::warn("the content catalogue names an unusable file \"{}\"", file.Path);
             }
@@ -114,8 +128,8 @@ std::vector<std::string> ContentDownloader::Keys()
     for (const auto& [label, files] : catalogue->labels)
         keys.push_back(label);
     for (const auto& [label, files] : catalogue->labels)
-        for (const auto& [path, size] : files)
-            keys.push_back(path);
+        for (const auto& file : files)
+            keys.push_back(file.path);
     return keys;
 }
 
@@ -123,31 +137,50 @@ std::vector<ContentDownloader::File> ContentDownloader::FilesOf(const std::vecto
 {
     std::vector<File> files;
     std::set<std::string> seen;
-    auto add = [&](const std::string& path, std::int64_t size) {
-        if (seen.insert(path).second)
-            files.push_back({path, size});
+    auto add = [&](const Entry& entry) {
+        if (seen.insert(entry.path).second)
+            files.push_back({entry.path, entry.size, entry.digest});
     };
     for (const auto& key : keys) {
         if (auto label = catalogue->labels.find(key); label != catalogue->labels.end()) {
-            for (const auto& [path, size] : label->second)
-                add(path, size);
+            for (const auto& entry : label->second)
+                add(entry);
             continue;
         }
         for (const auto& [label, list] : catalogue->labels)
-            for (const auto& [path, size] : list)
-                if (path == key)
-                    add(path, size);
+            for (const auto& entry : list)
+                if (entry.path == key)
+                    add(entry);
     }
     return files;
+}
+
+bool ContentDownloader::Whole(const File& file, const fs::path& local)
+{
+    if (file.digest.empty() || catalogue->verified.contains(file.path))
+        return true;
+    if (engine::assets::FileDigest(local) != file.digest)
+        return false;
+    catalogue->verified.insert(file.path);
+    return true;
 }
 
 std::int64_t ContentDownloader::MissingBytes(const File& file)
 {
     auto local = LocalPath(file.path);
-    if (FileSize(local) == file.size)
-        return 0;
+    if (FileSize(local) == file.size) {
+        if (Whole(file, local))
+            return 0;
+        // Damaged in place: removed, and fetched again from the first byte.
+        spdlog::warn("{} does not match the content server's digest; it is downloaded again", local.string());
+        std::error_code failure;
+        fs::remove(local, failure);
+        fs::remove(PartPath(local), failure);
+        return file.size;
+    }
+    // A part as long as the file was never kept: its bytes are not trusted, it starts over.
     auto part = FileSize(PartPath(local));
-    return part >= 0 && part <= file.size ? file.size - part : file.size;
+    return part >= 0 && part < file.size ? file.size - part : file.size;
 }
 
 std::shared_ptr<ContentOperation> ContentDownloader::GetDownloadSizeAsync(const std::vector<std::string>& keys)
@@ -192,8 +225,10 @@ void ContentDownloader::Fail(const std::shared_ptr<Job>& job)
 
 void ContentDownloader::Next(std::shared_ptr<Job> job)
 {
-    while (job->index < job->files.size() && MissingBytes(job->files[job->index]) == 0)
+    while (job->index < job->files.size() && MissingBytes(job->files[job->index]) == 0) {
         ++job->index;
+        job->attempts = 0;
+    }
     if (job->index >= job->files.size()) {
         backend::BackendClient::AnswerLocally(Answer(json::value(nullptr)), [job](Answer) {
             job->operation->done = job->operation->succeeded = true;
@@ -206,7 +241,7 @@ void ContentDownloader::Next(std::shared_ptr<Job> job)
     std::error_code failure;
     fs::create_directories(local.parent_path(), failure);
     auto offset = std::max<std::int64_t>(FileSize(PartPath(local)), 0);
-    if (offset > file.size) {
+    if (offset >= file.size) {
         fs::remove(PartPath(local), failure);
         offset = 0;
     }
@@ -240,6 +275,21 @@ void ContentDownloader::Received(const std::shared_ptr<Job>& job, std::int64_t o
         }
     }
     if (FileSize(PartPath(local)) == current.size) {
+        if (!current.digest.empty() && engine::assets::FileDigest(PartPath(local)) != current.digest) {
+            // A damaged chunk or a part left by another run: start the file over, a few times at most.
+            std::error_code removed;
+            fs::remove(PartPath(local), removed);
+            if (++job->attempts >= attemptsPerFile) {
+                spdlog::error("{} does not match the content server's digest after {} downloads", current.path,
+                              job->attempts);
+                job->operation->done = true;
+                return;
+            }
+            spdlog::warn("{} does not match the content server's digest; downloading it again", current.path);
+            Next(job);
+            return;
+        }
+        catalogue->verified.insert(current.path);
         std::error_code renamed;
         fs::rename(PartPath(local), local, renamed);
         if (renamed) {
@@ -250,8 +300,8 @@ void ContentDownloader::Received(const std::shared_ptr<Job>& job, std::int64_t o
     }
     job->fetched += static_cast<std::int64_t>(bytes->size());
     if (job->total > 0)
-        job->operation->percent =
-            0.5f + 0.5f * static_cast<float>(static_cast<double>(job->fetched) / static_cast<double>(job->total));
+        job->operation->percent = 0.5f + 0.5f * static_cast<float>(std::min(1.0, static_cast<double>(job->fetched) /
+                                                                                     static_cast<double>(job->total)));
     Next(job);
 }
 

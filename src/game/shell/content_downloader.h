@@ -31,7 +31,8 @@ private:
 
 /// The remote content: a catalogue of labels read from the backend, each naming files that are fetched in
 /// chunks and kept under the data folder ("downloads/"). A file in progress is kept as ".part" beside its
-/// final name, so a download that stops (a lost connection, a closed game) goes on from its last byte.
+/// final name, so a download that stops (a lost connection, a closed game) goes on from its last byte. Each file
+/// is checked against the digest the catalogue lists: a file whose bytes do not match is fetched again.
 class ContentDownloader {
 public:
     /// Reads the catalogue from the backend; a second call after success is answered at once.
@@ -53,9 +54,14 @@ private:
     struct File {
         std::string path;
         std::int64_t size = 0;
+        /// SHA-256 in lower-case hex; empty when the server lists none.
+        std::string digest;
     };
     struct Job;
     static std::vector<File> FilesOf(const std::vector<std::string>& keys);
+    /// Whether a complete local file has the catalogue's bytes; each file is read once a run.
+    static bool Whole(const File& file, const std::filesystem::path& local);
+    /// Bytes still to fetch; a complete file whose bytes do not match is removed and counts whole.
     static std::int64_t MissingBytes(const File& file);
     static void Next(std::shared_ptr<Job> job);
     /// Appends a chunk to its file's part and asks for the next one.

@@ -12,6 +12,7 @@
 #include "game/backend/facebook_session_core.h"
 #include "game/backend/playfab_session_core.h"
 #include "protocol/calls/social.h"
+#include "protocol/display_name.h"
 
 #include <boost/json.hpp>
 #include <memory>
@@ -253,7 +254,7 @@ void VrkAccountNameChangePanel::Confirm()
 
 bool VrkAccountNameChangePanel::ValidInput(const std::string& input)
 {
-    return input.size() <= maxLength;
+    return input.size() <= maxLength && !tavorin::protocol::HasControlCharacter(input);
 }
 
 void VrkAccountNameChangePanel::Cancel()

@@ -1,11 +1,14 @@
 #include "game/shell/startup_scene.h"
 
 #include "engine/assets/content.h"
+#include "engine/device/device_services.h"
 #include "engine/flow/state_machine.h"
 #include "engine/flow/template_library.h"
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "game/core/popups/popup_screen.h"
 #include "game/shell/app_event_listener.h"
 #include "game/shell/policy_panel.h"
 #include "game/shell/splash_script.h"
@@ -60,6 +63,31 @@ void StartUpScene::SetStatus(const std::string& text)
         statusText->SetText(text);
 }
 
+void StartUpScene::TellOfLostIdentityThenStart()
+{
+    auto* services = engine::World::Current().GetSystem<engine::device::DeviceServices>();
+    if (!services || !services->Identity().Lost()) {
+        StartFlow();
+        return;
+    }
+    // The login that follows makes a new player: the player hears why before it happens.
+    const std::string why = *services->Identity().Lost();
+    services->Identity().Acknowledge();
+    engine::Ref<StartUpScene> self = this;
+    Brelvik::Tavorin::Popup::PopupScreen::Display({"Player Not Found", why, {}, {}},
+                                                  {{std::nullopt, "Continue", [self] {
+                                                        Brelvik::Tavorin::Popup::PopupScreen::Hide();
+                                                        if (self)
+                                                            self->StartFlow();
+                                                    }}});
+}
+
+void StartUpScene::StartFlow()
+{
+    if (auto* machine = Node().Get<engine::flow::StateMachine>())
+        machine->SendEvent(ACCEPTED_EVENT);
+}
+
 void StartUpScene::Wire(SplashScript& splashScript, FakeSplashScript& titleScript, FadingCanvasTransition& flashFade,
                         Brelvik::Tavorin::PolicyPanel& policyPanel)
 {
@@ -83,8 +111,5 @@ void StartUpScene::Wire(SplashScript& splashScript, FakeSplashScript& titleScrip
         if (flash)
             flash->PlayTransition_FadeIn();
     });
-    policyPanel.onAccept.Add(this, [this] {
-        if (auto* machine = Node().Get<engine::flow::StateMachine>())
-            machine->SendEvent(ACCEPTED_EVENT);
-    });
+    policyPanel.onAccept.Add(this, [this] { TellOfLostIdentityThenStart(); });
 }

@@ -39,6 +39,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Starts the start-up machine, first showing the player why, when the device identity was lost.
+    void TellOfLostIdentityThenStart();
+    void StartFlow();
+
     engine::Ref<SplashScript> splash;
     engine::Ref<FakeSplashScript> title;
     engine::Ref<FadingCanvasTransition> flash;

@@ -12,12 +12,14 @@
 
 namespace tavorin::protocol::calls {
 
-/// A downloadable file: its path under the content folder and its size in bytes.
+/// A downloadable file: its path under the content folder, its size in bytes and the SHA-256 of its bytes in
+/// lower-case hex, by which the game knows a whole, undamaged copy.
 struct ContentFile {
     std::string Path;
     std::int64_t Size = 0;
+    std::optional<std::string> Digest;
 };
-BOOST_DESCRIBE_STRUCT(ContentFile, (), (Path, Size))
+BOOST_DESCRIBE_STRUCT(ContentFile, (), (Path, Size, Digest))
 
 struct GetContentManifestResult {
     /// The files each label ("lblDefault", ...) brings.

@@ -8,6 +8,7 @@ void RegisterShellScenes()
     RegisterInitializationScene();
     RegisterCdnLoaderScene();
     RegisterLobbyScene();
+    RegisterSaveProblemScene();
 }
 
 } // namespace scenes

@@ -2,8 +2,8 @@
 
 namespace scenes {
 
-/// Registers the start-up scenes ("Scene_Initialization", "CDNLoader"), the lobby and the "SceneTransition"
-/// template.
+/// Registers the start-up scenes ("Scene_Initialization", "CDNLoader", "SaveProblem"), the lobby and the
+/// "SceneTransition" template.
 void RegisterShellScenes();
 
 /// Builds the transition service's overlay: fade, loading picture with a tip, progress circle and bar.
@@ -14,5 +14,7 @@ void RegisterInitializationScene();
 void RegisterCdnLoaderScene();
 /// "LobbyScene": the lobby tab's world, with the party's leader, the console and the day and night look.
 void RegisterLobbyScene();
+/// "SaveProblem": shown instead of the start-up when the local save cannot be opened.
+void RegisterSaveProblemScene();
 
 } // namespace scenes

@@ -2,6 +2,7 @@
 #include "protocol/calls/player_data.h"
 #include "protocol/calls/social.h"
 #include "protocol/calls/statistics.h"
+#include "protocol/display_name.h"
 #include "service/api/call_table.h"
 #include "service/api/content_calls.h"
 #include "service/api/event_calls.h"
@@ -301,7 +302,7 @@ GetPlayerProfileResult GetPlayerProfile(Context& context, const GetPlayerProfile
 UpdateDisplayNameResult UpdateDisplayName(Context& context, const UpdateDisplayNameArguments& arguments)
 {
     const auto& name = args::Limit("DisplayName", arguments.DisplayName, 64);
-    if (name.size() < 3 || name.size() > 25)
+    if (name.size() < 3 || name.size() > 25 || protocol::HasControlCharacter(name))
         Refuse(ErrorCode::InvalidArguments, "a name has 3 to 25 characters");
     if (!context.accounts.SetDisplayName(context.playerId, name))
         Refuse(ErrorCode::NameNotAvailable, "that name is taken");

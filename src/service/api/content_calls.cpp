@@ -29,7 +29,7 @@ protocol::calls::GetContentManifestResult GetContentManifest(Context& context, c
     for (const auto& [label, files] : context.content.downloads.labels) {
         auto& list = result.Labels[label];
         for (const auto& file : files)
-            list.push_back({file.path, file.size});
+            list.push_back({file.path, file.size, file.digest});
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 #include <fstream>
+#include <sodium.h>
 #include <sstream>
 
 namespace tavorin::service {
@@ -17,6 +18,25 @@ namespace json = boost::json;
 [[noreturn]] void Fail(const fs::path& file, const std::string& key, const std::string& what)
 {
     throw ContentFault(fmt::format("{}: {}: {}", file.string(), key, what));
+}
+
+// The SHA-256 of a file's bytes in lower-case hex.
+std::string Digest(const fs::path& path, const fs::path& file, const std::string& key)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in || sodium_init() < 0)
+        Fail(file, key, fmt::format("\"{}\" cannot be read", path.string()));
+    crypto_hash_sha256_state state;
+    crypto_hash_sha256_init(&state);
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(buffer),
+                                  static_cast<unsigned long long>(in.gcount()));
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256_final(&state, digest);
+    char hex[sizeof digest * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
+    return hex;
 }
 
 // Every regular file under `entry` (or the file itself), sorted, as paths relative to `root`.
@@ -41,7 +61,8 @@ void Collect(const fs::path& root, const std::string& entry, const fs::path& fil
     }
     std::ranges::sort(found);
     for (const auto& path : found)
-        out.push_back({fs::relative(path, root).generic_string(), static_cast<std::int64_t>(fs::file_size(path))});
+        out.push_back({fs::relative(path, root).generic_string(), static_cast<std::int64_t>(fs::file_size(path)),
+                       Digest(path, file, key)});
 }
 
 } // namespace

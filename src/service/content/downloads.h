@@ -12,6 +12,8 @@ namespace tavorin::service {
 struct DownloadFile {
     std::string path;
     std::int64_t size = 0;
+    /// SHA-256 of the bytes, lower-case hex.
+    std::string digest;
 };
 
 /// The downloadable content: labels ("lbl..."), each naming the files it brings. Read from

@@ -112,6 +112,30 @@ public:
         return amounts;
     }
 
+    /// The list of texts under `field`, each entry named "field[i]" in errors; a missing list is an error when
+    /// `required`, else empty.
+    std::vector<std::string> Texts(const json::object& object, const std::string& key, std::string_view field,
+                                   bool required) const
+    {
+        const auto* value = object.if_contains(field);
+        if (value == nullptr) {
+            if (required)
+                Fail(Join(key, field), "missing");
+            return {};
+        }
+        const std::string at = Join(key, field);
+        if (!value->is_array())
+            Fail(at, "must be a list of texts");
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < value->get_array().size(); ++i) {
+            const auto& entry = value->get_array()[i];
+            if (!entry.is_string())
+                Fail(fmt::format("{}[{}]", at, i), "must be text");
+            texts.emplace_back(entry.get_string());
+        }
+        return texts;
+    }
+
     std::vector<ItemGrant> Grants(const json::value& value, const std::string& key) const
     {
         if (!value.is_array())

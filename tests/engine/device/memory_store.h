@@ -18,9 +18,12 @@ public:
     }
     void SetString(std::string_view key, std::string value) override { values[std::string(key)] = std::move(value); }
     void Save() override { ++saves; }
+    bool Damaged() const override { return damaged; }
 
     std::map<std::string, std::string> values;
     int saves = 0;
+    /// As a store whose file could not be read at start.
+    bool damaged = false;
 };
 
 } // namespace engine::device

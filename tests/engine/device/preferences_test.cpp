@@ -101,6 +101,27 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndTheGameStartsWithDefaults)
     world->Tick(1.0f / 60);
     Start();
     EXPECT_EQ(Prefs().GetInt("a"), 5);
+    EXPECT_TRUE(Prefs().SetAside().empty());
+}
+
+// A second damage finds the first file set aside still there: it is numbered, never overwritten.
+TEST_F(PreferencesTest, FilesSetAsideAreNumberedAndKept)
+{
+    std::filesystem::create_directories(folder);
+    for (const char* damaged : {"first", "second", "third"}) {
+        std::ofstream(folder / "preferences.json") << damaged;
+        Start();
+        EXPECT_FALSE(Prefs().Has("a"));
+        EXPECT_FALSE(Prefs().SetAside().empty());
+    }
+    auto text = [&](const char* name) {
+        std::stringstream read;
+        read << std::ifstream(folder / name).rdbuf();
+        return read.str();
+    };
+    EXPECT_EQ(text("preferences.json.damaged"), "first");
+    EXPECT_EQ(text("preferences.json.damaged.2"), "second");
+    EXPECT_EQ(text("preferences.json.damaged.3"), "third");
 }
 
 } // namespace

@@ -102,6 +102,35 @@ TEST_F(ContentDownload, ALostConnectionStopsTheDownloadAndKeepsWhatCameIn)
     EXPECT_GT(left, 0);
 }
 
+// Size alone does not make a file whole: a same-size file of other bytes, or a part of other bytes left by an
+// earlier run, is found by the digest the manifest lists and fetched again.
+TEST_F(ContentDownload, AFileThatDoesNotMatchItsDigestIsFetchedAgain)
+{
+    auto init = ContentDownloader::Initialize();
+    ASSERT_TRUE(Wait(init) && init->Succeeded());
+    const std::int64_t total = Missing();
+    const auto keys = ContentDownloader::Keys();
+    const std::string kept = keys.back(), parted = keys[keys.size() - 2];
+    auto contents = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto keptSize = fs::file_size(fs::path(TAVORIN_CONTENT_DIR) / kept);
+    const auto partSize = fs::file_size(fs::path(TAVORIN_CONTENT_DIR) / parted) / 2;
+    fs::create_directories(ContentDownloader::LocalPath(kept).parent_path());
+    std::ofstream(ContentDownloader::LocalPath(kept), std::ios::binary) << std::string(keptSize, 'x');
+    std::ofstream(ContentDownloader::LocalPath(parted).string() + ".part", std::ios::binary)
+        << std::string(partSize, 'y');
+    EXPECT_EQ(Missing(), total - static_cast<std::int64_t>(partSize)) << "the same-size file counts whole";
+
+    auto download = ContentDownloader::DownloadDependenciesAsync("lblDefault");
+    ASSERT_TRUE(Wait(download) && download->Succeeded());
+    EXPECT_EQ(download->PercentComplete(), 1.0f);
+    EXPECT_EQ(Missing(), 0);
+    for (const auto& path : {kept, parted})
+        EXPECT_EQ(contents(ContentDownloader::LocalPath(path)), contents(fs::path(TAVORIN_CONTENT_DIR) / path)) << path;
+}
+
 TEST_F(ContentDownload, OnlyFilesOfALabelAreServed)
 {
     for (const char* path : {"title/settings.json", "../tavorin.db", "art/heroes/../../title/catalog.json"}) {

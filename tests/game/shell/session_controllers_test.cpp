@@ -105,6 +105,12 @@ TEST_F(Sessions, TheNamePanelSendsFifteenCharactersAndRefusesSixteen)
     EXPECT_EQ(panel.Log(), "Max character amount (15) exceeded.");
     EXPECT_EQ(node.LocalScale().x, 1.0f);
 
+    // A control character is refused the same way, before anything is sent.
+    panel.SetLog("");
+    panel.inputField->SetText("Tab\there");
+    panel.Confirm();
+    EXPECT_EQ(panel.Log(), "Max character amount (15) exceeded.");
+
     panel.inputField->SetText("Fifteen Letters");
     panel.Confirm();
     ASSERT_TRUE(Settle([&] { return node.LocalScale().x == 0.0f; }));

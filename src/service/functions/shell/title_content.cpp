@@ -23,25 +23,11 @@ void LoadSettings(TitleContent& content, const std::filesystem::path& settingsFi
     TitleReader settings(settingsFile);
     auto root = settings.Root();
     settings.Only(root, "", {"AcceptedVersions", "Maintenance", "SessionSeconds", "ReadableByOthers", "Developers"});
-    for (const auto& version : settings.Need(root, "", "AcceptedVersions").as_array())
-        if (version.is_string())
-            content.settings.acceptedVersions.emplace_back(version.get_string());
-    if (const auto* maintenance = root.if_contains("Maintenance"))
-        content.settings.maintenance = maintenance->is_bool() && maintenance->get_bool();
+    content.settings.acceptedVersions = settings.Texts(root, "", "AcceptedVersions", true);
+    content.settings.maintenance = settings.Bool(root, "", "Maintenance", false);
     content.settings.sessionSeconds = settings.Integer(root, "", "SessionSeconds", 86400, 60);
-    if (const auto* readable = root.if_contains("ReadableByOthers"); readable && readable->is_array())
-        for (const auto& key : readable->get_array())
-            if (key.is_string())
-                content.settings.readableByOthers.emplace_back(key.get_string());
-    if (const auto* developers = root.if_contains("Developers")) {
-        if (!developers->is_array())
-            settings.Fail("Developers", "must be a list of player ids");
-        for (const auto& id : developers->get_array()) {
-            if (!id.is_string())
-                settings.Fail("Developers", "must be a list of player ids");
-            content.settings.developers.emplace_back(id.get_string());
-        }
-    }
+    content.settings.readableByOthers = settings.Texts(root, "", "ReadableByOthers", false);
+    content.settings.developers = settings.Texts(root, "", "Developers", false);
 }
 
 void LoadTitleData(TitleContent& content, const std::filesystem::path& folder)
