@@ -24,11 +24,13 @@ struct Service::Impl {
     storage::Database database;
     std::function<std::int64_t()> clock;
     std::string signInKey;
+    std::function<std::uint32_t(std::uint32_t)> draw;
     std::mutex mutex;
 
     Impl(const Options& options)
         : content(TitleContent::Load(options.contentDir / "title", options.dataDir / "settings.json")),
-          database(options.dataDir / "tavorin.db"), clock(options.clock), signInKey(options.signInKey)
+          database(options.dataDir / "tavorin.db"), clock(options.clock), signInKey(options.signInKey),
+          draw(options.draw)
     {
         storage::Transaction transaction(database);
         std::vector<storage::KeyValue> title;
@@ -135,6 +137,8 @@ Answer Service::Impl::Run(const protocol::Request& request)
     try {
         storage::Transaction transaction(database);
         Context context(database, content, Now(), "");
+        if (draw)
+            context.dice = &draw;
         bool keep = true;
         json::value answer = Dispatch(context, request, arguments, keep);
         if (keep)

@@ -516,7 +516,7 @@ void CardModelViewer_Character::SellCurrentCard()
         first = false;
         if (entry.value == 0 || !currency)
             continue;
-        const std::string shown = NumberFormatter::ToRPGNumber(value, 100000);
+        const std::string shown = NumberFormatter::ToRPGNumber(value, 0);
         joined += ",\n" + shown + " " + currency->displayName();
         icons.push_back({currency->displayIcon.key.empty()
                              ? std::nullopt
