@@ -1,8 +1,12 @@
-// A reward preview and its grant through the in-process service beside a bare SQLite commit with the same
-// durability, and the same pair with 100,000 players stored beside 100. Both calls commit one transaction each,
-// so the pair costs at least two bare commits; the summary at the end gives the ratios of this run.
+// Reward calls (a preview and its grant) through the in-process service beside a bare SQLite commit with the same
+// durability, and with 100,000 players stored beside 100, counted per call. Then the same calls from 1, 4, 16 and
+// 64 clients at once, in process and over HTTP on the loopback, beside bare durable commits from as many
+// threads: the service commits calls that come together in one group, so its rate can pass the disk's. The
+// summary at the end gives the ratios of this run.
 
 #include "protocol/call.h"
+#include "protocol/http_server.h"
+#include "protocol/http_transport.h"
 #include "service/service.h"
 #include "service/storage/accounts.h"
 #include "service/storage/database.h"
@@ -11,16 +15,21 @@
 #include "service/storage/wallet.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fmt/format.h>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -207,6 +216,142 @@ std::vector<char*> WithDefaults(int argc, char** argv, std::vector<std::string>&
     return arguments;
 }
 
+/// A caller that waits for its answer: the service itself, or one client's own HTTP connection.
+using Caller = std::function<Answer(Request)>;
+
+struct Rate {
+    double perSecond = 0;
+    long lost = 0;
+};
+
+/// Bare durable commits from `threads` threads, each with its own connection to one file, for `span`.
+Rate BareCommits(int threads, std::chrono::milliseconds span)
+{
+    auto dir = FreshFolder("bare-crowd");
+    {
+        SQLite::Database sql((dir / "bare.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        sql.exec("PRAGMA journal_mode=WAL");
+        sql.exec("CREATE TABLE balances(id INTEGER PRIMARY KEY, amount INTEGER NOT NULL)");
+        for (int i = 0; i < threads; ++i)
+            sql.exec(fmt::format("INSERT INTO balances VALUES({}, 0)", i));
+    }
+    std::atomic<bool> stop = false;
+    std::atomic<long> commits = 0;
+    std::vector<std::thread> workers;
+    for (int i = 0; i < threads; ++i)
+        workers.emplace_back([&, i] {
+            SQLite::Database sql((dir / "bare.db").string(), SQLite::OPEN_READWRITE);
+            sql.exec("PRAGMA synchronous=FULL");
+            sql.setBusyTimeout(60000);
+            SQLite::Statement update(sql, fmt::format("UPDATE balances SET amount = amount + 1 WHERE id = {}", i));
+            while (!stop) {
+                SQLite::Transaction transaction(sql, SQLite::TransactionBehavior::IMMEDIATE);
+                update.exec();
+                update.reset();
+                transaction.commit();
+                ++commits;
+            }
+        });
+    auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(span);
+    stop = true;
+    for (auto& worker : workers)
+        worker.join();
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    std::filesystem::remove_all(dir);
+    return {static_cast<double>(commits) / elapsed.count(), 0};
+}
+
+/// Reward calls from `clients` players at once, each through its own caller, for `span`. A call lost is one
+/// that did not answer as the game expects.
+Rate RewardCalls(service::Service& backend, int clients, const std::function<Caller()>& makeCaller,
+                 std::chrono::milliseconds span)
+{
+    static int round = 0;
+    ++round;
+    std::vector<std::string> tokens;
+    for (int i = 0; i < clients; ++i) {
+        auto login = backend.Call(
+            {"LoginWithCustomId",
+             json::object{{"CustomId", fmt::format("crowd-{}-{}", round, i)}, {"CreateAccount", true}}, ""});
+        tokens.emplace_back(login.Value().at("SessionTicket").as_string());
+    }
+    std::atomic<int> ready = 0;
+    std::atomic<bool> stop = false;
+    std::atomic<long> calls = 0;
+    std::atomic<long> lost = 0;
+    std::vector<std::thread> threads;
+    for (const auto& token : tokens)
+        threads.emplace_back([&, token] {
+            Caller call = makeCaller();
+            const auto Function = [&](const char* name, json::object parameter) {
+                auto answer =
+                    call({"ExecuteFunction",
+                          json::object{{"FunctionName", name}, {"FunctionParameter", std::move(parameter)}}, token});
+                ++calls;
+                bool ok = answer.Ok() && answer.Value().as_object().contains("Result");
+                lost += ok ? 0 : 1;
+            };
+            ++ready;
+            while (!stop) {
+                Function("PreviewReward", {{"ItemIds", {"Reward_Campaign_101"}}, {"RewardType", "Campaign"}});
+                Function("GrantPreviewReward", {{"ItemIds", json::array{}}, {"RewardType", "Campaign"}});
+            }
+        });
+    while (ready < clients)
+        std::this_thread::yield();
+    long before = calls;
+    auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(span);
+    long counted = calls - before;
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    stop = true;
+    for (auto& thread : threads)
+        thread.join();
+    return {static_cast<double>(counted) / elapsed.count(), lost};
+}
+
+/// Sends through an HTTP transport and waits for the answer.
+Caller HttpCaller(const std::string& url)
+{
+    auto transport = std::make_shared<tavorin::protocol::HttpTransport>(url);
+    return [transport](Request request) {
+        std::optional<Answer> answer;
+        transport->Send(std::move(request), [&](Answer got) { answer = std::move(got); });
+        while (!answer) {
+            if (transport->Deliver() == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        return std::move(*answer);
+    };
+}
+
+/// The table of concurrent clients: bare commits, the service in process and over HTTP.
+void Crowds()
+{
+    using namespace std::chrono_literals;
+    auto dir = FreshFolder("crowd");
+    service::Service backend({dir, TAVORIN_CONTENT_DIR, [] { return now; }, {}});
+    tavorin::protocol::HttpServer server([&backend](const Request& request) { return backend.Call(request); }, {});
+    if (!server.Start())
+        throw std::runtime_error("the HTTP server cannot start: " + server.Failure());
+    const std::string url = fmt::format("http://127.0.0.1:{}", server.Port());
+    std::printf("\nreward calls from concurrent clients (3 s each; lost: calls that did not answer as expected)\n");
+    std::printf("%8s %16s %16s %16s %12s %12s\n", "clients", "bare commits/s", "in process/s", "HTTP calls/s",
+                "HTTP / bare", "lost");
+    for (int clients : {1, 4, 16, 64}) {
+        auto bare = BareCommits(clients, 3s);
+        auto local = RewardCalls(
+            backend, clients, [&backend] { return Caller([&backend](Request r) { return backend.Call(r); }); }, 3s);
+        auto http = RewardCalls(
+            backend, clients, [&url] { return HttpCaller(url); }, 3s);
+        std::printf("%8d %16.0f %16.0f %16.0f %12.2f %12ld\n", clients, bare.perSecond, local.perSecond, http.perSecond,
+                    http.perSecond / bare.perSecond, local.lost + http.lost);
+    }
+    server.Stop();
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -234,9 +379,8 @@ int main(int argc, char** argv)
                 [store](benchmark::State& state) {
                     for (auto _ : state)
                         store->PreviewAndGrant();
-                    auto pairs = static_cast<double>(state.iterations());
-                    state.counters["pairs/s"] = benchmark::Counter(pairs, benchmark::Counter::kIsRate);
-                    state.counters["calls/s"] = benchmark::Counter(2 * pairs, benchmark::Counter::kIsRate);
+                    auto calls = 2 * static_cast<double>(state.iterations());
+                    state.counters["calls/s"] = benchmark::Counter(calls, benchmark::Counter::kIsRate);
                 })
                 ->Unit(benchmark::kMicrosecond)
                 ->UseRealTime();
@@ -248,14 +392,16 @@ int main(int argc, char** argv)
         auto bareTime = t.find("BareSqliteCommit");
         auto fewTime = t.find("PreviewAndGrant/players:100");
         auto manyTime = t.find("PreviewAndGrant/players:100000");
+        // Each call of the pair is its own transaction: one client's call rate can at best match the bare commits.
         if (bareTime != t.end() && fewTime != t.end())
-            std::printf("pair rate / bare commit rate: %.2f by wall time, %.2f by processor time "
-                        "(a pair is two commits; the goal is 0.50)\n",
-                        bareTime->second.real / fewTime->second.real, bareTime->second.cpu / fewTime->second.cpu);
+            std::printf("one client: reward call rate / bare commit rate: %.2f by wall time, %.2f by processor time\n",
+                        2 * bareTime->second.real / fewTime->second.real,
+                        2 * bareTime->second.cpu / fewTime->second.cpu);
         if (fewTime != t.end() && manyTime != t.end())
             std::printf("pair time with 100000 players / with 100: %.2f by wall time, %.2f by processor time "
                         "(the goal is at most 1.5)\n",
                         manyTime->second.real / fewTime->second.real, manyTime->second.cpu / fewTime->second.cpu);
+        Crowds();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "service_bench: %s\n", failure.what());
         return 1;

@@ -8,11 +8,14 @@
 
 namespace tavorin::protocol {
 
-/// One call to the backend: its name, a JSON object of arguments and the session token (empty for login).
+/// One call to the backend: its name, a JSON object of arguments, the session token (empty for login) and the
+/// request id. The id is the client's own, the same for every attempt of one call: the service answers an id it
+/// has already committed with that first answer, so a call whose answer was lost can be sent again safely.
 struct Request {
     std::string name;
     boost::json::value arguments;
     std::string sessionToken;
+    std::string requestId = {};
 };
 
 /// What a call gives back: a JSON value, or an error.

@@ -3,7 +3,9 @@
 #include "protocol/wire.h"
 
 #include <boost/json.hpp>
+#include <csignal>
 #include <httplib.h>
+#include <mutex>
 
 namespace tavorin::protocol {
 
@@ -14,12 +16,18 @@ struct HttpTransport::Client {
 
 HttpTransport::HttpTransport(const std::string& url, Timeouts timeouts) : client(std::make_unique<Client>(url))
 {
+    // A server may close a kept connection just as a call goes out on it: that is a failed call to send again,
+    // never a signal that ends the process.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { std::signal(SIGPIPE, SIG_IGN); });
     client->http.set_connection_timeout(timeouts.connect);
     client->http.set_read_timeout(timeouts.read);
     client->http.set_write_timeout(timeouts.read);
     client->http.set_keep_alive(true);
     // Calls are small: waiting to coalesce them into larger packets only adds latency.
     client->http.set_tcp_nodelay(true);
+    // A busy server or a lost answer: the call goes again with its request id, so it is applied once.
+    SetAttempts(6, std::chrono::milliseconds(200));
 }
 
 HttpTransport::~HttpTransport()
@@ -53,6 +61,8 @@ Answer HttpTransport::Perform(const Request& request)
     httplib::Headers headers;
     if (!request.sessionToken.empty())
         headers.emplace(sessionHeader, request.sessionToken);
+    if (!request.requestId.empty())
+        headers.emplace(requestIdHeader, request.requestId);
     auto result = client->http.Post("/call/" + request.name, headers, body, "application/json");
     if (!result)
         return TransportError(result.error());

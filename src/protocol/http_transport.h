@@ -9,7 +9,8 @@
 namespace tavorin::protocol {
 
 /// Sends calls to a backend server over HTTP. A refused connection gives ConnectionError (2); a call that
-/// times out or gets an unreadable answer gives ServiceUnavailable (1123).
+/// times out, gets an unreadable answer or finds the server busy is sent again a few times with its request id,
+/// then gives ServiceUnavailable (1123).
 class HttpTransport final : public QueuedTransport {
 public:
     struct Timeouts {

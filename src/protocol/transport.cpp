@@ -1,6 +1,35 @@
 #include "protocol/transport.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <random>
+
 namespace tavorin::protocol {
+
+namespace {
+
+std::mutex randomGuard;
+
+std::uint64_t Jitter()
+{
+    static std::mt19937_64 random{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
+    std::lock_guard lock(randomGuard);
+    return random();
+}
+
+} // namespace
+
+std::string NewRequestId()
+{
+    return fmt::format("{:016x}{:016x}", Jitter(), Jitter());
+}
+
+void QueuedTransport::SetAttempts(int count, std::chrono::milliseconds pause)
+{
+    std::lock_guard lock(mutex);
+    attempts = std::max(1, count);
+    firstPause = pause;
+}
 
 QueuedTransport::QueuedTransport() : worker([this] { Work(); }) {}
 
@@ -26,6 +55,8 @@ void QueuedTransport::Send(Request request, Callback done)
 {
     {
         std::lock_guard lock(mutex);
+        if (request.requestId.empty())
+            request.requestId = NewRequestId();
         jobs.push_back({std::move(request), std::move(done)});
         ++pending;
     }
@@ -68,9 +99,33 @@ void QueuedTransport::Work()
         Job job = std::move(jobs.front());
         jobs.pop_front();
         lock.unlock();
-        Answer answer = Perform(job.request);
+        Answer answer = Attempt(job.request);
         lock.lock();
         finished.push_back({std::move(answer), std::move(job.done)});
+    }
+}
+
+} // namespace tavorin::protocol
+
+namespace tavorin::protocol {
+
+// Only a busy server or an answer that did not come is worth a repeat: a refused connection is reported at once,
+// as the game shows the player that he is offline.
+Answer QueuedTransport::Attempt(const Request& request)
+{
+    std::unique_lock lock(mutex);
+    auto pause = firstPause;
+    for (int attempt = 1;; ++attempt) {
+        lock.unlock();
+        Answer answer = Perform(request);
+        lock.lock();
+        if (answer.Ok() || !answer.Error().Is(ErrorCode::ServiceUnavailable) || attempt >= attempts)
+            return answer;
+        // Spread out, so that clients turned away together do not all come back together.
+        const auto spread = pause / 2 + pause * (Jitter() % 512) / 1024;
+        if (wake.wait_for(lock, spread, [this] { return stopping; }))
+            return answer;
+        pause *= 2;
     }
 }
 

@@ -2,13 +2,18 @@
 
 #include "protocol/call.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace tavorin::protocol {
+
+/// A new random request id: 32 hexadecimal digits.
+std::string NewRequestId();
 
 /// Carries calls to the backend. Answers never arrive inside Send: they wait until the game's own thread
 /// calls Deliver, which runs the callbacks in request order.
@@ -29,6 +34,9 @@ public:
 };
 
 /// A transport that performs its calls one at a time on a worker thread, so answers keep request order.
+/// Every call gets a request id when it has none. A transport whose answers can be lost on the way (see
+/// SetAttempts) sends a call again with the same id when the server was busy or its answer did not come: the
+/// service answers a repeated id with its first answer, so the call is applied once.
 /// Derived classes must call Stop() in their destructor before their own members go.
 class QueuedTransport : public Transport {
 public:
@@ -44,6 +52,8 @@ protected:
     /// Runs on the worker thread; must not throw.
     virtual Answer Perform(const Request& request) = 0;
     void Stop();
+    /// How often a call is sent at most, and the pause before the first repeat (doubling each time).
+    void SetAttempts(int attempts, std::chrono::milliseconds firstPause);
 
 private:
     struct Job {
@@ -56,6 +66,7 @@ private:
     };
 
     void Work();
+    Answer Attempt(const Request& request);
 
     mutable std::mutex mutex;
     std::condition_variable wake;
@@ -63,6 +74,8 @@ private:
     std::deque<Finished> finished;
     int pending = 0;
     bool stopping = false;
+    int attempts = 1;
+    std::chrono::milliseconds firstPause{0};
     std::thread worker;
 };
 

@@ -7,11 +7,11 @@ namespace tavorin::protocol {
 
 namespace json = boost::json;
 
-std::variant<json::value, Error> ParseJson(std::string_view text)
+std::variant<json::value, Error> ParseJson(std::string_view text, std::size_t maxBytes)
 {
-    if (text.size() > maxRequestBytes)
+    if (text.size() > maxBytes)
         return Error::Make(ErrorCode::RequestTooLarge,
-                           fmt::format("request of {} bytes is over the limit of {}", text.size(), maxRequestBytes));
+                           fmt::format("JSON of {} bytes is over the limit of {}", text.size(), maxBytes));
     json::parse_options options;
     options.max_depth = maxJsonDepth;
     std::error_code failure;
@@ -32,7 +32,7 @@ std::string EncodeAnswer(const Answer& answer)
 
 Answer DecodeAnswer(std::string_view body)
 {
-    auto parsed = ParseJson(body);
+    auto parsed = ParseJson(body, maxAnswerBytes);
     if (auto* error = std::get_if<Error>(&parsed))
         return Error::Make(ErrorCode::ServiceUnavailable, "unreadable answer: " + error->message);
     const auto* object = std::get<json::value>(parsed).if_object();

@@ -104,6 +104,23 @@ inline int CardLevel(int base, float mult, std::int64_t experience, int topLevel
 }
 
 /// Hero tiers follow from the level alone: tier t ends at its cap level.
+/// The passes of a dungeon kind that count as full: the game shows a balance against it and the backend
+/// recharges a pass up to it.
+inline constexpr int dungeonPassCap = 5;
+
+/// The most turns that still earn one, two and three stars on a level; every level shares them.
+inline constexpr std::array<int, 3> starTurnCounts{2147483647, 11, 6};
+
+/// A slot of the power-up's experience boost: the percent it adds and its weight in the draw.
+struct BoostSlot {
+    int percent = 0;
+    int weight = 1;
+};
+/// The boost slots in the order of the boost index that the backend rolls and the roulette shows.
+inline constexpr std::array<BoostSlot, 6> boostSlots{{{5, 30}, {10, 30}, {20, 20}, {30, 10}, {50, 7}, {100, 3}}};
+/// The gems one re-roll of the boost costs.
+inline constexpr int boostRerollGems = 100;
+
 inline constexpr std::array<int, 7> heroTierCaps{0, 10, 30, 60, 100, 150, 210};
 inline constexpr int heroMaxTier = 6;
 inline constexpr int heroMaxLevel = 210;

@@ -1,16 +1,22 @@
 #include "service/service.h"
 
 #include "protocol/functions/shell.h"
+#include "protocol/wire.h"
 #include "service/api/call_table.h"
 #include "service/api/login.h"
 #include "service/social/seeded_players.h"
+#include "service/storage/answered_requests.h"
 #include "service/storage/database.h"
 
 #include <boost/json.hpp>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <fmt/format.h>
 #include <mutex>
+#include <optional>
 #include <spdlog/spdlog.h>
+#include <vector>
 
 namespace tavorin::service {
 
@@ -25,7 +31,6 @@ struct Service::Impl {
     std::function<std::int64_t()> clock;
     std::string signInKey;
     std::function<std::uint32_t(std::uint32_t)> draw;
-    std::mutex mutex;
 
     Impl(const Options& options)
         : content(TitleContent::Load(options.contentDir / "title", options.dataDir / "settings.json")),
@@ -53,7 +58,24 @@ struct Service::Impl {
             .count();
     }
 
+    /// A call waiting in the queue, and its answer once its batch has committed.
+    struct Waiting {
+        const protocol::Request* request;
+        std::optional<Answer> answer;
+    };
+    static constexpr std::size_t maxBatch = 256;
+    /// How long the answer of a committed call is kept for a client that sends it again.
+    static constexpr std::int64_t keepAnswersSeconds = 2 * 86400;
+
+    std::mutex queueMutex;
+    std::condition_variable answered;
+    std::deque<Waiting*> queue;
+    bool leading = false;
+    std::int64_t nextForget = 0;
+
     Answer Run(const protocol::Request& request);
+    void RunBatch(const std::vector<Waiting*>& batch);
+    Answer RunOne(const protocol::Request& request, std::int64_t now, bool& changed);
     json::value Dispatch(Context& context, const protocol::Request& request, const json::object& arguments, bool& keep);
 };
 
@@ -128,25 +150,92 @@ Answer Service::Impl::Run(const protocol::Request& request)
 {
     if (content.settings.maintenance && !OpenDuringMaintenance(request))
         return Error::Make(ErrorCode::Maintenance, "the game is closed for maintenance");
-    static const json::object empty;
     if (!request.arguments.is_object() && !request.arguments.is_null())
         return Error::Make(ErrorCode::InvalidArguments, "the arguments must be a JSON object");
-    const json::object& arguments = request.arguments.is_object() ? request.arguments.get_object() : empty;
+    if (request.requestId.size() > protocol::maxRequestIdLength)
+        return Error::Make(ErrorCode::InvalidArguments, "the request id is too long");
 
-    std::lock_guard lock(mutex);
+    // Group commit: the first caller to find no batch running takes every call waiting, runs each as its own
+    // savepoint inside one transaction and commits them together; the others wait for their answer. A commit
+    // costs one flush to disk however many calls it holds, and no answer leaves before its commit is durable.
+    Waiting mine{&request, std::nullopt};
+    std::unique_lock lock(queueMutex);
+    queue.push_back(&mine);
+    while (!mine.answer) {
+        if (leading) {
+            answered.wait(lock);
+            continue;
+        }
+        leading = true;
+        std::vector<Waiting*> batch;
+        while (!queue.empty() && batch.size() < maxBatch) {
+            batch.push_back(queue.front());
+            queue.pop_front();
+        }
+        lock.unlock();
+        RunBatch(batch);
+        lock.lock();
+        leading = false;
+        answered.notify_all();
+    }
+    return std::move(*mine.answer);
+}
+
+void Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
+{
+    std::vector<bool> changed(batch.size(), false);
     try {
         storage::Transaction transaction(database);
-        Context context(database, content, Now(), "");
+        const auto now = Now();
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            bool changes = false;
+            batch[i]->answer = RunOne(*batch[i]->request, now, changes);
+            changed[i] = changes;
+        }
+        if (now >= nextForget) {
+            storage::AnsweredRequests(database).Forget(now - keepAnswersSeconds);
+            nextForget = now + 3600;
+        }
+        transaction.Commit();
+    } catch (const std::exception& failure) {
+        // Nothing of the batch was stored: every call that would have changed something fails whole.
+        spdlog::error("storage failed committing {} calls: {}", batch.size(), failure.what());
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            if (changed[i] || !batch[i]->answer)
+                batch[i]->answer = Error::Make(ErrorCode::StorageError, "the call could not be stored");
+    }
+}
+
+Answer Service::Impl::RunOne(const protocol::Request& request, std::int64_t now, bool& changed)
+{
+    static const json::object empty;
+    const json::object& arguments = request.arguments.is_object() ? request.arguments.get_object() : empty;
+    storage::AnsweredRequests answers(database);
+    try {
+        storage::Savepoint call(database);
+        if (!request.requestId.empty())
+            if (auto first = answers.Find(request.requestId)) {
+                if (first->name != request.name)
+                    Refuse(ErrorCode::InvalidRequest, "this request id belongs to another call");
+                return protocol::DecodeAnswer(first->answer);
+            }
+        const int before = database.Changes();
+        Context context(database, content, now, "");
         if (draw)
             context.dice = &draw;
         bool keep = true;
         json::value answer = Dispatch(context, request, arguments, keep);
-        if (keep)
-            transaction.Commit();
+        if (!keep)
+            return answer;
+        changed = database.Changes() != before;
+        if (changed && !request.requestId.empty())
+            answers.Store(request.requestId, {request.name, protocol::EncodeAnswer(answer)}, now);
+        call.Release();
         return answer;
     } catch (const CallError& refused) {
         return refused.error;
     } catch (const std::exception& failure) {
+        changed = false;
         if (storage::IsStorageFailure(failure)) {
             spdlog::error("storage failed in {}: {}", request.name, failure.what());
             return Error::Make(ErrorCode::StorageError, "the call could not be stored");
@@ -163,6 +252,19 @@ Service::~Service() = default;
 Answer Service::Call(const protocol::Request& request)
 {
     return impl->Run(request);
+}
+
+} // namespace tavorin::service
+
+namespace tavorin::service {
+
+std::vector<std::string> Service::DownloadableFiles() const
+{
+    std::vector<std::string> files;
+    for (const auto& [label, listed] : impl->content.downloads.labels)
+        for (const auto& file : listed)
+            files.push_back(file.path);
+    return files;
 }
 
 } // namespace tavorin::service

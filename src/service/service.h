@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tavorin::service {
 
-/// The game's backend: every call is one transaction over the database in the data folder. Safe to call from
-/// several threads; calls are serialised.
+/// The game's backend over the database in the data folder. Safe to call from several threads: calls that come
+/// together are committed together, each still whole or not at all, and each answered once its commit is
+/// durable. A call with a request id that has already changed the account is answered as it was the first time.
 class Service {
 public:
     struct Options {
@@ -31,6 +33,8 @@ public:
     ~Service();
 
     protocol::Answer Call(const protocol::Request& request);
+    /// The files under the content folder that the game downloads, as paths relative to it.
+    std::vector<std::string> DownloadableFiles() const;
 
 private:
     struct Impl;

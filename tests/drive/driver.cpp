@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "apps/backend_connection.h"
+#include "drive/watched_transport.h"
 #include "engine/device/device_services.h"
 #include "engine/input/input_state.h"
 #include "engine/math/random.h"
@@ -42,6 +43,22 @@ std::string Joined(const std::vector<std::string>& words)
     return out;
 }
 
+/// The target of `until TARGET [SECONDS]`.
+std::string UntilTarget(const std::vector<std::string>& words)
+{
+    if (words.empty())
+        return {};
+    const bool hasSeconds = words.size() >= 2 && ParseSeconds(words.back()).has_value();
+    return hasSeconds ? Joined({words.begin(), words.end() - 1}) : Joined(words);
+}
+
+/// Commands that only wait or look, which a script may give while a box it has not named is up.
+bool IsWaiting(const Command& c)
+{
+    return c.name == "until" || c.name == "until-gone" || c.name == "until-scene" || c.name == "wait" ||
+           c.name == "look" || c.name == "shot";
+}
+
 } // namespace
 
 int RunWindowed(const DriverOptions& options)
@@ -68,7 +85,8 @@ Driver::Driver(DriverOptions o) : options(std::move(o)), monkeyRandom(std::make_
 {
     try {
         backend = std::make_unique<apps::BackendConnection>(options.launch.dataDir, options.launch.serverUrl);
-        options.launch.transport = backend->Transport();
+        watched = std::make_shared<WatchedTransport>(backend->Transport());
+        options.launch.transport = watched;
     } catch (const std::exception& failure) {
         std::cerr << "the backend cannot start: " << failure.what() << "\n";
     }
@@ -136,18 +154,60 @@ bool Driver::Run(const std::vector<Command>& commands)
         std::cerr << "the game did not start\n";
         return false;
     }
+    auto fail = [&](const Command& c, const std::string& problem) {
+        std::cerr << fmt::format("line {}: {}\n  {}\n", c.line, c.text, problem);
+        std::cerr << Targets(*world).Look();
+        return false;
+    };
+    // An error box that a script does not wait for is a soft lock the script walked past: it may look
+    // and wait, but it acts on the game only once an `until` has named something in the box.
+    std::string unwaited;
     for (const Command& c : commands) {
+        if (!unwaited.empty() && !IsWaiting(c))
+            return fail(c, unwaited);
         const int faultsBefore = engine::FaultCount();
         std::string problem = Execute(c);
         if (problem.empty() && engine::FaultCount() > faultsBefore)
             problem = "a fault was logged";
-        if (!problem.empty()) {
-            std::cerr << fmt::format("line {}: {}\n  {}\n", c.line, c.text, problem);
-            std::cerr << Targets(*world).Look();
-            return false;
-        }
+        if (!problem.empty())
+            return fail(c, problem);
+        if (c.name == "until")
+            MarkWaited(UntilTarget(c.words));
+        unwaited = UnwaitedErrorBox();
     }
+    if (!unwaited.empty() && !commands.empty())
+        return fail(commands.back(), unwaited);
     return engine::FaultCount() == 0;
+}
+
+std::vector<std::string> Driver::ErrorTexts() const
+{
+    std::vector<std::string> texts{"Network Connection Error"};
+    if (watched)
+        for (auto& message : watched->ErrorMessages())
+            texts.push_back(std::move(message));
+    return texts;
+}
+
+std::string Driver::UnwaitedErrorBox()
+{
+    std::erase_if(waitedBoxes, [](const BoxShowing& box) { return !box.box; });
+    for (const BoxShowing& box : ErrorBoxesShown(*world, ErrorTexts()))
+        if (std::ranges::find(waitedBoxes, box) == waitedBoxes.end())
+            return fmt::format("the game shows an error box (\"{}\") that the script does not wait for", box.text);
+    return {};
+}
+
+void Driver::MarkWaited(const std::string& target)
+{
+    const Found found = Targets(*world).Find(target, false);
+    if (!found)
+        return;
+    const BoxShowing holder = BoxOf(*found.node);
+    for (BoxShowing box : ErrorBoxesShown(*world, ErrorTexts()))
+        if (box.box.Get() == holder.box.Get() && box.showing == holder.showing &&
+            std::ranges::find(waitedBoxes, box) == waitedBoxes.end())
+            waitedBoxes.push_back(std::move(box));
 }
 
 std::string Driver::Execute(const Command& c)
@@ -210,8 +270,7 @@ std::string Driver::Execute(const Command& c)
     if ((n == "until" || n == "until-gone") && need(1)) {
         const auto last = ParseSeconds(w.back());
         const bool hasSeconds = w.size() >= 2 && last.has_value();
-        const std::string target = hasSeconds ? Joined({w.begin(), w.end() - 1}) : Joined(w);
-        return WaitFor(target, hasSeconds ? *last : defaultWait, n == "until-gone");
+        return WaitFor(UntilTarget(w), hasSeconds ? *last : defaultWait, n == "until-gone");
     }
     if (n == "until-scene" && need(1)) {
         const auto s = seconds(1, defaultWait);
@@ -245,7 +304,8 @@ std::string Driver::Execute(const Command& c)
         backend.reset();
         try {
             backend = std::make_unique<apps::BackendConnection>(options.launch.dataDir, options.launch.serverUrl);
-            options.launch.transport = backend->Transport();
+            watched = std::make_shared<WatchedTransport>(backend->Transport());
+            options.launch.transport = watched;
         } catch (const std::exception& failure) {
             return std::string("the backend cannot start: ") + failure.what();
         }
@@ -283,13 +343,21 @@ std::string Driver::Execute(const Command& c)
         return {};
     }
     if (n == "monkey" && need(1)) {
-        int count = 0;
+        MonkeyOptions monkey;
         try {
-            count = std::stoi(w[0]);
+            monkey.count = std::stoi(w[0]);
         } catch (...) {
             return "monkey wants a count";
         }
-        return Monkey(count);
+        for (auto word = w.begin() + 1; word != w.end(); ++word) {
+            if (*word == "back")
+                monkey.back = true;
+            else if (*word == "exit")
+                monkey.exit = true;
+            else
+                return "monkey wants a count, then `back` and `exit` if it may use them";
+        }
+        return Monkey(monkey);
     }
     return "unknown command or missing words: " + c.text;
 }
@@ -462,49 +530,6 @@ std::string Driver::Shot(const std::string& file)
 {
     Step();
     return runner->Screenshot(file) ? std::string() : "could not write " + file;
-}
-
-// Random taps, drags and waits on whatever can be tapped; fails on a fault or a screen with no
-// way out (nothing tappable and no back key that changes anything).
-std::string Driver::Monkey(int count)
-{
-    engine::Random& rng = *monkeyRandom;
-    // A screen whose only way on is time (a loading screen) gets this long before it counts as stuck.
-    constexpr int stuckLimit = 40;
-    int stuck = 0;
-    for (int i = 0; i < count; ++i) {
-        const auto tappables = Targets(*world).Tappables();
-        stuck = tappables.empty() ? stuck + 1 : 0;
-        if (stuck > stuckLimit)
-            return fmt::format("no way out after monkey step {}: nothing to tap, and back changes nothing", i + 1);
-        const int roll = rng.Range(0, 10);
-        if (tappables.empty() || roll == 0) {
-            if (rng.Range(0, 2) == 0)
-                Back();
-            else
-                StepSeconds(rng.Range(0.1f, 1.0f));
-            continue;
-        }
-        engine::Node* node = tappables[static_cast<std::size_t>(rng.Range(0, static_cast<int>(tappables.size())))];
-        const std::string path = node->Path();
-        if (roll == 1) {
-            const Found f = Targets(*world).Find(path, true);
-            if (!f)
-                continue;
-            const glm::vec2 to = f.point + glm::vec2(rng.Range(-200.0f, 200.0f), rng.Range(-200.0f, 200.0f));
-            PointerDown(f.point);
-            for (int k = 1; k <= 8; ++k)
-                PointerMove(f.point + (to - f.point) * (static_cast<float>(k) / 8));
-            PointerUp(to);
-        } else {
-            const std::string problem = Tap(path);
-            (void)problem; // a tappable may move or vanish between the listing and the tap
-            StepSeconds(rng.Range(0.0f, 0.5f));
-        }
-        if (engine::FaultCount() > 0)
-            return fmt::format("fault after monkey step {} ({})", i + 1, path);
-    }
-    return {};
 }
 
 } // namespace drive

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/error_boxes.h"
 #include "drive/script.h"
 #include "drive/targets.h"
 #include "scenes/launch.h"
@@ -9,7 +10,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class World;
@@ -24,6 +28,21 @@ class BackendConnection;
 }
 
 namespace drive {
+
+class WatchedTransport;
+struct SurveyOptions;
+
+/// The board's first possible move while the battle waits for the player's swipe.
+std::optional<std::pair<BoardCell, BoardCell>> NextBoardMove();
+
+/// What the monkey may do besides tapping, dragging and swiping what is on screen.
+struct MonkeyOptions {
+    int count = 0;
+    /// Press the back key now and then.
+    bool back = false;
+    /// Answer the exit box with Yes, which closes the game.
+    bool exit = false;
+};
 
 struct DriverOptions {
     scenes::LaunchOptions launch;
@@ -52,6 +71,9 @@ public:
     std::string Execute(const Command& command);
 
 private:
+    /// The survey walks the registered screens with the driver's own stepping.
+    friend int Survey(DriverOptions options, const SurveyOptions& survey);
+
     void Boot();
     void Shutdown();
     void Step(int frames = 1);
@@ -88,7 +110,19 @@ private:
     std::string WaitFor(const std::string& target, float seconds, bool gone);
     std::string WaitForScene(const std::string& name, float seconds);
     std::string Shot(const std::string& file);
-    std::string Monkey(int count);
+    std::string Monkey(const MonkeyOptions& monkey);
+    /// The monkey's swipe: the board's move `move`, or a random one.
+    void Swipe(std::pair<BoardCell, BoardCell> move, engine::Random& rng);
+    /// A tap on one object as it stands; whether it was reached.
+    bool TapNode(engine::Node& node);
+
+    /// The texts of the error boxes that leave a player nowhere but a restart: the network sensor's
+    /// and the messages of lost connections and ended sessions so far.
+    std::vector<std::string> ErrorTexts() const;
+    /// An error box on screen that no `until` has waited for, described; empty when there is none.
+    std::string UnwaitedErrorBox();
+    /// Counts the box that holds what `target` names as waited for.
+    void MarkWaited(const std::string& target);
     /// `inventory NAME [+N]`: how much of an item id or currency code the backend's inventory
     /// holds; `account-xp [+N]`: the account's experience, on the backend and on the device, which
     /// must agree. Without +N the amount is printed and kept; with it, it must have grown by N
@@ -112,6 +146,9 @@ private:
     std::unique_ptr<engine::Random> monkeyRandom;
     /// Kept across restarts, so the game finds its database again.
     std::unique_ptr<apps::BackendConnection> backend;
+    /// What the game sends its calls through: the backend's transport, watched for errors.
+    std::shared_ptr<WatchedTransport> watched;
+    std::vector<BoxShowing> waitedBoxes;
     bool launched = false;
     /// Amounts kept by Holdings, by name.
     std::map<std::string, int> kept;

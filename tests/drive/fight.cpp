@@ -24,10 +24,7 @@
 
 namespace drive {
 
-namespace {
-
-/// The board's first possible move while the battle waits for the player's swipe.
-std::optional<std::pair<BoardCell, BoardCell>> NextMove()
+std::optional<std::pair<BoardCell, BoardCell>> NextBoardMove()
 {
     const RPGGameManager* battle = RPGGameManager::Instance();
     GridManager* grid = GridManager::Instance();
@@ -49,6 +46,8 @@ std::optional<std::pair<BoardCell, BoardCell>> NextMove()
     return std::nullopt;
 }
 
+namespace {
+
 /// Whether a message box with an answer to give (not a mere wait box) is up.
 bool AskingBox(const engine::World& world)
 {
@@ -67,7 +66,7 @@ std::string Driver::Swipe(float maxSeconds)
     for (float waited = 0; waited < maxSeconds; waited += frame) {
         if (!RPGGameManager::Instance())
             return "no battle is loaded";
-        if (const auto move = NextMove())
+        if (const auto move = NextBoardMove())
             return Move(move->first, move->second);
         Step();
     }
@@ -91,7 +90,7 @@ std::string Driver::Charge(int slot, float maxSeconds)
             return {};
         if (battle->isGameOverCalled)
             return "the battle ended before the skill was ready";
-        if (const auto move = NextMove()) {
+        if (const auto move = NextBoardMove()) {
             if (std::string problem = Move(move->first, move->second); !problem.empty())
                 return problem;
         } else {

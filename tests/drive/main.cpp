@@ -2,6 +2,8 @@
 #include "drive/driver.h"
 #include "drive/gallery_registry.h"
 #include "drive/script.h"
+#include "drive/survey.h"
+#include "engine/scene/log_once.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -59,6 +61,12 @@ int main(int argc, char** argv)
     app.add_option("--scene", scene, "Start in this scene instead of the game's first");
     bool windowed = false;
     app.add_flag("--window", windowed, "Open a real window and play by hand instead of running a script");
+    std::string surveyFolder, knownFile, only;
+    app.add_option("--survey", surveyFolder,
+                   "Open every scene and template at 540x960, 1080x2400 and 768x1024, check each and write "
+                   "its screenshot into this folder instead of running a script");
+    app.add_option("--known", knownFile, "With --survey: problems to tolerate, one a line: SCREEN KIND # reason");
+    app.add_option("--only", only, "With --survey: only the screens whose name holds this");
     app.add_option("SCRIPT", script, "Script file (default: standard input)");
     app.footer("Board: `move C1 R1 C2 R2` drags the tile of column C1, row R1 onto cell C2 R2 (from 0; columns from "
                "the left, rows from the bottom). `lift A B` holds A still until it lifts, then drags it onto B. "
@@ -66,6 +74,7 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     spdlog::set_level(spdlog::level::warn);
+    engine::LogEachMessageOnce();
     // No display and no sound card: the driver draws off screen and plays silently.
     if (!windowed) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -86,6 +95,21 @@ int main(int argc, char** argv)
 
     if (windowed)
         return drive::RunWindowed(options);
+    if (!surveyFolder.empty()) {
+        drive::SurveyOptions survey{surveyFolder, {}, only};
+        if (!knownFile.empty()) {
+            std::ifstream in(knownFile);
+            std::stringstream known;
+            known << in.rdbuf();
+            std::string error;
+            survey.known = drive::ParseKnownProblems(known.str(), error);
+            if (!in || !error.empty()) {
+                std::cerr << knownFile << ": " << (error.empty() ? "cannot read it" : error) << "\n";
+                return 2;
+            }
+        }
+        return drive::Survey(options, survey);
+    }
 
     std::stringstream text;
     if (script.empty()) {

@@ -38,13 +38,20 @@ template <class F> void WalkWorld(engine::World& world, F&& f)
             Walk(*root, f);
 }
 
+} // namespace
+
 bool EndsWithPath(const Node& node, std::string_view target)
 {
     if (node.Name() == target)
         return true;
     const std::string path = node.Path();
-    return path.size() > target.size() && path.ends_with(target) && path[path.size() - target.size() - 1] == '/';
+    if (!path.ends_with(target))
+        return false;
+    // The whole path, or its end from a separator on.
+    return path.size() == target.size() || path[path.size() - target.size() - 1] == '/';
 }
+
+namespace {
 
 std::optional<glm::vec2> ParsePoint(std::string_view target)
 {
@@ -99,6 +106,14 @@ bool HandlesTaps(const Node& node)
     for (const auto& c : node.Components())
         if (c->IsActiveAndEnabled() && (dynamic_cast<engine::ui::PointerClickHandler*>(c.get()) ||
                                         dynamic_cast<engine::ui::PointerDownHandler*>(c.get())))
+            return true;
+    return false;
+}
+
+bool HandlesDrags(const Node& node)
+{
+    for (const auto& c : node.Components())
+        if (c->IsActiveAndEnabled() && dynamic_cast<engine::ui::BeginDragHandler*>(c.get()))
             return true;
     return false;
 }
@@ -220,6 +235,14 @@ Found Targets::Find(std::string_view target, bool tappable, Use use) const
     return best;
 }
 
+Found Targets::Reach(Node& node, Use use) const
+{
+    if (!IsVisible(node))
+        return {&node, CenterOf(node), "hidden"};
+    const glm::vec2 p = CenterOf(node);
+    return {&node, p, CheckReachable(node, p, false, use)};
+}
+
 std::vector<std::string> Targets::VisibleTexts() const
 {
     std::vector<std::string> out;
@@ -238,6 +261,16 @@ std::vector<Node*> Targets::Tappables() const
     std::vector<Node*> out;
     WalkWorld(world, [&](Node& n) {
         if (HandlesTaps(n) && IsVisible(n) && CheckReachable(n, CenterOf(n), false, Use::Tap).empty())
+            out.push_back(&n);
+    });
+    return out;
+}
+
+std::vector<Node*> Targets::Draggables() const
+{
+    std::vector<Node*> out;
+    WalkWorld(world, [&](Node& n) {
+        if (HandlesDrags(n) && IsVisible(n) && CheckReachable(n, CenterOf(n), false, Use::Drag).empty())
             out.push_back(&n);
     });
     return out;

@@ -34,11 +34,17 @@ public:
     /// The target, checked as visible; with `tappable` also reachable by a pointer and interactable.
     Found Find(std::string_view target, bool tappable, Use use = Use::Tap) const;
 
+    /// One object as it stands: where a finger would go, and why it cannot (hidden, covered, not
+    /// interactable).
+    Found Reach(engine::Node& node, Use use = Use::Tap) const;
+
     /// Every text a player can see, in drawing order.
     std::vector<std::string> VisibleTexts() const;
     /// Every object a tap would act on, as paths.
     std::vector<std::string> TappablePaths() const;
     std::vector<engine::Node*> Tappables() const;
+    /// Every object a drag would move (a scroll list, a card that is dragged into a slot).
+    std::vector<engine::Node*> Draggables() const;
     /// Scenes, visible texts and tappable objects, for `look` and failure reports.
     std::string Look() const;
 
@@ -56,6 +62,11 @@ private:
 bool IsVisible(const engine::Node& node);
 /// Whether a node acts on a tap (a button, toggle, slider, input field or other click handler).
 bool HandlesTaps(const engine::Node& node);
+/// Whether a node acts on the start of a drag.
+bool HandlesDrags(const engine::Node& node);
+/// Whether a script's target names this node: its name, its whole path or the end of its path
+/// from a separator on ("Popup/OkButton").
+bool EndsWithPath(const engine::Node& node, std::string_view target);
 /// Whether the UI lets the node take input: interactable itself and in every group above.
 bool IsInteractable(const engine::Node& node);
 

@@ -40,9 +40,10 @@ TEST(CallArguments, LimitsAndKindsAreRefusedWithTheArgumentsName)
          json::object{{"Statistics", json::array{json::object{{"StatisticName", "s"}, {"Value", 1.5}}}}},
          "argument Statistics[0].Value must be an integer"},
         {"UpdateStatistics",
-         json::object{{"Statistics", json::array{json::object{{"StatisticName", "s"}, {"Value", 2147483648LL}}}}},
-         "argument Value must be from -2147483648 to 2147483647"},
-        {"GetLeaderboard", json::object{{"StatisticName", "s"}, {"MaxResultsCount", 101}},
+         json::object{
+             {"Statistics", json::array{json::object{{"StatisticName", "xpTotalKey"}, {"Value", 2147483648LL}}}}},
+         "argument Value must be from 0 to 2147483647"},
+        {"GetLeaderboard", json::object{{"StatisticName", "xpTotalKey"}, {"MaxResultsCount", 101}},
          "argument MaxResultsCount must be from 1 to 100"},
         {"UpdateDisplayName", json::object{{"DisplayName", "ab"}}, "a name has 3 to 25 characters"},
         {"WritePlayerEvent", json::object{{"EventName", "E"}, {"Body", "text"}}, "argument Body must be an object"},

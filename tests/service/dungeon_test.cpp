@@ -31,6 +31,16 @@ TEST(Dungeons, TodaysDungeonsFollowTheWeekdaySchedule)
     EXPECT_EQ(record.at("KeyObject").as_string(), "ExpMissionPass");
     EXPECT_EQ(record.at("KeyCost").as_int64(), 1);
     EXPECT_EQ(record.at("Schedule").as_string(), "All");
+    // The affinity dungeons' records spell their type and days as the backend always has, Monday first.
+    const auto affinity = backend.Function(token, "RetrieveDungeonData").at("Result").at("Affinity").as_array();
+    const std::vector<std::string> days = {"Monday,Thursday,Sunday", "Tuesday,Friday,Sunday",
+                                           "Wednesday,Saturday,Sunday"};
+    ASSERT_EQ(affinity.size(), days.size());
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        EXPECT_EQ(affinity[i].at("Hard").at("DungeonType").as_string(), "Affinity");
+        EXPECT_EQ(affinity[i].at("Hard").at("Schedule").as_string(), days[i]);
+    }
+    EXPECT_EQ(affinity[0].at("Easy").at("LevelData").as_string(), "level.dungeon.ember.easy");
     // The reward id is what the battle previews with reward type DailyMissions.
     auto preview = backend.Function(token, "PreviewReward",
                                     {{"ItemIds", {record.at("RewardID")}}, {"RewardType", "DailyMissions"}});

@@ -2,6 +2,7 @@
 // checks that every acknowledged change survived and that each change is either whole or absent.
 
 #include "protocol/http_transport.h"
+#include "protocol/transport.h"
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -34,16 +35,13 @@ using tavorin::protocol::ErrorCode;
 using tavorin::protocol::Request;
 using Clock = std::chrono::steady_clock;
 
-/// Holds a loopback port for the whole test: the socket is bound with SO_REUSEPORT but never listens, so the
-/// server (which binds with the same option) can take the port again after each kill, while no other program
-/// that asks for a free port is handed this one.
+/// A loopback port that was free a moment ago: the server binds it again after each kill (the address may be
+/// reused while old connections linger, the port is never shared).
 class ReservedPort {
 public:
     ReservedPort()
     {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        int yes = 1;
-        ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof(yes));
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -51,15 +49,12 @@ public:
         if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
             ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
             port = ntohs(address.sin_port);
+        ::close(fd);
     }
-    ~ReservedPort() { ::close(fd); }
-    ReservedPort(const ReservedPort&) = delete;
-    ReservedPort& operator=(const ReservedPort&) = delete;
 
     int Port() const { return port; }
 
 private:
-    int fd = -1;
     int port = 0;
 };
 
@@ -155,10 +150,17 @@ public:
     {
     }
 
+    /// Sends a new call, with a request id of its own that `last` keeps.
     Answer Call(const std::string& name, json::value arguments)
     {
+        last = {name, std::move(arguments), token, tavorin::protocol::NewRequestId()};
+        return Resend(last);
+    }
+    /// Sends a call again as it was, request id and all.
+    Answer Resend(const Request& request)
+    {
         std::optional<Answer> answer;
-        transport.Send({name, std::move(arguments), token}, [&](Answer got) { answer = std::move(got); });
+        transport.Send(request, [&](Answer got) { answer = std::move(got); });
         auto deadline = Clock::now() + 15s;
         while (!answer && Clock::now() < deadline) {
             transport.Deliver();
@@ -173,6 +175,7 @@ public:
     }
 
     std::string token;
+    Request last;
 
 private:
     tavorin::protocol::HttpTransport transport;
@@ -264,6 +267,7 @@ struct Acknowledged {
     std::int64_t purchases = 0;
     std::int64_t grants = 0;
     InDoubt inDoubt = InDoubt::Nothing;
+    Request doubtful;    ///< the call in doubt, as it was sent.
     std::string failure; ///< an answer that was neither success nor a lost connection.
 };
 
@@ -273,9 +277,10 @@ void Drive(Client& client, std::mt19937& random, Acknowledged& run)
     auto lost = [&](const Answer& answer, InDoubt what) {
         if (answer.Ok())
             return false;
-        if (answer.Error().IsNetwork())
+        if (answer.Error().IsNetwork()) {
             run.inDoubt = what;
-        else if (answer.Error().name == "InsufficientFunds")
+            run.doubtful = client.last;
+        } else if (answer.Error().name == "InsufficientFunds")
             return true; // spent out: a refusal changes nothing, which the totals check
         else
             run.failure = answer.Error().name + ": " + answer.Error().message;
@@ -365,19 +370,24 @@ TEST(Durability, KilledServerKeepsAcknowledgedChangesWhole)
         State now = Read(client);
         if (before) {
             std::int64_t grants = CheckWhole(*before, now, run, levels);
-            // A client that lost the answer of a claim asks again: it gets the reward exactly once in all.
-            if (run.inDoubt == InDoubt::Grant) {
-                bool paid = grants > run.grants;
-                auto again = client.Function("GrantPreviewReward", claim);
-                ASSERT_TRUE(again.Ok()) << again.Error().message;
-                EXPECT_EQ(again.Value().as_object().contains("Result"), !paid)
-                    << (paid ? "a claim that took effect was paid again" : "a claim that was lost cannot be made");
-                State retried = Read(client);
-                EXPECT_EQ(retried.experience - before->experience, (run.grants + 1) * rewardExperience);
-                now = retried;
-            }
             inDoubt += run.inDoubt == InDoubt::Purchase || run.inDoubt == InDoubt::Grant;
             tookEffect += grants > run.grants || now.rankUpChips - before->rankUpChips > run.purchases;
+            // The client sends the call in doubt again with its request id, as its transport does when an answer
+            // is lost: it is answered, and applied once in all.
+            if (run.inDoubt == InDoubt::Grant || run.inDoubt == InDoubt::Purchase) {
+                auto again = client.Resend(run.doubtful);
+                ASSERT_TRUE(again.Ok()) << again.Error().message;
+                State retried = Read(client);
+                if (run.inDoubt == InDoubt::Grant) {
+                    EXPECT_TRUE(again.Value().as_object().contains("Result"))
+                        << (grants > run.grants ? "a paid claim sent again lost its first answer"
+                                                : "a claim that was lost cannot be made");
+                    EXPECT_EQ(retried.experience - before->experience, (run.grants + 1) * rewardExperience);
+                } else {
+                    EXPECT_EQ(retried.rankUpChips - before->rankUpChips, run.purchases + 1);
+                }
+                now = retried;
+            }
             acknowledged += run.purchases + run.grants;
             if (testing::Test::HasFailure())
                 return;

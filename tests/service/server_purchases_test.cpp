@@ -107,7 +107,7 @@ TEST_F(ServerPurchases, ATicketPaysForOnePullAndIsSpent)
         std::ranges::count_if(items, [](const json::value& item) { return item.at("ItemClass") == "character"; });
     Give("Hero_Vesper", static_cast<int>(50 - heroes));
     EXPECT_EQ(backend.Refusal(Buy("PurchaseGacha", {{"ItemId", "Ticket_Hero_Recruit"}, {"Type", "Ticket"}})),
-              "Your hero inventory is full.");
+              "Your Angel inventory is full.");
     EXPECT_EQ(Owned(token, "Ticket_Hero_Recruit"), 1);
 }
 

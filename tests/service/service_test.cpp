@@ -127,8 +127,11 @@ TEST(Service, NewAccountOverInProcessTransport)
 TEST(Service, NewAccountOverHttpAndBadRequests)
 {
     Backend backend;
-    tavorin::protocol::HttpServer server([&](const Request& r) { return backend.service->Call(r); },
-                                         {"127.0.0.1", 0, TAVORIN_CONTENT_DIR});
+    tavorin::protocol::HttpServer::Options options;
+    options.contentRoot = TAVORIN_CONTENT_DIR;
+    options.contentFiles = backend.service->DownloadableFiles();
+    ASSERT_FALSE(options.contentFiles.empty());
+    tavorin::protocol::HttpServer server([&](const Request& r) { return backend.service->Call(r); }, options);
     ASSERT_TRUE(server.Start());
     std::string url = fmt::format("http://127.0.0.1:{}", server.Port());
     tavorin::protocol::HttpTransport transport(url);
@@ -142,7 +145,9 @@ TEST(Service, NewAccountOverHttpAndBadRequests)
         ASSERT_TRUE(result);
         EXPECT_NE(result->status, 200);
     }
-    EXPECT_EQ(raw.Get("/content/title/catalog.json")->status, 200);
+    EXPECT_EQ(raw.Get("/content/" + options.contentFiles.front())->status, 200);
+    // Title data (the coupons, the reward tables) is the server's own, whoever asks.
+    EXPECT_EQ(raw.Get("/content/title/coupons.json")->status, 404);
     EXPECT_EQ(raw.Get("/content/../CMakeLists.txt")->status, 404);
     EXPECT_EQ(raw.Get("/content/title/%2e%2e/%2e%2e/CMakeLists.txt")->status, 404);
     EXPECT_TRUE(Through(transport, {"GetServerTime", json::object{}, "bad-token"})
@@ -182,8 +187,7 @@ TEST(Service, RefusedCallChangesNothingAndRacesHaveOneWinner)
 TEST(Service, TwoClientsOverHttpCannotBothSpendOneBalance)
 {
     Backend backend;
-    tavorin::protocol::HttpServer server([&](const Request& r) { return backend.service->Call(r); },
-                                         {"127.0.0.1", 0, TAVORIN_CONTENT_DIR});
+    tavorin::protocol::HttpServer server([&](const Request& r) { return backend.service->Call(r); }, {});
     ASSERT_TRUE(server.Start());
     const std::string url = fmt::format("http://127.0.0.1:{}", server.Port());
     const std::array tokens{backend.Login("two-devices"), backend.Login("two-devices")};

@@ -36,7 +36,9 @@ TEST(Social, NewAccountFindsSeededFriendsAndSupportAllies)
     EXPECT_EQ(accepted, 3);
 
     // Every seeded friend lends a hero of the catalog through the two support statistics.
-    auto friends = backend.Call("GetFriends", json::object{}, token).Value().at("Friends").as_array();
+    const json::object statistics{{"ShowDisplayName", true}, {"ShowStatistics", true}, {"ShowAvatarUrl", true}};
+    auto friends =
+        backend.Call("GetFriends", {{"ProfileConstraints", statistics}}, token).Value().at("Friends").as_array();
     for (const auto& entry : friends) {
         const auto& profile = entry.at("Profile");
         EXPECT_FALSE(profile.at("DisplayName").as_string().empty());
@@ -51,8 +53,9 @@ TEST(Social, NewAccountFindsSeededFriendsAndSupportAllies)
     }
 
     // Strangers come from the leaderboard around the player, who has no experience yet.
-    auto board =
-        backend.Call("GetLeaderboardAroundPlayer", {{"StatisticName", "xpTotalKey"}, {"MaxResultsCount", 10}}, token);
+    auto board = backend.Call(
+        "GetLeaderboardAroundPlayer",
+        {{"StatisticName", "xpTotalKey"}, {"MaxResultsCount", 10}, {"ProfileConstraints", statistics}}, token);
     ASSERT_TRUE(board.Ok());
     auto rows = board.Value().at("Leaderboard").as_array();
     ASSERT_EQ(rows.size(), 10u);
@@ -63,7 +66,7 @@ TEST(Social, NewAccountFindsSeededFriendsAndSupportAllies)
         if (row.at("PlayerId").as_string() != me && !links.contains(std::string(row.at("PlayerId").as_string())))
             strangers.insert(std::string(row.at("PlayerId").as_string()));
     EXPECT_GE(strangers.size(), 5u);
-    EXPECT_TRUE(rows.front().at("Profile").as_object().contains("Statistics"));
+    EXPECT_GT(Statistic(rows.front().at("Profile"), "xpTotalKey"), 0);
 
     // The seeded world is the same in every database, and reopening does not seed it twice.
     Backend other;
@@ -153,7 +156,9 @@ TEST(Social, SupportHeroIsPublishedAndLendersAreThankedOncePerWindow)
     }
 
     // The lender is one of the seeded friends; the reward goes to them, once per 30 minutes.
-    auto friends = backend.Call("GetFriends", json::object{}, token).Value().at("Friends").as_array();
+    const json::object statistics{{"ShowDisplayName", true}, {"ShowStatistics", true}, {"ShowAvatarUrl", true}};
+    auto friends =
+        backend.Call("GetFriends", {{"ProfileConstraints", statistics}}, token).Value().at("Friends").as_array();
     std::string lender(friends.front().at("FriendPlayerId").as_string());
     EXPECT_TRUE(backend.Function(token, "RewardSupportCharacter", {{"RewardeeId", lender}})
                     .at("Result")

@@ -1,5 +1,6 @@
 #include "service/content/title_content.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -66,6 +67,16 @@ TEST(TitleDefinitions, ADefinitionThatNoLongerGivesANumberIsNamed)
          "definitions/revive.json: Revive_Gems._reviveData._reviveCost_CurrencyType: is not a currency"},
         {"definitions/heroes.json", R"("fragmentMaterial": "Fragment_Aster")", R"("fragmentMaterial": "Fragment_None")",
          "definitions/heroes.json: Hero_Aster.character.fragmentMaterial: Fragment_None is not in the catalog"},
+        {"definitions/heroes.json", "\"Fragment_Aster\",\n      \"rankUpMaterial\": \"Material_RankUpChip\"",
+         "\"Fragment_Aster\",\n      \"rankUpMaterial\": \"Chip_None\"",
+         "definitions/heroes.json: Hero_Aster.character.rankUpMaterial: Chip_None is not in the catalog"},
+        {"definitions/fragments.json", R"("fragmentCountRequirement": 50)", R"("fragmentCountRequirement": 0)",
+         "definitions/fragments.json: Recipe_Aster.compositeFragments.0.fragmentCountRequirement: must be an integer "
+         "from 1"},
+        {"definitions/fragments.json", R"("currencyObjectID": "Fragment_Aster")",
+         R"("currencyObjectID": "Fragment_Cinder")",
+         "definitions/fragments.json: Recipe_Aster.compositeFragments.0.currencyObjectID: must be the hero's fragment "
+         "Fragment_Aster"},
         {"definitions/rarities.json", R"("rarity": "Epic")", R"("rarity": "Mythic")",
          "definitions/rarities.json: Rarity_Epic.rarity: must be Common, Uncommon, Rare, Epic or Legendary"},
         {"definitions/levels.json", R"("Id": 101,)", R"("Id": 1101,)",
@@ -77,6 +88,17 @@ TEST(TitleDefinitions, ADefinitionThatNoLongerGivesANumberIsNamed)
          "definitions/gear.json: Weapon_IronBlade.sellData.dataList.1: differs from the first row"},
         {"title/catalog.json", R"("ItemId": "Hero_Aster",)", R"("ItemId": "Hero_Aster", "DisplayName": "Astra",)",
          "catalog.json: Items[0].DisplayName: the definition Hero_Aster gives the item's name"},
+        {"title/catalog.json", R"("ItemId": "Hero_Aster",)", R"("ItemId": "Hero_Aster", "Description": "Old.",)",
+         "catalog.json: Items[0].Description: the definition Hero_Aster gives the item's description"},
+        {"definitions/dungeon_schedule.json", "\"keyCost\": 1,\n      \"description\": \"Water",
+         "\"keyCost\": 2,\n      \"description\": \"Water",
+         "definitions/dungeon_schedule.json: Dungeon_Tide.dungeonData.keyCost: differs from 1"},
+        {"definitions/dungeon_schedule.json", R"("schedule": 37,)", R"("schedule": 200,)",
+         "definitions/dungeon_schedule.json: Dungeon_Tide.dungeonData.schedule: must join day bits"},
+        {"title/dungeons.json", R"("dungeon.tide": {)", R"("dungeon.tides": {)",
+         "dungeons.json: Dungeons.dungeon.tide: missing"},
+        {"title/economy.json", R"("Cap": "DungeonPasses")", R"("Cap": "DungeonPasses", "Base": 5)",
+         "economy.json: Currencies[5].Recharge.Cap: takes the place of Base, PerLevel and Curve"},
         {"title/economy.json", R"("Curve": "EnergyCurve")", R"("Curve": "NoCurve")",
          "definitions: NoCurve.interpreter.baseEnergy: no such definition"},
         {"title/economy.json", R"("Curve": "EnergyCurve")", R"("Curve": "EnergyCurve", "Base": 8)",
@@ -91,4 +113,19 @@ TEST(TitleDefinitions, ADefinitionThatNoLongerGivesANumberIsNamed)
             EXPECT_NE(std::string(fault.what()).find(expected), std::string::npos) << fault.what();
         }
     }
+}
+
+// A check of the content goes on past the first fault: each file's fault is named, and the files read after it.
+TEST(TitleDefinitions, ACheckNamesTheFaultOfEveryFile)
+{
+    const ChangedContent content("title/coupons.json", "[", "{");
+    std::ofstream(content.root / "title" / "social.json", std::ios::trunc) << R"({"Friends": "many"})";
+    const auto problems = tavorin::service::TitleContent::Check(content.root / "title");
+    const auto named = [&](std::string_view file) {
+        return std::ranges::any_of(problems, [&](const std::string& line) { return line.find(file) != line.npos; });
+    };
+    EXPECT_TRUE(named("coupons.json: ")) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(named("social.json: ")) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(tavorin::service::TitleContent::Check(fs::path(TAVORIN_CONTENT_DIR) / "title").empty());
 }

@@ -133,7 +133,7 @@ TEST_F(Upgrades, RankUpAtTheCapTakesItsCostsAndStoresTheNextTier)
     Give("Material_RankUpChip", 5);
     Give("Fragment_Aster", 1);
     EXPECT_EQ(Refused("RankUp", {{"ItemInstanceId", Instance("Hero_Aster")}, {"Requirements", json::object{}}}),
-              "The hero must reach the top level of its rank first.");
+              "The Angel must reach the top level of its rank first.");
     SetXp("Hero_Aster", 900);
     auto rerozode = backend.Balance(token, "EM");
     auto ranked = Result("RankUp", {{"ItemInstanceId", Instance("Hero_Aster")},
@@ -156,7 +156,7 @@ TEST_F(Upgrades, AwakenStoresTheLevelUpToFiveForGear)
                   json::value(std::to_string(n)));
     EXPECT_EQ(Data("Weapon_IronBlade", "awakenKey"), "5");
     EXPECT_EQ(Refused("Awaken", {{"ItemInstanceId", blade}}), "This item is fully awakened.");
-    EXPECT_EQ(Refused("Awaken", {{"ItemInstanceId", Instance("Hero_Aster")}}), "The hero must reach level 210 first.");
+    EXPECT_EQ(Refused("Awaken", {{"ItemInstanceId", Instance("Hero_Aster")}}), "The Angel must reach level 210 first.");
 }
 
 TEST_F(Upgrades, FragmentsComeFromHeroesAndMakeHeroes)
@@ -167,7 +167,7 @@ TEST_F(Upgrades, FragmentsComeFromHeroesAndMakeHeroes)
     EXPECT_EQ(Uses("Fragment_Bramble"), 5 + 3);
     EXPECT_TRUE(Item("Hero_Bramble").empty());
     EXPECT_EQ(Refused("ConvertToHeroes", {{"InstanceId", Instance("Fragment_Bramble")}}),
-              "You need 50 fragments to call this hero.");
+              "You need 50 fragments to call this Angel.");
     Give("Fragment_Bramble", 42);
     auto hero = Result("ConvertToHeroes", {{"InstanceId", Instance("Fragment_Bramble")}});
     EXPECT_EQ(hero.at("ItemId"), "Hero_Bramble");

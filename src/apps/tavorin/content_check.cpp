@@ -118,7 +118,8 @@ void CheckFlows(const fs::path& root, game::ContentProblems& problems, Counts& c
 void CheckTitle(const fs::path& root, game::ContentProblems& problems, Counts& counts)
 {
     try {
-        tavorin::service::TitleContent::Load(root / "title");
+        for (auto& line : tavorin::service::TitleContent::Check(root / "title"))
+            problems.lines.push_back(std::move(line));
     } catch (const std::exception& fault) {
         problems.lines.emplace_back(fault.what());
     }

@@ -2,6 +2,7 @@
 #include "apps/backend_connection.h"
 #include "apps/tavorin/content_check.h"
 #include "engine/render/app_loop.h"
+#include "engine/scene/log_once.h"
 #include "engine/scene/world.h"
 #include "scenes/launch.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     spdlog::set_level(spdlog::level::from_str(logLevel));
+    engine::LogEachMessageOnce();
     if (checkContent)
         return apps::CheckContent(std::cout, std::cerr);
 

@@ -102,13 +102,18 @@ void AudioOutput::PlayMusic(const ClipInfo& clip, bool loop, float volume)
         return;
     }
     music = m;
-    Mix_VolumeMusic(MixVolume(volume));
+    musicVolume = MixVolume(volume);
+    Mix_VolumeMusic(musicVolume);
     Mix_PlayMusic(m, loop ? -1 : 1);
 }
 
 void AudioOutput::SetMusicVolume(float volume)
 {
-    Mix_VolumeMusic(MixVolume(volume));
+    const int value = MixVolume(volume);
+    if (value == musicVolume)
+        return;
+    musicVolume = value;
+    Mix_VolumeMusic(value);
 }
 
 void AudioOutput::StopMusic()

@@ -37,6 +37,9 @@ private:
     std::map<std::filesystem::path, std::shared_ptr<Chunk>> chunks;
     std::vector<std::uint64_t> channelOwners;
     void* music = nullptr;
+    /// The music volume last given to the device, so an unchanged volume is not sent again: the synthesiser
+    /// queues every change for each of its voices, and a change every frame fills its queue.
+    int musicVolume = -1;
 };
 
 } // namespace engine::audio

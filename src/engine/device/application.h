@@ -13,6 +13,8 @@ public:
     explicit Application(const DeviceSettings& settings) : settings(settings) {}
 
     const std::string& Version() const { return settings.applicationVersion; }
+    /// Whether the platform offers Game Center, so that linking to it can be offered.
+    bool HasGameCenter() const { return settings.gameCenter; }
 
     /// Hands a link to the platform: always logged, and opened in the desktop's browser only when
     /// the settings allow it.

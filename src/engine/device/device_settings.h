@@ -15,6 +15,8 @@ struct DeviceSettings {
     std::string packageName = "tavorin";
     /// Whether OpenUrl starts the desktop's browser (otherwise it only logs).
     bool openUrls = false;
+    /// Whether the platform has Game Center; only iOS has, never the desktop.
+    bool gameCenter = false;
     /// Whether the social-network login answers with a token (otherwise "not configured").
     bool socialLogin = true;
     /// The key the sign-in stand-ins sign their credentials with, shared with the backend that checks them.

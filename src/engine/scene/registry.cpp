@@ -1,5 +1,7 @@
 #include "engine/scene/registry.h"
 
+#include "engine/scene/registered_templates.h"
+
 #include <algorithm>
 #include <map>
 
@@ -77,6 +79,14 @@ std::vector<std::string> RegisteredScenes()
     std::vector<std::string> out;
     for (const auto& s : Get().scenes)
         out.push_back(s.first);
+    return out;
+}
+
+std::vector<std::string> RegisteredTemplates()
+{
+    std::vector<std::string> out;
+    for (const auto& t : Get().templates)
+        out.push_back(t.first);
     return out;
 }
 

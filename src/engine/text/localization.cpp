@@ -5,6 +5,8 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/statics.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -27,6 +29,28 @@ bool ReadTerms(const json::value* node, std::map<std::string, std::string, std::
 }
 
 } // namespace
+
+std::vector<Localization::LanguageFile> Localization::LanguageFiles()
+{
+    std::vector<LanguageFile> files;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(assets::ContentRoot() / "text", failure)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        std::string error;
+        const std::string code = entry.path().stem().string();
+        const auto text = assets::ReadContentText("text/" + code + ".json", error);
+        if (!text)
+            continue;
+        const json::Parsed parsed = json::Parse(*text);
+        std::map<std::string, std::string, std::less<>> terms;
+        if (!parsed || !ReadTerms(json::Find(parsed.result, "terms"), terms))
+            continue;
+        files.push_back({code, json::String(parsed.result, "name"), terms.size()});
+    }
+    std::ranges::sort(files, {}, &LanguageFile::code);
+    return files;
+}
 
 Localization::Language& Localization::Ensure()
 {

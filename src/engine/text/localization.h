@@ -22,6 +22,15 @@ public:
     /// Terms of one extra source by language code, then key.
     using SourceTerms = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
 
+    /// A language file of the content: its code, its own name and how many terms it holds.
+    struct LanguageFile {
+        std::string code;
+        std::string name;
+        std::size_t terms = 0;
+    };
+    /// Every readable file of content/text, ordered by code.
+    static std::vector<LanguageFile> LanguageFiles();
+
     /// The current language; on first use, the "lang-code" preference, or "en".
     const std::string& LanguageCode();
     /// Switches to another language and raises `changed`. The caller stores the preference.

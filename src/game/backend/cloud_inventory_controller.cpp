@@ -402,7 +402,7 @@ void CloudInventoryController::RetrieveCloudInventory()
                     BuildInventory(catalog, inventory);
                     Finish(self);
                     RPGGameData::Instance().Save();
-                    spdlog::warn("RetrieveCloudInventory Success");
+                    spdlog::debug("RetrieveCloudInventory Success");
                     HVAnalytics::AnalyticsManager::Instance().SendPlayerEvent("RETRIEVE_CLOUD_INVENTORY_SUCCESS");
                 },
                 [self, grant](int) {

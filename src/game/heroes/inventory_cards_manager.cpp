@@ -259,10 +259,16 @@ void InventoryCardsManager::RefreshCards()
 
 void InventoryCardsManager::Relayout()
 {
-    // Inner grids first: each heading's height follows its grid.
+    // Inner grids first: each heading's height follows its grid. A heading whose last item went is
+    // hidden with it rather than left over an empty grid.
     for (const auto& group : categoryObjectList) {
         if (!group)
             continue;
+        if (group->contentParent) {
+            const auto& items = group->contentParent->Children();
+            group->Node().SetActive(std::ranges::any_of(
+                items, [](const auto& item) { return item && item->ActiveSelf() && !item->Destroying(); }));
+        }
         if (group->contentParent)
             if (auto* grid = group->contentParent->Get<engine::ui::RectTransform>())
                 engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*grid);

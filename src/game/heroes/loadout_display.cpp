@@ -288,6 +288,10 @@ void LoadoutDisplay::LoadData()
     for (const auto& saved : Parties().savedParties)
         if (saved)
             _loadedParties.push_back(LoadedParty::FromSaved(*saved, Account()));
+    const bool several = _loadedParties.size() > 1;
+    for (const auto& arrow : {prevButton, nextButton})
+        if (arrow)
+            arrow->SetActive(several);
     SelectParty(loadedParty(), {});
 }
 

@@ -132,6 +132,10 @@ public:
     engine::Ref<LoadoutDisplay_Party> _partyDisplay;
     engine::Ref<LoadoutDisplay_Gadget> _gadgetDisplay;
     bool autoLoadData = true;
+    /// The controls that step to the previous and the next party; shown only while there is more
+    /// than one party to step to.
+    engine::Ref<engine::Node> prevButton;
+    engine::Ref<engine::Node> nextButton;
     /// Raised after a party has been shown.
     engine::Event<const LoadedParty&> onSelectParty;
 

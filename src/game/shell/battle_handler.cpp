@@ -1,6 +1,8 @@
 #include "game/shell/battle_handler.h"
 
+#include "engine/scene/statics.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
 
@@ -36,4 +38,32 @@ void BattleHandler::Start()
     default:
         break;
     }
+}
+
+namespace {
+
+engine::Static<engine::Ref<BattleHandlerSingleton>> battlePage;
+
+} // namespace
+
+BattleHandlerSingleton* BattleHandlerSingleton::Instance()
+{
+    return battlePage->Get();
+}
+
+void BattleHandlerSingleton::Awake()
+{
+    *battlePage = this;
+}
+
+void BattleHandlerSingleton::OnDestroy()
+{
+    if (battlePage->Get() == this)
+        *battlePage = nullptr;
+}
+
+void BattleHandlerSingleton::SetRaycasterEnabled(bool on)
+{
+    if (battleHandlerGraphicRaycaster)
+        battleHandlerGraphicRaycaster->SetBlocksRaycasts(on);
 }

@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+namespace engine::ui {
+class CanvasGroup;
+}
+
 /// The main menu's battle page: opens the campaign map and the dungeons, and on the way back from a battle
 /// reopens the screen of the mode that was played.
 class BattleHandler : public MainMenuScenePrefab {
@@ -18,4 +22,20 @@ public:
 
 protected:
     void Start() override;
+};
+
+/// The battle page's tap target: the level select switches it off while it covers the page.
+class BattleHandlerSingleton : public engine::Component {
+public:
+    /// The battle page's; nullptr when none lives.
+    static BattleHandlerSingleton* Instance();
+
+    /// Takes the page's taps while it blocks ray casts.
+    engine::Ref<engine::ui::CanvasGroup> battleHandlerGraphicRaycaster;
+
+    void SetRaycasterEnabled(bool on);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };

@@ -29,9 +29,12 @@ struct LoaderState {
 
 engine::Static<LoaderState> state;
 
-std::string SizeLine(std::int64_t bytes)
+// The line always reads "fetched / to fetch", before the download as during it, so its number never
+// changes meaning half-way.
+std::string SizeLine(std::int64_t fetched, std::int64_t total)
 {
-    return engine::Format(CDNLoader::DOWNLOAD_RESOURCES_FORMAT, Int64Extension::ToSizeString(bytes, 1));
+    return engine::Format(CDNLoader::DOWNLOAD_RESOURCES_FORMAT,
+                          Int64Extension::ToSizeString(fetched, 1) + " / " + Int64Extension::ToSizeString(total, 1));
 }
 
 } // namespace
@@ -140,7 +143,7 @@ void CDNLoader::Decide()
         return;
     }
     if (m_DownloadResourcesText)
-        m_DownloadResourcesText->SetText(SizeLine(m_AssetDownloadSize));
+        m_DownloadResourcesText->SetText(SizeLine(0, m_AssetDownloadSize));
     if (m_TipsObj)
         m_TipsObj->SetActive(true);
     if (m_DownloadProgressSlider)
@@ -194,8 +197,10 @@ void CDNLoader::DownloadResources()
 void CDNLoader::ShowProgress(float progress)
 {
     if (m_DownloadResourcesText)
-        m_DownloadResourcesText->SetText(SizeLine(static_cast<std::int64_t>(
-            std::llround(static_cast<double>(progress) * static_cast<double>(m_AssetDownloadSize)))));
+        m_DownloadResourcesText->SetText(
+            SizeLine(static_cast<std::int64_t>(
+                         std::llround(static_cast<double>(progress) * static_cast<double>(m_AssetDownloadSize))),
+                     m_AssetDownloadSize));
     if (m_DownloadProgressText)
         m_DownloadProgressText->SetText(
             engine::Format("{0:0}%", static_cast<double>(std::nearbyint(static_cast<double>(progress) * 100))));

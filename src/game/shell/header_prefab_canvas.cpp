@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/ui/currency_display_group.h"
 
 #include <algorithm>
@@ -71,4 +72,11 @@ void HeaderPrefabCanvas::OnButtonClick(const std::string& buttonName, const std:
         spdlog::info("ShowProfile");
     else if (buttonName == "DailyRewardsButton")
         spdlog::info("EventsButton");
+}
+
+void HeaderPrefabCanvas::ToggleProfileDisplay(bool value)
+{
+    Show(_profileDisplaySimple, value);
+    if (_currencyDisplayGroup)
+        engine::ui::RectOf(_currencyDisplayGroup->Node()).SetAnchoredPosition({value ? 193.41f : 45.0f, -13.54f});
 }

@@ -19,11 +19,15 @@ public:
     engine::Ref<engine::Node> _rightSideBar;
     engine::Ref<engine::Node> _leftSideBar;
     engine::Ref<CurrencyDisplayGroup> _currencyDisplayGroup;
+    /// The player's short profile beside the currencies; the header has none until the profile screens come.
+    engine::Ref<engine::Node> _profileDisplaySimple;
 
     void ToggleVisible(bool val);
     void ToggleResources(bool value);
     /// Shows or hides both side bars; a side bar that was not built is skipped.
     void ToggleSidebar(bool value);
+    /// Shows or hides the short profile; the currencies then start at x 193.41 beside it, or at x 45, at y -13.54.
+    void ToggleProfileDisplay(bool value);
     /// The header keeps no inbox or friends screen of its own.
     bool isInboxScreenInstanceActive() const { return false; }
     bool isFriendsScreenActive() const { return false; }

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/battle_view/expression_controller.h"
 #include "game/core/audio/sfx_manager.h"
+#include "game/core/popups/loading_indicator.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -47,11 +48,15 @@ void LobbyCharacterSpawner::SetLobbyCharacterSprite()
     // A second call replaces the figure; it never stacks a new one over the old.
     ReleaseLeader();
     characterId = leader->masterID;
+    if (loadingIndicator)
+        loadingIndicator->SetIsVisible(true);
     MasterIDManager::LoadAddressableReference(characterId, this, [this, leader] { Show(leader); });
 }
 
 void LobbyCharacterSpawner::Show(std::shared_ptr<SaveableCharacterData> leader)
 {
+    if (loadingIndicator)
+        loadingIndicator->SetIsVisible(false);
     const auto* hero = leader->CharacterObject();
     if (hero == nullptr || !characterSpineContainer)
         return;

@@ -13,6 +13,9 @@ class Text;
 } // namespace ui
 } // namespace engine
 class SaveableCharacterData;
+namespace Brelvik {
+class LoadingIndicator;
+}
 
 /// Shows the leader of the player's current party in the lobby: the first filled slot that holds an
 /// owned hero. A tap on the button over the figure plays one of its expressions.
@@ -25,6 +28,8 @@ public:
     /// Shown only while a leader is; optional.
     engine::Ref<engine::Node> characterNamePlate;
     engine::Ref<engine::Node> characterSpineObject;
+    /// Turns while the leader's art loads; optional.
+    engine::Ref<Brelvik::LoadingIndicator> loadingIndicator;
     std::string characterId;
     bool executeOnStart = true;
 

@@ -38,7 +38,21 @@ void LobbyEnvironmentController::Awake()
 
 void LobbyEnvironmentController::Start()
 {
-    if (engine::Prefs().GetInt(DARK_MODE_ON, 0) == 1)
+    if (IsDarkModeOn())
+        SetDarkMode();
+    else
+        SetLightMode();
+}
+
+bool LobbyEnvironmentController::IsDarkModeOn()
+{
+    return engine::Prefs().GetInt(DARK_MODE_ON, 0) == 1;
+}
+
+void LobbyEnvironmentController::SetDarkModeOn(bool on)
+{
+    engine::Prefs().SetInt(DARK_MODE_ON, on ? 1 : 0);
+    if (on)
         SetDarkMode();
     else
         SetLightMode();

@@ -48,6 +48,10 @@ public:
 
     void SetDarkMode();
     void SetLightMode();
+    /// Whether the stored look is the dark one.
+    static bool IsDarkModeOn();
+    /// Stores the look under "DARK_MODE_ON" and shows it.
+    void SetDarkModeOn(bool on);
     void SetBackgroundColor(engine::Color color);
     void SetCockpitColor(engine::Color color);
     void SetCloudColor(engine::Color color);

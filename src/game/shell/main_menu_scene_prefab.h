@@ -5,6 +5,10 @@
 
 #include <string_view>
 
+class DeckViewManager;
+class GadgetsCardsManager;
+class InventoryCardsManager;
+
 /// Marks the root of a main-menu tab.
 class MainMenuScenePrefab : public engine::Component {
 public:
@@ -31,4 +35,32 @@ protected:
 
 private:
     bool loaded = false;
+};
+
+/// The root of the campaign's level select: while it is enabled, the battle page under it takes no taps.
+class LevelScenePrefab : public MainMenuScenePrefab {
+public:
+    /// The level select that was created last; nullptr when none lives.
+    static LevelScenePrefab* Instance();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+/// The cards tab's root: the way to its party, gear and item managers.
+class CardsScenePrefab : public MainMenuScenePrefab {
+public:
+    /// The cards tab that was created last; nullptr when none lives.
+    static CardsScenePrefab* Instance();
+
+    engine::Ref<DeckViewManager> deckViewManager;
+    engine::Ref<GadgetsCardsManager> gadgetsCardsManager;
+    engine::Ref<InventoryCardsManager> inventoryCardsManager;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };

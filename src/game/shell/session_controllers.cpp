@@ -218,6 +218,12 @@ void VrkAccountNameChangePanel::Update()
 
 void VrkAccountNameChangePanel::Display(bool isEnabled)
 {
+    // Each opening starts with an empty entry.
+    if (isEnabled) {
+        if (inputField)
+            inputField->SetText("");
+        SetLog("");
+    }
     float scale = isEnabled ? 1.0f : 0.0f;
     Node().SetLocalScale({scale, scale, scale});
 }
@@ -232,9 +238,12 @@ void VrkAccountNameChangePanel::Confirm()
     engine::Ref<VrkAccountNameChangePanel> self(this);
     backend::Call<tavorin::protocol::calls::UpdateDisplayName>(
         {name},
-        [self](const tavorin::protocol::calls::UpdateDisplayNameResult&) {
-            if (self)
-                self->Display(false);
+        [self, name](const tavorin::protocol::calls::UpdateDisplayNameResult&) {
+            if (!self)
+                return;
+            self->SetLog("");
+            self->Display(false);
+            self->onNameChanged.Raise(name);
         },
         [self](const backend::BackendError& error) {
             if (self)

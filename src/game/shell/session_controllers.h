@@ -97,6 +97,8 @@ public:
     engine::Ref<engine::ui::Text> log;
     engine::Ref<engine::ui::Button> confirm;
     engine::Ref<engine::ui::Button> cancel;
+    /// Raised with the new name once the backend has taken it.
+    engine::Event<const std::string&> onNameChanged;
 
     std::string Log() const;
     void SetLog(std::string value);

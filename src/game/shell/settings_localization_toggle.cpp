@@ -4,16 +4,29 @@
 #include "engine/text/localization.h"
 #include "engine/ui/toggle.h"
 
+#include <algorithm>
+
 namespace Brelvik::Tavorin::Settings {
 
 namespace {
 
+constexpr const char* sourceLanguage = "en";
+
 std::string StoredLanguage()
 {
-    return engine::Prefs().GetString(SettingsLocalizationToggle::LANGUAGE_CODE_PREFS_KEY, "en");
+    return engine::Prefs().GetString(SettingsLocalizationToggle::LANGUAGE_CODE_PREFS_KEY, sourceLanguage);
 }
 
 } // namespace
+
+std::vector<OfferedLanguage> OfferedLanguages()
+{
+    std::vector<OfferedLanguage> offered{{sourceLanguage, "English"}};
+    for (const auto& file : engine::Localization::LanguageFiles())
+        if (file.code != sourceLanguage && file.terms > 0)
+            offered.push_back({file.code, file.name.empty() ? file.code : file.name});
+    return offered;
+}
 
 void SettingsLocalizationToggle::Start()
 {
@@ -34,7 +47,13 @@ void SettingsLocalizationToggle::OnValueChanged(bool isOn)
 
 void LanguagePrefs::Start()
 {
-    engine::Localizer().SetLanguageCode(StoredLanguage());
+    std::string code = StoredLanguage();
+    const auto offered = OfferedLanguages();
+    if (std::ranges::none_of(offered, [&](const OfferedLanguage& language) { return language.code == code; })) {
+        code = sourceLanguage;
+        engine::Prefs().SetString(SettingsLocalizationToggle::LANGUAGE_CODE_PREFS_KEY, code);
+    }
+    engine::Localizer().SetLanguageCode(code);
 }
 
 } // namespace Brelvik::Tavorin::Settings

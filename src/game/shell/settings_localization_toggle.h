@@ -5,12 +5,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::ui {
 class Toggle;
 }
 
 namespace Brelvik::Tavorin::Settings {
+
+/// A language the settings offer: its code and its own name.
+struct OfferedLanguage {
+    std::string code;
+    std::string name;
+};
+
+/// The languages a player can choose: English, in which the game's texts are written, and every language whose
+/// text file translates them. A file without terms would change nothing, so it is not offered.
+std::vector<OfferedLanguage> OfferedLanguages();
 
 /// One selectable language of the settings screen: switched on when it is the stored language;
 /// turning it on makes it the current language and stores it under "lang-code".
@@ -30,7 +41,8 @@ private:
     void OnValueChanged(bool isOn);
 };
 
-/// Applies the stored language when its scene starts.
+/// Applies the stored language when its scene starts; a stored language that is no longer offered falls back to
+/// English.
 class LanguagePrefs : public engine::Component {
 protected:
     void Start() override;

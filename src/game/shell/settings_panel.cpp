@@ -11,8 +11,10 @@
 #include "engine/ui/toggle.h"
 #include "game/core/popups/popup_screen.h"
 #include "game/core/ui/additive_screen.h"
+#include "game/core/ui/ui_tab_group.h"
 #include "game/shell/coupon_panels.h"
 #include "game/shell/settings_api.h"
+#include "game/shell/support_pages.h"
 
 #include <algorithm>
 #include <memory>
@@ -52,6 +54,8 @@ void SettingsPanel::Init(int idx)
     idx = std::clamp(idx, 0, std::max(last, 0));
     if (idx < static_cast<int>(tabs.size()) && tabs[idx])
         tabs[idx]->SetIsOn(true, false);
+    if (tabSlider)
+        tabSlider->SelectIndex(idx);
     ShowPage(idx);
     if (additiveScreen)
         additiveScreen->AddListener(AdditiveScreen::TransitionState::Complete, this,
@@ -114,9 +118,9 @@ void SettingsPanel::OnButtonClick(const std::string& buttonName, const std::stri
         Close();
     else if (buttonName == "CouponButton")
         CollectCoupon();
-    for (const auto& [button, url] : links)
+    for (const auto& [button, page] : supportPages)
         if (button == buttonName)
-            OpenPage(url);
+            SupportPageView::Open(page, Node());
 }
 
 void SettingsPanel::OnToggleValueChanged(const std::string& toggleName, bool value, const std::string& /*eventID*/)
@@ -134,8 +138,11 @@ void SettingsPanel::OnToggleValueChanged(const std::string& toggleName, bool val
         return;
     }
     for (std::size_t i = 0; i < tabs.size(); ++i)
-        if (value && tabs[i] && tabs[i]->Node().Name() == toggleName)
+        if (value && tabs[i] && tabs[i]->Node().Name() == toggleName) {
+            if (tabSlider)
+                tabSlider->SelectIndex(static_cast<int>(i));
             ShowPage(static_cast<int>(i));
+        }
 }
 
 void SettingsPanel::CollectCoupon()

@@ -17,6 +17,7 @@ class Toggle;
 namespace Brelvik::Tavorin {
 class AdditiveScreen;
 }
+class UITabGroup;
 
 namespace Brelvik::Tavorin::Settings {
 
@@ -35,6 +36,8 @@ public:
 
     engine::Ref<AdditiveScreen> additiveScreen;
     std::vector<engine::Ref<engine::ui::Toggle>> tabs;
+    /// Slides the tab bar's marker to the open tab; its items are the tabs in the same order.
+    engine::Ref<UITabGroup> tabSlider;
     /// The page of each tab, shown while its toggle is on.
     std::vector<engine::Ref<engine::Node>> pages;
     /// Templates of the coupon entry and of the granted items, instantiated for each popup.
@@ -42,8 +45,8 @@ public:
     std::string couponContentPopupLayout;
     engine::Ref<engine::ui::Toggle> pushNotificationToggle;
     engine::Ref<engine::ui::Text> versionText;
-    /// Link buttons by object name, each with the address it opens.
-    std::vector<std::pair<std::string, std::string>> links;
+    /// Support buttons by object name, each with the support page it opens inside the game.
+    std::vector<std::pair<std::string, std::string>> supportPages;
 
     void Init();
     void Init(int idx);

@@ -38,7 +38,7 @@ void ShopUtility::SetCurrenntGemRewardList(std::vector<GemPurchaseReward> list)
 
 void ShopUtility::SetGemRewardList(const GemPurchaseReward& reward)
 {
-    spdlog::warn("Adding Gem Reward: {} {}", reward.id, reward.value);
+    spdlog::debug("Adding Gem Reward: {} {}", reward.id, reward.value);
     gemRewards->push_back(reward);
 }
 
@@ -81,7 +81,7 @@ void ShopUtility::LoadGemPurchaseRewards()
             gemRewards->clear();
             for (const auto& reward : rewards) {
                 SetGemRewardList(reward);
-                spdlog::warn("1st Purchase Reward: {} Status: {}", reward.id, reward.value ? "True" : "False");
+                spdlog::debug("1st Purchase Reward: {} Status: {}", reward.id, reward.value ? "True" : "False");
             }
         },
         [](const backend::BackendError& error) { spdlog::error("{}", error.name); });

@@ -2,7 +2,6 @@
 
 #include "engine/assets/definition_loader.h"
 #include "game/world_map/dungeons/dungeon_data.h"
-#include "game/world_map/dungeons/dungeon_schedule_check.h"
 
 namespace game {
 
@@ -18,7 +17,7 @@ void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
 
 Module WorldMapModule()
 {
-    return {.name = "world_map", .registerDefinitions = RegisterDefinitions, .checkContent = CheckDungeonSchedule};
+    return {.name = "world_map", .registerDefinitions = RegisterDefinitions};
 }
 
 } // namespace game

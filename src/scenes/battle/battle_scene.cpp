@@ -229,7 +229,7 @@ void BuildTopArea(Node& safeArea)
     auto& name = kit::Label(top, "LevelName", "", kit::TextStyle::Header);
     ui::RectOf(name.Node()).Place({0.5f, 1}, {600, 52}, {0, -150}, {0.5f, 1});
     name.SetColor(theme::text);
-    name.SetShrinkToFit(true, 20);
+    name.SetShrinkToFit(true, theme::size::least);
     // The label takes the level's title when the scene first runs.
     name.Node().Add<RPGGameLevelDataUI>().levelName = &name;
 

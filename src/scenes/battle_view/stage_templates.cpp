@@ -443,6 +443,11 @@ void BuildVictorySequence(Node& root)
     auto& word = kit::Label(banner.Node(), "VictoryText", "VICTORY", kit::TextStyle::Title);
     ui::RectOf(word.Node()).SetAnchoredPosition({0, -20});
     word.SetColor(theme::text);
+    // The splash moves on by itself, but a player should not have to wait to find that out.
+    Node& prompt = still.AddChild("TapToContinue");
+    ui::RectOf(prompt).Place({0.5f, 0.5f}, {900, 80}, {0, 100});
+    auto& tap = kit::Label(prompt, "Text", "Tap to continue", kit::TextStyle::Body);
+    tap.SetColor(theme::text);
     sequence._victorySequence_StaticObjects = &still;
     still.SetActive(false);
 }

@@ -312,7 +312,7 @@ void HeroPowerUp(Node& panels)
     panel.newLevel = after;
     Bar(box, panel, 20, 760);
     Text(box, "MaterialsCaption", {0.5f, 0.5f}, {760, 56}, {0, -100}, kit::TextStyle::Small)
-        .SetText("Choose heroes to feed");
+        .SetText("Choose Angels to feed");
     panel.cardParent = &MaterialRow(box, {820, 360}, {0, -320});
     auto& caption = CaptionButton(box, "PowerUpButton", heroPowerUpEvents, {520, 130}, 60);
     // Room for the ruridozo icon left of the caption.

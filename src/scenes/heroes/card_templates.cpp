@@ -34,9 +34,11 @@ namespace ui = engine::ui;
 using engine::Node;
 using engine::Ref;
 
-constexpr glm::vec2 heroCardSize{240, 320};
-constexpr glm::vec2 partyCardSize{156, 212};
+constexpr glm::vec2 heroCardSize{240, 336};
+constexpr glm::vec2 partyCardSize{156, 250};
 constexpr glm::vec2 gearCardSize{200, 200};
+/// The two lines of a small card's name under it.
+constexpr float smallCardNameHeight = 76;
 
 Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0})
 {
@@ -114,53 +116,80 @@ void AwakenMarks(Node& parent, std::vector<Ref<ui::Image>>& images, std::vector<
     sprites = {{"art/cards/awaken_empty"}, {"art/cards/awaken_filled"}, {"art/cards/awaken_final"}};
 }
 
-/// An icon and a figure in a strip `size` wide and high; the figure shrinks until it fits, since
-/// large stats read like "1.01K" and the narrow faces have little room.
+/// An icon and a figure in a strip `size` wide and high; the figure shrinks until it fits, but never
+/// below the least size a player can read.
 ui::Text& StatLine(Node& parent, std::string name, std::string_view icon, glm::vec2 anchor, glm::vec2 size,
                    glm::vec2 position, kit::TextStyle style = kit::TextStyle::Small)
 {
     Node& line = Place(parent, std::move(name), anchor, size, position);
-    const float iconSize = size.y - 6;
+    const float iconSize = std::min(size.y - 4, 30.0f);
     Node& iconNode = Place(line, "Icon", {0, 0.5f}, {iconSize, iconSize}, {iconSize / 2, 0});
     Picture(iconNode, "art/icons/" + std::string(icon));
     const float labelWidth = size.x - iconSize - 4;
     auto& label = Text(line, "Value", {1, 0.5f}, {labelWidth, size.y}, {-labelWidth / 2, 0}, style);
-    label.SetShrinkToFit(true, 12);
+    label.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    label.SetShrinkToFit(true, theme::size::least);
     label.SetColor(theme::text);
     label.SetOutline(theme::outline, 2);
     return label;
 }
 
-/// Below this width a face has no room for two figures side by side.
-constexpr float sideBySideWidth = 220;
+/// From this width a face has room for two figures side by side.
+constexpr float sideBySideWidth = 280;
 
-/// The attack and life figures: side by side on the wide faces, one over the other on the narrow ones.
-/// Returns the height above the card's bottom that the figures leave free for the name.
-float HeroStats(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 size)
+/// Where a hero face's rows sit above its bottom edge (centres), on every card narrower than the
+/// wide faces: the stars, then life and attack, then the name, and the portrait above all of them.
+/// One layout for every list, so a card of each size reads the same.
+namespace stacked {
+constexpr float line = theme::size::least + 2;
+constexpr float life = 54;
+constexpr float attack = life + line;
+constexpr float name = attack + line + 2;
+constexpr float top = name + 20;
+} // namespace stacked
+
+/// The height of the wide faces' figures above the bottom: over the two-line power label where there is one.
+float WideStatsY(glm::vec2 size, bool power)
+{
+    return power ? 112.0f : size.y * 0.2f - 6;
+}
+
+/// The attack and life figures: side by side on the wide faces, one over the other on the others.
+/// Returns the height above the card's bottom where the name goes.
+float HeroStats(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 size, bool power)
 {
     if (size.x >= sideBySideWidth) {
         const glm::vec2 line{size.x / 2 - 16, 36};
-        const float y = size.y * 0.2f - 6;
+        const float y = WideStatsY(size, power);
         const float x = 12 + line.x / 2;
         face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0, 0}, line, {x, y}));
         face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {1, 0}, line, {-x, y}));
-        return size.y * 0.3f;
+        return y + 40;
     }
-    // Over the stars, which take the bottom 30 units.
-    const glm::vec2 line{size.x - 24, 28};
-    face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {0.5f, 0}, line, {0, 45}));
-    face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0.5f, 0}, line, {0, 73}));
-    return 108;
+    const glm::vec2 line{size.x - 20, stacked::line};
+    face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {0.5f, 0}, line, {0, stacked::life}));
+    face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0.5f, 0}, line, {0, stacked::attack}));
+    return stacked::name;
 }
 
-/// Fields the hero faces share, laid out on a portrait card.
-void HeroFields(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 size, bool level, bool power)
+/// Fields the hero faces share, laid out on a portrait card. The portrait ends above the name (and, on
+/// the wide faces, above the stars over it), so no text is drawn over a face. Returns the height above the
+/// bottom where a wide face's stars go.
+float HeroFields(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 size, bool level, bool power,
+                 bool marks = false)
 {
-    Node& portrait = Place(content, "Portrait", {0.5f, 1}, {size.x - 40, size.y * 0.6f}, {0, -18 - size.y * 0.3f});
+    const bool wide = size.x >= sideBySideWidth;
+    const float wideStars = WideStatsY(size, power) + 40 + 40;
+    const float portraitBottom = wide ? wideStars + 22 : stacked::top;
+    // The portrait starts below the level and mana corners, and below the awaken marks where a face has them.
+    const float portraitTop = marks ? 60.0f : (level && !wide ? 46.0f : 16.0f);
+    const float portraitHeight = std::max(size.y - portraitTop - portraitBottom, 40.0f);
+    Node& portrait =
+        Place(content, "Portrait", {0.5f, 1}, {size.x - 40, portraitHeight}, {0, -portraitTop - portraitHeight / 2});
     face.displayImage = Ref<ui::Image>(&Picture(portrait, ""));
-    const float nameY = HeroStats(content, face, size);
-    auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 24, 40}, {0, nameY}, kit::TextStyle::Body);
-    name.SetShrinkToFit(true, 16);
+    const float nameY = HeroStats(content, face, size, power);
+    auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 16, 38}, {0, nameY}, kit::TextStyle::Body);
+    name.SetShrinkToFit(true, theme::size::least);
     name.SetOutline(theme::outline, 3);
     face.heroName = Ref<ui::Text>(&name);
     if (level) {
@@ -174,11 +203,13 @@ void HeroFields(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 siz
     mana.SetOutline(theme::outline, 2);
     face.manaValue = Ref<ui::Text>(&mana);
     if (power) {
-        auto& label = Text(content, "Power", {0.5f, 0}, {size.x - 30, 60}, {0, 40}, kit::TextStyle::Caption);
+        // "POWER" over the figure: two lines.
+        auto& label = Text(content, "Power", {0.5f, 0}, {size.x - 30, 80}, {0, 50}, kit::TextStyle::Caption);
         label.SetRichText(true);
         label.SetColor(theme::text);
         face.powerValue = Ref<ui::Text>(&label);
     }
+    return wideStars;
 }
 
 template <class Face> Face& FaceOn(Node& root)
@@ -218,7 +249,7 @@ HeroBody DraggableHeroBody(Node& root, CardInfoPrefab_Character_Mini& face, bool
     kit::PreferSize(root, heroCardSize);
     Node& body = Fill(root, "Body");
     Node& content = CardBody(body, face, heroCardSize, "art/cards/frame_common");
-    HeroFields(content, face, heroCardSize, level, false);
+    HeroFields(content, face, heroCardSize, level, false, level);
     Stars(content, face, {0, 22});
     return {body, content};
 }
@@ -367,8 +398,8 @@ void BuildHeroCombatStatsCard(Node& root)
     const glm::vec2 size{300, 420};
     auto& face = FaceOn<CardInfoPrefab_Character_CombatStats>(root);
     Node& content = CardBody(root, face, size, "art/cards/frame_common");
-    HeroFields(content, face, size, true, true);
-    Stars(content, face, {0, 172}, 32);
+    const float stars = HeroFields(content, face, size, true, true, true);
+    Stars(content, face, {0, stars}, 32);
     AwakenMarks(content, face.awakenImages, face.awakenSprites, {0.5f, 1}, {0, -70}, 30);
     root.Add<CharacterCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     AddCardViewerFX(root);
@@ -380,8 +411,8 @@ void BuildHeroSupportCard(Node& root)
     auto& face = FaceOn<CardInfoPrefab_Character_Support>(root);
     Node& content = CardBody(root, face, size, "art/cards/frame_common");
     Node& upper = Place(content, "Upper", {0.5f, 1}, {size.x, 330}, {0, -165});
-    HeroFields(upper, face, {size.x, 330}, false, false);
-    Stars(upper, face, {0, 136}, 30);
+    const float stars = HeroFields(upper, face, {size.x, 330}, false, false);
+    Stars(upper, face, {0, stars}, 30);
     auto& leader = Text(content, "LeaderSkill", {0.5f, 0}, {size.x - 30, 80}, {0, 50}, kit::TextStyle::Caption);
     leader.SetRichText(true);
     leader.SetWrap(true);
@@ -491,12 +522,12 @@ void BuildHeroFullCard(Node& root)
     Node& content = CardBody(root, face, size, "art/cards/frame_common");
     Node& front = Fill(content, "Front");
     Node& upper = Place(front, "Upper", {0.5f, 1}, {size.x, 470}, {0, -235});
-    HeroFields(upper, face, {size.x, 470}, true, false);
+    const float stars = HeroFields(upper, face, {size.x, 470}, true, false);
     face.heroNames.push_back(face.heroName);
     face.displayImages.push_back(face.displayImage);
     face.heroName = {};
     face.displayImage = {};
-    Stars(upper, face, {0, 186}, 34);
+    Stars(upper, face, {0, stars}, 34);
     Node& element = Place(front, "Element", {0, 1}, {64, 64}, {50, -80});
     face.displayElement = Ref<ui::Image>(&Picture(element, ""));
     Node& badge = Place(front, "Awaken", {1, 1}, {64, 64}, {-48, -80});
@@ -525,6 +556,27 @@ void BuildHeroFullCard(Node& root)
 
 // Gear and item cards.
 
+/// The name under a small card: as wide as the card, so a card at a list's edge is not cut by the list, and
+/// on two lines where it is long ("Power-Up Chip S"). The lists leave room for it under each row.
+ui::Text& NameBand(Node& content, glm::vec2 size)
+{
+    Node& caption = Place(content, "NameBand", {0.5f, 0}, {size.x, smallCardNameHeight}, {0, -smallCardNameHeight / 2});
+    auto& label = kit::Label(caption, "Text", "", kit::TextStyle::Small);
+    label.SetWrap(true);
+    label.SetAlignment(engine::text::HorizontalAlign::Center, engine::text::VerticalAlign::Top);
+    return label;
+}
+
+/// A count over a small card's picture, on a dark pill so that it reads over any art.
+ui::Text& CountBadge(Node& content, glm::vec2 size)
+{
+    Node& pill = Place(content, "AmountPill", {0.5f, 0}, {std::min(size.x - 40, 130.0f), 40}, {0, 28});
+    Picture(pill, "art/ui/panel_well", true).SetColor(engine::Color(1, 1, 1, 0.85f));
+    auto& value = kit::Label(pill, "Amount", "", kit::TextStyle::Small);
+    value.SetColor(theme::text);
+    return value;
+}
+
 void GearFields(Node& content, CardInfoPrefab_EquipableBase& face, glm::vec2 size, bool name, bool rarity)
 {
     Node& picture = Place(content, "Picture", {0.5f, 0.5f}, {size.x * 0.6f, size.y * 0.6f}, {0, 8});
@@ -533,10 +585,8 @@ void GearFields(Node& content, CardInfoPrefab_EquipableBase& face, glm::vec2 siz
     level.SetColor(theme::highlight);
     level.SetOutline(theme::outline, 2);
     face.level = Ref<ui::Text>(&level);
-    if (name) {
-        Node& caption = Place(content, "NameBand", {0.5f, 0}, {size.x + 40, 40}, {0, -26});
-        face.gadgetName = Ref<ui::Text>(&kit::Label(caption, "Text", "", kit::TextStyle::Small));
-    }
+    if (name)
+        face.gadgetName = Ref<ui::Text>(&NameBand(content, size));
     if (rarity) {
         auto& letter = Text(content, "Rarity", {0, 1}, {40, 40}, {34, -34}, kit::TextStyle::Body);
         letter.SetOutline(theme::outline, 3);
@@ -658,12 +708,8 @@ void BuildCurrencyCard(Node& root)
             image.SetColor(theme::highlight);
         face.displayImages.emplace_back(&image);
     }
-    auto& value = Text(content, "Amount", {0.5f, 0}, {gearCardSize.x - 20, 36}, {0, 30}, kit::TextStyle::Small);
-    value.SetColor(theme::text);
-    value.SetOutline(theme::outline, 2);
-    face.valueLabel = Ref<ui::Text>(&value);
-    Node& caption = Place(content, "NameBand", {0.5f, 0}, {gearCardSize.x + 40, 40}, {0, -26});
-    face.currencyName = Ref<ui::Text>(&kit::Label(caption, "Text", "", kit::TextStyle::Small));
+    face.valueLabel = Ref<ui::Text>(&CountBadge(content, gearCardSize));
+    face.currencyName = Ref<ui::Text>(&NameBand(content, gearCardSize));
     auto& card = root.Add<CurrencyCardInstance>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     root.Add<ui::Button>().onClick.Add(&card, [&card] { card.CardClicked(); });
@@ -762,8 +808,9 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, Loadout
     display.listenEventIDList = {std::string(events)};
 
     Node& header = Place(panel, "Header", {0.5f, 1}, {size.x - 60, 110}, {0, -70});
-    kit::Button(header, "PreviousLoadoutButton", "<", events, kit::ButtonStyle::Secondary, {110, 100});
-    ui::RectOf(header.Child(0)).Place({0, 0.5f}, {110, 100});
+    auto& previous = kit::Button(header, "PreviousLoadoutButton", "<", events, kit::ButtonStyle::Secondary, {110, 100});
+    ui::RectOf(previous.Node()).Place({0, 0.5f}, {110, 100});
+    display.prevButton = Ref<Node>(&previous.Node());
     if (nameField) {
         auto& field = kit::TextField(header, "PartyNameInput", "Party name", {560, 100});
         ui::RectOf(field.Node()).Place({0.5f, 0.5f}, {560, 100});
@@ -773,8 +820,9 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, Loadout
         display._Loadout_PartyName =
             Ref<ui::Text>(&Text(header, "PartyName", {0.5f, 0.5f}, {560, 80}, {0, 0}, kit::TextStyle::Header));
     }
-    kit::Button(header, "NextLoadoutButton", ">", events, kit::ButtonStyle::Secondary, {110, 100});
-    ui::RectOf(header.Child(header.ChildCount() - 1)).Place({1, 0.5f}, {110, 100});
+    auto& next = kit::Button(header, "NextLoadoutButton", ">", events, kit::ButtonStyle::Secondary, {110, 100});
+    ui::RectOf(next.Node()).Place({1, 0.5f}, {110, 100});
+    display.nextButton = Ref<Node>(&next.Node());
 
     Node& totals = Place(panel, "Totals", {0.5f, 1}, {size.x - 60, 60}, {0, -160});
     Text(totals, "PowerCaption", {0, 0.5f}, {140, 50}, {70, 0}, kit::TextStyle::Small).SetText("POWER");
@@ -805,9 +853,18 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, Loadout
     }
     Node& leader = Place(heroes, "LeaderTag", {0, 0}, {step, 40}, {step / 2, -24});
     kit::Label(leader, "Text", "LEADER", kit::TextStyle::Small).SetColor(theme::highlight);
+    if (editableDisplay) {
+        // An empty slot of an editable party takes a dragged card; a tap on one lights the way to do it.
+        const float width = size.x - 40 - step;
+        Node& hintSpot = Place(heroes, "DragHint", {0, 0}, {width, 40}, {step + width / 2, -24});
+        auto& hint = kit::Label(hintSpot, "Text", "Hold an Angel and drag it to a slot", kit::TextStyle::Small);
+        hint.SetColor(theme::textMuted);
+        for (const auto& slot : party.nullCards)
+            slot->onClick.Add(&hint, [&hint](NullCardButton&) { hint.SetColor(theme::highlight); });
+    }
 
-    const glm::vec2 gearSlot{130, 130};
-    Node& gear = Place(panel, "GearSlots", {0.5f, 0}, {size.x - 40, gearSlot.y + 20}, {0, 60 + gearSlot.y / 2});
+    const glm::vec2 gearSlot{120, 120};
+    Node& gear = Place(panel, "GearSlots", {0.5f, 0}, {size.x - 40, gearSlot.y + 20}, {0, 42 + gearSlot.y / 2});
     auto& gadgets = AddGearRow(gear, kind);
     for (int i = 0; i < 5; ++i) {
         Node& anchor = Place(gear, "Gear" + std::to_string(i + 1), {0, 0.5f}, gearSlot, {step * (i + 0.5f), 0});

@@ -30,12 +30,14 @@
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/loadout_display_swappable.h"
 #include "game/heroes/sort_window.h"
+#include "game/shell/main_menu_scene_prefab.h"
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/sort_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
+#include <algorithm>
 #include <string>
 
 namespace scenes {
@@ -51,7 +53,17 @@ constexpr const char* cardsViewEvents = "cardsview";
 constexpr const char* deckBuilderEvents = "deckbuilder";
 // The deck builder covers the menu, its bar and the loadout popup; pop-ups stay above it.
 constexpr int deckBuilderOrder = 45;
-constexpr float panelWidth = 860;
+/// The width of the cards screens' column: the phone's, or most of a tablet's.
+float PanelWidth()
+{
+    return kit::ColumnWidth();
+}
+
+/// The party panel is laid out for a phone and drawn larger on a tablet; this is the height it takes.
+float PartyHeight()
+{
+    return 700 * kit::PanelScale();
+}
 
 Node& TopPlaced(Node& parent, std::string name, glm::vec2 size, float top)
 {
@@ -72,11 +84,11 @@ struct ScrollWell {
 
 ScrollWell MakeScrollWell(Node& parent, std::string name, float top, float bottom)
 {
-    Node& well = kit::Panel(parent, std::move(name), {panelWidth, 100}, kit::PanelStyle::Well);
+    Node& well = kit::Panel(parent, std::move(name), {PanelWidth(), 100}, kit::PanelStyle::Well);
     auto& rect = ui::RectOf(well);
     rect.SetAnchors({0.5f, 0}, {0.5f, 1});
     rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({panelWidth, -(top + bottom)});
+    rect.SetSizeDelta({PanelWidth(), -(top + bottom)});
     rect.SetAnchoredPosition({0, -top});
     Node& viewport = well.AddChild("Viewport");
     ui::RectOf(viewport).Stretch(16, 16, 16, 16);
@@ -94,14 +106,15 @@ ScrollWell MakeScrollWell(Node& parent, std::string name, float top, float botto
     return {well, viewport, content, scroll};
 }
 
-/// Lays hero cards out three a row in a well's content, which grows with them.
+/// Lays hero cards out three a row (more on a tablet) in a well's content, which grows with them.
 void HeroCardGrid(Node& content)
 {
     auto& grid = content.Add<ui::GridLayoutGroup>();
-    grid.SetCellSize({240, 320});
+    grid.SetCellSize({240, 336});
     grid.SetSpacing({24, 24});
     grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(3);
+    // Three a row on a phone; a tablet's wider column takes more.
+    grid.SetConstraintCount(std::max(3, static_cast<int>((PanelWidth() - 56) / 264)));
     grid.SetChildAlignment(ui::Alignment::UpperCenter);
     grid.SetPadding({12, 12, 12, 12});
     content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
@@ -134,7 +147,7 @@ void ExpandSlotsButton(Node& row, std::string name, LimitType slots, float x)
 void Toolbar(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, std::string_view events, float top,
              bool withEdit)
 {
-    Node& row = TopPlaced(parent, "Toolbar", {panelWidth, 110}, top);
+    Node& row = TopPlaced(parent, "Toolbar", {PanelWidth(), 110}, top);
     constexpr glm::vec2 centre{0.5f, 0.5f};
     auto& count = kit::Label(row, "CardsCount", "", kit::TextStyle::Body);
     ui::RectOf(count.Node()).Place({0, 0.5f}, {150, 90}, {75, 0}, centre);
@@ -161,9 +174,11 @@ void Toolbar(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, std::
 template <class Manager>
 LoadoutDisplay& PartyDisplay(Node& root, Manager& manager, std::string_view events, float top, LoadoutKind kind)
 {
-    Node& spot = TopPlaced(root, "LoadoutSpot", {panelWidth, 700}, top);
+    Node& spot = TopPlaced(root, "LoadoutSpot", {860, 700}, top);
     ui::RectOf(spot).SetPivot({0.5f, 0.5f});
-    ui::RectOf(spot).SetAnchoredPosition({0, -top - 350});
+    ui::RectOf(spot).SetAnchoredPosition({0, -top - PartyHeight() / 2});
+    const float scale = kit::PanelScale();
+    spot.SetLocalScale({scale, scale, 1});
     auto& display = BuildLoadoutDisplay(spot, events, kind, true);
     if (auto& field = display._Loadout_PartyName_Input)
         field->onEndEdit.Add(&manager, [m = Ref<Manager>(&manager)](const std::string& name) {
@@ -202,8 +217,8 @@ template <class Manager>
 void PartyAndList(Node& root, Manager& manager, std::string_view events, float top, float bottom, bool withEdit)
 {
     auto& display = PartyDisplay(root, manager, events, top, LoadoutKind::Draggable);
-    HeroList(root, manager, static_cast<LoadoutDisplayEditableDraggable&>(display), events, top + 710, bottom,
-             withEdit);
+    HeroList(root, manager, static_cast<LoadoutDisplayEditableDraggable&>(display), events, top + PartyHeight() + 10,
+             bottom, withEdit);
 }
 
 /// A "nothing here" line that a list shows while it has no cards.
@@ -211,7 +226,7 @@ Node& EmptyMarker(Node& parent, std::string name, std::string text)
 {
     auto& none = kit::Label(parent, std::move(name), std::move(text), kit::TextStyle::Small);
     none.SetColor(theme::textMuted);
-    kit::PreferSize(none.Node(), {820, 60});
+    kit::PreferSize(none.Node(), {PanelWidth() - 40, 60});
     return none.Node();
 }
 
@@ -219,12 +234,15 @@ Node& EmptyMarker(Node& parent, std::string name, std::string text)
 Node& SmallCardGrid(Node& parent, std::string name)
 {
     Node& grid = parent.AddChild(std::move(name));
-    ui::RectOf(grid).Place({0.5f, 1}, {820, 10});
+    const float width = PanelWidth() - 40;
+    ui::RectOf(grid).Place({0.5f, 1}, {width, 10});
     auto& layout = grid.Add<ui::GridLayoutGroup>();
     layout.SetCellSize({200, 200});
-    layout.SetSpacing({6, 12});
+    // Room under each row for the cards' names, which hang two lines below them.
+    layout.SetSpacing({6, 88});
+    layout.SetPadding({0, 0, 0, 80});
     layout.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
-    layout.SetConstraintCount(4);
+    layout.SetConstraintCount(std::max(4, static_cast<int>((width + 6) / 206)));
     grid.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
     return grid;
 }
@@ -233,10 +251,10 @@ Node& SmallCardGrid(Node& parent, std::string name)
 Node& GearSection(Node& column, std::string name, std::string caption, Ref<Node>& empty)
 {
     auto& title = kit::Label(column, name + "Caption", std::move(caption), kit::TextStyle::Header);
-    kit::PreferSize(title.Node(), {820, 80});
+    kit::PreferSize(title.Node(), {PanelWidth() - 40, 80});
     auto& none = kit::Label(column, name + "Empty", "Nothing here yet", kit::TextStyle::Small);
     none.SetColor(theme::textMuted);
-    kit::PreferSize(none.Node(), {820, 60});
+    kit::PreferSize(none.Node(), {PanelWidth() - 40, 60});
     empty = Ref<Node>(&none.Node());
     return SmallCardGrid(column, std::move(name));
 }
@@ -252,10 +270,10 @@ void BuildInventoryCategory(Node& root)
     column.SetChildForceExpandWidth(false);
     column.SetChildForceExpandHeight(false);
     root.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
-    ui::RectOf(root).Place({0.5f, 1}, {820, 10});
+    ui::RectOf(root).Place({0.5f, 1}, {PanelWidth() - 40, 10});
     auto& group = root.Add<InventoryCardsManager_Category>();
     auto& title = kit::Label(root, "CategoryTitle", "", kit::TextStyle::Header);
-    kit::PreferSize(title.Node(), {820, 80});
+    kit::PreferSize(title.Node(), {PanelWidth() - 40, 80});
     group.categoryTitle = Ref<ui::Text>(&title);
     group.contentParent = Ref<Node>(&SmallCardGrid(root, "Items"));
 }
@@ -270,7 +288,7 @@ Node& PageColumn(Node& page, std::string name, float top, float bottom)
 
 ui::Text& PageCount(Node& page, std::string name, float top, LimitType slots)
 {
-    Node& row = TopPlaced(page, name + "Toolbar", {panelWidth, 90}, top);
+    Node& row = TopPlaced(page, name + "Toolbar", {PanelWidth(), 90}, top);
     ExpandSlotsButton(row, "Expand" + name + "SlotsButton", slots, 340);
     auto& count = kit::Label(row, std::move(name), "", kit::TextStyle::Body);
     ui::RectOf(count.Node()).Place({0, 0.5f}, {300, 90}, {150, 0}, {0.5f, 0.5f});
@@ -298,7 +316,7 @@ void ItemsPage(Node& page, float top, float bottom)
     Node& content = PageColumn(page, "ItemGrid", top, bottom);
     auto& none = kit::Label(content, "ItemsEmpty", "No items yet", kit::TextStyle::Small);
     none.SetColor(theme::textMuted);
-    kit::PreferSize(none.Node(), {820, 60});
+    kit::PreferSize(none.Node(), {PanelWidth() - 40, 60});
     manager.emptyContainer = Ref<Node>(&none.Node());
     manager.fixedChildren = 1;
     manager.cardParent = Ref<Node>(&content);
@@ -324,14 +342,14 @@ Node& GearPage(Node& page, float top, float bottom)
 /// owned gadgets, picked and placed by taps.
 DeckBuilderLayout_GadgetEditMode& GadgetPage(Node& page, Node& host, LoadoutDisplay& display, float top, float bottom)
 {
-    Node& row = TopPlaced(page, "GadgetToolbar", {panelWidth, 110}, top);
+    Node& row = TopPlaced(page, "GadgetToolbar", {PanelWidth(), 110}, top);
     constexpr glm::vec2 centre{0.5f, 0.5f};
     auto& caption = kit::Label(row, "GadgetCaption", "Gadgets", kit::TextStyle::Header);
     ui::RectOf(caption.Node()).Place({0, 0.5f}, {240, 90}, {130, 0}, centre);
     auto& count = kit::Label(row, "GadgetCount", "", kit::TextStyle::Body);
     ui::RectOf(count.Node()).Place({0.5f, 0.5f}, {180, 90}, {-40, 0}, centre);
     auto& heroes =
-        kit::Button(row, "GadgetBackButton", "Heroes", deckBuilderEvents, kit::ButtonStyle::Secondary, {240, 100});
+        kit::Button(row, "GadgetBackButton", "Angels", deckBuilderEvents, kit::ButtonStyle::Secondary, {240, 100});
     ui::RectOf(heroes.Node()).Place({1, 0.5f}, {240, 100}, {-130, 0}, centre);
 
     const ScrollWell area = MakeScrollWell(page, "GadgetGrid", top + 120, bottom);
@@ -357,7 +375,7 @@ void BuildPartyTapEditor(Node& root)
 {
     constexpr const char* events = "tapeditor";
     ui::RectOf(root).Stretch();
-    Node& spot = TopPlaced(root, "LoadoutSpot", {panelWidth, 700}, 0);
+    Node& spot = TopPlaced(root, "LoadoutSpot", {PanelWidth(), 700}, 0);
     ui::RectOf(spot).SetPivot({0.5f, 0.5f});
     ui::RectOf(spot).SetAnchoredPosition({0, -350});
     auto& display = BuildLoadoutDisplay(spot, events, LoadoutKind::TapSwap, false);
@@ -366,8 +384,8 @@ void BuildPartyTapEditor(Node& root)
     if (auto* row = dynamic_cast<LoadoutDisplay_PartySwappable*>(display.PartyDisplay()))
         row->editLayout = Ref<DeckBuilderLayout_CharacterEditMode>(&editor);
 
-    Node& toolbar = TopPlaced(root, "TapEditToolbar", {panelWidth, 90}, 720);
-    auto& hint = kit::Label(toolbar, "Hint", "Tap a hero, then where it goes", kit::TextStyle::Small);
+    Node& toolbar = TopPlaced(root, "TapEditToolbar", {PanelWidth(), 90}, 720);
+    auto& hint = kit::Label(toolbar, "Hint", "Tap an Angel, then where it goes", kit::TextStyle::Small);
     ui::RectOf(hint.Node()).Place({0, 0.5f}, {620, 90}, {310, 0}, {0.5f, 0.5f});
     auto& count = kit::Label(toolbar, "HeroCount", "", kit::TextStyle::Body);
     ui::RectOf(count.Node()).Place({1, 0.5f}, {200, 90}, {-100, 0}, {0.5f, 0.5f});
@@ -386,7 +404,7 @@ DeckBuilderLayout_Gadget& GadgetSection(Node& column)
     // The cards' names hang below their grid; the caption keeps clear of them.
     kit::PreferSize(column.AddChild("GadgetsGap"), {820, 30});
     auto& title = kit::Label(column, "GadgetsCaption", "Gadgets", kit::TextStyle::Header);
-    kit::PreferSize(title.Node(), {820, 80});
+    kit::PreferSize(title.Node(), {PanelWidth() - 40, 80});
     auto& count = kit::Label(title.Node(), "GadgetCount", "", kit::TextStyle::Small);
     ui::RectOf(count.Node()).Place({1, 0.5f}, {200, 60}, {-110, 0}, {0.5f, 0.5f});
     Node& empty = EmptyMarker(column, "GadgetsEmpty", "Nothing here yet");
@@ -409,13 +427,15 @@ void BuildCardsTabRoot(Node& root)
     constexpr float tabsTop = 170;
     constexpr float pageTop = 280;
     constexpr float pageBottom = 220;
-    Node& tabsSpot = TopPlaced(root, "PageTabs", {panelWidth, 100}, tabsTop);
+    Node& tabsSpot = TopPlaced(root, "PageTabs", {PanelWidth(), 100}, tabsTop);
     Node& tabs = kit::TabBar(tabsSpot, "Pages", {"Party", "Gear", "Items"}, cardsViewEvents);
     ui::RectOf(tabs).Stretch();
 
+    auto& cardsRoot = root.Add<CardsScenePrefab>();
     Node& party = root.AddChild("PartyPage");
     ui::RectOf(party).Stretch();
     auto& view = party.Add<DeckViewManager>();
+    cardsRoot.deckViewManager = &view;
     view.listenEventIDList = {cardsViewEvents};
     PartyAndList(party, view, cardsViewEvents, pageTop, pageBottom, true);
 
@@ -428,6 +448,8 @@ void BuildCardsTabRoot(Node& root)
     ui::RectOf(items).Stretch();
     ItemsPage(items, pageTop, pageBottom);
     items.SetActive(false);
+    cardsRoot.inventoryCardsManager = items.Get<InventoryCardsManager>();
+    cardsRoot.gadgetsCardsManager = gear.Get<GadgetsCardsManager>();
 
     // Each tab shows its own page; the pages fill themselves the first time they are shown.
     const std::vector<std::pair<const char*, Ref<Node>>> pages{
@@ -448,7 +470,7 @@ void BuildDeckBuilder(engine::Scene& scene)
     auto& manager = canvas.Add<DeckBuilderManager>();
     manager.listenEventIDList = {deckBuilderEvents};
 
-    Node& header = TopPlaced(canvas, "Header", {panelWidth, 130}, 40);
+    Node& header = TopPlaced(canvas, "Header", {PanelWidth(), 130}, 40);
     auto& title = kit::Label(header, "Title", "Edit Party", kit::TextStyle::Title);
     ui::RectOf(title.Node()).Stretch(140, 0, 140, 0);
     auto& backButton = kit::IconButton(header, "BackButton", "back", deckBuilderEvents, 110);
@@ -456,7 +478,7 @@ void BuildDeckBuilder(engine::Scene& scene)
 
     // One party over two pages: the heroes, and the gadgets that a gear slot's tap shows.
     constexpr float partyTop = 190;
-    constexpr float pageTop = partyTop + 710;
+    const float pageTop = partyTop + PartyHeight() + 10;
     constexpr float pageBottom = 60;
     auto& display = PartyDisplay(canvas, manager, deckBuilderEvents, partyTop, LoadoutKind::DeckBuilder);
     Node& cards = canvas.AddChild("CardsCharacter");

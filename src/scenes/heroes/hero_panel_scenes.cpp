@@ -45,7 +45,18 @@ ui::Text& Words(Node& parent, std::string name, glm::vec2 size, glm::vec2 positi
     Node& node = Place(parent, std::move(name), anchor, size, position);
     auto& text = kit::Label(node, "Text", "", style);
     text.SetAlignment(align, engine::text::VerticalAlign::Middle);
-    text.SetShrinkToFit(true, 18);
+    text.SetShrinkToFit(true, theme::size::least);
+    return text;
+}
+
+/// The hero viewer's information panel is drawn at about three quarters of its size on a phone, so its
+/// smaller words are set larger to stay readable there.
+constexpr float scaledPanelLeast = 44;
+
+ui::Text& Readable(ui::Text& text)
+{
+    text.SetFontSize(scaledPanelLeast);
+    text.SetShrinkToFit(true, scaledPanelLeast);
     return text;
 }
 
@@ -57,8 +68,8 @@ ui::Text& Stat(Node& parent, std::string name, std::string_view icon, std::strin
     ui::RectOf(well).Stretch();
     Node& iconNode = Place(box, "Icon", {0.5f, 0.5f}, {84, 84}, {-140, 0});
     Picture(iconNode, std::string("art/icons/") + std::string(icon));
-    auto& label =
-        Words(box, "Caption", {250, 44}, {50, 36}, kit::TextStyle::Small, engine::text::HorizontalAlign::Left);
+    auto& label = Readable(
+        Words(box, "Caption", {250, 50}, {50, 36}, kit::TextStyle::Small, engine::text::HorizontalAlign::Left));
     label.SetText(std::move(caption));
     label.SetColor(theme::textMuted);
     return Words(box, "Value", {250, 64}, {50, -24}, kit::TextStyle::Header, engine::text::HorizontalAlign::Left);
@@ -268,7 +279,7 @@ EquipableCardInstance& GearSlot(Node& parent, std::string name, std::string capt
     Node& spot = Place(parent, name + "Spot", {0.5f, 0.5f}, {220, 260}, position);
     Node& card = engine::World::Current().Instantiate("GearCard", &spot);
     card.SetName(std::move(name));
-    auto& label = Words(spot, "Caption", {220, 40}, {0, 130}, kit::TextStyle::Small);
+    auto& label = Readable(Words(spot, "Caption", {240, 50}, {0, 134}, kit::TextStyle::Small));
     label.SetText(std::move(caption));
     label.SetColor(theme::textMuted);
     return card.Require<EquipableCardInstance>();
@@ -369,12 +380,12 @@ void BuildHeroInformationPanel(Node& root)
     info.statsScrollRect = &stats;
     Node& element = Place(stats, "Element", {0.5f, 0.5f}, {80, 80}, {-380, 190});
     info.displayElement = &Picture(element, "");
-    info.displayElementLabel =
-        &Words(stats, "Affinity", {300, 90}, {-170, 190}, kit::TextStyle::Body, engine::text::HorizontalAlign::Left);
+    info.displayElementLabel = &Readable(
+        Words(stats, "Affinity", {300, 100}, {-170, 190}, kit::TextStyle::Body, engine::text::HorizontalAlign::Left));
     info.heroLevel = &Words(stats, "Level", {240, 70}, {300, 190}, kit::TextStyle::Header);
     info.attackValue = &Stat(stats, "AttackStat", "sword", "Attack", {-210, 40});
     info.hpValue = &Stat(stats, "HpStat", "heart", "Health", {210, 40});
-    auto& bio = Words(stats, "Biography", {820, 170}, {0, -160}, kit::TextStyle::Small);
+    auto& bio = Readable(Words(stats, "Biography", {820, 170}, {0, -160}, kit::TextStyle::Small));
     bio.SetWrap(true);
     info.heroBio = &bio;
 

@@ -13,6 +13,7 @@
 #include "game/heroes/viewer/material_picker.h"
 #include "game/heroes/viewer/power_up_successful.h"
 #include "game/heroes/viewer/requirement_panel.h"
+#include "rules/progression.h"
 #include "scenes/kit/theme.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size,
 {
     auto& label = kit::Label(Place(parent, std::move(name), anchor, size, position), "Text", "", style);
     label.SetAlignment(align, VerticalAlign::Middle);
-    label.SetShrinkToFit(true, 20);
+    label.SetShrinkToFit(true, theme::size::least);
     return label;
 }
 
@@ -272,8 +273,10 @@ CardInfoViewer_PowerUp_ExpBoost& BuildRoulette(Node& parent, std::string_view ev
     ui::RectOf(confirm.Node()).Place({0.5f, 0}, {250, 130}, {270, 60}, {0.5f, 0});
     roulette.footerButtons = {engine::Ref<Node>(&spin.Node()), engine::Ref<Node>(&gems.Node()),
                               engine::Ref<Node>(&video.Node()), engine::Ref<Node>(&confirm.Node())};
-    // The backend's boost table, row for row.
-    roulette.expBoostDataList = {{5, 30}, {10, 30}, {20, 20}, {30, 10}, {50, 7}, {100, 3}};
+    // The backend's boost slots, row for row.
+    roulette.expBoostDataList.clear();
+    for (const auto& slot : tavorin::rules::boostSlots)
+        roulette.expBoostDataList.push_back({static_cast<float>(slot.percent), slot.weight});
     roulette.intervalCurve = engine::anim::Curve::EaseInOut(0, 0, 1, 1);
     layer.SetActive(false);
     return roulette;

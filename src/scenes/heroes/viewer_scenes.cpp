@@ -213,10 +213,17 @@ void BuildCharacterViewer(engine::Scene& scene)
         &kit::Button(actions, "RankUpButton", "Rank Up", heroEvents, kit::ButtonStyle::Secondary, {270, 140});
     viewer.awakenButton =
         &kit::Button(actions, "AwakenButton", "Awaken", heroEvents, kit::ButtonStyle::Secondary, {270, 140});
+    // Why an upgrade is not offered yet, under the buttons it explains.
+    Node& hintSpot = root.AddChild("ActionHint");
+    ui::RectOf(hintSpot).Place({0.5f, 0}, {960, 56}, {0, 58}, {0.5f, 0.5f});
+    auto& hint = kit::Label(hintSpot, "Text", "", kit::TextStyle::Small);
+    hint.SetColor(theme::textMuted);
+    viewer.actionHint = &hint;
     // Dismissing sits apart from the upgrades, on the hero's own panel.
     auto& dismiss = kit::Button(info, "SellButton", "Dismiss", heroEvents, kit::ButtonStyle::Danger, {260, 100});
     ui::RectOf(dismiss.Node()).Place({0, 1}, {260, 100}, {60, -150}, {0, 1});
-    viewer.nonInformationObjects = {engine::Ref<Node>(&actions), engine::Ref<Node>(&dismiss.Node())};
+    viewer.nonInformationObjects = {engine::Ref<Node>(&actions), engine::Ref<Node>(&dismiss.Node()),
+                                    engine::Ref<Node>(&hintSpot)};
 
     Node& panels = root.AddChild("Panels");
     ui::RectOf(panels).Stretch();

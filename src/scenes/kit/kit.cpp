@@ -1,8 +1,10 @@
 #include "scenes/kit/kit.h"
 
 #include "engine/render/textures.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -41,6 +44,35 @@ void RouteClicks(Node& node, std::string_view events)
 void RouteChanges(Node& node, std::string_view events)
 {
     node.Add<UIToggleListner>().eventID = std::string(events);
+}
+
+/// Fades a whole button, its label with it, while it takes no taps: the tint alone left a disabled
+/// button hardly different from an enabled one.
+class DimWhenDisabled : public engine::Component {
+public:
+    engine::Ref<ui::Selectable> control;
+    engine::Ref<ui::CanvasGroup> group;
+
+protected:
+    void Update() override
+    {
+        if (!control || !group)
+            return;
+        const float alpha = control->Interactable() ? 1.0f : disabledAlpha;
+        if (group->Alpha() != alpha)
+            group->SetAlpha(alpha);
+    }
+
+private:
+    static constexpr float disabledAlpha = 0.45f;
+};
+
+void DimWhileDisabled(Node& node, ui::Selectable& control)
+{
+    auto& dim = node.Add<DimWhenDisabled>();
+    dim.control = engine::Ref<ui::Selectable>(&control);
+    dim.group = engine::Ref<ui::CanvasGroup>(&node.Add<ui::CanvasGroup>());
+    control.colors.disabled = engine::Color::Hex(0x8A8A99);
 }
 
 ui::Image& Sliced(Node& node, std::string_view art)
@@ -151,6 +183,39 @@ ui::CanvasScaler& ScreenScaler(Node& root)
     return scaler;
 }
 
+glm::vec2 CanvasSize()
+{
+    const glm::vec2 screen = engine::World::Current().Screen().Size();
+    const glm::vec2 reference{1080, 1920};
+    if (screen.x <= 0 || screen.y <= 0)
+        return reference;
+    // The scaler expands: the reference fits whole, and the screen's spare axis grows the canvas.
+    const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
+    return screen / scale;
+}
+
+SizeClass ScreenSizeClass()
+{
+    const glm::vec2 canvas = CanvasSize();
+    if (canvas.x >= 1260)
+        return SizeClass::Tablet;
+    return canvas.y >= 2100 ? SizeClass::TallPhone : SizeClass::Phone;
+}
+
+float ColumnWidth()
+{
+    constexpr float phone = 860;
+    if (ScreenSizeClass() != SizeClass::Tablet)
+        return phone;
+    return std::min(CanvasSize().x - 140, phone * 1.5f);
+}
+
+float PanelScale()
+{
+    // Heights stay those of the reference on a tablet, so a panel grows less than the column does.
+    return ScreenSizeClass() == SizeClass::Tablet ? std::min(ColumnWidth() / 860, 1.22f) : 1.0f;
+}
+
 ui::Image& Backdrop(Node& parent, std::string_view art)
 {
     Node& node = parent.AddChild("Backdrop");
@@ -223,7 +288,7 @@ ui::Text& Label(Node& parent, std::string name, std::string text, TextStyle styl
     if (look.outline > 0)
         label.SetOutline(theme::outline, look.outline);
     label.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
-    label.SetShrinkToFit(true, look.size * 0.5f);
+    label.SetShrinkToFit(true, std::min(look.size, theme::size::least));
     label.SetRaycastTarget(false);
     label.SetText(std::move(text));
     return label;
@@ -241,6 +306,7 @@ ui::Button& Button(Node& parent, std::string name, std::string text, std::string
     auto& image = Sliced(node, ButtonArt(style));
     auto& button = node.Add<PickableButton>();
     button.targetGraphic = &image;
+    DimWhileDisabled(node, button);
     auto& label = Label(node, "Label", std::move(text), TextStyle::Button);
     ui::RectOf(label.Node()).Stretch(36, 18, 36, 24);
     if (style == ButtonStyle::Plain)

@@ -39,6 +39,19 @@ Node& ScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0)
 /// wider than it gives the layout more room on that axis instead of cutting its sides.
 engine::ui::CanvasScaler& ScreenScaler(Node& root);
 
+/// The shapes of screen a layout is made for: a phone near 9:16, a taller phone, and a tablet, whose
+/// canvas is wider than the reference.
+enum class SizeClass { Phone, TallPhone, Tablet };
+
+/// The canvas the screen scaler gives the current screen: 1080 wide on phones (taller on a tall one),
+/// 1920 high and wider on a tablet.
+glm::vec2 CanvasSize();
+SizeClass ScreenSizeClass();
+/// The width of a screen's main column: 860 on phones, most of the width on a tablet.
+float ColumnWidth();
+/// How much larger a phone-sized panel is drawn on this screen: 1 on phones, more on a tablet.
+float PanelScale();
+
 /// A picture covering its parent at its own aspect, cropped at the sides or the top and bottom (backgrounds).
 engine::ui::Image& Backdrop(Node& parent, std::string_view art);
 

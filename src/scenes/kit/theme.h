@@ -43,7 +43,10 @@ inline constexpr float header = 56;
 inline constexpr float button = 46;
 inline constexpr float body = 40;
 inline constexpr float small = 32;
-inline constexpr float caption = 26;
+inline constexpr float caption = 32;
+/// The least size of text a player must read: 16 pixels on a 540 x 960 phone, where the canvas is
+/// drawn at half its size.
+inline constexpr float least = 32;
 } // namespace size
 
 /// Spacing steps of layouts.

@@ -15,27 +15,26 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/toggle_group.h"
 #include "game/backend/party_cloud_controller.h"
-#include "game/core/audio/audio_preferences_handler.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/navigation_menu.h"
+#include "game/core/ui/ui_tab_group.h"
 #include "game/shell/battle_handler.h"
 #include "game/shell/coupon_panels.h"
 #include "game/shell/credits_screen_auto_scroller.h"
 #include "game/shell/header_prefab_canvas.h"
-#include "game/shell/lobby_character_spawner.h"
-#include "game/shell/lobby_environment_controller.h"
 #include "game/shell/main_menu_canvas.h"
 #include "game/shell/main_menu_scene_prefab.h"
 #include "game/shell/settings_localization_toggle.h"
 #include "game/shell/settings_panel.h"
+#include "game/shell/support_pages.h"
 #include "game/store/custom_interval_event.h"
 #include "game/store/energy_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
+#include "scenes/shell/settings_scenes.h"
 
 #include <algorithm>
 #include <array>
@@ -55,8 +54,7 @@ constexpr const char* couponEntryTemplate = "CouponEntryLayout";
 constexpr const char* couponRewardsTemplate = "CouponRewardList";
 constexpr const char* couponRewardElementTemplate = "CouponRewardElement";
 
-// Canvas orders: the lobby's world under the menu, the settings over it, the popups above all.
-constexpr int lobbyOrder = 0;
+// Canvas orders: the lobby's world (order 0) under the menu, the settings over it, the popups above all.
 constexpr int menuOrder = 10;
 constexpr int fadeOrder = 50;
 constexpr int settingsOrder = 60;
@@ -80,16 +78,6 @@ ui::Text& SizedLabel(Node& parent, std::string name, std::string text, kit::Text
     ui::RectOf(label.Node()).Place({0.5f, 0.5f}, size);
     kit::PreferSize(label.Node(), size);
     return label;
-}
-
-ui::Image& Picture(Node& parent, std::string name, std::string_view art)
-{
-    Node& node = parent.AddChild(std::move(name));
-    ui::RectOf(node).Stretch();
-    auto& image = node.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(art));
-    image.SetRaycastTarget(false);
-    return image;
 }
 
 void OpenSettings()
@@ -235,6 +223,7 @@ void BuildBattlePageRoot(Node& root)
 {
     ui::RectOf(root).Stretch();
     auto& page = root.Add<BattleHandler>();
+    root.Add<BattleHandlerSingleton>().battleHandlerGraphicRaycaster = &root.Add<ui::CanvasGroup>();
     kit::Backdrop(root, "art/backgrounds/battle_page").SetRaycastTarget(false);
     auto& title = kit::Label(root, "Title", "Battle", kit::TextStyle::Title);
     ui::RectOf(title.Node()).Place({0.5f, 1}, {900, 120}, {0, -190}, {0.5f, 1});
@@ -247,77 +236,12 @@ void BuildBattlePageRoot(Node& root)
     dungeons.onClick.Add(&page, &BattleHandler::OnClickDungeon);
 }
 
-Node& CloudLayer(Node& parent, std::string name, std::string_view art, float y, float height, float speed,
-                 LobbyEnvironmentController& look)
-{
-    // Two screens wide and drawn to repeat after one, so the jump back is seamless.
-    Node& layer = parent.AddChild(std::move(name));
-    ui::RectOf(layer).Place({0, 0}, {2160, height}, {0, y}, {0, 0});
-    auto& image = layer.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(art));
-    image.SetRaycastTarget(false);
-    auto& scroll = layer.Add<BackgroundParallax>();
-    scroll.startPosition = {0, y, 0};
-    scroll.endPosition = {-1080, y, 0};
-    scroll.direction = {-1, 0, 0};
-    scroll.speed = speed;
-    look.m_CloudImage.emplace_back(&image);
-    return layer;
-}
-
-void BuildLobbyScene(engine::Scene& scene)
-{
-    Node& canvas = kit::ScreenCanvas(scene, "LobbyCanvas", lobbyOrder);
-    auto& look = canvas.Add<LobbyEnvironmentController>();
-    look.m_BackgroundImage = &Picture(canvas, "Background", "art/backgrounds/lobby_sky");
-    Node& stars = Picture(canvas, "Stars", "art/backgrounds/lobby_stars").Node();
-    look.m_StarsObject = &stars;
-    Node& flare = canvas.AddChild("Flare");
-    ui::RectOf(flare).Place({1, 1}, {720, 720}, {60, -120}, {1, 1});
-    auto& flareImage = flare.Add<ui::Image>();
-    flareImage.SetSprite(engine::render::Textures::Sprite("art/backgrounds/lobby_flare"));
-    flareImage.SetRaycastTarget(false);
-    look.m_FlareObject = &flare;
-    CloudLayer(canvas, "CloudsFar", "art/backgrounds/lobby_clouds_far", 900, 520, 14, look);
-    CloudLayer(canvas, "CloudsNear", "art/backgrounds/lobby_clouds_near", 560, 560, 32, look);
-    look.m_CockpitImage = &Picture(canvas, "Cockpit", "art/backgrounds/lobby_cockpit");
-
-    // The figure stands in the holo beam over the console; the whole figure takes the tap.
-    Node& tap = canvas.AddChild("CharacterButton");
-    ui::RectOf(tap).Place({0.5f, 0}, {680, 680}, {0, 640}, {0.5f, 0});
-    tap.Add<ui::Image>().SetColor(engine::Color::Clear());
-    auto& button = tap.Add<ui::Button>();
-    Node& container = tap.AddChild("CharacterContainer");
-    ui::RectOf(container).Stretch();
-
-    // The plate covers the console's gauge, which the cockpit picture stretches with the screen, so the
-    // plate keeps the gauge's share of the height and, with a margin, of the width.
-    constexpr float gaugeHeightShare = 0.147f;
-    constexpr float plateWidthShare = 520.0f / 1080.0f;
-    Node& plate = kit::Panel(canvas, "LeaderPlate", {520, 100}, kit::PanelStyle::Header);
-    auto& plateRect = ui::RectOf(plate);
-    plateRect.SetAnchors({0.5f - plateWidthShare / 2, gaugeHeightShare},
-                         {0.5f + plateWidthShare / 2, gaugeHeightShare});
-    plateRect.SetPivot({0.5f, 0.5f});
-    plateRect.SetAnchoredPosition({0, 0});
-    plateRect.SetSizeDelta({0, 100});
-    auto& name = kit::Label(plate, "LeaderName", "", kit::TextStyle::Header);
-    name.SetColor(theme::textDark);
-    name.SetOutline(engine::Color::Clear(), 0);
-
-    auto& leader = canvas.Add<LobbyCharacterSpawner>();
-    leader.characterSpineContainer = &container;
-    leader.characterInputButton = &button;
-    leader.characterNameLabel = &name;
-    leader.characterNamePlate = &plate;
-}
-
 // --- settings ---
 
-constexpr std::array<std::pair<const char*, const char*>, 3> supportLinks{
-    {{"HelpButton", "https://tavorin.example/help"},
-     {"TermsButton", "https://tavorin.example/terms"},
-     {"PrivacyButton", "https://tavorin.example/privacy"}}};
+constexpr std::array<std::pair<const char*, std::string_view>, 3> supportPages{
+    {{"HelpButton", Brelvik::Tavorin::Settings::SupportPages::HELP},
+     {"TermsButton", Brelvik::Tavorin::Settings::SupportPages::TERMS},
+     {"PrivacyButton", Brelvik::Tavorin::Settings::SupportPages::PRIVACY}}};
 
 constexpr std::array<const char*, 12> creditLines{"Tavorin",
                                                   "",
@@ -342,27 +266,9 @@ Node& Page(Node& content, std::string name)
 void BuildGeneralPage(Node& page, SettingsPanel& panel)
 {
     const auto events = SettingsPanel::events;
-    auto& audio = page.Add<Brelvik::Tavorin::AudioPreferencesHandler>();
-    audio.soundsToggle = &kit::Toggle(page, "SFXToggle", "Sound", events, true);
-    audio.musicToggle = &kit::Toggle(page, "BGMToggle", "Music", events, true);
+    BuildSoundAndLanguage(page, events);
     panel.pushNotificationToggle = &kit::Toggle(page, "PushToggle", "Notifications", events);
-
-    SizedLabel(page, "LanguageCaption", "Language", kit::TextStyle::Small, {760, 60});
-    auto& group = page.Add<ui::ToggleGroup>();
-    struct Language {
-        const char* toggle;
-        const char* caption;
-        const char* code;
-    };
-    constexpr std::array<Language, 2> languages{{{"LanguageEn", "English", "en"}, {"LanguageDe", "Deutsch", "de"}}};
-    for (const Language& entry : languages) {
-        auto& toggle = kit::Toggle(page, entry.toggle, entry.caption, events);
-        toggle.SetGroup(&group);
-        auto& language = toggle.Node().Add<Brelvik::Tavorin::Settings::SettingsLocalizationToggle>();
-        language.toggle = &toggle;
-        language.languageCode = entry.code;
-    }
-    panel.versionText = &SizedLabel(page, "Version", "", kit::TextStyle::Caption, {760, 60});
+    panel.versionText = &SizedLabel(page, "Version", "", kit::TextStyle::Small, {760, 60});
 }
 
 void BuildSupportPage(Node& page, SettingsPanel& panel)
@@ -372,8 +278,8 @@ void BuildSupportPage(Node& page, SettingsPanel& panel)
     kit::Button(page, "HelpButton", "Help and contact", events, kit::ButtonStyle::Secondary, {640, 132});
     kit::Button(page, "TermsButton", "Terms of service", events, kit::ButtonStyle::Secondary, {640, 132});
     kit::Button(page, "PrivacyButton", "Privacy policy", events, kit::ButtonStyle::Secondary, {640, 132});
-    for (auto [button, url] : supportLinks)
-        panel.links.emplace_back(button, url);
+    for (auto [button, page] : supportPages)
+        panel.supportPages.emplace_back(button, std::string(page));
 }
 
 void BuildCreditsPage(Node& page)
@@ -409,7 +315,10 @@ void BuildSettingsScreen(engine::Scene& scene)
     auto& close = kit::IconButton(dialogPanel, "CloseButton", "close", SettingsPanel::events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
 
+    // The marker's group starts before the panel, which then moves it to the tab it opens on.
+    auto& slider = canvas.Add<UITabGroup>();
     auto& panel = canvas.Add<SettingsPanel>();
+    panel.tabSlider = &slider;
     panel.listenEventIDList = {std::string(SettingsPanel::events)};
     panel.additiveScreen = &fade;
     panel.collectCouponPopupLayout = couponEntryTemplate;
@@ -419,11 +328,27 @@ void BuildSettingsScreen(engine::Scene& scene)
     kit::PreferSize(bar, {tabBarWidth, 110});
     // The bar's tabs share the dialog's width, which is narrower than the bar's own.
     const float tabWidth = (tabBarWidth - 3 * theme::space::tight) / 4;
-    for (const auto& tab : bar.Children()) {
+    std::vector<Node*> tabNodes;
+    for (const auto& tab : bar.Children())
+        tabNodes.push_back(tab.get());
+    for (Node* tab : tabNodes) {
         ui::RectOf(*tab).SetSizeDelta({tabWidth, 110});
         kit::PreferSize(*tab, {tabWidth, 110});
         panel.tabs.emplace_back(tab->Get<ui::Toggle>());
+        // The panel selects the item when the tab's toggle turns on; the item wants a button of its own.
+        tab->Add<ui::Button>().SetInteractable(false);
+        auto& item = tab->Add<UITabItem>();
+        item.tabGroup = &slider;
+        slider.tabItems.emplace_back(&item);
     }
+    // A bar under the open tab, outside the bar's layout, that slides to each tab chosen.
+    Node& marker = bar.AddChild("TabMarker");
+    ui::RectOf(marker).Place({0.5f, 0.5f}, {tabWidth - 40, 10}, {0, -58});
+    marker.Add<ui::LayoutElement>().SetIgnoreLayout(true);
+    auto& markerImage = marker.Add<ui::Image>();
+    markerImage.SetColor(theme::highlight);
+    markerImage.SetRaycastTarget(false);
+    slider.selection = &ui::RectOf(marker);
 
     Node& general = Page(content, "GeneralPage");
     BuildGeneralPage(general, panel);
@@ -436,6 +361,9 @@ void BuildSettingsScreen(engine::Scene& scene)
     Node& credits = Page(content, "CreditsPage");
     BuildCreditsPage(credits);
     panel.pages = {&general, &account, &support, &credits};
+    // Only the open tab's page wakes: the account page asks the backend, which must wait until it is shown.
+    for (Node* page : {&account, &support, &credits})
+        page->SetActive(false);
 }
 
 void BuildCouponEntry(Node& root)
@@ -488,7 +416,6 @@ void BuildCouponRewardElement(Node& root)
 void RegisterMainMenuScenes()
 {
     engine::RegisterScene("MainMenu", BuildMainMenuScene);
-    engine::RegisterScene(std::string(LobbyScenePrefab::sceneName), BuildLobbyScene);
     engine::RegisterScene(SettingsPanel::SCENE_NAME, BuildSettingsScreen);
     engine::RegisterTemplate(lobbyTabTemplate, BuildLobbyTabRoot);
     engine::RegisterTemplate(battlePageTemplate, BuildBattlePageRoot);

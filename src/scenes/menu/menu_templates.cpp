@@ -158,7 +158,7 @@ void BuildSidebarMenu(Node& root)
         kit::PreferSize(entry, {150, 140});
         auto& button = kit::IconButton(entry, side.button, "star", sidebarEvents, 84);
         ui::RectOf(button.Node()).Place({0.5f, 1}, {84, 84}, {0, -4}, {0.5f, 1});
-        auto& label = kit::Label(entry, "Caption", "", kit::TextStyle::Caption);
+        auto& label = kit::Label(entry, "Caption", "", kit::TextStyle::Small);
         ui::RectOf(label.Node()).Place({0.5f, 0}, {150, 44}, {0, 0}, {0.5f, 0});
         auto& item = entry.Add<SidebarMenuButton>();
         item._sidebarData = Definition<SidebarData>(side.definition);

@@ -297,7 +297,7 @@ void BuildTooltip(Node& root)
     ui::RectOf(text.Node()).Stretch(48, 70, 48, 40);
     text.SetWrap(true);
     popup.descriptionLabel = &text;
-    auto& hint = kit::Label(panel, "Hint", "Tap to close", kit::TextStyle::Caption);
+    auto& hint = kit::Label(panel, "Hint", "Tap to close", kit::TextStyle::Small);
     ui::RectOf(hint.Node()).Place({0.5f, 0}, {600, 50}, {0, 20}, {0.5f, 0});
 }
 

@@ -26,7 +26,7 @@ namespace ui = engine::ui;
 using engine::Node;
 
 constexpr const char* lootRowTemplate = "LootItemRow";
-constexpr glm::vec2 lootCardSize{170, 230};
+constexpr glm::vec2 lootCardSize{190, 260};
 constexpr float lootSpacing = 12;
 constexpr std::string_view events = RPGMissionResultCanvasManager::events;
 
@@ -113,15 +113,16 @@ void BuildLootRow(Node& root)
     back.SetSprite(engine::render::Textures::Sprite("art/results/loot_card"));
     back.SetRaycastTarget(false);
     auto& row = root.Add<LootItem>();
-    row.lootSprite = &Picture(root, "Icon", "art/icons/chip", {120, 120}, {0, 26});
-    auto& amount = Placed(root, "Amount", "", kit::TextStyle::Body, {150, 44}, {0, -20});
+    // The icon, its count under it and the name under both: nothing is drawn over the icon.
+    row.lootSprite = &Picture(root, "Icon", "art/icons/chip", {100, 100}, {0, 62});
+    auto& amount = Placed(root, "Amount", "", kit::TextStyle::Body, {170, 42}, {0, -10});
     amount.SetColor(theme::highlight);
     amount.SetOutline(theme::outline, 3);
     row.lootAmount = &amount;
-    auto& name = Placed(root, "Name", "", kit::TextStyle::Caption, {150, 44}, {0, -84});
-    name.SetFontSize(22);
-    // Item names such as "Power-Up Chip S" are wider than the card at the caption's size.
-    name.SetShrinkToFit(true, 14);
+    // Item names such as "Power-Up Chip S" take two lines at the least readable size.
+    auto& name = Placed(root, "Name", "", kit::TextStyle::Caption, {176, 78}, {0, -76});
+    name.SetWrap(true);
+    name.SetShrinkToFit(true, theme::size::least);
     row.lootLabel = &name;
 }
 
@@ -304,7 +305,7 @@ void BuildFailedCanvas(Node& canvas, RPGMissionResultCanvasManager& screen)
     screen.reviveGemsButton = &gems.Node();
     screen.reviveGemsButton->SetActive(false);
     screen.reviveAdsButton->SetActive(false);
-    auto& tip = Placed(panel, "DefeatTip", "Power up your heroes or change your party, then try again.",
+    auto& tip = Placed(panel, "DefeatTip", "Power up your Angels or change your party, then try again.",
                        kit::TextStyle::Body, {760, 160}, {0, -100});
     tip.SetColor(theme::textMuted);
     tip.SetWrap(true);

@@ -16,6 +16,7 @@
 #include "game/shell/account_controller.h"
 #include "game/shell/account_link_popups.h"
 #include "game/shell/account_link_toggle.h"
+#include "game/shell/session_controllers.h"
 #include "game/shell/sign_in_sheet_view.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -130,11 +131,42 @@ Toggle& LinkRow(Node& parent, std::string name, std::string_view icon, std::stri
     return toggle;
 }
 
+/// The name panel over the account panel: hidden (scaled to nothing) until "Change" opens it.
+Trellick::Social::VrkAccountNameChangePanel& NamePanel(Node& parent)
+{
+    Node& root = parent.AddChild("AccountNamePanel");
+    ui::RectOf(root).Stretch();
+    Node& content = kit::Dialog(root, "NameDialog", "Player Name", {860, 700});
+    auto& panel = root.Add<Trellick::Social::VrkAccountNameChangePanel>();
+    auto& hint = SizedLabel(content, "NameHint", "Up to 15 letters, as friends and rivals will see it.",
+                            kit::TextStyle::Small, {740, 80});
+    hint.SetColor(theme::textMuted);
+    panel.inputField = &kit::TextField(content, "NameField", "New name", {740, 120});
+    auto& log = SizedLabel(content, "NameLog", "", kit::TextStyle::Small, {740, 80});
+    log.SetColor(theme::danger);
+    panel.log = &log;
+    Node& buttons = kit::Row(content, "Buttons", theme::space::normal);
+    kit::PreferSize(buttons, {740, 140});
+    panel.cancel =
+        &kit::Button(buttons, "NameCancelButton", "Cancel", "account-name", kit::ButtonStyle::Secondary, {330, 124});
+    panel.confirm = &kit::PrimaryButton(buttons, "NameConfirmButton", "Confirm", "account-name", {330, 124});
+    return panel;
+}
+
 void BuildAccountPanel(Node& root)
 {
     ui::RectOf(root).Stretch();
     Node& column = kit::Column(root, "Links", theme::space::normal);
     ui::RectOf(column).Stretch(0, 0, 0, 0);
+
+    Node& nameRow = kit::Row(column, "NameRow", 16);
+    kit::PreferSize(nameRow, {900, 120});
+    kit::Icon(nameRow, "Icon", "account", 100);
+    auto& name = SizedLabel(nameRow, "NameText", "", kit::TextStyle::Header, {500, 100});
+    name.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    auto& change =
+        kit::Button(nameRow, "ChangeNameButton", "Change", "account-name", kit::ButtonStyle::Secondary, {240, 110});
+
     auto& intro = SizedLabel(column, "Intro",
                              "Link your account to keep your progress on a new device.\nThe first link of each "
                              "service earns a gift.",
@@ -145,8 +177,15 @@ void BuildAccountPanel(Node& root)
         &LinkRow<AccountLinkToggleFacebook>(column, "Social", "link_social", "Social", UserOrigination::Facebook, root);
     controller.googlePlayToggle = &LinkRow<AccountLinkToggleGooglePlay>(column, "Games", "link_games", "Games Service",
                                                                         UserOrigination::Google, root);
-    controller.gameCenterToggle = &LinkRow<AccountLinkToggleGameCenter>(
-        column, "GameCenter", "link_gamecenter", "Game Center", UserOrigination::GameCenter, root);
+    // Only the platform that has Game Center offers a link to it.
+    if (engine::device::DeviceServices::Current().Application().HasGameCenter())
+        controller.gameCenterToggle = &LinkRow<AccountLinkToggleGameCenter>(
+            column, "GameCenter", "link_gamecenter", "Game Center", UserOrigination::GameCenter, root);
+    auto& offline =
+        SizedLabel(column, "OfflineNote", "Linking your account needs a connection.", kit::TextStyle::Small, {880, 90});
+    offline.SetColor(theme::danger);
+    offline.Node().SetActive(false);
+    controller.offlineNote = &offline;
 
     Node& spinner = column.AddChild("Loading");
     kit::PreferSize(spinner, {120, 120});
@@ -155,6 +194,16 @@ void BuildAccountPanel(Node& root)
     indicator.target = &wheel.Node();
     indicator.speed = 6;
     controller.loadingIndicator = &indicator;
+    controller.nameText = &name;
+    controller.changeNameButton = &change;
+
+    auto& namePanel = NamePanel(root);
+    engine::Ref<Trellick::Social::VrkAccountNameChangePanel> panelRef(&namePanel);
+    change.onClick.Add(&namePanel, [panelRef] {
+        if (panelRef)
+            panelRef->Display(true);
+    });
+    namePanel.onNameChanged.Add(&controller, &AccountController::ShowName);
 }
 
 void BuildAccountScene(engine::Scene& scene)
@@ -175,7 +224,8 @@ void BuildAccountScene(engine::Scene& scene)
     auto& controller = links.Require<AccountController>();
     for (auto* toggle :
          {controller.facebookToggle.Get(), controller.googlePlayToggle.Get(), controller.gameCenterToggle.Get()})
-        toggle->popupTarget = &canvas;
+        if (toggle)
+            toggle->popupTarget = &canvas;
     auto& close = kit::IconButton(panel, "CloseButton", "close", "account");
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {30, 30}, {1, 1});
     close.onClick.Add(&close, [name = scene.Name()] { engine::World::Current().UnloadScene(name); });

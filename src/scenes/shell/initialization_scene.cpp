@@ -20,11 +20,15 @@
 #include "game/shell/scene_change_components.h"
 #include "game/shell/splash_script.h"
 #include "game/shell/startup_scene.h"
+#include "game/shell/support_pages.h"
 #include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/shell/settings_scenes.h"
 #include "scenes/shell/shell_scenes.h"
+
+#include <tuple>
 
 namespace scenes {
 namespace {
@@ -32,6 +36,8 @@ namespace {
 namespace ui = engine::ui;
 using Brelvik::Tavorin::PolicyPanel;
 using Brelvik::Tavorin::UiTransitionable;
+using Brelvik::Tavorin::Settings::SupportPages;
+using Brelvik::Tavorin::Settings::SupportPageView;
 using engine::Node;
 
 ui::Image& Picture(Node& parent, std::string name, std::string_view art, glm::vec2 size, glm::vec2 anchor,
@@ -63,7 +69,7 @@ Node& TitleLayer(Node& canvas, FakeSplashScript& fake, FadingCanvasTransition& f
     name.SetColor(theme::highlight);
     name.SetOutline(theme::outline, 4);
     ui::RectOf(name.Node()).Place({0.5f, 1}, {860, 170}, {0, -540});
-    auto& tagline = kit::Label(title, "Tagline", "Heroes of the Shattered Sky", kit::TextStyle::Header);
+    auto& tagline = kit::Label(title, "Tagline", "Angels of the Shattered Sky", kit::TextStyle::Header);
     tagline.SetOutline(theme::outline, 3);
     ui::RectOf(tagline.Node()).Place({0.5f, 1}, {900, 80}, {0, -830});
     auto& status = kit::Label(title, "StatusText", "", kit::TextStyle::Body);
@@ -115,15 +121,25 @@ PolicyPanel& PolicyLayer(Node& canvas)
     auto& seal = Picture(content, "Seal", "art/shell/policy_seal", {220, 220}, {0.5f, 1});
     kit::PreferSize(seal.Node(), {220, 220});
     auto& body = kit::Label(content, "PolicyText",
-                            "Tavorin keeps your heroes, items and progress on our servers so that they follow you "
+                            "Tavorin keeps your Angels, items and progress on our servers so that they follow you "
                             "from device to device.\n\nBy tapping Accept you agree to the Terms of Service and the "
                             "Privacy Policy, and allow us to store your account data and play statistics.",
                             kit::TextStyle::Body);
     body.SetWrap(true);
-    kit::PreferSize(body.Node(), {780, 520});
+    kit::PreferSize(body.Node(), {780, 460});
     auto& note = kit::Label(content, "PolicyNote", "You can read both at any time in Settings.", kit::TextStyle::Small);
     note.SetColor(theme::textMuted);
     kit::PreferSize(note.Node(), {780, 60});
+    Node& reading = kit::Row(content, "PolicyLinks", theme::space::normal);
+    kit::PreferSize(reading, {780, 120});
+    for (auto [button, caption, page] : {std::tuple{"PolicyTermsButton", "Terms", SupportPages::TERMS},
+                                         std::tuple{"PolicyPrivacyButton", "Privacy", SupportPages::PRIVACY}}) {
+        auto& link = kit::Button(reading, button, caption, "policy", kit::ButtonStyle::Secondary, {340, 112});
+        link.onClick.Add(&link, [target = engine::Ref<Node>(&root), page] {
+            if (target)
+                SupportPageView::Open(page, *target);
+        });
+    }
     auto& accept = kit::PrimaryButton(content, "AcceptPolicyButton", "Accept", "policy", {520, 140});
     auto& panel = root.Add<PolicyPanel>();
     panel.uiTransitionable = &fade;
@@ -155,6 +171,11 @@ void BuildInitialization(engine::Scene& scene)
     // The panel asks (or answers silently) once the title is up.
     policy.Node().SetActive(false);
     fake.Node().SetActive(false);
+
+    // Sound, music, language and the support pages, before the login and without a connection. The gear is
+    // part of the title; the popup stands above the consent panel.
+    Node& settings = kit::ScreenCanvas(scene, "TitleSettingsCanvas", 30);
+    BuildSettingsPopup(settings, title);
 
     Sensors(scene, "market://details?id=tavorin");
     Node& startUp = scene.AddRoot("StartUp");

@@ -7,6 +7,7 @@ void RegisterShellScenes()
     RegisterTransitionTemplate();
     RegisterInitializationScene();
     RegisterCdnLoaderScene();
+    RegisterLobbyScene();
 }
 
 } // namespace scenes

@@ -2,7 +2,8 @@
 
 namespace scenes {
 
-/// Registers the start-up scenes ("Scene_Initialization", "CDNLoader") and the "SceneTransition" template.
+/// Registers the start-up scenes ("Scene_Initialization", "CDNLoader"), the lobby and the "SceneTransition"
+/// template.
 void RegisterShellScenes();
 
 /// Builds the transition service's overlay: fade, loading picture with a tip, progress circle and bar.
@@ -11,5 +12,7 @@ void RegisterTransitionTemplate();
 void RegisterInitializationScene();
 /// "CDNLoader": the remote content download screen.
 void RegisterCdnLoaderScene();
+/// "LobbyScene": the lobby tab's world, with the party's leader, the console and the day and night look.
+void RegisterLobbyScene();
 
 } // namespace scenes

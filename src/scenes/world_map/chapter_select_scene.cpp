@@ -29,7 +29,7 @@ ui::Text& CardText(Node& parent, std::string name, glm::vec2 size, float y, kit:
     ui::RectOf(node).Place({0.5f, 1}, size, {0, y}, {0.5f, 1});
     auto& label = kit::Label(node, "Text", "", style);
     label.SetWrap(true);
-    label.SetShrinkToFit(true, 24);
+    label.SetShrinkToFit(true, theme::size::least);
     return label;
 }
 

@@ -99,7 +99,7 @@ void BuildDungeonItem(Node& root)
     item.dangeonImage = &Picture(picture, entryPictures[0]);
 
     item.dangeonNameLabel = &Text(root, "Name", {0, 1}, {430, 70}, {570, -54}, kit::TextStyle::Header);
-    item.dangeonNameLabel->SetShrinkToFit(true, 24);
+    item.dangeonNameLabel->SetShrinkToFit(true, theme::size::least);
     item.dangeonDifficultyLabel = &Text(root, "Difficulty", {0, 1}, {430, 50}, {570, -110}, kit::TextStyle::Small);
     item.dangeonDifficultyLabel->SetColor(theme::highlight);
 
@@ -160,11 +160,11 @@ DungeonPanel& BuildDetails(Node& parent, std::string_view panelEvents)
     details.dungeonName =
         &Text(panel, "Name", {0.5f, 1}, {700, 90}, {0, -70}, kit::TextStyle::Title, HorizontalAlign::Center);
     details.dungeonName->SetColor(theme::gold);
-    details.dungeonName->SetShrinkToFit(true, 24);
+    details.dungeonName->SetShrinkToFit(true, theme::size::least);
     details.description =
         &Text(panel, "Description", {0.5f, 1}, {700, 90}, {0, -160}, kit::TextStyle::Body, HorizontalAlign::Center);
     details.description->SetWrap(true);
-    details.description->SetShrinkToFit(true, 24);
+    details.description->SetShrinkToFit(true, theme::size::least);
     details.schedule = &BuildSchedule(panel);
     details.enemyIntel = &BuildEnemies(panel);
 

@@ -232,7 +232,7 @@ void BuildAllies(Node& panel, LevelSelectLoadoutPopup& popup)
     title.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     title.SetColor(theme::success);
     auto& hint =
-        Caption(band, "Hint", "Tap a hero to borrow it", {1, 1}, {400, 50}, {-36, -14}, kit::TextStyle::Caption);
+        Caption(band, "Hint", "Tap an Angel to borrow it", {1, 1}, {400, 50}, {-36, -14}, kit::TextStyle::Caption);
     hint.SetAlignment(engine::text::HorizontalAlign::Right, engine::text::VerticalAlign::Middle);
     hint.SetColor(theme::textMuted);
     Node& well = kit::Panel(band, "AllyWell", {900, 340}, kit::PanelStyle::Well);
@@ -249,7 +249,7 @@ void BuildAllies(Node& panel, LevelSelectLoadoutPopup& popup)
     auto& agentPanel = AllyList(live, agents.Add<LevelSelectAgentPanel>(), popup);
     friendPanel.identifierPrefix = agentPanel.identifierPrefix = LevelSelectSupportAllyPanel::defaultIdentifierPrefix;
 
-    auto& empty = RowNote(strip, "NoAllies", "No players can lend a hero right now.");
+    auto& empty = RowNote(strip, "NoAllies", "No players can lend an Angel right now.");
     friendPanel.emptyPanel = agentPanel.emptyPanel = &empty.Node();
     auto& loading = RowNote(strip, "AlliesLoading", "Looking for allies...");
     friendPanel.loadingIndicator = agentPanel.loadingIndicator = &loading.Node();

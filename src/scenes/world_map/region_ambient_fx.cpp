@@ -54,7 +54,8 @@ void Spark(Node& frame, int index)
     auto& spark = node.Add<ParticleSystem>();
     spark.worldSpace = false;
     spark.startSpeed = {0.05f, 0.25f};
-    spark.startSize = {0.45f, 0.8f};
+    // Small glints that leave a fading trail round the frame: larger ones read as flat discs.
+    spark.startSize = {0.1f, 0.2f};
     spark.startColor = engine::Color{1.0f, 0.62f, 0.15f, 1};
     spark.startColorMax = engine::Color{1.0f, 0.85f, 0.35f, 1};
     spark.blend = engine::render::Blend::Additive;
@@ -84,8 +85,8 @@ void BuildRegionAmbientFX(Node& root)
     sparks.duration = 1;
     sparks.startLifetime = 0.5f;
     sparks.emissionRate = 60;
-    sparks.colorOverLifetime = {{{0, engine::Color::White()}, {1, engine::Color{1, 0.7f, 0.3f, 0}}}};
-    sparks.sizeOverLifetime = engine::render::Curve::Linear(1, 0.2f);
+    sparks.colorOverLifetime = {{{0, engine::Color{1, 0.9f, 0.55f, 1}}, {1, engine::Color{1, 0.55f, 0.15f, 0}}}};
+    sparks.sizeOverLifetime = engine::render::Curve::Linear(1, 0.1f);
     sparks.material = engine::render::Textures::Sprite("art/battle_view/orb_glow");
 
     root.SetLayer(engine::render::Layers::NameToLayer("FilmedFX"), true);

@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/fx/raw_image_vfx.h"
+#include "game/shell/main_menu_scene_prefab.h"
 #include "game/world_map/interaction_handler.h"
 #include "game/world_map/level_select_camera_ortho.h"
 #include "game/world_map/level_select_chapter_panel.h"
@@ -116,10 +117,10 @@ void BuildLevelNode(Node& root)
     boss.SetActive(false);
 }
 
-LevelSelectRegionPanel& BuildRegionPanel(Node& parent, int index, float y)
+LevelSelectRegionPanel& BuildRegionPanel(Node& parent, int index, float y, float height)
 {
-    Node& panel = kit::Panel(parent, "Region_" + std::to_string(index + 1), {940, 300});
-    StretchAcross(panel, 70, 300, y, 1);
+    Node& panel = kit::Panel(parent, "Region_" + std::to_string(index + 1), {940, height});
+    StretchAcross(panel, 70, height, y, 1);
     auto& region = panel.Add<LevelSelectRegionPanel>();
     // Mist over a locked region, sparks round the one to play next: an effect filmed far away.
     Node& ambient = panel.AddChild("Ambient");
@@ -249,6 +250,7 @@ void BuildLevelSelectScreen(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "LevelSelectCanvas", mapOrder);
     canvas.Add<ui::Image>().SetColor(theme::background);
+    canvas.Add<LevelScenePrefab>();
 
     // The map: a fixed viewport over content that the camera moves.
     Node& viewport = canvas.AddChild("MapViewport");
@@ -307,8 +309,13 @@ void BuildLevelSelectScreen(engine::Scene& scene)
     auto& chapterTitle = kit::Label(header, "Title", "Campaign", kit::TextStyle::Title);
     ui::RectOf(chapterTitle.Node()).Place({0.5f, 0.5f}, {700, 120}, {0, -10});
     auto& regions = chapter.Add<LevelSelectChapterSelection>();
+    // A tall phone spreads the regions down its extra height rather than leaving it empty below them.
+    const bool tall = kit::ScreenSizeClass() == kit::SizeClass::TallPhone;
+    const float height = tall ? 340.0f : 300.0f;
+    const float step = tall ? 420.0f : 340.0f;
     for (int i = 0; i < regionPanelCount; ++i)
-        regions.m_LevelSelectRegionPanelList.emplace_back(&BuildRegionPanel(chapter, i, -290.0f - 340.0f * i));
+        regions.m_LevelSelectRegionPanelList.emplace_back(
+            &BuildRegionPanel(chapter, i, -290.0f - step * static_cast<float>(i), height));
     menu.m_LevelSelectChapterSelection = &regions;
     frame.m_ChapterSelectionObj = &chapter;
     frame.m_ChapterSelectPanelObj = &header;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace tavorin::service {
@@ -176,61 +177,92 @@ GetStatisticsResult GetStatistics(Context& context, const GetStatisticsArguments
     return result;
 }
 
+// Only the statistics the game defines are kept, each within the values that play can give it: one account
+// cannot grow its profile, and with it every leaderboard and friend list that shows him.
 Nothing UpdateStatistics(Context& context, const UpdateStatisticsArguments& arguments)
 {
     if (arguments.Statistics.size() > 20)
         Refuse(ErrorCode::InvalidArguments, "argument Statistics must be a list of up to 20 entries");
     for (const auto& entry : arguments.Statistics) {
         const auto& name = args::Limit("StatisticName", entry.StatisticName, 64);
-        auto value = args::Range("Value", entry.Value, -2147483648LL, maxAmount);
+        const auto* definition = context.content.Statistic(name);
+        if (definition == nullptr)
+            Refuse(ErrorCode::InvalidArguments, fmt::format("the game keeps no statistic {}", name));
+        auto value = args::Range("Value", entry.Value, definition->min, definition->max);
+        if (definition->onlyRises) {
+            auto stored = context.statistics.Find(context.playerId, name);
+            if (stored && value < stored->value)
+                Refuse(ErrorCode::InvalidArguments, fmt::format("statistic {} never goes down", name));
+        }
         context.statistics.Set(context.playerId, name, value);
     }
     return {};
 }
 
-ListedProfile Profile(Context& context, const std::string& playerId)
+/// The player's defined statistics, when the caller asked for statistics at all.
+std::vector<ProfileStatistic> ShownStatistics(Context& context, const std::string& playerId,
+                                              const std::optional<ProfileConstraintsRecord>& asked)
 {
-    ListedProfile profile{
-        playerId, context.accounts.DisplayName(playerId).value_or(""), context.accounts.AvatarUrl(playerId), {}};
+    std::vector<ProfileStatistic> shown;
+    if (!asked || !asked->ShowStatistics)
+        return shown;
     for (const auto& stat : context.statistics.All(playerId))
-        profile.Statistics.push_back({stat.name, stat.value, stat.version});
-    return profile;
+        if (context.content.Statistic(stat.name))
+            shown.push_back({stat.name, stat.value, stat.version});
+    return shown;
 }
 
-GetLeaderboardResult Rows(Context& context, const std::string& name, int offset, int count)
+ListedProfile Profile(Context& context, const std::string& playerId,
+                      const std::optional<ProfileConstraintsRecord>& asked)
+{
+    return {playerId, context.accounts.DisplayName(playerId).value_or(""), context.accounts.AvatarUrl(playerId),
+            ShownStatistics(context, playerId, asked)};
+}
+
+const std::string& RankedStatistic(Context& context, const std::string& name)
+{
+    args::Limit("StatisticName", name, 64);
+    if (context.content.Statistic(name) == nullptr)
+        Refuse(ErrorCode::InvalidArguments, fmt::format("the game keeps no statistic {}", name));
+    return name;
+}
+
+GetLeaderboardResult Rows(Context& context, const std::string& name, int offset, int count,
+                          const std::optional<ProfileConstraintsRecord>& asked)
 {
     GetLeaderboardResult result;
     int position = offset;
     for (const auto& row : context.statistics.Ranking(name, offset, count))
         result.Leaderboard.push_back({row.playerId, context.accounts.DisplayName(row.playerId).value_or(""), row.value,
-                                      position++, Profile(context, row.playerId)});
+                                      position++, Profile(context, row.playerId, asked)});
     return result;
 }
 
 GetLeaderboardResult GetLeaderboard(Context& context, const GetLeaderboardArguments& arguments)
 {
-    const auto& name = args::Limit("StatisticName", arguments.StatisticName, 64);
+    const auto& name = RankedStatistic(context, arguments.StatisticName);
     auto start = args::Range("StartPosition", arguments.StartPosition.value_or(0), 0, 1000000);
     auto count = args::Range("MaxResultsCount", arguments.MaxResultsCount.value_or(10), 1, 100);
-    return Rows(context, name, static_cast<int>(start), static_cast<int>(count));
+    return Rows(context, name, static_cast<int>(start), static_cast<int>(count), arguments.ProfileConstraints);
 }
 
 GetLeaderboardResult GetLeaderboardAroundPlayer(Context& context, const GetLeaderboardAroundPlayerArguments& arguments)
 {
-    const auto& name = args::Limit("StatisticName", arguments.StatisticName, 64);
+    const auto& name = RankedStatistic(context, arguments.StatisticName);
     auto count = static_cast<int>(args::Range("MaxResultsCount", arguments.MaxResultsCount.value_or(10), 1, 100));
     int position = context.statistics.Position(context.playerId, name);
     // Near either end the window shifts so it still holds `count` rows with the player's among them.
     int start = std::max(0, std::min(position - count / 2, context.statistics.Ranked() - count));
-    return Rows(context, name, start, count);
+    return Rows(context, name, start, count, arguments.ProfileConstraints);
 }
 
-GetFriendsResult GetFriends(Context& context, const GetFriendsArguments&)
+GetFriendsResult GetFriends(Context& context, const GetFriendsArguments& arguments)
 {
     GetFriendsResult result;
     for (const auto& row : context.friends.Of(context.playerId))
         result.Friends.push_back({row.friendId, context.accounts.DisplayName(row.friendId).value_or(""),
-                                  ReadTagLines(row.tags), Profile(context, row.friendId)});
+                                  ReadTagLines(row.tags),
+                                  Profile(context, row.friendId, arguments.ProfileConstraints)});
     return result;
 }
 
@@ -239,6 +271,9 @@ AddFriendResult AddFriend(Context& context, const FriendArguments& arguments)
     const auto& friendId = args::Limit("FriendPlayerId", arguments.FriendPlayerId, 32);
     if (friendId == context.playerId || !context.accounts.Exists(friendId))
         Refuse(ErrorCode::AccountNotFound, "no such player to befriend");
+    // A link made without the other player's request is a developer's tool.
+    if (!IsDeveloper(context))
+        Refuse(ErrorCode::InvalidRequest, "only a developer's session adds a friend without a request");
     if (!context.friends.Add(context.playerId, friendId, "[]"))
         Refuse(ErrorCode::InvalidRequest, "already friends");
     return {true};
@@ -259,11 +294,8 @@ GetPlayerProfileResult GetPlayerProfile(Context& context, const GetPlayerProfile
         playerId = context.playerId;
     if (!context.accounts.Exists(playerId))
         Refuse(ErrorCode::AccountNotFound, "no such player");
-    PlayerProfileRecord profile{
-        playerId, context.accounts.AvatarUrl(playerId), {}, context.accounts.DisplayName(playerId)};
-    for (const auto& stat : context.statistics.All(playerId))
-        profile.Statistics.push_back({stat.name, stat.value, stat.version});
-    return {std::move(profile)};
+    return {{playerId, context.accounts.AvatarUrl(playerId),
+             ShownStatistics(context, playerId, arguments.ProfileConstraints), context.accounts.DisplayName(playerId)}};
 }
 
 UpdateDisplayNameResult UpdateDisplayName(Context& context, const UpdateDisplayNameArguments& arguments)

@@ -1,5 +1,6 @@
 #include "service/api/context.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <ctime>
 #include <fmt/format.h>
@@ -11,6 +12,12 @@ namespace json = boost::json;
 void Refuse(protocol::ErrorCode code, std::string message)
 {
     throw CallError{protocol::Error::Make(code, message)};
+}
+
+bool IsDeveloper(const Context& context)
+{
+    const auto& developers = context.content.settings.developers;
+    return !context.playerId.empty() && std::ranges::find(developers, context.playerId) != developers.end();
 }
 
 namespace args {

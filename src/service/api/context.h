@@ -52,6 +52,9 @@ struct Context {
     const std::function<std::uint32_t(std::uint32_t)>* dice = nullptr;
 };
 
+/// Whether the caller's session belongs to an account that the server's settings name as a developer's.
+bool IsDeveloper(const Context& context);
+
 /// Argument readers: a missing or ill-typed argument refuses the call with InvalidArguments.
 namespace args {
 std::string Text(const boost::json::object& arguments, std::string_view name, std::size_t maxLength = 256);

@@ -98,6 +98,15 @@ std::string Definitions::IdWhere(std::string_view type, std::string_view field, 
     return {};
 }
 
+std::vector<std::string> Definitions::IdsOf(std::string_view type) const
+{
+    std::vector<std::string> ids;
+    for (const auto& [id, record] : records)
+        if (const auto* kind = record.json.if_contains("type"); kind && kind->is_string() && kind->get_string() == type)
+            ids.push_back(id);
+    return ids;
+}
+
 void Definitions::Fail(std::string_view id, std::string_view path, std::string_view what) const
 {
     const auto found = records.find(id);

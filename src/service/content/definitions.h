@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavorin::service {
 
@@ -29,6 +30,9 @@ public:
     /// The id of the record of a type whose top-level `field` is the number `value` (the first by id when several
     /// are), or empty.
     std::string IdWhere(std::string_view type, std::string_view field, std::int64_t value) const;
+
+    /// The ids of every record of a type, in id order.
+    std::vector<std::string> IdsOf(std::string_view type) const;
 
     /// The value at a dotted path of a record that must be there; throws ContentFault "file: id.path: message".
     const boost::json::value& Need(std::string_view id, std::string_view path) const;

@@ -35,8 +35,6 @@ struct LiveRewards {
     CurrencyAmount revive;
     CurrencyAmount codexReward;
     CurrencyAmount regionReward;
-    /// A level counts as fully starred at or below this many turns.
-    std::int64_t maxTurnsForFullStars = 6;
     std::vector<DailyCalendar> calendars;
     /// Owning this item lets the player unlock the premium row.
     std::string premiumItemId;

@@ -27,10 +27,32 @@ TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::
     return content;
 }
 
+std::vector<std::string> TitleContent::Check(const std::filesystem::path& folder)
+{
+    std::vector<std::string> problems;
+    try {
+        const auto definitions = Definitions::Load(folder.parent_path() / "definitions");
+        const TitleSource title{folder, folder / "settings.json", definitions, &problems};
+        TitleContent content;
+        for (const auto& module : Modules())
+            if (module.loadTitleContent)
+                module.loadTitleContent(content, title);
+    } catch (const ContentFault& fault) {
+        problems.emplace_back(fault.what());
+    }
+    return problems;
+}
+
 const Coupon* TitleContent::FindCoupon(const std::string& code) const
 {
     auto found = std::ranges::find(coupons, code, &Coupon::code);
     return found == coupons.end() ? nullptr : &*found;
+}
+
+const StatisticDefinition* TitleContent::Statistic(const std::string& name) const
+{
+    auto found = std::ranges::find(statistics, name, &StatisticDefinition::name);
+    return found == statistics.end() ? nullptr : &*found;
 }
 
 const CatalogItem* TitleContent::Item(const std::string& itemId) const

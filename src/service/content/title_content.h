@@ -70,6 +70,8 @@ struct Settings {
     bool maintenance = false;
     std::int64_t sessionSeconds = 86400;
     std::vector<std::string> readableByOthers;
+    /// The accounts whose sessions may use the developer calls (such as linking two friends at once).
+    std::vector<std::string> developers;
 };
 
 /// A store: its listing in order; each item sells at its one catalog price.
@@ -95,6 +97,15 @@ struct SocialContent {
     std::vector<std::string> seededNames;
     int friendsOfNewAccount = 0;
     int requestsToNewAccount = 0;
+};
+
+/// A statistic that the game keeps on the server: the only names a player may write, with the values that play
+/// can give them. Experience only ever grows.
+struct StatisticDefinition {
+    std::string name;
+    std::int64_t min = 0;
+    std::int64_t max = 2147483647;
+    bool onlyRises = false;
 };
 
 /// One dungeon record as the game reads it, per difficulty.
@@ -137,6 +148,21 @@ struct TitleSource {
     std::filesystem::path folder;
     std::filesystem::path settings;
     const Definitions& definitions;
+    /// Set while the content is only checked: each step's fault is kept here and reading goes on.
+    std::vector<std::string>* problems = nullptr;
+
+    /// Runs one step of reading (one file, one cross-check). The service stops at the first fault; a check
+    /// keeps it and goes on with the next step, so one run names the faults of every file.
+    template <class Step> void Read(Step&& step) const
+    {
+        if (problems == nullptr)
+            return step();
+        try {
+            step();
+        } catch (const ContentFault& fault) {
+            problems->emplace_back(fault.what());
+        }
+    }
 };
 
 /// Everything the service reads from content/title/: catalog, currencies, levels, rewards, starter grant,
@@ -166,6 +192,7 @@ struct TitleContent {
     /// The real-money gem packs whose first purchase earns the pack once more.
     std::vector<std::string> gemBonusPacks;
     SocialContent social;
+    std::vector<StatisticDefinition> statistics;
     std::vector<Dungeon> dungeons;
     std::vector<DungeonPass> passes;
     std::vector<Coupon> coupons;
@@ -176,6 +203,8 @@ struct TitleContent {
 
     /// Reads `folder`; `settingsOverride`, when it names an existing file, replaces settings.json.
     static TitleContent Load(const std::filesystem::path& folder, const std::filesystem::path& settingsOverride = {});
+    /// Reads `folder` as Load does and returns every fault, "file: key: message", in place of stopping at the first.
+    static std::vector<std::string> Check(const std::filesystem::path& folder);
 
     const CatalogItem* Item(const std::string& itemId) const;
     const Currency* FindCurrency(const std::string& code) const;
@@ -184,6 +213,7 @@ struct TitleContent {
     const PurchaseLimit* Limit(const std::string& itemId) const;
     const DungeonPass* Pass(const std::string& keyObject) const;
     const Coupon* FindCoupon(const std::string& code) const;
+    const StatisticDefinition* Statistic(const std::string& name) const;
     /// Account level (from 1) for total experience.
     int AccountLevel(std::int64_t experience) const;
 };

@@ -39,6 +39,12 @@ public:
         return Object(value, "");
     }
 
+    /// The key of a field inside `key`; a field of the top level is its own key.
+    static std::string Join(const std::string& key, std::string_view field)
+    {
+        return key.empty() ? std::string(field) : key + "." + std::string(field);
+    }
+
     [[noreturn]] void Fail(const std::string& key, const std::string& what) const
     {
         throw ContentFault(fmt::format("{}: {}: {}", file.string(), key.empty() ? "(top)" : key, what));
@@ -55,14 +61,14 @@ public:
     {
         for (const auto& entry : object)
             if (std::ranges::find(known, std::string_view(entry.key())) == known.end())
-                Fail(key + "." + std::string(entry.key()), "unknown field");
+                Fail(Join(key, entry.key()), "unknown field");
     }
 
     const json::value& Need(const json::object& object, const std::string& key, std::string_view field) const
     {
         const auto* value = object.if_contains(field);
         if (value == nullptr)
-            Fail(key + "." + std::string(field), "missing");
+            Fail(Join(key, field), "missing");
         return *value;
     }
 
@@ -70,7 +76,7 @@ public:
     {
         const auto& value = Need(object, key, field);
         if (!value.is_string())
-            Fail(key + "." + std::string(field), "must be text");
+            Fail(Join(key, field), "must be text");
         return std::string(value.get_string());
     }
 
@@ -78,7 +84,7 @@ public:
     {
         const auto* value = object.if_contains(field);
         if (value != nullptr && !value->is_bool())
-            Fail(key + "." + std::string(field), "must be true or false");
+            Fail(Join(key, field), "must be true or false");
         return value ? value->get_bool() : fallback;
     }
 
@@ -93,7 +99,7 @@ public:
                          std::int64_t fallback, std::int64_t low = 0) const
     {
         const auto* value = object.if_contains(field);
-        return value ? Integer(*value, key + "." + std::string(field), low) : fallback;
+        return value ? Integer(*value, Join(key, field), low) : fallback;
     }
 
     std::map<std::string, std::int64_t> Amounts(const json::object& object, const std::string& key,
@@ -101,8 +107,8 @@ public:
     {
         std::map<std::string, std::int64_t> amounts;
         if (const auto* value = object.if_contains(field))
-            for (const auto& entry : Object(*value, key + "." + std::string(field)))
-                amounts[std::string(entry.key())] = Integer(entry.value(), key + "." + std::string(entry.key()));
+            for (const auto& entry : Object(*value, Join(key, field)))
+                amounts[std::string(entry.key())] = Integer(entry.value(), Join(key, entry.key()));
         return amounts;
     }
 

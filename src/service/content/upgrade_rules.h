@@ -41,7 +41,7 @@ struct UpgradeRules {
     std::int64_t boostGemCost = 100;
 
     std::string rankUpCurrency;
-    std::string rankUpMaterial;
+    std::map<std::string, std::string> rankUpMaterials; ///< hero item id to the material its rank-up takes
     std::vector<CostCurve> rankUpCurrencyCurves, rankUpMaterialCurves, rankUpFragmentCurves;
     std::string awakenCurrency;
     std::string awakenModule;
@@ -49,9 +49,9 @@ struct UpgradeRules {
     std::string gearAwakenCurrency;
     std::vector<CostCurve> gearAwakenCurrencyCurves;
 
-    std::map<std::string, std::string> fragments; ///< hero item id to its fragment item id
-    std::int64_t fragmentsPerHero = 50;
-    std::vector<std::int64_t> fragmentsFromHero; ///< by hero tier - 1
+    std::map<std::string, std::string> fragments;         ///< hero item id to its fragment item id
+    std::map<std::string, std::int64_t> fragmentsPerHero; ///< hero item id to the fragments its recipe asks
+    std::vector<std::int64_t> fragmentsFromHero;          ///< by hero tier - 1
 
     // The formulas are the shared rules; these feed them this file's numbers.
 

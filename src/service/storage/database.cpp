@@ -53,6 +53,11 @@ CREATE TABLE events(event_id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT N
                     body TEXT NOT NULL, written_at INTEGER NOT NULL);
 CREATE INDEX events_by_player ON events(player_id, name);
 )",
+    R"(
+CREATE TABLE answered_requests(request_id TEXT PRIMARY KEY, name TEXT NOT NULL, answer TEXT NOT NULL,
+                               answered_at INTEGER NOT NULL);
+CREATE INDEX answered_requests_by_time ON answered_requests(answered_at);
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.
@@ -134,6 +139,34 @@ Transaction::~Transaction() = default;
 void Transaction::Commit()
 {
     transaction->commit();
+}
+
+Savepoint::Savepoint(Database& database) : database(database)
+{
+    database.Sql().exec("SAVEPOINT call");
+}
+
+Savepoint::~Savepoint()
+{
+    if (released)
+        return;
+    try {
+        database.Sql().exec("ROLLBACK TO call");
+        database.Sql().exec("RELEASE call");
+    } catch (const SQLite::Exception&) {
+        // The enclosing transaction fails whole when the savepoint cannot even be undone.
+    }
+}
+
+void Savepoint::Release()
+{
+    database.Sql().exec("RELEASE call");
+    released = true;
+}
+
+int Database::Changes() const
+{
+    return sql->getTotalChanges();
 }
 
 bool IsStorageFailure(const std::exception& failure)

@@ -10,7 +10,7 @@
 namespace SQLite {
 class Database;
 class Transaction;
-}
+} // namespace SQLite
 
 namespace tavorin::service::storage {
 
@@ -23,7 +23,7 @@ public:
 /// The service's one SQLite file (WAL, synchronous=FULL) with its versioned schema.
 class Database {
 public:
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
 
     /// Opens or creates `file`, migrating an older schema; throws StorageFault before touching a damaged file
     /// or one written by a newer version.
@@ -37,6 +37,8 @@ public:
     CachedStatement Prepare(std::string_view text) { return statements->Prepare(text); }
     /// The random key of this database that login identities and tokens are hashed with.
     const std::string& Pepper() const { return pepper; }
+    /// Rows inserted, changed or deleted on this connection since it opened.
+    int Changes() const;
 
 private:
     void Migrate();
@@ -60,6 +62,22 @@ public:
 
 private:
     std::unique_ptr<SQLite::Transaction> transaction;
+};
+
+/// One call inside a transaction that holds several: released, its changes join the transaction; ended
+/// unreleased, they are undone and the rest of the transaction stays.
+class Savepoint {
+public:
+    explicit Savepoint(Database& database);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    void Release();
+
+private:
+    Database& database;
+    bool released = false;
 };
 
 /// True when `failure` was raised by the storage engine itself (a full disk, a locked or damaged file).

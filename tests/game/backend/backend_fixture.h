@@ -60,8 +60,7 @@ struct BackendFixture : ::testing::Test {
         }
         // The old server stops only once the client has let go of its connection, so it need not wait for it.
         auto old = std::move(server);
-        server = std::make_unique<tavorin::protocol::HttpServer>(
-            handler, tavorin::protocol::HttpServer::Options{"127.0.0.1", 0, TAVORIN_CONTENT_DIR});
+        server = std::make_unique<tavorin::protocol::HttpServer>(handler, tavorin::protocol::HttpServer::Options{});
         ASSERT_TRUE(server->Start());
         backend::BackendClient::SetTransport(
             std::make_shared<tavorin::protocol::HttpTransport>(fmt::format("http://127.0.0.1:{}", server->Port())));

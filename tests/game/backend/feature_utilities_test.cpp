@@ -115,7 +115,7 @@ TEST_F(Features, UpgradeRefusalsCallOnFailOnceAndConversionsTheHookThenOnFail)
     Pump();
     EXPECT_FALSE(succeeded);
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[0].message, "The hero must reach the top level of its rank first.");
+    EXPECT_EQ(failures[0].message, "The Angel must reach the top level of its rank first.");
     EXPECT_EQ(failures[1].message, "There is no boost to claim.");
 
     Feature::PowerUpUtility::Models::Result::PowerUp powered;

@@ -354,6 +354,14 @@ TEST_F(Loadout, PartiesLoadWithTheirNamesAndNumbersAndStepRound)
     EXPECT_EQ(display->loadedParty().saveableCharacters[0], alice);
     EXPECT_EQ(display->loadedParty().saveableCharacters[1], nullptr) << "a sold hero leaves the slot empty";
 
+    ASSERT_TRUE(display->prevButton && display->nextButton);
+    EXPECT_TRUE(display->prevButton->ActiveSelf() && display->nextButton->ActiveSelf());
+    Account().partySaveData.savedParties.resize(1);
+    display->LoadData();
+    Settle();
+    EXPECT_FALSE(display->prevButton->ActiveSelf() || display->nextButton->ActiveSelf())
+        << "with one party there is nothing to step to";
+
     display->Node().SetActive(false);
     bool finished = false;
     display->SelectParty(display->loadedParty(), [&] { finished = true; });

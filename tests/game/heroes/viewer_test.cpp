@@ -110,6 +110,24 @@ TEST(CardViewerCarousel, PositionsWrapBothWays)
     EXPECT_EQ(CardModelViewer::Wrap(5, 0), 0);
 }
 
+// Rank Up and Awaken name what they wait for; an open one is not mentioned.
+TEST(CardViewerHint, SaysWhatRankUpAndAwakenWaitFor)
+{
+    struct Case {
+        int level, tier, awaken;
+        const char* hint;
+    };
+    for (const Case& c : {
+             Case{5, 1, 0, "Rank Up at level 10   ·   Awaken at level 210"},
+             Case{10, 1, 0, "Awaken at level 210"},
+             Case{150, 6, 0, "Highest rank reached   ·   Awaken at level 210"},
+             Case{210, 6, 2, "Highest rank reached"},
+             Case{210, 6, 5, "Highest rank reached   ·   Fully awakened"},
+         })
+        EXPECT_EQ(CardModelViewer_Character::UpgradeHint(c.level, c.tier, c.awaken), c.hint)
+            << c.level << "/" << c.tier;
+}
+
 // A hero just below the top of its tier takes one more chip and no further one; fewer are always taken.
 TEST_F(Viewer, ChipsStopAtTheTiersTopAndFewerAreAlwaysAccepted)
 {

@@ -7,20 +7,27 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "game/battle_view/expression_controller.h"
+#include "game/core/popups/loading_indicator.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_party_data.h"
+#include "game/shell/battle_handler.h"
 #include "game/shell/header_prefab_canvas.h"
+#include "game/shell/lobby_base_canvas.h"
 #include "game/shell/lobby_character_spawner.h"
+#include "game/shell/lobby_console.h"
 #include "game/shell/lobby_environment_controller.h"
 #include "game/shell/main_menu_canvas.h"
 #include "game/shell/main_menu_scene_prefab.h"
+#include "game/shell/rotate_character.h"
 #include "game/shell/settings_panel.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <random>
@@ -177,6 +184,143 @@ TEST_F(Lobby, NoPartyOrNoOwnedHeroShowsNoLeader)
     spawner->SetLobbyCharacterSprite();
     Run(0.1f);
     EXPECT_EQ(container->ChildCount(), 0);
+}
+
+TEST_F(Lobby, TheConsoleLightsThePartysElementsAndTheSpinnerStopsOnceTheLeaderShows)
+{
+    GiveParty({" ", "leader"});
+    engine::Node& root = world->CreateNode("Console");
+    engine::ui::RectOf(root);
+    auto& console = root.Add<LobbyConsole>();
+    console.elementRow = &root.AddChild("Lights");
+    engine::ui::RectOf(*console.elementRow);
+    auto& indicator = root.AddChild("Spinner").Add<Brelvik::LoadingIndicator>();
+    engine::Node& figureRoot = world->CreateNode("Lobby");
+    engine::ui::RectOf(figureRoot);
+    auto& leader = figureRoot.Add<LobbyCharacterSpawner>();
+    leader.characterSpineContainer = &figureRoot.AddChild("Container");
+    leader.loadingIndicator = &indicator;
+    Run(0.1f);
+    EXPECT_EQ(console.LitElements(), std::vector<std::string>{"Element_Red"});
+    EXPECT_EQ(console.elementRow->ChildCount(), 5) << "one light an element";
+    EXPECT_FALSE(indicator.IsVisible());
+
+    console.Refresh();
+    Run(0.1f);
+    EXPECT_EQ(console.elementRow->ChildCount(), 5) << "a refresh replaces the lights";
+}
+
+TEST_F(ShellScreens, LobbyPanelsSwitchByTheirTableAndOnlyTheTrainingCentreKeepsTheHeader)
+{
+    engine::Node& headerNode = world->CreateNode("Header");
+    headerNode.Add<HeaderPrefabCanvas>();
+    engine::Node& root = world->CreateNode("Lobby");
+    auto& lobby = root.Add<LobbyBaseCanvas>();
+    const std::vector<std::pair<std::string, engine::Ref<engine::Node>*>> panels{
+        {"base", &lobby.basePanel},
+        {"baseHeader", &lobby.basePanelHeader},
+        {"lobby", &lobby.lobbyPanel},
+        {"challenges", &lobby.challengesPanel},
+        {"command", &lobby.commandCenterPanel},
+        {"training", &lobby.trainingCenterPanel},
+        {"research", &lobby.researchcenterPanel},
+        {"arena", &lobby.arenaPanel},
+        {"environment", &lobby.lobbyEnvironment}};
+    for (auto& [name, field] : panels)
+        *field = &root.AddChild(name);
+    LobbyBaseCanvas::SetInitialPanel(LobbyBaseCanvas::PanelType::CommandCenter);
+    Run(0.1f);
+    EXPECT_EQ(LobbyBaseCanvas::InitialPanel(), LobbyBaseCanvas::PanelType::None);
+    EXPECT_TRUE(lobby.commandCenterPanel->ActiveSelf()) << "SetPanel opens no command centre";
+
+    const auto shown = [&] {
+        std::set<std::string> names;
+        for (auto& [name, field] : panels)
+            if ((*field)->ActiveSelf())
+                names.insert(name);
+        return names;
+    };
+    const auto reset = [&] {
+        for (auto& [name, field] : panels)
+            (*field)->SetActive(true);
+        headerNode.SetActive(true);
+    };
+    using Set = std::set<std::string>;
+    const Set all{"base",     "baseHeader", "lobby", "challenges", "command",
+                  "training", "research",   "arena", "environment"};
+    const auto without = [&](Set gone) {
+        Set left;
+        std::ranges::set_difference(all, gone, std::inserter(left, left.end()));
+        return left;
+    };
+    const struct {
+        std::string button;
+        Set hidden;
+        bool headerShown;
+    } clicks[] = {
+        {"BaseSceneButton", {"lobby", "environment"}, false},
+        {"ChallengesButton", {"lobby", "environment"}, false},
+        {"CommandCenterButton", {"base", "baseHeader", "training", "research"}, true},
+        {"TrainingButton", {"command", "base", "baseHeader", "lobby", "research"}, true},
+        {"RecruitButton", {"command", "base", "baseHeader", "lobby", "research"}, true},
+        {"ResearchButton", {"command", "base", "baseHeader", "lobby", "training"}, true},
+        {"ReturnToLobbyButton", {"base", "baseHeader", "challenges"}, true},
+    };
+    for (const auto& click : clicks) {
+        reset();
+        UIListenerHandler::executeButtonClickEvt->Raise(click.button, "default");
+        EXPECT_EQ(shown(), without(click.hidden)) << click.button;
+        EXPECT_EQ(headerNode.ActiveSelf(), click.headerShown) << click.button;
+    }
+    reset();
+    lobby.TrainingCenterSpecial(true);
+    EXPECT_EQ(shown(), without({"lobby", "environment"}));
+    EXPECT_TRUE(headerNode.ActiveSelf()) << "the training centre's own screen decides the header";
+    reset();
+    lobby.ArenaActivate(true);
+    EXPECT_EQ(shown(), without({"base", "baseHeader"}));
+}
+
+TEST_F(ShellScreens, TheLeaderTurnsWithADragAgainstItAndFacesThePlayerAgain)
+{
+    engine::Node& node = world->CreateNode("Figure");
+    auto& turn = node.Add<RotateCharacter>();
+    Run(0.1f);
+    engine::ui::PointerEventData drag;
+    turn.OnBeginDrag(drag);
+    drag.delta = {static_cast<float>(world->Screen().width) / 36, 0};
+    turn.OnDrag(drag);
+    EXPECT_NEAR(node.LocalEulerAngles().y, -5.0f, 0.01f) << "one unit of movement turns rotSpeed degrees against it";
+    turn.OnEndDrag(drag);
+    Run(RotateCharacter::returnSeconds + 0.1f);
+    EXPECT_NEAR(node.LocalEulerAngles().y, 0.0f, 0.01f);
+}
+
+TEST_F(ShellScreens, TheBattlePageTakesNoTapsWhileTheLevelSelectCoversIt)
+{
+    // Without a battle page the level select changes nothing.
+    engine::Node& early = world->CreateNode("EarlyLevelSelect");
+    early.Add<LevelScenePrefab>();
+    Run(0.05f);
+    early.Destroy();
+    Run(0.05f);
+
+    engine::Node& page = world->CreateNode("BattlePage");
+    auto& taps = page.Add<engine::ui::CanvasGroup>();
+    page.Add<BattleHandlerSingleton>().battleHandlerGraphicRaycaster = &taps;
+    engine::Node& map = world->CreateNode("LevelSelect");
+    auto& level = map.Add<LevelScenePrefab>();
+    Run(0.05f);
+    EXPECT_EQ(LevelScenePrefab::Instance(), &level);
+    EXPECT_FALSE(taps.BlocksRaycasts());
+    map.SetActive(false);
+    EXPECT_TRUE(taps.BlocksRaycasts());
+    map.SetActive(true);
+    EXPECT_FALSE(taps.BlocksRaycasts());
+    map.Destroy();
+    Run(0.05f);
+    EXPECT_TRUE(taps.BlocksRaycasts()) << "the closed level select gives the page its taps back";
+    EXPECT_EQ(LevelScenePrefab::Instance(), nullptr);
 }
 
 TEST_F(ShellScreens, TheLobbyLookFollowsTheDarkModePreference)

@@ -1,10 +1,18 @@
 #include "accounts_fixture.h"
 #include "engine/scene/node.h"
+#include "engine/scene/registry.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/facebook_session_core.h"
 #include "game/backend/playfab_session_core.h"
+#include "game/base/base_building_save_data.h"
+#include "game/data/save/currency_effect_save_data.h"
+#include "game/data/save/inventory_save_data.h"
+#include "game/shell/login_manager.h"
 #include "game/shell/session_controllers.h"
+#include "game/store/gacha_manager.h"
+#include "game/store/playfab_store.h"
 
 namespace {
 
@@ -105,6 +113,36 @@ TEST_F(Sessions, TheNamePanelSendsFifteenCharactersAndRefusesSixteen)
                                          [&](const backend::GetPlayerProfileResult& got) { profile = got; });
     ASSERT_TRUE(Settle([&] { return profile.has_value(); }));
     EXPECT_EQ(profile->PlayerProfile.DisplayName, "Fifteen Letters");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Sessions, TheBootstrapLogsInWithTheDeviceThenMakesAndStartsItsEssentials)
+{
+    engine::RegisterTemplate("TestGacha", [](engine::Node& root) { root.Add<HalvernCore::HVPlayFab::GachaManager>(); });
+    engine::RegisterTemplate("TestInventory", [](engine::Node& root) { root.Add<CloudInventoryController>(); });
+    engine::RegisterTemplate("TestStore", [](engine::Node& root) { root.Add<HalvernCore::HVPlayFab::PlayFabStore>(); });
+    int inventories = 0;
+    int shopLoads = 0;
+    HalvernCore::HVPlayFab::PlayFabStore::OnCatalogRequestReceived().Add(listener, [&](const auto&) { ++shopLoads; });
+
+    engine::Node& node = world->CreateNode("Bootstrap");
+    auto& manager = node.Add<LoginManager>();
+    manager.Prefabs = {"TestGacha", "TestInventory", "TestStore"};
+    EXPECT_EQ(node.Name(), LoginManager::OBJECT_NAME);
+    ASSERT_TRUE(Settle([&] { return manager.InventoryManager() != nullptr; }));
+    manager.InventoryManager()->OnInventoryFetched.Add(listener, [&] { ++inventories; });
+    ASSERT_TRUE(Settle([&] { return inventories > 0 && shopLoads > 0; }));
+    EXPECT_EQ(events, std::vector<std::string>{"backend login"}) << "one login, with the device's id";
+    EXPECT_EQ(manager.prefabList.size(), 3u);
+    EXPECT_NE(manager.GachaHandler(), nullptr);
+    EXPECT_NE(manager.InventoryManager(), nullptr);
+    EXPECT_TRUE(manager.storeHandler);
+    Settle([] { return false; }, 2);
+    EXPECT_EQ(inventories, 1);
+    EXPECT_EQ(shopLoads, 1);
 }
 
 } // namespace

@@ -401,6 +401,15 @@ TEST_F(ShellGuards, TheDownloadButtonComesBackWhileContentIsMissingAndAFailedQue
     EXPECT_FALSE(screen.button->Interactable());
     EXPECT_EQ(screen.loader->m_DownloadButtonText->GetText(), "Downloading ...");
     ASSERT_TRUE(Frames([&] { return screen.loader->m_DownloadProgressSlider->Value() > 0.3f; }, 600));
+    // The size line counts up towards the same total it offered, so its number keeps one meaning.
+    const auto total = [](const std::string& status) {
+        const auto slash = status.find(" / ");
+        return slash == std::string::npos ? std::string{} : status.substr(slash, status.find('\n', slash) - slash);
+    };
+    EXPECT_NE(missing.find("0.0 B / "), std::string::npos) << missing;
+    EXPECT_FALSE(total(missing).empty()) << missing;
+    EXPECT_EQ(total(screen.Status()), total(missing));
+    EXPECT_NE(screen.Status(), missing);
     line->online = false;
     ASSERT_TRUE(Frames([&] { return screen.Offered(); }, 600));
     EXPECT_FALSE(screen.loader->isDownloading());

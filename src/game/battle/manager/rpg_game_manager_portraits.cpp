@@ -57,7 +57,7 @@ void RPGGameManager::OnCharacterPortraitClicked(CharacterInstance* ci)
     if (!ci)
         return;
     if (!canInteractWithPortraits()) {
-        spdlog::error("[CharacterPortraitClicked] Cannot Interact with portraits");
+        spdlog::debug("[CharacterPortraitClicked] Cannot Interact with portraits");
         return;
     }
     if (!ExtensionMethods::PassesInvocationList<CharacterInstance*>(OnPicked, ci)) {

@@ -241,7 +241,7 @@ void ParticleWorldManager::ComboExecute(const ComboData& comboData)
 
 void ParticleWorldManager::ComboFinish()
 {
-    spdlog::warn("Combo Finish: What's next");
+    spdlog::debug("Combo Finish: What's next");
 }
 
 void ParticleWorldManager::SendOrbs(ElementType element, glm::vec3 start)

@@ -17,8 +17,10 @@
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/rpg_object_data_extension.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "rules/progression.h"
 
 #include <algorithm>
 #include <cmath>
@@ -375,9 +377,39 @@ void MissionResultLoot::Initialize(const RPGMissionResultData& data)
     Initialize(data.nonstackingLoot.value_or(std::vector<std::shared_ptr<DroppableItemObject>>{}));
 }
 
+namespace {
+
+/// One entry per currency or material with the amounts added up, so a kind that dropped twice is
+/// listed once; heroes and gear stay one entry each, in the order they dropped.
+std::vector<std::shared_ptr<DroppableItemObject>> MergeStacks(std::vector<std::shared_ptr<DroppableItemObject>> items)
+{
+    std::vector<std::shared_ptr<DroppableItemObject>> merged;
+    for (auto& item : items) {
+        if (!item)
+            continue;
+        if (RPGObjectDataExtension::IsCurrency(item->masterID.Get())) {
+            const auto same = std::ranges::find_if(merged, [&item](const auto& other) {
+                return RPGObjectDataExtension::IsCurrency(other->masterID.Get()) &&
+                       other->masterID.MasterId() == item->masterID.MasterId();
+            });
+            if (same != merged.end()) {
+                // A copy, so the loot record the battle keeps is left as it dropped.
+                *same = std::make_shared<DroppableItemObject>(
+                    (*same)->masterID,
+                    tavorin::rules::Saturate(static_cast<std::int64_t>((*same)->amount) + item->amount));
+                continue;
+            }
+        }
+        merged.push_back(std::move(item));
+    }
+    return merged;
+}
+
+} // namespace
+
 void MissionResultLoot::Initialize(std::vector<std::shared_ptr<DroppableItemObject>> items)
 {
-    loot = std::move(items);
+    loot = MergeStacks(std::move(items));
     // A second showing (after a revive) starts from no rows.
     for (auto& row : rows)
         if (row)

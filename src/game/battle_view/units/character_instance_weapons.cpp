@@ -76,9 +76,11 @@ void CharacterInstanceWeapons::TrySpawn_Weapon(const std::string& weaponID, cons
     _lastIDPassed = weaponID;
     const auto* weapon = dynamic_cast<const WeaponObject*>(MasterIDManager::GetObject(weaponID));
     if (!weapon) {
-        spdlog::warn("[CharacterInstanceWeapon] Could not find WeaponID {} ToSpawn, using Default as provided by "
-                     "CharacterObject",
-                     weaponID);
+        // A hero with no weapon equipped holds its own default one; only an id that names nothing is wrong.
+        if (!weaponID.empty())
+            spdlog::warn("[CharacterInstanceWeapon] Could not find WeaponID {} ToSpawn, using Default as provided by "
+                         "CharacterObject",
+                         weaponID);
         weapon = co.character.displayStats.defaultWeaponObject.Get();
         if (!weapon) {
             spdlog::warn("[CharacterInstanceWeapon] Could not find WeaponID {} In Default Character Weapon, no longer "

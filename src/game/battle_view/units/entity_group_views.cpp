@@ -325,6 +325,9 @@ void HeroViews::Register_PortraitInstance(CharacterInstancePortrait* instance)
 void HeroViews::Register_DamageCalcInstance(DamageUICalc* instance)
 {
     _damageCalcInstance = instance;
+    // The bubble shows a prediction; until the first one it has nothing to say.
+    if (instance)
+        instance->Node().SetActive(false);
 }
 void HeroViews::Register_SkillReadyFXInstance(CharacterInstanceSkillState* instance)
 {
@@ -630,6 +633,9 @@ void HeroViews::ShowPredictedDamage(int value)
 {
     DamageUICalc* bubble = _damageCalcInstance.Get();
     if (!bubble)
+        return;
+    // Before the first match of a turn the prediction is nothing, and an empty bubble says nothing.
+    if (value <= 0 && !bubble->Node().ActiveSelf())
         return;
     bubble->Node().SetActive(true);
     bubble->UpdatNextValue(value);

@@ -9,8 +9,11 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <spdlog/spdlog.h>
+#include <string>
+#include <string_view>
 
 namespace Brelvik::Tavorin::Popup {
 namespace {
@@ -25,6 +28,23 @@ bool Closing(const engine::Scene& scene)
 {
     std::erase_if(*closing, [](const auto& s) { return !s; });
     return std::ranges::any_of(*closing, [&](const auto& s) { return s.Get() == &scene; });
+}
+
+/// Each button of a screen is named after its caption ("Confirm" makes "ConfirmButton"), so two
+/// buttons of one screen never share a path; a caption with no letters or digits is named by position.
+std::string ButtonName(std::string_view caption, int index)
+{
+    std::string name;
+    bool upper = true;
+    for (const char c : caption) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return (name.empty() ? "Popup" + std::to_string(index + 1) : name) + "Button";
 }
 
 } // namespace
@@ -122,6 +142,7 @@ void PopupScreen::Fill()
         else if (auto fallback = GetDefaultSprite(index))
             button.SetImage(*fallback);
         button.SetText(entry.text);
+        button.Node().SetName(ButtonName(entry.text, index));
         if (entry.onClick)
             button.OnClick().Add(&button, entry.onClick);
         button.Node().SetActive(true);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "rules/progression.h"
+
 #include <array>
 
 /// The star rule every level shares: the most turns that still earn one, two and three stars.
 class LevelStarRequirement {
 public:
-    static constexpr std::array<int, 3> _starTurnCountList{2147483647, 11, 6};
+    static constexpr std::array<int, 3> _starTurnCountList = tavorin::rules::starTurnCounts;
 
     static const std::array<int, 3>& StarTurnCountList() { return _starTurnCountList; }
     static int OneStarTurnCount() { return _starTurnCountList[0]; }

@@ -350,11 +350,32 @@ void CardModelViewer_Character::ShowCurrent()
     if (awakenButton)
         awakenButton->SetInteractable(level >= SaveableCharacterData::ActualMaxLevel &&
                                       hero->awaken < SaveableCharacterData::MaxAwaken);
+    if (actionHint)
+        actionHint->SetText(UpgradeHint(level, hero->tier(), hero->awaken));
     if (characterCardInformation)
         characterCardInformation->InitValues(hero);
     if (characterCardGachaInfo)
         characterCardGachaInfo->InitValues(hero);
     ShowInformation(canFocus);
+}
+
+std::string CardModelViewer_Character::UpgradeHint(int level, int tier, int awaken)
+{
+    using Hero = SaveableCharacterData;
+    std::vector<std::string> reasons;
+    const int top = Hero::PeekMaxLevelInTier(tier);
+    if (tier >= Hero::MaxTier)
+        reasons.emplace_back("Highest rank reached");
+    else if (level < top)
+        reasons.push_back(fmt::format("Rank Up at level {}", top));
+    if (awaken >= Hero::MaxAwaken)
+        reasons.emplace_back("Fully awakened");
+    else if (level < Hero::ActualMaxLevel)
+        reasons.push_back(fmt::format("Awaken at level {}", Hero::ActualMaxLevel));
+    std::string text;
+    for (const auto& reason : reasons)
+        text += (text.empty() ? "" : "   ·   ") + reason;
+    return text;
 }
 
 void CardModelViewer_Character::ShowNonInformationObjects()

@@ -138,6 +138,10 @@ public:
     engine::Ref<engine::ui::Button> powerUpButton;
     engine::Ref<engine::ui::Button> rankUpButton;
     engine::Ref<engine::ui::Button> awakenButton;
+    /// Says why Rank Up or Awaken is not offered yet, for the shown hero.
+    engine::Ref<engine::ui::Text> actionHint;
+    /// What the shown hero lacks for the rank-up and the awakening ("" when both are open).
+    static std::string UpgradeHint(int level, int tier, int awaken);
     /// The shown hero's information and gear slots; hidden while a panel is open.
     engine::Ref<CardModelViewer_CharacterInformation> characterCardInformation;
     engine::Ref<engine::Node> informationPanel;

@@ -243,10 +243,10 @@ bool CardModelViewer_Equipable::CanSellCard()
         return false;
     if (auto wearer = gear->EquippedToCharacterData()) {
         const auto* hero = wearer->RPGObjectData();
-        MessageBoxPopup::CreateOk(
-            "Notice",
-            fmt::format("This is equipped to {}. Unable to sell.", hero ? hero->displayName() : std::string("a hero")),
-            "Ok")
+        MessageBoxPopup::CreateOk("Notice",
+                                  fmt::format("This is equipped to {}. Unable to sell.",
+                                              hero ? hero->displayName() : std::string("an Angel")),
+                                  "Ok")
             .Show();
         return false;
     }
@@ -441,7 +441,8 @@ void CardModelViewer_EquipableAwaken::ShowSkill()
     leaderSkill->InitValues(data.displayIcon, "Equipable Skill", data.debugName, data.desription, 0);
 }
 
-// Every owned item of the gear's master id, the gear itself included, whatever its tier.
+// The other owned items of the gear's master id, whatever their tier. The item being limit-broken is
+// never offered as its own copy, and while the limit break takes no copy there is nothing to mark.
 void CardModelViewer_EquipableAwaken::InitValues()
 {
     for (auto& card : loadedEquipableCards)
@@ -451,9 +452,14 @@ void CardModelViewer_EquipableAwaken::InitValues()
     selectedEquipableCards.clear();
     if (!equipableCardsParent || equipableCardPref.empty())
         return;
+    const bool copiesNeeded = RequirementItemValue() > 0;
+    equipableCardsParent->SetActive(copiesNeeded);
+    if (!copiesNeeded)
+        return;
     engine::Ref<CardModelViewer_EquipableAwaken> self(this);
     for (const auto& gear : RPGGameData::Instance().AccountData().inventorySaveData.ownedEquipables.ownedEquipables) {
-        if (gear->masterID != selectedEquipable->masterID)
+        if (!gear || gear == selectedEquipable || gear->instanceID == selectedEquipable->instanceID ||
+            gear->masterID != selectedEquipable->masterID)
             continue;
         engine::Node& node = engine::World::Current().Instantiate(equipableCardPref, equipableCardsParent.Get());
         node.SetName(fmt::format("CopyCard{}", loadedEquipableCards.size() + 1));
@@ -486,9 +492,14 @@ void CardModelViewer_EquipableAwaken::UpdateSubtitle()
 {
     if (!equipableParentSubtitle || !selectedEquipable)
         return;
-    equipableParentSubtitle->SetText(fmt::format("Select {} to use: {}/{}",
-                                                 IsWeapon(*selectedEquipable) ? "weapon" : "accessory",
-                                                 selectedEquipableCards.size(), RequirementItemValue()));
+    const char* kind = IsWeapon(*selectedEquipable) ? "weapon" : "accessory";
+    const int required = RequirementItemValue();
+    if (required <= 0) {
+        equipableParentSubtitle->SetText(fmt::format("No other {} is used: only Rerozode.", kind));
+        return;
+    }
+    equipableParentSubtitle->SetText(
+        fmt::format("Select {} to use: {}/{}", kind, selectedEquipableCards.size(), required));
 }
 
 int CardModelViewer_EquipableAwaken::Cost() const

@@ -116,7 +116,7 @@ public:
     bool CanUpgrade();
     void AwakenButtonClikced();
     int Cost() const;
-    /// "Select {kind} to use: {marked}/{required}"; the marks feed only this line.
+    /// "Select {kind} to use: {marked}/{required}", or that no copy is used; the marks feed only this line.
     void UpdateSubtitle();
     /// The copies the awaken requirement asks for at the gear's awaken count.
     int RequirementItemValue() const;

@@ -3,6 +3,7 @@
 #include "engine/animation/curve.h"
 #include "engine/scene/routine.h"
 #include "game/core/ui/ui_listener_handler.h"
+#include "rules/progression.h"
 
 #include <array>
 #include <functional>
@@ -42,7 +43,7 @@ public:
     engine::Ref<engine::ui::Text> gemCostLabel;
     engine::Ref<engine::ui::Image> gemIcon;
     int boostIndex = 0;
-    int gemCost = 100;
+    int gemCost = tavorin::rules::boostRerollGems;
     std::vector<ExpBoostData> expBoostDataListTemp;
     float boostValue = 0;
     bool hadBoostOnce = false;

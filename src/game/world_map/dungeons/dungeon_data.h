@@ -3,6 +3,7 @@
 #include "engine/time/date_time.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/level_data.h"
+#include "rules/progression.h"
 
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
@@ -27,7 +28,7 @@ public:
     using Schedule = ScheduledData::Schedule;
 
     /// The pass amount shown as full.
-    static constexpr int MaxKey = 5;
+    static constexpr int MaxKey = tavorin::rules::dungeonPassCap;
 
     std::string dungeonID;
     DungeonType dungeonType = DungeonType::Afinity;

@@ -25,11 +25,29 @@ const std::string& RewardType(const std::string& type)
     return type;
 }
 
-/// The one bundle a reward names, when the catalog has it.
+/// Whether a campaign level or a dungeon difficulty pays out this bundle when won.
+bool WonInBattle(const Context& context, const std::string& bundleId)
+{
+    for (const auto& [level, bundle] : context.content.levelRewardBundle)
+        if (bundle == bundleId)
+            return true;
+    for (const auto& dungeon : context.content.dungeons)
+        for (const auto& [difficulty, record] : dungeon.difficulties)
+            if (record.rewardId == bundleId)
+                return true;
+    return false;
+}
+
+/// The one bundle a reward names, when the catalog has it. The client names it, so only a bundle that some
+/// battle pays out is granted: never a store's pool or a calendar's day, unless a developer asks.
 const RewardBundle* NamedBundle(const Context& context, const std::vector<std::string>& itemIds)
 {
     const auto& ids = args::Limit("ItemIds", itemIds, 1);
-    return ids.empty() ? nullptr : context.content.Bundle(ids.front());
+    const RewardBundle* bundle = ids.empty() ? nullptr : context.content.Bundle(ids.front());
+    if (bundle && !WonInBattle(context, bundle->bundleId) && !IsDeveloper(context))
+        Refuse(protocol::ErrorCode::InvalidArguments,
+               fmt::format("no level or dungeon pays out the bundle {}", bundle->bundleId));
+    return bundle;
 }
 
 // The game reads the account's experience from its statistics record at login, so the grant adds to that

@@ -1,5 +1,6 @@
 #include "service/functions/backend/title_content.h"
 
+#include "rules/progression.h"
 #include "service/content/title_reader.h"
 
 #include <algorithm>
@@ -30,6 +31,22 @@ std::string DisplayName(const TitleReader& reader, const json::object& entry, co
     return reader.Text(entry, at, "DisplayName");
 }
 
+/// An item's description is its definition's, where it has one (a hero's biography, gear's or a material's
+/// description, a building's); the catalog writes only the others.
+std::string Description(const TitleReader& reader, const json::object& entry, const std::string& at,
+                        const Definitions& definitions, const std::string& itemId)
+{
+    for (const char* field : {"character.displayStats.biography", "equipable.displayStats.description", "description",
+                              "data.displayData.description"}) {
+        if (const auto* text = definitions.At(itemId, field); text && text->is_string()) {
+            if (entry.contains("Description"))
+                reader.Fail(at + ".Description", "the definition " + itemId + " gives the item's description");
+            return std::string(text->get_string());
+        }
+    }
+    return reader.Text(entry, at, "Description");
+}
+
 void LoadCatalog(TitleContent& content, const std::filesystem::path& folder, const Definitions& definitions)
 {
     TitleReader reader(folder / "catalog.json");
@@ -48,7 +65,7 @@ void LoadCatalog(TitleContent& content, const std::filesystem::path& folder, con
         item.itemId = reader.Text(entry, at, "ItemId");
         item.itemClass = reader.Text(entry, at, "ItemClass");
         item.displayName = DisplayName(reader, entry, at, definitions, item.itemId);
-        item.description = reader.Text(entry, at, "Description");
+        item.description = Description(reader, entry, at, definitions, item.itemId);
         if (const auto* tags = entry.if_contains("Tags"); tags && tags->is_array())
             for (const auto& tag : tags->get_array())
                 if (tag.is_string())
@@ -131,8 +148,15 @@ void LoadEconomy(TitleContent& content, const std::filesystem::path& folder, con
                           reader.Integer(entry, at, "Initial", 0)};
         if (const auto* recharge = entry.if_contains("Recharge")) {
             auto rule = reader.Object(*recharge, at + ".Recharge");
-            reader.Only(rule, at + ".Recharge", {"Base", "PerLevel", "Curve", "Seconds"});
-            if (rule.contains("Curve")) {
+            reader.Only(rule, at + ".Recharge", {"Base", "PerLevel", "Curve", "Cap", "Seconds"});
+            if (rule.contains("Cap")) {
+                // A dungeon pass refills to the full count that the game shows it against.
+                if (rule.contains("Base") || rule.contains("PerLevel") || rule.contains("Curve"))
+                    reader.Fail(at + ".Recharge.Cap", "takes the place of Base, PerLevel and Curve");
+                if (reader.Text(rule, at + ".Recharge", "Cap") != "DungeonPasses")
+                    reader.Fail(at + ".Recharge.Cap", "must be DungeonPasses");
+                currency.rechargeBase = tavorin::rules::dungeonPassCap;
+            } else if (rule.contains("Curve")) {
                 // The cap is the game's energy curve (a PlayerEnergyInterpreterEditor definition), not a copy of it.
                 if (rule.contains("Base") || rule.contains("PerLevel"))
                     reader.Fail(at + ".Recharge.Curve", "takes the place of Base and PerLevel");
@@ -277,10 +301,10 @@ void ReadSellPrices(TitleContent& content, const Definitions& definitions)
 
 void LoadBackendTitle(TitleContent& content, const TitleSource& title)
 {
-    LoadCatalog(content, title.folder, title.definitions);
-    LoadEconomy(content, title.folder, title.definitions);
-    ReadSellPrices(content, title.definitions);
-    LoadLevelsAndRewards(content, title.folder, title.definitions);
+    title.Read([&] { LoadCatalog(content, title.folder, title.definitions); });
+    title.Read([&] { LoadEconomy(content, title.folder, title.definitions); });
+    title.Read([&] { ReadSellPrices(content, title.definitions); });
+    title.Read([&] { LoadLevelsAndRewards(content, title.folder, title.definitions); });
 }
 
 } // namespace tavorin::service::functions

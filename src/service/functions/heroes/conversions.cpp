@@ -34,10 +34,10 @@ std::optional<std::vector<wire::ItemInstance>> ConvertToFragments(Context& conte
     const auto& upgrades = context.content.upgrades;
     auto hero = OwnedUpgradable(context, args::Limit("InstanceId", arguments.InstanceId, 32));
     if (!hero.hero)
-        Refuse(ErrorCode::InvalidArguments, "Only heroes turn into fragments.");
+        Refuse(ErrorCode::InvalidArguments, "Only Angels turn into fragments.");
     auto fragment = upgrades.fragments.find(hero.row.itemId);
     if (fragment == upgrades.fragments.end())
-        Refuse(ErrorCode::InvalidRequest, "This hero has no fragments.");
+        Refuse(ErrorCode::InvalidRequest, "This Angel has no fragments.");
     const auto xp = hero.Number("xpTotalKey");
     const int tier = upgrades.HeroTier(xp);
     const int level = upgrades.CardLevel(xp);
@@ -60,11 +60,13 @@ std::optional<wire::ItemInstance> ConvertToHeroes(Context& context, const wire::
     const auto recipe =
         std::ranges::find_if(upgrades.fragments, [&](const auto& entry) { return entry.second == stack->itemId; });
     if (recipe == upgrades.fragments.end())
-        Refuse(ErrorCode::InvalidArguments, "These are not hero fragments.");
-    if (stack->remainingUses.value_or(0) < upgrades.fragmentsPerHero)
-        Refuse(ErrorCode::InsufficientFunds,
-               fmt::format("You need {} fragments to call this hero.", upgrades.fragmentsPerHero));
-    context.inventory.SetUses(stack->instanceId, *stack->remainingUses - upgrades.fragmentsPerHero);
+        Refuse(ErrorCode::InvalidArguments, "These are not Angel fragments.");
+    const auto cost = upgrades.fragmentsPerHero.find(recipe->first);
+    if (cost == upgrades.fragmentsPerHero.end())
+        Refuse(ErrorCode::InvalidArguments, "These fragments call no Angel.");
+    if (stack->remainingUses.value_or(0) < cost->second)
+        Refuse(ErrorCode::InsufficientFunds, fmt::format("You need {} fragments to call this Angel.", cost->second));
+    context.inventory.SetUses(stack->instanceId, *stack->remainingUses - cost->second);
     return MadeRecord<wire::ItemInstance>(
         Ledger(context).GrantItem(recipe->first, 1, StartingCustomData(KnownItem(context, recipe->first))));
 }

@@ -95,6 +95,37 @@ void ReadRaritiesAndFragments(TitleContent& content, const Definitions& definiti
         }
         if (auto fragment = definitions.Text(item.itemId, "character.fragmentMaterial"); !fragment.empty())
             rules.fragments[item.itemId] = std::move(fragment);
+        if (auto material = definitions.Text(item.itemId, "character.rankUpMaterial"); !material.empty())
+            rules.rankUpMaterials[item.itemId] = std::move(material);
+    }
+}
+
+/// What calling a hero from fragments takes is the game's recipe for it (a CompositeMaterialData): the count of
+/// its first fragment, which must be the hero's own.
+void ReadRecipes(TitleContent& content, const Definitions& definitions)
+{
+    auto& rules = content.upgrades;
+    for (const auto& recipe : definitions.IdsOf("CompositeMaterialData")) {
+        const std::string hero = definitions.Text(recipe, "compositeObjectID");
+        const auto fragment = rules.fragments.find(hero);
+        if (fragment == rules.fragments.end())
+            definitions.Fail(recipe, "compositeObjectID",
+                             fmt::format("\"{}\" is no catalog hero with fragments", hero));
+        const auto& parts = definitions.List(recipe, "compositeFragments");
+        const auto* first = parts.empty() ? nullptr : parts.front().if_object();
+        const auto* currency = first ? first->if_contains("currencyObjectID") : nullptr;
+        if (!currency || !currency->is_string() || currency->get_string() != fragment->second)
+            definitions.Fail(recipe, "compositeFragments.0.currencyObjectID",
+                             "must be the hero's fragment " + fragment->second);
+        // A fragment entry without a count asks for ten, as the game reads it.
+        std::int64_t count = 10;
+        if (const auto* value = first->if_contains("fragmentCountRequirement")) {
+            if (!value->is_int64() || value->get_int64() < 1 || value->get_int64() > 2147483647)
+                definitions.Fail(recipe, "compositeFragments.0.fragmentCountRequirement",
+                                 "must be an integer from 1 to 2147483647");
+            count = value->get_int64();
+        }
+        rules.fragmentsPerHero[hero] = count;
     }
 }
 
@@ -133,7 +164,7 @@ void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, co
 {
     TitleReader reader(folder / "upgrades.json");
     auto root = reader.Root();
-    reader.Only(root, "", {"Boost", "RankUp", "HeroAwaken", "GearAwaken", "FragmentsPerHero", "FragmentsFromHero"});
+    reader.Only(root, "", {"RankUp", "HeroAwaken", "GearAwaken", "FragmentsFromHero"});
     auto& rules = content.upgrades;
     ReadCardCurveAndChips(content, definitions);
     // The tier and gear caps are the shared rules' own, which the game's level tables use too.
@@ -141,16 +172,15 @@ void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, co
     rules.gearLevelCaps.assign(tavorin::rules::gearCaps.begin() + 1, tavorin::rules::gearCaps.end());
     rules.gearAwakenLevels = tavorin::rules::gearAwakenLevels;
     rules.maxAwaken = tavorin::rules::maxAwaken;
-    auto boost = reader.Object(reader.Need(root, "", "Boost"), "Boost");
-    for (auto percent : Integers(reader, boost, "Percentages", 0))
-        rules.boostPercentages.push_back(static_cast<int>(percent));
-    rules.boostWeights = Integers(reader, boost, "Weights", 1);
-    if (rules.boostWeights.size() != rules.boostPercentages.size())
-        reader.Fail("Boost.Weights", "must give one weight per percentage");
-    rules.boostGemCost = reader.Integer(boost, "Boost", "GemCost", 100);
+    // The boost slots are the shared rules' own, which the game's roulette shows.
+    for (const auto& slot : tavorin::rules::boostSlots) {
+        rules.boostPercentages.push_back(slot.percent);
+        rules.boostWeights.push_back(slot.weight);
+    }
+    rules.boostGemCost = tavorin::rules::boostRerollGems;
     auto rankUp = reader.Object(reader.Need(root, "", "RankUp"), "RankUp");
+    reader.Only(rankUp, "RankUp", {"Currency"});
     rules.rankUpCurrency = reader.Text(rankUp, "RankUp", "Currency");
-    rules.rankUpMaterial = reader.Text(rankUp, "RankUp", "Material");
     rules.rankUpCurrencyCurves = GoldCurves(definitions, "RankUpRequirementMasterList");
     ItemCurves(definitions, "RankUpRequirementMasterList", rules.rankUpFragmentCurves, rules.rankUpMaterialCurves);
     auto awaken = reader.Object(reader.Need(root, "", "HeroAwaken"), "HeroAwaken");
@@ -165,14 +195,13 @@ void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, co
     rules.gearAwakenCurrency = reader.Text(gear, "GearAwaken", "Currency");
     rules.gearAwakenCurrencyCurves = GoldCurves(definitions, "AwakenWeaponRequirementMasterList");
     ReadRaritiesAndFragments(content, definitions);
-    rules.fragmentsPerHero = reader.Integer(root, "", "FragmentsPerHero", 50, 1);
     rules.fragmentsFromHero = Integers(reader, root, "FragmentsFromHero", 0);
     for (const auto& code : {rules.rankUpCurrency, rules.awakenCurrency, rules.gearAwakenCurrency})
         if (content.FindCurrency(code) == nullptr)
             reader.Fail(code, "is not a currency");
-    for (const auto& id : {rules.rankUpMaterial, rules.awakenModule})
-        if (content.Item(id) == nullptr)
-            reader.Fail(id, "is not in the catalog");
+    if (content.Item(rules.awakenModule) == nullptr)
+        definitions.Fail("AwakenCharacterRequirementMasterList", "awakeningModule",
+                         rules.awakenModule + " is not in the catalog");
     for (std::size_t i = 0; i < rules.chips.size(); ++i)
         if (content.Item(rules.chips[i].itemId) == nullptr)
             definitions.Fail("PowerUp_Heroes", fmt::format("consumablePowerUpDataList.{}.currencyObject", i),
@@ -180,13 +209,17 @@ void LoadUpgrades(TitleContent& content, const std::filesystem::path& folder, co
     for (const auto& [hero, fragment] : rules.fragments)
         if (content.Item(fragment) == nullptr)
             definitions.Fail(hero, "character.fragmentMaterial", fragment + " is not in the catalog");
+    for (const auto& [hero, material] : rules.rankUpMaterials)
+        if (content.Item(material) == nullptr)
+            definitions.Fail(hero, "character.rankUpMaterial", material + " is not in the catalog");
+    ReadRecipes(content, definitions);
 }
 
 } // namespace
 
 void LoadHeroesTitle(TitleContent& content, const TitleSource& title)
 {
-    LoadUpgrades(content, title.folder, title.definitions);
+    title.Read([&] { LoadUpgrades(content, title.folder, title.definitions); });
 }
 
 } // namespace tavorin::service::functions

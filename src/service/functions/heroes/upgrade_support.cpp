@@ -23,7 +23,7 @@ Upgradable OwnedUpgradable(Context& context, const std::string& instanceId)
 {
     auto row = context.inventory.Owned(context.playerId, instanceId);
     if (!row || (row->itemClass != "character" && row->itemClass != "weapon" && row->itemClass != "accessory"))
-        Refuse(ErrorCode::ItemNotOwned, "You do not own this hero or gear.");
+        Refuse(ErrorCode::ItemNotOwned, "You do not own this Angel or gear.");
     Upgradable item{*row, {}, row->itemClass == "character", context.content.upgrades.Rarity(row->itemId)};
     boost::system::error_code failed;
     auto data = json::parse(row->customData, failed);

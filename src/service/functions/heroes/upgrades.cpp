@@ -83,7 +83,7 @@ std::string FragmentOf(const UpgradeRules& upgrades, const std::string& heroId)
 {
     auto found = upgrades.fragments.find(heroId);
     if (found == upgrades.fragments.end())
-        Refuse(ErrorCode::InvalidRequest, "This hero has no fragments.");
+        Refuse(ErrorCode::InvalidRequest, "This Angel has no fragments.");
     return found->second;
 }
 
@@ -185,16 +185,18 @@ std::optional<wire::ExperienceResult> RankUp(Context& context, const wire::Upgra
     auto item = OwnedUpgradable(context, args::Limit("ItemInstanceId", arguments.ItemInstanceId, 32));
     Requirements(context, arguments.Requirements);
     if (!item.hero)
-        Refuse(ErrorCode::InvalidArguments, "Only heroes rank up.");
+        Refuse(ErrorCode::InvalidArguments, "Only Angels rank up.");
     const int tier = Tier(upgrades, item);
     if (tier >= static_cast<int>(upgrades.heroTierCaps.size()))
-        Refuse(ErrorCode::InvalidRequest, "This hero is at the highest rank.");
+        Refuse(ErrorCode::InvalidRequest, "This Angel is at the highest rank.");
     if (item.Number("xpTotalKey") < CapXp(upgrades, item))
-        Refuse(ErrorCode::InvalidRequest, "The hero must reach the top level of its rank first.");
+        Refuse(ErrorCode::InvalidRequest, "The Angel must reach the top level of its rank first.");
     Ledger(context).Change(upgrades.rankUpCurrency, -UpgradeRules::CostAt(upgrades.rankUpCurrencyCurves,
                                                                           rules::RankUpGoldRow(item.rarity), tier));
-    TakeFromStack(context, upgrades.rankUpMaterial,
-                  UpgradeRules::CostAt(upgrades.rankUpMaterialCurves, item.rarity, tier));
+    const auto material = upgrades.rankUpMaterials.find(item.row.itemId);
+    if (material == upgrades.rankUpMaterials.end())
+        Refuse(ErrorCode::InvalidRequest, "This hero has no rank-up material.");
+    TakeFromStack(context, material->second, UpgradeRules::CostAt(upgrades.rankUpMaterialCurves, item.rarity, tier));
     TakeFromStack(context, FragmentOf(upgrades, item.row.itemId),
                   UpgradeRules::CostAt(upgrades.rankUpFragmentCurves, item.rarity, tier));
     const std::int64_t total = upgrades.CardXp(upgrades.HeroTierCap(tier) + 1);
@@ -217,7 +219,7 @@ std::optional<wire::AwakenResult> Awaken(Context& context, const wire::UpgradeAr
     if (item.hero) {
         const int top = upgrades.heroTierCaps.back();
         if (item.Number("xpTotalKey") < upgrades.CardXp(top))
-            Refuse(ErrorCode::InvalidRequest, fmt::format("The hero must reach level {} first.", top));
+            Refuse(ErrorCode::InvalidRequest, fmt::format("The Angel must reach level {} first.", top));
         Ledger(context).Change(upgrades.awakenCurrency,
                                -UpgradeRules::CostAt(upgrades.awakenCurrencyCurves, item.rarity, next));
         TakeFromStack(context, upgrades.awakenModule,

@@ -1,3 +1,4 @@
+#include "rules/progression.h"
 #include "service/economy/ledger.h"
 #include "service/functions/live/functions.h"
 #include "service/functions/made_record.h"
@@ -74,7 +75,7 @@ bool RegionMastered(Context& context, const json::value& campaign, const std::st
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
             if (error != std::errc{} || !wanted->second.contains(number))
                 return false;
-            if (turns->get_int64() < 1 || turns->get_int64() > context.content.live.maxTurnsForFullStars)
+            if (turns->get_int64() < 1 || turns->get_int64() > rules::starTurnCounts.back())
                 return false;
             starred.insert(number);
         }
@@ -150,7 +151,7 @@ std::optional<wire::PlayerCurrencyChange> ClaimCodexReward(Context& context,
     auto tier = static_cast<int>(args::Range("Tier", arguments.Tier, 1, 6));
     const auto* item = context.content.Item(itemId);
     if (item == nullptr || item->itemClass != "character")
-        Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not a hero.", itemId));
+        Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not an Angel.", itemId));
     int reached = 0;
     for (const auto& owned : context.inventory.Items(context.playerId)) {
         if (owned.itemId != itemId)
@@ -211,7 +212,7 @@ std::optional<wire::GrantedBundle> CheckRegionReward(Context& context,
 
 // Both login calendars: each grants its next day once a server day while its period runs.
 std::optional<protocol::OrderedMap<wire::CalendarCheck>> CheckDailyRewardDataIndex(Context& context,
-                                                                                        const protocol::Nothing&)
+                                                                                   const protocol::Nothing&)
 {
     protocol::OrderedMap<wire::CalendarCheck> answer;
     for (const auto& calendar : context.content.live.calendars)

@@ -16,6 +16,7 @@ CurrencyAmount Amount(const TitleReader& reader, const json::object& root, const
                       std::string_view amountField)
 {
     auto entry = reader.Object(reader.Need(root, "", key), key);
+    reader.Only(entry, key, {"Currency", std::string_view(amountField)});
     CurrencyAmount amount{reader.Text(entry, key, "Currency"), reader.Integer(entry, key, amountField, 0, 1)};
     return amount;
 }
@@ -56,8 +57,6 @@ void LoadLiveRewards(TitleContent& content, const std::filesystem::path& folder,
     live.revive = ReviveCost(content, definitions);
     live.codexReward = Amount(reader, root, "CodexReward", "Amount");
     live.regionReward = Amount(reader, root, "RegionReward", "Amount");
-    auto region = reader.Object(reader.Need(root, "", "RegionReward"), "RegionReward");
-    live.maxTurnsForFullStars = reader.Integer(region, "RegionReward", "MaxTurnsForFullStars", 6, 1);
     for (const auto* amount : {&live.revive, &live.codexReward, &live.regionReward})
         if (content.FindCurrency(amount->code) == nullptr)
             reader.Fail(amount->code, "is not a currency");
@@ -118,7 +117,7 @@ void LoadLiveRewards(TitleContent& content, const std::filesystem::path& folder,
 
 void LoadLiveTitle(TitleContent& content, const TitleSource& title)
 {
-    LoadLiveRewards(content, title.folder, title.definitions);
+    title.Read([&] { LoadLiveRewards(content, title.folder, title.definitions); });
 }
 
 } // namespace tavorin::service::functions

@@ -10,17 +10,19 @@ namespace tavorin::service::functions {
 
 namespace {
 
-void LoadStarterAndSettings(TitleContent& content, const std::filesystem::path& folder,
-                            const std::filesystem::path& settingsFile)
+void LoadStarter(TitleContent& content, const std::filesystem::path& folder)
 {
     TitleReader starter(folder / "starter.json");
     auto root = starter.Root();
     starter.Only(root, "", {"Items"});
     content.starterItems = starter.Grants(starter.Need(root, "", "Items"), "Items");
+}
 
+void LoadSettings(TitleContent& content, const std::filesystem::path& settingsFile)
+{
     TitleReader settings(settingsFile);
-    root = settings.Root();
-    settings.Only(root, "", {"AcceptedVersions", "Maintenance", "SessionSeconds", "ReadableByOthers"});
+    auto root = settings.Root();
+    settings.Only(root, "", {"AcceptedVersions", "Maintenance", "SessionSeconds", "ReadableByOthers", "Developers"});
     for (const auto& version : settings.Need(root, "", "AcceptedVersions").as_array())
         if (version.is_string())
             content.settings.acceptedVersions.emplace_back(version.get_string());
@@ -31,7 +33,19 @@ void LoadStarterAndSettings(TitleContent& content, const std::filesystem::path& 
         for (const auto& key : readable->get_array())
             if (key.is_string())
                 content.settings.readableByOthers.emplace_back(key.get_string());
+    if (const auto* developers = root.if_contains("Developers")) {
+        if (!developers->is_array())
+            settings.Fail("Developers", "must be a list of player ids");
+        for (const auto& id : developers->get_array()) {
+            if (!id.is_string())
+                settings.Fail("Developers", "must be a list of player ids");
+            content.settings.developers.emplace_back(id.get_string());
+        }
+    }
+}
 
+void LoadTitleData(TitleContent& content, const std::filesystem::path& folder)
+{
     TitleReader title(folder / "title_data.json");
     for (const auto& entry : title.Root())
         content.titleData.emplace_back(std::string(entry.key()), entry.value().is_string()
@@ -73,9 +87,11 @@ void CheckReferences(const TitleContent& content)
 
 void LoadShellTitle(TitleContent& content, const TitleSource& title)
 {
-    LoadStarterAndSettings(content, title.folder, title.settings);
-    CheckReferences(content);
-    content.downloads = Downloads::Load(title.folder);
+    title.Read([&] { LoadStarter(content, title.folder); });
+    title.Read([&] { LoadSettings(content, title.settings); });
+    title.Read([&] { LoadTitleData(content, title.folder); });
+    title.Read([&] { CheckReferences(content); });
+    title.Read([&] { content.downloads = Downloads::Load(title.folder); });
 }
 
 } // namespace tavorin::service::functions

@@ -31,6 +31,13 @@ const std::string& TagLine(std::string_view name, const std::string& line)
     return line;
 }
 
+/// Whether `friendId` has a pending request to the caller.
+bool RequestedBy(Context& context, const std::string& friendId)
+{
+    auto link = context.friends.Find(context.playerId, friendId);
+    return link && Holds(ReadTagLines(link->tags), {"Requester", "Acquaintance"});
+}
+
 void DropBoth(Context& context, const std::string& friendId)
 {
     context.friends.Remove(context.playerId, friendId);
@@ -66,8 +73,7 @@ std::optional<wire::AcceptFriendRequestResult> AcceptFriendRequest(Context& cont
                                                                    const wire::FriendArguments& arguments)
 {
     const auto& friendId = OtherPlayer(context, arguments.FriendId);
-    auto link = context.friends.Find(context.playerId, friendId);
-    if (!link || !Holds(ReadTagLines(link->tags), {"Requester", "Acquaintance"}))
+    if (!RequestedBy(context, friendId))
         Refuse(ErrorCode::InvalidRequest, "This player has not asked to be your friend.");
     AcceptBoth(context, friendId);
     return wire::AcceptFriendRequestResult{true};
@@ -93,10 +99,13 @@ std::optional<wire::FriendRemovedResult> RemoveFriend(Context& context, const wi
     return wire::FriendRemovedResult{true};
 }
 
-// Links two players as friends at once; a pending request between them becomes accepted.
+// Links two players as friends at once. The other player's consent is his pending request to the caller, which
+// becomes accepted; only a developer's session links two players without it.
 std::optional<wire::AddFriendResult> AddFriend(Context& context, const wire::FriendArguments& arguments)
 {
     const auto& friendId = OtherPlayer(context, arguments.FriendId);
+    if (!RequestedBy(context, friendId) && !IsDeveloper(context))
+        Refuse(ErrorCode::InvalidRequest, "This player has not asked to be your friend.");
     context.friends.Add(context.playerId, friendId, "[]");
     context.friends.Add(friendId, context.playerId, "[]");
     AcceptBoth(context, friendId);

@@ -44,11 +44,37 @@ void LoadSocial(TitleContent& content, const std::filesystem::path& folder)
         reader.Fail("SeededPlayers", "asks for more friends and requests than there are players");
 }
 
+void LoadStatistics(TitleContent& content, const std::filesystem::path& folder)
+{
+    TitleReader reader(folder / "statistics.json");
+    auto root = reader.Root();
+    reader.Only(root, "", {"Statistics"});
+    const auto& list = reader.Need(root, "", "Statistics");
+    if (!list.is_array())
+        reader.Fail("Statistics", "must be a list");
+    for (std::size_t i = 0; i < list.get_array().size(); ++i) {
+        const std::string at = fmt::format("Statistics[{}]", i);
+        auto entry = reader.Object(list.get_array()[i], at);
+        reader.Only(entry, at, {"Name", "Min", "Max", "OnlyRises"});
+        StatisticDefinition statistic{
+            reader.Text(entry, at, "Name"), reader.Integer(entry, at, "Min", 0, -2147483648LL),
+            reader.Integer(entry, at, "Max", 2147483647, -2147483648LL), reader.Bool(entry, at, "OnlyRises", false)};
+        if (statistic.name.empty() || statistic.name.size() > 64)
+            reader.Fail(at + ".Name", "must be a name of 1 to 64 characters");
+        if (content.Statistic(statistic.name))
+            reader.Fail(at + ".Name", "names a statistic twice");
+        if (statistic.min > statistic.max)
+            reader.Fail(at, "Min is above Max");
+        content.statistics.push_back(std::move(statistic));
+    }
+}
+
 } // namespace
 
 void LoadSocialTitle(TitleContent& content, const TitleSource& title)
 {
-    LoadSocial(content, title.folder);
+    title.Read([&] { LoadSocial(content, title.folder); });
+    title.Read([&] { LoadStatistics(content, title.folder); });
 }
 
 } // namespace tavorin::service::functions

@@ -4,7 +4,7 @@
 
 namespace tavorin::service::functions {
 
-/// Reads the social subsystem's title data: social.json.
+/// Reads the social subsystem's title data: social.json and statistics.json.
 void LoadSocialTitle(TitleContent& content, const TitleSource& title);
 
 } // namespace tavorin::service::functions

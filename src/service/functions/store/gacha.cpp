@@ -86,7 +86,7 @@ void NeedHeroRoom(Context& context)
     const auto items = context.inventory.Items(context.playerId);
     const auto heroes = std::ranges::count(items, std::string("character"), &storage::ItemRow::itemClass);
     if (cap && heroes >= cap->remainingUses.value_or(0))
-        Refuse(ErrorCode::InvalidRequest, "Your hero inventory is full.");
+        Refuse(ErrorCode::InvalidRequest, "Your Angel inventory is full.");
 }
 
 /// Draws and grants each pull: heroes and gear as new instances, stackable items (fragments) onto their stack.

@@ -129,9 +129,9 @@ void LoadCoupons(TitleContent& content, const std::filesystem::path& folder)
 
 void LoadStoreTitle(TitleContent& content, const TitleSource& title)
 {
-    CheckRecruitments(content);
-    LoadStores(content, title.folder);
-    LoadCoupons(content, title.folder);
+    title.Read([&] { CheckRecruitments(content); });
+    title.Read([&] { LoadStores(content, title.folder); });
+    title.Read([&] { LoadCoupons(content, title.folder); });
 }
 
 } // namespace tavorin::service::functions

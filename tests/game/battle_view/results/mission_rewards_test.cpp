@@ -24,6 +24,7 @@
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/data/definitions/droppable_item_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/level_interpreter.h"
@@ -231,6 +232,30 @@ TEST_F(BattleEnd, GoblinCrossingPaysItsBundleIntoTheBackendInventoryAndTheAccoun
     EXPECT_EQ(Record().experienceGained, 40);
     auto& screen = ShowResults();
     EXPECT_EQ(screen.completeCanvas->_missionResultLoot->rowCount(), 3u) << "chips, gold and gems";
+}
+
+// Chips that dropped twice are one row with both counts; each weapon keeps its own row.
+TEST_F(BattleEnd, TheLootListsEachKindOfMaterialOnce)
+{
+    MissionRewards::FillOnGameOver(true, 3, std::nullopt, "RPGCombatScene_Zel");
+    auto& loot = *ShowResults().completeCanvas->_missionResultLoot;
+    const auto drop = [](const std::string& id, int amount) {
+        engine::assets::DefinitionRef<RPGObjectData> ref(id);
+        ref.Resolve(GameDefinitions::Set());
+        return std::make_shared<DroppableItemObject>(std::move(ref), amount);
+    };
+    const auto first = drop("Material_PowerUpChip_S", 3);
+    loot.Initialize(
+        {first, drop("Weapon_IronBlade", 1), drop("Material_PowerUpChip_S", 1), drop("Weapon_IronBlade", 1)});
+    loot.Execute();
+    loot.Interrupt();
+    Tick(0.05f);
+    ASSERT_EQ(loot.rowCount(), 3u);
+    std::vector<std::string> amounts;
+    for (const auto* row : loot.lootsContent->GetAllInChildren<LootItem>())
+        amounts.push_back(row->lootAmount ? row->lootAmount->GetText() : "");
+    EXPECT_EQ(amounts, (std::vector<std::string>{"4", "1", "1"}));
+    EXPECT_EQ(first->amount, 3) << "the dropped record itself is left as it was";
 }
 
 TEST_F(BattleEnd, AnEmptyGrantShowsAnEmptyLootListNotThePreview)
@@ -653,8 +678,9 @@ TEST_F(BattleEnd, ALongLootListScrollsToItsLastCardAShortOneStaysCentred)
     engine::Node& topBar = world->CreateNode("TopBar");
     const auto show = [&](int cards) {
         std::vector<HalvernCore::Models::Response::ItemInstanceData> items;
+        // Blades, as each is a card of its own where drops of one material share a card.
         for (int i = 0; i < cards; ++i)
-            items.push_back(Item("Material_PowerUpChip_S", "consumable", i + 1));
+            items.push_back(Item("Weapon_IronBlade", "weapon", 1, {{"xpTotalKey", std::to_string(i)}}));
         MissionRewards::TryInit_MissionResult(nullptr);
         Record().nonstackingLoot = RPGGameManagerUtility::OpenLoots(items, false);
         MissionRewards::FillOnGameOver(true, 4, std::nullopt, "RPGCombatScene_Zel");

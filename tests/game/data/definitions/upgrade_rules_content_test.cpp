@@ -6,7 +6,6 @@
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_interpreter.h"
-#include "game/data/definitions/level_star_requirement.h"
 #include "game/data/definitions/owned_level_tables.h"
 #include "game/data/definitions/requirement_data.h"
 #include "rules/progression.h"
@@ -128,13 +127,14 @@ TEST(UpgradeRulesContent, TheServiceAndTheDefinitionsHoldTheSameNumbers)
         if (!rules.fragments.contains(hero->MasterId()) || hero->Element() == nullptr)
             continue;
         const auto fragment = rules.fragments.at(hero->MasterId());
-        ASSERT_EQ(hero->character.rankUpMaterial.Get()->MasterId(), rules.rankUpMaterial) << hero->MasterId();
         const auto heroRankUp = hero->RankUpRequirement();
         const auto heroAwaken = hero->AwakenRequirement();
         ASSERT_NE(heroRankUp, nullptr);
         ASSERT_NE(heroAwaken, nullptr);
         ASSERT_EQ(heroRankUp->GetRequirementCount(), 2);
         EXPECT_EQ(heroRankUp->_requirements[0].requiredObjectID, fragment) << hero->MasterId();
+        EXPECT_EQ(heroRankUp->_requirements[1].requiredObjectID, rules.rankUpMaterials.at(hero->MasterId()))
+            << hero->MasterId();
         EXPECT_EQ(heroAwaken->_requirements[1].requiredObjectID, rules.awakenModule) << hero->MasterId();
         for (int rarity = 0; rarity <= maxRarity; ++rarity) {
             for (int tier = 1; tier <= tavorin::rules::heroMaxTier; ++tier) {
@@ -242,16 +242,6 @@ TEST(UpgradeRulesContent, TheRevivePriceIsTheOneTheGameShows)
     EXPECT_GT(rules._reviveCost_Amount, 0);
 }
 
-// A region pays its reward once every level is fully starred; the server's bound must be the game's three-star
-// turn count, or the map shows three stars that the server does not pay for (or the reverse).
-TEST(UpgradeRulesContent, TheServiceCountsFullStarsAsTheGameDoes)
-{
-    const auto title = tavorin::service::TitleContent::Load(content / "title");
-    for (int turns = 1; turns <= LevelStarRequirement::TwoStarTurnCount() + 2; ++turns)
-        EXPECT_EQ(LevelStarRequirement::GetStarCount(turns) == 3, turns <= title.live.maxTurnsForFullStars)
-            << turns << " turns";
-}
-
 // Selling a hero or gear item shows the row of its tier (the last row past the list); the server pays the
 // catalog's sell price, which does not change with the tier, so every row must be that price.
 TEST(UpgradeRulesContent, TheSellPriceShownIsTheOneThePlayerIsPaid)
@@ -288,21 +278,4 @@ TEST(UpgradeRulesContent, TheSellPriceShownIsTheOneThePlayerIsPaid)
         ++checked;
     }
     EXPECT_GE(checked, 18);
-}
-
-// A fragment recipe the game offers must be one the server converts, at the count it charges.
-TEST(UpgradeRulesContent, FragmentRecipesAskWhatTheServiceTakes)
-{
-    engine::assets::DefinitionSet set;
-    ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
-    const auto title = tavorin::service::TitleContent::Load(content / "title");
-    const auto& rules = title.upgrades;
-    const auto recipes = set.All<CompositeMaterialData>();
-    EXPECT_EQ(recipes.size(), rules.fragments.size());
-    for (const auto* recipe : recipes) {
-        ASSERT_TRUE(rules.fragments.contains(recipe->compositeObjectID)) << recipe->compositeObjectID;
-        ASSERT_EQ(recipe->compositeFragments.size(), 1u) << recipe->compositeObjectID;
-        EXPECT_EQ(recipe->compositeFragments[0].currencyObjectID, rules.fragments.at(recipe->compositeObjectID));
-        EXPECT_EQ(recipe->compositeFragments[0].fragmentCountRequirement, rules.fragmentsPerHero);
-    }
 }

@@ -1,0 +1,216 @@
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/popups/loading_indicator.h"
+#include "game/shell/lobby_base_canvas.h"
+#include "game/shell/lobby_character_spawner.h"
+#include "game/shell/lobby_console.h"
+#include "game/shell/lobby_environment_controller.h"
+#include "game/shell/main_menu_scene_prefab.h"
+#include "game/shell/rotate_character.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+#include "scenes/shell/shell_scenes.h"
+
+#include <string>
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+
+// Under the menu's canvas, which draws the header and the navigation bar over the lobby.
+constexpr int lobbyOrder = 0;
+
+// The console is part of the cockpit picture, which stretches with the screen: what stands on it keeps the
+// picture's shares of the width and the height (the picture is 540 x 960).
+constexpr float cockpitWidth = 540;
+constexpr float cockpitHeight = 960;
+
+/// A rectangle over the cockpit picture's box from (left, top) to (right, bottom), in the picture's units.
+Node& OnCockpit(Node& parent, std::string name, float left, float top, float right, float bottom)
+{
+    Node& node = parent.AddChild(std::move(name));
+    auto& rect = ui::RectOf(node);
+    rect.SetAnchors({left / cockpitWidth, 1 - bottom / cockpitHeight}, {right / cockpitWidth, 1 - top / cockpitHeight});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return node;
+}
+
+ui::Image& Sliced(Node& node, std::string_view art)
+{
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetType(ui::ImageType::Sliced);
+    return image;
+}
+
+ui::Image& Picture(Node& parent, std::string name, std::string_view art)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Stretch();
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Node& CloudLayer(Node& parent, std::string name, std::string_view art, float y, float height, float speed,
+                 LobbyEnvironmentController& look)
+{
+    // Two screens wide and drawn to repeat after one, so the jump back is seamless.
+    Node& layer = parent.AddChild(std::move(name));
+    ui::RectOf(layer).Place({0, 0}, {2160, height}, {0, y}, {0, 0});
+    auto& image = layer.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetRaycastTarget(false);
+    auto& scroll = layer.Add<BackgroundParallax>();
+    scroll.startPosition = {0, y, 0};
+    scroll.endPosition = {-1080, y, 0};
+    scroll.direction = {-1, 0, 0};
+    scroll.speed = speed;
+    look.m_CloudImage.emplace_back(&image);
+    return layer;
+}
+
+Node& Environment(Node& canvas, LobbyEnvironmentController& look)
+{
+    Node& environment = canvas.AddChild("LobbyEnvironment");
+    ui::RectOf(environment).Stretch();
+    look.m_BackgroundImage = &Picture(environment, "Background", "art/backgrounds/lobby_sky");
+    look.m_StarsObject = &Picture(environment, "Stars", "art/backgrounds/lobby_stars").Node();
+    Node& flare = environment.AddChild("Flare");
+    ui::RectOf(flare).Place({1, 1}, {720, 720}, {60, -120}, {1, 1});
+    auto& flareImage = flare.Add<ui::Image>();
+    flareImage.SetSprite(engine::render::Textures::Sprite("art/backgrounds/lobby_flare"));
+    flareImage.SetRaycastTarget(false);
+    look.m_FlareObject = &flare;
+    CloudLayer(environment, "CloudsFar", "art/backgrounds/lobby_clouds_far", 900, 520, 14, look);
+    CloudLayer(environment, "CloudsNear", "art/backgrounds/lobby_clouds_near", 560, 560, 32, look);
+    look.m_CockpitImage = &Picture(environment, "Cockpit", "art/backgrounds/lobby_cockpit");
+    return environment;
+}
+
+/// The leader in the holo beam: a tap plays an expression, a drag turns the figure, a spinner turns while its
+/// art loads.
+void Leader(Node& panel, Node& canvas)
+{
+    Node& tap = panel.AddChild("CharacterButton");
+    ui::RectOf(tap).Place({0.5f, 0}, {680, 680}, {0, 640}, {0.5f, 0});
+    tap.Add<ui::Image>().SetColor(engine::Color::Clear());
+    auto& button = tap.Add<ui::Button>();
+    tap.Add<RotateCharacter>();
+    Node& container = tap.AddChild("CharacterContainer");
+    ui::RectOf(container).Stretch();
+
+    Node& spinner = panel.AddChild("LeaderLoading");
+    ui::RectOf(spinner).Place({0.5f, 0}, {120, 120}, {0, 920}, {0.5f, 0});
+    auto& wheel = kit::Icon(spinner, "Wheel", "gear", 120);
+    wheel.SetRaycastTarget(false);
+    auto& indicator = spinner.Add<Brelvik::LoadingIndicator>();
+    indicator.target = &wheel.Node();
+    indicator.speed = 6;
+    spinner.SetActive(false);
+
+    // The plate stands on the console between its two screens, at the picture's share of the height.
+    Node& plate = OnCockpit(panel, "LeaderPlate", 140, 796, 400, 844);
+    Sliced(plate, "art/ui/header");
+    auto& name = kit::Label(plate, "LeaderName", "", kit::TextStyle::Header);
+    name.SetColor(theme::textDark);
+    name.SetOutline(engine::Color::Clear(), 0);
+    name.SetShrinkToFit(true, 32);
+
+    auto& leader = canvas.Add<LobbyCharacterSpawner>();
+    leader.characterSpineContainer = &container;
+    leader.characterInputButton = &button;
+    leader.characterNameLabel = &name;
+    leader.characterNamePlate = &plate;
+    leader.loadingIndicator = &indicator;
+}
+
+/// The console's two screens: the account level with its progress, and the party's element lights.
+void Console(Node& panel)
+{
+    auto& console = panel.Add<LobbyConsole>();
+    Node& levelScreen = OnCockpit(panel, "LevelScreen", 46, 734, 154, 780);
+    auto& level = kit::Label(levelScreen, "AccountLevel", "", kit::TextStyle::Small);
+    level.SetColor(theme::highlight);
+    auto& levelRect = ui::RectOf(level.Node());
+    levelRect.SetAnchors({0, 0.36f}, {1, 1});
+    levelRect.SetSizeDelta({0, 0});
+    levelRect.SetAnchoredPosition({0, 0});
+    level.SetShrinkToFit(true, 32);
+    console.levelText = &level;
+    Node& bar = levelScreen.AddChild("ExperienceBar");
+    auto& barRect = ui::RectOf(bar);
+    barRect.SetAnchors({0.1f, 0.14f}, {0.9f, 0.3f});
+    barRect.SetSizeDelta({0, 0});
+    Sliced(bar, "art/ui/bar_back").SetRaycastTarget(false);
+    Node& fill = bar.AddChild("Fill");
+    auto& fillImage = Sliced(fill, "art/ui/bar_fill");
+    fillImage.SetColor(theme::success);
+    fillImage.SetRaycastTarget(false);
+    console.experienceFill = &fill;
+
+    Node& elementScreen = OnCockpit(panel, "ElementScreen", 386, 734, 494, 780);
+    Node& lights = kit::Row(elementScreen, "ElementLights", 10);
+    ui::RectOf(lights).Stretch(4, 4, 4, 4);
+    console.elementRow = &lights;
+    console.lightSize = 30;
+}
+
+/// The switch between the day and the night look, kept on the device.
+void LookButton(Node& panel, LobbyEnvironmentController& look)
+{
+    auto& button =
+        kit::IconButton(panel, "LobbyLookButton", LobbyEnvironmentController::IsDarkModeOn() ? "day" : "night",
+                        LobbyBaseCanvas::events, 110);
+    ui::RectOf(button.Node()).Place({0, 1}, {110, 110}, {96, -360});
+    engine::Ref<LobbyEnvironmentController> lookRef(&look);
+    engine::Ref<ui::Image> icon(button.Node().Get<ui::Image>());
+    button.onClick.Add(&button, [lookRef, icon] {
+        if (!lookRef)
+            return;
+        const bool dark = !LobbyEnvironmentController::IsDarkModeOn();
+        lookRef->SetDarkModeOn(dark);
+        if (icon)
+            icon->SetSprite(engine::render::Textures::Sprite(dark ? "art/icons/day" : "art/icons/night"));
+    });
+}
+
+void BuildLobbyScene(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "LobbyCanvas", lobbyOrder);
+    auto& look = canvas.Add<LobbyEnvironmentController>();
+    Node& environment = Environment(canvas, look);
+
+    // What the lobby shows over its environment; a full-screen panel of the lobby hides it.
+    Node& panel = canvas.AddChild("LobbyPanel");
+    ui::RectOf(panel).Stretch();
+    Leader(panel, canvas);
+    Console(panel);
+    LookButton(panel, look);
+
+    // The base, challenges, centres and arena panels join the canvas with their screens; until then it switches
+    // what exists, and the lobby offers no button for a panel it does not hold.
+    auto& lobby = canvas.Add<LobbyBaseCanvas>();
+    lobby.listenEventIDList = {std::string(LobbyBaseCanvas::events)};
+    lobby.lobbyEnvironment = &environment;
+    lobby.lobbyPanel = &panel;
+}
+
+} // namespace
+
+void RegisterLobbyScene()
+{
+    engine::RegisterScene(std::string(LobbyScenePrefab::sceneName), BuildLobbyScene);
+}
+
+} // namespace scenes

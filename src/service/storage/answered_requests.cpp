@@ -1,0 +1,36 @@
+#include "service/storage/answered_requests.h"
+
+#include "service/storage/database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+namespace tavorin::service::storage {
+
+std::optional<AnsweredRequest> AnsweredRequests::Find(const std::string& requestId)
+{
+    auto find = database.Prepare("SELECT name, answer FROM answered_requests WHERE request_id = ?");
+    find->bind(1, requestId);
+    if (!find->executeStep())
+        return std::nullopt;
+    return AnsweredRequest{find->getColumn(0).getString(), find->getColumn(1).getString()};
+}
+
+void AnsweredRequests::Store(const std::string& requestId, const AnsweredRequest& request, std::int64_t now)
+{
+    auto store =
+        database.Prepare("INSERT INTO answered_requests(request_id, name, answer, answered_at) VALUES(?, ?, ?, ?)");
+    store->bind(1, requestId);
+    store->bind(2, request.name);
+    store->bind(3, request.answer);
+    store->bind(4, now);
+    store->exec();
+}
+
+void AnsweredRequests::Forget(std::int64_t before)
+{
+    auto forget = database.Prepare("DELETE FROM answered_requests WHERE answered_at < ?");
+    forget->bind(1, before);
+    forget->exec();
+}
+
+} // namespace tavorin::service::storage

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tavorin::service::storage {
+
+class Database;
+
+/// A call that changed the account, kept by its request id with the answer it was given.
+struct AnsweredRequest {
+    std::string name;
+    std::string answer; ///< the answer as it travels.
+};
+
+/// The answers of committed calls, written in the same transaction as the call's own changes, so a call sent
+/// again with its id is answered as it was the first time and never applied twice.
+class AnsweredRequests {
+public:
+    explicit AnsweredRequests(Database& database) : database(database) {}
+
+    std::optional<AnsweredRequest> Find(const std::string& requestId);
+    void Store(const std::string& requestId, const AnsweredRequest& request, std::int64_t now);
+    /// Forgets the answers given before `before` (Unix seconds).
+    void Forget(std::int64_t before);
+
+private:
+    Database& database;
+};
+
+} // namespace tavorin::service::storage
