@@ -30,10 +30,12 @@ struct Service::Impl {
     storage::Database database;
     std::function<std::int64_t()> clock;
     std::string signInKey;
+    std::function<std::uint32_t(std::uint32_t)> draw;
 
     Impl(const Options& options)
         : content(TitleContent::Load(options.contentDir / "title", options.dataDir / "settings.json")),
-          database(options.dataDir / "tavorin.db"), clock(options.clock), signInKey(options.signInKey)
+          database(options.dataDir / "tavorin.db"), clock(options.clock), signInKey(options.signInKey),
+          draw(options.draw)
     {
         storage::Transaction transaction(database);
         std::vector<storage::KeyValue> title;
@@ -220,6 +222,8 @@ Answer Service::Impl::RunOne(const protocol::Request& request, std::int64_t now,
             }
         const int before = database.Changes();
         Context context(database, content, now, "");
+        if (draw)
+            context.dice = &draw;
         bool keep = true;
         json::value answer = Dispatch(context, request, arguments, keep);
         if (!keep)

@@ -23,6 +23,9 @@ public:
         std::function<std::int64_t()> clock;
         /// The key that the outside sign-in services sign their credentials with; empty refuses those logins.
         std::string signInKey;
+        /// The dice of boost rolls and random indices: a number in [0, bound). Empty uses the secure
+        /// random source; a test that must know the outcome of a roll sets its own.
+        std::function<std::uint32_t(std::uint32_t)> draw = {};
     };
 
     /// Throws storage::StorageFault or ContentFault when the database or the content cannot be used.

@@ -145,6 +145,17 @@ std::vector<Node*> Targets::Candidates(std::string_view target, bool& byText) co
     std::vector<Node*> out;
     byText = target.size() >= 2 && target.front() == '"' && target.back() == '"';
     const std::string_view text = byText ? target.substr(1, target.size() - 2) : target;
+    // Name="text": the named object while it shows exactly that text.
+    if (const auto equals = target.find("=\""); !byText && equals != std::string_view::npos && target.back() == '"') {
+        const std::string_view path = target.substr(0, equals);
+        const std::string_view shown = target.substr(equals + 2, target.size() - equals - 3);
+        WalkWorld(world, [&](Node& n) {
+            const auto* t = n.Get<engine::ui::Text>();
+            if (t && t->IsActiveAndEnabled() && t->VisibleText() == shown && EndsWithPath(n, path))
+                out.push_back(&n);
+        });
+        return out;
+    }
     WalkWorld(world, [&](Node& n) {
         if (byText) {
             const auto* t = n.Get<engine::ui::Text>();

@@ -25,7 +25,8 @@ struct Found {
 enum class Use { Tap, Drag };
 
 /// Finds what a script names: an object name, the end of its path ("Popup/OkButton"), a visible
-/// text in double quotes, or "x,y" in canvas units (origin lower-left, y up).
+/// text in double quotes, a named object showing a text (StatsPage/Level/Text="Max"), or "x,y" in
+/// canvas units (origin lower-left, y up).
 class Targets {
 public:
     explicit Targets(engine::World& world) : world(world) {}

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "protocol/call.h"
+#include "service/economy/ledger.h"
 #include "service/service.h"
 
 #include <atomic>
 #include <boost/json.hpp>
 #include <filesystem>
 #include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
@@ -20,6 +22,8 @@ struct Backend {
     std::unique_ptr<service::Service> service;
     /// The key the outside sign-ins share with the service; empty refuses them.
     std::string signInKey;
+    /// The service's dice while set: a test that must know a roll's outcome sets them.
+    std::function<std::uint32_t(std::uint32_t)> dice;
 
     explicit Backend(std::string key = "") : signInKey(std::move(key))
     {
@@ -35,8 +39,9 @@ struct Backend {
     void Open()
     {
         service.reset();
-        service = std::make_unique<service::Service>(
-            service::Service::Options{dir, TAVORIN_CONTENT_DIR, [this] { return now.load(); }, signInKey});
+        service = std::make_unique<service::Service>(service::Service::Options{
+            dir, TAVORIN_CONTENT_DIR, [this] { return now.load(); }, signInKey,
+            [this](std::uint32_t bound) { return dice ? dice(bound) : service::Draw(bound); }});
     }
     protocol::Answer Call(const std::string& name, boost::json::value arguments, const std::string& token = "")
     {

@@ -105,20 +105,25 @@ TEST_F(Upgrades, PowerUpStopsAtTheTierCapWithoutABoost)
 
 TEST_F(Upgrades, BoostRollsCostGemsOrOneAdvert)
 {
+    // Every roll lands on the lowest slot until the last, which takes the best.
+    std::uint32_t best = 0;
+    backend.dice = [&best](std::uint32_t bound) { return best ? bound - 1 : 0; };
+    backend.Function(token, "AddCurrency", {{"VirtualCurrency", "GM"}, {"Amount", 200}});
     auto gems = backend.Balance(token, "GM");
     EXPECT_EQ(Refused("RollBoost", {{"Type", "Gems"}}), "There is no boost to roll.");
-    Result("Powerup",
-           {{"ItemInstanceId", Instance("Hero_Aster")}, {"Requirements", {{Instance("Material_PowerUpChip_S"), 1}}}});
-    auto ads = backend.Function(token, "RollBoost", {{"Type", "Ads"}});
-    if (!ads.as_object().contains("Result"))
-        GTEST_SKIP() << "the first roll already hit the best slot";
-    EXPECT_EQ(backend.Balance(token, "GM"), gems);
-    auto second = backend.Function(token, "RollBoost", {{"Type", "Ads"}});
-    EXPECT_FALSE(second.as_object().contains("Result"));
-    auto paid = backend.Function(token, "RollBoost", {{"Type", "Gems"}});
-    if (paid.as_object().contains("Result")) {
-        EXPECT_EQ(backend.Balance(token, "GM"), gems - 100);
-    }
+    EXPECT_EQ(Result("Powerup", {{"ItemInstanceId", Instance("Hero_Aster")},
+                                 {"Requirements", {{Instance("Material_PowerUpChip_S"), 1}}}})
+                  .at("BoostIndex"),
+              0);
+    EXPECT_EQ(Result("RollBoost", {{"Type", "Ads"}}).at("BoostIndex"), 0);
+    EXPECT_EQ(backend.Balance(token, "GM"), gems) << "the advert roll is free";
+    EXPECT_EQ(Refused("RollBoost", {{"Type", "Ads"}}), "The advert roll has been used for this power-up.");
+    EXPECT_EQ(Result("RollBoost", {{"Type", "Gems"}}).at("BoostIndex"), 0);
+    EXPECT_EQ(backend.Balance(token, "GM"), gems - 100);
+    best = 1;
+    EXPECT_EQ(Result("RollBoost", {{"Type", "Gems"}}).at("BoostIndex"), 5);
+    EXPECT_EQ(backend.Balance(token, "GM"), gems - 200);
+    EXPECT_EQ(Refused("RollBoost", {{"Type", "Gems"}}), "The boost is already at its best.");
     EXPECT_FALSE(Refused("RollBoost", {{"Type", "Normal"}}).empty());
 }
 

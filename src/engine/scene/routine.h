@@ -151,6 +151,9 @@ public:
     void Restart(Component* owner, Routine routine);
     void Stop() { current.Stop(); }
     bool Running() const { return current.Running(); }
+    /// Lets go of the routine without stopping it: from inside its last steps, it then reads as
+    /// not running while it finishes.
+    void Clear() { current = RoutineHandle{}; }
 
 private:
     RoutineHandle current;

@@ -26,7 +26,7 @@ namespace {
 
 std::string Short(int value)
 {
-    return NumberFormatter::RPGNumber(value, 1000);
+    return NumberFormatter::RPGNumber(value, 0);
 }
 
 } // namespace

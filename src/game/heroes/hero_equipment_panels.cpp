@@ -349,9 +349,9 @@ void CardModelViewer_CharacterInformation::InitValues(std::shared_ptr<SaveableCh
     if (heroLevel)
         heroLevel->SetText("Level " + saveableData->DisplayLevel());
     if (attackValue)
-        attackValue->SetText(NumberFormatter::ToRPGNumber(saveableData->GetAttackLeveledValue(true, 1), 1000));
+        attackValue->SetText(NumberFormatter::ToRPGNumber(saveableData->GetAttackLeveledValue(true, 1), 0));
     if (hpValue)
-        hpValue->SetText(NumberFormatter::ToRPGNumber(saveableData->GetHpLeveledValue(true, 1), 1000));
+        hpValue->SetText(NumberFormatter::ToRPGNumber(saveableData->GetHpLeveledValue(true, 1), 0));
     if (heroBio)
         heroBio->SetText(display.biography);
     ShowSlot(weaponCard, saveableData->EquipedWeaponSaveableData(), true);
@@ -437,9 +437,9 @@ void CardModelViewer_CharacterGacha::InitValues(std::shared_ptr<SaveableCharacte
     if (elementDisplay && definition->Element())
         elementDisplay->SetText("Affinity\n" + definition->Element()->displayName);
     if (attckValue)
-        attckValue->SetText(NumberFormatter::ToRPGNumber(saveableCharacterData->GetAttackLeveledValue(true, 1), 1000));
+        attckValue->SetText(NumberFormatter::ToRPGNumber(saveableCharacterData->GetAttackLeveledValue(true, 1), 0));
     if (healthValue)
-        healthValue->SetText(NumberFormatter::ToRPGNumber(saveableCharacterData->GetHpLeveledValue(true, 1), 1000));
+        healthValue->SetText(NumberFormatter::ToRPGNumber(saveableCharacterData->GetHpLeveledValue(true, 1), 0));
     const ActiveSkillObject* active = definition->character.skills.activeSkill.Get();
     if (skill)
         skill->SetText(active ? active->activeSkillData.debugName : "");

@@ -10,15 +10,17 @@
 
 namespace {
 
-/// What slot `i`'s gear and the party's skills add to the hero's own attack or life.
-int Additional(const PartyObject& mirror, const SaveableCharacterData& hero, bool attack)
+/// The owned gear as a party slot's gear: its level, its definition's tier and its awaken count.
+std::optional<PartySlotEquipable> SlotGear(const SaveableEquipableData* gear)
 {
-    const CharacterObject* definition = hero.CharacterObject();
-    if (!definition)
-        return 0;
-    const int own = attack ? hero.GetAttackLeveledValue(false) : hero.GetHpLeveledValue(false);
-    const int withGear = attack ? hero.GetAttackLeveledValue(true) : hero.GetHpLeveledValue(true);
-    return withGear - own + mirror.SkillBonus(*definition, withGear, attack);
+    if (!gear || !gear->EquipableObject())
+        return std::nullopt;
+    PartySlotEquipable slot;
+    slot.masterID = engine::assets::DefinitionRef<EquipableObject>::To(gear->EquipableObject());
+    slot.level = gear->GetLevel();
+    slot.tier = gear->tier();
+    slot.awaken = gear->awaken;
+    return slot;
 }
 
 } // namespace
@@ -45,74 +47,56 @@ LoadedParty LoadedParty::FromSaved(const SaveablePartyData& saved, const Account
 
 std::shared_ptr<PartyObject> LoadedParty::ToPartyObject() const
 {
-    auto mirror = std::make_shared<PartyObject>();
-    const std::array<std::optional<PartySlotCharacter>*, SlotCount> slots{
-        &mirror->slot1Saveable, &mirror->slot2Saveable, &mirror->slot3Saveable, &mirror->slot4Saveable,
-        &mirror->slot5Saveable};
-    for (int i = 0; i < SlotCount; ++i) {
-        const auto& hero = saveableCharacters[static_cast<std::size_t>(i)];
-        if (!hero || !hero->CharacterObject())
-            continue;
-        mirror->SetSlotCharacter(i + 1, hero->CharacterObject());
-        mirror->SetSlotLevel(i + 1, hero->GetLevel());
-        (*slots[static_cast<std::size_t>(i)])->awaken = hero->awaken;
+    auto party = std::make_shared<PartyObject>();
+    const std::array<std::optional<PartySlotCharacter>*, SlotCount> slots{&party->slot1Saveable, &party->slot2Saveable,
+                                                                          &party->slot3Saveable, &party->slot4Saveable,
+                                                                          &party->slot5Saveable};
+    const std::array<std::optional<PartySlotEquipable>*, SlotCount> gadgets{
+        &party->gadget1Saveable, &party->gadget2Saveable, &party->gadget3Saveable, &party->gadget4Saveable,
+        &party->gadget5Saveable};
+    for (std::size_t i = 0; i < SlotCount; ++i) {
+        const auto& hero = saveableCharacters[i];
+        if (hero && hero->CharacterObject()) {
+            PartySlotCharacter& slot = slots[i]->emplace();
+            slot.masterID = engine::assets::DefinitionRef<CharacterObject>::To(hero->CharacterObject());
+            slot.level = hero->GetLevel();
+            slot.awaken = hero->awaken;
+            slot.weapon = SlotGear(hero->EquipedWeaponSaveableData().get());
+            slot.accessory = SlotGear(hero->EquipedAccessorySaveableData().get());
+        }
+        *gadgets[i] = SlotGear(saveableGadgets[i].get());
     }
-    return mirror;
+    return party;
 }
 
 std::array<int, LoadedParty::SlotCount> LoadedParty::GetAdditionalAttackArray() const
 {
-    std::array<int, SlotCount> values{};
-    const auto mirror = ToPartyObject();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (saveableCharacters[i])
-            values[i] = Additional(*mirror, *saveableCharacters[i], true);
-    return values;
+    return ToPartyObject()->GetAdditionalAttackArray(true);
 }
 
 std::array<int, LoadedParty::SlotCount> LoadedParty::GetAdditionalHpArray() const
 {
-    std::array<int, SlotCount> values{};
-    const auto mirror = ToPartyObject();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (saveableCharacters[i])
-            values[i] = Additional(*mirror, *saveableCharacters[i], false);
-    return values;
-}
-
-long long LoadedParty::PartyLevel(bool attack) const
-{
-    const auto additional = attack ? GetAdditionalAttackArray() : GetAdditionalHpArray();
-    long long sum = 0;
-    for (std::size_t i = 0; i < saveableCharacters.size(); ++i)
-        if (const auto& hero = saveableCharacters[i])
-            sum += (attack ? hero->GetAttackLeveledValue(false) : hero->GetHpLeveledValue(false)) + additional[i];
-    return sum;
+    return ToPartyObject()->GetAdditionalHpArray(true);
 }
 
 int LoadedParty::partyAttackLevel() const
 {
-    return static_cast<int>(PartyLevel(true));
+    return ToPartyObject()->partyAttackLevel();
 }
 
 int LoadedParty::partyHpLevel() const
 {
-    return static_cast<int>(PartyLevel(false));
+    return ToPartyObject()->partyHpLevel();
 }
 
 int LoadedParty::partyPowerLevel() const
 {
-    return static_cast<int>((PartyLevel(true) + PartyLevel(false)) / 2);
+    return ToPartyObject()->partyPowerLevel();
 }
 
 int LoadedParty::partyMana() const
 {
-    int mana = 0;
-    for (const auto& hero : saveableCharacters)
-        if (hero && hero->CharacterObject())
-            mana +=
-                hero->CharacterObject()->character.combatStats.GetManaContribution(hero->CharacterObject()->Element());
-    return mana;
+    return ToPartyObject()->partyMana();
 }
 
 std::vector<std::string> LoadedParty::GetMasterIdList() const

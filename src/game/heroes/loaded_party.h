@@ -28,22 +28,17 @@ public:
     /// slot empty; ids past the fifth are ignored.
     static LoadedParty FromSaved(const SaveablePartyData& saved, const AccountData& account);
 
-    /// The party as the battle's party definition: each slot's hero at its level and awaken count.
+    /// The party as the battle's party definition: each slot's hero at its level and awaken count
+    /// with the weapon and accessory it wears, and the gadgets. Its numbers below are the
+    /// definition's, so the screens show what the battle fights with.
     std::shared_ptr<PartyObject> ToPartyObject() const;
-    /// Per slot, the attack and life that the leader's and the hero's own skills and the gadgets add.
     std::array<int, SlotCount> GetAdditionalAttackArray() const;
     std::array<int, SlotCount> GetAdditionalHpArray() const;
-    /// The heroes' attack, or life, with their gear and the party bonuses.
     int partyAttackLevel() const;
     int partyHpLevel() const;
-    /// (attack + life) / 2 over the heroes, with their gear and the party bonuses.
     int partyPowerLevel() const;
-    /// The sum of the heroes' mana contributions.
     int partyMana() const;
     /// The heroes' master ids with their equipped weapon's and accessory's.
     std::vector<std::string> GetMasterIdList() const;
     int HeroCount() const;
-
-private:
-    long long PartyLevel(bool attack) const;
 };

@@ -21,7 +21,7 @@ constexpr float fadeSeconds = 0.2f;
 
 std::string Short(int value)
 {
-    return NumberFormatter::ToRPGNumber(value, 1000);
+    return NumberFormatter::ToRPGNumber(value, 0);
 }
 
 } // namespace
@@ -46,10 +46,11 @@ std::map<CharacterElement::ElementType, TeamElementTotals> SumTeamByElement(cons
         const CharacterObject* definition = hero ? hero->CharacterObject() : nullptr;
         if (!definition || !definition->Element())
             continue;
-        // The slot's addition already holds the gear, so the hero's own value is taken without it.
+        // The slot's attack addition holds the gear's attack too, so gear attack counts twice here;
+        // the life addition holds no gear life, so gear life counts once.
         TeamElementTotals& row = totals[definition->Element()->element];
-        row.attack += hero->GetAttackLeveledValue(false) + attack[i];
-        row.hp += hero->GetHpLeveledValue(false) + hp[i];
+        row.attack += hero->GetAttackLeveledValue(true) + attack[i];
+        row.hp += hero->GetHpLeveledValue(true) + hp[i];
         row.mana += definition->character.combatStats.GetManaContribution(definition->Element());
     }
     return totals;

@@ -40,7 +40,7 @@ void ShowBox(const MessageBoxPopup::Data& data)
 
 std::string Count(int value, bool rpgNumber)
 {
-    return rpgNumber ? NumberFormatter::ToRPGNumber(value, 1000) : engine::Format("{0:N0}", value);
+    return rpgNumber ? NumberFormatter::ToRPGNumber(value, 0) : engine::Format("{0:N0}", value);
 }
 
 } // namespace
@@ -199,7 +199,7 @@ void MessageSellItemPopup::ShowValue(int chosen)
     const auto sell = currencyData ? currencyData->GetSellData() : std::vector<EconomyValueData>{};
     const int each = sell.empty() ? 0 : sell.front().value;
     if (sellValue)
-        sellValue->SetText(NumberFormatter::ToRPGNumber(each * chosen, 1000));
+        sellValue->SetText(NumberFormatter::ToRPGNumber(each * chosen, 0));
 }
 
 // The row stores the answer as its count after this returns, so the value is shown from the count given.

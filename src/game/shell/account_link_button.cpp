@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/backend/backend_calls.h"
 #include "game/backend/data_caches.h"
+#include "game/backend/inventory_methods.h"
 #include "game/backend/network_methods.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/core/popups/loading_indicator.h"
@@ -115,7 +116,7 @@ void AccountLinkButtonBase::ShowRewardPopup()
     engine::Ref<AccountLinkButtonBase> self(this);
     popup->button->onClick.Add(this, [self] {
         spdlog::info("syncing materials...");
-        Social::InventoryAPI::FetchInventory([self] {
+        InventoryMethods::SyncMaterials([self] {
             spdlog::info("synced materials");
             if (!self)
                 return;

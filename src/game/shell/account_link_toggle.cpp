@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/backend/data_caches.h"
+#include "game/backend/inventory_methods.h"
 #include "game/backend/network_methods.h"
 #include "game/core/popups/loading_indicator.h"
 #include "game/core/popups/popup_screen.h"
@@ -152,7 +153,7 @@ void AccountLinkToggle::ShowRewardPopup()
     engine::Ref<AccountLinkToggle> self(this);
     popup->button->onClick.Add(this, [self] {
         spdlog::info("syncing materials...");
-        Social::InventoryAPI::FetchInventory([self] {
+        InventoryMethods::SyncMaterials([self] {
             spdlog::info("synced materials");
             if (self)
                 self->SetIsRewarded(true);
@@ -164,7 +165,7 @@ void AccountLinkToggle::SendReward(std::function<void()> onSuccess)
 {
     engine::Ref<AccountLinkToggle> self(this);
     Social::Account::LinkingAPI::RewardAccountLink([self, onSuccess = std::move(onSuccess)] {
-        Social::InventoryAPI::FetchInventory([self, onSuccess] {
+        InventoryMethods::SyncMaterials([self, onSuccess] {
             if (self)
                 self->ShowRewardPopup();
             if (onSuccess)

@@ -14,8 +14,12 @@ void AddressableAssetUtility::LoadAddressableAssets(std::optional<References> as
             onComplete(engine::assets::LoadStatus::None);
         return;
     }
-    if (assetReferences->empty())
+    if (assetReferences->empty()) {
+        // Nothing to wait for: the list is finished at once.
+        if (onComplete)
+            onComplete(engine::assets::LoadStatus::Succeeded);
         return;
+    }
     // The references themselves may die with their list; what is offered later are copies.
     std::vector<AssetReferenceRPGObject> finished;
     if (retain)

@@ -21,7 +21,7 @@ public:
     /// Without a list, `onComplete` runs at once with None. Otherwise a null entry counts as
     /// finished at once and a real one when its load completes on a later frame, whatever the
     /// outcome: once all have finished, `onComplete` runs once with Succeeded, unless `owner` is
-    /// gone by then. An empty list never completes. With `retain`, the finished references are
+    /// gone by then. An empty list has finished at once. With `retain`, the finished references are
     /// offered to the asset reference tracker, when there is one.
     static void LoadAddressableAssets(std::optional<References> assetReferences, const engine::Trackable* owner,
                                       OnComplete onComplete, bool retain);

@@ -254,6 +254,8 @@ engine::Routine MainMenuCanvas::LoadTab(std::string key, float fadeDuration)
         fadeGroup->SetAlpha(0);
         fadeGroup->SetBlocksRaycasts(false);
     }
+    // The load has ended before its listeners hear of it, so a click they make is taken.
+    loadSceneCoroutine.Clear();
     if (OnLoadTabFinished.HasListeners())
         OnLoadTabFinished.Raise();
 }

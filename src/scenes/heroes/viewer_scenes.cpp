@@ -287,7 +287,13 @@ void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
     panel.statsScrollRect = &stats;
     panel.equipableRarity = &Text(stats, "Rarity", {0, 1}, {260, 60}, {160, -175}, kit::TextStyle::Body);
     panel.equipableRarity->SetRichText(true);
-    panel.equipableLevel = &Text(stats, "Level", {1, 1}, {260, 60}, {-160, -175}, kit::TextStyle::Body);
+    // The level reads as a bare number or "Max", so a caption names it.
+    auto& levelCaption = Text(stats, "LevelCaption", {1, 1}, {150, 60}, {-270, -175}, kit::TextStyle::Small,
+                              engine::text::HorizontalAlign::Right);
+    levelCaption.SetText("Level");
+    levelCaption.SetColor(theme::textMuted);
+    panel.equipableLevel = &Text(stats, "Level", {1, 1}, {140, 60}, {-100, -175}, kit::TextStyle::Body,
+                                 engine::text::HorizontalAlign::Left);
     icon(stats, "AttackIcon", "art/icons/sword", {-300, -250});
     panel.attackValue = &Text(stats, "Attack", {0.5f, 1}, {200, 60}, {-170, -250}, kit::TextStyle::Body);
     icon(stats, "HpIcon", "art/icons/heart", {70, -250});

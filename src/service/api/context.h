@@ -13,6 +13,7 @@
 
 #include <boost/json/object.hpp>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ struct Context {
     storage::Grants grants;
     storage::PurchaseTallies tallies;
     storage::Events events;
+    /// The service's own dice, when it has them; otherwise draws use the secure random source.
+    const std::function<std::uint32_t(std::uint32_t)>* dice = nullptr;
 };
 
 /// Whether the caller's session belongs to an account that the server's settings name as a developer's.

@@ -36,6 +36,13 @@ std::uint32_t Draw(std::uint32_t bound)
     return bound == 0 ? 0 : randombytes_uniform(bound);
 }
 
+std::uint32_t Draw(const Context& context, std::uint32_t bound)
+{
+    if (bound == 0 || !context.dice)
+        return Draw(bound);
+    return (*context.dice)(bound) % bound;
+}
+
 const Currency& Ledger::Find(const std::string& code)
 {
     const auto* currency = context.content.FindCurrency(code);

@@ -46,5 +46,7 @@ private:
 std::string NewId();
 /// A uniform draw in [0, bound).
 std::uint32_t Draw(std::uint32_t bound);
+/// The same with the call's dice, when the service has its own.
+std::uint32_t Draw(const Context& context, std::uint32_t bound);
 
 } // namespace tavorin::service

@@ -64,9 +64,11 @@ struct TeamInfo : heroes_testing::HeroesTest {
     }
 };
 
-TEST_F(TeamInfo, AWeaponsAttackCountsOnceAndItsLifeOnce)
+// The slot's attack addition holds the blade's attack, so the element row counts it twice; its life
+// counts once. The party's attack takes the blade only as the base of the bonuses.
+TEST_F(TeamInfo, AWeaponsAttackCountsTwiceInItsRowAndItsLifeOnce)
 {
-    auto alice = Member("Character_Alice_Calibur", 45000, "alice");
+    auto alice = Member("Character_Alice_Calibur", 3000, "alice");
     auto blade = std::dynamic_pointer_cast<SaveableWeaponData>(
         SaveableEquipableData::NewEquipable("Weapon_IronBlade", 400, "blade"));
     alice->EquipWeapon(blade);
@@ -75,17 +77,20 @@ TEST_F(TeamInfo, AWeaponsAttackCountsOnceAndItsLifeOnce)
 
     const CharacterObject& definition = *alice->CharacterObject();
     const auto mirror = party.ToPartyObject();
-    const int withGearAttack = alice->GetAttackLeveledValue(true);
-    const int withGearHp = alice->GetHpLeveledValue(true);
-    ASSERT_GT(withGearAttack, alice->GetAttackLeveledValue(false));
+    const int own = alice->GetAttackLeveledValue(false);
+    const int ownHp = alice->GetHpLeveledValue(false);
+    const int bladeAttack = blade->GetAttackLeveledValue();
+    ASSERT_GT(bladeAttack, 0);
 
+    EXPECT_EQ(party.GetAdditionalAttackArray()[0], mirror->SkillBonus(definition, own, true) + bladeAttack);
+    EXPECT_EQ(party.GetAdditionalHpArray()[0], mirror->SkillBonus(definition, ownHp, false));
     const auto totals = SumTeamByElement(party);
     ASSERT_EQ(totals.size(), 1u);
     const TeamElementTotals& blue = totals.at(Element::Blue);
-    EXPECT_EQ(blue.attack, withGearAttack + mirror->SkillBonus(definition, withGearAttack, true));
-    EXPECT_EQ(blue.hp, withGearHp + mirror->SkillBonus(definition, withGearHp, false));
-    EXPECT_EQ(party.partyAttackLevel(), blue.attack);
-    EXPECT_EQ(party.partyHpLevel(), blue.hp);
+    EXPECT_EQ(blue.attack, own + 2 * bladeAttack + mirror->SkillBonus(definition, own, true));
+    EXPECT_EQ(blue.hp, alice->GetHpLeveledValue(true) + mirror->SkillBonus(definition, ownHp, false));
+    EXPECT_EQ(party.partyAttackLevel(), own + mirror->SkillBonus(definition, own + bladeAttack, true));
+    EXPECT_EQ(party.partyHpLevel(), ownHp + mirror->SkillBonus(definition, ownHp, false));
 }
 
 TEST_F(TeamInfo, HeroesOfOneElementShareTheirRowAndEmptySlotsAddNothing)

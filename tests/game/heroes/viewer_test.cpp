@@ -177,6 +177,34 @@ TEST_F(Viewer, ChipsStopAtTheTiersTopAndFewerAreAlwaysAccepted)
     Run(0.2f);
 }
 
+// Amounts of a thousand and more read short, as everywhere on the hero and gear screens.
+TEST_F(Viewer, TheChipCountsAndTheCostReadShortFromAThousand)
+{
+    // A hero at the start of its second rank, far from its top.
+    auto hero = std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 1, 0, "viewer-hero");
+    hero->xpTotal = hero->PeekXPByTier(2);
+    Account().inventorySaveData.ownedCharacters.AddNewCharacter({hero});
+    Account().inventorySaveData.ownedMaterials.AddNewMaterial(
+        SaveableCurrencyData::NewCurrency("Material_PowerUpChip_S", 1200, "chip-stack"));
+
+    engine::Node& root = canvas->AddChild("Root");
+    auto& panel = root.Add<CardModelViewer_CharacterPowerUp>();
+    scenes::viewer::BuildMaterialPanel(root, panel, "testpowerup", "HeroCombatStatsCard", "POWER UP");
+    world->Tick(1.0f / 60);
+    panel.Show(hero, {});
+    ASSERT_FALSE(panel.loadedCards.empty());
+    auto& row = *panel.loadedCards.front();
+    EXPECT_EQ(row.countLabel->GetText(), "0/1.2K");
+    row.Request(3);
+    ASSERT_EQ(row.Count(), 3);
+    EXPECT_EQ(panel.powerUpLabel->GetText(), std::to_string(panel.PowerUpCost()));
+    row.Request(30);
+    ASSERT_GE(panel.PowerUpCost(), 1000) << "thirty chips cost a thousand or more";
+    EXPECT_TRUE(panel.powerUpLabel->GetText().ends_with("K")) << panel.powerUpLabel->GetText();
+    EXPECT_EQ(panel.powerUpLabel->GetText().find(','), std::string::npos);
+    Run(0.2f);
+}
+
 // A roll that the backend cannot answer ends the spin on the boost it started from, with the buttons back.
 TEST_F(Viewer, AFailedRollEndsOnThePreviousBoost)
 {

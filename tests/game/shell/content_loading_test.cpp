@@ -70,15 +70,16 @@ TEST_F(ContentLoadingTest, AListCompletesOnceOnALaterFrameAfterItsRealLoads)
     EXPECT_EQ(reports, std::vector<LoadStatus>{LoadStatus::Succeeded});
     EXPECT_NE(sword->Asset(), nullptr);
 
-    // No list reports None at once; an empty list never reports.
+    // No list reports None at once; an empty list has nothing to wait for and succeeds at once.
     reports.clear();
     AddressableAssetUtility::LoadAddressableAssets(std::nullopt, nullptr,
                                                    [&reports](LoadStatus status) { reports.push_back(status); });
     AddressableAssetUtility::LoadAddressableAssets(AddressableAssetUtility::References{}, nullptr,
                                                    [&reports](LoadStatus status) { reports.push_back(status); });
+    EXPECT_EQ(reports, (std::vector<LoadStatus>{LoadStatus::None, LoadStatus::Succeeded}));
     Frame();
     Frame();
-    EXPECT_EQ(reports, std::vector<LoadStatus>{LoadStatus::None});
+    EXPECT_EQ(reports.size(), 2u) << "each list reports once";
 
     // A caller that went away is not called back.
     bool called = false;

@@ -122,6 +122,19 @@ TEST_F(Hub, OpeningKeepsExactlyOneRootAndIgnoresClicksWhileLoading)
 
     hub->OnNamedButtonClick("NotATab");
     EXPECT_FALSE(hub->IsTabLoading());
+
+    // The load has ended for whoever hears that it finished: a click made then opens its tab.
+    std::vector<bool> loadingWhenFinished;
+    hub->OnLoadTabFinished.Add(hub, [this, &loadingWhenFinished] {
+        loadingWhenFinished.push_back(hub->IsTabLoading());
+        if (loadingWhenFinished.size() == 1)
+            hub->OnNamedButtonClick("LobbyButton");
+    });
+    hub->OnNamedButtonClick("BattleButton");
+    Run(2);
+    EXPECT_EQ(loadingWhenFinished, (std::vector<bool>{false, false}));
+    EXPECT_EQ(RPGGameData::Instance().navigationMenuState, NavigationMenuState::Lobby);
+    EXPECT_TRUE(hub->sceneList["LobbyButton"].isLoaded);
 }
 
 struct Lobby : ShellScreens {

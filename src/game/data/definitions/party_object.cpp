@@ -25,23 +25,55 @@ int PartySlotCharacter::PeekTierInLevel(int level)
     return HeroLevelTable::MaxTier;
 }
 
-int PartySlotCharacter::GetAttackLeveledValue(float modMultiplier) const
+int PartySlotEquipable::GetAttackLeveledValue() const
 {
-    const CharacterObject* hero = Character();
-    return hero ? hero->character.combatStats.offensePower.PeekValue(level, Tier(), awaken, modMultiplier) : 0;
+    const EquipableObject* gear = Equipable();
+    return gear ? gear->equipable.ApplyPassiveAdditionalAttack(0, level, tier, awaken, 1) : 0;
 }
 
-int PartySlotCharacter::GetHpLeveledValue(float modMultiplier) const
+int PartySlotEquipable::GetHpLeveledValue() const
+{
+    const EquipableObject* gear = Equipable();
+    return gear ? gear->equipable.ApplyPassiveAdditionalHp(0, level, tier, awaken, 1) : 0;
+}
+
+int PartySlotCharacter::GetAttackLeveledValue(float modMultiplier, bool addEquipables) const
 {
     const CharacterObject* hero = Character();
-    return hero ? hero->character.combatStats.lifeTotal.PeekValue(level, Tier(), awaken, modMultiplier) : 0;
+    if (!hero)
+        return 0;
+    const int value = hero->character.combatStats.offensePower.PeekValue(level, Tier(), awaken, modMultiplier);
+    return addEquipables ? value + EquipmentAttack() : value;
+}
+
+int PartySlotCharacter::GetHpLeveledValue(float modMultiplier, bool addEquipables) const
+{
+    const CharacterObject* hero = Character();
+    if (!hero)
+        return 0;
+    const int value = hero->character.combatStats.lifeTotal.PeekValue(level, Tier(), awaken, modMultiplier);
+    return addEquipables ? value + EquipmentHp() : value;
+}
+
+int PartySlotCharacter::EquipmentAttack() const
+{
+    return (weapon ? weapon->GetAttackLeveledValue() : 0) + (accessory ? accessory->GetAttackLeveledValue() : 0);
+}
+
+int PartySlotCharacter::EquipmentHp() const
+{
+    return (weapon ? weapon->GetHpLeveledValue() : 0) + (accessory ? accessory->GetHpLeveledValue() : 0);
 }
 
 std::vector<std::string> PartySlotCharacter::GetMasterIdList() const
 {
     if (masterID.MasterId().empty())
         return {};
-    return {masterID.MasterId()};
+    std::vector<std::string> ids{masterID.MasterId()};
+    for (const auto* gear : {&weapon, &accessory})
+        if (*gear && !(*gear)->masterID.MasterId().empty())
+            ids.push_back((*gear)->masterID.MasterId());
+    return ids;
 }
 
 std::array<const PartySlotCharacter*, PartyObject::SlotCount> PartyObject::saveableCharacters() const
@@ -68,7 +100,7 @@ std::array<const EquipableObject*, PartyObject::SlotCount> PartyObject::gadgetOb
 {
     std::array<const EquipableObject*, SlotCount> gadgets{};
     std::ranges::transform(saveableGadgets(), gadgets.begin(),
-                           [](const PartySlotGadget* slot) { return slot ? slot->Gadget() : nullptr; });
+                           [](const PartySlotGadget* slot) { return slot ? slot->Equipable() : nullptr; });
     return gadgets;
 }
 
@@ -170,7 +202,7 @@ int PartyObject::GadgetMaxLevel(int slot) const
     if (slot < 1 || slot > SlotCount)
         return 1;
     const PartySlotGadget* record = saveableGadgets()[static_cast<std::size_t>(slot - 1)];
-    if (!record || !record->Gadget())
+    if (!record || !record->Equipable())
         return 1;
     return GearLevelTable::PeekMaxLevelInTier(record->tier, 0);
 }
@@ -189,7 +221,7 @@ int PartyObject::GadgetBonus(int current, bool attack) const
 {
     int sum = 0;
     for (const PartySlotGadget* record : saveableGadgets()) {
-        const EquipableObject* gadget = record ? record->Gadget() : nullptr;
+        const EquipableObject* gadget = record ? record->Equipable() : nullptr;
         if (!gadget)
             continue;
         const auto& equipable = gadget->equipable;
@@ -268,9 +300,16 @@ std::array<int, PartyObject::SlotCount> PartyObject::AdditionalArray(bool attack
         const CharacterObject* hero = records[i] ? records[i]->Character() : nullptr;
         if (!hero)
             continue;
-        // Party slots carry no equipment, so the gadgets work on the hero's own values.
-        const int base = attack ? records[i]->GetAttackLeveledValue(1) : records[i]->GetHpLeveledValue(1);
-        values[i] = SkillBonus(*hero, base, attack) + GadgetBonus(base, attack);
+        const PartySlotCharacter& record = *records[i];
+        // The bonuses work on the hero's own value at its level, without gear or the slot's multiplier.
+        if (attack) {
+            const int base = record.GetAttackLeveledValue(1);
+            values[i] = SkillBonus(*hero, base, true) + record.EquipmentAttack() + GadgetBonus(base, true);
+        } else {
+            // The gear's life is no part of the entry; it only raises what the gadgets work on.
+            const int base = record.GetHpLeveledValue(1);
+            values[i] = SkillBonus(*hero, base, false) + GadgetBonus(base + record.EquipmentHp(), false);
+        }
     }
     return values;
 }
@@ -294,9 +333,13 @@ int PartyObject::PartyLevel(bool attack) const
         const CharacterObject* hero = records[i] ? records[i]->Character() : nullptr;
         if (!hero)
             continue;
-        const int current = attack ? records[i]->GetAttackLeveledValue(multipliers[i].offensePowerModMultipler)
-                                   : records[i]->GetHpLeveledValue(multipliers[i].lifeTotalModMultiplier);
-        sum += current + SkillBonus(*hero, current, attack) + GadgetBonus(current, attack);
+        const PartySlotCharacter& record = *records[i];
+        // The curve value with the slot's multiplier; for attack, the bonuses are taken on it with
+        // the gear's attack, which itself is not added.
+        const int curve = attack ? record.GetAttackLeveledValue(multipliers[i].offensePowerModMultipler)
+                                 : record.GetHpLeveledValue(multipliers[i].lifeTotalModMultiplier);
+        const int current = attack ? curve + record.EquipmentAttack() : curve;
+        sum += curve + SkillBonus(*hero, current, attack) + GadgetBonus(current, attack);
     }
     return sum;
 }

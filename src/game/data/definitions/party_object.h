@@ -20,44 +20,58 @@ struct PartyObjectCharacterCombatStatsModMultiplier {
                          (lifeTotalModMultiplier, offensePowerModMultipler, healingPowerModMultiplier), (), ())
 };
 
-/// The hero in one slot of an authored party: which hero, at what level and awaken count. Its tier
-/// follows from the level as for an owned hero. Equipment is not authored for party slots.
-struct PartySlotCharacter {
-    engine::assets::DefinitionRef<CharacterObject> masterID;
-    int level = 1;
-    int awaken = 0;
-
-    const CharacterObject* Character() const { return masterID.Get(); }
-    int Tier() const { return PeekTierInLevel(level); }
-    /// The offence curve at this level, scaled by `modMultiplier`; 0 without a definition.
-    int GetAttackLeveledValue(float modMultiplier) const;
-    int GetHpLeveledValue(float modMultiplier) const;
-    /// The hero's master id, or none when the slot names no hero.
-    std::vector<std::string> GetMasterIdList() const;
-
-    /// Tier 1 for levels up to 10, then 2 to 30, 3 to 60, 4 to 100, 5 to 150 and 6 above.
-    static int PeekTierInLevel(int level);
-
-    BOOST_DESCRIBE_CLASS(PartySlotCharacter, (), (masterID, level, awaken), (), ())
-};
-
-/// The gadget in one gadget slot of an authored party.
-struct PartySlotGadget {
+/// A piece of gear in a party slot: a hero's weapon or accessory, or one of the party's gadgets,
+/// at its level, tier and awaken count.
+struct PartySlotEquipable {
     engine::assets::DefinitionRef<EquipableObject> masterID;
     int level = 1;
     int tier = 1;
     int awaken = 0;
 
-    const EquipableObject* Gadget() const { return masterID.Get(); }
+    const EquipableObject* Equipable() const { return masterID.Get(); }
+    /// The gear's own attack or life at its level, tier and awaken count; 0 without a definition.
+    int GetAttackLeveledValue() const;
+    int GetHpLeveledValue() const;
 
-    BOOST_DESCRIBE_CLASS(PartySlotGadget, (), (masterID, level, tier, awaken), (), ())
+    BOOST_DESCRIBE_CLASS(PartySlotEquipable, (), (masterID, level, tier, awaken), (), ())
 };
 
-/// Up to five heroes and five gadgets that fight together: an enemy wave of a level. Every list
-/// has exactly five entries in slot order (entry 0 is slot 1), with nullptr for an empty slot.
+using PartySlotGadget = PartySlotEquipable;
+
+/// The hero in one slot of a party: which hero, at what level and awaken count, and the weapon and
+/// accessory it wears. Its tier follows from the level as for an owned hero.
+struct PartySlotCharacter {
+    engine::assets::DefinitionRef<CharacterObject> masterID;
+    int level = 1;
+    int awaken = 0;
+    std::optional<PartySlotEquipable> weapon;
+    std::optional<PartySlotEquipable> accessory;
+
+    const CharacterObject* Character() const { return masterID.Get(); }
+    int Tier() const { return PeekTierInLevel(level); }
+    /// The offence curve at this level, scaled by `modMultiplier`, with the weapon's and the
+    /// accessory's attack when `addEquipables`; 0 without a definition.
+    int GetAttackLeveledValue(float modMultiplier, bool addEquipables = false) const;
+    int GetHpLeveledValue(float modMultiplier, bool addEquipables = false) const;
+    /// What the weapon and the accessory add to attack, or to life.
+    int EquipmentAttack() const;
+    int EquipmentHp() const;
+    /// The hero's master id, then its weapon's and accessory's; none when the slot names no hero.
+    std::vector<std::string> GetMasterIdList() const;
+
+    /// Tier 1 for levels up to 10, then 2 to 30, 3 to 60, 4 to 100, 5 to 150 and 6 above.
+    static int PeekTierInLevel(int level);
+
+    BOOST_DESCRIBE_CLASS(PartySlotCharacter, (), (masterID, level, awaken, weapon, accessory), (), ())
+};
+
+/// Up to five heroes and five gadgets that fight together: an enemy wave of a level, or the
+/// player's party of the coming battle. Every list has exactly five entries in slot order (entry 0
+/// is slot 1), with nullptr for an empty slot.
 ///
 /// Every hero, the leader included, gets the leader bonus of the slot-1 hero, its own passive
-/// bonus and the bonus of every gadget of the party.
+/// bonus and the bonus of every gadget of the party. The screens and the battle read a party's
+/// numbers only from here.
 class PartyObject : public engine::assets::DataAsset {
 public:
     static constexpr int SlotCount = 5;
@@ -109,10 +123,12 @@ public:
     int ActiveHeroCount() const;
     int ActiveGadgetCount() const;
 
-    /// Per slot, what the battle adds to the unit's attack curve: every gadget's attack bonus on
-    /// the hero's own attack. The flag does not change the result.
+    /// Per slot, what the battle adds to the unit's attack curve: the leader's, the hero's own and
+    /// every gadget's bonus on the hero's own attack, plus its weapon's and accessory's attack.
+    /// The flag does not change the result.
     std::array<int, SlotCount> GetAdditionalAttackArray(bool applySupportHiddenSkill) const;
-    /// Per slot, every gadget's life bonus on the hero's own life.
+    /// Per slot, the leader's and the hero's own bonus on its own life, and every gadget's bonus on
+    /// its life with its gear. The gear's own life is not added.
     std::array<int, SlotCount> GetAdditionalHpArray(bool applySupportHiddenSkill) const;
 
     /// The leader skill of the slot-1 hero, at that slot's awaken count, on `currentValue` of a
@@ -126,7 +142,10 @@ public:
     int ApplySupportLeaderSkillElementalPassiveHpValue(const CharacterElement* characterElement,
                                                        int currentValue) const;
 
+    /// The heroes' attack with the slots' multipliers and the party's bonuses, which are taken on
+    /// the attack with gear; the gear's own attack is not added.
     int partyAttackLevel() const;
+    /// The heroes' life with the slots' multipliers and the party's bonuses; gear plays no part.
     int partyHpLevel() const;
     /// (attack + life) / 2, cut toward zero.
     int partyPowerLevel() const;

@@ -162,12 +162,12 @@ const CurrencyObject* CardInfoViewer_CharacterPowerUp::CostCurrency() const
 
 std::string CardInfoViewer_CharacterPowerUp::CostCaption(int cost) const
 {
-    return "POWER UP " + NumberFormatter::ToRPGNumber(cost, 100000);
+    return "POWER UP " + NumberFormatter::ToRPGNumber(cost, 0);
 }
 
 std::string CardInfoViewer_CharacterPowerUp::BarText(int intoLevel, int ofLevel, float) const
 {
-    return NumberFormatter::ToRPGNumber(intoLevel, 100000) + "/" + NumberFormatter::ToRPGNumber(ofLevel, 100000);
+    return NumberFormatter::ToRPGNumber(intoLevel, 0) + "/" + NumberFormatter::ToRPGNumber(ofLevel, 0);
 }
 
 void CardInfoViewer_CharacterPowerUp::RequirementFailed(const std::string& name, int missing)

@@ -183,7 +183,7 @@ int CardInfoViewer_GadgetPowerUp::CostPerCard() const
 
 std::string CardInfoViewer_GadgetPowerUp::CostCaption(int cost) const
 {
-    return "UPGRADE " + NumberFormatter::ToRPGNumber(cost, 100000);
+    return "UPGRADE " + NumberFormatter::ToRPGNumber(cost, 0);
 }
 
 std::string CardInfoViewer_GadgetPowerUp::BarText(int, int, float fraction) const

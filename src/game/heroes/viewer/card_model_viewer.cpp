@@ -550,7 +550,7 @@ void CardModelViewer_Character::SellCurrentCard()
     const CurrencyObject* fragment = definition ? definition->character.fragmentMaterial.Get() : nullptr;
     if (dismissal && fragment) {
         const std::string shown =
-            NumberFormatter::ToRPGNumber(dismissal->Fragments(hero->tier(), hero->LevelInTier()), 100000);
+            NumberFormatter::ToRPGNumber(dismissal->Fragments(hero->tier(), hero->LevelInTier()), 0);
         amounts.push_back(shown + " " + fragment->displayName());
         icons.push_back({fragment->displayIcon.key.empty()
                              ? std::nullopt

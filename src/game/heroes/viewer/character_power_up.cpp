@@ -42,7 +42,7 @@ int CardModelViewer_CharacterPowerUp::CurrentMaxXp() const
 
 std::string CardModelViewer_CharacterPowerUp::CostCaption(int cost) const
 {
-    return cost > 0 ? NumberFormatter::ToRPGNumber(cost, 100000) : "0";
+    return cost > 0 ? NumberFormatter::ToRPGNumber(cost, 0) : "0";
 }
 
 void CardModelViewer_CharacterPowerUp::CurrencyShort(const std::string& currencyName, int missing)

@@ -129,7 +129,7 @@ void CardModelViewer_Equipable::ShowCurrent()
     const auto sell = gear->GetSellData();
     if (!sell.empty()) {
         if (sellLabel)
-            sellLabel->SetText(fmt::format("Sell {}", NumberFormatter::ToRPGNumber(sell.front().value, 100000)));
+            sellLabel->SetText(fmt::format("Sell {}", NumberFormatter::ToRPGNumber(sell.front().value, 0)));
         const auto* currency = sell.front().currencyObject.Get();
         if (sellIcon && currency && !currency->displayIcon.key.empty())
             sellIcon->SetSprite(engine::render::Textures::Sprite(currency->displayIcon.key));
@@ -156,11 +156,11 @@ void CardModelViewer_EquipableInformation::InitValues(std::shared_ptr<SaveableEq
             equipableRarity->SetText(fmt::format("<color=#{}>{}</color>", RgbaHex(rarity->color.ToColor()),
                                                  boost::describe::enum_to_string(rarity->rarity, "")));
     if (equipableLevel)
-        equipableLevel->SetText(gear.IsMaxLevel() ? "Level Max" : fmt::format("Level {}", gear.GetLevel()));
+        equipableLevel->SetText(gear.IsMaxLevel() ? "Max" : std::to_string(gear.GetLevel()));
     if (attackValue)
-        attackValue->SetText(NumberFormatter::ToRPGNumber(gear.GetAttackLeveledValue(), 100000));
+        attackValue->SetText(NumberFormatter::ToRPGNumber(gear.GetAttackLeveledValue(), 0));
     if (hpValue)
-        hpValue->SetText(NumberFormatter::ToRPGNumber(gear.GetHpLeveledValue(), 100000));
+        hpValue->SetText(NumberFormatter::ToRPGNumber(gear.GetHpLeveledValue(), 0));
     if (equipableDescription)
         equipableDescription->SetText(definition->descriptionText());
     const auto* origin = definition->equipable.displayStats.origin.Get();
@@ -334,7 +334,7 @@ int CardModelViewer_EquipablePowerUp::CurrentMaxXp() const
 
 std::string CardModelViewer_EquipablePowerUp::CostCaption(int cost) const
 {
-    return cost > 0 ? "ENHANCE " + NumberFormatter::ToRPGNumber(cost, 100000) : "ENHANCE";
+    return cost > 0 ? "ENHANCE " + NumberFormatter::ToRPGNumber(cost, 0) : "ENHANCE";
 }
 
 std::string CardModelViewer_EquipablePowerUp::WaitText() const

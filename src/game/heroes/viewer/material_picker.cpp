@@ -90,7 +90,7 @@ void MaterialPickerRow::Request(int wanted)
 void MaterialPickerRow::Show()
 {
     if (countLabel)
-        countLabel->SetText(fmt::format("{}/{}", count, NumberFormatter::ToRPGNumber(Owned(), 100000)));
+        countLabel->SetText(fmt::format("{}/{}", count, NumberFormatter::ToRPGNumber(Owned(), 0)));
 }
 
 // The panel.
@@ -385,7 +385,7 @@ engine::Routine MaterialPowerUpPanel::Bar(int target, float duration)
         [this](int xp) { return LevelAt(xp); }, [this](int level) { return XpAt(level); }, xpSlider,
         [this](const XpBarFrame& frame) {
             if (xpLabel)
-                xpLabel->SetText(fmt::format("{}/{}", NumberFormatter::ToRPGNumber(frame.intoLevel, 100000),
-                                             NumberFormatter::ToRPGNumber(frame.ofLevel, 100000)));
+                xpLabel->SetText(fmt::format("{}/{}", NumberFormatter::ToRPGNumber(frame.intoLevel, 0),
+                                             NumberFormatter::ToRPGNumber(frame.ofLevel, 0)));
         });
 }

@@ -90,8 +90,8 @@ void UpgradeRequirementRow::Init(const RequirementData::RawData& requirement, in
     if (icon && definition && !definition->displaySprite().key.empty())
         icon->SetSprite(engine::render::Textures::Sprite(definition->displaySprite().key));
     if (countLabel && holding) {
-        countLabel->SetText(fmt::format("{}/{}", NumberFormatter::ToRPGNumber(holding->owned, 100000),
-                                        NumberFormatter::ToRPGNumber(holding->needed, 100000)));
+        countLabel->SetText(fmt::format("{}/{}", NumberFormatter::ToRPGNumber(holding->owned, 0),
+                                        NumberFormatter::ToRPGNumber(holding->needed, 0)));
         countLabel->SetColor(holding->owned >= holding->needed ? engine::Color::Hex(0xFFF6E5)
                                                                : engine::Color::Hex(0xE0524A));
     }

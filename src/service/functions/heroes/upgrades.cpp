@@ -53,10 +53,10 @@ void SavePending(Context& context, const Pending& pending)
     context.data.SetPlayerData(context.playerId, pendingKey, json::serialize(fields), context.now, "Private");
 }
 
-std::int64_t RollIndex(const UpgradeRules& upgrades)
+std::int64_t RollIndex(const Context& context, const UpgradeRules& upgrades)
 {
     const auto total = std::accumulate(upgrades.boostWeights.begin(), upgrades.boostWeights.end(), std::int64_t{0});
-    auto pick = static_cast<std::int64_t>(Draw(static_cast<std::uint32_t>(total)));
+    auto pick = static_cast<std::int64_t>(Draw(context, static_cast<std::uint32_t>(total)));
     for (std::size_t i = 0; i < upgrades.boostWeights.size(); ++i) {
         if (pick < upgrades.boostWeights[i])
             return static_cast<std::int64_t>(i);
@@ -116,7 +116,7 @@ std::optional<wire::PowerupResult> Powerup(Context& context, const wire::Upgrade
     const std::int64_t total = std::min(xp + gain, cap);
     item.SetNumber("xpTotalKey", total);
     Store(context, item);
-    const auto index = RollIndex(upgrades);
+    const auto index = RollIndex(context, upgrades);
     if (total < cap)
         SavePending(context, {item.row.instanceId, total - xp, index, false});
     else
@@ -145,7 +145,7 @@ std::optional<wire::RollBoostResult> RollBoost(Context& context, const wire::Rol
     } else {
         Ledger(context).Change("GM", -upgrades.boostGemCost);
     }
-    pending->index = RollIndex(upgrades);
+    pending->index = RollIndex(context, upgrades);
     SavePending(context, *pending);
     auto item = context.inventory.Owned(context.playerId, pending->instanceId);
     std::int64_t xp = 0;

@@ -46,7 +46,8 @@ std::optional<std::string> GetServerTime(Context& context, const protocol::Nothi
 }
 
 // Draws `Quantity` indices, each uniform from `Min` up to but not including `Max`; indices may repeat.
-std::optional<std::vector<std::int64_t>> GetRandomIndex(Context&, const wire::GetRandomIndexArguments& arguments)
+std::optional<std::vector<std::int64_t>> GetRandomIndex(Context& context,
+                                                        const wire::GetRandomIndexArguments& arguments)
 {
     auto low = args::Range("Min", arguments.Min, 0, 2147483646);
     auto high = args::Range("Max", arguments.Max, low + 1, 2147483647);
@@ -54,7 +55,7 @@ std::optional<std::vector<std::int64_t>> GetRandomIndex(Context&, const wire::Ge
     std::vector<std::int64_t> indices;
     indices.reserve(static_cast<std::size_t>(quantity));
     for (std::int64_t i = 0; i < quantity; ++i)
-        indices.push_back(low + Draw(static_cast<std::uint32_t>(high - low)));
+        indices.push_back(low + Draw(context, static_cast<std::uint32_t>(high - low)));
     return indices;
 }
 

@@ -194,3 +194,35 @@ TEST(PartyObject, TheSlotOneHeroLeadsEveryHeroIncludingItself)
     EXPECT_EQ(led.ApplySupportLeaderSkillElementalPassiveHpValue(nullptr, 50), 0);
     RPGGameData::Instance().activeSupportAlly.reset();
 }
+
+TEST(PartyObject, AWeaponsAttackReachesTheBattleAndItsLifeOnlyTheGadgetsBase)
+{
+    const auto set = LoadDefinitions("[" + HeroFixture() + R"(,
+        {"type": "EquipableObject", "id": "Blade", "equipable": {"elementalCombatPassive":
+          {"addType": "FixValue", "attackBaseValue": 30, "hpBaseValue": 40}}},
+        {"type": "EquipableObject", "id": "Amulet", "equipable": {"elementalCombatPassive":
+          {"addType": "Percentage", "hpBaseValue": 1}}},
+        {"type": "PartyObject", "id": "Armed", "slot1Saveable": {"masterID": "H10", "weapon": {"masterID": "Blade"}},
+         "gadget1Saveable": {"masterID": "Amulet"}},
+        {"type": "PartyObject", "id": "Bare", "slot1Saveable": {"masterID": "H10"},
+         "gadget1Saveable": {"masterID": "Amulet"}}])");
+    const PartyObject& armed = Party(*set, "Armed");
+    const PartyObject& bare = Party(*set, "Bare");
+    const int blade = armed.saveableCharacters()[0]->weapon->GetAttackLeveledValue();
+    const int bladeLife = armed.saveableCharacters()[0]->weapon->GetHpLeveledValue();
+    ASSERT_GT(blade, 0);
+    ASSERT_GT(bladeLife, 0);
+
+    // H10 has attack 10 and life 100; the amulet adds the whole life it is taken on.
+    EXPECT_EQ(bare.GetAdditionalAttackArray(true), (std::array<int, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(armed.GetAdditionalAttackArray(true), (std::array<int, 5>{blade, 0, 0, 0, 0}));
+    EXPECT_EQ(bare.GetAdditionalHpArray(true), (std::array<int, 5>{100, 0, 0, 0, 0}));
+    EXPECT_EQ(armed.GetAdditionalHpArray(true), (std::array<int, 5>{100 + bladeLife, 0, 0, 0, 0}))
+        << "the blade's life is not in the entry but under the amulet's bonus";
+
+    // The party's own numbers take the gear only as the base of the bonuses.
+    EXPECT_EQ(armed.partyAttackLevel(), 10);
+    EXPECT_EQ(armed.partyHpLevel(), 200);
+    EXPECT_EQ(armed.partyPowerLevel(), (10 + 200) / 2);
+    EXPECT_EQ(armed.GetMasterIdList(), (std::vector<std::string>{"H10", "Blade"}));
+}
