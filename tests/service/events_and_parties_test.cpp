@@ -91,7 +91,7 @@ TEST_F(SlotPurchase, EachPurchaseAddsSlotsForGemsUpToTheHardLimit)
     EXPECT_FALSE(backend.Refusal(backend.Function(token, "PurchaseInventorySlot", {{"LimitType", "Hats"}})).empty());
     backend.Function(token, "RemoveCurrency", {{"VirtualCurrency", "GM"}, {"Amount", gems - 15}});
     EXPECT_EQ(backend.Refusal(backend.Function(token, "PurchaseInventorySlot", {{"LimitType", "Character"}})),
-              "You need 10 gems to expand your inventory.");
+              "Insufficient funds");
     EXPECT_EQ(backend.Balance(token, "GM"), 5);
     EXPECT_EQ(Cap(token, "Limit_CharacterCap"), 50);
 }

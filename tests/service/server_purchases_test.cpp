@@ -76,7 +76,7 @@ TEST_F(ServerPurchases, ARecruitmentChargesItsPriceOrChangesNothing)
 
     const auto afterOne = Items(token);
     EXPECT_EQ(backend.Refusal(Buy("PurchaseGacha", {{"ItemId", "Gacha_Hero_Multi"}, {"Type", "Currency"}})),
-              "You need 900 Gems to recruit.");
+              "Insufficient funds");
     EXPECT_EQ(Items(token), afterOne);
     EXPECT_EQ(backend.Balance(token, "GM"), 0);
 
@@ -158,8 +158,7 @@ TEST_F(ServerPurchases, EnergyRefillsForGemsFromTheEnergyStoreOnly)
     EXPECT_EQ(backend.Balance(token, "PE"), 30);
 
     SetGems(29);
-    EXPECT_EQ(backend.Refusal(Buy("PurchaseEnergy", {{"ItemId", "Energy_Refill_10"}})),
-              "You need 30 Gems to buy Energy Drink.");
+    EXPECT_EQ(backend.Refusal(Buy("PurchaseEnergy", {{"ItemId", "Energy_Refill_10"}})), "Insufficient funds");
     EXPECT_FALSE(backend.Refusal(Buy("PurchaseEnergy", {{"ItemId", "Currency_Gold_1000"}})).empty());
     EXPECT_FALSE(backend.Refusal(Buy("PurchaseEnergy", {})).empty());
     EXPECT_EQ(backend.Balance(token, "EN"), energy + 10);
@@ -177,7 +176,7 @@ TEST_F(ServerPurchases, BulkPurchaseBuysAQuantityOfAMaterialAtItsUnitPrice)
     EXPECT_EQ(backend.Balance(token, "EM"), rerozode - 100);
 
     EXPECT_EQ(backend.Refusal(Buy("BulkPurchase", {{"ItemId", "Material_RankUpChip"}, {"Qty", 5}})),
-              "You need 500 Rerozode to buy 5 Rank-Up Chip.");
+              "Insufficient funds");
     const json::object refused[] = {
         {{"ItemId", "Material_PowerUpChip_S"}, {"Qty", 0}},
         {{"ItemId", "Material_PowerUpChip_S"}, {"Qty", 1000}},
@@ -232,6 +231,33 @@ TEST_F(ServerPurchases, LimitedPurchasesRefuseWhatTheirTypeDoesNotAllow)
         EXPECT_FALSE(backend.Refusal(Buy("PurchaseWithLimits", arguments)).empty()) << json::serialize(arguments);
     EXPECT_EQ(backend.Balance(token, "EM"), rerozode);
     EXPECT_EQ(Items(token), items);
+}
+
+TEST_F(ServerPurchases, EveryStorePurchaseRefusesAShortBalanceAlikeAndTakesNothing)
+{
+    for (const char* code : {"GM", "EM"})
+        if (const auto held = backend.Balance(token, code); held > 0)
+            backend.Function(token, "RemoveCurrency", {{"VirtualCurrency", code}, {"Amount", held}});
+    struct Case {
+        const char* function;
+        json::object arguments;
+    };
+    const Case cases[] = {
+        {"PurchaseGacha", {{"ItemId", "Gacha_Hero_Single"}, {"Type", "Currency"}}},
+        {"PurchaseEnergy", {{"ItemId", "Energy_Refill_10"}}},
+        {"PurchaseInventorySlot", {{"LimitType", "Character"}}},
+        {"BulkPurchase", {{"ItemId", "Material_RankUpChip"}, {"Qty", 1}}},
+        {"PurchaseWithLimits", {{"ItemId", "Pack_PowerUpChips_5"}, {"PurchaseLimitType", "VirtualCurrency"}}},
+    };
+    const auto before = Inventory(token);
+    for (const auto& [function, arguments] : cases) {
+        EXPECT_EQ(backend.Refusal(Buy(function, arguments)), "Insufficient funds") << function;
+        EXPECT_EQ(Inventory(token), before) << function << " took or granted something";
+    }
+    // A refusal counts nothing against a limit: the pack is still there twice once the player can pay.
+    backend.Function(token, "AddCurrency", {{"VirtualCurrency", "EM"}, {"Amount", 1000}});
+    const json::object pack{{"ItemId", "Pack_PowerUpChips_5"}, {"PurchaseLimitType", "VirtualCurrency"}};
+    EXPECT_EQ(Buy("PurchaseWithLimits", pack).at("Result").at("Data").at(0).at("CurrentTally"), 1);
 }
 
 TEST_F(ServerPurchases, AContainerOpensOneUnitIntoItsItemsAndCurrencies)

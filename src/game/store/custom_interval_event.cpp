@@ -7,6 +7,7 @@
 #include "game/backend/preset_event.h"
 #include "game/store/energy_controller.h"
 
+#include <cmath>
 #include <spdlog/spdlog.h>
 
 namespace HalvernCore::TimeManagement {
@@ -34,12 +35,15 @@ engine::Event<engine::TimeSpan>& CustomIntervalEvent::OnUpdateCountdown()
 
 void CustomIntervalEvent::OnEnable()
 {
+    lastDeviceTick.reset();
+    TimeManager::OnUpdate().Add(this, &CustomIntervalEvent::WatchDeviceClock);
     TimeManager::OnUpdate().Add(this, &CustomIntervalEvent::CheckInterval);
     OnSetNextEvent().Add(this, &CustomIntervalEvent::SetNextTimeEvent);
 }
 
 void CustomIntervalEvent::OnDisable()
 {
+    TimeManager::OnUpdate().Remove(this, &CustomIntervalEvent::WatchDeviceClock);
     TimeManager::OnUpdate().Remove(this, &CustomIntervalEvent::CheckInterval);
     OnSetNextEvent().Remove(this, &CustomIntervalEvent::SetNextTimeEvent);
 }
@@ -74,8 +78,19 @@ void CustomIntervalEvent::CheckOnFocusInterval(const engine::DateTime& current)
         onInterval.Invoke();
 }
 
+void CustomIntervalEvent::WatchDeviceClock(const engine::DateTime&)
+{
+    auto device = engine::DeviceClock::UtcNow();
+    bool jumped = lastDeviceTick && std::abs((device - *lastDeviceTick).TotalSeconds()) > clockJump;
+    lastDeviceTick = device;
+    if (jumped)
+        Resynchronise();
+}
+
 void CustomIntervalEvent::OnApplicationPause(bool paused)
 {
+    // The pause and the resume resynchronise themselves; the sleep between them is no jump.
+    lastDeviceTick.reset();
     Resynchronise();
     if (!paused)
         HalvernCore::CloudDataUtility::CloudDataUtility::GetServerTime(

@@ -6,13 +6,15 @@
 #include "game/backend/time_manager.h"
 #include "game/core/events/serializable_event.h"
 
+#include <optional>
 #include <string>
 
 namespace HalvernCore::TimeManagement {
 
 /// Ticks the energy's next recharge time against the game clock: publishes the time left every second and runs
 /// `onInterval` once per passed recharge time. On pause and again on resume it brings the clock and the balances
-/// back to the server's, since the clock stands still while the application sleeps.
+/// back to the server's, since the clock stands still while the application sleeps; so does a jump of the device's
+/// own clock between two ticks (it slept without a pause, or its time was changed).
 class CustomIntervalEvent : public engine::Component {
 public:
     VexaEvents::SerializableEvent<> onInterval;
@@ -38,6 +40,11 @@ public:
 
     /// The steps of a pause, also run on resume: server time into the clock, then fresh balances when stale.
     void Resynchronise();
+    /// One tick's look at the device's clock: a jump of more than `clockJump` since the last tick resynchronises.
+    void WatchDeviceClock(const engine::DateTime& current);
+
+    /// Two ticks lie a second apart; a device clock that moved further than this has jumped.
+    static constexpr double clockJump = 30;
 
 protected:
     void OnEnable() override;
@@ -50,6 +57,7 @@ private:
     engine::DateTime nextEventTime;
     bool isCalled = false;
     engine::DateTime lastOnFocus;
+    std::optional<engine::DateTime> lastDeviceTick;
 };
 
 } // namespace HalvernCore::TimeManagement

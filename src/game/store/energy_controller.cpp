@@ -30,6 +30,7 @@ namespace {
 struct EnergyEvents {
     backend::PresetEvent<backend::Ignore<int>, int> onTimeFluctuation;
     engine::Event<> onRefreshEnergy;
+    engine::Event<> onCachedBalances;
 };
 
 engine::Static<EnergyEvents> events;
@@ -94,6 +95,7 @@ void EnergyController::OnEnable()
     OnTimeFluctuation().Add(this, &EnergyController::AddEnergy);
     OnRefreshEnergy().Add(this, &EnergyController::RefreshEnergyData);
     Brelvik::Social::InventoryAPI::OnInventoryUpdated().Add(this, &EnergyController::OnInventorySynced);
+    events->onCachedBalances.Add(this, &EnergyController::OnCachedBalances);
 }
 
 void EnergyController::OnDisable()
@@ -103,6 +105,7 @@ void EnergyController::OnDisable()
     OnTimeFluctuation().Remove(this, &EnergyController::AddEnergy);
     OnRefreshEnergy().Remove(this, &EnergyController::RefreshEnergyData);
     Brelvik::Social::InventoryAPI::OnInventoryUpdated().Remove(this, &EnergyController::OnInventorySynced);
+    events->onCachedBalances.Remove(this, &EnergyController::OnCachedBalances);
 }
 
 void EnergyController::SetLocalBalance(const std::string& masterId, int value)
@@ -122,6 +125,23 @@ void EnergyController::StoreCachedBalances()
     int cap = RPGGameData::Instance().maxEnergyLimit;
     SetLocalBalance(PurchasedEnergyId(), InventoryAPI::GetVirtualCurrency("PE"));
     SetLocalBalance(EnergyId(), std::min(InventoryAPI::GetVirtualCurrency("EN"), cap));
+    events->onCachedBalances.Raise();
+}
+
+// A spend or a resynchronisation changed the balances without a refresh of their own: the countdown starts when
+// energy falls below the cap and goes when it is full again, and the first time below the cap sets the clock.
+void EnergyController::OnCachedBalances()
+{
+    using Brelvik::Social::InventoryAPI;
+    bool below = InventoryAPI::GetVirtualCurrency("EN") + InventoryAPI::GetVirtualCurrency("PE") < maxEnergy_;
+    if (below)
+        if (auto recharge = InventoryAPI::GetVirtualCurrencyRechargeTime("EN"))
+            HalvernCore::TimeManagement::CustomIntervalEvent::OnSetNextEvent().Raise(recharge->RechargeTime);
+    SetTimerShown(below);
+    if (auto* header = CurrencyDisplayGroup::Instance())
+        header->UpdateCurrencyDisplays();
+    if (below && !isInitialize)
+        SyncClock();
 }
 
 void EnergyController::RefreshEnergyData()
@@ -166,18 +186,8 @@ void EnergyController::OnInventory(const tavorin::protocol::calls::GetInventoryR
 
 void EnergyController::OnInventorySynced()
 {
-    using Brelvik::Social::InventoryAPI;
     StoreCachedBalances();
-    const bool recharging =
-        InventoryAPI::GetVirtualCurrency("EN") + InventoryAPI::GetVirtualCurrency("PE") < maxEnergy_;
-    if (recharging)
-        if (const auto recharge = InventoryAPI::GetVirtualCurrencyRechargeTime("EN"))
-            HalvernCore::TimeManagement::CustomIntervalEvent::OnSetNextEvent().Raise(recharge->RechargeTime);
-    SetTimerShown(recharging);
-    if (auto* header = CurrencyDisplayGroup::Instance())
-        header->UpdateCurrencyDisplays();
-    if (recharging && !isInitialize)
-        SyncClock();
+    OnCachedBalances();
 }
 
 void EnergyController::SyncClock()
@@ -185,7 +195,8 @@ void EnergyController::SyncClock()
     HalvernCore::CloudDataUtility::CloudDataUtility::GetServerTime(
         [self = engine::Ref<EnergyController>(this)](const engine::DateTime& time) {
             auto* live = self.Get();
-            if (live == nullptr)
+            // Refreshes and spends overlap: the first answer sets the clock and runs OnStart.
+            if (live == nullptr || live->isInitialize)
                 return;
             HalvernCore::TimeManagement::TimeManager::SyncTime(time);
             live->OnStart.Invoke();

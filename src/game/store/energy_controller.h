@@ -48,7 +48,8 @@ public:
     /// Writes "mm:ss"; a span that has passed by a whole second or more leaves the text as it is.
     void UpdateEnergyTimer(engine::TimeSpan span);
 
-    /// Mirrors the cached inventory's balances into the account, energy capped at the hub's limit.
+    /// Mirrors the cached inventory's balances into the account, energy capped at the hub's limit, and lets every
+    /// controller show or hide its countdown for them.
     static void StoreCachedBalances();
     /// Writes a local currency balance with cloud saving off and marks it changed.
     static void SetLocalBalance(const std::string& masterId, int value);
@@ -63,6 +64,8 @@ private:
     void OnInventory(const tavorin::protocol::calls::GetInventoryResult& inventory, int localEnergy);
     /// Every fetch of the inventory, whoever asked, brings the server's energy to the header and its countdown.
     void OnInventorySynced();
+    /// The cached balances changed (a spend): the countdown shows while energy is below its cap.
+    void OnCachedBalances();
     void SetTimerShown(bool shown);
     void SyncClock();
 

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/backend/party_cloud_controller.h"
+#include "game/backend/time_manager.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/navigation_menu.h"
@@ -127,12 +128,27 @@ void BuildEnergyCountdown(Node& header, Node& currencies)
     Node* energy = currencies.FindDeep("EnergyDisplay");
     if (energy == nullptr)
         return;
-    auto& timer = kit::Label(*energy, "EnergyTimer", "", kit::TextStyle::Caption);
-    ui::RectOf(timer.Node()).Place({0.5f, 0}, {240, 44}, {20, -42}, {0.5f, 0});
+    // Outlined, as it hangs over the header's edge and whatever the tab shows beneath it.
+    auto& timer = kit::Label(*energy, "EnergyTimer", "", kit::TextStyle::Button);
+    ui::RectOf(timer.Node()).Place({0.5f, 0}, {240, 56}, {20, -54}, {0.5f, 0});
     timer.SetEnabled(false);
+    using HalvernCore::TimeManagement::CustomIntervalEvent;
+    using HalvernCore::TimeManagement::TimeManager;
     Node& clock = header.AddChild("EnergyClock");
-    clock.Add<HalvernCore::TimeManagement::CustomIntervalEvent>();
-    clock.Add<EnergyController>().energyTimer = &timer;
+    // The game clock starts once the energy has set it from the server; each passed recharge time asks the server
+    // for the new balance, which announces the next one.
+    auto& gameClock = clock.AddChild("GameClock").Add<TimeManager>();
+    auto& ticker = clock.Add<CustomIntervalEvent>();
+    auto& controller = clock.Add<EnergyController>();
+    controller.energyTimer = &timer;
+    controller.OnStart.AddListener(&controller, [ticking = engine::Ref<TimeManager>(&gameClock)] {
+        if (auto* live = ticking.Get(); live && !live->Running())
+            live->EnableTimer();
+    });
+    ticker.onInterval.AddListener(&ticker, [refresh = engine::Ref<EnergyController>(&controller)] {
+        if (auto* live = refresh.Get())
+            live->RefreshEnergyData();
+    });
 }
 
 void BuildMainMenu(engine::Scene& scene)

@@ -1,3 +1,4 @@
+#include "engine/time/device_clock.h"
 #include "engine/ui/text.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/data_caches.h"
@@ -108,6 +109,42 @@ TEST_F(Energy, SpendingStartsTheCountdownThatFollowsTheServersRecharge)
     ASSERT_TRUE(Frames());
     EXPECT_EQ(Local(), 5);
     EXPECT_EQ(started, 1) << "OnStart runs once";
+}
+
+TEST_F(Energy, ASpendStartsTheCountdownAndAMovedDeviceClockFollowsTheServer)
+{
+    Start();
+    RPGGameData::Instance().maxEnergyLimit = 10;
+    engine::ui::Text* timer = nullptr;
+    auto& controller = MakeController(&timer);
+    auto& ticker = world->CreateNode("Interval").Add<CustomIntervalEvent>();
+    ASSERT_TRUE(Frames());
+    EXPECT_FALSE(timer->Enabled()) << "full";
+
+    // The spend alone shows the countdown and sets the clock: no refresh comes before the player leaves.
+    EXPECT_EQ(Spend(controller, "101"), "spent");
+    ASSERT_TRUE(Frames());
+    EXPECT_TRUE(timer->Enabled());
+    EXPECT_TRUE(controller.IsInitialized());
+    auto server = engine::DateTime::UnixEpoch().AddSeconds(static_cast<double>(now->load()));
+    EXPECT_EQ(ticker.NextEventTime(), server.AddSeconds(360));
+
+    // Ticks a second apart leave the clock to itself; a device clock that jumps six minutes brings back the
+    // server's time, the recharged unit and the next recharge time.
+    auto local = engine::DateTime(2000, 1, 1, engine::DateTimeKind::Utc);
+    TimeManager::SyncTime(local);
+    ticker.WatchDeviceClock(local);
+    ticker.WatchDeviceClock(local);
+    ASSERT_TRUE(Frames());
+    EXPECT_EQ(TimeManager::Time(), local);
+    now->fetch_add(360);
+    engine::DeviceClock::Shift(engine::TimeSpan::FromSeconds(360));
+    ticker.WatchDeviceClock(local);
+    ASSERT_TRUE(Frames());
+    EXPECT_EQ(TimeManager::Time(), server.AddSeconds(360));
+    EXPECT_EQ(Local(), 8);
+    EXPECT_EQ(ticker.NextEventTime(), server.AddSeconds(720));
+    EXPECT_TRUE(timer->Enabled());
 }
 
 TEST_F(Energy, ASpendThatCannotHappenTellsTheCallerSo)

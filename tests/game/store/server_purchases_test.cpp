@@ -57,7 +57,7 @@ TEST_F(SlotPurchase, ABoughtSlotComesBackAsTheNewLimitAndARefusalReachesBothFail
     ASSERT_TRUE(Frames());
     const auto refused = Buy(LimitType::Character);
     EXPECT_FALSE(refused.item);
-    const std::vector<std::string> message{"You need 10 gems to expand your inventory."};
+    const std::vector<std::string> message{"Insufficient funds"};
     EXPECT_EQ(refused.failures, message);
     EXPECT_EQ(announced, message);
 }

@@ -70,7 +70,7 @@ std::optional<wire::ItemInstance> PurchaseInventorySlot(Context& context,
         Refuse(ErrorCode::InvalidRequest, fmt::format("Your {} inventory cannot grow any further.", type));
     Ledger ledger(context);
     if (ledger.Balance(purchase.currency) < purchase.price)
-        Refuse(ErrorCode::InsufficientFunds, fmt::format("You need {} gems to expand your inventory.", purchase.price));
+        Refuse(ErrorCode::InsufficientFunds, "Insufficient funds");
     ledger.Change(purchase.currency, -purchase.price);
     return MadeRecord<wire::ItemInstance>(ledger.GrantItem(itemId, std::min(purchase.slots, hard->second - owned), {}));
 }

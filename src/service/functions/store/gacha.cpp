@@ -59,11 +59,8 @@ Gacha PayForGacha(Context& context, const std::string& itemId)
         Refuse(ErrorCode::InvalidArguments, fmt::format("{} is the free recruitment", itemId));
     const auto [code, price] = SinglePrice(*gacha.item);
     Ledger ledger(context);
-    if (ledger.Balance(code) < price) {
-        const auto* currency = context.content.FindCurrency(code);
-        Refuse(ErrorCode::InsufficientFunds,
-               fmt::format("You need {} {} to recruit.", price, currency ? currency->name : code));
-    }
+    if (ledger.Balance(code) < price)
+        Refuse(ErrorCode::InsufficientFunds, "Insufficient funds");
     CountPurchase(context, *gacha.item);
     ledger.Change(code, -price);
     return gacha;

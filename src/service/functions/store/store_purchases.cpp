@@ -22,15 +22,12 @@ bool SoldIn(const Store& store, const std::string& itemId)
     return std::ranges::find(store.itemIds, itemId) != store.itemIds.end();
 }
 
-/// Takes `cost` of `code`, refusing with the player's own words when the balance is short.
-void Pay(Context& context, const std::string& code, std::int64_t cost, std::string_view what)
+/// Takes `cost` of `code`; a short balance is refused as every purchase refuses it, "Insufficient funds".
+void Pay(Context& context, const std::string& code, std::int64_t cost)
 {
     Ledger ledger(context);
-    if (ledger.Balance(code) < cost) {
-        const auto* currency = context.content.FindCurrency(code);
-        Refuse(ErrorCode::InsufficientFunds,
-               fmt::format("You need {} {} to buy {}.", cost, currency ? currency->name : code, what));
-    }
+    if (ledger.Balance(code) < cost)
+        Refuse(ErrorCode::InsufficientFunds, "Insufficient funds");
     ledger.Change(code, -cost);
 }
 
@@ -66,7 +63,7 @@ std::optional<json::object> PurchaseEnergy(Context& context, const protocol::fun
         Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not an energy refill", item.itemId));
     const auto [code, price] = SinglePrice(item);
     CountPurchase(context, item);
-    Pay(context, code, price, item.displayName);
+    Pay(context, code, price);
     json::object answer{{"Cost", price}};
     Ledger ledger(context);
     for (const auto& [granted, amount] : item.bundleCurrencies) {
@@ -87,7 +84,7 @@ BulkPurchase(Context& context, const protocol::functions::BulkPurchaseArguments&
         Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not sold by quantity", item.itemId));
     const auto [code, price] = SinglePrice(item);
     CountPurchase(context, item, quantity);
-    Pay(context, code, price * quantity, fmt::format("{} {}", quantity, item.displayName));
+    Pay(context, code, price * quantity);
     std::vector<json::object> granted{Ledger(context).GrantItem(item.itemId, quantity, {})};
     return protocol::functions::LimitedPurchaseResult{std::move(granted), LimitInfo(context, item.itemId)};
 }
@@ -105,7 +102,7 @@ PurchaseWithLimits(Context& context, const protocol::functions::PurchaseWithLimi
     if (type == "VirtualCurrency") {
         const auto [code, price] = SinglePrice(item);
         CountPurchase(context, item);
-        Pay(context, code, price, item.displayName);
+        Pay(context, code, price);
         granted = Deliver(context, item);
     } else if (type == "RealWorld") {
         RegisterRealPurchase(context, item);
