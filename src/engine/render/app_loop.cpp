@@ -117,6 +117,12 @@ void HeadlessRunner::StepSeconds(float seconds)
     Step(FramesIn(seconds));
 }
 
+void HeadlessRunner::SetDrawEveryFrame(bool value)
+{
+    if (renderer)
+        renderer->SetDrawEveryFrame(value);
+}
+
 bool HeadlessRunner::Screenshot(const std::filesystem::path& path)
 {
     if (!renderer) {

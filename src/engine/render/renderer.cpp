@@ -89,6 +89,7 @@ struct Renderer::Impl {
     std::vector<SDL_Vertex> vertices;
     std::vector<SDL_Vertex> split;
     std::uint64_t drawnFrames = 0;
+    bool everyFrame = false;
 
     ~Impl() { Release(); }
 
@@ -279,12 +280,22 @@ void Renderer::Render()
 {
     // Off screen nobody sees a frame until a screenshot asks for it, and that draws the frame's
     // lists itself; a run without a window spends nothing on pixels but keeps its target sized.
-    if (!impl->window) {
+    if (!impl->window && !impl->everyFrame) {
         impl->FitTarget();
         return;
     }
     impl->DrawFrame();
     SDL_RenderPresent(impl->renderer);
+}
+
+void Renderer::SetDrawEveryFrame(bool value)
+{
+    impl->everyFrame = value;
+}
+
+SDL_Renderer* Renderer::Handle() const
+{
+    return impl->renderer;
 }
 
 void Renderer::Draw(const DrawList& list)

@@ -7,6 +7,8 @@
 #include <glm/vec2.hpp>
 #include <memory>
 
+struct SDL_Renderer;
+
 namespace engine::render {
 
 class DrawList;
@@ -35,6 +37,12 @@ public:
 
     /// Draws one list with the renderer as it is, without clearing or presenting.
     void Draw(const DrawList& list);
+
+    /// Off screen, whether every frame is drawn into the target as a window's would be (for
+    /// measuring); by default only screenshots draw.
+    void SetDrawEveryFrame(bool value);
+    /// The software renderer off screen, or the window's; null before the first frame.
+    SDL_Renderer* Handle() const;
 
 private:
     struct Impl;
