@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -232,21 +233,26 @@ void Menus(const fs::path& dataDir)
             fmt::print(stderr, "the game did not start\n");
             return;
         }
+        // The start's calls run on the service's thread, so it is given wall time rather than frames.
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
         const bool reached = runner.StepUntil(
-            [&] {
-                if (first) {
-                    if (auto* policy = world.FindObjectOfType<Brelvik::Tavorin::PolicyPanel>();
-                        policy && !Brelvik::Tavorin::PolicyPanel::HasAccepted())
-                        policy->Accept();
-                    if (auto* loader = world.FindObjectOfType<CDN::CDNLoader>();
-                        loader && !loader->isDownloading() && loader->m_DownloadButton &&
-                        loader->m_DownloadButton->Node().ActiveInHierarchy() &&
-                        loader->m_DownloadButton->Interactable())
-                        loader->DownloadResources();
-                }
-                return InMenu(world);
-            },
-            60 * 120);
+                                 [&] {
+                                     if (Clock::now() > deadline)
+                                         return true;
+                                     if (first) {
+                                         if (auto* policy = world.FindObjectOfType<Brelvik::Tavorin::PolicyPanel>();
+                                             policy && !Brelvik::Tavorin::PolicyPanel::HasAccepted())
+                                             policy->Accept();
+                                         if (auto* loader = world.FindObjectOfType<CDN::CDNLoader>();
+                                             loader && !loader->isDownloading() && loader->m_DownloadButton &&
+                                             loader->m_DownloadButton->Node().ActiveInHierarchy() &&
+                                             loader->m_DownloadButton->Interactable())
+                                             loader->DownloadResources();
+                                     }
+                                     return InMenu(world);
+                                 },
+                                 1 << 30) &&
+                             InMenu(world);
         if (!reached) {
             fmt::print(stderr, "the start stopped in {}\n", world.ActiveScene().Name());
             return;
@@ -302,6 +308,17 @@ void Battle(const fs::path& dataDir)
     world.NotifyQuit();
 }
 
+/// The process's peak resident memory in MB.
+double PeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:"))
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -316,7 +333,9 @@ int main(int argc, char** argv)
     fmt::print("{}x{}, {} frames a screen, the engine's whole frame against bare SDL drawing its lists\n", width,
                height, framesPerScreen);
     Menus(dataDir);
+    fmt::print("peak memory after the menus: {:.1f} MB\n", PeakMegabytes());
     Battle(dataDir);
+    fmt::print("peak memory after the drawn battle: {:.1f} MB (target under 150 MB)\n", PeakMegabytes());
     std::error_code ignored;
     fs::remove_all(dataDir, ignored);
     return 0;

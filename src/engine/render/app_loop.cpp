@@ -102,6 +102,9 @@ void HeadlessRunner::Step(int count)
 {
     for (int i = 0; i < count; ++i) {
         world->Tick(step);
+        // After every system has gathered its part of the frame.
+        if (drawEveryFrame && world->Drawing())
+            renderer->DrawNow();
         world->Input().NewFrame();
         ++frames;
     }
@@ -119,8 +122,7 @@ void HeadlessRunner::StepSeconds(float seconds)
 
 void HeadlessRunner::SetDrawEveryFrame(bool value)
 {
-    if (renderer)
-        renderer->SetDrawEveryFrame(value);
+    drawEveryFrame = value && renderer;
 }
 
 bool HeadlessRunner::Screenshot(const std::filesystem::path& path)

@@ -73,6 +73,7 @@ private:
     World* world;
     Renderer* renderer = nullptr;
     std::int64_t frames = 0;
+    bool drawEveryFrame = false;
 };
 
 } // namespace engine::render

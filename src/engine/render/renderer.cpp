@@ -89,7 +89,6 @@ struct Renderer::Impl {
     std::vector<SDL_Vertex> vertices;
     std::vector<SDL_Vertex> split;
     std::uint64_t drawnFrames = 0;
-    bool everyFrame = false;
 
     ~Impl() { Release(); }
 
@@ -214,8 +213,9 @@ struct Renderer::Impl {
                 SDL_RenderSetClipRect(renderer, nullptr);
             }
             const int* indices = list.Indices().data() + b.firstIndex;
+            // A plain colour cannot be mapped wrongly, so only pictures are cut.
             bool large = false;
-            for (int i = 0; i + 2 < b.indexCount && !large; i += 3)
+            for (int i = 0; i + 2 < b.indexCount && !large && b.texture != whiteTexture; i += 3)
                 large = IsLarge(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
             int failed = 0;
             if (large) {
@@ -280,7 +280,7 @@ void Renderer::Render()
 {
     // Off screen nobody sees a frame until a screenshot asks for it, and that draws the frame's
     // lists itself; a run without a window spends nothing on pixels but keeps its target sized.
-    if (!impl->window && !impl->everyFrame) {
+    if (!impl->window) {
         impl->FitTarget();
         return;
     }
@@ -288,9 +288,10 @@ void Renderer::Render()
     SDL_RenderPresent(impl->renderer);
 }
 
-void Renderer::SetDrawEveryFrame(bool value)
+void Renderer::DrawNow()
 {
-    impl->everyFrame = value;
+    impl->DrawFrame();
+    SDL_RenderPresent(impl->renderer);
 }
 
 SDL_Renderer* Renderer::Handle() const

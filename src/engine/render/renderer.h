@@ -38,9 +38,9 @@ public:
     /// Draws one list with the renderer as it is, without clearing or presenting.
     void Draw(const DrawList& list);
 
-    /// Off screen, whether every frame is drawn into the target as a window's would be (for
-    /// measuring); by default only screenshots draw.
-    void SetDrawEveryFrame(bool value);
+    /// Draws the whole frame gathered so far and presents it, as a window's frame is drawn: off
+    /// screen, where Render only keeps the target sized, for measuring the whole path.
+    void DrawNow();
     /// The software renderer off screen, or the window's; null before the first frame.
     SDL_Renderer* Handle() const;
 
