@@ -5,7 +5,12 @@
 // the same result for the same seed) and measures battles per second, how many times faster than real time a
 // battle runs, the game's work per frame and the peak memory of the process.
 // Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/battle_soak_bench [COUNT] [FIRST_SEED]
-// [log]
+// [log] [gather|drawn]
+//
+// By default only the rules and scenes run, for the speed of the soak. "gather" runs every system's drawing side
+// too (the UI and world gathered into draw lists, texts and meshes rebuilt) as a real frame does, and "drawn" also
+// draws each frame into a 1080x1920 software target; both print the frames of the first battle of the process
+// apart from the rest and from the replays.
 
 #include "engine/render/app_loop.h"
 #include "engine/render/textures.h"
@@ -102,14 +107,23 @@ int main(int argc, char** argv)
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
     const std::uint64_t firstSeed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     // A third argument "log" keeps the game's log, to follow one seed.
-    const bool log = argc > 3 && std::string(argv[3]) == "log";
+    bool log = false;
+    bool gather = false;
+    bool drawn = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string word = argv[i];
+        log = log || word == "log";
+        gather = gather || word == "gather" || word == "drawn";
+        drawn = drawn || word == "drawn";
+    }
     spdlog::set_level(log ? spdlog::level::info : spdlog::level::critical);
 
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("battle-soak-{}", ::getpid());
     engine::World world(engine::World::Options{firstSeed});
-    engine::render::HeadlessRunner runner(world, 540, 960, false);
-    // Without drawing: nothing would show the draw lists the frames gather.
-    world.SetDrawing(false);
+    engine::render::HeadlessRunner runner(world, drawn ? 1080 : 540, drawn ? 1920 : 960, drawn);
+    runner.SetDrawEveryFrame(drawn);
+    // Rules only: nothing would show the draw lists the frames gather.
+    world.SetDrawing(gather);
     engine::RegisterScene("SoakIdle", [](engine::Scene&) {});
     scenes::LaunchOptions options;
     options.dataDir = dataDir;
@@ -126,6 +140,10 @@ int main(int argc, char** argv)
     constexpr int loadFrames = 2;
     FrameTimes frameMs;
     FrameTimes loadMs;
+    // With gathering on, the frames of play of the first battle, the later ones and the replays apart.
+    enum class Phase { First, Later, Replays };
+    Phase phase = Phase::First;
+    std::map<Phase, FrameTimes> phaseMs;
     const engine::Scene* lastScene = nullptr;
     int framesInScene = 0;
     BattleSoak soak(world, [&] {
@@ -136,6 +154,8 @@ int main(int argc, char** argv)
         framesInScene = scene == lastScene ? framesInScene + 1 : 0;
         lastScene = scene;
         (framesInScene < loadFrames ? loadMs : frameMs).Add(ms);
+        if (gather && framesInScene >= loadFrames)
+            phaseMs[phase].Add(ms);
     });
 
     std::vector<BattleSoak::Result> results;
@@ -158,12 +178,14 @@ int main(int argc, char** argv)
         if (i == count / 2)
             rssMiddle = StatusMegabytes("VmRSS");
         results.push_back(std::move(r));
+        phase = Phase::Later;
     }
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
     const double rssEnd = StatusMegabytes("VmRSS");
 
     // Every hundredth seed again: the same seed must give the same battle.
     int replayed = 0, differed = 0;
+    phase = Phase::Replays;
     for (std::size_t i = 0; i < results.size(); i += 100) {
         const BattleSoak::Result again = soak.Play(results[i].seed);
         ++replayed;
@@ -189,6 +211,15 @@ int main(int argc, char** argv)
                frameMs.Percentile(0.99, busyMs));
     fmt::print("scene-load frames: {}; p50 {:.3f} ms, max {:.2f} ms\n", loadMs.Count(), loadMs.Percentile(0.5),
                loadMs.Slowest());
+    if (gather)
+        for (const auto& [which, times] : phaseMs)
+            fmt::print("{} with {}: {} frames of play; p50 {:.3f} ms, p99 {:.3f} ms, max {:.2f} ms; {} over 2 ms, {} "
+                       "over 8 ms (target p99 under 2 ms, none over 8 ms)\n",
+                       which == Phase::First   ? "first battle of the process"
+                       : which == Phase::Later ? "later battles"
+                                               : "replays",
+                       drawn ? "drawing at 1080x1920" : "gathering on", times.Count(), times.Percentile(0.5),
+                       times.Percentile(0.99), times.Slowest(), times.Count(2.0), times.Count(8.0));
     fmt::print("memory: RSS {:.1f} MB after the first battle, {:.1f} MB at the middle, {:.1f} MB at the end; "
                "peak {:.1f} MB (target under 200 MB); decoded pictures {:.1f} MB\n",
                rssStart, rssMiddle, rssEnd, StatusMegabytes("VmHWM"),

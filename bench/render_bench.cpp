@@ -1,128 +1,342 @@
-// A frame of the world through the engine's whole path beside bare SDL drawing the same quads.
-// Run with SDL_VIDEODRIVER=dummy (set here when unset): both draw with the software renderer.
+// Real screens of the game drawn through the engine's whole path into a software target, beside bare SDL drawing
+// the very same frame: the vertices, textures, batches, blends and clips the engine handed over, replayed with
+// SDL_RenderGeometry on a target of the same size. The ratio is what the engine adds to the pixel work.
+//
+// The screens: the lobby of a second start, the cards tab, the region map, and a battle mid-turn.
+// Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/render_bench [FRAMES]
 
+#include "apps/backend_connection.h"
 #include "engine/render/app_loop.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_queue.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/frame.h"
+#include "engine/render/renderer.h"
 #include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/devtools/battle_soak.h"
+#include "game/shell/cdn_loader.h"
+#include "game/shell/policy_panel.h"
+#include "game/shell/scene_transition.h"
+#include "scenes/launch.h"
 
 #include <SDL.h>
-#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <spdlog/spdlog.h>
+#include <string>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
 constexpr int width = 1080;
 constexpr int height = 1920;
-constexpr int nodeCount = 2000;
-constexpr int visibleQuads = 300;
-constexpr float quadPixels = 64;
+int framesPerScreen = 120;
 
-std::vector<engine::Color32> Gradient()
+double Ms(Clock::time_point since)
 {
-    std::vector<engine::Color32> px(64 * 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            px[static_cast<std::size_t>(y * 64 + x)] = {static_cast<std::uint8_t>(x * 4),
-                                                        static_cast<std::uint8_t>(y * 4), 128,
-                                                        static_cast<std::uint8_t>(128 + x)};
-    return px;
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
-// Where quad i sits on screen, in pixels from the lower-left corner.
-glm::vec2 Spot(int i)
-{
-    return {40.0f + static_cast<float>((i * 97) % 1000), 40.0f + static_cast<float>((i * 53) % 1840)};
-}
-
-void Frame(benchmark::State& state, bool draw)
-{
-    engine::World world;
-    engine::render::HeadlessRunner runner(world, width, height, draw);
-    auto& cam = world.CreateNode("Camera").Add<engine::render::Camera>();
-    cam.orthographicSize = height * 0.5f / 100; // 100 pixels a unit
-    cam.Node().SetPosition({width * 0.5f / 100, height * 0.5f / 100, -10});
-    const auto pixels = Gradient();
-    const engine::render::TextureId texture = engine::render::Textures::Create(64, 64, pixels);
-    // 2,000 nodes: 300 visible sprites, 300 more off screen, the rest plain nodes in a tree.
-    engine::Node& root = world.CreateNode("Root");
-    for (int i = 0; i < nodeCount; ++i) {
-        engine::Node& n = root.AddChild("N");
-        if (i < 2 * visibleQuads) {
-            const glm::vec2 spot = Spot(i) / 100.0f;
-            n.SetPosition({i < visibleQuads ? spot.x : spot.x + 50, spot.y, static_cast<float>(i % 7)});
-            auto& s = n.Add<engine::render::SpriteRenderer>();
-            s.sprite.texture = texture;
-            s.size = glm::vec2(quadPixels / 100);
-            s.orderInLayer = i % 5;
+/// One frame's draw lists as bare SDL takes them, with textures of its own.
+class BareFrame {
+public:
+    explicit BareFrame(const engine::World& world)
+    {
+        target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        for (const engine::render::Frame::Layer* layer :
+             engine::render::Frame::Of(const_cast<engine::World&>(world)).Sorted()) {
+            const engine::render::DrawList& list = layer->list;
+            const std::size_t first = vertices.size();
+            for (const engine::render::Vertex& v : list.Vertices())
+                vertices.push_back({{v.position.x, static_cast<float>(height) - v.position.y},
+                                    {v.color.r, v.color.g, v.color.b, v.color.a},
+                                    {v.uv.x, v.uv.y}});
+            for (const engine::render::DrawList::Batch& b : list.Batches()) {
+                if (b.indexCount == 0)
+                    continue;
+                Batch batch;
+                batch.texture = TextureFor(b.texture);
+                batch.blend = b.blend == engine::render::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+                batch.firstVertex = first;
+                batch.vertexCount = list.Vertices().size();
+                batch.indices.assign(list.Indices().begin() + b.firstIndex,
+                                     list.Indices().begin() + b.firstIndex + b.indexCount);
+                if (b.clip) {
+                    const int x0 = static_cast<int>(std::lround(b.clip->x));
+                    const int y1 = static_cast<int>(std::lround(b.clip->y + b.clip->height));
+                    const int x1 = static_cast<int>(std::lround(b.clip->x + b.clip->width));
+                    const int y0 = static_cast<int>(std::lround(b.clip->y));
+                    batch.clip = SDL_Rect{x0, height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+                }
+                triangles += b.indexCount / 3;
+                batches.push_back(std::move(batch));
+            }
         }
     }
+    ~BareFrame()
+    {
+        for (auto& [id, tex] : textures)
+            SDL_DestroyTexture(tex);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    BareFrame(const BareFrame&) = delete;
+    BareFrame& operator=(const BareFrame&) = delete;
+
+    void Draw()
+    {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        for (const Batch& b : batches) {
+            if (!b.texture)
+                continue;
+            SDL_SetTextureBlendMode(b.texture, b.blend);
+            SDL_RenderSetClipRect(renderer, b.clip ? &*b.clip : nullptr);
+            SDL_RenderGeometry(renderer, b.texture, vertices.data() + b.firstVertex, static_cast<int>(b.vertexCount),
+                               b.indices.data(), static_cast<int>(b.indices.size()));
+        }
+        SDL_RenderPresent(renderer);
+    }
+
+    std::size_t BatchCount() const { return batches.size(); }
+    int Triangles() const { return triangles; }
+
+private:
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::vector<int> indices;
+        std::optional<SDL_Rect> clip;
+    };
+
+    SDL_Texture* TextureFor(engine::render::TextureId id)
+    {
+        if (!engine::render::Textures::Known(id))
+            id = engine::render::Textures::Placeholder();
+        if (auto it = textures.find(id); it != textures.end())
+            return it->second;
+        SDL_Texture* tex = nullptr;
+        if (const auto pixels = engine::render::Textures::PixelsOf(id)) {
+            tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width,
+                                    pixels->height);
+            if (tex) {
+                SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+                SDL_UpdateTexture(tex, nullptr, pixels->data.data(),
+                                  pixels->width * static_cast<int>(sizeof(engine::Color32)));
+            }
+        }
+        textures[id] = tex;
+        return tex;
+    }
+
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::map<engine::render::TextureId, SDL_Texture*> textures;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<Batch> batches;
+    int triangles = 0;
+};
+
+/// Times `frames` of the engine's whole path (the game's frame, gathering and drawing), then bare SDL drawing the
+/// last of them as often, and prints the ratio.
+void Compare(const std::string& screen, engine::render::HeadlessRunner& runner, engine::World& world)
+{
+    runner.SetDrawEveryFrame(true);
     runner.Step();
-    for (auto _ : state)
-        runner.Step();
-    state.counters["drawn"] = engine::render::RenderQueue::Of(world).DrawnCount();
+    const auto begin = Clock::now();
+    runner.Step(framesPerScreen);
+    const double engineMs = Ms(begin) / framesPerScreen;
+    runner.SetDrawEveryFrame(false);
+    BareFrame bare(world);
+    bare.Draw();
+    const auto bareBegin = Clock::now();
+    for (int i = 0; i < framesPerScreen; ++i)
+        bare.Draw();
+    const double bareMs = Ms(bareBegin) / framesPerScreen;
+    fmt::print("{:<10} engine {:7.3f} ms/frame, bare SDL {:7.3f} ms/frame: {:.3f} of bare ({} batches, {} "
+               "triangles)\n",
+               screen, engineMs, bareMs, engineMs / bareMs, bare.BatchCount(), bare.Triangles());
 }
 
-void BareSdl(benchmark::State& state)
+engine::Node* FindActive(engine::World& world, std::string_view name)
 {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    const auto pixels = Gradient();
-    SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
-    SDL_UpdateTexture(tex, nullptr, pixels.data(), 64 * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    for (int i = 0; i < visibleQuads; ++i) {
-        const glm::vec2 c = Spot(i);
-        const float h = quadPixels * 0.5f;
-        const float y = static_cast<float>(height) - c.y;
-        const int base = static_cast<int>(vertices.size());
-        const SDL_Color white{255, 255, 255, 255};
-        vertices.push_back({{c.x - h, y + h}, white, {0, 1}});
-        vertices.push_back({{c.x + h, y + h}, white, {1, 1}});
-        vertices.push_back({{c.x + h, y - h}, white, {1, 0}});
-        vertices.push_back({{c.x - h, y - h}, white, {0, 0}});
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    for (const auto& scene : world.Scenes())
+        for (const auto& root : scene->Roots()) {
+            if (root->Name() == name && root->ActiveInHierarchy())
+                return root.get();
+            if (engine::Node* n = root->FindDeep(name); n && n->ActiveInHierarchy())
+                return n;
+        }
+    return nullptr;
+}
+
+bool Until(engine::render::HeadlessRunner& runner, engine::World& world, std::string_view name, float seconds)
+{
+    return runner.StepUntil([&] { return FindActive(world, name) != nullptr; },
+                            engine::render::HeadlessRunner::FramesIn(seconds));
+}
+
+bool Tap(engine::render::HeadlessRunner& runner, engine::World& world, std::string_view name)
+{
+    if (!Until(runner, world, name, 5)) {
+        fmt::print(stderr, "no {} to tap\n", name);
+        return false;
     }
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        SDL_RenderGeometry(r, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-        SDL_RenderPresent(r);
+    engine::Node* node = FindActive(world, name);
+    const engine::Rect r = engine::ui::RectOf(*node).WorldRect();
+    const glm::vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+    auto& input = world.Input();
+    input.MouseMoved(at);
+    input.MouseButton(0, true, at);
+    runner.Step();
+    input.MouseButton(0, false, at);
+    runner.Step();
+    return true;
+}
+
+bool InMenu(engine::World& world)
+{
+    return world.ActiveScene().Name() == "MainMenu" &&
+           SceneTransition::Instance().currentStatus == SceneTransition::Status::Ready;
+}
+
+/// A first start (policy and download) on a new data folder, then a second start drawn to the menu, the cards
+/// tab and the region map.
+void Menus(const fs::path& dataDir)
+{
+    apps::BackendConnection backend(dataDir, "");
+    for (const bool first : {true, false}) {
+        engine::World world(engine::World::Options{1});
+        engine::render::HeadlessRunner runner(world, width, height, true);
+        scenes::LaunchOptions options;
+        options.dataDir = dataDir;
+        options.transport = backend.Transport();
+        if (!scenes::Launch(world, options)) {
+            fmt::print(stderr, "the game did not start\n");
+            return;
+        }
+        // The start's calls run on the service's thread, so it is given wall time rather than frames.
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        const bool reached = runner.StepUntil(
+                                 [&] {
+                                     if (Clock::now() > deadline)
+                                         return true;
+                                     if (first) {
+                                         if (auto* policy = world.FindObjectOfType<Brelvik::Tavorin::PolicyPanel>();
+                                             policy && !Brelvik::Tavorin::PolicyPanel::HasAccepted())
+                                             policy->Accept();
+                                         if (auto* loader = world.FindObjectOfType<CDN::CDNLoader>();
+                                             loader && !loader->isDownloading() && loader->m_DownloadButton &&
+                                             loader->m_DownloadButton->Node().ActiveInHierarchy() &&
+                                             loader->m_DownloadButton->Interactable())
+                                             loader->DownloadResources();
+                                     }
+                                     return InMenu(world);
+                                 },
+                                 1 << 30) &&
+                             InMenu(world);
+        if (!reached) {
+            fmt::print(stderr, "the start stopped in {}\n", world.ActiveScene().Name());
+            return;
+        }
+        if (first) {
+            world.NotifyQuit();
+            continue;
+        }
+        runner.StepSeconds(2);
+        Compare("lobby", runner, world);
+        if (Tap(runner, world, "CardsButton") && Until(runner, world, "HeroGrid", 5)) {
+            runner.StepSeconds(2);
+            Compare("cards tab", runner, world);
+        }
+        if (Tap(runner, world, "BattleButton") && Tap(runner, world, "StoryButton") &&
+            Until(runner, world, "Region_1", 10)) {
+            runner.StepSeconds(3);
+            Compare("region map", runner, world);
+        }
+        world.NotifyQuit();
     }
-    SDL_DestroyTexture(tex);
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(target);
+}
+
+/// A battle of the autopilot, compared once it has played a while.
+void Battle(const fs::path& dataDir)
+{
+    engine::World world(engine::World::Options{1});
+    engine::render::HeadlessRunner runner(world, width, height, true);
+    engine::RegisterScene("RenderBenchIdle", [](engine::Scene&) {});
+    scenes::LaunchOptions options;
+    options.dataDir = dataDir / "battle";
+    options.firstScene = "RenderBenchIdle";
+    options.soundOutput = engine::audio::Output::Silent;
+    if (!scenes::Launch(world, options)) {
+        fmt::print(stderr, "the game did not start\n");
+        return;
+    }
+    runner.Step();
+    const engine::Scene* idle = &world.ActiveScene();
+    int framesInBattle = 0;
+    bool compared = false;
+    BattleSoak soak(world, [&] {
+        runner.Step();
+        if (&world.ActiveScene() == idle || compared)
+            return;
+        // Eight seconds in, the heroes are between swipes with enemies, numbers and effects on screen.
+        if (++framesInBattle == 8 * 60) {
+            compared = true;
+            Compare("battle", runner, world);
+        }
+    });
+    soak.Play(3);
+    world.NotifyQuit();
+}
+
+/// The process's peak resident memory in MB.
+double PeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:"))
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
 }
 
 } // namespace
 
-// Gather, sort, draw lists and SDL_RenderGeometry.
-void FullPath(benchmark::State& state)
-{
-    Frame(state, true);
-}
-
-// The same frame without drawing: what the engine adds before SDL.
-void GatherOnly(benchmark::State& state)
-{
-    Frame(state, false);
-}
-
-BENCHMARK(FullPath)->Unit(benchmark::kMillisecond);
-BENCHMARK(GatherOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareSdl)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (argc > 1)
+        framesPerScreen = std::max(1, std::atoi(argv[1]));
+    spdlog::set_level(spdlog::level::critical);
+    const fs::path dataDir = fs::temp_directory_path() / fmt::format("tavorin-render-bench-{}", std::random_device{}());
+    fs::create_directories(dataDir);
+    fmt::print("{}x{}, {} frames a screen, the engine's whole frame against bare SDL drawing its lists\n", width,
+               height, framesPerScreen);
+    Menus(dataDir);
+    fmt::print("peak memory after the menus: {:.1f} MB\n", PeakMegabytes());
+    Battle(dataDir);
+    fmt::print("peak memory after the drawn battle: {:.1f} MB (target under 150 MB)\n", PeakMegabytes());
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
     return 0;
 }

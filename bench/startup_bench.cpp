@@ -1,5 +1,6 @@
-// A second start of the game, from launch to the main menu, headless and drawing nothing, against the service
-// inside the game on a data folder that a first start prepared (policy accepted, content downloaded).
+// A second start of the game, from launch to the main menu, headless (drawing nothing, or drawing every frame into
+// a software target), against the service inside the game on a data folder that a first start prepared (policy
+// accepted, content downloaded).
 //
 // Frames are ticked back to back with the fixed frame time of the driver, so the authored waits (the splash, the
 // title flash, the fades) pass in game time and cost only their idle frames. The time is the wall time of the
@@ -64,6 +65,8 @@ StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, boo
     StartResult result;
     engine::World world(engine::World::Options{1});
     engine::render::HeadlessRunner runner(world, width, height, draw);
+    // Drawn, every frame goes into the software target as a window's would.
+    runner.SetDrawEveryFrame(draw);
     scenes::LaunchOptions options;
     options.dataDir = dataDir;
     options.transport = backend.Transport();

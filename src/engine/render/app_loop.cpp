@@ -102,6 +102,9 @@ void HeadlessRunner::Step(int count)
 {
     for (int i = 0; i < count; ++i) {
         world->Tick(step);
+        // After every system has gathered its part of the frame.
+        if (drawEveryFrame && world->Drawing())
+            renderer->DrawNow();
         world->Input().NewFrame();
         ++frames;
     }
@@ -115,6 +118,11 @@ int HeadlessRunner::FramesIn(float seconds)
 void HeadlessRunner::StepSeconds(float seconds)
 {
     Step(FramesIn(seconds));
+}
+
+void HeadlessRunner::SetDrawEveryFrame(bool value)
+{
+    drawEveryFrame = value && renderer;
 }
 
 bool HeadlessRunner::Screenshot(const std::filesystem::path& path)

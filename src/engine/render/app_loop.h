@@ -63,11 +63,17 @@ public:
     /// Writes the last frame as a PNG; false (with a fault) without drawing or on failure.
     bool Screenshot(const std::filesystem::path& path);
     std::int64_t Frames() const { return frames; }
+    /// Draws every frame into the off-screen target, as a window would, instead of only for
+    /// screenshots: for measuring the whole path. Needs a run with drawing.
+    void SetDrawEveryFrame(bool value);
+    /// The renderer of a run with drawing; null without.
+    render::Renderer* Drawer() const { return renderer; }
 
 private:
     World* world;
     Renderer* renderer = nullptr;
     std::int64_t frames = 0;
+    bool drawEveryFrame = false;
 };
 
 } // namespace engine::render

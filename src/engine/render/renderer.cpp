@@ -213,8 +213,9 @@ struct Renderer::Impl {
                 SDL_RenderSetClipRect(renderer, nullptr);
             }
             const int* indices = list.Indices().data() + b.firstIndex;
+            // A plain colour cannot be mapped wrongly, so only pictures are cut.
             bool large = false;
-            for (int i = 0; i + 2 < b.indexCount && !large; i += 3)
+            for (int i = 0; i + 2 < b.indexCount && !large && b.texture != whiteTexture; i += 3)
                 large = IsLarge(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
             int failed = 0;
             if (large) {
@@ -285,6 +286,17 @@ void Renderer::Render()
     }
     impl->DrawFrame();
     SDL_RenderPresent(impl->renderer);
+}
+
+void Renderer::DrawNow()
+{
+    impl->DrawFrame();
+    SDL_RenderPresent(impl->renderer);
+}
+
+SDL_Renderer* Renderer::Handle() const
+{
+    return impl->renderer;
 }
 
 void Renderer::Draw(const DrawList& list)

@@ -7,6 +7,8 @@
 #include <glm/vec2.hpp>
 #include <memory>
 
+struct SDL_Renderer;
+
 namespace engine::render {
 
 class DrawList;
@@ -35,6 +37,12 @@ public:
 
     /// Draws one list with the renderer as it is, without clearing or presenting.
     void Draw(const DrawList& list);
+
+    /// Draws the whole frame gathered so far and presents it, as a window's frame is drawn: off
+    /// screen, where Render only keeps the target sized, for measuring the whole path.
+    void DrawNow();
+    /// The software renderer off screen, or the window's; null before the first frame.
+    SDL_Renderer* Handle() const;
 
 private:
     struct Impl;

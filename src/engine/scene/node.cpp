@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include "engine/scene/scene.h"
+#include "engine/scene/tree_version.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -10,14 +11,27 @@
 namespace engine {
 namespace {
 std::uint64_t transformCounter = 1;
+std::uint64_t treeCounter = 1;
+} // namespace
+
+std::uint64_t TreeVersion()
+{
+    return treeCounter;
+}
+
+void MarkTreeChanged()
+{
+    ++treeCounter;
 }
 
 Node::Node(std::string name, engine::Scene& scene, Node* parent) : name(std::move(name)), scene(&scene), parent(parent)
 {
+    MarkTreeChanged();
 }
 
 Node::~Node()
 {
+    MarkTreeChanged();
     // Children go first, then our components, newest first.
     children.clear();
     while (!components.empty())
@@ -101,6 +115,7 @@ void Node::SetParent(Node* newParent, bool keepWorld)
     } else {
         self = scene->TakeRoot(*this);
     }
+    MarkTreeChanged();
     parent = newParent;
     if (newParent) {
         if (newParent->scene != scene)
@@ -145,6 +160,7 @@ void Node::SetSiblingIndex(int index)
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from == index || from < 0)
         return;
+    MarkTreeChanged();
     auto owned = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(owned));
@@ -207,6 +223,7 @@ void Node::Attach(std::unique_ptr<Component> component)
     Component& c = *component;
     c.node = this;
     components.push_back(std::move(component));
+    MarkTreeChanged();
     World::Current().Refresh(c);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/fault.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/statics.h"
+#include "engine/scene/tree_version.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -205,8 +206,10 @@ void World::DestroyNow(Component& c)
         Call(c, &Component::OnDestroy);
     Node& n = *c.node;
     auto it = std::ranges::find_if(n.components, [&](const auto& p) { return p.get() == &c; });
-    if (it != n.components.end())
+    if (it != n.components.end()) {
         n.components.erase(it);
+        MarkTreeChanged();
+    }
 }
 
 // Disables the whole subtree, then lets every woken component know it is going.

@@ -5,6 +5,8 @@
 #include "engine/scene/statics.h"
 
 #include <SDL_ttf.h>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <spdlog/spdlog.h>
 #include <tuple>
@@ -73,6 +75,9 @@ struct FontLibrary::Impl {
     bool ttfReady = false;
     bool searched = false;
     std::map<std::string, std::filesystem::path, std::less<>> files;
+    // Each font file is read once; its faces at every size and outline share the bytes. Declared
+    // before the faces, so it outlives them.
+    std::map<std::string, std::vector<char>, std::less<>> fileBytes;
     std::map<FaceKey, std::unique_ptr<Face>> faces;
     std::vector<Page> pages;
     Glyph empty;
@@ -115,6 +120,19 @@ struct FontLibrary::Impl {
         return find(base);
     }
 
+    /// The bytes of a font file, read on first use; null when it cannot be read.
+    const std::vector<char>* Bytes(const std::filesystem::path& file)
+    {
+        const std::string key = file.string();
+        if (auto it = fileBytes.find(key); it != fileBytes.end())
+            return it->second.empty() ? nullptr : &it->second;
+        std::vector<char> bytes;
+        if (std::ifstream in(file, std::ios::binary); in)
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        auto& kept = fileBytes.emplace(key, std::move(bytes)).first->second;
+        return kept.empty() ? nullptr : &kept;
+    }
+
     Face* Open(std::string_view name, bool bold, bool italic, int pixelSize, int outline)
     {
         if (!ttfReady) {
@@ -133,9 +151,13 @@ struct FontLibrary::Impl {
         if (it != faces.end())
             return it->second.get();
         auto face = std::make_unique<Face>();
-        face->font = TTF_OpenFont(file->c_str(), pixelSize);
+        const std::vector<char>* bytes = Bytes(*file);
+        if (bytes)
+            face->font =
+                TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
         if (!face->font) {
-            ReportFault("fonts", "cannot open " + file->filename().string() + ": " + TTF_GetError());
+            ReportFault("fonts", "cannot open " + file->filename().string() + ": " +
+                                     (bytes ? std::string(TTF_GetError()) : std::string("cannot read it")));
             faces.emplace(key, std::move(face));
             return nullptr;
         }

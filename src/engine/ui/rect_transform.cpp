@@ -194,13 +194,16 @@ void RectTransform::Apply()
 
     // A root rectangle (a canvas, or UI under a plain node) stays where its node is put.
     const glm::vec3 local = Node().LocalPosition();
-    if (parent && (local.x != pivotPosition.x || local.y != pivotPosition.y))
+    const bool moved = parent && (local.x != pivotPosition.x || local.y != pivotPosition.y);
+    if (moved)
         Node().SetLocalPosition({pivotPosition.x, pivotPosition.y, local.z});
 
     const bool reshaped = newSize != size || pivot != appliedPivot;
     size = newSize;
     appliedPivot = pivot;
-    Changed();
+    // Placing a rectangle where it already stands changes nothing, so the meshes built on it stay.
+    if (moved || reshaped)
+        Changed();
     // Children are placed relative to our lower-left corner: only a new size or pivot moves them.
     if (reshaped) {
         for (const auto& child : Node().Children())

@@ -64,7 +64,7 @@ public:
     /// Whether a world point (screen pixel for overlay canvases) lies inside the rectangle.
     bool ContainsWorldPoint(glm::vec2 point) const;
 
-    /// Changes whenever the size or placement changes; for caches of drawn geometry.
+    /// Changes when the size or placement changes, and only then; for caches of drawn geometry.
     std::uint64_t Version() const { return version; }
 
     /// The RectTransform of the parent node, if it has one.

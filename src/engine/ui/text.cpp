@@ -92,10 +92,22 @@ void Text::SetCaretStops(bool value)
 }
 
 // Screen pixels per canvas unit. An overlay canvas's world space is screen pixels, so this is the
-// node's scale in the world: the canvas scale times any scale below it.
+// node's scale in the world: the canvas scale times any scale below it. A text scaled apart from its
+// tree's top (a number that grows and shrinks) takes the nearest of a few fixed steps, a quarter octave
+// apart, so an animation draws from a handful of glyph sizes instead of a new one each frame.
 float Text::PixelsPerUnit() const
 {
-    return std::max(0.05f, std::abs(Node().LossyScale().y));
+    const engine::Node* top = &Node();
+    while (top->Parent())
+        top = top->Parent();
+    const float raw = std::max(0.05f, std::abs(Node().LossyScale().y));
+    const float base = std::max(0.05f, std::abs(top->LocalScale().y));
+    const float relative = raw / base;
+    if (std::abs(relative - 1) < 1e-3f)
+        return raw;
+    constexpr float stepsPerOctave = 4;
+    const float step = std::round(std::log2(relative) * stepsPerOctave) / stepsPerOctave;
+    return std::max(0.05f, base * std::exp2(step));
 }
 
 bool Text::MeshOutdated() const

@@ -3,6 +3,7 @@
 #include "engine/render/frame.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
+#include "engine/scene/tree_version.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -12,33 +13,72 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace engine::ui {
 namespace {
 
-void DrawNode(const Node& node, render::DrawList& list, float alpha, bool isLayerRoot)
+/// A node of a layer's tree with the parts of it the UI draws and hits, in drawing order; the nodes under it are
+/// the entries up to `end`.
+struct Entry {
+    const Node* node = nullptr;
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectMask* mask = nullptr;
+    std::vector<Graphic*> graphics;
+    std::size_t end = 0;
+};
+
+void Collect(const Node& node, std::vector<Entry>& out)
 {
+    const std::size_t at = out.size();
+    Entry& e = out.emplace_back();
+    e.node = &node;
+    for (const auto& c : node.Components()) {
+        Component* p = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(p))
+            e.graphics.push_back(g);
+        else if (!e.canvas)
+            if (auto* canvas = dynamic_cast<const Canvas*>(p))
+                e.canvas = canvas;
+        if (!e.group)
+            if (auto* group = dynamic_cast<const CanvasGroup*>(p))
+                e.group = group;
+        if (!e.mask)
+            if (auto* mask = dynamic_cast<const RectMask*>(p))
+                e.mask = mask;
+    }
+    for (const auto& child : node.Children())
+        Collect(*child, out);
+    out[at].end = out.size();
+}
+
+// Returns the entry after the subtree of `i`.
+std::size_t DrawEntry(const std::vector<Entry>& tree, std::size_t i, render::DrawList& list, float alpha,
+                      bool isLayerRoot)
+{
+    const Entry& e = tree[i];
+    const Node& node = *e.node;
     if (!node.ActiveInHierarchy())
-        return;
+        return e.end;
     // A nested canvas that sorts itself is drawn as its own layer.
-    if (!isLayerRoot)
-        if (const auto* c = node.Get<Canvas>(); c && c->Enabled() && c->OverrideSorting())
-            return;
-    if (const auto* g = node.Get<CanvasGroup>(); g && g->Enabled())
-        alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
+    if (!isLayerRoot && e.canvas && e.canvas->Enabled() && e.canvas->OverrideSorting())
+        return e.end;
+    if (e.group && e.group->Enabled())
+        alpha = e.group->IgnoreParentGroups() ? e.group->Alpha() : alpha * e.group->Alpha();
     if (alpha <= 0)
-        return;
-    const auto* mask = node.Get<RectMask>();
-    const bool clips = mask && mask->Enabled();
-    for (const auto& c : node.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->IsActiveAndEnabled())
+        return e.end;
+    const bool clips = e.mask && e.mask->Enabled();
+    for (Graphic* graphic : e.graphics)
+        if (graphic->IsActiveAndEnabled())
             Guarded([&] { return graphic->Describe(); }, [&] { graphic->Draw(list, alpha); });
     if (clips)
         list.PushClip(RectOf(const_cast<Node&>(node)).WorldRect());
-    for (const auto& child : node.Children())
-        DrawNode(*child, list, alpha, false);
+    for (std::size_t child = i + 1; child < e.end;)
+        child = DrawEntry(tree, child, list, alpha, false);
     if (clips)
         list.PopClip();
+    return e.end;
 }
 
 bool ClippedAway(const Node& node, glm::vec2 point, const Node& layerRoot)
@@ -54,22 +94,47 @@ bool ClippedAway(const Node& node, glm::vec2 point, const Node& layerRoot)
 }
 
 // Collects hits in drawing order; the caller reverses them.
-void HitNode(const Node& node, glm::vec2 point, Canvas& canvas, std::vector<RaycastHit>& hits, bool isLayerRoot)
+std::size_t HitEntry(const std::vector<Entry>& tree, std::size_t i, glm::vec2 point, Canvas& canvas,
+                     std::vector<RaycastHit>& hits, bool isLayerRoot)
 {
-    if (!node.ActiveInHierarchy())
-        return;
-    if (!isLayerRoot)
-        if (const auto* c = node.Get<Canvas>(); c && c->Enabled() && c->OverrideSorting())
-            return;
-    for (const auto& c : node.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get());
-            graphic && graphic->IsActiveAndEnabled() && graphic->RaycastTarget() && graphic->HitTest(point))
+    const Entry& e = tree[i];
+    if (!e.node->ActiveInHierarchy())
+        return e.end;
+    if (!isLayerRoot && e.canvas && e.canvas->Enabled() && e.canvas->OverrideSorting())
+        return e.end;
+    for (Graphic* graphic : e.graphics)
+        if (graphic->IsActiveAndEnabled() && graphic->RaycastTarget() && graphic->HitTest(point))
             hits.push_back({graphic, &canvas});
-    for (const auto& child : node.Children())
-        HitNode(*child, point, canvas, hits, false);
+    for (std::size_t child = i + 1; child < e.end;)
+        child = HitEntry(tree, child, point, canvas, hits, false);
+    return e.end;
 }
 
 } // namespace
+
+struct UISystem::Trees {
+    std::uint64_t version = 0;
+    std::unordered_map<const Node*, std::vector<Entry>> byRoot;
+
+    const std::vector<Entry>& Of(const Node& root)
+    {
+        auto [it, added] = byRoot.try_emplace(&root);
+        if (added)
+            Collect(root, it->second);
+        return it->second;
+    }
+};
+
+UISystem::Trees& UISystem::TreesNow() const
+{
+    if (!trees)
+        trees = std::make_shared<Trees>();
+    if (trees->version != TreeVersion()) {
+        trees->byRoot.clear();
+        trees->version = TreeVersion();
+    }
+    return *trees;
+}
 
 UISystem& UISystem::Of(World& world)
 {
@@ -128,7 +193,7 @@ void UISystem::DrawCanvas(const Canvas& canvas, render::DrawList& list) const
     float alpha = 1;
     if (!canvas.IsRoot())
         alpha = GroupStateOf(*root.Parent()).alpha;
-    DrawNode(root, list, alpha, true);
+    DrawEntry(TreesNow().Of(root), 0, list, alpha, true);
 }
 
 void UISystem::Render()
@@ -146,7 +211,7 @@ std::vector<RaycastHit> UISystem::Raycast(glm::vec2 screenPoint) const
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
         Canvas& canvas = **it;
         std::vector<RaycastHit> hits;
-        HitNode(canvas.Node(), screenPoint, canvas, hits, true);
+        HitEntry(TreesNow().Of(canvas.Node()), 0, screenPoint, canvas, hits, true);
         for (auto h = hits.rbegin(); h != hits.rend(); ++h) {
             const Node& n = h->graphic->Node();
             const GroupState g = GroupStateOf(n);

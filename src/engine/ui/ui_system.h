@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,8 +53,13 @@ private:
         std::function<void()> run;
     };
 
+    // What each layer's tree holds for drawing and hits, found once and kept until a tree changes shape.
+    struct Trees;
+    Trees& TreesNow() const;
+
     std::vector<Ref<Canvas>> canvases;
     std::vector<Hook> lateHooks;
+    mutable std::shared_ptr<Trees> trees;
 };
 
 } // namespace engine::ui
