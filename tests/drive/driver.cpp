@@ -16,6 +16,7 @@
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_touch_handler_base.h"
+#include "game/devtools/developer_tools.h"
 #include "protocol/transport.h"
 
 #include <algorithm>
@@ -307,6 +308,14 @@ std::string Driver::Execute(const Command& c)
         return Type(Unquote(Joined(w)));
     if (n == "back")
         return Back();
+    if (n == "key" && need(1))
+        return Key(w[0]);
+    if (n == "developer-tools" && need(1)) {
+        if (w[0] != "on" && w[0] != "off")
+            return "developer-tools wants on or off";
+        DeveloperTools::SetEnabled(w[0] == "on");
+        return {};
+    }
     if (n == "wait" && need(1)) {
         const auto s = ParseSeconds(w[0]);
         if (!s)
@@ -563,6 +572,22 @@ std::string Driver::Back()
     world->Input().KeyChanged(engine::Key::Escape, true);
     Step();
     world->Input().KeyChanged(engine::Key::Escape, false);
+    Step();
+    return {};
+}
+
+std::string Driver::Key(const std::string& name)
+{
+    engine::Key key = engine::Key::Unknown;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        key = static_cast<engine::Key>(static_cast<int>(engine::Key::A) + (name[0] - 'A'));
+    else if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        key = static_cast<engine::Key>(static_cast<int>(engine::Key::Num0) + (name[0] - '0'));
+    else
+        return "key wants a letter A-Z or a digit";
+    world->Input().KeyChanged(key, true);
+    Step();
+    world->Input().KeyChanged(key, false);
     Step();
     return {};
 }

@@ -114,6 +114,8 @@ private:
     std::string Swipe(float maxSeconds);
     std::string Type(const std::string& text);
     std::string Back();
+    /// Presses and releases a letter or digit key: `key N`.
+    std::string Key(const std::string& name);
     std::string WaitFor(const std::string& target, float seconds, bool gone);
     std::string WaitForScene(const std::string& name, float seconds);
     std::string Shot(const std::string& file);

@@ -30,6 +30,9 @@ public:
     const std::vector<std::string>& Clips() const { return clips; }
     PickMode Mode() const { return mode; }
     float Volume() const { return volume; }
+    /// The names of the playlists that came with the group's definition.
+    const std::vector<std::string>& Playlists() const { return playlists; }
+    void SetPlaylists(std::vector<std::string> names) { playlists = std::move(names); }
 
     /// The next variation by the group's mode; empty for an empty group.
     const std::string& Pick(Random& random);
@@ -41,6 +44,7 @@ private:
     std::vector<std::string> clips;
     PickMode mode = PickMode::Random;
     float volume = 1;
+    std::vector<std::string> playlists;
     int last = -1;
 };
 

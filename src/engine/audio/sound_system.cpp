@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
 #include <spdlog/spdlog.h>
 #include <sstream>
 
@@ -62,8 +63,8 @@ private:
         return false;
     }
 
-    void Each(const boost::json::value& list, std::string_view key,
-              void (DefinitionReader::*read)(const boost::json::object&, const std::string&))
+    /// Calls `read` (a member of this reader or a callable) with each object of the list.
+    template <class Read> void Each(const boost::json::value& list, std::string_view key, Read read)
     {
         const auto* array = list.if_array();
         if (!array) {
@@ -73,7 +74,7 @@ private:
         for (std::size_t i = 0; i < array->size(); ++i) {
             const std::string where = fmt::format("{}[{}]", key, i);
             if (const auto* object = (*array)[i].if_object())
-                (this->*read)(*object, where);
+                std::invoke(read, *this, *object, where);
             else
                 Problem(where, "expected an object");
         }
@@ -118,7 +119,7 @@ private:
 
     void Group(const boost::json::object& o, const std::string& where)
     {
-        if (!OnlyFields(o, {"name", "clips", "pick", "volume"}, where))
+        if (!OnlyFields(o, {"name", "clips", "pick", "volume", "playlists"}, where))
             return;
         const auto* name = Text(o, "name", where);
         const auto* list = o.if_contains("clips");
@@ -144,20 +145,31 @@ private:
             else
                 Problem(where + ".volume", "expected a number");
         }
-        sound.AddGroup(SoundGroup(std::string(*name), std::move(variations), mode, volume));
+        SoundGroup group(std::string(*name), std::move(variations), mode, volume);
+        // Playlists defined with a group join the music player and stay listed on the group.
+        if (const auto* lists = o.if_contains("playlists")) {
+            std::vector<std::string> names;
+            Each(*lists, where + ".playlists",
+                 [&](DefinitionReader&, const boost::json::object& entry, const std::string& at) {
+                     if (Playlist(entry, at))
+                         names.emplace_back(entry.at("name").get_string());
+                 });
+            group.SetPlaylists(std::move(names));
+        }
+        sound.AddGroup(std::move(group));
     }
 
-    void Playlist(const boost::json::object& o, const std::string& where)
+    bool Playlist(const boost::json::object& o, const std::string& where)
     {
         if (!OnlyFields(o, {"name", "tracks", "advance"}, where))
-            return;
+            return false;
         const auto* name = Text(o, "name", where);
         const auto* tracks = o.if_contains("tracks");
         if (!name)
-            return;
+            return false;
         if (!tracks || !tracks->is_array()) {
             Problem(where + ".tracks", "expected a list");
-            return;
+            return false;
         }
         audio::Playlist list{std::string(*name), {}, false};
         if (const auto* advance = o.if_contains("advance"))
@@ -180,6 +192,7 @@ private:
             list.tracks.push_back(std::move(track));
         }
         sound.Playlists().Add(std::move(list));
+        return true;
     }
 
     void Snapshot(const boost::json::object& o, const std::string& where)

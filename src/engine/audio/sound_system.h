@@ -88,8 +88,9 @@ public:
     /// Good entries are kept. The shape:
     ///     {"aliases": {"other name": "clip"},
     ///      "groups": [{"name": "hit", "clips": ["a", "b"], "pick": "random|random_no_repeat|sequential", "volume":
-    ///      1}], "playlists": [{"name": "bgm", "tracks": [{"clip": "title", "loop": true}], "advance": false}],
-    ///      "snapshots": [{"name": "Ducked", "volumes": {"SFX": 1, "Music": 0.4}}]}
+    ///      1, "playlists": [a playlist as below, defined with the group]}], "playlists": [{"name": "bgm", "tracks":
+    ///      [{"clip": "title", "loop": true}], "advance": false}], "snapshots": [{"name": "Ducked", "volumes": {"SFX":
+    ///      1, "Music": 0.4}}]}
     std::vector<std::string> LoadDefinitions(const std::filesystem::path& file);
     std::vector<std::string> LoadDefinitionsText(std::string_view json, std::string_view source);
 

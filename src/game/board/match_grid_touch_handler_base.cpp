@@ -1,5 +1,10 @@
 #include "game/board/match_grid_touch_handler_base.h"
 
+#include "engine/input/input_state.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
 namespace HalvernCore::Match {
 
 engine::Event<const PointList&>& MatchGridTouchHandlerBase::OnTouchActionFinished()
@@ -18,6 +23,32 @@ engine::Event<const PointList&, engine::grid::Point>& MatchGridTouchHandlerBase:
 {
     static engine::Static<engine::Event<const PointList&, engine::grid::Point>> event;
     return *event;
+}
+
+void MatchGridTouchHandlerBase::AppendToTouchList(engine::grid::Point point)
+{
+    TouchList.push_back(point);
+    TouchListIncreased(TouchList);
+}
+
+engine::grid::Point MatchGridTouchHandlerBase::RemoveLastFromTouchList()
+{
+    const engine::grid::Point removed = TouchList.back();
+    TouchList.pop_back();
+    TouchListDecreased(TouchList, removed);
+    return removed;
+}
+
+bool MatchGridTouchHandlerBase::PointerWorldPosition(glm::vec3& world) const
+{
+    const auto* camera = touchCamera.Get();
+    if (!camera)
+        return false;
+    const engine::InputState& input = engine::Input();
+    const glm::vec2 screen = input.TouchCount() > 0 ? input.Touches().front().position : input.MousePosition();
+    const float depth = Node().Position().z - camera->Node().Position().z;
+    world = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
+    return true;
 }
 
 } // namespace HalvernCore::Match

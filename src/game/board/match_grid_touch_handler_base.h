@@ -5,6 +5,8 @@
 #include "engine/scene/statics.h"
 #include "game/board/shared_lists.h"
 
+#include <glm/vec3.hpp>
+
 namespace engine::render {
 class Camera;
 }
@@ -36,10 +38,20 @@ public:
         OnTouchListDecrease().Raise(points, removed);
     }
 
+    /// Appends a point to TouchList and announces the longer list.
+    void AppendToTouchList(engine::grid::Point point);
+    /// Removes the last point of TouchList, announces it with the shorter list and returns it.
+    engine::grid::Point RemoveLastFromTouchList();
+
     /// Starts listening for one touch action (the wait for the player's move calls it).
     virtual void StartTouchListener() = 0;
     /// Stops listening and puts a picked tile back.
     virtual void StopTouchListener() = 0;
+
+protected:
+    /// The world point under the pointer (the first touch when there is one) at the depth of the
+    /// handler's object; false without a camera.
+    bool PointerWorldPosition(glm::vec3& world) const;
 };
 
 } // namespace HalvernCore::Match

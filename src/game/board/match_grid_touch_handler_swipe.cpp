@@ -135,19 +135,6 @@ bool MatchGridTouchHandlerSwipe::Allowed(engine::grid::Point p) const
     return OnPicked.empty() || std::ranges::any_of(OnPicked, [&](const auto& filter) { return filter && filter(p); });
 }
 
-bool MatchGridTouchHandlerSwipe::TouchWorldPoint(glm::vec3& world) const
-{
-    const auto* camera = touchCamera.Get();
-    if (!camera)
-        return false;
-    const engine::InputState& input = engine::Input();
-    const glm::vec2 screen = input.TouchCount() > 0 ? input.Touches().front().position : input.MousePosition();
-    // The depth of the handler's own object in front of the camera.
-    const float depth = Node().Position().z - camera->Node().Position().z;
-    world = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
-    return true;
-}
-
 bool MatchGridTouchHandlerSwipe::TryPick(glm::vec3 world, engine::grid::Point p)
 {
     MatchGrid& grid = *matchGrid;
@@ -258,7 +245,7 @@ engine::Routine MatchGridTouchHandlerSwipe::TouchHandler()
         // A tile-generation effect that vanished without activating no longer holds input.
         std::erase_if(tileGenerationList, [](const auto& entry) { return !entry; });
         glm::vec3 world{0};
-        if (idle || !input.GetMouseButtonDown(0) || InputRefused() || !matchGrid || !TouchWorldPoint(world) ||
+        if (idle || !input.GetMouseButtonDown(0) || InputRefused() || !matchGrid || !PointerWorldPosition(world) ||
             !TryPick(world, matchGrid->Map().ToCell(world))) {
             co_await engine::NextFrame{};
             continue;
@@ -270,7 +257,7 @@ engine::Routine MatchGridTouchHandlerSwipe::TouchHandler()
                 released = true;
                 break;
             }
-            if (!InputBlocking::IsBlocked() && fistTouchedTile && TouchWorldPoint(world))
+            if (!InputBlocking::IsBlocked() && fistTouchedTile && PointerWorldPosition(world))
                 DragStep(world);
             if (!fistTouchedTile || isBeyondDragDistance)
                 break;

@@ -69,8 +69,6 @@ private:
     engine::Routine TouchHandler();
     bool InputRefused() const;
     bool Allowed(engine::grid::Point p) const;
-    /// The world point under the touch, at the board's depth; false without a camera.
-    bool TouchWorldPoint(glm::vec3& world) const;
     bool TryPick(glm::vec3 world, engine::grid::Point p);
     void DragStep(glm::vec3 world);
     void ChooseDestination(engine::grid::Point q, MatchGridTile& tile);

@@ -185,7 +185,7 @@ DeckBuilderLayout_Gadget* DeckViewManager::DeckBuilder_Gadget() const
     return _deckBuilder_Gadget.Get();
 }
 
-std::vector<std::string> DeckViewManager::AddressableAssetMasterIDs()
+std::vector<std::string> DeckViewManager::AddressableAssetMasterIDs() const
 {
     std::vector<std::string> ids;
     for (const auto& hero : RPGGameData::Instance().AccountData().inventorySaveData.ownedCharacters.ownedCharacters) {

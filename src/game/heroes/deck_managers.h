@@ -4,6 +4,7 @@
 #include "engine/scene/trackable.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/heroes/deck_builder_layout.h"
+#include "game/shell/addressable_asset_interfaces.h"
 
 #include <functional>
 #include <string>
@@ -75,7 +76,8 @@ private:
 
 /// The cards screen's party view: the saved parties, the hero list beneath them, auto-fill, the
 /// party's name, and the edit button that opens the deck builder.
-class DeckViewManager : public UIListenerHandler {
+class DeckViewManager : public UIListenerHandler,
+                        public CDN::AddressableAssetHelper::IAddressableAssetMasterIDs {
 public:
     inline static engine::Static<engine::Ref<DeckViewManager>> instance;
 
@@ -91,8 +93,9 @@ public:
     static int SelectedPartIndex();
     DeckBuilderLayout_CharacterDraggableMode* DeckBuilder_Character() const { return _deckBuilder_Character.Get(); }
     DeckBuilderLayout_Gadget* DeckBuilder_Gadget() const;
-    /// The master ids of the owned heroes, their worn gear and the owned gadgets.
-    static std::vector<std::string> AddressableAssetMasterIDs();
+    /// The master ids of the owned heroes, their worn gear and the owned gadgets; a content-loading
+    /// step of a flow can load them for the view as the view does itself when `initOnStart` is set.
+    std::vector<std::string> AddressableAssetMasterIDs() const override;
 
     void Init();
     void RefreshParties();

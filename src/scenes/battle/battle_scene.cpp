@@ -68,6 +68,7 @@
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/tile_type.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/devtools/battle_shortcuts.h"
 #include "game/shell/ads_manager.h"
 #include "scenes/battle/battle_parts.h"
 #include "scenes/battle_view/stage_templates.h"
@@ -372,6 +373,7 @@ void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentatio
     manager._presentation = &presentation;
     manager._hideInfoOverlayBTN = &hideInfoButton;
     root.Add<DamageAccumulator>();
+    root.Add<BattleShortcuts>();
 
     // The gain feedback reads the pool's count before the pool stores a new one, so it listens first.
     if (Node* gain = manaPool.Find("ManaPoolFeedback"))

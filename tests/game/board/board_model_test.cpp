@@ -68,7 +68,7 @@ TEST_F(BoardModel, LayoutsCountResizeAndCopyTheirLayers)
 
     engine::assets::DefinitionLoader loader(definitions);
     GameDefinitions::RegisterTypes(loader);
-    loader.LoadText("layouts.json", R"([{"type": "MatchGridEditorSavedLevelData", "id": "L",
+    loader.LoadText("layouts.json", R"([{"type": "MatchGridEditorSavedLevelData", "id": "L", "tutorialData": "R",
       "mainGrid": {"name": "Main", "rows": [["R", "G", "B"], ["Y", "", "P"]]},
       "secondaryGrids": [{"name": "Small", "rows": [["R"]]}, {"name": "Big", "rows": [["G", "G", "G", "G"],
         ["G", "G", "G", "G"], ["G", "G", "G", "G"]]}]}])");
@@ -81,6 +81,7 @@ TEST_F(BoardModel, LayoutsCountResizeAndCopyTheirLayers)
 
     MatchGridEditorSavedLevelData copy;
     copy.Load(authored);
+    EXPECT_EQ(copy.tutorialData.Get(), Type('R')) << "the tutorial reference is shared, not copied";
     ASSERT_EQ(copy.SecondaryGrids().size(), 2u);
     for (const MatchLayerGrid& layer : copy.SecondaryGrids()) {
         EXPECT_EQ(layer.Width(), 3) << layer.name;

@@ -142,6 +142,13 @@ TEST_F(HubTest, CampaignPositionMovesThroughRegions)
     EXPECT_EQ(RPGGameData::ActiveLevelIndex(), 2);
     hub->MoveToNextLevel();
     EXPECT_EQ(hub->LevelData(), Level(1, 1));
+
+    // The testers' skip scores the level it moves to with the battle's turn cycles.
+    hub->SetLevelData(Level(0, 0));
+    hub->MoveToNextLevelDebug(9);
+    EXPECT_EQ(hub->LevelData(), Level(1, 1));
+    EXPECT_EQ(RPGGameData::GetLevelSaveData(Level(1, 1))->lowestTurnCount,
+              Level(1, 1)->LevelGameMode() == GameMode::Story ? 9 : -1);
 }
 
 TEST_F(HubTest, TheStoryLevelAfterALevelCrossesRegionsAndEndsWithTheCampaign)

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/video_player.h"
 
 using namespace engine;
 
@@ -147,6 +148,27 @@ anim::Tween TweenCycleTime::InitTween()
         [self](float value) {
             if (self)
                 self->counter = value;
+        },
+        to, duration);
+}
+
+void TweenCycleVideoPlayerVolume::Reset()
+{
+    if (!videoPlayer)
+        videoPlayer = Ref<ui::VideoPlayer>(Get<ui::VideoPlayer>());
+}
+
+anim::Tween TweenCycleVideoPlayerVolume::InitTween()
+{
+    if (!videoPlayer)
+        return anim::Wait(*this, duration);
+    const Ref<ui::VideoPlayer> target = videoPlayer;
+    const std::uint16_t track = TrackIndex();
+    return anim::To<float>(
+        *videoPlayer, [target, track] { return target ? target->GetDirectAudioVolume(track) : 0.0f; },
+        [target, track](float value) {
+            if (target)
+                target->SetDirectAudioVolume(track, value);
         },
         to, duration);
 }

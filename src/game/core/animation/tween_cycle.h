@@ -5,10 +5,12 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 
 namespace engine::ui {
 class Graphic;
+class VideoPlayer;
 class Image;
 class Text;
 } // namespace engine::ui
@@ -140,4 +142,18 @@ protected:
 
 private:
     float counter = 0;
+};
+
+/// The direct audio volume of one track of a video player, from where it is to `to`.
+class TweenCycleVideoPlayerVolume : public TweenCycleBase {
+public:
+    engine::Ref<engine::ui::VideoPlayer> videoPlayer;
+    int trackIndex = 0;
+    float to = 1;
+    /// The track as the player numbers them.
+    std::uint16_t TrackIndex() const { return static_cast<std::uint16_t>(trackIndex); }
+    void Reset() override;
+
+protected:
+    engine::anim::Tween InitTween() override;
 };

@@ -1,6 +1,13 @@
 #include "game/core/audio/sfx_dynamic_group_manager.h"
 
+#include "engine/audio/sound_group.h"
 #include "engine/scene/world.h"
+
+void SFXDynamicGroupManager::Start()
+{
+    if (soundGroupCreator && !soundGroupCreator->Playlists().empty())
+        playlistNames.insert(soundGroupCreator->Playlists().begin(), soundGroupCreator->Playlists().end());
+}
 
 std::string SFXDynamicGroupManager::GetPlayId(int index) const
 {

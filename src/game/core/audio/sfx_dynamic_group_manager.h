@@ -3,8 +3,13 @@
 #include "engine/scene/component.h"
 #include "game/core/audio/sound_type.h"
 
+#include <set>
 #include <string>
 #include <vector>
+
+namespace engine::audio {
+class SoundGroup;
+}
 
 /// A sound group in memory: the clip variations of one generic type or of one object (a hero's
 /// voice lines, an enemy's hits). The sound manager creates it from a group of the sound
@@ -16,6 +21,10 @@ public:
     std::vector<std::string> Clips;
     /// The group reference it was made from.
     std::string assetReference;
+    /// The names of the playlists that the group's definition brings; filled before the first frame.
+    std::set<std::string> playlistNames;
+    /// The sound system's definition the group was made from.
+    const engine::audio::SoundGroup* soundGroupCreator = nullptr;
 
     SoundType GetSoundType() const { return _soundType; }
     const std::string& CurrentPlayingTrack() const { return currentPlayingTrack; }
@@ -30,6 +39,9 @@ public:
     void SetAssetReference(std::string reference) { assetReference = std::move(reference); }
 
     int LastPlayedIndex() const { return lastPlayedIndex; }
+
+protected:
+    void Start() override;
 
 private:
     std::string currentPlayingTrack;

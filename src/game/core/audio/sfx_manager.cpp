@@ -169,6 +169,7 @@ bool SFXManager::Instantiate(LoadRequest& request)
     engine::Node& node = Node().AddChild(request.reference);
     auto& group = node.Add<SFXDynamicGroupManager>();
     group.Clips = definition->Clips();
+    group.soundGroupCreator = definition;
     group._soundType = request.type;
     group.SetAssetReference(request.reference);
     if (request.object)

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/base/building_upgrade_requirement.h"
 #include "game/core/popups/popup_subsection.h"
 
 namespace {
@@ -269,6 +270,23 @@ void MessageBoxPopup::ClearRequirements()
 {
     if (_rpgObjectManager)
         _rpgObjectManager->Clear();
+}
+
+void MessageBoxPopup::SetLeveledBuildingValue(const BuildingUpgradeRequirement_LeveledBuilding& buildingRequirmeent)
+{
+    if (!_leveledBuildingDisplayLabel)
+        return;
+    _leveledBuildingDisplayLabel->Node().SetActive(true);
+    _leveledBuildingDisplayLabel->SetText(buildingRequirmeent.requirementDisplayName() + " Lv." +
+                                          std::to_string(buildingRequirmeent._requiredObjectLevel));
+    _leveledBuildingDisplayLabel->SetColor(buildingRequirmeent.isRequirementMet() ? engine::Color::White()
+                                                                                  : engine::Color::Red());
+}
+
+void MessageBoxPopup::AddRequirement(const BuildingUpgradeRequirement& upgradeRequirement)
+{
+    if (_rpgObjectManager)
+        _rpgObjectManager->AddRequirement(upgradeRequirement);
 }
 
 void MessageBoxPopup::AddDroppableItem(const Droppable_Item& item)

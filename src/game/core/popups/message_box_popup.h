@@ -15,6 +15,8 @@ class Image;
 class Text;
 } // namespace engine::ui
 
+class BuildingUpgradeRequirement;
+class BuildingUpgradeRequirement_LeveledBuilding;
 class PopupRPGObjectManager;
 struct Droppable_Item;
 struct Droppable_StackableItem;
@@ -121,6 +123,10 @@ public:
     void SetLevelProgression(int currentLevel, int nextLevel);
     void SetImprovementsBody(std::string bodyText);
     void ClearRequirements();
+    /// The single building line: "<name> Lv.<level>", white when met and red when not.
+    void SetLeveledBuildingValue(const BuildingUpgradeRequirement_LeveledBuilding& buildingRequirmeent);
+    /// A row for what a building level-up asks for, under the requirement header.
+    void AddRequirement(const BuildingUpgradeRequirement& upgradeRequirement);
     /// Rows of the items a reward holds, under the requirement header.
     void AddDroppableItem(const Droppable_Item& item);
     void AddStackableDropppedItem(const Droppable_StackableItem& item);

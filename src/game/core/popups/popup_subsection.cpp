@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/base/building_upgrade_requirement.h"
 #include "game/battle_view/droppable_item.h"
 #include "game/core/ui/number_formatter.h"
 
@@ -86,6 +87,26 @@ void PopupRPGObject::ShowItem(const Droppable_Item& item, int amount)
             _displayIcon->SetSprite(engine::render::Textures::Sprite(picture.key));
 }
 
+void PopupRPGObject::Initialize_AsBuildingRequirement(const BuildingUpgradeRequirement& requirement)
+{
+    std::string amount = NumberFormatter::RPGNumber(requirement.value(), 0);
+    if (const auto* building = dynamic_cast<const BuildingUpgradeRequirement_LeveledBuilding*>(&requirement))
+        amount = "Lv. " + std::to_string(building->_requiredObjectLevel);
+    else if (const auto* time = dynamic_cast<const BuildingUpgradeRequirement_Time*>(&requirement))
+        amount = time->upgradeDuration().ToString();
+    else if (const auto* currency = dynamic_cast<const BuildingUpgradeRequirement_Currency*>(&requirement))
+        amount = NumberFormatter::RPGNumber(currency->_requiredQuantity, 0);
+    if (_displayLabelName)
+        _displayLabelName->SetText(requirement.requirementDisplayName());
+    if (_displayIcon)
+        if (const auto picture = requirement.requirementDisplaySprite(); !picture.Empty())
+            _displayIcon->SetSprite(engine::render::Textures::Sprite(picture.key));
+    if (_displayLabelAmount) {
+        _displayLabelAmount->SetText(std::move(amount));
+        _displayLabelAmount->SetColor(GetCostLabelColor(requirement.isRequirementMet()));
+    }
+}
+
 void PopupRPGObject::Initialize_AsDroppedItem(const Droppable_Item& item)
 {
     ShowItem(item, 1);
@@ -114,6 +135,12 @@ PopupRPGObject* PopupRPGObjectManager::NewRow()
     }
     _instances.emplace_back(row);
     return row;
+}
+
+void PopupRPGObjectManager::AddRequirement(const BuildingUpgradeRequirement& upgradeRequirement)
+{
+    if (PopupRPGObject* row = NewRow())
+        row->Initialize_AsBuildingRequirement(upgradeRequirement);
 }
 
 void PopupRPGObjectManager::AddDroppableItem(const Droppable_Item& item)

@@ -11,6 +11,7 @@ class Image;
 class Text;
 } // namespace engine::ui
 
+class BuildingUpgradeRequirement;
 struct Droppable_Item;
 struct Droppable_StackableItem;
 
@@ -60,6 +61,9 @@ public:
         return isRequirementMet ? _col_RequirementMet : _col_RequirementNotMet;
     }
 
+    /// A building level-up requirement: its name and picture, and what it asks for ("Lv. N" for a
+    /// building, the duration for time, the short quantity otherwise), coloured by whether it is met.
+    void Initialize_AsBuildingRequirement(const BuildingUpgradeRequirement& requirement);
     /// One of the item: its definition's name and picture, amount 1.
     void Initialize_AsDroppedItem(const Droppable_Item& item);
     /// A stack: its definition's name and picture, and its current amount.
@@ -82,7 +86,8 @@ public:
     void Initialize() {}
     /// Destroys every row.
     void Clear();
-    /// Shows the list and adds a row for a dropped item or stack.
+    /// Shows the list and adds a row for a building requirement, a dropped item or a stack.
+    void AddRequirement(const BuildingUpgradeRequirement& upgradeRequirement);
     void AddDroppableItem(const Droppable_Item& item);
     void AddDroppableItemStack(const Droppable_StackableItem& item);
 

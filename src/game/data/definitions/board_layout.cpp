@@ -86,6 +86,7 @@ MatchGridEditorSavedLevelData& MatchGridEditorSavedLevelData::Load(const MatchGr
     const int rows = data.RowCount();
     tileBag = data.tileBag;
     levelGoalListData = data.levelGoalListData;
+    tutorialData = data.tutorialData;
     mainGrid = LoadMatchLayerGrid(data.mainGrid, columns, rows);
     std::vector<MatchLayerGrid> layers;
     for (const MatchLayerGrid& layer : data.secondaryGrids)

@@ -73,6 +73,8 @@ public:
     /// A bag kept with the layout; battles take theirs from the level instead.
     engine::assets::DefinitionRef<TileBag> tileBag;
     std::vector<GoalData> levelGoalListData;
+    /// The tutorial that belongs to the layout (none for most).
+    engine::assets::DefinitionRef<engine::assets::DataAsset> tutorialData;
     MatchLayerGrid mainGrid = MatchLayerGrid(GridDimensions::DEFAULT.columns, GridDimensions::DEFAULT.rows, "Main");
     /// Further layers, kept at the main layer's size; no board code reads their cells.
     std::vector<MatchLayerGrid> secondaryGrids;
@@ -93,14 +95,14 @@ public:
     /// The main layer's element for board point (x, y): [x, Height - 1 - y].
     const TileType* GetInvertedYTile(int x, int y) const;
 
-    /// Makes this layout a copy of `data` (bag and goals shared, layers copied at data's size, a
+    /// Makes this layout a copy of `data` (bag, goals and tutorial shared, layers copied at data's size, a
     /// smaller secondary layer read as empty where it is short) and returns it.
     MatchGridEditorSavedLevelData& Load(const MatchGridEditorSavedLevelData& data);
     /// A columns x rows copy of `data` with its name.
     static MatchLayerGrid LoadMatchLayerGrid(const MatchLayerGrid& data, int columns, int rows);
 
     BOOST_DESCRIBE_CLASS(MatchGridEditorSavedLevelData, (engine::assets::DataAsset),
-                         (tileBag, levelGoalListData, mainGrid, secondaryGrids), (), ())
+                         (tileBag, levelGoalListData, tutorialData, mainGrid, secondaryGrids), (), ())
 };
 
 /// A width and height in world units, as definitions hold them.

@@ -180,6 +180,13 @@ void RPGGameData::MoveToNextLevel()
     levelData = NextCampaignLevelData();
 }
 
+void RPGGameData::MoveToNextLevelDebug(int totalTurnCycles)
+{
+    levelData = NextCampaignLevelData();
+    spdlog::info("SetLevelCleared");
+    SetCurrentLevelScore(totalTurnCycles);
+}
+
 void RPGGameData::SetCurrentLevelScore(int turnsTaken)
 {
     AccountData().TrySet_LevelScore(levelData, turnsTaken);

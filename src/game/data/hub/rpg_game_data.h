@@ -174,6 +174,9 @@ public:
     static void SetBaseQueries(BaseQueries queries);
 
     void MoveToNextLevel();
+    /// The testers' skip: moves to the next campaign level and gives it the running battle's
+    /// turn cycles as its score. The caller then loads the battle of that level.
+    void MoveToNextLevelDebug(int totalTurnCycles);
     /// Keeps the turn count of the current level when it beats the stored one.
     void SetCurrentLevelScore(int turnsTaken);
 

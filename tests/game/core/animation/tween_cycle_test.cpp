@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/video_player.h"
 #include "game/core/animation/anchor_chain.h"
 #include "game/core/animation/sprite_map.h"
 #include "game/core/animation/tween_cycle.h"
@@ -199,6 +200,25 @@ TEST_F(TweenCycleTest, SpriteMapLoadsWithTheGameDefinitionsAndAnswersNoneForAnUn
     ASSERT_NE(map->GetSprite("gold"), nullptr);
     EXPECT_EQ(map->GetSprite("gold")->key, "art/badges/gold");
     EXPECT_EQ(map->GetSprite("silver"), nullptr);
+}
+
+TEST_F(TweenCycleTest, VideoVolumeCycleFadesOneTrackAndLeavesTheOthers)
+{
+    auto& screen = world.CreateNode("Intro");
+    auto& video = screen.Add<engine::ui::VideoPlayer>();
+    video.audioTracks = {"voice_jp", "voice_en"};
+    video.SetDirectAudioVolume(1, 0);
+    auto& fade = screen.Add<TweenCycleVideoPlayerVolume>();
+    fade.trackIndex = 1;
+    fade.loops = 1;
+    EXPECT_EQ(fade.videoPlayer.Get(), &video) << "the player on the same object is taken";
+
+    Run(0.5);
+    EXPECT_NEAR(video.GetDirectAudioVolume(1), 0.5f, 0.02f);
+    Run(0.6);
+    EXPECT_FLOAT_EQ(video.GetDirectAudioVolume(1), 1);
+    EXPECT_FLOAT_EQ(video.GetDirectAudioVolume(0), 1);
+    EXPECT_FLOAT_EQ(video.GetDirectAudioVolume(2), 0) << "a track the video lacks";
 }
 
 } // namespace

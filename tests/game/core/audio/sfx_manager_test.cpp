@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <unistd.h>
 
 using Brelvik::Tavorin::Settings::SettingsAPI;
@@ -276,6 +277,20 @@ TEST_F(SFXManagerTest, VolumeLevelsReportZeroWhileOff)
     manager->SetSFXVolume(0.25f);
     manager->SetSFXVolumeIsOn(true);
     EXPECT_EQ(heard, (std::vector<float>{0.5f, 0, 0, 0.25f}));
+}
+
+TEST_F(SFXManagerTest, AGroupListsThePlaylistsItsDefinitionBrings)
+{
+    const auto problems = sound->LoadDefinitionsText(R"({"groups": [{"name": "lobby_voices", "clips": ["buff"],
+        "playlists": [{"name": "lobby", "tracks": [{"clip": "heal"}]}, {"name": "broken"}]}]})",
+                                                     "voices.json");
+    EXPECT_EQ(problems, std::vector<std::string>{"voices.json: groups[0].playlists[1].tracks: expected a list"});
+    EXPECT_TRUE(sound->Playlists().Find("lobby"));
+    LoadVoices("lobby_voices", "hero");
+    LoadVoices("voice_one", "other");
+    Run(frame);
+    EXPECT_EQ(SFXManager::LoadSoundGroup("hero")->playlistNames, std::set<std::string>{"lobby"});
+    EXPECT_TRUE(SFXManager::LoadSoundGroup("other")->playlistNames.empty());
 }
 
 } // namespace

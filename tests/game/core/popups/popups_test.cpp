@@ -1,4 +1,5 @@
 #include "engine/assets/definition_loader.h"
+#include "engine/math/color.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/base/building_upgrade_requirement.h"
 #include "game/battle_view/droppable_item.h"
 #include "game/core/animation/ui_transitionable.h"
 #include "game/core/popups/affinity_popup.h"
@@ -477,6 +479,56 @@ TEST_F(PopupsTest, RewardItemsBecomeRowsUnderTheRequirementHeader)
     box.Hide();
     Tick();
     EXPECT_TRUE(box._rpgObjectManager->Instances().empty());
+}
+
+TEST_F(PopupsTest, BuildingRequirementsShowWhatTheyAskForColouredByWhetherTheyAreMet)
+{
+    engine::assets::DefinitionSet definitions;
+    engine::assets::DefinitionLoader loader(definitions);
+    GameDefinitions::RegisterTypes(loader);
+    loader.LoadText("popup_costs.json", R"([{"type": "CurrencyObject", "id": "t_ore", "_displayName": "Ore",
+                                             "displayIcon": "art/icons/gem"}])");
+    loader.ResolveReferences();
+    BuildingUpgradeRequirement_Currency ore; // the account owns none of it
+    ore._requiredQuantity = 1200;
+    ore._requiredCurrencyObject = engine::assets::DefinitionRef<CurrencyObject>("t_ore");
+    ASSERT_TRUE(ore._requiredCurrencyObject.Resolve(definitions));
+    BuildingUpgradeRequirement_Currency free = ore;
+    free._requiredQuantity = 0;
+    BuildingUpgradeRequirement_Time time;
+    time._upgradeDuration.hours = 1;
+    time._upgradeDuration.minutes = 30;
+    BuildingUpgradeRequirement_LeveledBuilding forge; // no such building is built
+    forge._requiredObjectLevel = 3;
+
+    MessageBoxPopup& box = MessageBoxPopup::CreateOk("Upgrade", "Forge", "Ok");
+    for (const BuildingUpgradeRequirement* requirement :
+         std::initializer_list<const BuildingUpgradeRequirement*>{&ore, &free, &time, &forge})
+        box.AddRequirement(*requirement);
+    box.SetLeveledBuildingValue(forge);
+
+    struct Row {
+        std::string name, amount;
+        bool met;
+    };
+    const std::vector<Row> expected{
+        {"Ore", "1.2K", false}, {"Ore", "0", true}, {"TIME", "01:30:00", true}, {"", "Lv. 3", false}};
+    const auto& rows = box._rpgObjectManager->Instances();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i]->_displayLabelName->GetText(), expected[i].name);
+        EXPECT_EQ(rows[i]->_displayLabelAmount->GetText(), expected[i].amount);
+        EXPECT_EQ(rows[i]->_displayLabelAmount->GetColor(), rows[i]->GetCostLabelColor(expected[i].met));
+    }
+    EXPECT_NE(rows[0]->_col_RequirementMet, rows[0]->_col_RequirementNotMet);
+    EXPECT_EQ(box._leveledBuildingDisplayLabel->GetText(), " Lv.3");
+    EXPECT_EQ(box._leveledBuildingDisplayLabel->GetColor(), engine::Color::Red());
+    EXPECT_TRUE(box._leveledBuildingDisplayLabel->Node().ActiveSelf());
+    box.Hide();
+    Tick();
+    EXPECT_TRUE(box._rpgObjectManager->Instances().empty());
+    EXPECT_FALSE(box._leveledBuildingDisplayLabel->Node().ActiveSelf());
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+#include "board_cycle_fixture.h"
+#include "engine/input/input_state.h"
+#include "engine/render/camera.h"
+#include "game/board/match_grid_touch_handler_tap.h"
+#include "game/board/match_grid_touch_handler_trace.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace board_test;
+
+/// The fixed board (its second row from the bottom reads R R B R) under a pointer, with the trace
+/// and tap handlers listening and every event they raise written down.
+class TraceAndTap : public BoardCycleTest {
+protected:
+    void SetUp() override
+    {
+        BoardCycleTest::SetUp();
+        engine::Node& eye = world.CreateNode("Camera");
+        eye.SetLocalPosition({0, 0, -10});
+        camera = &eye.Add<engine::render::Camera>();
+        camera->orthographicSize = 4;
+        Start("Fixed");
+        MatchGridTouchHandlerBase::OnTouchListIncrease().Add(
+            &listener, [this](const PointList& list) { heard.push_back("+" + std::to_string(list.size())); });
+        MatchGridTouchHandlerBase::OnTouchListDecrease().Add(
+            &listener, [this](const PointList& list, Point) { heard.push_back("-" + std::to_string(list.size())); });
+        MatchGridTouchHandlerBase::OnTouchActionFinished().Add(
+            &listener, [this](const PointList& list) { finished.push_back(list); });
+    }
+    template <class Handler> Handler& Place()
+    {
+        auto& handler = board->Node().Add<Handler>();
+        handler.matchGrid = board;
+        handler.touchCamera = camera;
+        world.Tick(1.0f / 60);
+        return handler;
+    }
+    glm::vec2 Screen(glm::vec3 w) const
+    {
+        const glm::vec3 s = camera->WorldToScreenPoint(w);
+        return {s.x, s.y};
+    }
+    /// Holds the button down over each cell in turn, one frame each, then lets go.
+    void Trace(const std::vector<Point>& path)
+    {
+        world.Tick(1.0f / 60); // the finger is up a frame before it comes down
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const glm::vec2 at = Screen(board->WorldPosition(path[i]));
+            world.Input().MouseMoved(at);
+            if (i == 0)
+                world.Input().MouseButton(0, true, at);
+            world.Tick(1.0f / 60);
+        }
+        world.Input().MouseButton(0, false, Screen(board->WorldPosition(path.back())));
+        world.Tick(1.0f / 60);
+    }
+    void Tap(glm::vec3 w)
+    {
+        world.Input().MouseMoved(Screen(w));
+        world.Input().MouseButton(0, true, Screen(w));
+        world.Tick(1.0f / 60);
+        world.Input().MouseButton(0, false, Screen(w));
+        world.Tick(1.0f / 60);
+    }
+
+    engine::render::Camera* camera = nullptr;
+    engine::Trackable listener;
+    std::vector<std::string> heard;
+    std::vector<PointList> finished;
+};
+
+TEST_F(TraceAndTap, ATraceGoesBackOneStepAndReportsItsPathOnRelease)
+{
+    auto& trace = Place<MatchGridTouchHandlerTrace>();
+    // Red, red, back to the first red, red again; the blue beside them is of another kind.
+    Trace({{0, 1}, {1, 1}, {0, 1}, {1, 1}, {2, 1}});
+    EXPECT_EQ(heard, (std::vector<std::string>{"+1", "+2", "-1", "+2"}));
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0], (PointList{{0, 1}, {1, 1}}));
+    EXPECT_TRUE(trace.TouchList.empty());
+    EXPECT_EQ(trace.TraceValue(), ~0) << "the next trace starts from every kind again";
+}
+
+TEST_F(TraceAndTap, ATraceAcrossAGapWaitsForANeighbourOfItsLastPoint)
+{
+    Place<MatchGridTouchHandlerTrace>();
+    // The red two cells on is no neighbour, so nothing joins until a neighbour does.
+    Trace({{1, 1}, {3, 1}, {0, 1}});
+    EXPECT_EQ(heard, (std::vector<std::string>{"+1", "+2"}));
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0], (PointList{{1, 1}, {0, 1}}));
+}
+
+TEST_F(TraceAndTap, AWildStartMaskLetsEveryKindJoin)
+{
+    engine::assets::DefinitionSet wild;
+    engine::assets::DefinitionLoader loader(wild);
+    GameDefinitions::RegisterTypes(loader);
+    loader.LoadText("wild.json", R"([{"type": "TileType", "id": "Wild", "tileName": "Wild", "matchValue": 0}])");
+    loader.ResolveReferences();
+    auto& trace = Place<MatchGridTouchHandlerTrace>();
+    trace.wildTileType = wild.Find<TileType>("Wild");
+    trace.StartTouchListener();
+    Trace({{1, 1}, {2, 1}});
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0], (PointList{{1, 1}, {2, 1}}));
+}
+
+TEST_F(TraceAndTap, ATraceIgnoresAFingerFarFromTheCellsCentre)
+{
+    auto& trace = Place<MatchGridTouchHandlerTrace>();
+    trace.cellSensivity = 0.1f;
+    const glm::vec3 offCentre = board->WorldPosition({0, 1}) + glm::vec3(0.3f, 0, 0);
+    world.Input().MouseMoved(Screen(offCentre));
+    world.Input().MouseButton(0, true, Screen(offCentre));
+    world.Tick(1.0f / 60);
+    world.Input().MouseButton(0, false, Screen(offCentre));
+    world.Tick(1.0f / 60);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(finished.empty());
+}
+
+TEST_F(TraceAndTap, ATapReportsTheTileUnderTheReleaseAndNothingOffTheBoard)
+{
+    auto& tap = Place<MatchGridTouchHandlerTap>();
+    Tap(board->WorldPosition({2, 3}));
+    Tap(board->WorldPosition({9, 9}));
+    board->SetMatchGridTile({1, 0}, nullptr); // an empty cell
+    Tap(board->WorldPosition({1, 0}));
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0], (PointList{{2, 3}}));
+    tap.StopTouchListener();
+    Tap(board->WorldPosition({2, 3}));
+    EXPECT_EQ(finished.size(), 1u);
+}
+
+} // namespace
