@@ -141,17 +141,18 @@ constexpr float sideBySideWidth = 280;
 /// wide faces: the stars, then life and attack, then the name, and the portrait above all of them.
 /// One layout for every list, so a card of each size reads the same.
 namespace stacked {
-constexpr float line = theme::size::least + 2;
+// A line of the least size in the text font, with its leading.
+constexpr float line = theme::size::least * 1.2f + 4;
 constexpr float life = 54;
 constexpr float attack = life + line;
 constexpr float name = attack + line + 2;
-constexpr float top = name + 20;
+constexpr float top = name + line / 2 + 4;
 } // namespace stacked
 
 /// The height of the wide faces' figures above the bottom: over the two-line power label where there is one.
 float WideStatsY(glm::vec2 size, bool power)
 {
-    return power ? 112.0f : size.y * 0.2f - 6;
+    return power ? 116.0f : size.y * 0.2f - 6;
 }
 
 /// The attack and life figures: side by side on the wide faces, one over the other on the others.
@@ -159,12 +160,12 @@ float WideStatsY(glm::vec2 size, bool power)
 float HeroStats(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 size, bool power)
 {
     if (size.x >= sideBySideWidth) {
-        const glm::vec2 line{size.x / 2 - 16, 36};
+        const glm::vec2 line{size.x / 2 - 16, stacked::line};
         const float y = WideStatsY(size, power);
         const float x = 12 + line.x / 2;
         face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0, 0}, line, {x, y}));
         face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {1, 0}, line, {-x, y}));
-        return y + 40;
+        return y + stacked::line + 4;
     }
     const glm::vec2 line{size.x - 20, stacked::line};
     face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {0.5f, 0}, line, {0, stacked::life}));
@@ -179,7 +180,7 @@ float HeroFields(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 si
                  bool marks = false)
 {
     const bool wide = size.x >= sideBySideWidth;
-    const float wideStars = WideStatsY(size, power) + 40 + 40;
+    const float wideStars = WideStatsY(size, power) + 2 * stacked::line + 6;
     const float portraitBottom = wide ? wideStars + 22 : stacked::top;
     // The portrait starts below the level and mana corners, and below the awaken marks where a face has them.
     const float portraitTop = marks ? 60.0f : (level && !wide ? 46.0f : 16.0f);
@@ -188,23 +189,24 @@ float HeroFields(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 si
         Place(content, "Portrait", {0.5f, 1}, {size.x - 40, portraitHeight}, {0, -portraitTop - portraitHeight / 2});
     face.displayImage = Ref<ui::Image>(&Picture(portrait, ""));
     const float nameY = HeroStats(content, face, size, power);
-    auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 16, 38}, {0, nameY}, kit::TextStyle::Body);
+    auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 16, stacked::line + 4}, {0, nameY}, kit::TextStyle::Body);
     name.SetShrinkToFit(true, theme::size::least);
     name.SetOutline(theme::outline, 3);
     face.heroName = Ref<ui::Text>(&name);
     if (level) {
-        auto& lv = Text(content, "Level", {0, 1}, {90, 34}, {56, -30}, kit::TextStyle::Small);
+        auto& lv = Text(content, "Level", {0, 1}, {90, stacked::line}, {56, -30}, kit::TextStyle::Small);
         lv.SetColor(theme::highlight);
         lv.SetOutline(theme::outline, 2);
         face.heroLevel = Ref<ui::Text>(&lv);
     }
-    auto& mana = Text(content, "Mana", {1, 1}, {60, 34}, {-38, -30}, kit::TextStyle::Small);
+    auto& mana = Text(content, "Mana", {1, 1}, {60, stacked::line}, {-38, -30}, kit::TextStyle::Small);
     mana.SetColor(theme::water);
     mana.SetOutline(theme::outline, 2);
     face.manaValue = Ref<ui::Text>(&mana);
     if (power) {
         // "POWER" over the figure: two lines.
-        auto& label = Text(content, "Power", {0.5f, 0}, {size.x - 30, 80}, {0, 50}, kit::TextStyle::Caption);
+        auto& label =
+            Text(content, "Power", {0.5f, 0}, {size.x - 30, 2 * stacked::line}, {0, 50}, kit::TextStyle::Caption);
         label.SetRichText(true);
         label.SetColor(theme::text);
         face.powerValue = Ref<ui::Text>(&label);
@@ -582,7 +584,7 @@ void GearFields(Node& content, CardInfoPrefab_EquipableBase& face, glm::vec2 siz
 {
     Node& picture = Place(content, "Picture", {0.5f, 0.5f}, {size.x * 0.6f, size.y * 0.6f}, {0, 8});
     face.displayImage = Ref<ui::Image>(&Picture(picture, ""));
-    auto& level = Text(content, "Level", {0.5f, 0}, {size.x - 20, 36}, {0, 30}, kit::TextStyle::Small);
+    auto& level = Text(content, "Level", {0.5f, 0}, {size.x - 20, stacked::line}, {0, 30}, kit::TextStyle::Small);
     level.SetColor(theme::highlight);
     level.SetOutline(theme::outline, 2);
     face.level = Ref<ui::Text>(&level);
@@ -632,11 +634,12 @@ void BuildGearCardCombatStats(Node& root)
     const glm::vec2 size{300, 300};
     auto& face = GearCard<CardInfoPrefab_Equipable_CombatStats>(root, true, false, size);
     Node& content = *root.FindDeep("Content");
-    const glm::vec2 line{size.x / 2 - 16, 36};
+    const glm::vec2 line{size.x / 2 - 16, stacked::line};
     face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0, 0}, line, {12 + line.x / 2, 74}));
     face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {1, 0}, line, {-12 - line.x / 2, 74}));
     // "POWER" over the figure: two lines, clear of the frame's top.
-    auto& power = Text(content, "Power", {0.5f, 1}, {size.x - 30, 80}, {0, -56}, kit::TextStyle::Caption);
+    auto& power =
+        Text(content, "Power", {0.5f, 1}, {size.x - 30, 2 * stacked::line}, {0, -60}, kit::TextStyle::Caption);
     power.SetRichText(true);
     power.SetColor(theme::text);
     face.powerValue = Ref<ui::Text>(&power);
@@ -836,8 +839,10 @@ LoadoutDisplay& BuildLoadoutDisplay(Node& root, std::string_view events, Loadout
         Ref<ui::Text>(&Text(totals, "Mana", {1, 0.5f}, {120, 50}, {-100, 0}, kit::TextStyle::Body));
     display._Loadout_PartyMana->SetColor(theme::water);
     // The party's summary by element, the leader and its skill.
-    kit::Button(totals, "InfoButton", "Team", events, kit::ButtonStyle::Secondary, {150, 56});
-    ui::RectOf(totals.Child(totals.ChildCount() - 1)).Place({0.5f, 0.5f}, {150, 56}, {20, 0});
+    // Tall enough for its caption inside the button's insets at the least size.
+    constexpr glm::vec2 infoSize{200, 80};
+    kit::Button(totals, "InfoButton", "Team", events, kit::ButtonStyle::Secondary, infoSize);
+    ui::RectOf(totals.Child(totals.ChildCount() - 1)).Place({0.5f, 0.5f}, infoSize, {20, 0});
 
     const glm::vec2 heroSlot = partyCardSize;
     Node& heroes = Place(panel, "HeroSlots", {0.5f, 1}, {size.x - 40, heroSlot.y + 20}, {0, -210 - heroSlot.y / 2});

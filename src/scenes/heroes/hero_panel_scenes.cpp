@@ -69,10 +69,10 @@ ui::Text& Stat(Node& parent, std::string name, std::string_view icon, std::strin
     Node& iconNode = Place(box, "Icon", {0.5f, 0.5f}, {84, 84}, {-140, 0});
     Picture(iconNode, std::string("art/icons/") + std::string(icon));
     auto& label = Readable(
-        Words(box, "Caption", {250, 50}, {50, 36}, kit::TextStyle::Small, engine::text::HorizontalAlign::Left));
+        Words(box, "Caption", {290, 60}, {60, 34}, kit::TextStyle::Small, engine::text::HorizontalAlign::Left));
     label.SetText(std::move(caption));
     label.SetColor(theme::textMuted);
-    return Words(box, "Value", {250, 64}, {50, -24}, kit::TextStyle::Header, engine::text::HorizontalAlign::Left);
+    return Words(box, "Value", {290, 64}, {60, -28}, kit::TextStyle::Header, engine::text::HorizontalAlign::Left);
 }
 
 constexpr std::array<std::pair<Element, const char*>, 5> elementRows{{
@@ -279,7 +279,7 @@ EquipableCardInstance& GearSlot(Node& parent, std::string name, std::string capt
     Node& spot = Place(parent, name + "Spot", {0.5f, 0.5f}, {220, 260}, position);
     Node& card = engine::World::Current().Instantiate("GearCard", &spot);
     card.SetName(std::move(name));
-    auto& label = Readable(Words(spot, "Caption", {240, 50}, {0, 134}, kit::TextStyle::Small));
+    auto& label = Readable(Words(spot, "Caption", {260, 60}, {0, 140}, kit::TextStyle::Small));
     label.SetText(std::move(caption));
     label.SetColor(theme::textMuted);
     return card.Require<EquipableCardInstance>();
