@@ -104,6 +104,7 @@ void AudioOutput::PlayMusic(const ClipInfo& clip, bool loop, float volume)
     music = m;
     musicVolume = MixVolume(volume);
     Mix_VolumeMusic(musicVolume);
+    musicVolumeSent = std::chrono::steady_clock::now();
     Mix_PlayMusic(m, loop ? -1 : 1);
 }
 
@@ -112,7 +113,12 @@ void AudioOutput::SetMusicVolume(float volume)
     const int value = MixVolume(volume);
     if (value == musicVolume)
         return;
+    constexpr auto interval = std::chrono::milliseconds(40);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - musicVolumeSent < interval)
+        return;
     musicVolume = value;
+    musicVolumeSent = now;
     Mix_VolumeMusic(value);
 }
 

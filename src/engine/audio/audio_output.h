@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -40,6 +41,10 @@ private:
     /// The music volume last given to the device, so an unchanged volume is not sent again: the synthesiser
     /// queues every change for each of its voices, and a change every frame fills its queue.
     int musicVolume = -1;
+    /// When the music's volume last reached the synthesiser. A fade asks for a new volume every frame, and a
+    /// headless run makes frames faster than the synthesiser drains its queue, so changes are sent at most
+    /// every few milliseconds of wall time; the sound system asks every frame, so the last value still lands.
+    std::chrono::steady_clock::time_point musicVolumeSent;
 };
 
 } // namespace engine::audio
