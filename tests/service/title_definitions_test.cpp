@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace fs = std::filesystem;
 class ChangedContent {
 public:
     ChangedContent(const std::string& file, const std::string& from, const std::string& to)
-        : root(fs::temp_directory_path() / "tavorin_title_definitions")
+        // Each copy has its own folder: the suite runs its tests side by side, and other checkouts may too.
+        : root(fs::temp_directory_path() / ("tavorin_title_definitions_" + std::to_string(std::random_device{}())))
     {
         fs::remove_all(root);
         fs::create_directories(root);
