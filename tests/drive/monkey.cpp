@@ -49,19 +49,6 @@ bool ClosesGame(Node& node)
     return box.box && Says(*box.box, "EXIT GAME") && Says(node, "Yes");
 }
 
-/// What the player sees and may tap, to tell whether a step changed anything.
-std::string ScreenSignature(const Targets& targets, const engine::World& world)
-{
-    std::string out;
-    for (const auto& scene : world.Scenes())
-        out += scene->Name() + "|";
-    for (const auto& text : targets.VisibleTexts())
-        out += text + "|";
-    for (const auto& path : targets.TappablePaths())
-        out += path + "|";
-    return out;
-}
-
 Node* Pick(const std::vector<Node*>& nodes, engine::Random& rng)
 {
     return nodes[static_cast<std::size_t>(rng.Range(0, static_cast<int>(nodes.size())))];
@@ -134,7 +121,7 @@ std::string Driver::Monkey(const MonkeyOptions& monkey)
         const auto move = NextBoardMove();
         const bool battle = RPGGameManager::Instance() != nullptr;
 
-        const std::string now = ScreenSignature(targets, *world);
+        const std::string now = targets.Signature();
         unchanged = now == before ? unchanged + 1 : 0;
         before = now;
         if (unchanged > stallLimit)

@@ -125,15 +125,7 @@ void CheckTexts(engine::World& world, Size size, const std::string& screen, std:
 /// over it takes the taps until it is gone).
 std::string Look(engine::World& world)
 {
-    const Targets targets(world);
-    std::string out;
-    for (const auto& scene : world.Scenes())
-        out += scene->Name() + "|";
-    for (const auto& text : targets.VisibleTexts())
-        out += text + "|";
-    for (const auto& path : targets.TappablePaths())
-        out += path + "|";
-    return out;
+    return Targets(world).Signature();
 }
 
 void BuildStage(engine::Scene& scene)

@@ -276,6 +276,18 @@ std::vector<Node*> Targets::Draggables() const
     return out;
 }
 
+std::string Targets::Signature() const
+{
+    std::string out;
+    for (const auto& scene : world.Scenes())
+        out += scene->Name() + "|";
+    for (const auto& text : VisibleTexts())
+        out += text + "|";
+    for (const auto& path : TappablePaths())
+        out += path + "|";
+    return out;
+}
+
 std::vector<std::string> Targets::TappablePaths() const
 {
     std::vector<std::string> out;

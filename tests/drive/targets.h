@@ -47,6 +47,8 @@ public:
     std::vector<engine::Node*> Draggables() const;
     /// Scenes, visible texts and tappable objects, for `look` and failure reports.
     std::string Look() const;
+    /// The same in one line, to tell whether a step changed what the player sees and may tap.
+    std::string Signature() const;
 
     /// Canvas units of the topmost screen canvas to screen pixels.
     glm::vec2 CanvasToScreen(glm::vec2 canvasPoint) const;
