@@ -2,6 +2,7 @@
 
 #include "engine/assets/definition_loader.h"
 #include "engine/flow/state_machine.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
@@ -159,9 +160,24 @@ protected:
             EXPECT_EQ(tile->CurrentTileState(), MatchGridTile::TileState::Active) << p.Text();
         }
     }
+    /// A camera over the board for pointer input, as the battle scene has.
+    void AddPointerCamera()
+    {
+        engine::Node& eye = world.CreateNode("Camera");
+        eye.SetLocalPosition({0, 0, -10});
+        camera = &eye.Add<engine::render::Camera>();
+        camera->orthographicSize = 4;
+    }
+    /// Where a point of the world shows on the screen, through the pointer camera.
+    glm::vec2 ScreenOf(glm::vec3 at) const
+    {
+        const glm::vec3 s = camera->WorldToScreenPoint(at);
+        return {s.x, s.y};
+    }
 
     engine::World world;
     engine::assets::DefinitionSet definitions;
+    engine::render::Camera* camera = nullptr;
     GridManager* grids = nullptr;
     MatchGridLevelDataContainer* container = nullptr;
     MatchGridTileSpawner* spawner = nullptr;

@@ -1,6 +1,5 @@
 #include "board_cycle_fixture.h"
 #include "engine/input/input_state.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/board/match_grid_touch_handler_swipe.h"
 
@@ -16,10 +15,7 @@ protected:
     void SetUp() override
     {
         BoardCycleTest::SetUp();
-        engine::Node& eye = world.CreateNode("Camera");
-        eye.SetLocalPosition({0, 0, -10});
-        camera = &eye.Add<engine::render::Camera>();
-        camera->orthographicSize = 4;
+        AddPointerCamera();
         swipe = &board->Node().Add<MatchGridTouchHandlerSwipe>();
         swipe->matchGrid = board;
         swipe->touchCamera = camera;
@@ -27,11 +23,7 @@ protected:
         grids->touchHandler = swipe;
         Start("Fixed");
     }
-    glm::vec2 Screen(Point p) const
-    {
-        const glm::vec3 s = camera->WorldToScreenPoint(board->WorldPosition(p));
-        return {s.x, s.y};
-    }
+    glm::vec2 Screen(Point p) const { return ScreenOf(board->WorldPosition(p)); }
     void Drag(Point from, Point to)
     {
         const glm::vec2 a = Screen(from), b = Screen(to);
@@ -47,7 +39,6 @@ protected:
     }
     int Order(Point p) const { return board->GetMatchGridTile(p)->SpriteRenderer()->orderInLayer; }
 
-    engine::render::Camera* camera = nullptr;
     MatchGridTouchHandlerSwipe* swipe = nullptr;
 };
 

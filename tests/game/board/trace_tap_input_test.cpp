@@ -1,6 +1,5 @@
 #include "board_cycle_fixture.h"
 #include "engine/input/input_state.h"
-#include "engine/render/camera.h"
 #include "game/board/match_grid_touch_handler_tap.h"
 #include "game/board/match_grid_touch_handler_trace.h"
 
@@ -19,10 +18,7 @@ protected:
     void SetUp() override
     {
         BoardCycleTest::SetUp();
-        engine::Node& eye = world.CreateNode("Camera");
-        eye.SetLocalPosition({0, 0, -10});
-        camera = &eye.Add<engine::render::Camera>();
-        camera->orthographicSize = 4;
+        AddPointerCamera();
         Start("Fixed");
         MatchGridTouchHandlerBase::OnTouchListIncrease().Add(
             &listener, [this](const PointList& list) { heard.push_back("+" + std::to_string(list.size())); });
@@ -39,11 +35,7 @@ protected:
         world.Tick(1.0f / 60);
         return handler;
     }
-    glm::vec2 Screen(glm::vec3 w) const
-    {
-        const glm::vec3 s = camera->WorldToScreenPoint(w);
-        return {s.x, s.y};
-    }
+    glm::vec2 Screen(glm::vec3 w) const { return ScreenOf(w); }
     /// Holds the button down over each cell in turn, one frame each, then lets go.
     void Trace(const std::vector<Point>& path)
     {
@@ -67,7 +59,6 @@ protected:
         world.Tick(1.0f / 60);
     }
 
-    engine::render::Camera* camera = nullptr;
     engine::Trackable listener;
     std::vector<std::string> heard;
     std::vector<PointList> finished;

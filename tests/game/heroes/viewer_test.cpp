@@ -40,6 +40,19 @@ struct Viewer : heroes_testing::HeroesTest {
         ASSERT_NO_FATAL_FAILURE(SignIn("viewer-player"));
         ASSERT_NO_FATAL_FAILURE(Load({"Hero_Aster", "Material_PowerUpChip_S"}));
     }
+    /// The hero joins the account with a stack of power-up chips, and its power-up panel is shown on it.
+    CardModelViewer_CharacterPowerUp& ShowPowerUp(const std::shared_ptr<SaveableCharacterData>& hero, int chips)
+    {
+        Account().inventorySaveData.ownedCharacters.AddNewCharacter({hero});
+        Account().inventorySaveData.ownedMaterials.AddNewMaterial(
+            SaveableCurrencyData::NewCurrency("Material_PowerUpChip_S", chips, "chip-stack"));
+        engine::Node& root = canvas->AddChild("Root");
+        auto& panel = root.Add<CardModelViewer_CharacterPowerUp>();
+        scenes::viewer::BuildMaterialPanel(root, panel, "testpowerup", "HeroCombatStatsCard", "POWER UP");
+        world->Tick(1.0f / 60);
+        panel.Show(hero, {});
+        return panel;
+    }
 };
 
 TEST(CardViewerCamera, RigTargetsFollowFractionsPinchesAndHolds)
@@ -146,15 +159,7 @@ TEST_F(Viewer, ChipsStopAtTheTiersTopAndFewerAreAlwaysAccepted)
     auto hero = std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 1, 0, "viewer-hero");
     const int cap = hero->PeekXP(SaveableCharacterData::PeekMaxLevelInTier(1));
     hero->xpTotal = cap - 10;
-    Account().inventorySaveData.ownedCharacters.AddNewCharacter({hero});
-    Account().inventorySaveData.ownedMaterials.AddNewMaterial(
-        SaveableCurrencyData::NewCurrency("Material_PowerUpChip_S", 9, "chip-stack"));
-
-    engine::Node& root = canvas->AddChild("Root");
-    auto& panel = root.Add<CardModelViewer_CharacterPowerUp>();
-    scenes::viewer::BuildMaterialPanel(root, panel, "testpowerup", "HeroCombatStatsCard", "POWER UP");
-    world->Tick(1.0f / 60);
-    panel.Show(hero, {});
+    auto& panel = ShowPowerUp(hero, 9);
     ASSERT_FALSE(panel.loadedCards.empty());
     auto& row = *panel.loadedCards.front();
     ASSERT_NE(row.Material(), nullptr);
@@ -183,15 +188,7 @@ TEST_F(Viewer, TheChipCountsAndTheCostReadShortFromAThousand)
     // A hero at the start of its second rank, far from its top.
     auto hero = std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 1, 0, "viewer-hero");
     hero->xpTotal = hero->PeekXPByTier(2);
-    Account().inventorySaveData.ownedCharacters.AddNewCharacter({hero});
-    Account().inventorySaveData.ownedMaterials.AddNewMaterial(
-        SaveableCurrencyData::NewCurrency("Material_PowerUpChip_S", 1200, "chip-stack"));
-
-    engine::Node& root = canvas->AddChild("Root");
-    auto& panel = root.Add<CardModelViewer_CharacterPowerUp>();
-    scenes::viewer::BuildMaterialPanel(root, panel, "testpowerup", "HeroCombatStatsCard", "POWER UP");
-    world->Tick(1.0f / 60);
-    panel.Show(hero, {});
+    auto& panel = ShowPowerUp(hero, 1200);
     ASSERT_FALSE(panel.loadedCards.empty());
     auto& row = *panel.loadedCards.front();
     EXPECT_EQ(row.countLabel->GetText(), "0/1.2K");
