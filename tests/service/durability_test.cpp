@@ -376,17 +376,25 @@ TEST(Durability, KilledServerKeepsAcknowledgedChangesWhole)
             // is lost: it is answered, and applied once in all.
             if (run.inDoubt == InDoubt::Grant || run.inDoubt == InDoubt::Purchase) {
                 auto again = client.Resend(run.doubtful);
-                ASSERT_TRUE(again.Ok()) << again.Error().message;
-                State retried = Read(client);
-                if (run.inDoubt == InDoubt::Grant) {
-                    EXPECT_TRUE(again.Value().as_object().contains("Result"))
-                        << (grants > run.grants ? "a paid claim sent again lost its first answer"
-                                                : "a claim that was lost cannot be made");
-                    EXPECT_EQ(retried.experience - before->experience, (run.grants + 1) * rewardExperience);
+                bool purchaseLost =
+                    run.inDoubt == InDoubt::Purchase && now.rankUpChips - before->rankUpChips == run.purchases;
+                if (purchaseLost && now.rerozode < chipPrice && !again.Ok()) {
+                    // The lost purchase was the one that spent the purse out: its refusal now is the right answer.
+                    EXPECT_EQ(again.Error().name, "InsufficientFunds") << again.Error().message;
+                    EXPECT_EQ(Read(client).rerozode, now.rerozode);
                 } else {
-                    EXPECT_EQ(retried.rankUpChips - before->rankUpChips, run.purchases + 1);
+                    ASSERT_TRUE(again.Ok()) << again.Error().message;
+                    State retried = Read(client);
+                    if (run.inDoubt == InDoubt::Grant) {
+                        EXPECT_TRUE(again.Value().as_object().contains("Result"))
+                            << (grants > run.grants ? "a paid claim sent again lost its first answer"
+                                                    : "a claim that was lost cannot be made");
+                        EXPECT_EQ(retried.experience - before->experience, (run.grants + 1) * rewardExperience);
+                    } else {
+                        EXPECT_EQ(retried.rankUpChips - before->rankUpChips, run.purchases + 1);
+                    }
+                    now = retried;
                 }
-                now = retried;
             }
             acknowledged += run.purchases + run.grants;
             if (testing::Test::HasFailure())
