@@ -98,6 +98,14 @@ void TrimNavigation(NavigationMenu& bar)
             button->Node().SetActive(false);
         return !built;
     });
+    // The tabs that stay share the narrowest canvas's width equally.
+    float width = 1080.0f / static_cast<float>(std::max<std::size_t>(bar._navigationMenuButtons.size(), 1));
+    for (const engine::Ref<NavigationMenuButton>& button : bar._navigationMenuButtons) {
+        button->_preferredWidth_Active = width;
+        button->_preferredWidth_Inactive = width;
+        if (auto* element = button->Node().Get<engine::ui::LayoutElement>())
+            element->SetPreferredWidth(width);
+    }
 }
 
 Node& BuildSidebar(Node& header)
