@@ -61,7 +61,8 @@ SeededPlayer Player(const TitleContent& content, const TitleReader& reader, cons
         player.heroes.push_back(Hero(content, reader, heroes.get_array()[i], fmt::format("{}.Heroes[{}]", at, i)));
     // Others borrow the leader, so he must be one of the heroes a player can lend.
     const auto& lendable = content.social.supportCharacters;
-    if (std::ranges::find(lendable, player.heroes.front().itemId) == lendable.end())
+    // Without the social file nothing is lendable, and that file names its own fault.
+    if (!lendable.empty() && std::ranges::find(lendable, player.heroes.front().itemId) == lendable.end())
         reader.Fail(at + ".Heroes[0]", "the leader must be one of the support characters");
     auto answers = entry.contains("Answers") ? reader.Text(entry, at, "Answers") : std::string("Accept");
     if (answers != "Accept" && answers != "Reject")
