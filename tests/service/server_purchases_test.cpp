@@ -52,10 +52,27 @@ struct ServerPurchases : tavorin::test::StartedPlayers {
 void ExpectPulls(const json::value& result, std::size_t pulls)
 {
     const auto& items = result.at("GachaItems").as_array();
-    ASSERT_EQ(items.size(), pulls);
     std::size_t fragments = 0;
-    for (const auto& [id, amounts] : result.at("GachaFragments").as_object())
+    for (const auto& [id, amounts] : result.at("GachaFragments").as_object()) {
         fragments += amounts.as_array().size();
+        // One instance per fragment id, whatever number of pulls drew it, carrying all they added.
+        std::int64_t added = 0;
+        for (const auto& amount : amounts.as_array())
+            added += amount.as_int64();
+        auto listed = std::ranges::count_if(items, [&](const json::value& item) { return item.at("ItemId") == id; });
+        EXPECT_EQ(listed, 1) << id;
+        for (const auto& item : items) {
+            if (item.at("ItemId") == id) {
+                EXPECT_EQ(item.at("UsesIncrementedBy").as_int64(), added) << id;
+            }
+        }
+    }
+    for (const auto& item : items) {
+        if (item.at("ItemClass") == "consumable") {
+            EXPECT_TRUE(result.at("GachaFragments").as_object().contains(item.at("ItemId").as_string()))
+                << "every consumable has its fragments entry";
+        }
+    }
     std::size_t heroes = 0;
     for (const auto& item : items) {
         if (item.at("ItemClass") != "character")

@@ -58,6 +58,10 @@ CREATE TABLE answered_requests(request_id TEXT PRIMARY KEY, name TEXT NOT NULL, 
                                answered_at INTEGER NOT NULL);
 CREATE INDEX answered_requests_by_time ON answered_requests(answered_at);
 )",
+    R"(
+CREATE TABLE receipts(transaction_id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES accounts,
+                      product_id TEXT NOT NULL, validated_at INTEGER NOT NULL);
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.
