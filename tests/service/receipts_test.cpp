@@ -179,3 +179,28 @@ TEST(PurchasePeriods, EachLimitResetsAtItsPeriodsEnd)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Receipts, ALimitedPackBoughtForMoneyIsCountedOnceAndOpensItself)
+{
+    const auto key = backend.storeKey;
+    const json::object count{{"ItemId", "Pack_Starter"}, {"PurchaseLimitType", "RealWorld"}};
+    EXPECT_FALSE(backend.Refusal(backend.Function(token, "PurchaseWithLimits", count)).empty()) << "nothing bought yet";
+    const auto data = PurchaseData("LOCAL.7", "Pack_Starter");
+    ASSERT_TRUE(backend.Call("ValidateGooglePlayPurchase", Android(data, Sign(data, key), "USD", 299), token).Ok());
+    const auto gems = backend.Balance(token, "GM");
+    const auto gold = backend.Balance(token, "GO");
+    auto counted = backend.Function(token, "PurchaseWithLimits", count);
+    ASSERT_TRUE(counted.as_object().contains("Result")) << json::serialize(counted);
+    EXPECT_EQ(counted.at("Result").at("Data").at(0).at("CurrentTally"), 1);
+    EXPECT_EQ(backend.Balance(token, "GM"), gems + 300);
+    EXPECT_EQ(backend.Balance(token, "GO"), gold + 5000);
+    const auto inventory = Inventory(token);
+    for (const auto& item : inventory.at("Inventory").as_array())
+        EXPECT_NE(item.at("ItemId"), "Pack_Starter") << "the pack was opened, not kept";
+    EXPECT_FALSE(backend.Refusal(backend.Function(token, "PurchaseWithLimits", count)).empty());
+    EXPECT_EQ(backend.Balance(token, "GM"), gems + 300);
+}
+
+} // namespace

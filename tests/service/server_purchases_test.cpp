@@ -188,7 +188,7 @@ TEST_F(ServerPurchases, BulkPurchaseBuysAQuantityOfAMaterialAtItsUnitPrice)
     const auto chips = Owned(token, "Material_PowerUpChip_S");
     auto bought = Buy("BulkPurchase", {{"ItemId", "Material_PowerUpChip_S"}, {"Qty", 5}}).at("Result");
     EXPECT_EQ(bought.at("ItemInstances").at(0).at("UsesIncrementedBy"), 5);
-    EXPECT_TRUE(bought.at("Data").as_array().empty()) << "chips have no limit";
+    EXPECT_EQ(bought.at("Data").at(0).at("CurrentTally"), 5) << "the quantity counts against the daily limit";
     EXPECT_EQ(Owned(token, "Material_PowerUpChip_S"), chips + 5);
     EXPECT_EQ(backend.Balance(token, "EM"), rerozode - 100);
 
@@ -235,7 +235,7 @@ TEST_F(ServerPurchases, LimitedPurchasesCountAgainstTheirPeriod)
 TEST_F(ServerPurchases, LimitedPurchasesRefuseWhatTheirTypeDoesNotAllow)
 {
     const json::object refused[] = {
-        {{"ItemId", "Material_RankUpChip"}, {"PurchaseLimitType", "VirtualCurrency"}},
+        {{"ItemId", "Currency_Gold_1000"}, {"PurchaseLimitType", "VirtualCurrency"}},
         {{"ItemId", "Pack_PowerUpChips_5"}, {"PurchaseLimitType", "Free"}},
         {{"ItemId", "Pack_PowerUpChips_5"}, {"PurchaseLimitType", "RealWorld"}},
         {{"ItemId", "Container_RewardHub"}, {"PurchaseLimitType", "VirtualCurrency"}},
