@@ -64,8 +64,8 @@ BillingSheet& BillingSheet::Open(const std::string& title, const std::string& pr
     const Color paper{0.97f, 0.97f, 0.98f, 1};
     const Color ink{0.1f, 0.1f, 0.12f, 1};
     const Color grey{0.45f, 0.45f, 0.5f, 1};
-    engine::Node& sheet = Box(root, "Sheet", {0.5f, 0}, {1080, 900}, {0, 0}, paper);
-    ui::RectOf(sheet).Place({0.5f, 0}, {1080, 900}, {0, 0}, {0.5f, 0});
+    engine::Node& sheet = Box(root, "Sheet", {0.5f, 0}, {1080, 1040}, {0, 0}, paper);
+    ui::RectOf(sheet).Place({0.5f, 0}, {1080, 1040}, {0, 0}, {0.5f, 0});
 
     engine::Node& store = sheet.AddChild("StoreName");
     ui::RectOf(store).Place({0.5f, 1}, {960, 90}, {0, -70});
