@@ -15,6 +15,7 @@
 #include "scenes/popups/module.h"
 #include "scenes/results/module.h"
 #include "scenes/shell/module.h"
+#include "scenes/store/module.h"
 #include "scenes/world_map/module.h"
 
 #include <array>
@@ -38,6 +39,7 @@ std::span<const Module> Modules()
         Module{game::BaseModule()},
         Module{game::SocialModule()},
         Module{game::StoreModule()},
+        ShopModule(),
         Module{game::TutorialsModule()},
         Module{game::LiveModule()},
         Module{game::DevtoolsModule()},
