@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "game/backend/backend_calls.h"
@@ -212,7 +213,7 @@ void ResearchCenterHandler::ShowConfirmationPopup(const std::string& storeId, co
             .Show();
         return;
     }
-    MessageBuyItemPopup::CreateAndShow(
+    auto& popup = MessageBuyItemPopup::CreateAndShow(
         unitPrice, picture,
         [self, itemId = item.ItemId](int quantity) {
             if (!self)
@@ -222,6 +223,12 @@ void ResearchCenterHandler::ShowConfirmationPopup(const std::string& storeId, co
             self->LoadingPopup();
         },
         1, limit->second.MaxLimit - limit->second.CurrentTally, item.DisplayName);
+    // The total is paid in the offer's own currency.
+    const std::string code = storeItem && !storeItem->VirtualCurrencyPrices.empty()
+                                 ? storeItem->VirtualCurrencyPrices.rbegin()->first
+                                 : std::string();
+    if (auto icon = FindCurrencyIcon(currencyIcons, code); icon && popup.buyIcon)
+        popup.buyIcon->SetSprite(*icon);
 }
 
 void ResearchCenterHandler::BulkPurchase(const HalvernCore::Models::Result::BulkPurchase& result)

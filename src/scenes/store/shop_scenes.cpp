@@ -222,6 +222,8 @@ void BuildItemRow(Node& root)
     auto& button = root.Add<PickableButton>();
     button.targetGraphic = &back;
     auto& info = root.Add<ItemInfo>();
+    // Set here too: a panel that fills itself while it is being built reads the row before it wakes.
+    info.purchaseButton = &button;
     Node& picture = kit::Place(root, "Picture", {0, 0.5f}, {170, 170}, {110, 0});
     info.itemImage = &kit::Picture(picture, "");
     auto& title = Text(root, "Title", "", kit::TextStyle::Header, HorizontalAlign::Left);
@@ -260,6 +262,7 @@ void BuildPackButton(Node& root)
     auto& button = root.Add<PickableButton>();
     button.targetGraphic = &back;
     auto& info = root.Add<ItemInfo>();
+    info.purchaseButton = &button;
     auto& title = Text(root, "Title", "", kit::TextStyle::Body, HorizontalAlign::Left);
     ui::RectOf(title.Node()).Stretch(40, 20, 330, 24);
     title.SetWrap(true);
@@ -381,7 +384,7 @@ Node& SlotSection(Node& content)
     };
     for (const Slot& slot :
          {Slot{"Buy_HeroSlots", "Hero Slots", "Room for more Angels.", LimitType::Character},
-          Slot{"Buy_GearSlots", "Gear Slots", "Room for more weapons and charms.", LimitType::Gear},
+          Slot{"Buy_GearSlots", "Gear Slots", "Room for more gear.", LimitType::Gear},
           Slot{"Buy_MaterialSlots", "Material Slots", "Room for more material stacks.", LimitType::Material}}) {
         Node& row = engine::World::Current().Instantiate(itemRowTemplate, contents);
         row.SetName(slot.name);
