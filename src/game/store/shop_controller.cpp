@@ -8,6 +8,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 #include <spdlog/spdlog.h>
+#include <utility>
 
 namespace {
 
@@ -95,6 +96,19 @@ void ShopController::Switch(const engine::Ref<engine::Node>& own, bool on)
     for (const engine::Ref<engine::Node>* panel : {&currencyPanel, &materialPanel, &packPanel, &recruitPanel})
         if (auto* node = panel->Get())
             node->SetActive(panel == &own ? on : !on);
+    if (on)
+        return;
+    // The group may report the toggle going on before the one going off: the one that is on wins.
+    const std::pair<const engine::Ref<engine::ui::Toggle>*, const engine::Ref<engine::Node>*> tabs[] = {
+        {&currencyToggle, &currencyPanel},
+        {&materialToggle, &materialPanel},
+        {&packToggle, &packPanel},
+        {&recruitToggle, &recruitPanel}};
+    for (const auto& [toggle, panel] : tabs)
+        if (panel != &own && IsOn(*toggle)) {
+            Switch(*panel, true);
+            return;
+        }
 }
 
 void ShopController::CurrencyHandlerChange(bool on)
