@@ -162,20 +162,25 @@ DisplayInfo& SectionHeader(Node& section, float width)
     auto& title = Text(band, "Title", "", kit::TextStyle::Header, HorizontalAlign::Left);
     ui::RectOf(title.Node()).Stretch(160, 14, 260, 18);
     header.itemTitle = &title;
-    Node& limit = kit::Place(band, "Limit", {1, 0.5f}, {240, 90}, {-140, 4});
-    auto& period = Text(limit, "Period", "", kit::TextStyle::Small, HorizontalAlign::Right);
-    ui::RectOf(period.Node()).Stretch(0, 44, 0, 0);
-    period.SetColor(theme::textMuted);
+    // "Weekly" over "1 / 3" at the band's right end, dark on its gold.
+    Node& limit = kit::Place(band, "Limit", {1, 0.5f}, {220, 96}, {-130, 4});
+    auto& period = Text(limit, "Period", "", kit::TextStyle::Small, HorizontalAlign::Center);
+    ui::RectOf(period.Node()).Stretch(0, 50, 0, 0);
+    period.SetColor(theme::textDark);
     header.timeType = &period;
     Node& counts = limit.AddChild("Counts");
     ui::RectOf(counts).Stretch(0, 0, 0, 46);
     auto& current = Text(counts, "Current", "", kit::TextStyle::Body, HorizontalAlign::Right);
-    ui::RectOf(current.Node()).Stretch(0, 0, 110, 0);
+    ui::RectOf(current.Node()).Stretch(0, 0, 124, 0);
+    current.SetColor(theme::textDark);
     header.currentPurchaseCount = &current;
+    auto& slash = Text(counts, "Slash", "/", kit::TextStyle::Body, HorizontalAlign::Center);
+    ui::RectOf(slash.Node()).Stretch(98, 0, 98, 0);
+    slash.SetColor(theme::textDark);
     auto& max = Text(counts, "Max", "", kit::TextStyle::Body, HorizontalAlign::Left);
-    ui::RectOf(max.Node()).Stretch(146, 0, 0, 0);
+    ui::RectOf(max.Node()).Stretch(124, 0, 0, 0);
+    max.SetColor(theme::textDark);
     header.limitCount = &max;
-    Text(counts, "Slash", "/", kit::TextStyle::Body, HorizontalAlign::Center);
     limit.SetActive(false);
     header.limitContainer = &limit;
     return header;
@@ -469,7 +474,7 @@ Node& PanelNode(Node& root, std::string name)
 void BuildShopTabRoot(Node& root)
 {
     ui::RectOf(root).Stretch();
-    kit::Backdrop(root, "art/backgrounds/battle_page").SetRaycastTarget(false);
+    kit::Backdrop(root, "art/backgrounds/menu").SetRaycastTarget(false);
     auto& controller = root.Add<ShopController>();
 
     Node& recruit = PanelNode(root, "RecruitPanel");
