@@ -177,8 +177,10 @@ void ResearchCenterHandler::SetShopSectionFocus(ShopSection section)
 
 void ResearchCenterHandler::ShowConfirmationPopup(const std::string& storeId, const CatalogItem& item)
 {
+    // A bundle in a chip store (five chips at once) is bought whole, as the other stores' items are.
     const bool byQuantity =
-        storeId == StoreName::Rankup || storeId == StoreName::Enhancements || storeId == StoreName::Powerup;
+        (storeId == StoreName::Rankup || storeId == StoreName::Enhancements || storeId == StoreName::Powerup) &&
+        item.ItemClass != HalvernCore::HVPlayFab::ItemClass::Bundle;
     const engine::Ref<ResearchCenterHandler> self(this);
     if (!byQuantity) {
         MessageBoxPopup::CreateYesNo("NOTICE", "Are you sure you want to purchase " + item.DisplayName + " ?", "Yes",
