@@ -171,7 +171,9 @@ TEST_F(ServerPurchases, BulkPurchaseBuysAQuantityOfAMaterialAtItsUnitPrice)
     const auto chips = Owned(token, "Material_PowerUpChip_S");
     auto bought = Buy("BulkPurchase", {{"ItemId", "Material_PowerUpChip_S"}, {"Qty", 5}}).at("Result");
     EXPECT_EQ(bought.at("ItemInstances").at(0).at("UsesIncrementedBy"), 5);
-    EXPECT_TRUE(bought.at("Data").as_array().empty()) << "chips have no limit";
+    // Chips are counted against their daily limit.
+    ASSERT_EQ(bought.at("Data").as_array().size(), 1u);
+    EXPECT_EQ(bought.at("Data").at(0).at("CurrentTally"), 5);
     EXPECT_EQ(Owned(token, "Material_PowerUpChip_S"), chips + 5);
     EXPECT_EQ(backend.Balance(token, "EM"), rerozode - 100);
 

@@ -46,8 +46,8 @@ TEST_F(Store, LoadsCatalogStoresProductsAndBonusListAndAnswersLookUps)
     // Every configured store and the real-money store, each once.
     std::ranges::sort(stores);
     EXPECT_EQ(stores,
-              (std::vector<std::string>{"dailydeals", "energy_shop", "gold_shop", "iap_products", "power_up_chips",
-                                        "rank_up_chips", "rerozode_shop", "tavorin_gems_shop"}));
+              (std::vector<std::string>{"dailydeals", "energy_shop", "featured_deals", "gold_shop", "iap_products",
+                                        "power_up_chips", "rank_up_chips", "rerozode_shop", "tavorin_gems_shop"}));
 
     EXPECT_EQ(store.GetStoreDisplayName("rank_up_chips"), "Rank-Up Chips");
     EXPECT_EQ(store.GetStore("gold_shop").size(), 2u);
