@@ -18,6 +18,7 @@
 #include "game/store/shop_purchase.h"
 #include "protocol/calls/events.h"
 
+#include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <spdlog/spdlog.h>
 
@@ -202,18 +203,30 @@ void ResearchCenterHandler::ShowConfirmationPopup(const std::string& storeId, co
     int unitPrice = 0;
     if (storeItem != nullptr && !storeItem->VirtualCurrencyPrices.empty())
         unitPrice = static_cast<int>(storeItem->VirtualCurrencyPrices.rbegin()->second);
-    auto limit = limitInfoDictionary.find(item.ItemId);
+    const std::string code = storeItem && !storeItem->VirtualCurrencyPrices.empty()
+                                 ? storeItem->VirtualCurrencyPrices.rbegin()->first
+                                 : std::string();
     auto picture = spriteShopData.Own(item.ItemId);
-    if (limit == limitInfoDictionary.end() || !picture) {
-        // Every item sold by quantity has a limit and a picture of its own; one without is not for sale.
+    if (!picture) {
+        // Every item sold by quantity has a picture of its own; one without is not for sale.
         FailedPurchasePopup(item.DisplayName + " is not on sale.", "");
         return;
     }
-    if (limit->second.MaxLimit <= limit->second.CurrentTally) {
-        MessageBoxPopup::CreateOk("NOTICE", "Item cannot be purchased.", "Ok")
-            .AddSubText("Daily purchase limit has been met.")
-            .Show();
-        return;
+    int most = 0;
+    if (auto limit = limitInfoDictionary.find(item.ItemId); limit != limitInfoDictionary.end()) {
+        most = limit->second.MaxLimit - limit->second.CurrentTally;
+        if (most <= 0) {
+            MessageBoxPopup::CreateOk("NOTICE", "Item cannot be purchased.", "Ok")
+                .AddSubText("Daily purchase limit has been met.")
+                .Show();
+            return;
+        }
+    } else {
+        // Without a limit the player buys what his balance pays for, at least one (the backend then says
+        // what is missing) and at most a full stack.
+        const int balance =
+            RPGGameData::Instance().AccountData().GetSaveableCurrencyCurrentValue(GetVCMasterID(code, "Ruridozo"));
+        most = std::clamp(unitPrice > 0 ? balance / unitPrice : 99, 1, 99);
     }
     auto& popup = MessageBuyItemPopup::CreateAndShow(
         unitPrice, picture,
@@ -224,11 +237,8 @@ void ResearchCenterHandler::ShowConfirmationPopup(const std::string& storeId, co
             PlayFabStore::BulkPurchase(itemId, quantity);
             self->LoadingPopup();
         },
-        1, limit->second.MaxLimit - limit->second.CurrentTally, item.DisplayName);
+        1, most, item.DisplayName);
     // The total is paid in the offer's own currency.
-    const std::string code = storeItem && !storeItem->VirtualCurrencyPrices.empty()
-                                 ? storeItem->VirtualCurrencyPrices.rbegin()->first
-                                 : std::string();
     if (auto icon = FindCurrencyIcon(currencyIcons, code); icon && popup.buyIcon)
         popup.buyIcon->SetSprite(*icon);
 }
