@@ -194,17 +194,50 @@ void TrainingCenterHandler::OnIAPPurchaseSuccess(const std::string& productId)
     OnVCPurchaseSuccess(productId, "", 0);
 }
 
-void TrainingCenterHandler::OnVCPurchaseSuccess(const std::string& itemId, const std::string& code, int /*price*/)
+void TrainingCenterHandler::OnVCPurchaseSuccess(const std::string& itemId, const std::string& code, int price)
 {
     spdlog::info("PlayFabStore_OnVCPurchaseSuccess | {}", itemId);
     const PlayFabStore* store = PlayFabStore::Instance();
     if (store == nullptr || !store->GetCatalogList().contains(itemId))
         return;
     const CatalogItem& item = store->GetCatalogItem(itemId);
+    if (!code.empty() && !store->IsContainer(itemId)) {
+        GrantedItself(item, code, price);
+        return;
+    }
     if (code.empty() && Limited(item))
         PlayFabStore::PurchaseWithLimits(itemId, PurchaseLimitType::RealWorld);
     else
         GachaManager::OpenContainer(itemId);
+}
+
+void TrainingCenterHandler::GrantedItself(const CatalogItem& item, const std::string& code, int price)
+{
+    // A pack store may sell a piece of gear itself: the backend granted it, so the price is taken here and the
+    // gear's record comes from the backend's inventory, which knows its instance id.
+    if (const std::string master = GetVCMasterID(code, ""); !master.empty())
+        RPGGameData::Instance().AccountData().ConsumeResource(master, price, false);
+    const bool gear = item.ItemClass == ItemClass::Weapon || item.ItemClass == ItemClass::Accessory;
+    if (gear)
+        Brelvik::Tavorin::InventoryMethods::FetchItemsOfClass(
+            item.ItemClass, [itemId = item.ItemId](const Brelvik::Tavorin::InventoryMethods::Items& items) {
+                auto& account = RPGGameData::Instance().AccountData();
+                for (const auto& owned : items) {
+                    const auto granted = HalvernCore::Models::Response::ItemInstanceData::FromJson(owned);
+                    if (granted.ItemId != itemId ||
+                        account.inventorySaveData.ownedEquipables.FindSaveableEquipableData(granted.ItemInstanceId))
+                        continue;
+                    account.AddEquipableToInventory(
+                        SaveableEquipableData::NewEquipable(granted.ItemId, Whole(granted.CustomData, "xpTotalKey"),
+                                                            granted.ItemInstanceId),
+                        false);
+                }
+            });
+    else
+        SyncMaterials();
+    RefreshHeader();
+    SuccessfulPurchasePopup();
+    Reset();
 }
 
 void TrainingCenterHandler::BulkPurchase(const HalvernCore::Models::Result::BulkPurchase& result)

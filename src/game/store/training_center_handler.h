@@ -50,6 +50,8 @@ private:
     void VCFailedPurchase(const std::string& message, const std::string& code);
     void AccountValidationError(const backend::BackendError& error);
     void GoogleAuthError(const std::string& text);
+    /// A bought item that is not a container (gear sold as it is): nothing to open.
+    void GrantedItself(const HalvernCore::HVPlayFab::CatalogItem& item, const std::string& code, int price);
     void BulkPurchase(const HalvernCore::Models::Result::BulkPurchase& result);
     void OnPurchaseGacha(const std::string& itemId);
     void OnPackFailed(const backend::BackendError& error);
