@@ -11,6 +11,7 @@
 #include "game/core/popups/message_buy_item_popup.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/store/chip_schedule.h"
 #include "game/store/item_info.h"
 #include "game/store/playfab_store.h"
 #include "game/store/server_purchase_results.h"
@@ -143,8 +144,12 @@ void ResearchCenterHandler::PopulateTab(const StoreDef& def)
                     self->ShowConfirmationPopup(storeId, live->GetCatalogItem(id));
             });
     }
-    if (storeId == StoreName::Rankup && !Weekend(currentDay) && !materialScheduler.empty())
-        engine::World::Current().Instantiate(materialScheduler, contents).SetAsLastSibling();
+    if (storeId == StoreName::Rankup && !Weekend(currentDay) && !materialScheduler.empty()) {
+        engine::Node& schedule = engine::World::Current().Instantiate(materialScheduler, contents);
+        schedule.SetAsLastSibling();
+        if (auto* view = schedule.Get<ChipSchedule>())
+            view->Show(chipsDictionary, currentDay);
+    }
 }
 
 void ResearchCenterHandler::OnSectionFocus(ShopSection section)

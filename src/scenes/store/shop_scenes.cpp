@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/heroes/expand_inventory_slot_button.h"
+#include "game/store/chip_schedule.h"
 #include "game/store/display_info.h"
 #include "game/store/gem_bonus_info.h"
 #include "game/store/item_info.h"
@@ -287,22 +288,25 @@ void BuildChipSchedule(Node& root)
     back.SetRaycastTarget(false);
     auto& title = Text(root, "ScheduleTitle", "Rank-Up Chip Schedule", kit::TextStyle::Body, HorizontalAlign::Center);
     ui::RectOf(title.Node()).Place({0.5f, 1}, {width - 40, 70}, {0, -50});
+    auto& schedule = root.Add<ChipSchedule>();
+    schedule.todayColor = theme::highlight;
+    schedule.dayColor = theme::textMuted;
+    schedule.soldColor = engine::Color::White();
+    schedule.noneColor = engine::Color::Hex(0x5A5E80, 0.6f);
     const char* days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat-Sun"};
-    const bool sold[] = {true, false, true, false, true, true};
     const float step = (width - 60) / 6;
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 6; ++i) {
         Node& day = kit::Place(root, std::string("Day") + days[i], {0, 0}, {step - 8, 200},
                                {30 + step * (static_cast<float>(i) + 0.5f), 130});
         auto& name = Text(day, "Name", days[i], kit::TextStyle::Small, HorizontalAlign::Center);
         ui::RectOf(name.Node()).Stretch(0, 140, 0, 0);
+        schedule.dayNames[i] = &name;
         Node& chip = kit::Place(day, "Chip", {0.5f, 0}, {96, 96}, {0, 80});
-        auto& picture = kit::Picture(chip, sold[i] ? "art/shop/chip_rank" : "art/shop/item_default");
-        if (!sold[i])
-            picture.SetColor(engine::Color::Hex(0x5A5E80));
-        auto& caption = Text(day, "Caption", sold[i] ? (i == 5 ? "All" : "Chip") : "-", kit::TextStyle::Caption,
-                             HorizontalAlign::Center);
+        schedule.chips[i] = &kit::Picture(chip, "art/shop/chip_rank");
+        auto& caption = Text(day, "Caption", "", kit::TextStyle::Caption, HorizontalAlign::Center);
         ui::RectOf(caption.Node()).Stretch(0, 0, 0, 160);
         caption.SetColor(theme::textMuted);
+        schedule.captions[i] = &caption;
     }
 }
 
