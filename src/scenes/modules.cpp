@@ -16,6 +16,7 @@
 #include "scenes/results/module.h"
 #include "scenes/shell/module.h"
 #include "scenes/social/module.h"
+#include "scenes/store/module.h"
 #include "scenes/world_map/module.h"
 
 #include <array>
@@ -40,6 +41,7 @@ std::span<const Module> Modules()
         Module{game::BaseModule()},
         Module{game::SocialModule()},
         Module{game::StoreModule()},
+        ShopModule(),
         Module{game::TutorialsModule()},
         Module{game::LiveModule()},
         Module{game::DevtoolsModule()},
