@@ -2,7 +2,6 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/devtools/module.h"
 #include "game/live/module.h"
-#include "game/social/module.h"
 #include "game/store/module.h"
 #include "game/tutorials/module.h"
 #include "scenes/battle/module.h"
@@ -15,6 +14,7 @@
 #include "scenes/popups/module.h"
 #include "scenes/results/module.h"
 #include "scenes/shell/module.h"
+#include "scenes/social/module.h"
 #include "scenes/world_map/module.h"
 
 #include <array>
@@ -36,7 +36,7 @@ std::span<const Module> Modules()
         BattleModule(),
         WorldMapModule(),
         Module{game::BaseModule()},
-        Module{game::SocialModule()},
+        SocialModule(),
         Module{game::StoreModule()},
         Module{game::TutorialsModule()},
         Module{game::LiveModule()},

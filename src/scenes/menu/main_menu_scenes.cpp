@@ -36,6 +36,8 @@
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/shell/settings_scenes.h"
+#include "scenes/social/inbox_scenes.h"
+#include "scenes/social/profile_scenes.h"
 
 #include <algorithm>
 #include <array>
@@ -71,7 +73,7 @@ constexpr std::array<TabEntry, 3> builtTabs{{{"LobbyButton", NavigationMenuState
                                              {"CardsButton", NavigationMenuState::Deck, cardsTabTemplate},
                                              {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};
 // Side entries whose screens exist.
-constexpr std::array<std::string_view, 1> builtSides{"SettingsButton"};
+constexpr std::array<std::string_view, 2> builtSides{"MailButton", "SettingsButton"};
 
 ui::Text& SizedLabel(Node& parent, std::string name, std::string text, kit::TextStyle style, glm::vec2 size)
 {
@@ -127,6 +129,7 @@ Node& BuildSidebar(Node& header)
     if (Node* settings = side.FindDeep("SettingsButton"))
         if (auto* button = settings->Get<ui::Button>())
             button->onClick.Add(settings, [] { OpenSettings(); });
+    social::WireMailButton(side);
     return side;
 }
 
@@ -172,6 +175,7 @@ void BuildMainMenu(engine::Scene& scene)
     Node& currencies = engine::World::Current().Instantiate(currencyHeaderTemplate, &header);
     headerCanvas._currencyDisplayGroup = currencies.Get<CurrencyDisplayGroup>();
     headerCanvas._rightSideBar = &BuildSidebar(header);
+    headerCanvas._leftSideBar = &social::BuildProfileCard(header);
     BuildEnergyCountdown(header, currencies);
 
     Node& nav = engine::World::Current().Instantiate(navigationMenuTemplate, &canvas);

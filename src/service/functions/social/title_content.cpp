@@ -75,6 +75,7 @@ void LoadSocialTitle(TitleContent& content, const TitleSource& title)
 {
     title.Read([&] { LoadSocial(content, title.folder); });
     title.Read([&] { LoadStatistics(content, title.folder); });
+    title.Read([&] { LoadProfiles(content, title.folder); });
 }
 
 } // namespace tavorin::service::functions
