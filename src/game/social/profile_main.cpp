@@ -329,33 +329,42 @@ void ProfileMain::OpenProfile_OtherPlayer(const std::string& playerId)
         return;
     }
     engine::Ref<ProfileMain> self(this);
-    PlayfabSessionCore::GetPlayerProfile(playerId, [self, playerId](const backend::GetPlayerProfileResult& found) {
-        if (!self)
-            return;
-        boost::json::object stats;
-        stats["displayNamekey"] = found.PlayerProfile.DisplayName;
-        for (const auto& statistic : found.PlayerProfile.Statistics)
-            if (statistic.Name == experienceStatistic)
-                stats["currentXPKey"] = statistic.Value;
-        self->otherPlayerId = playerId;
-        self->OpenProfile_Other(boost::json::serialize(stats));
-        self->otherPlayerId = playerId;
-        // The picture and title are shown once the player's public record tells them.
-        backend::Call<tavorin::protocol::calls::GetPlayerData>(
-            {std::vector<std::string>{AccountData::accountStatsKey}, playerId},
-            [self, playerId](const tavorin::protocol::calls::GetPlayerDataResult& data) {
-                if (!self || self->otherPlayerId != playerId || !self->other)
-                    return;
-                if (const auto* entry = data.Data.Find(AccountData::accountStatsKey)) {
-                    AccountStats stored;
-                    stored.InitFromJSON(entry->Value);
-                    self->other->accountStats.displayPicID = stored.displayPicID;
-                    self->other->accountStats.displayTitleID = stored.displayTitleID;
-                    self->InitAllSegments();
-                }
-            },
-            [](const backend::BackendError& error) { spdlog::info("no public profile record: {}", error.message); });
-    });
+    tavorin::protocol::calls::GetPlayerProfileArguments asked{
+        playerId, tavorin::protocol::calls::ProfileConstraintsRecord{true, true, true}};
+    backend::Call<tavorin::protocol::calls::GetPlayerProfile>(
+        asked,
+        [self, playerId](const tavorin::protocol::calls::GetPlayerProfileResult& answer) {
+            if (!self)
+                return;
+            const auto found = backend::GetPlayerProfileResult{backend::PlayerProfileModel::From(answer.PlayerProfile)};
+            boost::json::object stats;
+            stats["displayNamekey"] = found.PlayerProfile.DisplayName;
+            for (const auto& statistic : found.PlayerProfile.Statistics)
+                if (statistic.Name == experienceStatistic)
+                    stats["currentXPKey"] = statistic.Value;
+            self->otherPlayerId = playerId;
+            self->OpenProfile_Other(boost::json::serialize(stats));
+            self->otherPlayerId = playerId;
+            // The picture and title are shown once the player's public record tells them.
+            backend::Call<tavorin::protocol::calls::GetPlayerData>(
+                {std::vector<std::string>{AccountData::accountStatsKey}, playerId},
+                [self, playerId](const tavorin::protocol::calls::GetPlayerDataResult& data) {
+                    if (!self || self->otherPlayerId != playerId || !self->other)
+                        return;
+                    if (const auto* entry = data.Data.Find(AccountData::accountStatsKey)) {
+                        AccountStats stored;
+                        stored.InitFromJSON(entry->Value);
+                        self->other->accountStats.displayPicID = stored.displayPicID;
+                        self->other->accountStats.displayTitleID = stored.displayTitleID;
+                        self->InitAllSegments();
+                    }
+                },
+                [](const backend::BackendError& error) {
+                    spdlog::info("no public profile record: {}", error.message);
+                });
+        },
+        // A player that cannot be found leaves the screen as it was.
+        [](const backend::BackendError& error) { spdlog::error("{}", error.message); });
 }
 
 void ProfileMain::Show()

@@ -515,10 +515,14 @@ void BuildProfileScene(engine::Scene& scene)
     auto& edit =
         kit::Button(controls, "EditProfileButton", "Edit Profile", events, kit::ButtonStyle::Primary, {280, 116});
     main._modeChangeLabel = edit.Node().Find("Label")->Get<ui::Text>();
-    auto& rename = kit::Button(controls, "ChangeNameButton", "Name", events, kit::ButtonStyle::Secondary, {180, 116});
-    auto& avatar = kit::Button(controls, "AvatarButton", "Avatar", events, kit::ButtonStyle::Secondary, {196, 116});
+    auto& rename = kit::Button(controls, "ChangeNameButton", "Name", events, kit::ButtonStyle::Secondary, {170, 116});
+    auto& avatar = kit::Button(controls, "AvatarButton", "Avatar", events, kit::ButtonStyle::Secondary, {210, 116});
     auto& statistics =
-        kit::Button(controls, "StatisticsButton", "Stats", events, kit::ButtonStyle::Secondary, {178, 116});
+        kit::Button(controls, "StatisticsButton", "Stats", events, kit::ButtonStyle::Secondary, {170, 116});
+    // Four buttons share the row: their captions are a size smaller than a button's own.
+    for (auto* button : {&edit, &rename, &avatar, &statistics})
+        if (Node* label = button->Node().Find("Label"))
+            label->Require<ui::Text>().SetFontSize(theme::size::body);
     main._ownControls = &controls;
 
     Node& area = content.AddChild("StateArea");
