@@ -200,7 +200,7 @@ void BuildAvatarEntry(Node& root)
 template <class Form> Form& BuildNameForm(Node& root, bool closable)
 {
     ui::RectOf(root).Stretch(-2000, -2000, -2000, -2000);
-    Node& content = kit::Dialog(root, "NameFormDialog", "Player Name", {880, 760});
+    Node& content = kit::Dialog(root, "NameFormDialog", "Player Name", {880, 660});
     auto& hint = SizedLabel(content, "NameFormHint", "3 to 25 letters or numbers, as friends and rivals will see it.",
                             kit::TextStyle::Small, {760, 90});
     hint.SetColor(theme::textMuted);
@@ -219,7 +219,7 @@ template <class Form> Form& BuildNameForm(Node& root, bool closable)
         });
     }
     auto& submit = kit::PrimaryButton(buttons, "NameFormSubmitButton", "Save", events, {330, 124});
-    Node& overlay = kit::Place(*content.Parent(), "NameFormLoading", {0.5f, 0.5f}, {880, 760});
+    Node& overlay = kit::Place(*content.Parent(), "NameFormLoading", {0.5f, 0.5f}, {880, 660});
     overlay.Add<ui::Image>().SetColor(theme::dim);
     kit::Icon(overlay, "Wheel", "gear", 110).SetRaycastTarget(false);
     auto& validation = root.Add<KTR::Names::PlayerNameLengthValidation>();
