@@ -21,8 +21,8 @@ TEST(Names, TheServerJudgesNames)
     };
     for (const Case& c :
          {Case{"Skyrunner", false, true}, Case{"Sky Runner 7", false, true}, Case{"Sky  Runner", false, false},
-          Case{" Sky", false, false}, Case{"Sky_Runner", false, false}, Case{"HellRaiser", true, true},
-          Case{"big idiot!", true, false}}) {
+          Case{" Sky", false, false}, Case{"Sky_Runner", false, false}, Case{"Hell Raiser", true, true},
+          Case{"Shelly", false, true}, Case{"big IDIOT!", true, false}}) {
         auto judged = Result(backend.Function(token, "IsNameValid", {{"newName", c.name}}));
         EXPECT_EQ(judged.at("isProfane").as_bool(), c.profane) << c.name;
         EXPECT_EQ(judged.at("isAlphanumeric").as_bool(), c.alphanumeric) << c.name;

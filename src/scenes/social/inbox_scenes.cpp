@@ -140,7 +140,7 @@ InboxNoticePanel& BuildNoticePanel(Node& canvas)
 
 InboxGiftPanel& BuildGiftPanel(Node& canvas)
 {
-    Node& content = kit::Dialog(canvas, "GiftPanel", "Gift Contents", {900, 1180});
+    Node& content = kit::Dialog(canvas, "GiftPanel", "Gift Contents", {900, 1080});
     Node& root = *content.Parent()->Parent();
     auto& panel = root.Add<InboxGiftPanel>();
     auto& note = kit::Label(content, "GiftNote", "Claim to add these to your inventory.", kit::TextStyle::Small);

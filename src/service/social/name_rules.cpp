@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
+#include <string>
+#include <vector>
 
 namespace tavorin::service {
 
@@ -41,10 +43,20 @@ NameChangePrice NextNameChangePrice(Context& context)
 
 bool IsProfaneName(const TitleContent& content, std::string_view name)
 {
+    // Whole words only, so that a name like "Shelly" is never taken for the word inside it.
     std::string lowered = Lowered(name);
-    std::erase(lowered, ' ');
-    return std::ranges::any_of(content.profiles.profaneWords, [&](const std::string& word) {
-        return lowered.find(Lowered(word)) != std::string::npos;
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : lowered + ' ') {
+        if (std::isalpha(static_cast<unsigned char>(c)) != 0) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    return std::ranges::any_of(content.profiles.profaneWords, [&](const std::string& profane) {
+        return std::ranges::find(words, Lowered(profane)) != words.end();
     });
 }
 

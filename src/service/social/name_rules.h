@@ -16,7 +16,7 @@ struct NameChangePrice {
 };
 NameChangePrice NextNameChangePrice(Context& context);
 
-/// True when the name holds a word of the profane list, whatever its case or the blanks around it.
+/// True when a word of the name, whatever its case, is a word of the profane list.
 bool IsProfaneName(const TitleContent& content, std::string_view name);
 /// True when the name is letters and digits, with single blanks between words.
 bool IsAlphanumericName(std::string_view name);
