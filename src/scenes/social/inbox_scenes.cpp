@@ -242,6 +242,14 @@ void BuildInboxScene(engine::Scene& scene)
             ref->ToggleTab(on);
     });
     screen.defaultTab = noticesToggle;
+
+    // The gifts tab wears a dot while gifts wait.
+    Node& dot = kit::Place(giftsToggle->Node(), "GiftsWaiting", {1, 1}, {40, 40}, {-10, -10});
+    auto& dotIcon = kit::Icon(dot, "Dot", "heart", 40);
+    dotIcon.SetColor(theme::danger);
+    dotIcon.SetRaycastTarget(false);
+    dot.SetActive(false);
+    giftsToggle->Node().Add<GiftsNotificationIcon>().notificationIcon = &dot;
 }
 
 // --- the older sample inbox of the developer scenes ---
