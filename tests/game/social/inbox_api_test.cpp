@@ -1,4 +1,7 @@
 #include "../store/store_fixture.h"
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
 #include "game/backend/backend_calls.h"
 #include "game/backend/data_caches.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -130,6 +133,35 @@ TEST(InboxRecords, ContentsPanelSumsCurrenciesThenItemsThenCustomEntries)
     const std::vector<std::pair<std::string, std::int64_t>> expected{{"Gems", 200}, {"Gold", 10}, {" ", 1},
                                                                      {"Chip", 4},   {"Blade", 2}, {"Fragment", 5}};
     EXPECT_EQ(shown, expected) << "custom data replaces its gift's contents; an object is no custom data";
+}
+
+TEST_F(Inbox, TheBadgeFollowsTheLocalReadFlagsAndTheGifts)
+{
+    engine::RegisterScene("BadgeBase", [](engine::Scene& scene) { scene.AddRoot("Badge").Add<UnreadNoticeSensor>(); });
+    world->LoadScene("BadgeBase");
+    ASSERT_TRUE(Frames());
+    auto* sensor = world->ActiveScene().Roots().front()->Get<UnreadNoticeSensor>();
+    ASSERT_NE(sensor, nullptr);
+    std::vector<bool> raised;
+    sensor->onCheck.AddListener(sensor, [&](bool shown) { raised.push_back(shown); });
+    ASSERT_TRUE(Frames([&] { return sensor->hasUnread; }));
+    EXPECT_FALSE(sensor->hasGifts) << "no gift before the starter grant";
+
+    // Reading every notice on the device is enough for the badge; nothing need reach the backend yet.
+    auto notices = Notices();
+    for (auto& notice : notices)
+        notice.isSeen = true;
+    raised.clear();
+    InboxAPI::UpdateUserNoticeStates(notices, false);
+    EXPECT_EQ(backend::BackendClient::Pending(), 0);
+    ASSERT_TRUE(Frames([&] { return !raised.empty(); }));
+    EXPECT_FALSE(sensor->ShouldEnableIcon());
+    EXPECT_FALSE(raised.back());
+
+    GrantStarter();
+    Brelvik::Social::InventoryAPI::FetchInventory({});
+    ASSERT_TRUE(Frames([&] { return sensor->hasGifts; }));
+    EXPECT_TRUE(raised.back());
 }
 
 } // namespace
