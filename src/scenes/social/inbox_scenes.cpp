@@ -19,6 +19,7 @@
 #include "game/social/inbox_screens.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/social/back_key.h"
 
 namespace scenes::social {
 
@@ -130,10 +131,12 @@ InboxNoticePanel& BuildNoticePanel(Node& canvas)
     panel.message->SetShrinkToFit(false);
     kit::PreferSize(panel.message->Node(), {740, 900});
     auto& close = kit::PrimaryButton(content, "CloseNoticeButton", "Close", events, {360, 124});
-    close.onClick.Add(&panel, [ref = engine::Ref<InboxNoticePanel>(&panel)] {
+    auto hide = [ref = engine::Ref<InboxNoticePanel>(&panel)] {
         if (ref)
             ref->Hide();
-    });
+    };
+    close.onClick.Add(&panel, hide);
+    CloseOnBack(root, hide);
     root.SetActive(false);
     return panel;
 }
@@ -154,10 +157,12 @@ InboxGiftPanel& BuildGiftPanel(Node& canvas)
     kit::PreferSize(buttons, {780, 140});
     auto& close = kit::Button(buttons, "CloseGiftButton", "Close", events, kit::ButtonStyle::Secondary, {340, 124});
     panel.claimButton = &kit::PrimaryButton(buttons, "ClaimButton", "Claim", events, {340, 124});
-    close.onClick.Add(&panel, [ref = engine::Ref<InboxGiftPanel>(&panel)] {
+    auto hide = [ref = engine::Ref<InboxGiftPanel>(&panel)] {
         if (ref)
             ref->Hide();
-    });
+    };
+    close.onClick.Add(&panel, hide);
+    CloseOnBack(root, hide);
     root.SetActive(false);
     return panel;
 }
@@ -190,6 +195,7 @@ void BuildInboxScene(engine::Scene& scene)
     auto& close = kit::IconButton(dialogPanel, "CloseButton", "close", events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
     close.onClick.Add(&close, [] { CloseInbox(); });
+    CloseOnBack(*content.Parent()->Parent(), [] { CloseInbox(); });
 
     Node& bar = kit::TabBar(content, "Tabs", {"Notices", "Gifts"}, events);
     kit::PreferSize(bar, {860, 110});

@@ -28,6 +28,7 @@
 #include "game/social/profile_view.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/social/back_key.h"
 
 #include <array>
 
@@ -213,10 +214,12 @@ template <class Form> Form& BuildNameForm(Node& root, bool closable)
     if (closable) {
         auto& cancel =
             kit::Button(buttons, "NameFormCancelButton", "Cancel", events, kit::ButtonStyle::Secondary, {330, 124});
-        cancel.onClick.Add(&form, [ref = engine::Ref<Form>(&form)] {
+        auto closeForm = [ref = engine::Ref<Form>(&form)] {
             if (ref)
                 ref->Node().Destroy();
-        });
+        };
+        cancel.onClick.Add(&form, closeForm);
+        CloseOnBack(root, closeForm);
     }
     auto& submit = kit::PrimaryButton(buttons, "NameFormSubmitButton", "Save", events, {330, 124});
     Node& overlay = kit::Place(*content.Parent(), "NameFormLoading", {0.5f, 0.5f}, {880, 660});
@@ -432,10 +435,12 @@ ProfileAvatarPicker& BuildAvatarPicker(Node& canvas, Node& pools)
     auto& close = kit::Button(buttons, "AvatarCloseButton", "Close", events, kit::ButtonStyle::Secondary, {330, 124});
     auto& confirm = kit::PrimaryButton(buttons, "AvatarConfirmButton", "Use avatar", events, {330, 124});
     engine::Ref<ProfileAvatarPicker> ref(&picker);
-    close.onClick.Add(&picker, [ref] {
+    auto dismiss = [ref] {
         if (ref)
             ref->DismissAvatarPicker();
-    });
+    };
+    close.onClick.Add(&picker, dismiss);
+    CloseOnBack(root, dismiss);
     confirm.onClick.Add(&picker, [ref] {
         if (ref)
             ref->ConfirmSavePickedAvatar();
@@ -479,10 +484,12 @@ void BuildStatisticsPage(Node& canvas, ui::Button& open)
         view.profileDataEntries[statistic] = &row;
     }
     auto& close = kit::PrimaryButton(content, "StatisticsCloseButton", "Close", events, {360, 124});
-    close.onClick.Add(&close, [ref = engine::Ref<Node>(&root)] {
+    auto hide = [ref = engine::Ref<Node>(&root)] {
         if (ref)
             ref->SetActive(false);
-    });
+    };
+    close.onClick.Add(&close, hide);
+    CloseOnBack(root, hide);
     open.onClick.Add(&open, [ref = engine::Ref<Node>(&root)] {
         if (ref)
             ref->SetActive(true);
@@ -503,10 +510,12 @@ void BuildProfileScene(engine::Scene& scene)
     auto& main = canvas.Add<ProfileMain>();
     auto& close = kit::IconButton(dialogPanel, "CloseButton", "close", events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
-    close.onClick.Add(&main, [ref = engine::Ref<ProfileMain>(&main)] {
+    auto closeProfile = [ref = engine::Ref<ProfileMain>(&main)] {
         if (ref)
             ref->CloseProfile();
-    });
+    };
+    close.onClick.Add(&main, closeProfile);
+    CloseOnBack(*dialogPanel.Parent(), closeProfile);
 
     main._profileSegmentbasic = &BuildBasicSegment(content);
 
