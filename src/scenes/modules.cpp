@@ -2,7 +2,6 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/devtools/module.h"
 #include "game/live/module.h"
-#include "game/social/module.h"
 #include "game/store/module.h"
 #include "game/tutorials/module.h"
 #include "scenes/battle/module.h"
@@ -37,9 +36,8 @@ std::span<const Module> Modules()
         HeroesModule(),
         BattleModule(),
         WorldMapModule(),
-        SocialScenesModule(),
         Module{game::BaseModule()},
-        Module{game::SocialModule()},
+        SocialModule(),
         Module{game::StoreModule()},
         ShopModule(),
         Module{game::TutorialsModule()},

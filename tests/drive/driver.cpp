@@ -611,8 +611,10 @@ std::string Driver::Key(const std::string& name)
         key = static_cast<engine::Key>(static_cast<int>(engine::Key::A) + (name[0] - 'A'));
     else if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
         key = static_cast<engine::Key>(static_cast<int>(engine::Key::Num0) + (name[0] - '0'));
+    else if (name == "Backspace")
+        key = engine::Key::Backspace;
     else
-        return "key wants a letter A-Z or a digit";
+        return "key wants a letter A-Z, a digit or Backspace";
     world->Input().KeyChanged(key, true);
     Step();
     world->Input().KeyChanged(key, false);

@@ -68,10 +68,11 @@ int main(int argc, char** argv)
     app.add_option("--known", knownFile, "With --survey: problems to tolerate, one a line: SCREEN KIND # reason");
     app.add_option("--only", only, "With --survey: only the screens whose name holds this");
     app.add_option("SCRIPT", script, "Script file (default: standard input)");
-    app.footer("Board: `move C1 R1 C2 R2` drags the tile of column C1, row R1 onto cell C2 R2 (from 0; columns from "
-               "the left, rows from the bottom). `lift A B` holds A still until it lifts, then drags it onto B. "
-               "`pinch AT FACTOR` spreads two fingers about AT; `wheel AT STEPS` turns the mouse wheel over AT. "
-               "`developer-tools on|off` switches the testers' aids; `key K` presses a letter or digit key.");
+    app.footer(
+        "Board: `move C1 R1 C2 R2` drags the tile of column C1, row R1 onto cell C2 R2 (from 0; columns from "
+        "the left, rows from the bottom). `lift A B` holds A still until it lifts, then drags it onto B. "
+        "`pinch AT FACTOR` spreads two fingers about AT; `wheel AT STEPS` turns the mouse wheel over AT. "
+        "`developer-tools on|off` switches the testers' aids; `key K` presses a letter or digit key, or Backspace.");
     CLI11_PARSE(app, argc, argv);
 
     spdlog::set_level(spdlog::level::warn);

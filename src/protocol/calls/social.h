@@ -94,6 +94,16 @@ struct UpdateDisplayName : Call<UpdateDisplayNameArguments, UpdateDisplayNameRes
     static constexpr std::string_view name = "UpdateDisplayName";
 };
 
+struct UpdateAvatarUrlArguments {
+    /// Any short text; the game stores an avatar's id here.
+    std::string ImageUrl;
+};
+BOOST_DESCRIBE_STRUCT(UpdateAvatarUrlArguments, (), (ImageUrl))
+
+struct UpdateAvatarUrl : Call<UpdateAvatarUrlArguments, Nothing> {
+    static constexpr std::string_view name = "UpdateAvatarUrl";
+};
+
 struct GetAccountInfoArguments {
     /// Finds the player by display name; takes precedence over PlayerId.
     std::optional<std::string> TitleDisplayName;

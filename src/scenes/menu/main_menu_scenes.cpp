@@ -37,6 +37,8 @@
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/shell/settings_scenes.h"
+#include "scenes/social/inbox_scenes.h"
+#include "scenes/social/profile_scenes.h"
 #include "scenes/store/shop_scenes.h"
 
 #include <algorithm>
@@ -75,7 +77,7 @@ constexpr std::array<TabEntry, 4> builtTabs{{{"LobbyButton", NavigationMenuState
                                              {"ShopButton", NavigationMenuState::Shop, shopTabTemplate},
                                              {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};
 // Side entries whose screens exist.
-constexpr std::array<std::string_view, 2> builtSides{"SettingsButton", "FriendsButton"};
+constexpr std::array<std::string_view, 3> builtSides{"MailButton", "SettingsButton", "FriendsButton"};
 
 ui::Text& SizedLabel(Node& parent, std::string name, std::string text, kit::TextStyle style, glm::vec2 size)
 {
@@ -154,6 +156,7 @@ Node& BuildSidebar(Node& header)
             button->onClick.Add(settings, [] { OpenSettings(); });
     if (Node* friends = side.FindDeep("FriendsButton"))
         FriendsEntry(*friends);
+    social::WireMailButton(side);
     return side;
 }
 
@@ -199,6 +202,7 @@ void BuildMainMenu(engine::Scene& scene)
     Node& currencies = engine::World::Current().Instantiate(currencyHeaderTemplate, &header);
     headerCanvas._currencyDisplayGroup = currencies.Get<CurrencyDisplayGroup>();
     headerCanvas._rightSideBar = &BuildSidebar(header);
+    headerCanvas._leftSideBar = &social::BuildProfileCard(header);
     BuildEnergyCountdown(header, currencies);
 
     Node& nav = engine::World::Current().Instantiate(navigationMenuTemplate, &canvas);

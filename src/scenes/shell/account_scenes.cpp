@@ -18,8 +18,10 @@
 #include "game/shell/account_link_toggle.h"
 #include "game/shell/session_controllers.h"
 #include "game/shell/sign_in_sheet_view.h"
+#include "game/social/player_name.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/social/profile_scenes.h"
 
 namespace scenes {
 namespace {
@@ -131,30 +133,6 @@ Toggle& LinkRow(Node& parent, std::string name, std::string_view icon, std::stri
     return toggle;
 }
 
-/// The name panel over the account panel: hidden (scaled to nothing) until "Change" opens it.
-Trellick::Social::VrkAccountNameChangePanel& NamePanel(Node& parent)
-{
-    Node& root = parent.AddChild("AccountNamePanel");
-    // Past the page's edges, so that its dim covers the screen around the page as well.
-    constexpr float beyond = -2000;
-    ui::RectOf(root).Stretch(beyond, beyond, beyond, beyond);
-    Node& content = kit::Dialog(root, "NameDialog", "Player Name", {860, 700});
-    auto& panel = root.Add<Trellick::Social::VrkAccountNameChangePanel>();
-    auto& hint = SizedLabel(content, "NameHint", "Up to 15 letters, as friends and rivals will see it.",
-                            kit::TextStyle::Small, {740, 80});
-    hint.SetColor(theme::textMuted);
-    panel.inputField = &kit::TextField(content, "NameField", "New name", {740, 120});
-    auto& log = SizedLabel(content, "NameLog", "", kit::TextStyle::Small, {740, 80});
-    log.SetColor(theme::danger);
-    panel.log = &log;
-    Node& buttons = kit::Row(content, "Buttons", theme::space::normal);
-    kit::PreferSize(buttons, {740, 140});
-    panel.cancel =
-        &kit::Button(buttons, "NameCancelButton", "Cancel", "account-name", kit::ButtonStyle::Secondary, {330, 124});
-    panel.confirm = &kit::PrimaryButton(buttons, "NameConfirmButton", "Confirm", "account-name", {330, 124});
-    return panel;
-}
-
 void BuildAccountPanel(Node& root)
 {
     ui::RectOf(root).Stretch();
@@ -199,13 +177,12 @@ void BuildAccountPanel(Node& root)
     controller.nameText = &name;
     controller.changeNameButton = &change;
 
-    auto& namePanel = NamePanel(root);
-    engine::Ref<Trellick::Social::VrkAccountNameChangePanel> panelRef(&namePanel);
-    change.onClick.Add(&namePanel, [panelRef] {
-        if (panelRef)
-            panelRef->Display(true);
+    // The name row opens the game's one name form: length, the server's rules, the price and a unique name.
+    change.onClick.Add(&change, [holder = engine::Ref<Node>(&root)] {
+        if (holder && holder->FindDeep("NameFormDialog") == nullptr)
+            engine::World::Current().Instantiate(social::nameChangeFormTemplate, holder.Get());
     });
-    namePanel.onNameChanged.Add(&controller, &AccountController::ShowName);
+    KTR::Names::PlayerNameRegister::OnNameChange->Add(&controller, &AccountController::ShowName);
 }
 
 void BuildAccountScene(engine::Scene& scene)

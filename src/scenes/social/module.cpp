@@ -1,6 +1,13 @@
 #include "scenes/social/module.h"
 
+#include "engine/text/localization.h"
+#include "game/social/module.h"
 #include "scenes/social/friends_scene.h"
+#include "scenes/social/inbox_scenes.h"
+#include "scenes/social/profile_scenes.h"
+
+#include <spdlog/spdlog.h>
+#include <string>
 
 namespace scenes {
 
@@ -9,13 +16,18 @@ namespace {
 void RegisterScenes(engine::World&)
 {
     RegisterFriendsScene();
+    std::string error;
+    if (!engine::Localizer().AddSourceFile("profiles", "social/profile_terms.json", error))
+        spdlog::error("{}", error);
+    social::RegisterInboxScenes();
+    social::RegisterProfileScenes();
 }
 
 } // namespace
 
-Module SocialScenesModule()
+Module SocialModule()
 {
-    return {{.name = "social_scenes"}, RegisterScenes};
+    return {game::SocialModule(), RegisterScenes};
 }
 
 } // namespace scenes

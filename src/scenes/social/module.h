@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-/// The social screens: the friends screen and its templates.
-Module SocialScenesModule();
+/// Friends, inbox, names and profiles: the social module of the game and its screens.
+Module SocialModule();
 
 } // namespace scenes

@@ -13,6 +13,7 @@
 #include "service/api/store_calls.h"
 #include "service/economy/ledger.h"
 #include "service/social/friend_tags.h"
+#include "service/social/name_rules.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -304,9 +305,24 @@ UpdateDisplayNameResult UpdateDisplayName(Context& context, const UpdateDisplayN
     const auto& name = args::Limit("DisplayName", arguments.DisplayName, 64);
     if (name.size() < 3 || name.size() > 25 || protocol::HasControlCharacter(name))
         Refuse(ErrorCode::InvalidArguments, "a name has 3 to 25 characters");
+    const auto current = context.accounts.DisplayName(context.playerId);
+    if (current == name)
+        return {name};
     if (!context.accounts.SetDisplayName(context.playerId, name))
         Refuse(ErrorCode::NameNotAvailable, "that name is taken");
+    // The price of a rename is paid here, in the rename's own transaction, so a refused name costs nothing.
+    if (!IsFirstName(current.value_or("")))
+        ChargeNameChange(context);
     return {name};
+}
+
+Nothing UpdateAvatarUrl(Context& context, const UpdateAvatarUrlArguments& arguments)
+{
+    const auto& url = args::Limit("ImageUrl", arguments.ImageUrl, 64);
+    if (protocol::HasControlCharacter(url))
+        Refuse(ErrorCode::InvalidArguments, "argument ImageUrl must be plain text");
+    context.accounts.SetAvatarUrl(context.playerId, url);
+    return {};
 }
 
 void Register(CallTable& table)
@@ -332,6 +348,7 @@ void Register(CallTable& table)
     table.Add<protocol::calls::RemoveFriend>(RemoveFriend);
     table.Add<protocol::calls::GetPlayerProfile>(GetPlayerProfile);
     table.Add<protocol::calls::UpdateDisplayName>(UpdateDisplayName);
+    table.Add<protocol::calls::UpdateAvatarUrl>(UpdateAvatarUrl);
     table.Add<protocol::calls::GetAccountInfo>(GetAccountInfo);
     RegisterStoreCalls(table);
     RegisterEventCalls(table);

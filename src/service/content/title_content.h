@@ -119,6 +119,17 @@ struct SocialContent {
     std::int64_t answerAfterSeconds = 20;
 };
 
+/// The rules of names and avatars: the free renames after the first chosen name and the price of each later one,
+/// the words no name may hold, and the
+/// avatars every account may show.
+struct ProfileContent {
+    int freeNameChanges = 0;
+    std::string nameChangeCurrency = "GM";
+    std::int64_t nameChangeCost = 0;
+    std::vector<std::string> profaneWords;
+    std::vector<std::string> unlockedAvatars;
+};
+
 /// A statistic that the game keeps on the server: the only names a player may write, with the values that play
 /// can give them. Experience only ever grows.
 struct StatisticDefinition {
@@ -212,6 +223,7 @@ struct TitleContent {
     /// The real-money gem packs whose first purchase earns the pack once more.
     std::vector<std::string> gemBonusPacks;
     SocialContent social;
+    ProfileContent profiles;
     std::vector<StatisticDefinition> statistics;
     std::vector<Dungeon> dungeons;
     std::vector<DungeonPass> passes;

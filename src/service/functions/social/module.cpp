@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/social/functions.h"
+#include "service/functions/social/profile_functions.h"
 #include "service/functions/social/title_content.h"
 
 namespace tavorin::service::functions {
@@ -18,6 +19,10 @@ void Register(CallTable& table)
     table.Add<protocol::functions::UpdateSupportCharacter>(UpdateSupportCharacter);
     table.Add<protocol::functions::RewardSupportCharacter>(RewardSupportCharacter);
     table.Add<protocol::functions::RetrieveMatchPartyData>(RetrieveMatchPartyData);
+    table.Add<protocol::functions::IsNameValid>(IsNameValid);
+    table.Add<protocol::functions::GetNameChangeCost>(GetNameChangeCost);
+    table.Add<protocol::functions::IsNameChangeFree>(IsNameChangeFree);
+    table.Add<protocol::functions::GetUnlockedAvatars>(GetUnlockedAvatars);
 }
 
 } // namespace

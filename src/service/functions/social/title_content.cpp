@@ -126,6 +126,7 @@ void LoadSocialTitle(TitleContent& content, const TitleSource& title)
     title.Read([&] { LoadSocial(content, title.folder); });
     title.Read([&] { LoadPopulation(content, title.folder.parent_path() / "social" / "population.json"); });
     title.Read([&] { LoadStatistics(content, title.folder); });
+    title.Read([&] { LoadProfiles(content, title.folder); });
 }
 
 } // namespace tavorin::service::functions
