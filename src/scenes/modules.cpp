@@ -15,6 +15,7 @@
 #include "scenes/popups/module.h"
 #include "scenes/results/module.h"
 #include "scenes/shell/module.h"
+#include "scenes/social/quest_scenes.h"
 #include "scenes/world_map/module.h"
 
 #include <array>
@@ -37,6 +38,7 @@ std::span<const Module> Modules()
         WorldMapModule(),
         Module{game::BaseModule()},
         Module{game::SocialModule()},
+        FriendshipQuestModule(),
         Module{game::StoreModule()},
         Module{game::TutorialsModule()},
         Module{game::LiveModule()},

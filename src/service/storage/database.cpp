@@ -58,6 +58,16 @@ CREATE TABLE answered_requests(request_id TEXT PRIMARY KEY, name TEXT NOT NULL, 
                                answered_at INTEGER NOT NULL);
 CREATE INDEX answered_requests_by_time ON answered_requests(answered_at);
 )",
+    R"(
+CREATE TABLE shared_groups(group_id TEXT PRIMARY KEY REFERENCES accounts(player_id));
+CREATE TABLE shared_group_members(group_id TEXT NOT NULL REFERENCES shared_groups, player_id TEXT NOT NULL
+                                  REFERENCES accounts, PRIMARY KEY(group_id, player_id));
+CREATE TABLE shared_group_data(group_id TEXT NOT NULL REFERENCES shared_groups, key TEXT NOT NULL,
+                               value TEXT NOT NULL, updated_at INTEGER NOT NULL, updated_by TEXT NOT NULL,
+                               PRIMARY KEY(group_id, key));
+INSERT INTO shared_groups(group_id) SELECT player_id FROM accounts;
+INSERT INTO shared_group_members(group_id, player_id) SELECT player_id, player_id FROM accounts;
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/social/functions.h"
+#include "service/functions/social/raids.h"
 #include "service/functions/social/title_content.h"
 
 namespace tavorin::service::functions {
@@ -18,6 +19,7 @@ void Register(CallTable& table)
     table.Add<protocol::functions::UpdateSupportCharacter>(UpdateSupportCharacter);
     table.Add<protocol::functions::RewardSupportCharacter>(RewardSupportCharacter);
     table.Add<protocol::functions::RetrieveMatchPartyData>(RetrieveMatchPartyData);
+    RegisterRaids(table);
 }
 
 } // namespace
