@@ -130,7 +130,7 @@ void FriendshipQuestListPanel::OnEnable()
     if (createButton)
         createButton->onClick.Add(this, &FriendshipQuestListPanel::OnCreate);
     // A quest just opened shows at once.
-    FriendshipQuestCreatePanel::OnQuestStarted().Add(this, [this](const std::string&) { Refresh(true); });
+    FriendshipQuestCreatePanel::OnQuestStarted().Add(this, &FriendshipQuestListPanel::OnQuestStarted);
     Refresh(true);
 }
 
@@ -141,6 +141,11 @@ void FriendshipQuestListPanel::OnDisable()
     if (createButton)
         createButton->onClick.RemoveAll(this);
     FriendshipQuestCreatePanel::OnQuestStarted().RemoveAll(this);
+}
+
+void FriendshipQuestListPanel::OnQuestStarted(const std::string&)
+{
+    Refresh(true);
 }
 
 void FriendshipQuestListPanel::SetLoading(bool loading)
@@ -296,7 +301,7 @@ void FriendshipQuestListPanel::OnQuestSelected(const FriendshipQuestDetails& det
                 return;
             if (group.Data.empty()) {
                 self->FlagInvalidRaid(details);
-                Social::InventoryAPI::FetchInventory({});
+                Social::InventoryAPI::FetchInventory([] {});
                 self->SetLoading(false);
                 return;
             }
@@ -358,14 +363,14 @@ void FriendshipQuestListPanel::OnQuestClaim(const FriendshipQuestDetails& detail
                             self->ShowRewards(group);
                         else
                             DisplayNoRewardsPopup();
-                        Social::InventoryAPI::FetchInventory({});
+                        Social::InventoryAPI::FetchInventory([] {});
                     },
                     [self] {
                         if (self)
                             self->OnReadFailed();
                     });
             }
-            Social::InventoryAPI::FetchInventory({});
+            Social::InventoryAPI::FetchInventory([] {});
             self->SetLoading(false);
         },
         [self](const backend::BackendError&) {

@@ -135,6 +135,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void OnQuestStarted(const std::string& creatorId);
     void SetLoading(bool loading);
     void FillRow(FriendshipQuestListElement& row, const FriendshipQuestDetails& details, bool claimable);
     /// A read ended in an error: the rows stay, the indicator goes, the buttons stay usable.

@@ -90,7 +90,7 @@ void FriendshipQuestStub::ExitRaid(GameMode gameMode)
         return;
     OnExited().Raise();
     Social::Friends::Raid::FriendsRaidAPI::ExitRaid(Details.creatorId, raidResult, {});
-    InventoryMethods::SyncMaterials({});
+    InventoryMethods::SyncMaterials([] {});
 }
 
 void FriendshipQuestStub::CloseStub()

@@ -131,6 +131,8 @@ void BuildQuestRow(Node& root)
 void BuildMilestone(Node& root)
 {
     ui::RectOf(root).Place({0, 0.5f}, {100, 150});
+    // Centred on its milestone's place along the bar.
+    ui::RectOf(root).SetPivot({0.5f, 0.5f});
     root.Add<ui::LayoutElement>().SetIgnoreLayout(true);
     auto& marker = root.Add<Brelvik::Social::Friends::Raid::FriendshipQuestProgressElement>();
     Node& pip = Place(root, "Pip", {0.5f, 0.5f}, {36, 36}, {0, 0});
@@ -169,7 +171,7 @@ Node& Header(Node& root, quest::FriendshipQuestListPanel& list)
     auto& line = Text(header, "Line", {0.5f, 0}, {700, 56}, {0, 44}, kit::TextStyle::Body, HorizontalAlign::Center);
     line.SetText("Three hours, every friend, one goal");
     line.SetColor(theme::textDark);
-    auto& back = kit::IconButton(header, "BackButton", "back", events, 120);
+    auto& back = kit::IconButton(header, "QuestsBackButton", "back", events, 120);
     ui::RectOf(back.Node()).Place({0, 1}, {120, 120}, {30, -40}, {0, 1});
     list.backButton = &back;
     return header;
@@ -240,8 +242,8 @@ ui::Toggle& TemplateToggle(Node& grid, ui::ToggleGroup& group, const quest::Frie
     difficulty.SetRichText(true);
     difficulty.SetText(quest::FriendshipQuestExtensions::ToDisplayString(rewards.questDifficulty));
     auto& goal = Text(node, "Goal", {0.5f, 0}, {280, 40}, {0, 34}, kit::TextStyle::Caption, HorizontalAlign::Center);
-    goal.SetText(fmt::format("Goal: {} wins",
-                             Brelvik::Social::Friends::Raid::FriendsRaidExtensions::GetGoal(rewards.rewards)));
+    goal.SetText(
+        fmt::format("Goal: {} wins", Brelvik::Social::Friends::Raid::FriendsRaidExtensions::GetGoal(rewards.rewards)));
     goal.SetColor(theme::textMuted);
     auto& toggle = node.Add<ui::Toggle>();
     toggle.targetGraphic = &off;
@@ -333,7 +335,7 @@ quest::FriendshipQuestProgressPanel& ProgressPanel(Node& parent)
     progress.layout = &markers.Add<ui::HorizontalLayoutGroup>();
     progress.layoutElementPrefab = markerTemplate;
 
-    Node& spinner = Place(node, "Loading", {0.5f, 1}, {100, 100}, {0, -700});
+    Node& spinner = Place(node, "Loading", {0.5f, 1}, {100, 100}, {0, -660});
     auto& wheel = kit::Icon(spinner, "Wheel", "gear", 100);
     wheel.SetRaycastTarget(false);
     auto& indicator = spinner.Add<Brelvik::LoadingIndicator>();
@@ -347,12 +349,12 @@ quest::FriendshipQuestProgressPanel& ProgressPanel(Node& parent)
 void JoinPanel(engine::Scene& scene, Node& root, quest::FriendshipQuestListPanel& list,
                const quest::FriendshipQuestConfig* config)
 {
-    Node& frame = kit::Panel(root, "JoinPanel", {1020, 1200});
-    ui::RectOf(frame).Stretch(30, 40, 30, 230);
+    Node& frame = kit::Panel(root, "JoinPanel", {1020, 960});
+    ui::RectOf(frame).Place({0.5f, 1}, {1020, 960}, {0, -230}, {0.5f, 1});
     auto& join = frame.Add<quest::FriendshipQuestJoinPanel>();
     Node& content = frame.AddChild("Content");
     ui::RectOf(content).Stretch();
-    content.Add<FitScaler>().referenceSize = {1020, 1100};
+    content.Add<FitScaler>().referenceSize = {1020, 960};
     join.progressPanel = &ProgressPanel(content);
     auto& back = kit::Button(content, "JoinBackButton", "Back", events, kit::ButtonStyle::Secondary, {360, 140});
     ui::RectOf(back.Node()).Place({0, 0}, {360, 140}, {60, 60}, {0, 0});
@@ -401,7 +403,7 @@ void BuildFriendshipQuestScreen(engine::Scene& scene)
     const auto* config = quest::FriendshipQuestConfig::Load();
     Node& canvas = kit::ScreenCanvas(scene, "FriendshipQuestCanvas", screenOrder);
     canvas.Add<ui::Image>().SetColor(theme::background);
-    kit::Backdrop(canvas, "art/backgrounds/battle_page").SetRaycastTarget(false);
+    kit::Backdrop(canvas, "art/backgrounds/menu").SetRaycastTarget(false);
 
     Node& root = canvas.AddChild("FriendshipQuestScreen");
     ui::RectOf(root).Stretch();
