@@ -145,9 +145,9 @@ private:
     std::string Grant(const std::vector<std::string>& words);
     /// `synced NAME`: the device's amount of a currency code or material id equals the backend's.
     std::string Synced(const std::string& name);
-    /// `second NAME befriend|join|win|owns ITEM N`: another player on the same backend, signed in by the name as
-    /// his own device would: he becomes the player's friend, joins the player's friendship quest, wins one of its
-    /// battles, or must own N of an item.
+    /// `second NAME befriend|open|join|win|owns ITEM N`: another player on the same backend, signed in by the name
+    /// as his own device would: he becomes the player's friend, opens the easy shard hunt for him, joins the
+    /// player's friendship quest (`join own`: his own), wins one of its battles, or must own N of an item.
     std::string SecondPlayer(const std::vector<std::string>& words);
     /// Sends one call through the game's transport under `token` and waits for its answer.
     tavorin::protocol::Answer CallAs(const std::string& token, const std::string& name, boost::json::value arguments);

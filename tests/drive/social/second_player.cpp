@@ -2,9 +2,11 @@
 #include "drive/watched_transport.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/playfab_session_core.h"
+#include "game/social/friends_raid_api.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <cctype>
 #include <charconv>
 #include <fmt/format.h>
 #include <memory>
@@ -77,6 +79,38 @@ std::string Driver::SecondPlayer(const std::vector<std::string>& words)
                        CallAs(backend::BackendClient::SessionTicket(), "ExecuteFunction",
                               {{"FunctionName", "AcceptFriendRequest"}, {"FunctionParameter", {{"FriendId", id}}}}));
     }
+    if (what == "open") {
+        // The easy shard hunt, for the player, expiring three hours from the backend's time.
+        auto time = CallAs(token, "ExecuteFunction", {{"FunctionName", "GetServerTime"}});
+        if (auto problem = Problem("server time", time); !problem.empty())
+            return problem;
+        const auto* text = time.Value().as_object().if_contains("Result");
+        auto now = text && text->is_string() ? engine::DateTime::TryParse(text->get_string()) : std::nullopt;
+        if (!now)
+            return "the backend's time cannot be read";
+        auto [low, high] = Brelvik::Social::Friends::Raid::FriendsRaidAPI::ExpiryHalves(*now);
+        json::array rewards;
+        struct Milestone {
+            int target;
+            const char* tier;
+        };
+        for (auto [target, tier] : {Milestone{1, "Bronze"}, Milestone{2, "Silver"}, Milestone{3, "Gold"}}) {
+            std::string icon = fmt::format("fragment_{}", tier);
+            std::ranges::transform(icon, icon.begin(), [](unsigned char c) { return std::tolower(c); });
+            rewards.push_back({{"targetScore", target},
+                               {"rewardId", fmt::format("Gift_FriendQuest_Fragment_{}", tier)},
+                               {"iconKey", icon}});
+        }
+        return function(
+            "OpenRaid",
+            {{"FriendIds", {me}}, {"Rewards", rewards}, {"RaidData", 1}, {"Expiration", {{"A", low}, {"B", high}}}});
+    }
+    if (what == "join" && words.size() == 3 && words[2] == "own") {
+        auto info = CallAs(token, "GetAccountInfo", json::object{});
+        if (auto problem = Problem("account of " + name, info); !problem.empty())
+            return problem;
+        return function("EnterRaid", {{"SharedGroupId", info.Value().at("AccountInfo").at("PlayerId")}});
+    }
     if (what == "join")
         return function("EnterRaid", {{"SharedGroupId", me}});
     if (what == "win")
@@ -94,7 +128,7 @@ std::string Driver::SecondPlayer(const std::vector<std::string>& words)
             items, [&](const json::value& item) { return item.at("ItemId").as_string() == words[2]; });
         return owned == wanted ? std::string() : fmt::format("{} owns {} of {}, not {}", name, owned, words[2], wanted);
     }
-    return "second wants NAME and befriend, join, win or owns ITEM N";
+    return "second wants NAME and befriend, open, join, win or owns ITEM N";
 }
 
 } // namespace drive
