@@ -59,6 +59,9 @@ CREATE TABLE answered_requests(request_id TEXT PRIMARY KEY, name TEXT NOT NULL, 
 CREATE INDEX answered_requests_by_time ON answered_requests(answered_at);
 )",
     R"(
+ALTER TABLE friends ADD COLUMN since INTEGER NOT NULL DEFAULT 0;
+)",
+    R"(
 CREATE TABLE shared_groups(group_id TEXT PRIMARY KEY REFERENCES accounts(player_id));
 CREATE TABLE shared_group_members(group_id TEXT NOT NULL REFERENCES shared_groups, player_id TEXT NOT NULL
                                   REFERENCES accounts, PRIMARY KEY(group_id, player_id));
