@@ -5,6 +5,7 @@
 #include "engine/scene/statics.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "game/backend/data_caches.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/preset_event.h"
 #include "game/social/friends_api.h"
@@ -88,6 +89,35 @@ void FriendshipQuestCreatePanel::Start()
 {
     if (defaultToggle)
         defaultToggle->SetIsOn(true);
+    OnTemplateToggled(true);
+}
+
+void FriendshipQuestCreatePanel::OnTemplateToggled(bool on)
+{
+    engine::ui::Toggle* chosen = toggleGroup ? toggleGroup->FirstActiveToggle() : nullptr;
+    const auto* element = chosen ? chosen->Node().Get<FriendshipQuestCreateElement>() : nullptr;
+    if (!on || element == nullptr)
+        return;
+    // The gifts' names come from the catalog, which may still be on its way.
+    const engine::Ref<FriendshipQuestCreatePanel> self(this);
+    Social::CatalogAPI::GetCatalog([self, rewards = element->QuestRewards()](const Social::CatalogAPI::Items&) {
+        if (!self)
+            return;
+        for (std::size_t i = 0; i < self->milestoneLabels.size(); ++i) {
+            const auto& label = self->milestoneLabels[i];
+            if (!label)
+                continue;
+            if (i >= rewards.size()) {
+                label->SetText("");
+                continue;
+            }
+            const auto& reward = rewards[i];
+            auto item = Social::CatalogAPI::GetCatalogItem(reward.rewardId);
+            const auto* name = item ? item->if_contains("DisplayName") : nullptr;
+            label->SetText(fmt::format("{} {}: {}", reward.targetScore, reward.targetScore == 1 ? "win" : "wins",
+                                       name && name->is_string() ? std::string(name->get_string()) : reward.rewardId));
+        }
+    });
 }
 
 void FriendshipQuestCreatePanel::OnEnable()

@@ -52,12 +52,16 @@ public:
     engine::Ref<engine::ui::Button> backButton;
     engine::Ref<engine::ui::Button> confirmButton;
     engine::Ref<LoadingIndicator> loadingIndicator;
+    /// One line per milestone of the chosen template, with its gift; lines beyond its milestones stay empty.
+    std::vector<engine::Ref<engine::ui::Text>> milestoneLabels;
 
     /// Raised with the creator's player id after each successful open; never empty.
     static engine::Event<const std::string&>& OnQuestStarted();
 
     void CreateFriendshipQuest();
     void OnBack();
+    /// A template toggle changed: the milestones shown follow the one on.
+    void OnTemplateToggled(bool on);
 
 protected:
     void Start() override;

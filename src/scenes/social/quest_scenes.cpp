@@ -260,7 +260,7 @@ void CreatePanel(Node& root, quest::FriendshipQuestListPanel& list, const quest:
     auto& panel = frame.Add<quest::FriendshipQuestCreatePanel>();
     Node& content = frame.AddChild("Content");
     ui::RectOf(content).Stretch();
-    content.Add<FitScaler>().referenceSize = {1020, 1400};
+    content.Add<FitScaler>().referenceSize = {1020, 1500};
     auto& title =
         Text(content, "Title", {0.5f, 1}, {900, 90}, {0, -70}, kit::TextStyle::Title, HorizontalAlign::Center);
     title.SetText("Open a Quest");
@@ -269,7 +269,7 @@ void CreatePanel(Node& root, quest::FriendshipQuestListPanel& list, const quest:
     line.SetWrap(true);
     line.SetText("Every friend may join for three hours. Each battle won adds one point; milestones reach everyone's "
                  "inbox when the quest closes.");
-    Node& grid = Place(content, "Templates", {0.5f, 1}, {960, 800}, {0, -650});
+    Node& grid = Place(content, "Templates", {0.5f, 1}, {960, 860}, {0, -680});
     auto& layout = grid.Add<ui::GridLayoutGroup>();
     layout.SetCellSize(templateSize);
     layout.SetSpacing({24, 24});
@@ -286,9 +286,17 @@ void CreatePanel(Node& root, quest::FriendshipQuestListPanel& list, const quest:
             auto& toggle = TemplateToggle(grid, group, *rewards,
                                           index < config->rewardIcons.size() ? config->rewardIcons[index].key : "");
             toggle.SetIsOn(false, false);
+            toggle.onValueChanged.Add(&panel, &quest::FriendshipQuestCreatePanel::OnTemplateToggled);
             if (!panel.defaultToggle)
                 panel.defaultToggle = &toggle;
         }
+    for (int line = 0; line < 3; ++line) {
+        auto& milestone =
+            Text(content, fmt::format("Milestone{}", line + 1), {0.5f, 0}, {900, 44},
+                 {0, 350 - 48.0f * static_cast<float>(line)}, kit::TextStyle::Small, HorizontalAlign::Center);
+        milestone.SetColor(theme::highlight);
+        panel.milestoneLabels.emplace_back(&milestone);
+    }
     auto& back = kit::Button(content, "CreateBackButton", "Back", events, kit::ButtonStyle::Secondary, {360, 140});
     ui::RectOf(back.Node()).Place({0, 0}, {360, 140}, {60, 60}, {0, 0});
     auto& confirm = kit::PrimaryButton(content, "ConfirmButton", "OPEN QUEST", events, {460, 140});
