@@ -170,3 +170,32 @@ TEST_F(Raids, ACompleteQuestClosesEarlyWithItsTopMilestone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Raids, EveryNewcomerFindsASeededFriendsQuestToJoin)
+{
+    const json::object withStatistics{{"ShowDisplayName", true}, {"ShowStatistics", true}, {"ShowAvatarUrl", true}};
+    auto friends =
+        backend.Call("GetFriends", {{"ProfileConstraints", withStatistics}}, stranger).Value().at("Friends").as_array();
+    std::string host;
+    for (const auto& entry : friends)
+        for (const auto& stat : entry.at("Profile").at("Statistics").as_array())
+            if (stat.at("Name") == "FriendRaid" && (stat.at("Value").as_int64() & 1) == 1)
+                host = std::string(entry.at("FriendPlayerId").as_string());
+    ASSERT_FALSE(host.empty());
+    EXPECT_TRUE(Group(stranger, host).Ok());
+    EXPECT_TRUE(backend.Function(stranger, "EnterRaid", {{"SharedGroupId", host}}).as_object().contains("Result"));
+    backend.Function(stranger, "ExitRaid", {{"SharedGroupId", host}, {"Amount", 1}});
+
+    // Once it has expired, the next newcomer's arrival closes it for those who took part and opens a new one.
+    backend.now += 3 * 60 * 60 + 1;
+    auto newcomer = backend.Login("raid-newcomer");
+    EXPECT_EQ(Gifts(stranger, "Gift_FriendQuest_Fragment_Bronze"), 1);
+    auto fresh = Group(newcomer, host);
+    ASSERT_TRUE(fresh.Ok());
+    EXPECT_EQ(fresh.Value().at("Data").as_object().size(), 1u);
+    EXPECT_TRUE(backend.Function(newcomer, "EnterRaid", {{"SharedGroupId", host}}).as_object().contains("Result"));
+}
+
+} // namespace

@@ -59,6 +59,10 @@ std::string Driver::SecondPlayer(const std::vector<std::string>& words)
         if (auto problem = Problem("login of " + name, login); !problem.empty())
             return problem;
         token = std::string(login.Value().at("SessionTicket").as_string());
+        // His name is the script's, so rows that name him can be told apart.
+        if (auto problem = Problem("naming " + name, CallAs(token, "UpdateDisplayName", {{"DisplayName", name}}));
+            !problem.empty())
+            return problem;
     }
     auto function = [&](const std::string& function, json::object parameter) {
         return Problem(name + " " + function, CallAs(token, "ExecuteFunction",

@@ -143,6 +143,18 @@ const FriendshipQuestTemplate& QuestTemplate(Context& context, const wire::OpenR
     return *found;
 }
 
+/// Opens a raid in the creator's group, whose members are then only the creator.
+void Start(Context& context, const std::string& creator, const std::string& rewards, std::int64_t raidData,
+           std::int64_t low, std::int64_t high)
+{
+    context.sharedGroups.KeepOnlyOwner(creator);
+    context.sharedGroups.Set(creator, rewardsKey, rewards, context.now, creator);
+    context.statistics.Set(creator, raidKey, raidData);
+    context.statistics.Set(creator, expiryLowKey, low);
+    context.statistics.Set(creator, expiryHighKey, high);
+    Count(context, creator, startedKey);
+}
+
 bool AcceptedFriends(Context& context, const std::string& friendId)
 {
     auto link = context.friends.Find(context.playerId, friendId);
@@ -165,15 +177,10 @@ std::optional<wire::OpenRaidResult> OpenRaid(Context& context, const wire::OpenR
     if (expiresAt <= context.now || expiresAt > context.now + raidSeconds + openSlackSeconds)
         Refuse(ErrorCode::InvalidArguments, "argument Expiration must lie about three hours ahead");
 
-    context.sharedGroups.KeepOnlyOwner(self);
+    Start(context, self, json::serialize(protocol::ToJson(arguments.Rewards)), arguments.RaidData, low, high);
     for (const auto& friendId : arguments.FriendIds)
         if (friendId != self && AcceptedFriends(context, friendId))
             context.sharedGroups.AddMember(self, friendId);
-    context.sharedGroups.Set(self, rewardsKey, json::serialize(protocol::ToJson(arguments.Rewards)), context.now, self);
-    context.statistics.Set(self, raidKey, arguments.RaidData);
-    context.statistics.Set(self, expiryLowKey, low);
-    context.statistics.Set(self, expiryHighKey, high);
-    Count(context, self, startedKey);
     return wire::OpenRaidResult{context.sharedGroups.Members(self)};
 }
 
@@ -206,16 +213,11 @@ std::optional<wire::RaidContributionResult> ExitRaid(Context& context, const wir
     return wire::RaidContributionResult{contribution, raid.Score() + amount};
 }
 
-// Any member may close a raid once it has expired or reached its goal; every participant gets the highest reached
-// milestone's gift in his inventory, where the inbox finds it.
-std::optional<wire::CloseRaidResult> CloseRaid(Context& context, const wire::SharedGroupArguments& arguments)
+/// Pays every participant the highest milestone reached, empties the group and clears the open flag.
+wire::CloseRaidResult Close(Context& context, const Raid& raid)
 {
-    auto raid = OpenMemberRaid(context, arguments.SharedGroupId);
     auto milestones = raid.Milestones();
     auto score = raid.Score();
-    bool complete = !milestones.empty() && score >= milestones.back().targetScore;
-    if (context.now < raid.expiresAt && !complete)
-        Refuse(ErrorCode::InvalidRequest, "This quest is still running.");
     wire::CloseRaidResult result;
     for (const auto& milestone : milestones)
         if (milestone.targetScore <= score)
@@ -233,6 +235,19 @@ std::optional<wire::CloseRaidResult> CloseRaid(Context& context, const wire::Sha
     context.sharedGroups.Clear(raid.id);
     context.statistics.Set(raid.id, raidKey, 0);
     return result;
+}
+
+// Any member may close a raid once it has expired or reached its goal; every participant gets the highest reached
+// milestone's gift in his inventory, where the inbox finds it.
+std::optional<wire::CloseRaidResult> CloseRaid(Context& context, const wire::SharedGroupArguments& arguments)
+{
+    auto raid = OpenMemberRaid(context, arguments.SharedGroupId);
+    auto milestones = raid.Milestones();
+    auto score = raid.Score();
+    bool complete = !milestones.empty() && score >= milestones.back().targetScore;
+    if (context.now < raid.expiresAt && !complete)
+        Refuse(ErrorCode::InvalidRequest, "This quest is still running.");
+    return Close(context, raid);
 }
 
 std::optional<wire::FlagInvalidFriendRaidResult> FlagInvalidFriendRaid(Context& context,
@@ -278,6 +293,33 @@ calls::GetSharedGroupDataResult GetSharedGroupData(Context& context,
 }
 
 } // namespace
+
+// The seeded friend's quest is one raid that every newcomer is invited to: an expired one is closed (its
+// participants get their gifts) and a fresh one of the first template opened for three hours.
+void OpenSeededQuest(Context& context, const std::string& creatorId, const std::string& newcomer)
+{
+    if (context.content.friendshipQuests.empty() || !context.accounts.Exists(creatorId))
+        return;
+    context.sharedGroups.Create(creatorId);
+    Raid raid{
+        creatorId, context.sharedGroups.Data(creatorId),
+        ExpirySeconds(StatisticOf(context, creatorId, expiryLowKey), StatisticOf(context, creatorId, expiryHighKey))};
+    if (raid.Open() && context.now >= raid.expiresAt)
+        Close(context, raid);
+    if (!raid.Open() || context.now >= raid.expiresAt) {
+        const auto& quest = context.content.friendshipQuests.front();
+        json::array rewards;
+        for (const auto& milestone : quest.milestones)
+            rewards.push_back({{"targetScore", milestone.targetScore},
+                               {"rewardId", milestone.rewardId},
+                               {"iconKey", milestone.iconKey}});
+        const auto ticks = static_cast<std::uint64_t>((context.now + raidSeconds + unixEpochSeconds) * ticksPerSecond);
+        Start(context, creatorId, json::serialize(rewards), quest.raidData,
+              static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks)),
+              static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks >> 32)));
+    }
+    context.sharedGroups.AddMember(creatorId, newcomer);
+}
 
 void RegisterRaids(CallTable& table)
 {
