@@ -16,6 +16,7 @@
 #include "scenes/shell/module.h"
 #include "scenes/social/module.h"
 #include "scenes/store/module.h"
+#include "scenes/social/quest_scenes.h"
 #include "scenes/world_map/module.h"
 
 #include <array>
@@ -38,6 +39,7 @@ std::span<const Module> Modules()
         WorldMapModule(),
         Module{game::BaseModule()},
         SocialModule(),
+        FriendshipQuestModule(),
         Module{game::StoreModule()},
         ShopModule(),
         Module{game::TutorialsModule()},

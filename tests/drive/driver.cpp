@@ -340,6 +340,8 @@ std::string Driver::Execute(const Command& c)
         return Grant(w);
     if (n == "synced" && need(1))
         return Synced(w[0]);
+    if (n == "second" && need(2))
+        return SecondPlayer(w);
     if (n == "drain-energy" && need(1))
         return DrainEnergy(w[0]);
     if (n == "look") {

@@ -3,6 +3,7 @@
 #include "drive/error_boxes.h"
 #include "drive/script.h"
 #include "drive/targets.h"
+#include "protocol/call.h"
 #include "scenes/launch.h"
 
 #include <cstdint>
@@ -144,6 +145,12 @@ private:
     std::string Grant(const std::vector<std::string>& words);
     /// `synced NAME`: the device's amount of a currency code or material id equals the backend's.
     std::string Synced(const std::string& name);
+    /// `second NAME befriend|open|join|win|owns ITEM N`: another player on the same backend, signed in by the name
+    /// as his own device would: he becomes the player's friend, opens the easy shard hunt for him, joins the
+    /// player's friendship quest (`join own`: his own), wins one of its battles, or must own N of an item.
+    std::string SecondPlayer(const std::vector<std::string>& words);
+    /// Sends one call through the game's transport under `token` and waits for its answer.
+    tavorin::protocol::Answer CallAs(const std::string& token, const std::string& name, boost::json::value arguments);
 
     void PointerDown(glm::vec2 p);
     void PointerMove(glm::vec2 p);
@@ -163,6 +170,8 @@ private:
     bool launched = false;
     /// Amounts kept by Holdings, by name.
     std::map<std::string, int> kept;
+    /// The session of each second player, by name.
+    std::map<std::string, std::string> secondPlayers;
 };
 
 } // namespace drive

@@ -26,6 +26,7 @@ void BattleHandler::Start()
     if (level == nullptr || level->Title().find("Prologue") != std::string::npos)
         return;
     // The other modes' screens reopen here as they join the menu.
+    auto& world = engine::World::Current();
     switch (level->LevelGameMode()) {
     case GameMode::Story:
         OnClickStory();
@@ -34,6 +35,10 @@ void BattleHandler::Start()
     case GameMode::DailyMission_Ruridozo:
     case GameMode::DailyMission_Affinty:
         OnClickDungeon();
+        break;
+    case GameMode::FriendQuest:
+        if (world.FindScene(friendshipQuestScene) == nullptr)
+            world.LoadScene(friendshipQuestScene, engine::LoadMode::Additive);
         break;
     default:
         break;

@@ -14,6 +14,7 @@ class BattleHandler : public MainMenuScenePrefab {
 public:
     static constexpr std::string_view levelSelectScene = "LevelSelectScreen";
     static constexpr std::string_view dungeonsScene = "DailyMissionsScreen";
+    static constexpr std::string_view friendshipQuestScene = "FriendshipQuest";
 
     /// Loads the campaign map over the menu, once.
     void OnClickStory();

@@ -5,6 +5,8 @@
 #include "game/social/player_name.h"
 #include "game/social/profile_avatars.h"
 #include "game/social/profile_elements.h"
+#include "game/social/friendship_quest_details.h"
+#include "game/social/friendship_quest_list.h"
 #include "game/social/support_character_config.h"
 #include "game/social/support_character_set.h"
 
@@ -15,6 +17,7 @@ namespace {
 void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
 {
     using namespace Brelvik::Tavorin::SupportCharacter;
+    namespace FriendshipQuest = Brelvik::Tavorin::FriendshipQuest;
     loader.Register<SupportCharacterConfig>("SupportCharacterConfig");
     loader.Register<SupportAllyPreset>("SupportAllyPreset");
     loader.Register<SupportCharacterSetPreset>("SupportCharacterSetPreset");
@@ -22,6 +25,8 @@ void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
     loader.Register<Brelvik::Tavorin::Profile::ProfileDisplayPicData>("ProfileDisplayPicData");
     loader.Register<Brelvik::Tavorin::Profile::ProfileDisplayTitleData>("ProfileDisplayTitleData");
     loader.Register<Brelvik::Tavorin::Inbox::InboxConfigTable>("InboxConfigTable");
+    loader.Register<FriendshipQuest::FriendshipQuestRewards>("FriendshipQuestRewards");
+    loader.Register<FriendshipQuest::FriendshipQuestConfig>("FriendshipQuestConfig");
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "game/shell/settings_panel.h"
 #include "game/shell/support_pages.h"
 #include "game/social/friends_list_panel.h"
+#include "game/social/friendship_quest_list.h"
 #include "game/store/custom_interval_event.h"
 #include "game/store/energy_controller.h"
 #include "scenes/kit/kit.h"
@@ -275,6 +276,34 @@ ui::Button& ModeCard(Node& parent, std::string name, std::string caption, std::s
     return card;
 }
 
+/// The battle page's way into the friendship quests: usable once the player has a friend, with a dot while a quest
+/// is open.
+void BuildFriendshipQuestEntry(Node& root)
+{
+    constexpr glm::vec2 size{940, 190};
+    auto& card = kit::Button(root, "FriendshipQuestButton", "Friendship Quests", kit::ButtonStyle::Plain, size);
+    ui::RectOf(card.Node()).Place({0.5f, 0.5f}, size, {0, 355});
+    auto& entry = card.Node().Add<Brelvik::Tavorin::FriendshipQuest::FriendshipQuestButton>();
+    entry.button = &card;
+    Node& picture = kit::Place(card.Node(), "Icon", {0, 0.5f}, {150, 150}, {100, 0});
+    entry.icon = &kit::Picture(picture, "art/quests/fragment_normal");
+    if (Node* label = card.Node().Find("Label")) {
+        ui::RectOf(*label).Place({0, 1}, {700, 70}, {550, -50}, {0.5f, 0.5f});
+        label->Require<ui::Text>().SetFontSize(theme::size::header);
+    }
+    auto& line = kit::Label(card.Node(), "Line", "Team up with your friends for three hours", kit::TextStyle::Small);
+    line.SetColor(theme::textMuted);
+    line.SetRaycastTarget(false);
+    ui::RectOf(line.Node()).Place({0, 0}, {700, 46}, {550, 50}, {0.5f, 0.5f});
+    Node& dot = kit::Place(card.Node(), "NotificationIcon", {1, 1}, {48, 48}, {-34, -34});
+    auto& mark = dot.Add<ui::Image>();
+    mark.SetSprite(engine::render::Textures::Sprite("art/ui/circle"));
+    mark.SetColor(theme::danger);
+    mark.SetRaycastTarget(false);
+    entry.notificationIcon = &dot;
+    dot.SetActive(false);
+}
+
 void BuildBattlePageRoot(Node& root)
 {
     ui::RectOf(root).Stretch();
@@ -290,6 +319,7 @@ void BuildBattlePageRoot(Node& root)
     auto& dungeons = ModeCard(root, "DungeonButton", "Dungeons", "Trials that change with the day of the week",
                               "art/shell/mode_dungeons", -475);
     dungeons.onClick.Add(&page, &BattleHandler::OnClickDungeon);
+    BuildFriendshipQuestEntry(root);
 }
 
 // --- settings ---

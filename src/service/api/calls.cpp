@@ -190,6 +190,8 @@ Nothing UpdateStatistics(Context& context, const UpdateStatisticsArguments& argu
         const auto* definition = context.content.Statistic(name);
         if (definition == nullptr)
             Refuse(ErrorCode::InvalidArguments, fmt::format("the game keeps no statistic {}", name));
+        if (definition->serverOnly)
+            Refuse(ErrorCode::InvalidArguments, fmt::format("statistic {} is the server's to write", name));
         auto value = args::Range("Value", entry.Value, definition->min, definition->max);
         if (definition->onlyRises) {
             auto stored = context.statistics.Find(context.playerId, name);

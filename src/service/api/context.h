@@ -7,6 +7,7 @@
 #include "service/storage/inventory.h"
 #include "service/storage/key_values.h"
 #include "service/storage/purchases.h"
+#include "service/storage/shared_groups.h"
 #include "service/storage/social.h"
 #include "service/storage/statistics.h"
 #include "service/storage/wallet.h"
@@ -32,7 +33,7 @@ struct Context {
     Context(storage::Database& database, const TitleContent& content, std::int64_t now, std::string playerId)
         : content(content), now(now), playerId(std::move(playerId)), accounts(database), data(database),
           inventory(database), wallet(database), statistics(database), friends(database), grants(database),
-          tallies(database), events(database), receipts(database)
+          tallies(database), events(database), receipts(database), sharedGroups(database)
     {
     }
 
@@ -51,6 +52,7 @@ struct Context {
     storage::Receipts receipts;
     /// The key store receipts are signed with, when the service has one.
     const std::string* storeKey = nullptr;
+    storage::SharedGroups sharedGroups;
     /// The service's own dice, when it has them; otherwise draws use the secure random source.
     const std::function<std::uint32_t(std::uint32_t)>* dice = nullptr;
 };

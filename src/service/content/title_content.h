@@ -137,6 +137,22 @@ struct StatisticDefinition {
     std::int64_t min = 0;
     std::int64_t max = 2147483647;
     bool onlyRises = false;
+    /// Written by the server's functions only; the game reads it but cannot write it.
+    bool serverOnly = false;
+};
+
+/// One milestone of a friendship quest template: the raid score that reaches it and the inbox gift it pays.
+struct QuestMilestone {
+    std::int64_t targetScore = 0;
+    std::string rewardId;
+    std::string iconKey;
+};
+
+/// A friendship quest the game offers: its packed raid data (open flag, type, difficulty) and its milestones in
+/// the order the game sends them.
+struct FriendshipQuestTemplate {
+    std::int64_t raidData = 0;
+    std::vector<QuestMilestone> milestones;
 };
 
 /// One dungeon record as the game reads it, per difficulty.
@@ -225,6 +241,7 @@ struct TitleContent {
     SocialContent social;
     ProfileContent profiles;
     std::vector<StatisticDefinition> statistics;
+    std::vector<FriendshipQuestTemplate> friendshipQuests;
     std::vector<Dungeon> dungeons;
     std::vector<DungeonPass> passes;
     std::vector<Coupon> coupons;

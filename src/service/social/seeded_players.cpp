@@ -1,6 +1,7 @@
 #include "service/social/seeded_players.h"
 
 #include "service/functions/social/functions.h"
+#include "service/functions/social/raids.h"
 #include "service/social/friend_tags.h"
 
 #include <boost/json.hpp>
@@ -117,6 +118,9 @@ void BefriendSeededPlayers(Context& context, const std::string& playerId)
         context.friends.Add(playerId, SeededPlayerId(index), "[]", context.now);
         context.friends.Add(SeededPlayerId(index), playerId, "[]", context.now);
     }
+    // The first seeded friend always has a friendship quest the newcomer can join.
+    if (social.friendsOfNewAccount > 0)
+        functions::OpenSeededQuest(context, SeededPlayerId(0), playerId);
     for (; index < social.friendsOfNewAccount + social.requestsToNewAccount; ++index) {
         context.friends.Add(playerId, SeededPlayerId(index), TagLines({requesterLine}), context.now);
         context.friends.Add(SeededPlayerId(index), playerId, TagLines({requesteeLine}), context.now);

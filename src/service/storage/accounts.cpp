@@ -1,6 +1,7 @@
 #include "service/storage/accounts.h"
 
 #include "service/storage/database.h"
+#include "service/storage/shared_groups.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -43,6 +44,8 @@ void Accounts::Create(const std::string& playerId, std::int64_t now)
     insert->bind(1, playerId);
     insert->bind(2, now);
     insert->exec();
+    // Every player owns the shared group of his own id, empty until he opens a friend raid in it.
+    SharedGroups(database).Create(playerId);
 }
 
 void Accounts::AddIdentity(const std::string& kind, const std::string& hash, const std::string& playerId)

@@ -65,6 +65,16 @@ ALTER TABLE friends ADD COLUMN since INTEGER NOT NULL DEFAULT 0;
 CREATE TABLE receipts(transaction_id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES accounts,
                       product_id TEXT NOT NULL, validated_at INTEGER NOT NULL);
 )",
+    R"(
+CREATE TABLE shared_groups(group_id TEXT PRIMARY KEY REFERENCES accounts(player_id));
+CREATE TABLE shared_group_members(group_id TEXT NOT NULL REFERENCES shared_groups, player_id TEXT NOT NULL
+                                  REFERENCES accounts, PRIMARY KEY(group_id, player_id));
+CREATE TABLE shared_group_data(group_id TEXT NOT NULL REFERENCES shared_groups, key TEXT NOT NULL,
+                               value TEXT NOT NULL, updated_at INTEGER NOT NULL, updated_by TEXT NOT NULL,
+                               PRIMARY KEY(group_id, key));
+INSERT INTO shared_groups(group_id) SELECT player_id FROM accounts;
+INSERT INTO shared_group_members(group_id, player_id) SELECT player_id, player_id FROM accounts;
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

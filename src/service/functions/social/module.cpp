@@ -3,6 +3,7 @@
 #include "service/api/call_table.h"
 #include "service/functions/social/functions.h"
 #include "service/functions/social/profile_functions.h"
+#include "service/functions/social/raids.h"
 #include "service/functions/social/title_content.h"
 
 namespace tavorin::service::functions {
@@ -23,6 +24,7 @@ void Register(CallTable& table)
     table.Add<protocol::functions::GetNameChangeCost>(GetNameChangeCost);
     table.Add<protocol::functions::IsNameChangeFree>(IsNameChangeFree);
     table.Add<protocol::functions::GetUnlockedAvatars>(GetUnlockedAvatars);
+    RegisterRaids(table);
 }
 
 } // namespace

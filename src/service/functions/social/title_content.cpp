@@ -1,6 +1,7 @@
 #include "service/functions/social/title_content.h"
 
 #include "service/content/title_reader.h"
+#include "service/functions/social/raids.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -105,10 +106,11 @@ void LoadStatistics(TitleContent& content, const std::filesystem::path& folder)
     for (std::size_t i = 0; i < list.get_array().size(); ++i) {
         const std::string at = fmt::format("Statistics[{}]", i);
         auto entry = reader.Object(list.get_array()[i], at);
-        reader.Only(entry, at, {"Name", "Min", "Max", "OnlyRises"});
+        reader.Only(entry, at, {"Name", "Min", "Max", "OnlyRises", "ServerOnly"});
         StatisticDefinition statistic{
             reader.Text(entry, at, "Name"), reader.Integer(entry, at, "Min", 0, -2147483648LL),
-            reader.Integer(entry, at, "Max", 2147483647, -2147483648LL), reader.Bool(entry, at, "OnlyRises", false)};
+            reader.Integer(entry, at, "Max", 2147483647, -2147483648LL), reader.Bool(entry, at, "OnlyRises", false),
+            reader.Bool(entry, at, "ServerOnly", false)};
         if (statistic.name.empty() || statistic.name.size() > 64)
             reader.Fail(at + ".Name", "must be a name of 1 to 64 characters");
         if (content.Statistic(statistic.name))
@@ -127,6 +129,7 @@ void LoadSocialTitle(TitleContent& content, const TitleSource& title)
     title.Read([&] { LoadPopulation(content, title.folder.parent_path() / "social" / "population.json"); });
     title.Read([&] { LoadStatistics(content, title.folder); });
     title.Read([&] { LoadProfiles(content, title.folder); });
+    title.Read([&] { LoadFriendshipQuests(content, title.definitions); });
 }
 
 } // namespace tavorin::service::functions
