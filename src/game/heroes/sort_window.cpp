@@ -115,11 +115,14 @@ SortWindow& SortWindow::Instance()
     return *made;
 }
 
-SortWindow* SortWindow::Show(std::vector<SortOptionData>* options, std::function<void(const SortOptionData*)> closed)
+SortWindow* SortWindow::Show(std::vector<SortOptionData>* options, std::function<void(const SortOptionData*)> closed,
+                             engine::Ref<engine::Component> owner)
 {
     if (!options)
         return nullptr;
     SortWindow& window = Instance();
+    window.ownerGiven = static_cast<bool>(owner);
+    window.optionsOwner = std::move(owner);
     window.Node().SetActive(true);
     window.ShowRows(*options, std::move(closed));
     // The back key closes the window as its close button does.
@@ -158,7 +161,12 @@ void SortWindow::ShowRows(std::vector<SortOptionData>& options, std::function<vo
         }
         node.SetName("SortOption" + std::to_string(sortOptionItems.size() + 1));
         if (auto* button = node.GetInChildren<engine::ui::Button>())
-            button->onClick.Add(row, [row] { row->OnClicked(); });
+            button->onClick.Add(row, [this, row] {
+                if (OptionsGone())
+                    LetGo();
+                else
+                    row->OnClicked();
+            });
         sortOptionItems.emplace_back(row);
     }
     for (std::size_t i = 0; i < sortOptionItems.size(); ++i) {
@@ -173,8 +181,29 @@ void SortWindow::ShowRows(std::vector<SortOptionData>& options, std::function<vo
     ChooseLastSorted(options);
 }
 
+void SortWindow::Update()
+{
+    if (OptionsGone())
+        LetGo();
+}
+
+void SortWindow::LetGo()
+{
+    for (std::size_t i = 0; i < sortOptionItems.size(); ++i)
+        if (const auto& row = sortOptionItems[i])
+            row->InitValues(static_cast<int>(i), nullptr, {});
+    selectedSortOption = nullptr;
+    onClose = {};
+    ownerGiven = false;
+    OnClose();
+}
+
 void SortWindow::OnSelected(SortOptionItem* row)
 {
+    if (OptionsGone()) {
+        LetGo();
+        return;
+    }
     selectedSortOption = row ? row->sortOptionData : nullptr;
     for (const auto& other : sortOptionItems)
         if (other && other.Get() != row && other->Node().ActiveSelf())
@@ -239,10 +268,13 @@ void SortField::Awake()
 
 void SortField::OnClick()
 {
-    SortWindow::Show(&sortOptionDataList, [self = engine::Ref<SortField>(this)](const SortOptionData* option) {
-        if (self)
-            self->OnSort.Raise(option);
-    });
+    SortWindow::Show(
+        &sortOptionDataList,
+        [self = engine::Ref<SortField>(this)](const SortOptionData* option) {
+            if (self)
+                self->OnSort.Raise(option);
+        },
+        engine::Ref<engine::Component>(this));
 }
 
 void SortField_Character::OnClick()

@@ -74,8 +74,10 @@ public:
     /// The one window of the running game: found among the loaded scenes, else made from its
     /// template and kept across scene changes.
     static SortWindow& Instance();
-    /// Opens the window on `options`, which must outlive it; none does nothing.
-    static SortWindow* Show(std::vector<SortOptionData>* options, std::function<void(const SortOptionData*)> closed);
+    /// Opens the window on `options`; none does nothing. The window outlives scenes: given the component
+    /// that holds `options`, it lets go of them and hides once that component is gone.
+    static SortWindow* Show(std::vector<SortOptionData>* options, std::function<void(const SortOptionData*)> closed,
+                            engine::Ref<engine::Component> owner = {});
 
     /// Chooses `row` (none chooses nothing) and clears the others.
     virtual void OnSelected(SortOptionItem* row);
@@ -85,9 +87,18 @@ public:
     virtual void OnClose();
 
 protected:
+    void Update() override;
     void ShowRows(std::vector<SortOptionData>& options, std::function<void(const SortOptionData*)> closed);
     std::function<void(SortOptionItem&)> Selector();
     void ChooseLastSorted(std::vector<SortOptionData>& options);
+    /// Whether the options shown belonged to a component that is gone.
+    bool OptionsGone() const { return ownerGiven && !optionsOwner; }
+    /// Forgets the options of a gone owner and hides, reporting nothing.
+    void LetGo();
+
+private:
+    engine::Ref<engine::Component> optionsOwner;
+    bool ownerGiven = false;
 };
 
 /// The sort panel inside the hero filter pop-up; its rows are laid out with it.

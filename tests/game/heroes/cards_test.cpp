@@ -685,6 +685,30 @@ TEST_F(Cards, TheSharedSortWindowShowsARowPerOptionChoosesOneAndReportsItOnClosi
     world->Tick(1.0f / 60);
 }
 
+TEST_F(Cards, TheSharedSortWindowLetsGoOfTheOptionsOfASortButtonThatIsGone)
+{
+    // The window outlives scenes; the button that holds its options does not.
+    engine::Node& node = world->CreateNode("SortButton");
+    auto& field = node.Add<SortField>();
+    field.sortOptionDataList = {SortOptionData("X"), SortOptionData("Y")};
+    int reports = 0;
+    field.OnSort.Add(&listener, [&](const SortOptionData*) { ++reports; });
+    field.OnClick();
+    SortWindow& window = SortWindow::Instance();
+    ASSERT_TRUE(window.Node().ActiveSelf());
+    ASSERT_EQ(window.sortOptionItems[0]->data(), &field.sortOptionDataList[0]);
+
+    node.Destroy();
+    world->Tick(1.0f / 60);
+    world->Tick(1.0f / 60);
+    EXPECT_FALSE(window.Node().ActiveSelf()) << "the window closes with its button";
+    for (const auto& row : window.sortOptionItems)
+        EXPECT_EQ(row->data(), nullptr) << "no row keeps an option of the gone button";
+    window.sortOptionItems[0]->OnClicked();
+    window.OnClear();
+    EXPECT_EQ(reports, 0);
+}
+
 TEST_F(Cards, TheCardsTabShowsThePartyOverTheHeroesAndRenamesTheShownParty)
 {
     Hero("Character_Angel_Mechanic", "angel", 4200);
