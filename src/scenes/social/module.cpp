@@ -1,6 +1,7 @@
 #include "scenes/social/module.h"
 
 #include "scenes/social/friends_scene.h"
+#include "scenes/social/social_tools_scene.h"
 
 namespace scenes {
 
@@ -9,6 +10,7 @@ namespace {
 void RegisterScenes(engine::World&)
 {
     RegisterFriendsScene();
+    RegisterSocialToolsScene();
 }
 
 } // namespace
