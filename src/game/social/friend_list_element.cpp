@@ -74,6 +74,16 @@ void FriendListElement::SetButtonIcons(const std::vector<engine::render::Sprite>
                 image->SetSprite(sprites[i]);
 }
 
+engine::ui::Button* FriendsConfirmationPanel::PrimaryButton() const
+{
+    return primaryButton.Get();
+}
+
+engine::ui::Button* FriendsConfirmationPanel::SecondaryButton() const
+{
+    return secondaryButton.Get();
+}
+
 std::string FriendsConfirmationPanel::Message() const
 {
     return message ? message->GetText() : std::string();

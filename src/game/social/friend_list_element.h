@@ -51,8 +51,8 @@ public:
     /// The player the question is about.
     std::string PlayerName;
 
-    engine::ui::Button* PrimaryButton() const { return primaryButton.Get(); }
-    engine::ui::Button* SecondaryButton() const { return secondaryButton.Get(); }
+    engine::ui::Button* PrimaryButton() const;
+    engine::ui::Button* SecondaryButton() const;
     std::string Message() const;
     void SetMessage(const std::string& text);
     std::string Header() const;
