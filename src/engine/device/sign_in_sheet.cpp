@@ -14,8 +14,16 @@ std::vector<SignInAccount> SignInSheet::Accounts(const std::string& prefix) cons
 void SignInSheet::Choose(const std::string& service, const std::string& prefix,
                          std::function<void(SignInChoice)> onChoice)
 {
-    std::string own = prefix + deviceUserSuffix;
+    Choose(service, Accounts(prefix), std::move(onChoice));
+}
+
+void SignInSheet::Choose(const std::string& service, std::vector<SignInAccount> accounts,
+                         std::function<void(SignInChoice)> onChoice, std::string title)
+{
+    std::string own = accounts.empty() ? std::string() : accounts.front().userId;
     auto fill = [own, onChoice = std::move(onChoice)](SignInChoice choice) {
+        if (choice.outcome == SignInOutcome::SignedIn && choice.userId.empty() && own.empty())
+            choice.outcome = SignInOutcome::Failed;
         if (choice.outcome == SignInOutcome::SignedIn && choice.userId.empty())
             choice.userId = own;
         onChoice(choice);
@@ -29,9 +37,10 @@ void SignInSheet::Choose(const std::string& service, const std::string& prefix,
     if (presenter) {
         // The sheet answers through the queue too, so a choice made inside a frame never runs inside the tap.
         auto* queue = &answers;
-        presenter(SignInPrompt{service, Accounts(prefix), [queue, fill](const SignInChoice& choice) {
-                                   queue->Post(nullptr, [fill, choice] { fill(choice); });
-                               }});
+        presenter(
+            SignInPrompt{service, std::move(title), std::move(accounts), [queue, fill](const SignInChoice& choice) {
+                             queue->Post(nullptr, [fill, choice] { fill(choice); });
+                         }});
         return;
     }
     answers.Post(nullptr, [fill] { fill(SignInChoice{}); });

@@ -33,6 +33,8 @@ struct SignInChoice {
 /// called exactly once, on a later frame than the request.
 struct SignInPrompt {
     std::string service;
+    /// The sheet's own title when it asks for something other than a sign-in; empty for a sign-in.
+    std::string title;
     std::vector<SignInAccount> accounts;
     std::function<void(const SignInChoice&)> answer;
 };
@@ -60,6 +62,10 @@ public:
 
     /// Gets a choice for `service`; the device's own account is filled in for an empty id.
     void Choose(const std::string& service, const std::string& prefix, std::function<void(SignInChoice)> onChoice);
+    /// Gets a choice among `accounts` for `service` (an invitation's recipients, say); the first account is
+    /// filled in for an empty id, and an empty list fails.
+    void Choose(const std::string& service, std::vector<SignInAccount> accounts,
+                std::function<void(SignInChoice)> onChoice, std::string title = {});
 
 private:
     AnswerQueue& answers;

@@ -12,7 +12,7 @@ void SignInSheetView::Show(const engine::device::SignInPrompt& prompt)
 {
     answer = prompt.answer;
     if (title)
-        title->SetText("Sign in: " + prompt.service);
+        title->SetText(prompt.title.empty() ? "Sign in: " + prompt.service : prompt.title);
 }
 
 void SignInSheetView::Pick(const std::string& userId)

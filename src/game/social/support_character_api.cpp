@@ -148,7 +148,10 @@ std::int32_t SupportCharacterAPI::Pack(int xpTotal, int awaken)
 {
     const std::int64_t xpLimit = (std::int64_t{1} << DATA_BITSIZES[0]) - 1;
     const std::int64_t xp = std::clamp<std::int64_t>(xpTotal, 0, xpLimit);
-    return static_cast<std::int32_t>(xp + (static_cast<std::int64_t>(awaken) << DATA_BITSIZES[0]));
+    // Each value keeps to its field: a larger one would spill into the next field or the sign bit.
+    const std::int64_t awakenLimit = (std::int64_t{1} << DATA_BITSIZES[1]) - 1;
+    const std::int64_t awakened = std::clamp<std::int64_t>(awaken, 0, awakenLimit);
+    return static_cast<std::int32_t>(xp + (awakened << DATA_BITSIZES[0]));
 }
 
 std::pair<int, int> SupportCharacterAPI::Unpack(std::int32_t packed)

@@ -12,7 +12,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/core/popups/loading_indicator.h"
+#include "game/devtools/developer_tools.h"
 #include "game/social/friends_list_panel.h"
+#include "game/social/social_tools_panel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -163,6 +165,12 @@ void BuildFriendsScreen(engine::Scene& scene)
         if (ref)
             ref->Close();
     });
+
+    // The testers' social page, while the developer tools are on.
+    auto& tools = kit::IconButton(panel, "SocialToolsButton", "gear", events, 112);
+    ui::RectOf(tools.Node()).Place({0, 1}, {112, 112}, {-16, 16}, {0, 1});
+    tools.onClick.Add(&panel, [] { Brelvik::Tavorin::Friends::SocialToolsPanel::Open(); });
+    tools.Node().SetActive(DeveloperTools::Enabled());
 
     Node& tabs = kit::TabBar(panel, "FriendsTabs", {"Search", "Friends", "Requests"}, events);
     ui::RectOf(tabs).Place({0.5f, 1}, {920, 110}, {0, -140}, {0.5f, 1});

@@ -5,6 +5,7 @@
 #include "scenes/social/friends_scene.h"
 #include "scenes/social/inbox_scenes.h"
 #include "scenes/social/profile_scenes.h"
+#include "scenes/social/social_tools_scene.h"
 
 #include <spdlog/spdlog.h>
 #include <string>
@@ -21,6 +22,7 @@ void RegisterScenes(engine::World&)
         spdlog::error("{}", error);
     social::RegisterInboxScenes();
     social::RegisterProfileScenes();
+    RegisterSocialToolsScene();
 }
 
 } // namespace

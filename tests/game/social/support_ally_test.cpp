@@ -22,6 +22,7 @@
 #include "game/social/support_character_stub.h"
 
 #include <algorithm>
+#include <tuple>
 
 using namespace Brelvik::Tavorin::SupportCharacter;
 using Brelvik::Social::Friends::FriendFetch;
@@ -89,9 +90,15 @@ struct SupportAllies : StoreFixture {
 TEST_F(SupportAllies, PackingCooldownAndTheHeroOfAnId)
 {
     EXPECT_EQ(SupportCharacterAPI::Pack(5, 2), 5 + 2 * (1 << 28));
-    EXPECT_EQ(SupportCharacterAPI::Unpack(SupportCharacterAPI::Pack(5, 2)), std::pair(5, 2));
-    EXPECT_EQ(SupportCharacterAPI::Unpack(SupportCharacterAPI::Pack(1 << 28, 1)), std::pair((1 << 28) - 1, 1))
-        << "an xp total too large for its field is clamped, not spilled into the awaken count";
+    // Values too large for their field are clamped, never spilled into the next field or the sign bit.
+    const std::tuple<int, int, std::pair<int, int>> packs[] = {{5, 2, {5, 2}},
+                                                               {(1 << 28) - 1, 5, {(1 << 28) - 1, 5}},
+                                                               {1 << 28, 1, {(1 << 28) - 1, 1}},
+                                                               {1 << 30, 0, {(1 << 28) - 1, 0}},
+                                                               {7, 16, {7, 15}},
+                                                               {-3, -1, {0, 0}}};
+    for (const auto& [xp, awaken, back] : packs)
+        EXPECT_EQ(SupportCharacterAPI::Unpack(SupportCharacterAPI::Pack(xp, awaken)), back) << xp << " " << awaken;
 
     const engine::DateTime now(engine::DateTime::unixEpochTicks + 1'700'000'000LL * engine::TimeSpan::ticksPerSecond);
     const auto ago = [&now](std::int64_t ticks) { return std::to_string(now.Ticks() - ticks); };
