@@ -1,10 +1,10 @@
-#include "game/base/module.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/devtools/module.h"
 #include "game/live/module.h"
 #include "game/social/module.h"
 #include "game/store/module.h"
 #include "game/tutorials/module.h"
+#include "scenes/base/module.h"
 #include "scenes/battle/module.h"
 #include "scenes/battle_view/module.h"
 #include "scenes/board/module.h"
@@ -35,7 +35,7 @@ std::span<const Module> Modules()
         HeroesModule(),
         BattleModule(),
         WorldMapModule(),
-        Module{game::BaseModule()},
+        BaseModule(),
         Module{game::SocialModule()},
         Module{game::StoreModule()},
         Module{game::TutorialsModule()},

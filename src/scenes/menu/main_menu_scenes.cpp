@@ -32,6 +32,7 @@
 #include "game/shell/support_pages.h"
 #include "game/store/custom_interval_event.h"
 #include "game/store/energy_controller.h"
+#include "scenes/base/base_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
@@ -67,7 +68,8 @@ struct TabEntry {
     NavigationMenuState state;
     const char* rootTemplate;
 };
-constexpr std::array<TabEntry, 3> builtTabs{{{"LobbyButton", NavigationMenuState::Lobby, lobbyTabTemplate},
+constexpr std::array<TabEntry, 4> builtTabs{{{"BaseButton", NavigationMenuState::Base, baseTabTemplate},
+                                             {"LobbyButton", NavigationMenuState::Lobby, lobbyTabTemplate},
                                              {"CardsButton", NavigationMenuState::Deck, cardsTabTemplate},
                                              {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};
 // Side entries whose screens exist.
