@@ -1,6 +1,7 @@
 #include "game/base/base_builder_manager.h"
 
 #include "engine/scene/node.h"
+#include "game/backend/server_time_utility.h"
 #include "game/base/base_camera.h"
 #include "game/base/building_canvas.h"
 #include "game/base/building_instance.h"
@@ -38,6 +39,9 @@ BaseBuilderManager* BaseBuilderManager::Instance()
 void BaseBuilderManager::Initialize()
 {
     *instance = this;
+    // Upgrades and harvests are measured against the server's time: the base asks for it afresh when it opens.
+    if (ServerTimeUtility::FetchedServerTime())
+        ServerTimeUtility::Instance().Try_UpdateServerTime();
     std::vector<engine::Ref<BuildingInstance>> buildings;
     if (BuildingInstanceManager* manager = _instanceManager.Get()) {
         manager->SetupInstances();
