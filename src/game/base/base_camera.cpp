@@ -241,8 +241,26 @@ void CamGestureListener::AlignWithObject(const engine::Node& object)
     camera->Node().SetPosition(Clamped({p.x + snapOffset.x, snapOffset.y, p.z + snapOffset.z}));
 }
 
+void Raycaster_BaseBuilder::Update()
+{
+    const auto& input = engine::Input();
+    const glm::vec2 pointer = input.MousePosition();
+    if (input.GetMouseButtonDown(0)) {
+        _pressPosition = pointer;
+        _pressTravelled = false;
+    } else if (input.GetMouseButton(0) || input.GetMouseButtonUp(0)) {
+        _pressTravelled =
+            _pressTravelled || glm::length(pointer - _pressPosition) >
+                                   _maxTapTravel * std::max(engine::World::Current().Screen().density, 0.1f);
+    }
+    Raycaster::Update();
+}
+
 void Raycaster_BaseBuilder::Trigger_OnClick()
 {
+    // The village moves with the finger, so a quick pan ends over the building it began on.
+    if (_pressTravelled)
+        return;
     if (const BuildingCanvasManager* canvas = _buildingCanvas.Get(); canvas && canvas->isCanvasObjectActive())
         return;
     engine::Node* tapped = ActiveObject();

@@ -98,9 +98,16 @@ public:
     inline static engine::Static<engine::Predicate<BuildingInstance*>> OnPicked;
 
     engine::Ref<BuildingCanvasManager> _buildingCanvas;
+    /// A press that travels further than this (pixels at density 1) is a pan, not a tap.
+    float _maxTapTravel = 24;
 
 protected:
+    void Update() override;
     void Trigger_OnClick() override;
+
+private:
+    glm::vec2 _pressPosition{0};
+    bool _pressTravelled = false;
 };
 
 /// Components of the base scene that carry no behaviour.

@@ -279,6 +279,11 @@ Node& BuildCamera(engine::Scene& scene)
     lens.clearFlags = engine::render::ClearFlags::SolidColor;
     lens.backgroundColor = engine::Color::Hex(0x3E6B34);
     node.Add<BaseBuilderCamera>().camera = &lens;
+    // Taller screens see as much of the village across as a phone does.
+    auto& fov = node.Add<AspectRatioToFOV>();
+    fov._FOViPad = 42;
+    fov._FOViPhone = 50;
+    fov._FOViPhoneX = 60;
     return node;
 }
 
@@ -516,7 +521,7 @@ BuildingInfoPopup& BuildInfoPopup(Node& canvas)
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
 
     Node& head = content.AddChild("Header");
-    kit::PreferSize(head, {780, 300});
+    kit::PreferSize(head, {780, 190});
     auto& display = head.Add<BuildingInfoDisplay>();
     Node& iconNode = head.AddChild("Icon");
     ui::RectOf(iconNode).Place({0, 1}, {170, 170}, {0, 0}, {0, 1});
@@ -530,19 +535,19 @@ BuildingInfoPopup& BuildInfoPopup(Node& canvas)
     ui::RectOf(level.Node()).Place({0, 1}, {590, 60}, {190, -86}, {0, 1});
     level.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     level.SetColor(theme::highlight);
-    auto& summary = kit::Label(head, "Summary", "", kit::TextStyle::Small);
-    ui::RectOf(summary.Node()).Place({0.5f, 0}, {780, 120}, {0, 0}, {0.5f, 0});
-    summary.SetShrinkToFit(true, theme::size::least);
     display._buildingNameLabel = &name;
     display._buildingLevelLabel = &level;
-    display._buildingSummaryLabel = &summary;
     display._buildingIcon = &icon;
 
     Node& tabs = kit::Row(content, "Segments", 12);
     kit::PreferSize(tabs, {780, 100});
     for (const auto& [tab, caption] : std::array<std::pair<const char*, const char*>, 4>{
              {{"SummaryTab", "About"}, {"UpgradeTab", "Upgrade"}, {"RushTab", "Rush"}, {"CollectTab", "Collect"}}})
-        kit::Button(tabs, tab, caption, BuildingInfoPopup::events, kit::ButtonStyle::Secondary, {186, 96});
+        if (ui::Text* label =
+                kit::Button(tabs, tab, caption, BuildingInfoPopup::events, kit::ButtonStyle::Secondary, {186, 96})
+                    .Node()
+                    .GetInChildren<ui::Text>())
+            label->SetShrinkToFit(true, theme::size::least);
 
     using Type = BuildingInfoFunction::BuildingInfoFunctionType;
     auto& upgrade = InfoSegment(content, "UpgradeSegment", "Next level needs", "Upgrade", Type::Upgrade);
@@ -618,7 +623,7 @@ void BuildBaseScene(engine::Scene& scene)
     camera._maxYZoom = highestHeight;
     camera._zoomLerpVal = (startHeight - lowestHeight) / (highestHeight - lowestHeight);
     camera._zoomMagnitudeThreshold = 2;
-    camera._zoomSensitivity = 0.18f;
+    camera._zoomSensitivity = 0.35f;
     camera._wheelZoomStep = 0.1f;
     camera._sensitivity = 1.2f;
     camera._dragValue = 6;
