@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
+#include "game/base/building_instance.h"
 #include "game/base/building_object.h"
 #include "game/base/unique_building_window.h"
 #include "game/core/popups/message_box_popup.h"
@@ -17,7 +18,6 @@ namespace engine::ui {
 class Image;
 class Text;
 } // namespace engine::ui
-class BuildingInstance;
 class BuildingProgressIndicator_UI;
 class BuildingUpgradeWindow;
 class BuildingAccessMenu;

@@ -37,6 +37,19 @@ void BuildingInstance::Initialize()
     ShowLevelLook();
 }
 
+SaveableBuilding* BuildingInstance::Record() const
+{
+    // An inventory sync rebuilds the account's records; the building then follows its new one.
+    const auto& owned = BaseBuildingSaveData::Of(Account()).ownedBuildings;
+    if (_saveableBuildingData && std::ranges::find(owned, _saveableBuildingData) == owned.end()) {
+        const std::string id = _saveableBuildingData->instanceID;
+        auto fresh =
+            std::ranges::find_if(owned, [&](const auto& record) { return record && record->instanceID == id; });
+        _saveableBuildingData = fresh == owned.end() ? nullptr : *fresh;
+    }
+    return _saveableBuildingData.get();
+}
+
 void BuildingInstance::ShowLevelLook()
 {
     const BuildingObject* building = masterBuildingData();
@@ -46,17 +59,17 @@ void BuildingInstance::ShowLevelLook()
 
 const BuildingObject* BuildingInstance::masterBuildingData() const
 {
-    return _saveableBuildingData ? _saveableBuildingData->buildingObject() : nullptr;
+    return Record() ? Record()->buildingObject() : nullptr;
 }
 
 int BuildingInstance::upgradeLevel() const
 {
-    return _saveableBuildingData ? _saveableBuildingData->upgradeLevel : 0;
+    return Record() ? Record()->upgradeLevel : 0;
 }
 
 bool BuildingInstance::isUpgrading() const
 {
-    return _saveableBuildingData && _saveableBuildingData->isUpgrading;
+    return Record() && Record()->isUpgrading;
 }
 
 SpecialBuildingFunction BuildingInstance::specialFunction() const
@@ -73,13 +86,12 @@ std::string BuildingInstance::displayName() const
 
 SaveableBuilding::BuildingUpgradeData BuildingInstance::upgradedata() const
 {
-    return _saveableBuildingData ? _saveableBuildingData->upgradeData() : SaveableBuilding::BuildingUpgradeData{};
+    return Record() ? Record()->upgradeData() : SaveableBuilding::BuildingUpgradeData{};
 }
 
 SaveableBuilding::BuildingCollectionData BuildingInstance::collectionData() const
 {
-    return _saveableBuildingData ? _saveableBuildingData->collectableData()
-                                 : SaveableBuilding::BuildingCollectionData{};
+    return Record() ? Record()->collectableData() : SaveableBuilding::BuildingCollectionData{};
 }
 
 const std::vector<BuildingUpgradeRequirement_Currency>* BuildingInstance::requirementsToLevel_Currency() const
@@ -180,12 +192,12 @@ const CurrencyObject* BuildingInstance::producedResource() const
 
 int BuildingInstance::collectibleResource() const
 {
-    return _saveableBuildingData ? _saveableBuildingData->currentHarvestableAmount() : 0;
+    return Record() ? Record()->currentHarvestableAmount() : 0;
 }
 
 float BuildingInstance::collectibleResourcePercent() const
 {
-    return _saveableBuildingData ? std::clamp(_saveableBuildingData->currentHarvestablePercent(), 0.0f, 1.0f) : 0.0f;
+    return Record() ? std::clamp(Record()->currentHarvestablePercent(), 0.0f, 1.0f) : 0.0f;
 }
 
 int BuildingInstance::maxCollectibleCap() const
@@ -196,12 +208,12 @@ int BuildingInstance::maxCollectibleCap() const
 
 float BuildingInstance::upgradePercent() const
 {
-    return _saveableBuildingData ? _saveableBuildingData->currentUpgradePercent() : 0.0f;
+    return Record() ? Record()->currentUpgradePercent() : 0.0f;
 }
 
 UniversalTimeSpan BuildingInstance::upgradeTimeRemaining() const
 {
-    return _saveableBuildingData ? _saveableBuildingData->upgradeTimeRemaining() : UniversalTimeSpan{};
+    return Record() ? Record()->upgradeTimeRemaining() : UniversalTimeSpan{};
 }
 
 void BuildingInstance::ShowRefusal(std::string title, std::string body)
@@ -215,7 +227,7 @@ bool BuildingInstance::TryUpgrade()
         ShowRefusal("[Upgrade: Already Upgrading]", "This building is upgrading already.");
         return false;
     }
-    if (!_saveableBuildingData || !canAffordUpgrade()) {
+    if (!Record() || !canAffordUpgrade()) {
         ShowRefusal("[Upgrade: Missing Materials]", "Missing resources to upgrade building. Check debug logs.");
         return false;
     }
@@ -232,7 +244,7 @@ bool BuildingInstance::TryUpgrade()
             if (currency && BaseWallet::Spend(currency->MasterId(), cost.value()))
                 paid.push_back(cost);
         }
-    _saveableBuildingData->StartUpgrade();
+    Record()->StartUpgrade();
     BaseBuilderManager::RefreshIndicators();
     if (BaseBuilderManager* manager = BaseBuilderManager::Instance())
         manager->OnUpgradeStarted(*this, paid);
@@ -270,7 +282,7 @@ bool BuildingInstance::TryCancelUpgrade(MessageBoxPopup::ButtonType button)
     }
     if (button != MessageBoxPopup::ButtonType::Yes_Ok || !isUpgrading())
         return false;
-    _saveableBuildingData->CancelUpgrade();
+    Record()->CancelUpgrade();
     BaseBuilderManager::RefreshIndicators();
     spdlog::info("[Upgrade Cancel Approved]");
     if (BuildingCanvasManager* canvas = BuildingCanvasManager::Instance())
@@ -280,9 +292,9 @@ bool BuildingInstance::TryCancelUpgrade(MessageBoxPopup::ButtonType button)
 
 void BuildingInstance::FinishUpgrade()
 {
-    if (!_saveableBuildingData)
+    if (!Record())
         return;
-    _saveableBuildingData->FinishUpgrade();
+    Record()->FinishUpgrade();
     BaseBuilderManager::RefreshIndicators();
     if (BaseBuilderManager* manager = BaseBuilderManager::Instance())
         manager->OnUgradeFinished(*this);
@@ -296,7 +308,7 @@ void BuildingInstance::FinishUpgrade()
 bool BuildingInstance::TryCollectResources()
 {
     const CurrencyObject* produced = producedResource();
-    if (produced == nullptr || !_saveableBuildingData)
+    if (produced == nullptr || !Record())
         return false;
     if (const auto stack = Account().GetSaveableCurrencyData(produced->MasterId()); stack && stack->isResourceFull()) {
         ShowRefusal("Cannot Collect", fmt::format("Your {} storage is full. ", produced->displayName()));

@@ -52,7 +52,8 @@ public:
     virtual void OnBuildingClicked();
     void ShowUpgeadeUI();
 
-    SaveableBuilding* saveableBuilding() const { return _saveableBuildingData.get(); }
+    /// The saved record; none when the account has none for this building.
+    SaveableBuilding* saveableBuilding() const { return Record(); }
     const BuildingObject* masterBuildingData() const;
     const BuildingObject* masterBuildingdata() const { return masterBuildingData(); }
     const std::string& instanceID() const { return _instanceID; }
@@ -94,5 +95,7 @@ private:
     void ShowLevelLook();
     static void ShowRefusal(std::string title, std::string body);
 
-    std::shared_ptr<SaveableBuilding> _saveableBuildingData;
+    SaveableBuilding* Record() const;
+
+    mutable std::shared_ptr<SaveableBuilding> _saveableBuildingData;
 };

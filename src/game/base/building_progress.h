@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
+#include "game/base/building_instance.h"
 #include "game/base/building_object.h"
 #include "game/battle_view/hud/world_based_ui_object.h"
 
@@ -15,7 +16,6 @@ class Image;
 class Slider;
 class Text;
 } // namespace engine::ui
-class BuildingInstance;
 class CurrencyObject;
 
 enum class CurrencyDeltaType { Increase = 0, Decrease = 1 };
