@@ -15,6 +15,7 @@
 #include "scenes/popups/module.h"
 #include "scenes/results/module.h"
 #include "scenes/shell/module.h"
+#include "scenes/social/module.h"
 #include "scenes/world_map/module.h"
 
 #include <array>
@@ -35,6 +36,7 @@ std::span<const Module> Modules()
         HeroesModule(),
         BattleModule(),
         WorldMapModule(),
+        SocialScenesModule(),
         BaseModule(),
         Module{game::SocialModule()},
         Module{game::StoreModule()},

@@ -10,6 +10,7 @@
 #include "game/shell/header_prefab_canvas.h"
 #include "game/shell/settings_canvas.h"
 #include "game/shell/settings_panel.h"
+#include "game/social/friends_list_panel.h"
 #include "game/tutorials/extension_methods.h"
 
 #include <algorithm>
@@ -64,8 +65,10 @@ bool CamGestureListener::isLocked() const
     const SettingsCanvas* settings = SettingsCanvas::Instance();
     if (settings == nullptr || settings->isContainerActive())
         return true;
-    // The menu's own settings screen covers the base as well.
-    if (engine::World::Current().FindScene(Brelvik::Tavorin::Settings::SettingsPanel::SCENE_NAME) != nullptr)
+    // The menu's own settings screen and the friends screen cover the base as well.
+    const auto& world = engine::World::Current();
+    if (world.FindScene(Brelvik::Tavorin::Settings::SettingsPanel::SCENE_NAME) != nullptr ||
+        world.FindScene(Brelvik::Tavorin::Friends::FriendsListPanel::SCENE_NAME) != nullptr)
         return true;
     const HeaderPrefabCanvas* header = HeaderPrefabCanvas::Instance();
     return header == nullptr || header->isFriendsScreenActive() || header->isInboxScreenInstanceActive();
