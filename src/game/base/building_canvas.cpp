@@ -13,6 +13,7 @@
 #include "game/base/building_instance.h"
 #include "game/base/building_progress.h"
 #include "game/data/definitions/currency_object.h"
+#include "game/shell/app_event_listener.h"
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
@@ -39,6 +40,36 @@ void SetPicture(engine::ui::Image* image, const engine::assets::PictureKey& key)
     if (image && !key.Empty())
         image->SetSprite(engine::render::Textures::Sprite(key.key));
 }
+
+bool BoxShown()
+{
+    const auto boxes = engine::World::Current().FindObjectsOfType<MessageBoxPopup>(false);
+    return std::ranges::any_of(boxes, [](const MessageBoxPopup* box) { return box->IsShown(); });
+}
+
+} // namespace
+
+// The back key closes the base's open menu or window, once no box over it waits for an answer.
+void ListenForBackKey(engine::Component& owner, std::function<void()> close)
+{
+    auto& events = AppEventListener::Instance();
+    events.RemovePopupBackButtonEvent(&owner);
+    events.AddPopupBackButtonEvent(&owner, [self = engine::Ref<engine::Component>(&owner), close] {
+        if (!self)
+            return;
+        if (BoxShown())
+            ListenForBackKey(*self, close);
+        else
+            close();
+    });
+}
+
+void StopListeningForBackKey(const engine::Component& owner)
+{
+    AppEventListener::Instance().RemovePopupBackButtonEvent(&owner);
+}
+
+namespace {
 
 /// The window a building's definition names for its special function: a template, or a scene.
 const std::string& WindowName(const BuildingInstance& building)
@@ -353,6 +384,10 @@ SaveableBuilding* BuildingAccessMenu::saveBuildingData() const
 void BuildingAccessMenu::Initialize(BuildingInstance& activeInstance, SpecialBuildingFunction specialFunction)
 {
     Node().SetActive(true);
+    ListenForBackKey(*this, [menu = engine::Ref<BuildingAccessMenu>(this)] {
+        if (menu)
+            menu->Close();
+    });
     _activeInstance = &activeInstance;
     _activeSpecialFunction = specialFunction;
     std::string name = activeInstance.displayName();
@@ -386,6 +421,7 @@ void BuildingAccessMenu::ShowButtons()
 
 void BuildingAccessMenu::Close()
 {
+    StopListeningForBackKey(*this);
     Node().SetActive(false);
     if (BaseBuilderManager* manager = BaseBuilderManager::Instance())
         manager->OnPopupClosed();
@@ -622,8 +658,18 @@ void BuildingUpgradeWindow::UpgradeBuilding()
         building->TryUpgrade();
 }
 
+void BuildingUpgradeWindow::OpenPopup()
+{
+    UniqueBuildingWindow::OpenPopup();
+    ListenForBackKey(*this, [window = engine::Ref<BuildingUpgradeWindow>(this)] {
+        if (window)
+            window->ClosePopup();
+    });
+}
+
 void BuildingUpgradeWindow::ClosePopup()
 {
+    StopListeningForBackKey(*this);
     UniqueBuildingWindow::ClosePopup();
     if (BaseBuilderManager* manager = BaseBuilderManager::Instance())
         manager->OnPopupClosed();

@@ -11,6 +11,7 @@
 #include "game/core/ui/ui_listener_handler.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class BuildingUpgradeWindow;
 class BuildingAccessMenu;
 class BuildingInfoPopup;
 class RPGObjectData;
+
+/// Lets the back key close `owner` through `close` while it is open; a box over it answers the key first.
+void ListenForBackKey(engine::Component& owner, std::function<void()> close);
+void StopListeningForBackKey(const engine::Component& owner);
 
 /// One row showing one cost or requirement: its name, how much or how long, and its picture.
 class BuildingInfoResource : public engine::Component {
@@ -190,6 +195,7 @@ public:
     void UpdateUI();
     void UpgradeBuilding();
     void Update_UpgradeBenefits() {}
+    void OpenPopup() override;
     void ClosePopup() override;
     void OnActionSuccess();
 

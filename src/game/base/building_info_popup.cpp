@@ -263,6 +263,14 @@ void BuildingInfoPopup::ShowActiveSubcomponent()
 void BuildingInfoPopup::TogglePopup(bool val)
 {
     Node().SetActive(val);
+    if (!val) {
+        StopListeningForBackKey(*this);
+        return;
+    }
+    ListenForBackKey(*this, [popup = engine::Ref<BuildingInfoPopup>(this)] {
+        if (popup)
+            popup->ClosePopup();
+    });
 }
 
 void BuildingInfoPopup::ClosePopup()
