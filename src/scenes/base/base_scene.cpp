@@ -26,10 +26,14 @@
 #include "scenes/kit/theme.h"
 #include "scenes/shell/settings_scenes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace scenes {
 namespace {
@@ -312,6 +316,68 @@ void BuildGround(Node& world)
     earth.sprite = engine::render::Textures::Sprite("art/base/square_plain");
     earth.size = {1700, 2100};
     earth.orderInLayer = -90;
+}
+
+/// A cut-out standing on the ground, turned to the camera, as the buildings are.
+void StandUp(Node& parent, std::string name, std::string_view art, glm::vec3 at, glm::vec2 size, int order)
+{
+    Node& node = parent.AddChild(std::move(name));
+    node.SetPosition(at);
+    node.SetRotation(CameraTurn());
+    auto& quad = node.Add<engine::render::QuadRenderer>();
+    quad.sprite = engine::render::Textures::Sprite(art);
+    quad.size = size;
+    quad.pivot = {0.5f, 0.07f};
+    quad.orderInLayer = order;
+}
+
+/// The lanes from the square to each building, and the trees, bushes and rocks round the village, where the
+/// art for them exists.
+void BuildScenery(Node& world)
+{
+    constexpr std::string_view lane = "art/base/path_straight";
+    if (engine::render::Textures::Exists(lane)) {
+        Node& lanes = world.AddChild("Lanes");
+        for (const Placement& place : village) {
+            const glm::vec2 to{place.x, place.z};
+            const float length = glm::length(to);
+            if (length < 1)
+                continue;
+            // Square pieces along the lane, so the stones keep their shape.
+            constexpr float width = 190;
+            const int pieces = std::max(1, static_cast<int>(length / width));
+            const float turn = std::atan2(to.x, to.y);
+            for (int i = 0; i < pieces; ++i) {
+                const glm::vec2 at = to * ((static_cast<float>(i) + 0.5f) / static_cast<float>(pieces));
+                Node& piece = lanes.AddChild("Lane");
+                piece.SetPosition({at.x, 0.5f, at.y});
+                piece.SetRotation(glm::angleAxis(turn, glm::vec3(0, 1, 0)));
+                auto& quad = piece.Add<engine::render::QuadRenderer>();
+                quad.plane = engine::render::QuadRenderer::Plane::XZ;
+                quad.sprite = engine::render::Textures::Sprite(lane);
+                quad.size = {width, length / static_cast<float>(pieces) + 4};
+                quad.orderInLayer = -80;
+            }
+        }
+    }
+    std::vector<std::string_view> kinds;
+    for (std::string_view kind :
+         {"art/base/tree_oak", "art/base/tree_pine", "art/base/tree_bush", "art/base/tree_rocks"})
+        if (engine::render::Textures::Exists(kind))
+            kinds.push_back(kind);
+    if (kinds.empty())
+        return;
+    Node& trees = world.AddChild("Trees");
+    // A wood round the clearing: a fixed scatter, so the village looks the same every time.
+    constexpr int count = 46;
+    for (int i = 0; i < count; ++i) {
+        const float angle = static_cast<float>(i) * 2.39996f; // the golden angle spreads them evenly
+        const float ring = 1.0f + 0.55f * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
+        const glm::vec3 at{std::sin(angle) * 780 * ring, 0, std::cos(angle) * 1150 * ring - 60};
+        const float height = 230 + 90 * std::fmod(static_cast<float>(i) * 0.381966f, 1.0f);
+        const std::string_view kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
+        StandUp(trees, "Tree", kind, at, {height * 0.75f, height}, 0);
+    }
 }
 
 BuildingInstance& BuildBuilding(Node& world, const Placement& place, BuildingCanvasManager& canvas)
@@ -602,6 +668,7 @@ void BuildBaseScene(engine::Scene& scene)
 
     Node& world = scene.AddRoot("BaseWorld");
     BuildGround(world);
+    BuildScenery(world);
     Node& managers = scene.AddRoot("BaseBuilderManager");
     auto& instances = managers.Add<BuildingInstanceManager>();
     for (const Placement& place : village)
