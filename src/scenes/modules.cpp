@@ -1,9 +1,9 @@
-#include "game/base/module.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/devtools/module.h"
 #include "game/live/module.h"
 #include "game/store/module.h"
 #include "game/tutorials/module.h"
+#include "scenes/base/module.h"
 #include "scenes/battle/module.h"
 #include "scenes/battle_view/module.h"
 #include "scenes/board/module.h"
@@ -15,8 +15,8 @@
 #include "scenes/results/module.h"
 #include "scenes/shell/module.h"
 #include "scenes/social/module.h"
-#include "scenes/store/module.h"
 #include "scenes/social/quest_scenes.h"
+#include "scenes/store/module.h"
 #include "scenes/world_map/module.h"
 
 #include <array>
@@ -37,7 +37,7 @@ std::span<const Module> Modules()
         HeroesModule(),
         BattleModule(),
         WorldMapModule(),
-        Module{game::BaseModule()},
+        BaseModule(),
         SocialModule(),
         FriendshipQuestModule(),
         Module{game::StoreModule()},

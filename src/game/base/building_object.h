@@ -126,6 +126,8 @@ struct BuildingData {
     BuildingResourceData resourceData;
     BuildingUpgradeData upgradeData;
     SpecialBuildingFunction specialFunction = SpecialBuildingFunction::Null;
+    /// The template (or scene) of the window the special function opens; empty when it opens none.
+    std::string windowTemplate;
 
     /// The costs of upgrading from `upgradeLevel`; none at the maximum.
     const std::vector<BuildingUpgradeRequirement_Currency>* buildingCurrencyUpgradeCosts(int upgradeLevel) const;
@@ -145,7 +147,8 @@ struct BuildingData {
     /// Collectible over one batch, in steps of 1 / batch; 0 without production.
     float collectiblePercent(const UniversalDateTime& lastKnownHarvest, int level) const;
 
-    BOOST_DESCRIBE_CLASS(BuildingData, (), (instanceIDFormat, displayData, resourceData, upgradeData, specialFunction),
+    BOOST_DESCRIBE_CLASS(BuildingData, (),
+                         (instanceIDFormat, displayData, resourceData, upgradeData, specialFunction, windowTemplate),
                          (), ())
 };
 

@@ -4,6 +4,7 @@
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/inventory_keys.h"
 #include "game/base/base_clock.h"
+#include "game/base/base_wallet.h"
 #include "game/base/building_object.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
@@ -68,7 +69,7 @@ void SaveableBuilding::CollectResources()
     const BuildingObject* building = buildingObject();
     const CurrencyObject* produced = building ? building->data.producedResource() : nullptr;
     if (produced != nullptr)
-        RPGGameData::Instance().AccountData().AddResource(produced->MasterId(), "", currentHarvestableAmount(), false);
+        BaseWallet::Earn(produced->MasterId(), currentHarvestableAmount());
     lastKnownHarvest = BaseClock::NowStamp();
     Send({{Key(BuildingCustomDataKeys::lastKnownHarvest), BaseClock::StampText(lastKnownHarvest)}});
 }

@@ -45,8 +45,8 @@ public:
     void FinishUpgrade();
     /// Level and upgrade stamp stay; nothing is refunded.
     void CancelUpgrade();
-    /// Adds what is collectible now to the account's stack of the produced currency (locally; the
-    /// backend grants it apart) and restarts the harvest clock, also when nothing was collectible.
+    /// Adds what is collectible now to the account's stack of the produced currency, on the device and on
+    /// the backend's balance, and restarts the harvest clock, also when nothing was collectible.
     void CollectResources();
     /// Maintenance only.
     void OverrideUpgradeLevel(int newLevel);

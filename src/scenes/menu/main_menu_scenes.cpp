@@ -34,6 +34,7 @@
 #include "game/social/friendship_quest_list.h"
 #include "game/store/custom_interval_event.h"
 #include "game/store/energy_controller.h"
+#include "scenes/base/base_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
@@ -73,7 +74,8 @@ struct TabEntry {
     NavigationMenuState state;
     const char* rootTemplate;
 };
-constexpr std::array<TabEntry, 4> builtTabs{{{"LobbyButton", NavigationMenuState::Lobby, lobbyTabTemplate},
+constexpr std::array<TabEntry, 5> builtTabs{{{"BaseButton", NavigationMenuState::Base, baseTabTemplate},
+                                             {"LobbyButton", NavigationMenuState::Lobby, lobbyTabTemplate},
                                              {"CardsButton", NavigationMenuState::Deck, cardsTabTemplate},
                                              {"ShopButton", NavigationMenuState::Shop, shopTabTemplate},
                                              {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};

@@ -8,7 +8,7 @@ shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 starts=("$@")
 failed=0
-[ ${#starts[@]} -eq 0 ] && starts=(main_menu cards_tab hero_viewer campaign_map loadout battle settings)
+[ ${#starts[@]} -eq 0 ] && starts=(main_menu base cards_tab hero_viewer campaign_map loadout battle settings)
 for start in "${starts[@]}"; do
     flags=$(head -1 "$here/$start.txt" | sed -n 's/^# drive://p')
     for seed in $(seq "$first" "$last"); do

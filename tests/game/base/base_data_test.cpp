@@ -87,8 +87,14 @@ TEST_F(BaseDataTest, ProductionFillsEvenlyOnTheServersClockUpToOneBatch)
         float percent;
     };
     const Case cases[] = {
-        {100, 3600, 1800, 50, 0.5f}, {100, 3600, 3599, 99, 0.99f}, {100, 3600, 3600, 100, 1.0f},
-        {100, 3600, 1e6, 100, 1.0f}, {100, 3600, -10, 0, 0.0f},    {3, 1000, 500, 1, 1.0f / 3},
+        {100, 3600, 1800, 50, 0.5f},
+        {100, 3600, 3599, 99, 0.99f},
+        {100, 3600, 3600, 100, 1.0f},
+        {100, 3600, 1e6, 100, 1.0f},
+        {100, 3600, -10, 0, 0.0f},
+        {3, 1000, 500, 1, 1.0f / 3},
+        // A stamp from the first centuries: batch x elapsed is far past any integer before the clamp.
+        {1'000'000, 60, 6e10, 1'000'000, 1.0f},
     };
     for (const Case& c : cases) {
         Producer producer(c.batch, c.delay);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "scenes/module.h"
+
+namespace scenes {
+
+Module BaseModule();
+
+} // namespace scenes
