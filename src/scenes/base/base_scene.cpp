@@ -274,7 +274,7 @@ Node& BuildCamera(engine::Scene& scene)
     Node& node = scene.AddRoot("BaseCamera");
     node.AddTag(engine::render::Camera::mainTag);
     node.SetRotation(CameraTurn());
-    node.SetPosition({0, startHeight, GroundReach(startHeight) - 60});
+    node.SetPosition({0, startHeight, GroundReach(startHeight) - 200});
     auto& lens = node.Add<engine::render::Camera>();
     lens.projection = engine::render::Projection::Perspective;
     lens.fieldOfView = 50;
@@ -649,7 +649,8 @@ void BuildBaseScene(engine::Scene& scene)
     Node& messages = worldCanvas.AddChild("Messages");
     ui::RectOf(messages).Stretch();
     Node& storage = worldCanvas.AddChild("Storage");
-    ui::RectOf(storage).Place({0, 1}, {560, 150}, {24, -160}, {0, 1});
+    // Above the navigation bar: the header's profile card stays over the top left on the base tab.
+    ui::RectOf(storage).Place({0, 0}, {560, 150}, {24, 236}, {0, 0});
     BuildStorageDisplay(storage);
 
     Node& menuCanvas = kit::ScreenCanvas(scene, "BaseMenuCanvas", menuCanvasOrder);
