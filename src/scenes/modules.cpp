@@ -5,6 +5,7 @@
 #include "game/social/module.h"
 #include "game/store/module.h"
 #include "game/tutorials/module.h"
+#include "scenes/base/training_module.h"
 #include "scenes/battle/module.h"
 #include "scenes/battle_view/module.h"
 #include "scenes/board/module.h"
@@ -36,6 +37,7 @@ std::span<const Module> Modules()
         BattleModule(),
         WorldMapModule(),
         Module{game::BaseModule()},
+        BaseTrainingModule(),
         Module{game::SocialModule()},
         Module{game::StoreModule()},
         Module{game::TutorialsModule()},

@@ -126,6 +126,9 @@ struct BuildingData {
     BuildingResourceData resourceData;
     BuildingUpgradeData upgradeData;
     SpecialBuildingFunction specialFunction = SpecialBuildingFunction::Null;
+    /// The template of the window that the special function opens; empty for the function's own
+    /// (FeatureWindowTemplate) or for a function without a window.
+    std::string featureWindow;
 
     /// The costs of upgrading from `upgradeLevel`; none at the maximum.
     const std::vector<BuildingUpgradeRequirement_Currency>* buildingCurrencyUpgradeCosts(int upgradeLevel) const;
@@ -145,8 +148,9 @@ struct BuildingData {
     /// Collectible over one batch, in steps of 1 / batch; 0 without production.
     float collectiblePercent(const UniversalDateTime& lastKnownHarvest, int level) const;
 
-    BOOST_DESCRIBE_CLASS(BuildingData, (), (instanceIDFormat, displayData, resourceData, upgradeData, specialFunction),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(BuildingData, (),
+                         (instanceIDFormat, displayData, resourceData, upgradeData, specialFunction, featureWindow), (),
+                         ())
 };
 
 /// A building of the base, found by master id.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/base/building_object.h"
+#include "game/base/unique_building_window.h"
+
+#include <string>
+#include <string_view>
+
+/// The template of the window a building's special function opens: the building definition's own
+/// `featureWindow` when it names one, else the function's. Empty for Null and Collect, which open
+/// none, and for Ads, whose window waits for the rewards hub.
+std::string FeatureWindowTemplate(const BuildingData& building);
+std::string_view FeatureWindowTemplate(SpecialBuildingFunction function);
+
+/// A feature window with nothing but its page and a close control (defence, PvP, alliance). While
+/// open, it keeps the main menu's bars out of the way, as every feature window does.
+class FeatureWindow : public UniqueBuildingWindow {
+public:
+    /// The id of its close button's events; each window has its own.
+    std::string events;
+
+    void OpenPopup() override;
+    void ClosePopup() override;
+
+protected:
+    void Awake() override;
+    void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+};
