@@ -32,12 +32,15 @@ Node& FeatureWindowFrame(Node& root, std::string title, std::string_view picture
     auto& close = kit::IconButton(header, "CloseButton", "close", events, 120);
     ui::RectOf(close.Node()).Place({1, 1}, {120, 120}, {-30, -45}, {1, 1});
 
-    Node& art = root.AddChild("Picture");
-    ui::RectOf(art).Place({0.5f, 1}, {520, 520}, {0, -220}, {0.5f, 1});
+    // The page keeps the reference layout's height and stands in the middle of a taller screen.
+    Node& body = root.AddChild("Body");
+    ui::RectOf(body).Place({0.5f, 0.5f}, {1080, 1690}, {0, -105}, {0.5f, 0.5f});
+    Node& art = body.AddChild("Picture");
+    ui::RectOf(art).Place({0.5f, 1}, {520, 520}, {0, -10}, {0.5f, 1});
     kit::Picture(art, picture);
 
-    Node& content = root.AddChild("Content");
-    ui::RectOf(content).Stretch(40, 60, 40, 760);
+    Node& content = body.AddChild("Content");
+    ui::RectOf(content).Stretch(40, 40, 40, 550);
     return content;
 }
 

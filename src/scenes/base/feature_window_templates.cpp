@@ -41,8 +41,8 @@ constexpr PlainWindow plainWindows[] = {
 void BuildPlainWindow(Node& root, const PlainWindow& look)
 {
     Node& content = FeatureWindowFrame(root, look.title, look.picture, look.events);
-    Node& panel = kit::Panel(content, "Panel", {1000, 420});
-    ui::RectOf(panel).Place({0.5f, 1}, {1000, 420}, {0, 0}, {0.5f, 1});
+    Node& panel = kit::Panel(content, "Panel", {1000, 300});
+    ui::RectOf(panel).Place({0.5f, 1}, {1000, 300}, {0, 0}, {0.5f, 1});
     auto& text = kit::Label(panel, "Text", look.text, kit::TextStyle::Body);
     ui::RectOf(text.Node()).Stretch(50, 40, 50, 40);
     auto& window = root.Add<FeatureWindow>();

@@ -11,10 +11,12 @@
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/player_data_controller.h"
 #include "game/backend/server_time_utility.h"
-#include "game/base/training_center_window.h"
+#include "game/base/feature_window.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "scenes/kit/kit.h"
+
+#include <map>
 
 namespace drive {
 namespace {
@@ -25,16 +27,11 @@ namespace ui = engine::ui;
 /// its buildings), then offers the window.
 class TrainingGallery : public GallerySetUp {
 public:
-    void OpenTrainingCenter()
-    {
-        if (!window) {
-            engine::Node& root = engine::World::Current().Instantiate(TrainingCenterWindow::templateName, canvas.Get());
-            window = root.Get<TrainingCenterWindow>();
-        }
-        // What the base's building canvas does for the training centre's function.
-        window->Initialize();
-        window->OpenPopup();
-    }
+    void OpenTrainingCenter() { Open(SpecialBuildingFunction::Train); }
+    void OpenDefense() { Open(SpecialBuildingFunction::Defense); }
+    void OpenArena() { Open(SpecialBuildingFunction::PVP); }
+    void OpenAlliance() { Open(SpecialBuildingFunction::ShowAlliance); }
+    void OpenDungeons() { Open(SpecialBuildingFunction::DailyDungeon); }
     void OpenMainMenu() { engine::World::Current().LoadScene("MainMenu"); }
 
 protected:
@@ -54,16 +51,34 @@ protected:
         canvas->Add<ServerTimeUtility>().Try_UpdateServerTime();
         co_await engine::Until([] { return ServerTimeUtility::FetchedServerTime().has_value(); });
 
-        engine::Node& column = kit::Column(*canvas, "Screens", 40);
-        ui::RectOf(column).Place({0.5f, 0.5f}, {800, 300});
-        kit::Button(column, "TrainingCenterButton", "Training Center", kit::ButtonStyle::Secondary, {700, 130})
-            .onClick.Add(this, &TrainingGallery::OpenTrainingCenter);
-        kit::Button(column, "MainMenuButton", "Main menu", kit::ButtonStyle::Secondary, {700, 130})
-            .onClick.Add(this, &TrainingGallery::OpenMainMenu);
+        engine::Node& column = kit::Column(*canvas, "Screens", 30);
+        ui::RectOf(column).Place({0.5f, 0.5f}, {800, 1000});
+        const auto button = [&column, this](const char* name, const char* text, void (TrainingGallery::*open)()) {
+            kit::Button(column, name, text, kit::ButtonStyle::Secondary, {700, 120}).onClick.Add(this, open);
+        };
+        button("TrainingCenterButton", "Training Center", &TrainingGallery::OpenTrainingCenter);
+        button("DefenseButton", "Defense", &TrainingGallery::OpenDefense);
+        button("ArenaButton", "Arena", &TrainingGallery::OpenArena);
+        button("AllianceButton", "Alliance", &TrainingGallery::OpenAlliance);
+        button("DungeonButton", "Daily dungeons", &TrainingGallery::OpenDungeons);
+        button("MainMenuButton", "Main menu", &TrainingGallery::OpenMainMenu);
     }
 
 private:
-    engine::Ref<TrainingCenterWindow> window;
+    /// What the base's building canvas does for a building's special function: the window its
+    /// definition names, made once, filled, then shown.
+    void Open(SpecialBuildingFunction function)
+    {
+        auto& window = windows[function];
+        if (!window) {
+            engine::Node& root = engine::World::Current().Instantiate(FeatureWindowTemplate(function), canvas.Get());
+            window = root.Get<UniqueBuildingWindow>();
+        }
+        window->Initialize();
+        window->OpenPopup();
+    }
+
+    std::map<SpecialBuildingFunction, engine::Ref<UniqueBuildingWindow>> windows;
     bool accountIn = false;
 };
 
