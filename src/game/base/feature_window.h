@@ -12,6 +12,10 @@
 std::string FeatureWindowTemplate(const BuildingData& building);
 std::string_view FeatureWindowTemplate(SpecialBuildingFunction function);
 
+/// Opens or closes a feature window as each of them does: while it is open the main menu's bars make
+/// way, and the back key closes it (after any box it shows).
+void SetFeatureWindowOpen(UniqueBuildingWindow& window, bool open);
+
 /// A feature window with nothing but its page and a close control (defence, PvP, alliance). While
 /// open, it keeps the main menu's bars out of the way, as every feature window does.
 class FeatureWindow : public UniqueBuildingWindow {

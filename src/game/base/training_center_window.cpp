@@ -8,6 +8,7 @@
 #include "game/backend/server_time_utility.h"
 #include "game/base/base_building_save_data.h"
 #include "game/base/building_upgrade_requirement.h"
+#include "game/base/feature_window.h"
 #include "game/base/saveable_training_slot.h"
 #include "game/base/training_center_menu_item.h"
 #include "game/base/training_slot_hero.h"
@@ -15,13 +16,11 @@
 #include "game/base/training_slot_save_data.h"
 #include "game/battle_view/droppable_item.h"
 #include "game/core/popups/message_box_popup.h"
-#include "game/core/ui/navigation_menu.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/inventory_cloud.h"
 #include "game/data/save/saveable_character_data.h"
-#include "game/shell/header_prefab_canvas.h"
 #include "protocol/functions/backend.h"
 
 #include <fmt/format.h>
@@ -159,20 +158,12 @@ void TrainingCenterWindow::UpdateMenuItems()
 
 void TrainingCenterWindow::OpenPopup()
 {
-    UniqueBuildingWindow::OpenPopup();
-    if (auto* bar = NavigationMenu::Instance())
-        bar->ToggleVisible(false);
-    if (auto* header = HeaderPrefabCanvas::Instance())
-        header->ToggleVisible(false);
+    SetFeatureWindowOpen(*this, true);
 }
 
 void TrainingCenterWindow::ClosePopup()
 {
-    UniqueBuildingWindow::ClosePopup();
-    if (auto* bar = NavigationMenu::Instance())
-        bar->ToggleVisible(true);
-    if (auto* header = HeaderPrefabCanvas::Instance())
-        header->ToggleVisible(true);
+    SetFeatureWindowOpen(*this, false);
 }
 
 void TrainingCenterWindow::ShowYesNo(MessageBoxPopup& box, void (TrainingCenterWindow::*handler)(int))
