@@ -126,9 +126,8 @@ struct BuildingData {
     BuildingResourceData resourceData;
     BuildingUpgradeData upgradeData;
     SpecialBuildingFunction specialFunction = SpecialBuildingFunction::Null;
-    /// The template of the window that the special function opens; empty for the function's own
-    /// (FeatureWindowTemplate) or for a function without a window.
-    std::string featureWindow;
+    /// The template (or scene) of the window the special function opens; empty when it opens none.
+    std::string windowTemplate;
 
     /// The costs of upgrading from `upgradeLevel`; none at the maximum.
     const std::vector<BuildingUpgradeRequirement_Currency>* buildingCurrencyUpgradeCosts(int upgradeLevel) const;
@@ -149,8 +148,8 @@ struct BuildingData {
     float collectiblePercent(const UniversalDateTime& lastKnownHarvest, int level) const;
 
     BOOST_DESCRIBE_CLASS(BuildingData, (),
-                         (instanceIDFormat, displayData, resourceData, upgradeData, specialFunction, featureWindow), (),
-                         ())
+                         (instanceIDFormat, displayData, resourceData, upgradeData, specialFunction, windowTemplate),
+                         (), ())
 };
 
 /// A building of the base, found by master id.

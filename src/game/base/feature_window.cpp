@@ -11,8 +11,8 @@
 
 std::string FeatureWindowTemplate(const BuildingData& building)
 {
-    return building.featureWindow.empty() ? std::string(FeatureWindowTemplate(building.specialFunction))
-                                          : building.featureWindow;
+    return building.windowTemplate.empty() ? std::string(FeatureWindowTemplate(building.specialFunction))
+                                          : building.windowTemplate;
 }
 
 std::string_view FeatureWindowTemplate(SpecialBuildingFunction function)

@@ -7,7 +7,7 @@
 #include <string_view>
 
 /// The template of the window a building's special function opens: the building definition's own
-/// `featureWindow` when it names one, else the function's. Empty for Null and Collect, which open
+/// `windowTemplate` when it names one, else the function's. Empty for Null and Collect, which open
 /// none, and for Ads, whose window waits for the rewards hub.
 std::string FeatureWindowTemplate(const BuildingData& building);
 std::string_view FeatureWindowTemplate(SpecialBuildingFunction function);
