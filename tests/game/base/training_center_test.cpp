@@ -16,6 +16,8 @@
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/drop_table.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/saveable_character_data.h"
 #include "game/heroes/heroes_fixture.h"
 #include "scenes/base/training_module.h"
 #include "scenes/popups/popup_templates.h"
@@ -210,6 +212,31 @@ TEST_F(TrainingCenter, RefusalsAndCancelsTakeNothingMore)
     EXPECT_EQ(Item(0).state(), State::Ready);
     EXPECT_EQ(Local("Gold"), 0) << "a cancel refunds nothing";
     EXPECT_NE(StoredRecord().find(R"("isTrainingKey":false)"), std::string::npos);
+}
+
+TEST_F(TrainingCenter, AFullBarracksLeavesTheTrainingClaimable)
+{
+    Item(0).Try_Start_Training();
+    Run(0.1f);
+    Answer(ButtonType::Yes_Ok);
+    Item(0).Try_Rush_Training();
+    Run(0.1f);
+    Answer(ButtonType::Yes_Ok);
+    ASSERT_EQ(Item(0).state(), State::Completed);
+    auto& owned = Account().inventorySaveData.ownedCharacters;
+    for (int i = 0; RPGGameData::Instance().canAcceptMoreCharacters(); ++i)
+        owned.AddNewCharacter(
+            {std::make_shared<SaveableCharacterData>("Hero_Aster", 0, 1, 0, "filler-" + std::to_string(i))});
+    const auto heroes = Backend().second.size();
+
+    Item(0).Try_Claim_Droppables();
+    Settle();
+    EXPECT_EQ(ShownBoxes(),
+              (std::vector<std::string>{"[INVENTORY FULL]: Cannot claim character. Your Barracks is full"}));
+    Answer(ButtonType::Yes_Ok);
+    EXPECT_EQ(Item(0).state(), State::Completed);
+    EXPECT_TRUE(Item(0)._claimButton->ActiveSelf());
+    EXPECT_EQ(Backend().second.size(), heroes) << "nothing granted";
 }
 
 TEST(TrainedHero, AGuaranteedHeroComesFirstAndARandomOneIsNeverMissing)
