@@ -1,3 +1,4 @@
+#include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
@@ -22,6 +23,7 @@
 #include "scenes/base/training_module.h"
 #include "scenes/popups/popup_templates.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -117,7 +119,16 @@ struct TrainingCenter : heroes_testing::HeroesTest {
 
 TEST_F(TrainingCenter, StartRushAndClaimPayOnBothSidesAndTheHeroComesFromTheBackend)
 {
-    ASSERT_EQ(window->_menuItems.size(), 3u) << "one entry per training option of the title data's record";
+    // A new account's record, from the title data, has a slot for every training option.
+    std::vector<std::string> slots, options;
+    for (const auto& slot : TrainingSlotSaveData::Of(Account()).trainingSlots)
+        slots.push_back(slot->masterID);
+    for (const auto* option : GameDefinitions::Set().All<TrainingSlotObject>())
+        options.push_back(option->MasterId());
+    std::ranges::sort(slots);
+    std::ranges::sort(options);
+    EXPECT_EQ(slots, options);
+    ASSERT_EQ(window->_menuItems.size(), 3u) << "one entry per training option";
     EXPECT_EQ(Item(0).state(), State::Ready) << "the centre starts at level 1";
     EXPECT_EQ(Item(1).state(), State::Ready);
     EXPECT_EQ(Item(2).state(), State::NeedsUpgrade);
