@@ -9,12 +9,6 @@
 
 #include <algorithm>
 
-std::string FeatureWindowTemplate(const BuildingData& building)
-{
-    return building.windowTemplate.empty() ? std::string(FeatureWindowTemplate(building.specialFunction))
-                                          : building.windowTemplate;
-}
-
 std::string_view FeatureWindowTemplate(SpecialBuildingFunction function)
 {
     switch (function) {

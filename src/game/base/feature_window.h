@@ -6,14 +6,13 @@
 #include <string>
 #include <string_view>
 
-/// The template of the window a building's special function opens: the building definition's own
-/// `windowTemplate` when it names one, else the function's. Empty for Null and Collect, which open
-/// none, and for Ads, whose window waits for the rewards hub.
-std::string FeatureWindowTemplate(const BuildingData& building);
+/// The template of each special function's own window, which a building definition's
+/// `windowTemplate` names: empty for Null and Collect, which open none, and for Ads, whose window waits
+/// for the rewards hub.
 std::string_view FeatureWindowTemplate(SpecialBuildingFunction function);
 
 /// Opens or closes a feature window as each of them does: while it is open the main menu's bars make
-/// way, and the back key closes it (after any box it shows).
+/// way, and the back key closes it once no box over it waits for an answer.
 void SetFeatureWindowOpen(UniqueBuildingWindow& window, bool open);
 
 /// A feature window with nothing but its page and a close control (defence, PvP, alliance). While

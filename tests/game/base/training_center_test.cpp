@@ -1,5 +1,6 @@
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/backend/backend_client.h"
@@ -8,6 +9,8 @@
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/player_data_controller.h"
+#include "game/base/building_object.h"
+#include "game/base/feature_window.h"
 #include "game/base/training_center_menu_item.h"
 #include "game/base/training_center_window.h"
 #include "game/base/training_slot_hero.h"
@@ -248,6 +251,22 @@ TEST_F(TrainingCenter, AFullBarracksLeavesTheTrainingClaimable)
     EXPECT_EQ(Item(0).state(), State::Completed);
     EXPECT_TRUE(Item(0)._claimButton->ActiveSelf());
     EXPECT_EQ(Backend().second.size(), heroes) << "nothing granted";
+}
+
+TEST_F(TrainingCenter, EveryWindowABuildingNamesIsATemplate)
+{
+    scenes::RegisterFeatureWindows();
+    int named = 0;
+    for (const auto* building : GameDefinitions::Set().All<BuildingObject>())
+        if (const auto& name = building->data.windowTemplate; !name.empty()) {
+            ++named;
+            EXPECT_NE(engine::FindTemplate(name), nullptr) << building->MasterId() << " names " << name;
+        }
+    EXPECT_GT(named, 0);
+    for (auto function :
+         {SpecialBuildingFunction::Train, SpecialBuildingFunction::DailyDungeon, SpecialBuildingFunction::Defense,
+          SpecialBuildingFunction::PVP, SpecialBuildingFunction::ShowAlliance})
+        EXPECT_NE(engine::FindTemplate(FeatureWindowTemplate(function)), nullptr) << FeatureWindowTemplate(function);
 }
 
 TEST(TrainedHero, AGuaranteedHeroComesFirstAndARandomOneIsNeverMissing)
