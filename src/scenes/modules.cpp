@@ -4,6 +4,7 @@
 #include "game/store/module.h"
 #include "game/tutorials/module.h"
 #include "scenes/base/module.h"
+#include "scenes/base/training_module.h"
 #include "scenes/battle/module.h"
 #include "scenes/battle_view/module.h"
 #include "scenes/board/module.h"
@@ -38,6 +39,7 @@ std::span<const Module> Modules()
         BattleModule(),
         WorldMapModule(),
         BaseModule(),
+        BaseTrainingModule(),
         SocialModule(),
         FriendshipQuestModule(),
         Module{game::StoreModule()},

@@ -30,7 +30,13 @@ constexpr int windowOrder = 20;
 void BuildBaseDungeonWindow(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "BaseDungeonCanvas", windowOrder);
-    Node& root = canvas.AddChild("AerodomeWindow");
+    BuildBaseDungeonWindowOn(canvas.AddChild("AerodomeWindow"));
+}
+
+} // namespace
+
+void BuildBaseDungeonWindowOn(Node& root)
+{
     ui::RectOf(root).Stretch();
     root.Add<ui::Image>().SetColor(theme::background);
     kit::Backdrop(root, "art/backgrounds/dungeons").SetRaycastTarget(false);
@@ -70,8 +76,6 @@ void BuildBaseDungeonWindow(engine::Scene& scene)
     // The base opens it: filled first, then shown.
     root.SetActive(false);
 }
-
-} // namespace
 
 void RegisterBaseDungeonWindow()
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Node;
+}
+
 namespace scenes {
 
 inline constexpr const char* chapterSelectScreenName = "ChapterSelectScreen";
@@ -14,5 +18,9 @@ inline constexpr const char* levelDisplayScreenExitScene = "MainMenu";
 /// base's dungeon window ("BaseDungeonWindow") and the level display ("LevelSelectDisplayScreen"):
 /// earlier map screens that no menu opens.
 void RegisterOlderMapScenes();
+
+/// The base's dungeon window on `root`, hidden, with its window component on `root`: the scene
+/// "BaseDungeonWindow" holds one, and the base's building canvas another.
+void BuildBaseDungeonWindowOn(engine::Node& root);
 
 } // namespace scenes

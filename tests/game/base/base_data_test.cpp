@@ -233,45 +233,45 @@ TEST_F(BaseDataTest, TrainingSlotLifeCycle)
 {
     auto& account = hub->AccountData();
     auto& slots = TrainingSlotSaveData::Of(account);
-    slots.TryAddTrainingSlot("TrainingSlot_Basic"); // one hour
-    slots.TryAddTrainingSlot("TrainingSlot_Advanced");
-    auto basic = slots.trainingSlots[0];
-    EXPECT_FALSE(basic->isTraining);
-    EXPECT_EQ(basic->lastActivatedTrainingDate, BaseClock::NowStamp());
-    EXPECT_FALSE(slots.TryRushMasterSlot("TrainingSlot_Basic")) << "idle";
+    slots.TryAddTrainingSlot("TrainingSlot_Advanced"); // one hour
+    slots.TryAddTrainingSlot("TrainingSlot_Elite");
+    auto hour = slots.trainingSlots[0];
+    EXPECT_FALSE(hour->isTraining);
+    EXPECT_EQ(hour->lastActivatedTrainingDate, BaseClock::NowStamp());
+    EXPECT_FALSE(slots.TryRushMasterSlot("TrainingSlot_Advanced")) << "idle";
 
-    EXPECT_TRUE(slots.TryActivateMasterSlot("TrainingSlot_Basic"));
-    EXPECT_FALSE(slots.TryActivateMasterSlot("TrainingSlot_Advanced")) << "one slot trains at a time";
-    EXPECT_EQ(slots.activeTrainingSlot(), basic);
+    EXPECT_TRUE(slots.TryActivateMasterSlot("TrainingSlot_Advanced"));
+    EXPECT_FALSE(slots.TryActivateMasterSlot("TrainingSlot_Elite")) << "one slot trains at a time";
+    EXPECT_EQ(slots.activeTrainingSlot(), hour);
     EXPECT_EQ(slots.nextAvailableSlot(), slots.trainingSlots[1]);
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].first, "trainingSlotKey");
     EXPECT_EQ(writes[0].second, slots.ToJSONString());
 
     SetServerTime(serverStart.AddMinutes(30));
-    EXPECT_FLOAT_EQ(basic->elapsedTimePercent(), 0.5f);
-    EXPECT_EQ(basic->timeUntilFinished().totalSeconds(), 1800);
-    EXPECT_FALSE(basic->isFinishedTraining());
-    slots.TryClaimTrainingSlot("TrainingSlot_Basic");
-    EXPECT_TRUE(basic->isTraining) << "not finished: the claim is refused";
+    EXPECT_FLOAT_EQ(hour->elapsedTimePercent(), 0.5f);
+    EXPECT_EQ(hour->timeUntilFinished().totalSeconds(), 1800);
+    EXPECT_FALSE(hour->isFinishedTraining());
+    slots.TryClaimTrainingSlot("TrainingSlot_Advanced");
+    EXPECT_TRUE(hour->isTraining) << "not finished: the claim is refused";
 
-    EXPECT_TRUE(slots.TryRushMasterSlot("TrainingSlot_Basic"));
-    EXPECT_TRUE(basic->isFinishedTraining());
-    EXPECT_FLOAT_EQ(basic->elapsedTimePercent(), 0.5f);
-    slots.TryClaimTrainingSlot("TrainingSlot_Basic");
-    EXPECT_FALSE(basic->isTraining);
-    EXPECT_FALSE(basic->wasRushed);
-    EXPECT_EQ(basic->lastActivatedTrainingDate, BaseClock::NowStamp());
+    EXPECT_TRUE(slots.TryRushMasterSlot("TrainingSlot_Advanced"));
+    EXPECT_TRUE(hour->isFinishedTraining());
+    EXPECT_FLOAT_EQ(hour->elapsedTimePercent(), 0.5f);
+    slots.TryClaimTrainingSlot("TrainingSlot_Advanced");
+    EXPECT_FALSE(hour->isTraining);
+    EXPECT_FALSE(hour->wasRushed);
+    EXPECT_EQ(hour->lastActivatedTrainingDate, BaseClock::NowStamp());
     EXPECT_EQ(writes.size(), 2u);
 
     // Left alone, a training finishes with its time; cancelling takes any running slot back.
-    EXPECT_TRUE(slots.TryActivateMasterSlot("TrainingSlot_Advanced"));
+    EXPECT_TRUE(slots.TryActivateMasterSlot("TrainingSlot_Elite"));
     SetServerTime(serverStart.AddHours(5));
     EXPECT_TRUE(slots.trainingSlots[1]->isFinishedTraining());
     EXPECT_FALSE(slots.TryCancelTrainingSlot(0)) << "idle";
     EXPECT_FALSE(slots.TryCancelTrainingSlot(7)) << "outside the list";
-    EXPECT_FALSE(slots.TryCancelTrainingSlot("TrainingSlot_Elite")) << "not owned";
-    EXPECT_TRUE(slots.TryCancelTrainingSlot("TrainingSlot_Advanced"));
+    EXPECT_FALSE(slots.TryCancelTrainingSlot("TrainingSlot_Basic")) << "not owned";
+    EXPECT_TRUE(slots.TryCancelTrainingSlot("TrainingSlot_Elite"));
     EXPECT_EQ(slots.currentActiveSlots(), 0);
     EXPECT_EQ(writes.size(), 4u);
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/events/multicast.h"
+#include "engine/scene/statics.h"
+#include "engine/scene/trackable.h"
+#include "game/base/unique_building_window.h"
+
+#include <string>
+#include <vector>
+
+class BuildingUpgradeRequirement_Currency;
+class MessageBoxPopup;
+class TrainingCenterMenuItem;
+
+/// The training centre's window: one entry per training option, each started, rushed, cancelled or
+/// claimed here. Costs are paid on the device and on the backend at once, the training record goes
+/// to the player data, and a claimed hero is granted by the backend before the account takes it.
+class TrainingCenterWindow : public UniqueBuildingWindow {
+public:
+    static constexpr const char* templateName = "TrainingCenterWindow";
+    static constexpr const char* events = "trainingcenter";
+
+    /// Raised after every change of a training (start, rush, cancel, claim), so that the base's
+    /// progress indicators show it.
+    inline static engine::Static<engine::Event<>> onTrainingChanged;
+
+    /// The building whose level opens the options.
+    std::string _trainingCenterInstanceID = "trainingCenter.0";
+    std::vector<engine::Ref<TrainingCenterMenuItem>> _menuItems;
+    engine::Ref<MessageBoxPopup> _yesNoPopup, _okPopup;
+    engine::Ref<TrainingCenterMenuItem> _activeMenuItem;
+    bool _hasInitializedSubcomponents = false;
+
+    int trainingCenterUpgrdadeLevel() const;
+    bool isSlotAvailable() const;
+    bool isSlotTraining(const std::string& masterID) const;
+
+    void Initialize() override;
+    void OpenPopup() override;
+    void ClosePopup() override;
+    void Init_MenuItems();
+    void UpdateMenuItems();
+
+    void MenuItem_TryStartTraining(TrainingCenterMenuItem& item);
+    void MenuItem_TryRush(TrainingCenterMenuItem& item);
+    void MenuItem_TryCancel(TrainingCenterMenuItem& item);
+    void MenuItem_TryClaimDroppables(TrainingCenterMenuItem& item);
+
+protected:
+    void Awake() override;
+    void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+
+private:
+    void OnStartTrainingResult(int button);
+    void OnRushTrainingResult(int button);
+    void OnCancelTrainingResult(int button);
+    void ShowInsufficient(const std::string& currencyName);
+    void Refresh(TrainingCenterMenuItem& item);
+    void ShowYesNo(MessageBoxPopup& box, void (TrainingCenterWindow::*handler)(int));
+};
