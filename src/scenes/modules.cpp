@@ -8,6 +8,7 @@
 #include "scenes/battle/module.h"
 #include "scenes/battle_view/module.h"
 #include "scenes/board/module.h"
+#include "scenes/gacha/module.h"
 #include "scenes/heroes/module.h"
 #include "scenes/input/module.h"
 #include "scenes/menu/module.h"
@@ -38,6 +39,7 @@ std::span<const Module> Modules()
         Module{game::BaseModule()},
         Module{game::SocialModule()},
         Module{game::StoreModule()},
+        GachaModule(),
         Module{game::TutorialsModule()},
         Module{game::LiveModule()},
         Module{game::DevtoolsModule()},

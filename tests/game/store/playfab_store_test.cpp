@@ -46,7 +46,8 @@ TEST_F(Store, LoadsCatalogStoresProductsAndBonusListAndAnswersLookUps)
     // Every configured store and the real-money store, each once.
     std::ranges::sort(stores);
     EXPECT_EQ(stores,
-              (std::vector<std::string>{"dailydeals", "energy_shop", "gold_shop", "iap_products", "power_up_chips",
+              (std::vector<std::string>{"daily_free_gacha", "dailydeals", "energy_shop", "gear_gacha", "gold_shop",
+                                        "iap_products", "normal_hero_gacha", "power_up_chips", "premium_hero_gacha",
                                         "rank_up_chips", "rerozode_shop", "tavorin_gems_shop"}));
 
     EXPECT_EQ(store.GetStoreDisplayName("rank_up_chips"), "Rank-Up Chips");

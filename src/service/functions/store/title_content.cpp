@@ -60,8 +60,9 @@ void LoadStores(TitleContent& content, const std::filesystem::path& folder)
             if (item == nullptr)
                 reader.Fail(at + ".Items", fmt::format("item {} is not in the catalog", id.get_string()));
             // The shop shows the store's price and debits the catalog's, so both are the one catalog price; a
-            // real-money product has its one price in money instead.
-            if (item->prices.size() + item->realPrices.size() != 1)
+            // real-money product has its one price in money instead, and the free recruitment none at all.
+            const bool free = item->itemClass == "freepack" && item->prices.empty() && item->realPrices.empty();
+            if (!free && item->prices.size() + item->realPrices.size() != 1)
                 reader.Fail(at + ".Items", fmt::format("item {} must have exactly one price", item->itemId));
             store.itemIds.push_back(item->itemId);
         }
