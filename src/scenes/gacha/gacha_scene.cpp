@@ -411,14 +411,14 @@ ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size,
                kit::TextStyle style)
 {
     auto& label = kit::Label(parent, std::move(name), "", style);
-    ui::RectOf(label.Node()).Place(anchor, size, position);
+    ui::RectOf(label.Node()).Place(anchor, size, position, {0.5f, 0.5f});
     return label;
 }
 
 /// One tile of a several-item result; its glow shows its rarity.
 void BuildTile(Node& root)
 {
-    constexpr glm::vec2 size{184, 224};
+    constexpr glm::vec2 size{176, 206};
     ui::RectOf(root).Place({0.5f, 0.5f}, size);
     auto& tile = root.Add<GachaItem>();
     tile._frameRectPosition = &ui::RectOf(root);
@@ -446,19 +446,20 @@ void BuildTile(Node& root)
     auto& button = root.Add<ui::Button>();
     button.targetGraphic = &back;
     tile.buttonItem = &button;
-    Node& avatar = kit::Place(root, "Avatar", {0.5f, 1}, {150, 150}, {0, -88});
+    Node& avatar = kit::Place(root, "Avatar", {0.5f, 1}, {130, 130}, {0, -76});
     tile.avatarSprite = &kit::Picture(avatar, "");
-    Node& fragment = kit::Place(root, "Fragment", {0.5f, 1}, {150, 150}, {0, -88});
+    Node& fragment = kit::Place(root, "Fragment", {0.5f, 1}, {130, 130}, {0, -76});
     tile.fragmentIcon = &kit::Picture(fragment, "");
     auto& count = Text(fragment, "Count", {1, 0}, {100, 50}, {-40, 20}, kit::TextStyle::Header);
     count.SetColor(theme::highlight);
     tile.itemCount = &count;
     fragment.SetActive(false);
     tile.fragmentDisplay = &fragment;
-    auto& name = Text(root, "Name", {0.5f, 0}, {170, 44}, {0, 30}, kit::TextStyle::Small);
+    auto& name = Text(root, "Name", {0.5f, 0}, {166, 40}, {0, 26}, kit::TextStyle::Small);
+    name.SetWrap(false);
     tile.avatarName = &name;
     Node& stars = kit::Row(root, "Stars", 0);
-    ui::RectOf(stars).Place({0.5f, 0}, {170, 30}, {0, 66});
+    ui::RectOf(stars).Place({0.5f, 0}, {166, 28}, {0, 60}, {0.5f, 0.5f});
     for (int i = 0; i < 6; ++i) {
         Node& star = stars.AddChild("Star" + std::to_string(i + 1));
         kit::PreferSize(star, {26, 26});
@@ -476,25 +477,25 @@ void BuildFeatured(Node& panel, HeroesGachaCanvas& screen)
     screen.itemImage = &kit::Picture(picture, "");
     picture.SetActive(false);
 
-    auto& name = Text(panel, "FeaturedName", {0.5f, 0}, {960, 100}, {0, 930}, kit::TextStyle::Title);
+    auto& name = Text(panel, "FeaturedName", {0.5f, 0}, {960, 100}, {0, 960}, kit::TextStyle::Title);
     name.SetColor(theme::gold);
     screen.featuredItemName = &name;
     // Rows centre what they show: a hero of three stars shows three stars in the middle.
     Node& stars = kit::Row(panel, "StarRatings", 8);
-    ui::RectOf(stars).Place({0.5f, 0}, {520, 64}, {0, 855}, {0.5f, 0.5f});
+    ui::RectOf(stars).Place({0.5f, 0}, {520, 64}, {0, 885}, {0.5f, 0.5f});
     for (int i = 0; i < 6; ++i) {
         Node& star = stars.AddChild("Star" + std::to_string(i + 1));
         kit::PreferSize(star, {60, 60});
         screen.starRate.emplace_back(&kit::Picture(star, "art/icons/star"));
     }
     screen.starRatingsGroup = &stars;
-    Node& affinity = kit::Place(panel, "Affinity", {0.5f, 0}, {600, 64}, {0, 785});
+    Node& affinity = kit::Place(panel, "Affinity", {0.5f, 0}, {600, 64}, {0, 815});
     auto& affinityText = kit::Label(affinity, "Text", "", kit::TextStyle::Header);
     affinityText.SetColor(theme::text);
     screen.affinityType = &affinityText;
     screen.affinityTypeGroup = &affinity;
     Node& stats = kit::Row(panel, "Stats", 16);
-    ui::RectOf(stats).Place({0.5f, 0}, {700, 72}, {0, 712}, {0.5f, 0.5f});
+    ui::RectOf(stats).Place({0.5f, 0}, {700, 72}, {0, 742}, {0.5f, 0.5f});
     auto stat = [&stats](const char* icon, const char* name, const char* art) -> ui::Text& {
         Node& iconNode = stats.AddChild(icon);
         kit::PreferSize(iconNode, {60, 60});
@@ -508,17 +509,17 @@ void BuildFeatured(Node& panel, HeroesGachaCanvas& screen)
     screen.healthText = &stat("HealthIcon", "Health", "art/icons/heart");
     screen.statsGroup = &stats;
 
-    Node& pack = kit::Place(panel, "PackTab", {0.5f, 0}, {1000, 470}, {0, 420});
+    Node& pack = kit::Place(panel, "PackTab", {0.5f, 0}, {1000, 440}, {0, 466});
     Node& tiles = pack.AddChild("Tiles");
     ui::RectOf(tiles).Stretch();
     auto& grid = tiles.Add<ui::GridLayoutGroup>();
-    grid.SetCellSize({184, 224});
+    grid.SetCellSize({176, 206});
     grid.SetSpacing({12, 16});
     grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
     grid.SetConstraintCount(5);
     grid.SetChildAlignment(ui::Alignment::UpperCenter);
     screen.tileParent = &tiles;
-    Node& selector = kit::Place(pack, "IndicatorSelector", {0.5f, 0.5f}, {204, 244});
+    Node& selector = kit::Place(pack, "IndicatorSelector", {0.5f, 0.5f}, {196, 226});
     auto& frame = selector.Add<ui::Image>();
     frame.SetSprite(Textures::Sprite("art/ui/card_frame"));
     frame.SetType(ui::ImageType::Sliced);
@@ -527,7 +528,7 @@ void BuildFeatured(Node& panel, HeroesGachaCanvas& screen)
     screen.indicatorSelector = &ui::RectOf(selector);
     screen.packTab = &pack;
     pack.SetActive(false);
-    Node& spacer = kit::Place(panel, "BottomSpace", {0.5f, 0}, {1000, 470}, {0, 420});
+    Node& spacer = kit::Place(panel, "BottomSpace", {0.5f, 0}, {1000, 440}, {0, 466});
     screen.bottomSpace = &spacer;
 }
 
@@ -565,7 +566,7 @@ void BuildGachaScene(engine::Scene& scene)
     panel.SetActive(false);
 
     Node& buttons = kit::Row(canvas, "Buttons", 40);
-    ui::RectOf(buttons).Place({0.5f, 0}, {960, 140}, {0, 150});
+    ui::RectOf(buttons).Place({0.5f, 0}, {960, 140}, {0, 130}, {0.5f, 0.5f});
     auto& close = kit::Button(buttons, "CloseButton", "Close", gachaEvents, kit::ButtonStyle::Secondary, {380, 136});
     screen.backButton = &close.Node();
     auto& again = kit::PrimaryButton(buttons, "BuyAgainButton", "Buy Again", gachaEvents, {420, 136});
