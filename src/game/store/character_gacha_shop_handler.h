@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/inventory_methods.h"
+#include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/store/server_purchase_results.h"
 

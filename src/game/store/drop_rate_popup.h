@@ -3,6 +3,9 @@
 #include "engine/math/color.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 #include <functional>
 #include <map>

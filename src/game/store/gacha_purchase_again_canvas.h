@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/backend/backend_client.h"
+#include "game/core/popups/message_box_popup.h"
 #include "game/store/server_purchase_results.h"
 
 #include <string>

@@ -30,6 +30,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <charconv>
 #include <spdlog/spdlog.h>
+#include <utility>
 
 namespace {
 
@@ -255,11 +256,36 @@ void HeroesGachaCanvas::SetItems(const HalvernCore::Models::Result::PurchaseGach
     _activeCharacterSpineObject = {};
     const int serial = ++resultSerial;
     const engine::Ref<HeroesGachaCanvas> self(this);
-    MasterIDManager::ReplaceHeldReferences(masterIds, std::move(ids), this, [self, serial, result] {
-        if (!self || self->resultSerial != serial)
-            return;
-        self->ShowResult(result);
-    });
+    // The new definitions are held before the last result's go, so what both show stays loaded between.
+    auto previous = std::exchange(masterIds, std::move(ids));
+    AssetReferenceRPGObjectExtension::Load(
+        MasterIDManager::FindAssetReferences(masterIds), this,
+        [self, serial, result, previous](engine::assets::LoadStatus status) {
+            MasterIDManager::UnloadAddressableReferences(previous);
+            if (!self || self->resultSerial != serial)
+                return;
+            if (status == engine::assets::LoadStatus::Succeeded)
+                self->ShowResult(result);
+            else
+                self->ShowUnloaded(result);
+        });
+}
+
+void HeroesGachaCanvas::ShowUnloaded(const HalvernCore::Models::Result::PurchaseGacha& result)
+{
+    // Without the definitions there is nothing to stage, but the grant still reaches the records, and the player
+    // can always leave.
+    spdlog::error("[Gacha] The recruited items could not be loaded");
+    if (result.GachaItems.size() == 1 && result.GachaItems.front().ItemClass == ITEM_CLASS_CONSUMABLE_KEY &&
+        !result.GachaFragments.contains(result.GachaItems.front().ItemId)) {
+        const auto& item = result.GachaItems.front();
+        Account().AddResource(item.ItemId, item.ItemInstanceId, item.UsesIncrementedBy, false);
+    } else {
+        CollectFeatures(result, true);
+    }
+    RevealNothing();
+    if (featuredItemName)
+        featuredItemName->SetText("Your recruits have joined your collection.");
 }
 
 void HeroesGachaCanvas::NewGacha(const HalvernCore::Models::Result::PurchaseGacha& result)

@@ -2,7 +2,11 @@
 
 #include "engine/math/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/definitions/card_rarity_data.h"
 #include "game/store/server_purchase_results.h"
@@ -146,6 +150,7 @@ protected:
 
 private:
     void ShowResult(const HalvernCore::Models::Result::PurchaseGacha& result);
+    void ShowUnloaded(const HalvernCore::Models::Result::PurchaseGacha& result);
     void ShowSingle(const HalvernCore::Models::Response::ItemInstanceData& item);
     void ShowSeveral(const HalvernCore::Models::Result::PurchaseGacha& result);
     void ShowGroups(bool stars, bool element, bool stats);

@@ -2,9 +2,12 @@
 
 #include "engine/events/multicast.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/node.h"
 #include "engine/scene/statics.h"
+#include "engine/ui/text.h"
 #include "game/backend/backend_client.h"
 #include "game/backend/inventory_methods.h"
+#include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/store/drop_rate_popup.h"
 #include "game/store/server_purchase_results.h"

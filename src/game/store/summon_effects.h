@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/events/multicast.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 
 #include <string>

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 #include <string>
 
