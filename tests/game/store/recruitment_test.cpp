@@ -12,7 +12,9 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
+#include "game/store/card_manager.h"
 #include "game/store/drop_rate_popup.h"
+#include "game/store/gacha_manager.h"
 #include "game/store/heroes_gacha_canvas.h"
 #include "game/store/recruit_handler.h"
 #include "game/store/summon_effects.h"
@@ -249,6 +251,48 @@ TEST(RecruitmentContent, EveryPoolHeroStartsAtTheTierItsRateLabelNames)
         EXPECT_EQ(SaveableCharacterData(id, xp, tier, 0, "").tier(), tier) << id << " with " << xp;
     const auto checked = drawn.size();
     EXPECT_GT(checked, 0u);
+}
+
+} // namespace
+
+namespace {
+
+struct CardCounting : ::testing::Test {
+    std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+    CardManager* cards = nullptr;
+    engine::Trackable listener;
+    std::vector<std::string> opened;
+
+    void SetUp() override
+    {
+        engine::RegisterScene(
+            "CardsTest", [this](engine::Scene& scene) { cards = &scene.AddRoot("CardManager").Add<CardManager>(); });
+        world->LoadScene("CardsTest");
+        world->Tick(1.0f / 60);
+        CardManager::OnPackOpened().Add(&listener,
+                                        [this](const ItemInstanceData& card) { opened.push_back(card.ItemId); });
+    }
+    static HalvernCore::Models::Result::PurchaseGacha TenCards()
+    {
+        HalvernCore::Models::Result::PurchaseGacha result;
+        for (int i = 0; i < 10; ++i) {
+            ItemInstanceData card;
+            card.ItemId = "Hero_" + std::to_string(i);
+            result.GachaItems.push_back(card);
+        }
+        return result;
+    }
+};
+
+TEST_F(CardCounting, ASinglePackCountsItsFirstCardAndAMultiPackEveryCard)
+{
+    HalvernCore::HVPlayFab::GachaManager::PackResult(TenCards());
+    EXPECT_EQ(opened, std::vector<std::string>{"Hero_0"});
+    opened.clear();
+    cards->ShowPack("Gacha_Hero_Multi", "multipack");
+    HalvernCore::HVPlayFab::GachaManager::PackResult(TenCards());
+    EXPECT_EQ(opened.size(), 10u);
+    EXPECT_EQ(opened.back(), "Hero_9");
 }
 
 } // namespace
