@@ -457,6 +457,8 @@ void BuildTile(Node& root)
     tile.fragmentDisplay = &fragment;
     auto& name = Text(root, "Name", {0.5f, 0}, {166, 40}, {0, 26}, kit::TextStyle::Small);
     name.SetWrap(false);
+    // Fragment names are long for a tile: they shrink rather than spill onto the next one.
+    name.SetShrinkToFit(true, 18);
     tile.avatarName = &name;
     Node& stars = kit::Row(root, "Stars", 0);
     ui::RectOf(stars).Place({0.5f, 0}, {166, 28}, {0, 60}, {0.5f, 0.5f});
