@@ -9,9 +9,11 @@
 #include "service/storage/database.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fmt/format.h>
+#include <iostream>
 #include <optional>
 #include <sodium.h>
 #include <stdexcept>
@@ -31,6 +33,7 @@ public:
     explicit SwitchableTransport(std::unique_ptr<Transport> inner) : inner(std::move(inner)) {}
 
     void SetOnline(bool value) { online = value; }
+    void EndProcessOnAnswerTo(std::string call) { dyingCall = std::move(call); }
 
     void Send(Request request, Callback done) override
     {
@@ -41,7 +44,17 @@ public:
             entry->answer = Error::Make(ErrorCode::ConnectionError, "the device has no network connection");
             return;
         }
-        inner->Send(std::move(request), [entry](Answer answer) { entry->answer = std::move(answer); });
+        const bool dies = !dyingCall.empty() && CallName(request) == dyingCall;
+        inner->Send(std::move(request), [entry, dies](Answer answer) {
+            // The backend has committed the call: the device dies before the game hears of it.
+            if (dies) {
+                // What the run printed is kept; nothing else is closed or saved.
+                std::cout.flush();
+                std::fflush(nullptr);
+                std::_Exit(endedOnAnswer);
+            }
+            entry->answer = std::move(answer);
+        });
     }
 
     int Deliver() override
@@ -67,9 +80,19 @@ private:
         Callback done;
     };
 
+    // A server function is named by its function, other calls by their own name.
+    static std::string CallName(const Request& request)
+    {
+        if (request.name != "ExecuteFunction" || !request.arguments.is_object())
+            return request.name;
+        const auto* function = request.arguments.as_object().if_contains("FunctionName");
+        return function && function->is_string() ? std::string(function->as_string()) : request.name;
+    }
+
     std::unique_ptr<Transport> inner;
     std::deque<std::shared_ptr<Entry>> entries;
     bool online = true;
+    std::string dyingCall;
 };
 
 namespace {
@@ -137,6 +160,11 @@ BackendConnection::~BackendConnection() = default;
 std::shared_ptr<tavorin::protocol::Transport> BackendConnection::Transport() const
 {
     return transport;
+}
+
+void BackendConnection::EndProcessOnAnswerTo(std::string call)
+{
+    transport->EndProcessOnAnswerTo(std::move(call));
 }
 
 void BackendConnection::SetOnline(bool online)

@@ -25,6 +25,9 @@ public:
 
 class SwitchableTransport;
 
+/// The exit status of a process ended by `BackendConnection::EndProcessOnAnswerTo`.
+inline constexpr int endedOnAnswer = 86;
+
 /// The backend a run talks to: the service inside the game over a SQLite file in the data folder, or a server
 /// over HTTP. Outlives the worlds that use it, so a restart finds the same database.
 class BackendConnection {
@@ -39,6 +42,10 @@ public:
     std::shared_ptr<tavorin::protocol::Transport> Transport() const;
     /// Offline, every call fails as a lost connection (code 2) without reaching the backend.
     void SetOnline(bool online);
+    /// The process ends at once, with `endedOnAnswer`, when the answer to `call` (a call's or a server
+    /// function's name) comes in: a device that dies after the backend committed the call, before the game
+    /// used its answer. For tests of what a restart finds.
+    void EndProcessOnAnswerTo(std::string call);
     /// Moves the service's clock on (the service inside the game only; a server keeps its own time).
     void ShiftClock(std::int64_t seconds);
 

@@ -16,6 +16,7 @@
 #include "scenes/popups/module.h"
 #include "scenes/results/module.h"
 #include "scenes/shell/module.h"
+#include "scenes/social/module.h"
 #include "scenes/world_map/module.h"
 
 #include <array>
@@ -36,6 +37,7 @@ std::span<const Module> Modules()
         HeroesModule(),
         BattleModule(),
         WorldMapModule(),
+        SocialScenesModule(),
         Module{game::BaseModule()},
         Module{game::SocialModule()},
         Module{game::StoreModule()},

@@ -73,9 +73,11 @@ struct Service::Impl {
     std::deque<Waiting*> queue;
     bool leading = false;
     std::int64_t nextForget = 0;
+    std::int64_t nextAnswers = 0;
 
     Answer Run(const protocol::Request& request);
     void RunBatch(const std::vector<Waiting*>& batch);
+    void AnswerAsPopulation(std::int64_t now);
     Answer RunOne(const protocol::Request& request, std::int64_t now, bool& changed);
     json::value Dispatch(Context& context, const protocol::Request& request, const json::object& arguments, bool& keep);
 };
@@ -188,6 +190,11 @@ void Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
     try {
         storage::Transaction transaction(database);
         const auto now = Now();
+        // The seeded players look at their requests now and then, before the calls that may ask about them.
+        if (now >= nextAnswers) {
+            AnswerAsPopulation(now);
+            nextAnswers = now + 5;
+        }
         for (std::size_t i = 0; i < batch.size(); ++i) {
             bool changes = false;
             batch[i]->answer = RunOne(*batch[i]->request, now, changes);
@@ -204,6 +211,18 @@ void Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
         for (std::size_t i = 0; i < batch.size(); ++i)
             if (changed[i] || !batch[i]->answer)
                 batch[i]->answer = Error::Make(ErrorCode::StorageError, "the call could not be stored");
+    }
+}
+
+void Service::Impl::AnswerAsPopulation(std::int64_t now)
+{
+    try {
+        storage::Savepoint step(database);
+        Context context(database, content, now, "");
+        AnswerFriendRequests(context);
+        step.Release();
+    } catch (const CallError& refused) {
+        spdlog::warn("a seeded player could not answer a request: {}", refused.error.message);
     }
 }
 

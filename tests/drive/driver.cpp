@@ -384,6 +384,14 @@ std::string Driver::Execute(const Command& c)
             return fmt::format("player {} came back", now);
         return {};
     }
+    if (n == "die-on-answer" && need(1)) {
+        // The run ends (status 86) when the answer to this call or server function is in, before the game
+        // uses it: the device died after the backend committed. A later run on the same data folder checks.
+        if (!backend)
+            return "die-on-answer needs the backend inside the game";
+        backend->EndProcessOnAnswerTo(w[0]);
+        return {};
+    }
     if (n == "offline" || n == "online") {
         engine::device::DeviceServices::Current().Reachability().SetOnline(n == "online");
         if (backend)

@@ -29,7 +29,7 @@ TEST(Social, NewAccountFindsSeededFriendsAndSupportAllies)
     Backend backend;
     auto token = backend.Login("newcomer");
     auto links = LinksOf(backend, token);
-    ASSERT_EQ(links.size(), 4u);
+    ASSERT_EQ(links.size(), 5u);
     int accepted = 0;
     for (const auto& [id, tags] : links)
         accepted += tags.empty() ? 1 : 0;
@@ -79,7 +79,7 @@ TEST(Social, NewAccountFindsSeededFriendsAndSupportAllies)
                   .at("Leaderboard")
                   .as_array()
                   .size(),
-              21u);
+              41u);
 }
 
 TEST(Social, FriendRequestsAcceptRejectAndRemove)
@@ -191,6 +191,80 @@ TEST(Social, AccountsAreFoundByName)
     EXPECT_TRUE(backend.Call("GetAccountInfo", {{"TitleDisplayName", "Nobody At All"}}, token)
                     .Error()
                     .Is(tavorin::protocol::ErrorCode::AccountNotFound));
+}
+
+// The seeded players are ordinary accounts: they answer requests through the same functions, after a while, and
+// each as the population file says (Tomasz accepts, Caspar rejects).
+TEST(Social, SeededPlayersAnswerRequestsAfterAWhile)
+{
+    Backend backend;
+    auto token = backend.Login("newcomer");
+    auto id = [&](const char* name) {
+        return std::string(backend.Call("GetAccountInfo", {{"TitleDisplayName", name}}, token)
+                               .Value()
+                               .at("AccountInfo")
+                               .at("PlayerId")
+                               .as_string());
+    };
+    const auto accepting = id("Tomasz");
+    const auto rejecting = id("Caspar");
+    for (const auto& other : {accepting, rejecting})
+        backend.Function(token, "SendFriendRequest",
+                         {{"FriendId", other},
+                          {"RequesterTag", "Requester|Acquaintance"},
+                          {"RequesteeTag", "Requestee|Acquaintance"}});
+    backend.now += 10;
+    EXPECT_EQ(LinksOf(backend, token)[accepting], json::array{"Requestee|Acquaintance"});
+    backend.now += 15;
+    auto links = LinksOf(backend, token);
+    EXPECT_EQ(links[accepting], json::array{"Requestee"});
+    EXPECT_FALSE(links.contains(rejecting));
+}
+
+// A player answers only the requests sent to him, reads only what others share, and a request to a friend or to
+// someone who already asked leaves every link as it was.
+TEST(Social, PlayersCannotTouchOthersLinksOrPrivateData)
+{
+    Backend backend;
+    auto alice = backend.Login("alice");
+    auto bob = backend.Login("bob");
+    auto carol = backend.Login("carol");
+    auto aliceId = backend.PlayerId(alice);
+    auto bobId = backend.PlayerId(bob);
+    auto request = [](const std::string& to) {
+        return json::object{
+            {"FriendId", to}, {"RequesterTag", "Requester|Acquaintance"}, {"RequesteeTag", "Requestee|Acquaintance"}};
+    };
+    backend.Function(alice, "SendFriendRequest", request(bobId));
+    for (const char* answer : {"AcceptFriendRequest", "RejectFriendRequest", "RemoveFriend", "AddFriend"})
+        backend.Refusal(backend.Function(carol, answer, {{"FriendId", aliceId}}));
+    EXPECT_EQ(LinksOf(backend, bob)[aliceId], json::array{"Requester|Acquaintance"});
+    EXPECT_EQ(LinksOf(backend, alice)[bobId], json::array{"Requestee|Acquaintance"});
+
+    // A request to someone who already asked, or to a friend, changes neither link.
+    backend.Function(bob, "SendFriendRequest", request(aliceId));
+    EXPECT_EQ(LinksOf(backend, bob)[aliceId], json::array{"Requester|Acquaintance"});
+    backend.Function(bob, "AcceptFriendRequest", {{"FriendId", aliceId}});
+    backend.Function(bob, "SendFriendRequest", request(aliceId));
+    backend.Function(alice, "SendFriendRequest", request(bobId));
+    EXPECT_EQ(LinksOf(backend, alice)[bobId], json::array{"Requestee"});
+    EXPECT_EQ(LinksOf(backend, bob)[aliceId], json::array{"Requester"});
+
+    // Private data stays with its owner, friend or not; only what the game shares is read.
+    ASSERT_TRUE(backend.Call("UpdatePlayerData", {{"Data", {{"secretKey", "mine"}}}}, alice).Ok());
+    for (const auto& reader : {bob, carol}) {
+        auto read = backend.Call("GetPlayerData", {{"Keys", {"secretKey"}}, {"PlayerId", aliceId}}, reader);
+        ASSERT_TRUE(read.Ok());
+        EXPECT_TRUE(read.Value().at("Data").as_object().empty());
+    }
+    auto own = backend.Call("GetPlayerData", {{"Keys", {"secretKey"}}}, alice);
+    EXPECT_TRUE(own.Value().at("Data").as_object().contains("secretKey"));
+    // Statistics are read and written for the caller alone.
+    backend.Function(alice, "UpdateSupportCharacter",
+                     {{"SupportCharacterId", {{"Key", "SupportCharacterId"}, {"Value", 1}}},
+                      {"SupportCharacterData", {{"Key", "SupportCharacterData"}, {"Value", 7}}}});
+    auto stats = backend.Call("GetStatistics", {{"StatisticNames", {"SupportCharacterId"}}}, bob);
+    EXPECT_TRUE(stats.Value().at("Statistics").as_array().empty());
 }
 
 } // namespace

@@ -22,7 +22,7 @@ public:
     {
         fs::remove_all(root);
         fs::create_directories(root);
-        for (const char* folder : {"title", "definitions"})
+        for (const char* folder : {"title", "definitions", "social"})
             fs::copy(fs::path(TAVORIN_CONTENT_DIR) / folder, root / folder, fs::copy_options::recursive);
         // Its downloads name art that the copy leaves out.
         fs::remove(root / "title" / "downloads.json");

@@ -1,8 +1,10 @@
 #include "game/battle_view/battle_board_link.h"
 
+#include "engine/scene/world.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/units/match_damage_formula.h"
 #include "game/battle_view/hud/combo_indicator_ui.h"
+#include "game/battle_view/stage/wave_transition_handler.h"
 #include "game/board/grid_manager.h"
 #include "game/board/match_canvas.h"
 #include "game/board/match_grid_touch_handler_swipe.h"
@@ -10,6 +12,14 @@
 
 using HalvernCore::Match::MatchGridTouchHandlerSwipe;
 using HalvernCore::Match::TimerBasedMovementManager;
+
+namespace {
+bool CurtainDrawn()
+{
+    const WaveTransitionHandler* curtain = WaveTransitionHandler::Instance();
+    return curtain && !curtain->isWaveTransitionIdle();
+}
+} // namespace
 
 void BattleBoardLink::Start()
 {
@@ -54,6 +64,7 @@ void BattleBoardLink::OnShowCombo(int comboIndex, const HalvernCore::Match::Tile
 
 void BattleBoardLink::Update()
 {
+    StartTimerOnceVisible();
     // The board asks its touch handler before it lifts a tile; the battle allows a swipe only
     // from the start of a player turn to its first executed match.
     const RPGGameManager* battle = RPGGameManager::Instance();
@@ -91,6 +102,17 @@ void BattleBoardLink::ClearDamage()
 
 void BattleBoardLink::StartTimer()
 {
+    // The player cannot see the board behind the wave curtain, which the first wave draws in the frame
+    // its turn starts: his time starts on a later frame, once the curtain is open.
+    timerWaitsForCurtain = true;
+    timerAskedOnFrame = engine::Time().FrameCount();
+}
+
+void BattleBoardLink::StartTimerOnceVisible()
+{
+    if (!timerWaitsForCurtain || engine::Time().FrameCount() <= timerAskedOnFrame || CurtainDrawn())
+        return;
+    timerWaitsForCurtain = false;
     if (TimerBasedMovementManager* timer = TimerBasedMovementManager::Instance())
         timer->StartTimer();
 }

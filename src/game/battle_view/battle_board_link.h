@@ -4,6 +4,8 @@
 #include "game/board/match_interpreter.h"
 #include "game/board/timer_based_movement.h"
 
+#include <cstdint>
+
 class ComboIndicatorUI;
 class MatchDamageFormula;
 namespace HalvernCore::Match {
@@ -38,4 +40,9 @@ private:
     void OnTimerStateChange(HalvernCore::Match::TimerBasedMovementManager::TimerType type);
     void OnChainInterpreted(const MatchInterpreter::MatchData& match, int chainsInClear);
     void OnShowCombo(int comboIndex, const HalvernCore::Match::TileType* tileType);
+
+    void StartTimerOnceVisible();
+
+    bool timerWaitsForCurtain = false;
+    std::int64_t timerAskedOnFrame = 0;
 };

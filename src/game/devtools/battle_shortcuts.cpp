@@ -12,8 +12,8 @@ void BattleShortcuts::SkipToNextLevel()
 {
     const RPGGameManager* battle = RPGGameManager::Instance();
     const int turns = battle ? battle->TurnManager().totalTurnCycles : 0;
-    RPGGameData::Instance().MoveToNextLevelDebug(turns);
-    SceneTransition::LoadScene(battleScene, engine::LoadMode::Single, 0.5f);
+    if (RPGGameData::Instance().MoveToNextLevelDebug(turns))
+        SceneTransition::LoadScene(battleScene, engine::LoadMode::Single, 0.5f);
 }
 
 void BattleShortcuts::Update()

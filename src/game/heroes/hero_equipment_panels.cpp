@@ -344,8 +344,11 @@ void CardModelViewer_CharacterInformation::InitValues(std::shared_ptr<SaveableCh
         if (displayElementLabel)
             displayElementLabel->SetText("Affinity\n" + element->displayName);
     }
+    const OriginData* origin = display.origin.Get();
     if (originLabel)
-        originLabel->SetText(display.origin.Get() ? display.origin.Get()->originName : "");
+        originLabel->SetText(origin ? origin->originName : "");
+    if (originIcon && origin && !origin->originIcon.Empty())
+        originIcon->SetSprite(engine::render::Textures::Sprite(origin->originIcon.key));
     if (heroLevel)
         heroLevel->SetText("Level " + saveableData->DisplayLevel());
     if (attackValue)

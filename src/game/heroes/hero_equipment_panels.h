@@ -108,6 +108,7 @@ public:
     engine::Ref<engine::ui::Text> heroName;
     engine::Ref<engine::ui::Image> displayElement;
     engine::Ref<engine::ui::Text> displayElementLabel;
+    engine::Ref<engine::ui::Image> originIcon;
     engine::Ref<engine::ui::Text> originLabel;
     engine::Ref<engine::ui::Text> heroLevel;
     engine::Ref<engine::ui::Text> attackValue;

@@ -258,7 +258,7 @@ void BuildGadgetViewer(engine::Scene& scene)
 {
     auto& viewer = ViewerRoot<CardInfoViewer_Gadget>(scene, "CardInfoGadgetCanvas", gadgetEvents);
     Node& root = viewer.Node();
-    Carousel(root, viewer, "GearCardCombatStats", 200, 440, 440, 1.2f);
+    Carousel(root, viewer, "GearCardCombatStats", 200, 440, 440, 1.05f);
     viewer.sampleGadget = Samples<EquipableObject>(4);
     GadgetInformation(root, viewer);
     GadgetPowerUp(root, viewer);

@@ -631,15 +631,18 @@ void BuildGearCardMini(Node& root)
 
 void BuildGearCardCombatStats(Node& root)
 {
-    const glm::vec2 size{300, 300};
+    // Taller than the list cards: the two-line power label, the picture, the awakening marks and the two
+    // figures each keep a band of their own.
+    const glm::vec2 size{300, 360};
     auto& face = GearCard<CardInfoPrefab_Equipable_CombatStats>(root, true, false, size);
     Node& content = *root.FindDeep("Content");
+    ui::RectOf(*content.Find("Picture")).Place({0.5f, 0}, {130, 130}, {0, 198}, {0.5f, 0.5f});
     const glm::vec2 line{size.x / 2 - 16, stacked::line};
     face.attackValue = Ref<ui::Text>(&StatLine(content, "Attack", "sword", {0, 0}, line, {12 + line.x / 2, 74}));
     face.hpValue = Ref<ui::Text>(&StatLine(content, "Life", "heart", {1, 0}, line, {-12 - line.x / 2, 74}));
     // "POWER" over the figure: two lines, clear of the frame's top.
     auto& power =
-        Text(content, "Power", {0.5f, 1}, {size.x - 30, 2 * stacked::line}, {0, -60}, kit::TextStyle::Caption);
+        Text(content, "Power", {0.5f, 1}, {size.x - 30, 2 * stacked::line}, {0, -56}, kit::TextStyle::Caption);
     power.SetRichText(true);
     power.SetColor(theme::text);
     face.powerValue = Ref<ui::Text>(&power);

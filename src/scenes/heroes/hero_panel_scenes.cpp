@@ -392,7 +392,10 @@ void BuildHeroInformationPanel(Node& root)
     Node& origin = Place(panel, "OriginPage", {0.5f, 1}, {900, 520}, {0, -530});
     kit::Panel(origin, "Well", {900, 520}, kit::PanelStyle::Well);
     info.originScrollRect = &origin;
-    info.originLabel = &Words(origin, "Origin", {800, 90}, {0, 0}, kit::TextStyle::Header);
+    // The home the hero comes from: its emblem fills the page over its name.
+    Node& emblem = Place(origin, "OriginEmblem", {0.5f, 0.5f}, {320, 320}, {0, 50});
+    info.originIcon = &Picture(emblem, "");
+    info.originLabel = &Words(origin, "Origin", {800, 90}, {0, -190}, kit::TextStyle::Header);
     auto& toggle = kit::Button(panel, "StatsOriginButton", "Origin", kit::ButtonStyle::Secondary, {260, 100});
     ui::RectOf(toggle.Node()).Place({1, 1}, {260, 100}, {-60, -150}, {1, 1});
     toggle.onClick.Add(&info, &CardModelViewer_CharacterInformation::OnStatsOriginToggle);

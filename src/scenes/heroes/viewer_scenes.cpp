@@ -339,8 +339,8 @@ void BuildLimitBreak(Node& parent, CardModelViewer_EquipableAwaken& panel)
         viewer::UpgradeBox(parent, "LimitBreakPanel", "LimitBreakBox", {860, 1300}, 760, events, panel.container);
     title.SetText("Limit Break");
     panel.equipableName = &Text(box, "GearName", {0.5f, 1}, {760, 70}, {0, -160}, kit::TextStyle::Header);
-    panel.beforeCard = &viewer::Card(box, gearCard, "BeforeCard", {-210, 240}, 1);
-    panel.afterCard = &viewer::Card(box, gearCard, "AfterCard", {210, 240}, 1);
+    panel.beforeCard = &viewer::Card(box, gearCard, "BeforeCard", {-210, 272}, 1);
+    panel.afterCard = &viewer::Card(box, gearCard, "AfterCard", {210, 272}, 1);
     Node& skillSpot = Place(box, "SkillSpot", {0.5f, 0.5f}, {780, 170}, {0, 4});
     Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
     skill.SetName("GearSkill");

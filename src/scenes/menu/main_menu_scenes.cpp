@@ -30,6 +30,7 @@
 #include "game/shell/settings_localization_toggle.h"
 #include "game/shell/settings_panel.h"
 #include "game/shell/support_pages.h"
+#include "game/social/friends_list_panel.h"
 #include "game/store/custom_interval_event.h"
 #include "game/store/energy_controller.h"
 #include "scenes/kit/kit.h"
@@ -71,7 +72,7 @@ constexpr std::array<TabEntry, 3> builtTabs{{{"LobbyButton", NavigationMenuState
                                              {"CardsButton", NavigationMenuState::Deck, cardsTabTemplate},
                                              {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};
 // Side entries whose screens exist.
-constexpr std::array<std::string_view, 1> builtSides{"SettingsButton"};
+constexpr std::array<std::string_view, 2> builtSides{"SettingsButton", "FriendsButton"};
 
 ui::Text& SizedLabel(Node& parent, std::string name, std::string text, kit::TextStyle style, glm::vec2 size)
 {
@@ -108,6 +109,27 @@ void TrimNavigation(NavigationMenu& bar)
     }
 }
 
+/// The friends entry opens the friends screen and wears a dot while requests wait.
+void FriendsEntry(Node& entry)
+{
+    using Brelvik::Tavorin::Friends::FriendsListPanel;
+    using Brelvik::Tavorin::Friends::FriendsScreenButton;
+    if (auto* button = entry.Get<ui::Button>())
+        button->onClick.Add(&entry, [] { FriendsListPanel::Open(); });
+    Node& dot = entry.AddChild("RequestsBadge");
+    ui::RectOf(dot).Place({1, 1}, {34, 34}, {-4, -4}, {1, 1});
+    auto& mark = dot.Add<ui::Image>();
+    mark.SetSprite(engine::render::Textures::Sprite("art/ui/circle"));
+    mark.SetColor(theme::danger);
+    mark.SetRaycastTarget(false);
+    dot.SetActive(false);
+    auto& badge = entry.Add<FriendsScreenButton>();
+    badge.onHasRequests.Add(&badge, [shown = engine::Ref<Node>(&dot)](bool waiting) {
+        if (shown)
+            shown->SetActive(waiting);
+    });
+}
+
 Node& BuildSidebar(Node& header)
 {
     Node& side = engine::World::Current().Instantiate(sidebarMenuTemplate, &header);
@@ -127,6 +149,8 @@ Node& BuildSidebar(Node& header)
     if (Node* settings = side.FindDeep("SettingsButton"))
         if (auto* button = settings->Get<ui::Button>())
             button->onClick.Add(settings, [] { OpenSettings(); });
+    if (Node* friends = side.FindDeep("FriendsButton"))
+        FriendsEntry(*friends);
     return side;
 }
 

@@ -13,6 +13,7 @@
 #include "game/shell/lobby_environment_controller.h"
 #include "game/shell/main_menu_scene_prefab.h"
 #include "game/shell/rotate_character.h"
+#include "game/social/friends_list_panel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/shell/shell_scenes.h"
@@ -185,6 +186,14 @@ void LookButton(Node& panel, LobbyEnvironmentController& look)
     });
 }
 
+/// The lobby's way to the friends screen, under the look switch.
+void FriendsButton(Node& panel)
+{
+    auto& button = kit::IconButton(panel, "LobbyFriendsButton", "heart", LobbyBaseCanvas::events, 110);
+    ui::RectOf(button.Node()).Place({0, 1}, {110, 110}, {96, -490});
+    button.onClick.Add(&button, [] { Brelvik::Tavorin::Friends::FriendsListPanel::Open(); });
+}
+
 void BuildLobbyScene(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "LobbyCanvas", lobbyOrder);
@@ -197,6 +206,7 @@ void BuildLobbyScene(engine::Scene& scene)
     Leader(panel, canvas);
     Console(panel);
     LookButton(panel, look);
+    FriendsButton(panel);
 
     // The base, challenges, centres and arena panels join the canvas with their screens; until then it switches
     // what exists, and the lobby offers no button for a panel it does not hold.

@@ -91,12 +91,32 @@ struct PurchaseLimit {
 
 /// The support heroes a player may publish (the index is the published id), the lender's thanks and the other
 /// players every new database starts with.
+/// One hero of a seeded player, first the party's leader.
+struct SeededHero {
+    std::string itemId;
+    std::int64_t experience = 0;
+    std::int64_t awaken = 0;
+};
+
+/// One of the other players a new server starts with (content/social/population.json).
+struct SeededPlayer {
+    std::string name;
+    std::string avatar;
+    std::int64_t experience = 0;
+    std::vector<SeededHero> heroes;
+    /// How this player answers the friend requests he receives.
+    bool accepts = true;
+};
+
 struct SocialContent {
     std::vector<std::string> supportCharacters;
     std::map<std::string, std::int64_t> lenderReward;
     std::vector<std::string> seededNames;
     int friendsOfNewAccount = 0;
     int requestsToNewAccount = 0;
+    std::vector<SeededPlayer> population;
+    /// How long a seeded player takes to answer a friend request.
+    std::int64_t answerAfterSeconds = 20;
 };
 
 /// A statistic that the game keeps on the server: the only names a player may write, with the values that play

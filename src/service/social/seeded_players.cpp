@@ -1,5 +1,6 @@
 #include "service/social/seeded_players.h"
 
+#include "service/functions/social/functions.h"
 #include "service/social/friend_tags.h"
 
 #include <boost/json.hpp>
@@ -13,7 +14,6 @@ namespace {
 
 // Seeded accounts predate every real one, so leaderboard ties rank them first and repeat in every database.
 constexpr std::int64_t seededAt = 1'600'000'000;
-constexpr int heroesEach = 3;
 constexpr int partySlots = 5;
 
 std::string HeroInstanceId(int player, int hero)
@@ -21,71 +21,77 @@ std::string HeroInstanceId(int player, int hero)
     return fmt::format("5EED{:06X}{:06X}", player + 1, hero + 1);
 }
 
-/// Account experience spread over the first levels, so the leaderboard around a new player has neighbours.
-std::int64_t AccountXp(int index)
+std::string Party(int index, std::size_t heroes)
 {
-    return 150 + (static_cast<std::int64_t>(index) * 613) % 11000;
-}
-
-std::int64_t HeroXp(int index, int hero)
-{
-    return 20 + static_cast<std::int64_t>(index) * 37 + hero * 11;
-}
-
-std::int64_t HeroAwaken(int index, int hero)
-{
-    return hero == 0 ? index % 4 : 0;
-}
-
-std::string Party(int index)
-{
-    json::array heroes;
+    json::array slots;
     for (int hero = 0; hero < partySlots; ++hero)
-        heroes.emplace_back(hero < heroesEach ? HeroInstanceId(index, hero) : " ");
+        slots.emplace_back(static_cast<std::size_t>(hero) < heroes ? HeroInstanceId(index, hero) : " ");
     json::array gear;
     for (int slot = 0; slot < partySlots; ++slot)
         gear.emplace_back(" ");
     return json::serialize(json::object{
-        {"party.0", json::object{{"partyNameKey", "Default"}, {"heroIDsKey", heroes}, {"gearIDsKey", gear}}}});
+        {"party.0", json::object{{"partyNameKey", "Default"}, {"heroIDsKey", slots}, {"gearIDsKey", gear}}}});
+}
+
+std::int64_t SupportIndex(const SocialContent& social, const std::string& itemId)
+{
+    auto found = std::ranges::find(social.supportCharacters, itemId);
+    return found == social.supportCharacters.end() ? 0 : found - social.supportCharacters.begin();
 }
 
 void SeedOne(Context& context, int index)
 {
     const auto& social = context.content.social;
-    const auto& name = social.seededNames[static_cast<std::size_t>(index)];
+    const auto& player = social.population[static_cast<std::size_t>(index)];
     std::string playerId = SeededPlayerId(index);
     context.accounts.Create(playerId, seededAt + index);
-    context.accounts.SetDisplayName(playerId, name);
-    context.accounts.SetAvatarUrl(playerId, "dp.default");
+    context.accounts.SetDisplayName(playerId, player.name);
+    context.accounts.SetAvatarUrl(playerId, player.avatar);
 
-    auto heroCount = static_cast<int>(social.supportCharacters.size());
-    for (int hero = 0; hero < heroesEach; ++hero) {
-        const auto& itemId = social.supportCharacters[static_cast<std::size_t>((index + hero) % heroCount)];
-        json::object custom{{"xpTotalKey", std::to_string(HeroXp(index, hero))},
-                            {"awakenKey", std::to_string(HeroAwaken(index, hero))},
+    for (std::size_t hero = 0; hero < player.heroes.size(); ++hero) {
+        const auto& seeded = player.heroes[hero];
+        json::object custom{{"xpTotalKey", std::to_string(seeded.experience)},
+                            {"awakenKey", std::to_string(seeded.awaken)},
                             {"weaponId", " "},
                             {"accessoryId", " "}};
         storage::ItemRow row;
-        row.instanceId = HeroInstanceId(index, hero);
+        row.instanceId = HeroInstanceId(index, static_cast<int>(hero));
         row.playerId = playerId;
-        row.itemId = itemId;
+        row.itemId = seeded.itemId;
         row.itemClass = "character";
         row.customData = json::serialize(custom);
         row.purchasedAt = seededAt;
         context.inventory.Insert(row);
     }
 
-    std::int64_t xp = AccountXp(index);
-    context.statistics.Set(playerId, "xpTotalKey", xp);
+    context.statistics.Set(playerId, "xpTotalKey", player.experience);
     // The leader is the party's first hero: the support hero others borrow.
-    context.statistics.Set(playerId, "SupportCharacterId", index % heroCount);
-    context.statistics.Set(playerId, "SupportCharacterData", HeroXp(index, 0) + (HeroAwaken(index, 0) << 28));
-    context.data.SetPlayerData(playerId, "partyDataKey", Party(index), seededAt, "Public");
-    json::object stats{{"currentXPKey", xp},
+    const auto& leader = player.heroes.front();
+    context.statistics.Set(playerId, "SupportCharacterId", SupportIndex(social, leader.itemId));
+    context.statistics.Set(playerId, "SupportCharacterData", leader.experience + (leader.awaken << 28));
+    context.data.SetPlayerData(playerId, "partyDataKey", Party(index, player.heroes.size()), seededAt, "Public");
+    json::object stats{{"currentXPKey", player.experience},
                        {"displayPicIDKey", "dp.default"},
                        {"displayTitleIDKey", "title.default"},
-                       {"displayNamekey", name}};
+                       {"displayNamekey", player.name}};
     context.data.SetPlayerData(playerId, "accountStatsKey", json::serialize(stats), seededAt, "Public");
+}
+
+/// Answers, as the seeded player `index`, every request he has had for long enough.
+void AnswerAs(Context& context, int index)
+{
+    const auto& player = context.content.social.population[static_cast<std::size_t>(index)];
+    context.playerId = SeededPlayerId(index);
+    for (const auto& link : context.friends.Of(context.playerId)) {
+        if (!Holds(ReadTagLines(link.tags), {"Requester", "Acquaintance"}) ||
+            link.since + context.content.social.answerAfterSeconds > context.now)
+            continue;
+        const protocol::functions::FriendArguments arguments{link.friendId};
+        if (player.accepts)
+            functions::AcceptFriendRequest(context, arguments);
+        else
+            functions::RejectFriendRequest(context, arguments);
+    }
 }
 
 } // namespace
@@ -97,8 +103,8 @@ std::string SeededPlayerId(int index)
 
 void SeedPlayers(Context& context)
 {
-    const auto& names = context.content.social.seededNames;
-    for (int index = 0; index < static_cast<int>(names.size()); ++index)
+    const auto& population = context.content.social.population;
+    for (int index = 0; index < static_cast<int>(population.size()); ++index)
         if (!context.accounts.Exists(SeededPlayerId(index)))
             SeedOne(context, index);
 }
@@ -108,13 +114,21 @@ void BefriendSeededPlayers(Context& context, const std::string& playerId)
     const auto& social = context.content.social;
     int index = 0;
     for (; index < social.friendsOfNewAccount; ++index) {
-        context.friends.Add(playerId, SeededPlayerId(index), "[]");
-        context.friends.Add(SeededPlayerId(index), playerId, "[]");
+        context.friends.Add(playerId, SeededPlayerId(index), "[]", context.now);
+        context.friends.Add(SeededPlayerId(index), playerId, "[]", context.now);
     }
     for (; index < social.friendsOfNewAccount + social.requestsToNewAccount; ++index) {
-        context.friends.Add(playerId, SeededPlayerId(index), TagLines({requesterLine}));
-        context.friends.Add(SeededPlayerId(index), playerId, TagLines({requesteeLine}));
+        context.friends.Add(playerId, SeededPlayerId(index), TagLines({requesterLine}), context.now);
+        context.friends.Add(SeededPlayerId(index), playerId, TagLines({requesteeLine}), context.now);
     }
+}
+
+void AnswerFriendRequests(Context& context)
+{
+    const auto caller = context.playerId;
+    for (int index = 0; index < static_cast<int>(context.content.social.population.size()); ++index)
+        AnswerAs(context, index);
+    context.playerId = caller;
 }
 
 } // namespace tavorin::service

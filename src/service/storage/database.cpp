@@ -58,6 +58,9 @@ CREATE TABLE answered_requests(request_id TEXT PRIMARY KEY, name TEXT NOT NULL, 
                                answered_at INTEGER NOT NULL);
 CREATE INDEX answered_requests_by_time ON answered_requests(answered_at);
 )",
+    R"(
+ALTER TABLE friends ADD COLUMN since INTEGER NOT NULL DEFAULT 0;
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

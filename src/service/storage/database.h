@@ -23,7 +23,7 @@ public:
 /// The service's one SQLite file (WAL, synchronous=FULL) with its versioned schema.
 class Database {
 public:
-    static constexpr int schemaVersion = 4;
+    static constexpr int schemaVersion = 5;
 
     /// Opens or creates `file`, migrating an older schema; throws StorageFault before touching a damaged file
     /// or one written by a newer version.

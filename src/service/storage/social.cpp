@@ -8,22 +8,22 @@ namespace tavorin::service::storage {
 
 std::vector<FriendRow> Friends::Of(const std::string& playerId)
 {
-    auto all = database.Prepare("SELECT friend_id, tags FROM friends WHERE player_id = ? ORDER BY rowid");
+    auto all = database.Prepare("SELECT friend_id, tags, since FROM friends WHERE player_id = ? ORDER BY rowid");
     all->bind(1, playerId);
     std::vector<FriendRow> found;
     while (all->executeStep())
-        found.push_back({all->getColumn(0).getString(), all->getColumn(1).getString()});
+        found.push_back({all->getColumn(0).getString(), all->getColumn(1).getString(), all->getColumn(2).getInt64()});
     return found;
 }
 
 std::optional<FriendRow> Friends::Find(const std::string& playerId, const std::string& friendId)
 {
-    auto find = database.Prepare("SELECT friend_id, tags FROM friends WHERE player_id = ? AND friend_id = ?");
+    auto find = database.Prepare("SELECT friend_id, tags, since FROM friends WHERE player_id = ? AND friend_id = ?");
     find->bind(1, playerId);
     find->bind(2, friendId);
     if (!find->executeStep())
         return std::nullopt;
-    return FriendRow{find->getColumn(0).getString(), find->getColumn(1).getString()};
+    return FriendRow{find->getColumn(0).getString(), find->getColumn(1).getString(), find->getColumn(2).getInt64()};
 }
 
 void Friends::SetTags(const std::string& playerId, const std::string& friendId, const std::string& tags)
@@ -35,12 +35,14 @@ void Friends::SetTags(const std::string& playerId, const std::string& friendId, 
     update->exec();
 }
 
-bool Friends::Add(const std::string& playerId, const std::string& friendId, const std::string& tags)
+bool Friends::Add(const std::string& playerId, const std::string& friendId, const std::string& tags, std::int64_t since)
 {
-    auto insert = database.Prepare("INSERT OR IGNORE INTO friends(player_id, friend_id, tags) VALUES(?, ?, ?)");
+    auto insert =
+        database.Prepare("INSERT OR IGNORE INTO friends(player_id, friend_id, tags, since) VALUES(?, ?, ?, ?)");
     insert->bind(1, playerId);
     insert->bind(2, friendId);
     insert->bind(3, tags);
+    insert->bind(4, since);
     return insert->exec() > 0;
 }
 

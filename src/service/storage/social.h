@@ -11,7 +11,8 @@ class Database;
 
 struct FriendRow {
     std::string friendId;
-    std::string tags; ///< JSON array as text.
+    std::string tags;       ///< JSON array as text.
+    std::int64_t since = 0; ///< when the link was made (Unix seconds).
 };
 
 /// Friend links, one row per direction.
@@ -23,7 +24,7 @@ public:
     std::optional<FriendRow> Find(const std::string& playerId, const std::string& friendId);
     void SetTags(const std::string& playerId, const std::string& friendId, const std::string& tags);
     /// False when the link already exists; an existing link is left as it is.
-    bool Add(const std::string& playerId, const std::string& friendId, const std::string& tags);
+    bool Add(const std::string& playerId, const std::string& friendId, const std::string& tags, std::int64_t since = 0);
     bool Remove(const std::string& playerId, const std::string& friendId);
 
 private:

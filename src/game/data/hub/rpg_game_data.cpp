@@ -180,11 +180,20 @@ void RPGGameData::MoveToNextLevel()
     levelData = NextCampaignLevelData();
 }
 
-void RPGGameData::MoveToNextLevelDebug(int totalTurnCycles)
+bool RPGGameData::MoveToNextLevelDebug(int totalTurnCycles)
 {
-    levelData = NextCampaignLevelData();
+    const ::LevelData* next = NextCampaignLevelData();
+    if (next == nullptr && levelData != nullptr)
+        if (const RegionData* region = GetRegionData(levelData))
+            next = region->GetNextLevelData(levelData);
+    if (next == nullptr) {
+        spdlog::warn("[RPGGameData] no campaign level to skip to");
+        return false;
+    }
+    levelData = next;
     spdlog::info("SetLevelCleared");
     SetCurrentLevelScore(totalTurnCycles);
+    return true;
 }
 
 void RPGGameData::SetCurrentLevelScore(int turnsTaken)

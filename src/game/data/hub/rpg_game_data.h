@@ -175,8 +175,10 @@ public:
 
     void MoveToNextLevel();
     /// The testers' skip: moves to the next campaign level and gives it the running battle's
-    /// turn cycles as its score. The caller then loads the battle of that level.
-    void MoveToNextLevelDebug(int totalTurnCycles);
+    /// turn cycles as its score. The caller then loads the battle of that level. A player with no
+    /// campaign record yet goes on to the level after the running one; false, with nothing changed,
+    /// when there is no level to go to (a battle without a level would be won before it began).
+    bool MoveToNextLevelDebug(int totalTurnCycles);
     /// Keeps the turn count of the current level when it beats the stored one.
     void SetCurrentLevelScore(int turnsTaken);
 

@@ -63,8 +63,8 @@ std::optional<wire::SendFriendRequestResult> SendFriendRequest(Context& context,
     const auto& requestee = TagLine("RequesteeTag", arguments.RequesteeTag);
     bool linked = context.friends.Find(context.playerId, friendId) || context.friends.Find(friendId, context.playerId);
     if (!linked) {
-        context.friends.Add(context.playerId, friendId, TagLines(std::vector<std::string>{requestee}));
-        context.friends.Add(friendId, context.playerId, TagLines(std::vector<std::string>{requester}));
+        context.friends.Add(context.playerId, friendId, TagLines(std::vector<std::string>{requestee}), context.now);
+        context.friends.Add(friendId, context.playerId, TagLines(std::vector<std::string>{requester}), context.now);
     }
     return wire::SendFriendRequestResult{!linked};
 }
@@ -106,8 +106,8 @@ std::optional<wire::AddFriendResult> AddFriend(Context& context, const wire::Fri
     const auto& friendId = OtherPlayer(context, arguments.FriendId);
     if (!RequestedBy(context, friendId) && !IsDeveloper(context))
         Refuse(ErrorCode::InvalidRequest, "This player has not asked to be your friend.");
-    context.friends.Add(context.playerId, friendId, "[]");
-    context.friends.Add(friendId, context.playerId, "[]");
+    context.friends.Add(context.playerId, friendId, "[]", context.now);
+    context.friends.Add(friendId, context.playerId, "[]", context.now);
     AcceptBoth(context, friendId);
     return wire::AddFriendResult{true};
 }

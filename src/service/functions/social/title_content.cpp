@@ -2,6 +2,7 @@
 
 #include "service/content/title_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <string>
@@ -14,7 +15,7 @@ void LoadSocial(TitleContent& content, const std::filesystem::path& folder)
 {
     TitleReader reader(folder / "social.json");
     auto root = reader.Root();
-    reader.Only(root, "", {"SupportCharacters", "LenderReward", "SeededPlayers"});
+    reader.Only(root, "", {"SupportCharacters", "LenderReward"});
     const auto& heroes = reader.Need(root, "", "SupportCharacters");
     if (!heroes.is_array() || heroes.get_array().empty())
         reader.Fail("SupportCharacters", "must be a list of hero ids");
@@ -25,23 +26,72 @@ void LoadSocial(TitleContent& content, const std::filesystem::path& folder)
         content.social.supportCharacters.push_back(item->itemId);
     }
     content.social.lenderReward = reader.Amounts(root, "", "LenderReward");
-    auto seeded = reader.Object(reader.Need(root, "", "SeededPlayers"), "SeededPlayers");
-    reader.Only(seeded, "SeededPlayers", {"Names", "FriendsOfNewAccount", "RequestsToNewAccount"});
-    const auto& names = reader.Need(seeded, "SeededPlayers", "Names");
-    if (!names.is_array())
-        reader.Fail("SeededPlayers.Names", "must be a list of names");
-    for (const auto& name : names.get_array()) {
-        if (!name.is_string() || name.get_string().size() < 3 || name.get_string().size() > 25)
-            reader.Fail("SeededPlayers.Names", "must be names of 3 to 25 characters");
-        content.social.seededNames.emplace_back(name.get_string());
+}
+
+SeededHero Hero(const TitleContent& content, const TitleReader& reader, const json::value& value, const std::string& at)
+{
+    auto entry = reader.Object(value, at);
+    reader.Only(entry, at, {"Id", "Experience", "Awaken"});
+    SeededHero hero{reader.Text(entry, at, "Id"), reader.Integer(entry, at, "Experience", 0),
+                    reader.Integer(entry, at, "Awaken", 0)};
+    const auto* item = content.Item(hero.itemId);
+    if (item == nullptr || item->itemClass != "character")
+        reader.Fail(at + ".Id", "must name a hero of the catalog");
+    if (hero.experience >= (std::int64_t{1} << 28) || hero.awaken > 5)
+        reader.Fail(at, "Experience must stay below 2^28 and Awaken at most 5");
+    return hero;
+}
+
+SeededPlayer Player(const TitleContent& content, const TitleReader& reader, const json::value& value,
+                    const std::string& at)
+{
+    auto entry = reader.Object(value, at);
+    reader.Only(entry, at, {"Name", "Avatar", "Experience", "Heroes", "Answers"});
+    SeededPlayer player{reader.Text(entry, at, "Name"),
+                        reader.Text(entry, at, "Avatar"),
+                        reader.Integer(entry, at, "Experience", 0),
+                        {},
+                        true};
+    if (player.name.size() < 3 || player.name.size() > 25)
+        reader.Fail(at + ".Name", "must be a name of 3 to 25 characters");
+    const auto& heroes = reader.Need(entry, at, "Heroes");
+    if (!heroes.is_array() || heroes.get_array().empty() || heroes.get_array().size() > 5)
+        reader.Fail(at + ".Heroes", "must be a party of 1 to 5 heroes");
+    for (std::size_t i = 0; i < heroes.get_array().size(); ++i)
+        player.heroes.push_back(Hero(content, reader, heroes.get_array()[i], fmt::format("{}.Heroes[{}]", at, i)));
+    // Others borrow the leader, so he must be one of the heroes a player can lend.
+    const auto& lendable = content.social.supportCharacters;
+    // Without the social file nothing is lendable, and that file names its own fault.
+    if (!lendable.empty() && std::ranges::find(lendable, player.heroes.front().itemId) == lendable.end())
+        reader.Fail(at + ".Heroes[0]", "the leader must be one of the support characters");
+    auto answers = entry.contains("Answers") ? reader.Text(entry, at, "Answers") : std::string("Accept");
+    if (answers != "Accept" && answers != "Reject")
+        reader.Fail(at + ".Answers", "must be Accept or Reject");
+    player.accepts = answers == "Accept";
+    return player;
+}
+
+void LoadPopulation(TitleContent& content, const std::filesystem::path& file)
+{
+    TitleReader reader(file);
+    auto root = reader.Root();
+    reader.Only(root, "", {"AnswerAfterSeconds", "FriendsOfNewAccount", "RequestsToNewAccount", "Players"});
+    auto& social = content.social;
+    const auto& players = reader.Need(root, "", "Players");
+    if (!players.is_array())
+        reader.Fail("Players", "must be a list of players");
+    for (std::size_t i = 0; i < players.get_array().size(); ++i) {
+        auto player = Player(content, reader, players.get_array()[i], fmt::format("Players[{}]", i));
+        if (std::ranges::find(social.seededNames, player.name) != social.seededNames.end())
+            reader.Fail(fmt::format("Players[{}].Name", i), "names a player twice");
+        social.seededNames.push_back(player.name);
+        social.population.push_back(std::move(player));
     }
-    auto count = static_cast<std::int64_t>(content.social.seededNames.size());
-    content.social.friendsOfNewAccount =
-        static_cast<int>(reader.Integer(seeded, "SeededPlayers", "FriendsOfNewAccount", 0));
-    content.social.requestsToNewAccount =
-        static_cast<int>(reader.Integer(seeded, "SeededPlayers", "RequestsToNewAccount", 0));
-    if (content.social.friendsOfNewAccount + content.social.requestsToNewAccount > count)
-        reader.Fail("SeededPlayers", "asks for more friends and requests than there are players");
+    social.answerAfterSeconds = reader.Integer(root, "", "AnswerAfterSeconds", 20);
+    social.friendsOfNewAccount = static_cast<int>(reader.Integer(root, "", "FriendsOfNewAccount", 0));
+    social.requestsToNewAccount = static_cast<int>(reader.Integer(root, "", "RequestsToNewAccount", 0));
+    if (social.friendsOfNewAccount + social.requestsToNewAccount > static_cast<int>(social.population.size()))
+        reader.Fail("", "asks for more friends and requests than there are players");
 }
 
 void LoadStatistics(TitleContent& content, const std::filesystem::path& folder)
@@ -74,6 +124,7 @@ void LoadStatistics(TitleContent& content, const std::filesystem::path& folder)
 void LoadSocialTitle(TitleContent& content, const TitleSource& title)
 {
     title.Read([&] { LoadSocial(content, title.folder); });
+    title.Read([&] { LoadPopulation(content, title.folder.parent_path() / "social" / "population.json"); });
     title.Read([&] { LoadStatistics(content, title.folder); });
 }
 
