@@ -134,6 +134,15 @@ void CharacterGachaShopHandler::CheckInventoryPopup(ItemSlot slot, std::function
 
 void CharacterGachaShopHandler::ShowConfirmationPopup(const std::string& storeId, const CatalogItem& item, bool)
 {
+    if (item.ItemClass == HalvernCore::HVPlayFab::ItemClass::DailyFreePack) {
+        // A banner store may hold the free daily pull: it is taken at once, and never offered again.
+        m_purchaseItem = item.DisplayName;
+        m_itemId.clear();
+        m_storeName.clear();
+        PlayFabStore::PurchaseGacha(item.ItemId, HalvernCore::Models::Request::PurchaseType::Free);
+        LoadingPopup();
+        return;
+    }
     const engine::Ref<CharacterGachaShopHandler> self(this);
     MessageBoxPopup::CreateYesNo("NOTICE", "Are you sure you want to purchase " + item.DisplayName + "?", "Yes", "No")
         .AddCallbacks({},
