@@ -119,6 +119,24 @@ std::string SignInKey(bool inProcess)
     return key;
 }
 
+// The key that the device's test store signs its receipts with and the service checks them by, made for the run
+// like the sign-in key when none is set.
+std::string StoreKey()
+{
+    constexpr const char* variable = "TAVORIN_STORE_KEY";
+    if (const char* key = std::getenv(variable); key && *key)
+        return key;
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium could not start");
+    unsigned char bytes[16];
+    randombytes_buf(bytes, sizeof bytes);
+    char hex[sizeof bytes * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+    std::string key = hex;
+    setenv(variable, key.c_str(), 1);
+    return key;
+}
+
 // The title content the service reads is the game's own baked content.
 std::filesystem::path ContentDir()
 {
@@ -139,12 +157,15 @@ BackendConnection::BackendConnection(const std::filesystem::path& dataDir, const
         std::shared_ptr<tavorin::service::Service> service;
         try {
             service = std::make_shared<tavorin::service::Service>(tavorin::service::Service::Options{
-                dataDir, ContentDir(),
+                dataDir,
+                ContentDir(),
                 [offset] {
                     auto now = std::chrono::system_clock::now().time_since_epoch();
                     return std::chrono::duration_cast<std::chrono::seconds>(now).count() + offset->load();
                 },
-                SignInKey(true)});
+                SignInKey(true),
+                {},
+                StoreKey()});
         } catch (const tavorin::service::storage::StorageFault& fault) {
             throw SaveUnusable(fault.what());
         }

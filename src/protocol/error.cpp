@@ -39,6 +39,10 @@ std::string_view ErrorName(ErrorCode code)
         return "ServiceUnavailable";
     case ErrorCode::Maintenance:
         return "Maintenance";
+    case ErrorCode::InvalidReceipt:
+        return "InvalidReceipt";
+    case ErrorCode::ReceiptAlreadyUsed:
+        return "ReceiptAlreadyUsed";
     case ErrorCode::CouponAlreadyUsed:
         return "CouponAlreadyUsed";
     case ErrorCode::StorageError:

@@ -24,6 +24,10 @@ enum class ErrorCode : int {
     RequestTooLarge = 1080,
     MalformedRequest = 1081,
     ServiceUnavailable = 1123,
+    /// A store receipt whose signature or contents do not hold.
+    InvalidReceipt = 1150,
+    /// A store receipt that was validated before, by this player or another.
+    ReceiptAlreadyUsed = 1151,
     Maintenance = 1191,
     CouponAlreadyUsed = 1226,
     StorageError = 1500,

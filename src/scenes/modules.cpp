@@ -17,6 +17,7 @@
 #include "scenes/results/module.h"
 #include "scenes/shell/module.h"
 #include "scenes/social/module.h"
+#include "scenes/store/module.h"
 #include "scenes/world_map/module.h"
 
 #include <array>
@@ -42,6 +43,7 @@ std::span<const Module> Modules()
         Module{game::SocialModule()},
         Module{game::StoreModule()},
         GachaModule(),
+        ShopModule(),
         Module{game::TutorialsModule()},
         Module{game::LiveModule()},
         Module{game::DevtoolsModule()},

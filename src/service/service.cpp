@@ -31,11 +31,12 @@ struct Service::Impl {
     std::function<std::int64_t()> clock;
     std::string signInKey;
     std::function<std::uint32_t(std::uint32_t)> draw;
+    std::string storeKey;
 
     Impl(const Options& options)
         : content(TitleContent::Load(options.contentDir / "title", options.dataDir / "settings.json")),
           database(options.dataDir / "tavorin.db"), clock(options.clock), signInKey(options.signInKey),
-          draw(options.draw)
+          draw(options.draw), storeKey(options.storeKey)
     {
         storage::Transaction transaction(database);
         std::vector<storage::KeyValue> title;
@@ -243,6 +244,7 @@ Answer Service::Impl::RunOne(const protocol::Request& request, std::int64_t now,
         Context context(database, content, now, "");
         if (draw)
             context.dice = &draw;
+        context.storeKey = &storeKey;
         bool keep = true;
         json::value answer = Dispatch(context, request, arguments, keep);
         if (!keep)

@@ -26,6 +26,8 @@ public:
         /// The dice of boost rolls and random indices: a number in [0, bound). Empty uses the secure
         /// random source; a test that must know the outcome of a roll sets its own.
         std::function<std::uint32_t(std::uint32_t)> draw = {};
+        /// The key that the store signs its receipts with; empty refuses every receipt.
+        std::string storeKey = {};
     };
 
     /// Throws storage::StorageFault or ContentFault when the database or the content cannot be used.

@@ -412,6 +412,26 @@ std::string Driver::Execute(const Command& c)
         engine::device::DeviceServices::Current().SignInSheet().QueueChoice(choice);
         return {};
     }
+    if (n == "billing" && need(1)) {
+        // The next store purchase ends this way: its sheet answered without showing ("confirm", "cancel",
+        // "decline") or any failure reason of the store by name ("DuplicateTransaction", "Unknown", ...).
+        auto& billing = engine::device::DeviceServices::Current().Billing();
+        using engine::device::SheetAnswer;
+        if (w[0] == "confirm" || w[0] == "cancel" || w[0] == "decline") {
+            billing.QueueSheetAnswer(w[0] == "confirm"  ? SheetAnswer::Confirmed
+                                     : w[0] == "cancel" ? SheetAnswer::Cancelled
+                                                        : SheetAnswer::Declined);
+            return {};
+        }
+        for (int i = 0; i <= static_cast<int>(engine::device::PurchaseFailureReason::Unknown); ++i) {
+            const auto reason = static_cast<engine::device::PurchaseFailureReason>(i);
+            if (engine::device::ReasonName(reason) == w[0]) {
+                billing.FailNextPurchase(reason);
+                return {};
+            }
+        }
+        return "billing wants confirm, cancel, decline or a purchase failure reason";
+    }
     if (n == "clock" && need(1)) {
         const auto s = ParseSeconds(w[0]);
         if (!s || w[0].front() != '+')

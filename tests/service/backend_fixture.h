@@ -24,6 +24,8 @@ struct Backend {
     std::string signInKey;
     /// The service's dice while set: a test that must know a roll's outcome sets them.
     std::function<std::uint32_t(std::uint32_t)> dice;
+    /// The key the store signs its receipts with.
+    std::string storeKey = "test-store-key";
 
     explicit Backend(std::string key = "") : signInKey(std::move(key))
     {
@@ -41,7 +43,7 @@ struct Backend {
         service.reset();
         service = std::make_unique<service::Service>(service::Service::Options{
             dir, TAVORIN_CONTENT_DIR, [this] { return now.load(); }, signInKey,
-            [this](std::uint32_t bound) { return dice ? dice(bound) : service::Draw(bound); }});
+            [this](std::uint32_t bound) { return dice ? dice(bound) : service::Draw(bound); }, storeKey});
     }
     protocol::Answer Call(const std::string& name, boost::json::value arguments, const std::string& token = "")
     {

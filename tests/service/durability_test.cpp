@@ -280,8 +280,9 @@ void Drive(Client& client, std::mt19937& random, Acknowledged& run)
         if (answer.Error().IsNetwork()) {
             run.inDoubt = what;
             run.doubtful = client.last;
-        } else if (answer.Error().name == "InsufficientFunds")
-            return true; // spent out: a refusal changes nothing, which the totals check
+        } else if (answer.Error().name == "InsufficientFunds" ||
+                   answer.Error().message == "You have reached the purchase limit for this item.")
+            return true; // spent out or bought the day's chips: a refusal changes nothing, which the totals check
         else
             run.failure = answer.Error().name + ": " + answer.Error().message;
         return true;

@@ -52,10 +52,27 @@ struct ServerPurchases : tavorin::test::StartedPlayers {
 void ExpectPulls(const json::value& result, std::size_t pulls)
 {
     const auto& items = result.at("GachaItems").as_array();
-    ASSERT_EQ(items.size(), pulls);
     std::size_t fragments = 0;
-    for (const auto& [id, amounts] : result.at("GachaFragments").as_object())
+    for (const auto& [id, amounts] : result.at("GachaFragments").as_object()) {
         fragments += amounts.as_array().size();
+        // One instance per fragment id, whatever number of pulls drew it, carrying all they added.
+        std::int64_t added = 0;
+        for (const auto& amount : amounts.as_array())
+            added += amount.as_int64();
+        auto listed = std::ranges::count_if(items, [&](const json::value& item) { return item.at("ItemId") == id; });
+        EXPECT_EQ(listed, 1) << id;
+        for (const auto& item : items) {
+            if (item.at("ItemId") == id) {
+                EXPECT_EQ(item.at("UsesIncrementedBy").as_int64(), added) << id;
+            }
+        }
+    }
+    for (const auto& item : items) {
+        if (item.at("ItemClass") == "consumable") {
+            EXPECT_TRUE(result.at("GachaFragments").as_object().contains(item.at("ItemId").as_string()))
+                << "every consumable has its fragments entry";
+        }
+    }
     std::size_t heroes = 0;
     for (const auto& item : items) {
         if (item.at("ItemClass") != "character")
@@ -171,7 +188,7 @@ TEST_F(ServerPurchases, BulkPurchaseBuysAQuantityOfAMaterialAtItsUnitPrice)
     const auto chips = Owned(token, "Material_PowerUpChip_S");
     auto bought = Buy("BulkPurchase", {{"ItemId", "Material_PowerUpChip_S"}, {"Qty", 5}}).at("Result");
     EXPECT_EQ(bought.at("ItemInstances").at(0).at("UsesIncrementedBy"), 5);
-    EXPECT_TRUE(bought.at("Data").as_array().empty()) << "chips have no limit";
+    EXPECT_EQ(bought.at("Data").at(0).at("CurrentTally"), 5) << "the quantity counts against the daily limit";
     EXPECT_EQ(Owned(token, "Material_PowerUpChip_S"), chips + 5);
     EXPECT_EQ(backend.Balance(token, "EM"), rerozode - 100);
 
@@ -218,7 +235,7 @@ TEST_F(ServerPurchases, LimitedPurchasesCountAgainstTheirPeriod)
 TEST_F(ServerPurchases, LimitedPurchasesRefuseWhatTheirTypeDoesNotAllow)
 {
     const json::object refused[] = {
-        {{"ItemId", "Material_RankUpChip"}, {"PurchaseLimitType", "VirtualCurrency"}},
+        {{"ItemId", "Currency_Gold_1000"}, {"PurchaseLimitType", "VirtualCurrency"}},
         {{"ItemId", "Pack_PowerUpChips_5"}, {"PurchaseLimitType", "Free"}},
         {{"ItemId", "Pack_PowerUpChips_5"}, {"PurchaseLimitType", "RealWorld"}},
         {{"ItemId", "Container_RewardHub"}, {"PurchaseLimitType", "VirtualCurrency"}},

@@ -41,7 +41,9 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(dataDir);
         // Outside sign-ins verify only against the key that the sign-in services share with this server.
         const char* signInKey = std::getenv("TAVORIN_SIGN_IN_KEY");
-        tavorin::service::Service service({dataDir, contentDir, {}, signInKey ? signInKey : ""});
+        const char* storeKey = std::getenv("TAVORIN_STORE_KEY");
+        tavorin::service::Service service(
+            {dataDir, contentDir, {}, signInKey ? signInKey : "", {}, storeKey ? storeKey : ""});
         options.host = host;
         options.port = port;
         options.contentRoot = contentDir;

@@ -19,6 +19,12 @@ void Billing::AddProduct(std::string id)
         registered.push_back(std::move(id));
 }
 
+void Billing::AddProduct(std::string id, std::string title)
+{
+    titles.insert_or_assign(id, std::move(title));
+    AddProduct(std::move(id));
+}
+
 void Billing::Initialize(std::vector<ProductListing> listings)
 {
     answers.Post(nullptr, [this, listings = std::move(listings)] {
@@ -29,13 +35,15 @@ void Billing::Initialize(std::vector<ProductListing> listings)
             failure = InitializationFailureReason::AppNotKnown;
         products.clear();
         for (const auto& id : registered) {
-            Product p{id, {}, {}, {}, false, {}, {}};
+            Product p{id, {}, {}, {}, false, {}, {}, {}};
             const auto it = std::ranges::find(listings, id, &ProductListing::id);
             if (it != listings.end()) {
                 p.isoCurrencyCode = it->isoCurrencyCode;
                 p.localizedPrice = it->price;
                 p.localizedPriceString = it->price.Text();
                 p.availableToPurchase = true;
+                if (auto named = titles.find(id); named != titles.end())
+                    p.title = named->second;
             }
             products.push_back(std::move(p));
         }
@@ -71,7 +79,7 @@ void Billing::Fail(Product product, PurchaseFailureReason reason)
 void Billing::InitiatePurchase(std::string_view id)
 {
     const Product* found = FindProduct(id);
-    Product product = found ? *found : Product{std::string(id), {}, {}, {}, false, {}, {}};
+    Product product = found ? *found : Product{std::string(id), {}, {}, {}, false, {}, {}, {}};
     if (!ready)
         return Fail(std::move(product), PurchaseFailureReason::PurchasingUnavailable);
     if (pending)
@@ -79,7 +87,43 @@ void Billing::InitiatePurchase(std::string_view id)
     if (!found || !found->availableToPurchase)
         return Fail(std::move(product), PurchaseFailureReason::ProductUnavailable);
     pending = true;
-    answers.Post(nullptr, [this, key = std::string(id)] { Complete(key); });
+    if (forcedFailure || !settings.confirmPurchases) {
+        answers.Post(nullptr, [this, key = std::string(id)] { Complete(key); });
+        return;
+    }
+    if (!queuedAnswers.empty()) {
+        const auto answer = queuedAnswers.front();
+        queuedAnswers.pop_front();
+        answers.Post(nullptr, [this, key = std::string(id), answer] { Answered(key, answer); });
+        return;
+    }
+    Ask(*found);
+}
+
+void Billing::Ask(const Product& product)
+{
+    // The platform's sheet sits above the game until the player answers; its answer reaches the game a frame later,
+    // never inside the tap.
+    sheetOpen = true;
+    const std::string price = product.isoCurrencyCode + " " + product.localizedPriceString;
+    BillingSheet::Open(product.title.empty() ? product.id : product.title, price,
+                       [this, key = product.id](SheetAnswer answer) {
+                           sheetOpen = false;
+                           answers.Post(nullptr, [this, key, answer] { Answered(key, answer); });
+                       });
+}
+
+void Billing::Answered(const std::string& id, SheetAnswer answer)
+{
+    if (answer == SheetAnswer::Confirmed)
+        return Complete(id);
+    pending = false;
+    const Product* product = FindProduct(id);
+    if (product == nullptr)
+        return;
+    const auto reason = answer == SheetAnswer::Cancelled ? PurchaseFailureReason::UserCancelled
+                                                         : PurchaseFailureReason::PaymentDeclined;
+    purchaseFailed.Raise(*product, reason);
 }
 
 void Billing::Complete(std::string id)

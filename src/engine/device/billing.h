@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/device/answer_queue.h"
+#include "engine/device/billing_sheet.h"
 #include "engine/device/billing_types.h"
 #include "engine/device/device_settings.h"
 #include "engine/events/multicast.h"
 
+#include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,14 +18,17 @@ namespace engine::device {
 
 /// In-app billing of consumable products, answering through its events on later frames.
 ///
-/// On the desktop it is a local test store that asks the player nothing. A purchase's receipt is
+/// On the desktop it is a local test store: no money moves. When the settings ask for it, a purchase first shows
+/// the store's confirmation sheet (BillingSheet), where the player confirms, cancels (UserCancelled) or has the card
+/// declined (PaymentDeclined); an answer queued by a test or a script takes the sheet's place. A purchase's receipt is
 ///     {"Store": "LocalTestStore", "TransactionID": "...", "Payload": "{\"json\": \"...\", \"signature\": \"...\"}"}
 /// where json is the purchase data (orderId, packageName, productId, purchaseTime, purchaseState,
 /// purchaseToken) and signature is base64 of HMAC-SHA256 over json with the settings' store key,
 /// so the backend can check it with the same key. Each failure reason has its cause: no billing or
 /// no initialisation (PurchasingUnavailable), a purchase in flight (ExistingPurchasePending), an
-/// unknown or unlisted product (ProductUnavailable), no signing key (SignatureInvalid); the others
-/// come only from FailNextPurchase.
+/// unknown or unlisted product (ProductUnavailable), no signing key (SignatureInvalid), the sheet's cancel and
+/// decline (UserCancelled, PaymentDeclined); DuplicateTransaction and Unknown come only from FailNextPurchase,
+/// which can force any of the eight.
 class Billing {
 public:
     Billing(AnswerQueue& answers, const DeviceSettings& settings) : answers(answers), settings(settings) {}
@@ -31,6 +37,8 @@ public:
 
     /// Registers a consumable product id, before Initialize.
     void AddProduct(std::string id);
+    /// The same with the name its confirmation sheet shows.
+    void AddProduct(std::string id, std::string title);
 
     /// Sets the store up with the registered ids, priced from `listings`; `initialized` or
     /// `initializeFailed` follows. A registered id missing from the list cannot be bought.
@@ -44,6 +52,10 @@ public:
     /// Makes the next purchase fail with `reason`: the test store's stand-in for the player cancelling,
     /// a declined card, a replayed transaction.
     void FailNextPurchase(PurchaseFailureReason reason) { forcedFailure = reason; }
+    /// Answers the next confirmation sheet this way without showing it.
+    void QueueSheetAnswer(SheetAnswer answer) { queuedAnswers.push_back(answer); }
+    /// Whether the confirmation sheet of a purchase is waiting for the player.
+    bool SheetOpen() const { return sheetOpen; }
 
     /// base64 of HMAC-SHA256 over `json` with `key`.
     static std::string Sign(std::string_view json, std::string_view key);
@@ -56,15 +68,20 @@ public:
 private:
     void Fail(Product product, PurchaseFailureReason reason);
     void Complete(std::string id);
+    void Answered(const std::string& id, SheetAnswer answer);
+    void Ask(const Product& product);
     Product* Find(std::string_view id);
 
     AnswerQueue& answers;
     const DeviceSettings& settings;
     std::vector<std::string> registered;
+    std::map<std::string, std::string, std::less<>> titles;
     std::vector<Product> products;
     bool ready = false;
     bool pending = false;
     std::optional<PurchaseFailureReason> forcedFailure;
+    std::deque<SheetAnswer> queuedAnswers;
+    bool sheetOpen = false;
     std::set<std::string> transactions;
     int orders = 0;
 };

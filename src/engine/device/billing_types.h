@@ -63,6 +63,8 @@ struct Product {
     /// The receipt of its last purchase, JSON text; empty before one.
     std::string receipt;
     std::string transactionId;
+    /// The name the store's confirmation sheet shows.
+    std::string title;
 };
 
 /// A purchase the store asks the game to process.

@@ -32,6 +32,9 @@ DeviceSettings DeviceSettings::FromEnvironment()
         s.billing = std::string_view(v) != "0";
     if (const char* v = Env("TAVORIN_STORE_KEY"))
         s.storeKey = v;
+    s.confirmPurchases = true;
+    if (const char* v = Env("TAVORIN_BILLING_SHEET"))
+        s.confirmPurchases = std::string_view(v) != "0";
     if (const char* v = Env("TAVORIN_AD_SECONDS"))
         s.adSeconds = std::strtof(v, nullptr);
     if (const char* v = Env("TAVORIN_PUSH")) {

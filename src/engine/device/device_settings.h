@@ -25,6 +25,9 @@ struct DeviceSettings {
     bool billing = true;
     /// The key the test store signs receipts with; without one every purchase fails its signature.
     std::string storeKey;
+    /// Whether a purchase waits for the player on the test store's confirmation sheet; otherwise it goes through
+    /// as if confirmed. The game asks; tests that buy without a screen do not.
+    bool confirmPurchases = false;
     /// Real seconds a desktop ad "plays" before it reports its end.
     float adSeconds = 3.0f;
     /// How the push service answers the permission request.
@@ -32,7 +35,8 @@ struct DeviceSettings {
 
     /// The defaults, overridden by TAVORIN_APP_VERSION, TAVORIN_OPEN_URLS (1), TAVORIN_SOCIAL_LOGIN (0 turns it off),
     /// TAVORIN_SIGN_IN_KEY,
-    /// TAVORIN_BILLING (0 turns it off), TAVORIN_STORE_KEY, TAVORIN_AD_SECONDS and TAVORIN_PUSH ("fail" or "refuse").
+    /// TAVORIN_BILLING (0 turns it off), TAVORIN_STORE_KEY, TAVORIN_BILLING_SHEET (0 buys without the sheet),
+    /// TAVORIN_AD_SECONDS and TAVORIN_PUSH ("fail" or "refuse").
     static DeviceSettings FromEnvironment();
 };
 

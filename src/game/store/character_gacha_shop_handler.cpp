@@ -12,6 +12,7 @@
 #include "game/store/playfab_store.h"
 #include "game/store/recruit_handler.h"
 #include "game/store/training_center_buy_button.h"
+#include "game/store/training_center_handler.h"
 
 #include <spdlog/spdlog.h>
 
@@ -43,6 +44,7 @@ void CharacterGachaShopHandler::OnEnable()
     GachaManager::OpenPackResultListener().Add(this, &CharacterGachaShopHandler::OnOpenCard);
     GachaManager::OpenPackResultFailed().Add(this, &CharacterGachaShopHandler::VCFailedPurchase);
     RecruitHandler::OnRedirectingToShop().Add(this, &CharacterGachaShopHandler::CloseCharacterScreen);
+    TrainingCenterHandler::OnRedirectingToShop->Add(this, &CharacterGachaShopHandler::CloseCharacterScreen);
     InitializeGachaButtons();
 }
 
@@ -52,6 +54,7 @@ void CharacterGachaShopHandler::OnDisable()
     GachaManager::OpenPackResultListener().Remove(this, &CharacterGachaShopHandler::OnOpenCard);
     GachaManager::OpenPackResultFailed().Remove(this, &CharacterGachaShopHandler::VCFailedPurchase);
     RecruitHandler::OnRedirectingToShop().Remove(this, &CharacterGachaShopHandler::CloseCharacterScreen);
+    TrainingCenterHandler::OnRedirectingToShop->Remove(this, &CharacterGachaShopHandler::CloseCharacterScreen);
 }
 
 void CharacterGachaShopHandler::ClearButtons()

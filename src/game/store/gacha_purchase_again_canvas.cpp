@@ -8,6 +8,7 @@
 #include "game/store/heroes_gacha_canvas.h"
 #include "game/store/playfab_store.h"
 #include "game/store/recruit_handler.h"
+#include "game/store/training_center_handler.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void GachaPurchaseAgainCanvas::OnEnable()
     GachaManager::OpenPackResultListener().Add(this, &GachaPurchaseAgainCanvas::OnOpenCard);
     GachaManager::OpenPackResultFailed().Add(this, &GachaPurchaseAgainCanvas::VCFailedPurchase);
     RecruitHandler::OnRedirectingToShop().Add(this, &GachaPurchaseAgainCanvas::CloseCharacterScreen);
+    TrainingCenterHandler::OnRedirectingToShop->Add(this, &GachaPurchaseAgainCanvas::CloseCharacterScreen);
 }
 
 void GachaPurchaseAgainCanvas::OnDisable()
@@ -41,6 +43,7 @@ void GachaPurchaseAgainCanvas::OnDisable()
     GachaManager::OpenPackResultListener().Remove(this, &GachaPurchaseAgainCanvas::OnOpenCard);
     GachaManager::OpenPackResultFailed().Remove(this, &GachaPurchaseAgainCanvas::VCFailedPurchase);
     RecruitHandler::OnRedirectingToShop().Remove(this, &GachaPurchaseAgainCanvas::CloseCharacterScreen);
+    TrainingCenterHandler::OnRedirectingToShop->Remove(this, &GachaPurchaseAgainCanvas::CloseCharacterScreen);
 }
 
 void GachaPurchaseAgainCanvas::PurchaseCurrentGachaItem(const std::string& itemId, const std::string& storeId)

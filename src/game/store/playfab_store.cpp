@@ -87,6 +87,12 @@ void PlayFabStore::Awake()
         billing->initialized.Add(this, [this] { OnInitialized(*DeviceBilling()); });
         billing->initializeFailed.Add(
             this, [this](engine::device::InitializationFailureReason reason) { OnInitializeFailed(reason); });
+        billing->processPurchase.Add(
+            this, [this](const engine::device::PurchaseEvent& purchase) { ProcessPurchase(purchase); });
+        billing->purchaseFailed.Add(
+            this, [this](const engine::device::Product& product, engine::device::PurchaseFailureReason reason) {
+                OnPurchaseFailed(product, reason);
+            });
     }
 }
 
@@ -190,8 +196,10 @@ void PlayFabStore::OnProducts(const calls::GetStoreItemsResult& answer)
     auto* billing = DeviceBilling();
     for (const auto& item : result.Store) {
         // The phone's store prices each product itself; the stand-in is told the catalog's price.
-        if (billing)
-            billing->AddProduct(item.ItemId);
+        if (billing) {
+            const auto named = catalogItems.find(item.ItemId);
+            billing->AddProduct(item.ItemId, named == catalogItems.end() ? item.ItemId : named->second.DisplayName);
+        }
         if (!item.RealCurrencyPrices.empty()) {
             const auto& [code, hundredths] = *item.RealCurrencyPrices.begin();
             if (auto price = engine::device::Price::Parse(fmt::format("{}.{:02}", hundredths / 100, hundredths % 100)))

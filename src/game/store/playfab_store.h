@@ -11,6 +11,7 @@
 #include "protocol/calls/store.h"
 
 #include <boost/json/object.hpp>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,6 +40,33 @@ public:
     struct CatalogMetaData {
         std::string keyName;
         std::string metadataValue;
+    };
+
+    /// The Android purchase data inside a receipt's payload.
+    struct JsonData {
+        std::string orderId;
+        std::string packageName;
+        std::string productId;
+        std::int64_t purchaseTime = 0;
+        int purchaseState = 0;
+        std::string purchaseToken;
+    };
+    /// A receipt's payload: the purchase data as the store signed it, and the signature.
+    struct PayloadData {
+        std::string json;
+        std::string signature;
+        PlayFabStore::JsonData JsonData;
+        /// Reads {"json": ..., "signature": ...} and the purchase data inside; none for anything else.
+        static std::optional<PayloadData> FromJson(const std::string& text);
+    };
+    /// A billing receipt {Store, TransactionID, Payload}.
+    struct ReceiptData {
+        std::string Store;
+        std::string TransactionID;
+        std::string Payload;
+        std::optional<PlayFabStore::PayloadData> PayloadData;
+        /// Reads the receipt and, with `parsePayload`, its payload too; none when the receipt is not one.
+        static std::optional<ReceiptData> FromJson(const std::string& text, bool parsePayload = true);
     };
 
     /// The store's configuration; the loaded "CatalogConfig" definition unless set before the store wakes.
@@ -77,6 +105,26 @@ public:
     bool IsIAPItem(const std::string& productId) const;
     /// "USD 1": the product's currency code and its price in whole units; "N/A" before billing is ready.
     std::string GetItemPrice(const std::string& productId) const;
+
+    // --- store purchases, one at a time (a second while one runs is ignored) ---
+    /// Buys `productID` of the loaded store `storeName`: for virtual currency at the store's price, or for real money
+    /// through billing when it is a real-money product. The outcome comes through the events: OnVCPurchaseSuccess
+    /// (or OnVCPurchaseBundle with `isBundle`) and OnVCPurchaseFail, or OnIAPPurchaseSuccess, OnIAPPurchaseFailed
+    /// and OnIAPPurchaseValidationError. Failures found before anything is sent (billing not ready, a store or item
+    /// that has not loaded) are raised on the next frame, after the caller has opened its wait box.
+    void PurchaseItem(const std::string& storeName, const std::string& productID, bool isBundle);
+    void PurchaseItem(const std::string& productID) { PurchaseItem("", productID, false); }
+    /// The virtual-currency path of PurchaseItem.
+    void PurchaseWithVC(const std::string& storeName, const StoreItem& storeItem, bool isBundleType);
+    /// Buys a catalog item for its catalog price without a store.
+    void PurchasePasses(const std::string& productID);
+    /// Sends a receipt to the backend, which grants the product once.
+    void ValidatePurchase(bool isGooglePlay, const engine::device::PurchaseEvent& purchase,
+                          std::function<void(bool)> onValidateResult,
+                          std::function<void(const backend::BackendError&)> onValidateError);
+    /// Billing's purchase: validates the receipt and reports the purchase complete at once.
+    void ProcessPurchase(const engine::device::PurchaseEvent& purchase);
+    void OnPurchaseFailed(const engine::device::Product& product, engine::device::PurchaseFailureReason reason);
 
     // --- purchases the backend's functions decide; none of them waits for another ---
     /// A recruitment ("PurchaseGacha"): paid with currency, for free, or with a ticket, whose id is then
@@ -139,6 +187,8 @@ private:
     void OnProducts(const tavorin::protocol::calls::GetStoreItemsResult& answer);
     void LogError(const backend::BackendError& error) const;
     const GetStoreItemsResult& LoadedStore(const std::string& storeId) const;
+    /// Runs `raise` on the next frame, so a wait box opened after the call that failed is there to close.
+    void RaiseLater(std::function<void()> raise);
 
     std::map<std::string, CatalogItem> catalogItems;
     std::optional<std::map<std::string, GetStoreItemsResult>> storeMap;

@@ -26,6 +26,7 @@
 #include "game/store/heroes_gacha_canvas.h"
 #include "game/store/playfab_store.h"
 #include "game/store/recruit_banner.h"
+#include "game/store/shop_controller.h"
 #include "game/store/training_center_buy_button.h"
 
 #include <algorithm>
@@ -461,10 +462,11 @@ void RecruitHandler::FailedPurchasePopup(const std::string& errorMessage, const 
             [](ButtonType answer) {
                 if (answer != ButtonType::Yes_Ok)
                     return;
-                auto& hub = RPGGameData::Instance();
-                hub.shopSectionToFocus = ShopSection::Gem;
-                hub.shopTabToFocus = ShopTab::Currency;
-                engine::flow::Broadcast("OnShopBtn");
+                // The shop around the panel switches at once; from elsewhere the shop opens on them.
+                const bool inShop = static_cast<bool>(ShopController::Instance());
+                ShopFocusSetter::SetFocus(ShopTab::Currency, ShopSection::Gem);
+                if (!inShop)
+                    engine::flow::Broadcast("OnShopBtn");
                 OnRedirectingToShop().Raise();
                 const bool viewer = CharacterGachaShopHandler::Instance() != nullptr;
                 const bool result = HeroesGachaCanvas::Instance() != nullptr;

@@ -6,6 +6,7 @@
 #include "game/shell/analytics_manager.h"
 #include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
+#include "game/store/purchase_event_names.h"
 #include "game/store/server_purchase_results.h"
 #include "protocol/functions/backend.h"
 #include "protocol/functions/store.h"
@@ -33,20 +34,14 @@ std::string Upper(std::string text)
     return text;
 }
 
-/// The display name as an event name part: blanks become "_", the characters of `dropped` go, all upper case.
 std::string EventPart(std::string name, std::string_view dropped)
 {
-    std::erase_if(name, [dropped](char c) { return dropped.find(c) != std::string_view::npos; });
-    std::ranges::replace(name, ' ', '_');
-    return Upper(std::move(name));
+    return PurchaseEventPart(std::move(name), dropped);
 }
 
-/// The item's display name in the cached catalog; empty when the catalog has not got it.
 std::string CatalogDisplayName(const std::string& itemId)
 {
-    const auto item = Brelvik::Social::CatalogAPI::GetCatalogItem(itemId);
-    const auto* name = item ? item->if_contains("DisplayName") : nullptr;
-    return name && name->is_string() ? std::string(name->get_string()) : std::string();
+    return CachedDisplayName(itemId);
 }
 
 void SendPurchaseEvent(const std::string& name)
@@ -54,21 +49,48 @@ void SendPurchaseEvent(const std::string& name)
     HVAnalytics::AnalyticsManager::Instance().SendPlayerEvent(name);
 }
 
+/// The refusals of an answer: one per "Error" line without data; an answer with neither a result nor such a line
+/// is one refusal too (code 1071, the script error's message), so a screen that waits on it always hears its end.
+std::vector<backend::BackendError> Refusals(const backend::ExecuteFunctionResult& result)
+{
+    auto refusals = backend::ErrorLogLines(result, ErrorCode::InvalidRequest);
+    if (refusals.empty() && !result.FunctionResult)
+        refusals.push_back(backend::BackendError::Make(ErrorCode::InvalidRequest,
+                                                       result.Error && !result.Error->Message.empty()
+                                                           ? result.Error->Message
+                                                           : std::string("The purchase could not be confirmed.")));
+    return refusals;
+}
+
 /// Every refusal of the answer, announced on the store's failure event.
 void AnnounceRefusals(const backend::ExecuteFunctionResult& result)
 {
-    for (const auto& error : backend::ErrorLogLines(result, ErrorCode::InvalidRequest))
+    for (const auto& error : Refusals(result))
         PlayFabStore::OnVCPurchaseFail().Raise(error.message, "");
 }
 
 } // namespace
+
+std::string PurchaseEventPart(std::string name, std::string_view dropped)
+{
+    std::erase_if(name, [dropped](char c) { return dropped.find(c) != std::string_view::npos; });
+    std::ranges::replace(name, ' ', '_');
+    return Upper(std::move(name));
+}
+
+std::string CachedDisplayName(const std::string& itemId)
+{
+    const auto item = Brelvik::Social::CatalogAPI::GetCatalogItem(itemId);
+    const auto* name = item ? item->if_contains("DisplayName") : nullptr;
+    return name && name->is_string() ? std::string(name->get_string()) : std::string();
+}
 
 void PlayFabStore::PurchaseGacha(const std::string& productID, PurchaseType purchaseType)
 {
     backend::Execute<wire::PurchaseGacha>(
         {productID, boost::describe::enum_to_string(purchaseType, "Currency")}, true,
         [productID, purchaseType](const backend::FunctionAnswer<wire::PurchaseGacha>& result) {
-            const auto refusals = backend::ErrorLogLines(result, ErrorCode::InvalidRequest);
+            const auto refusals = Refusals(result);
             if (result.Result) {
                 const char* prefix = purchaseType == PurchaseType::Ticket ? "SHOP_PURCHASED_RC_"
                                      : purchaseType == PurchaseType::Free ? "SHOP_PURCHASED_FREE_"
@@ -76,10 +98,6 @@ void PlayFabStore::PurchaseGacha(const std::string& productID, PurchaseType purc
                 SendPurchaseEvent(prefix + EventPart(CatalogDisplayName(productID), "-"));
                 GachaManager::PackResult(Result::PurchaseGacha::From(*result.Result));
                 GachaManager::OnPurchaseGachaItem().Raise(productID);
-            } else if (refusals.empty()) {
-                // Neither a result nor a reason: a screen waiting on the recruitment must still hear its end.
-                GachaManager::OpenPackResultFailed().Raise(
-                    backend::BackendError::Make(ErrorCode::InvalidRequest, "The recruitment could not be confirmed."));
             }
             for (const auto& error : refusals)
                 GachaManager::OpenPackResultFailed().Raise(error);
@@ -124,7 +142,7 @@ void PlayFabStore::PurchaseInventorySlot(HalvernCore::Models::Request::LimitType
                 if (OnSuccess)
                     OnSuccess(item);
             }
-            for (const auto& error : backend::ErrorLogLines(result, ErrorCode::InvalidRequest)) {
+            for (const auto& error : Refusals(result)) {
                 if (OnFail)
                     OnFail(error);
                 OnVCPurchaseFail().Raise(error.message, "");

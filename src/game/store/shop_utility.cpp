@@ -111,18 +111,23 @@ void ShopUtility::PurchaseGemReward(const std::string& itemKey, std::function<vo
 {
     backend::Execute<wire::InitializeBonusGems>(
         {itemKey}, true,
-        [onItemInstance = std::move(onItemInstance)](const backend::FunctionAnswer<wire::InitializeBonusGems>& result) {
+        [onItemInstance = std::move(onItemInstance),
+         OnError](const backend::FunctionAnswer<wire::InitializeBonusGems>& result) {
             if (Failed(result))
                 return;
             auto instance = ExecutePurchaseReward(result);
             if (!instance) {
+                // Nothing granted to show: the caller hears it as an error rather than waiting on.
                 spdlog::error("InitializeBonusGems granted nothing");
+                if (OnError)
+                    OnError(backend::BackendError::Make(tavorin::protocol::ErrorCode::InvalidRequest,
+                                                        "The bonus could not be paid."));
                 return;
             }
             if (onItemInstance)
                 onItemInstance(*instance);
         },
-        [OnError = std::move(OnError)](const backend::BackendError& error) {
+        [OnError](const backend::BackendError& error) {
             if (OnError)
                 OnError(error);
         });

@@ -55,7 +55,7 @@ public:
     static void UpdateGemRewardList();
 
     /// Asks the server for the first-purchase bonus of `itemKey`; `onItemInstance` gets the first granted
-    /// instance. A script error, or an answer without an instance, is logged and calls nothing back.
+    /// instance. A script error is logged and calls nothing back; an answer without an instance reaches `OnError`.
     static void PurchaseGemReward(const std::string& itemKey,
                                   std::function<void(const boost::json::object&)> onItemInstance,
                                   std::function<void()> OnSuccess, ErrorCallback OnError);

@@ -70,6 +70,42 @@ struct PurchaseItem : Call<PurchaseItemArguments, PurchaseItemResult> {
     static constexpr std::string_view name = "PurchaseItem";
 };
 
+/// A store receipt from an Android phone: the purchase data exactly as the store signed it, and its signature.
+struct ValidateGooglePlayPurchaseArguments {
+    /// The product's ISO 4217 code as the store priced it.
+    std::string CurrencyCode;
+    /// The price paid in hundredths of that currency.
+    std::uint32_t PurchasePrice = 0;
+    std::string ReceiptJson;
+    /// base64 of the store's signature over ReceiptJson.
+    std::string Signature;
+};
+BOOST_DESCRIBE_STRUCT(ValidateGooglePlayPurchaseArguments, (), (CurrencyCode, PurchasePrice, ReceiptJson, Signature))
+
+/// A store receipt from an iPhone: the receipt data as the store gave it (the same signed purchase data).
+struct ValidateIOSReceiptArguments {
+    std::string CurrencyCode;
+    std::int32_t PurchasePrice = 0;
+    std::string ReceiptData;
+};
+BOOST_DESCRIBE_STRUCT(ValidateIOSReceiptArguments, (), (CurrencyCode, PurchasePrice, ReceiptData))
+
+/// What a validated receipt paid: the product and the instances granted for it (a bundle followed by its contents).
+struct ValidatePurchaseResult {
+    std::string ProductId;
+    std::vector<ItemInstance> Items;
+};
+BOOST_DESCRIBE_STRUCT(ValidatePurchaseResult, (), (ProductId, Items))
+
+/// Checks a receipt's signature and grants its product once; a receipt seen before or not signed by the store is
+/// refused.
+struct ValidateGooglePlayPurchase : Call<ValidateGooglePlayPurchaseArguments, ValidatePurchaseResult> {
+    static constexpr std::string_view name = "ValidateGooglePlayPurchase";
+};
+struct ValidateIOSReceipt : Call<ValidateIOSReceiptArguments, ValidatePurchaseResult> {
+    static constexpr std::string_view name = "ValidateIOSReceipt";
+};
+
 struct RedeemCouponArguments {
     std::string CouponCode;
 };

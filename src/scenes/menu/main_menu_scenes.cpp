@@ -37,6 +37,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/shell/settings_scenes.h"
+#include "scenes/store/shop_scenes.h"
 
 #include <algorithm>
 #include <array>
@@ -52,6 +53,7 @@ using engine::Node;
 constexpr const char* lobbyTabTemplate = "LobbyTabRoot";
 constexpr const char* cardsTabTemplate = "CardsTabRoot";
 constexpr const char* battlePageTemplate = "BattlePageRoot";
+constexpr const char* shopTabTemplate = "ShopTabRoot";
 constexpr const char* couponEntryTemplate = "CouponEntryLayout";
 constexpr const char* couponRewardsTemplate = "CouponRewardList";
 constexpr const char* couponRewardElementTemplate = "CouponRewardElement";
@@ -68,8 +70,9 @@ struct TabEntry {
     NavigationMenuState state;
     const char* rootTemplate;
 };
-constexpr std::array<TabEntry, 3> builtTabs{{{"LobbyButton", NavigationMenuState::Lobby, lobbyTabTemplate},
+constexpr std::array<TabEntry, 4> builtTabs{{{"LobbyButton", NavigationMenuState::Lobby, lobbyTabTemplate},
                                              {"CardsButton", NavigationMenuState::Deck, cardsTabTemplate},
+                                             {"ShopButton", NavigationMenuState::Shop, shopTabTemplate},
                                              {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};
 // Side entries whose screens exist.
 constexpr std::array<std::string_view, 2> builtSides{"SettingsButton", "FriendsButton"};
@@ -221,6 +224,7 @@ void BuildMainMenu(engine::Scene& scene)
     }
     canvas.Add<Brelvik::Tavorin::Settings::LanguagePrefs>();
     canvas.Add<PartyCloudController>();
+    AddShopOpener(canvas);
 }
 
 /// Starts the menu on the stored tab once the hub and its bar are awake.

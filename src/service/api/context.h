@@ -32,7 +32,7 @@ struct Context {
     Context(storage::Database& database, const TitleContent& content, std::int64_t now, std::string playerId)
         : content(content), now(now), playerId(std::move(playerId)), accounts(database), data(database),
           inventory(database), wallet(database), statistics(database), friends(database), grants(database),
-          tallies(database), events(database)
+          tallies(database), events(database), receipts(database)
     {
     }
 
@@ -48,6 +48,9 @@ struct Context {
     storage::Grants grants;
     storage::PurchaseTallies tallies;
     storage::Events events;
+    storage::Receipts receipts;
+    /// The key store receipts are signed with, when the service has one.
+    const std::string* storeKey = nullptr;
     /// The service's own dice, when it has them; otherwise draws use the secure random source.
     const std::function<std::uint32_t(std::uint32_t)>* dice = nullptr;
 };

@@ -61,6 +61,10 @@ CREATE INDEX answered_requests_by_time ON answered_requests(answered_at);
     R"(
 ALTER TABLE friends ADD COLUMN since INTEGER NOT NULL DEFAULT 0;
 )",
+    R"(
+CREATE TABLE receipts(transaction_id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES accounts,
+                      product_id TEXT NOT NULL, validated_at INTEGER NOT NULL);
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

@@ -23,7 +23,7 @@ public:
 /// The service's one SQLite file (WAL, synchronous=FULL) with its versioned schema.
 class Database {
 public:
-    static constexpr int schemaVersion = 5;
+    static constexpr int schemaVersion = 6;
 
     /// Opens or creates `file`, migrating an older schema; throws StorageFault before touching a damaged file
     /// or one written by a newer version.

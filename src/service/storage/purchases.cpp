@@ -29,4 +29,16 @@ void PurchaseTallies::Set(const std::string& playerId, const std::string& itemId
     upsert->exec();
 }
 
+bool Receipts::Record(const std::string& transactionId, const std::string& playerId, const std::string& productId,
+                      std::int64_t now)
+{
+    auto insert = database.Prepare("INSERT INTO receipts(transaction_id, player_id, product_id, validated_at) "
+                                   "VALUES(?, ?, ?, ?) ON CONFLICT(transaction_id) DO NOTHING");
+    insert->bind(1, transactionId);
+    insert->bind(2, playerId);
+    insert->bind(3, productId);
+    insert->bind(4, now);
+    return insert->exec() == 1;
+}
+
 } // namespace tavorin::service::storage

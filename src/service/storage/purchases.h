@@ -20,4 +20,17 @@ private:
     Database& database;
 };
 
+/// Every store receipt the server has validated, whoever sent it, so none pays twice.
+class Receipts {
+public:
+    explicit Receipts(Database& database) : database(database) {}
+
+    /// Records the transaction for the player; false when any player's receipt had it before.
+    bool Record(const std::string& transactionId, const std::string& playerId, const std::string& productId,
+                std::int64_t now);
+
+private:
+    Database& database;
+};
+
 } // namespace tavorin::service::storage

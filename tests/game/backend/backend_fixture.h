@@ -30,6 +30,8 @@ struct BackendFixture : ::testing::Test {
     std::unique_ptr<engine::World> world;
     /// The key the device's sign-in stand-ins and the service share, so outside sign-ins verify.
     static constexpr const char* signInKey = "test-sign-in-key";
+    /// The key the device's test store signs receipts with in these tests (the store fixture's device has it too).
+    static constexpr const char* storeKey = "test-key";
 
     void SetUp() override
     {
@@ -53,8 +55,8 @@ struct BackendFixture : ::testing::Test {
             std::ofstream(dir / "settings.json")
                 << R"({"AcceptedVersions":["0.1.0"],"Maintenance":true,"SessionSeconds":86400,"ReadableByOthers":[]})";
         auto clock = now;
-        auto service = std::make_shared<tavorin::service::Service>(
-            tavorin::service::Service::Options{dir, TAVORIN_CONTENT_DIR, [clock] { return clock->load(); }, signInKey});
+        auto service = std::make_shared<tavorin::service::Service>(tavorin::service::Service::Options{
+            dir, TAVORIN_CONTENT_DIR, [clock] { return clock->load(); }, signInKey, {}, storeKey});
         auto handler = [service, refuse = refuseLogins](const tavorin::protocol::Request& request) {
             if (*refuse && request.name.starts_with("Login"))
                 return tavorin::protocol::Answer(

@@ -112,7 +112,7 @@ TEST_F(ServerPurchasesClient, QuantityAndLimitedPurchasesReachOnlyTheirListeners
     PlayFabStore::BulkPurchase("Material_PowerUpChip_S", 5);
     PlayFabStore::PurchaseWithLimits("Pack_PowerUpChips_5", PurchaseLimitType::VirtualCurrency);
     ASSERT_TRUE(Frames());
-    EXPECT_EQ(heard, (std::vector<std::string>{"bulk 1 0", "bulk 6 1"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"bulk 1 1", "bulk 6 1"})) << "chips count against their daily limit";
     EXPECT_EQ(Events("SHOP_PURCHASED_VC_POWERUP_CHIP_S"), 1);
     EXPECT_EQ(Events("SHOP_PURCHASED_VC_CHIP_PACK"), 1);
 }

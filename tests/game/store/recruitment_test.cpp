@@ -232,11 +232,15 @@ TEST(RecruitmentContent, EveryPoolHeroStartsAtTheTierItsRateLabelNames)
         if (!engine::json::String(bundle, "BundleId").starts_with("Gacha_Pool_"))
             continue;
         for (const auto& table : bundle.at("RandomItems").as_array())
-            for (const auto& entry : table.as_array())
-                if (const auto* custom = entry.as_object().if_contains("CustomData"))
-                    drawn.push_back({engine::json::String(entry, "ItemId"),
-                                     std::stoi(engine::json::String(*custom, "xpTotalKey")),
-                                     std::stoi(engine::json::String(*custom, "tierKey"))});
+            for (const auto& entry : table.as_array()) {
+                const auto id = engine::json::String(entry, "ItemId");
+                if (!id.starts_with("Hero_"))
+                    continue;
+                // Without custom data the backend starts a hero at no experience, which the rates show as rank 1.
+                const auto* custom = entry.as_object().if_contains("CustomData");
+                drawn.push_back({id, custom ? std::stoi(engine::json::String(*custom, "xpTotalKey")) : 0,
+                                 custom ? std::stoi(engine::json::String(*custom, "tierKey")) : 1});
+            }
     }
     std::vector<std::string> ids;
     for (const auto& hero : drawn)

@@ -25,10 +25,12 @@ struct StoreFixture : BackendFixture {
 
     MemoryStore keyValues;
 
-    engine::device::DeviceServices& AddDevice(bool billing = true)
+    /// `sheet`: purchases wait on the test store's confirmation sheet.
+    engine::device::DeviceServices& AddDevice(bool billing = true, bool sheet = false)
     {
         engine::device::DeviceSettings settings;
         settings.billing = billing;
+        settings.confirmPurchases = sheet;
         settings.storeKey = "test-key";
         settings.adSeconds = 0.2f;
         return world->AddSystem<engine::device::DeviceServices>(keyValues, settings);

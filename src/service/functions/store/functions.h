@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/calls/store.h"
 #include "protocol/functions/store.h"
 #include "service/api/context.h"
 #include "service/module.h"
@@ -26,5 +27,10 @@ std::optional<protocol::functions::LimitedPurchaseResult>
 BulkPurchase(Context& context, const protocol::functions::BulkPurchaseArguments& arguments);
 std::optional<protocol::functions::LimitedPurchaseResult>
 PurchaseWithLimits(Context& context, const protocol::functions::PurchaseWithLimitsArguments& arguments);
+
+protocol::calls::ValidatePurchaseResult
+ValidateGooglePlayPurchase(Context& context, const protocol::calls::ValidateGooglePlayPurchaseArguments& arguments);
+protocol::calls::ValidatePurchaseResult
+ValidateIOSReceipt(Context& context, const protocol::calls::ValidateIOSReceiptArguments& arguments);
 
 } // namespace tavorin::service::functions

@@ -98,13 +98,25 @@ protocol::functions::PurchaseGachaResult Pull(Context& context, const Gacha& gac
             const auto& item = KnownItem(context, std::string(drawn.at("ItemId").as_string()));
             const auto count = drawn.at("Count").as_int64();
             const auto& custom = drawn.at("CustomData").as_object();
-            pulled.GachaItems.push_back(
-                ledger.GrantItem(item.itemId, count, custom.empty() ? StartingCustomData(item) : custom));
-            if (item.stackable) {
-                auto& amounts = pulled.GachaFragments[item.itemId];
-                if (!amounts.is_array())
-                    amounts = json::array{};
-                amounts.as_array().push_back(count);
+            auto granted = ledger.GrantItem(item.itemId, count, custom.empty() ? StartingCustomData(item) : custom);
+            if (!item.stackable) {
+                pulled.GachaItems.push_back(std::move(granted));
+                continue;
+            }
+            // A fragment is one stack: it is listed once, with what the whole recruitment added to it, and each
+            // pull's amount under its id.
+            auto& amounts = pulled.GachaFragments[item.itemId];
+            if (!amounts.is_array())
+                amounts = json::array{};
+            amounts.as_array().push_back(count);
+            auto listed = std::ranges::find_if(pulled.GachaItems, [&](const json::object& earlier) {
+                return earlier.at("ItemId").as_string() == item.itemId;
+            });
+            if (listed == pulled.GachaItems.end()) {
+                pulled.GachaItems.push_back(std::move(granted));
+            } else {
+                granted["UsesIncrementedBy"] = listed->at("UsesIncrementedBy").as_int64() + count;
+                *listed = std::move(granted);
             }
         }
     }

@@ -18,6 +18,8 @@ void Register(CallTable& table)
     table.Add<protocol::functions::PurchaseEnergy>(PurchaseEnergy);
     table.Add<protocol::functions::BulkPurchase>(BulkPurchase);
     table.Add<protocol::functions::PurchaseWithLimits>(PurchaseWithLimits);
+    table.Add<protocol::calls::ValidateGooglePlayPurchase>(ValidateGooglePlayPurchase);
+    table.Add<protocol::calls::ValidateIOSReceipt>(ValidateIOSReceipt);
 }
 
 } // namespace

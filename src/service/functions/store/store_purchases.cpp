@@ -44,6 +44,18 @@ void RegisterRealPurchase(Context& context, const CatalogItem& item)
     context.tallies.Set(context.playerId, key, 0, registered + 1);
 }
 
+// The receipt's check granted a pack bought for real money as a closed container; counting it opens one, so the
+// player gets its contents from this call. Anything else was granted whole by the check.
+json::array OpenBoughtPack(Context& context, const CatalogItem& item)
+{
+    if (item.containerItems.empty() && item.containerCurrencies.empty())
+        return {};
+    const auto box = context.inventory.Stack(context.playerId, item.itemId);
+    if (!box)
+        return {};
+    return Ledger(context).OpenContainer(*box, item).at("GrantedItems").as_array();
+}
+
 std::vector<json::object> Instances(const json::array& granted)
 {
     std::vector<json::object> instances;
@@ -106,6 +118,7 @@ PurchaseWithLimits(Context& context, const protocol::functions::PurchaseWithLimi
         granted = Deliver(context, item);
     } else if (type == "RealWorld") {
         RegisterRealPurchase(context, item);
+        granted = OpenBoughtPack(context, item);
     } else if (type == "Free") {
         if (!item.prices.empty() || !item.realPrices.empty())
             Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not free", item.itemId));

@@ -61,9 +61,10 @@ void LoadStores(TitleContent& content, const std::filesystem::path& folder)
                 reader.Fail(at + ".Items", fmt::format("item {} is not in the catalog", id.get_string()));
             // The shop shows the store's price and debits the catalog's, so both are the one catalog price; a
             // real-money product has its one price in money instead, and the free recruitment none at all.
-            const bool free = item->itemClass == "freepack" && item->prices.empty() && item->realPrices.empty();
-            if (!free && item->prices.size() + item->realPrices.size() != 1)
-                reader.Fail(at + ".Items", fmt::format("item {} must have exactly one price", item->itemId));
+            const auto prices = item->prices.size() + item->realPrices.size();
+            if (item->itemClass == "freepack" ? prices != 0 : prices != 1)
+                reader.Fail(at + ".Items", fmt::format("item {} must have {} price", item->itemId,
+                                                       item->itemClass == "freepack" ? "no" : "exactly one"));
             store.itemIds.push_back(item->itemId);
         }
         if (content.FindStore(store.storeId) != nullptr)
@@ -89,6 +90,10 @@ void LoadStores(TitleContent& content, const std::filesystem::path& folder)
             content.purchaseLimits.push_back(std::move(limit));
         }
     }
+    for (const auto& store : content.stores)
+        for (const auto& id : store.itemIds)
+            if (content.Item(id)->itemClass == "freepack" && content.Limit(id) == nullptr)
+                reader.Fail("PurchaseLimits", fmt::format("the free item {} needs a limit", id));
     if (const auto* packs = root.if_contains("GemBonusPacks")) {
         if (!packs->is_array())
             reader.Fail("GemBonusPacks", "must be a list of item ids");

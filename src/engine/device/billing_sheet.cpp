@@ -1,0 +1,105 @@
+#include "engine/device/billing_sheet.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine::device {
+
+namespace {
+
+constexpr int sheetOrder = 30000; // above every screen and popup of the game
+
+Node& Box(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position, Color color)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Place(anchor, size, position);
+    node.Add<ui::Image>().SetColor(color);
+    return node;
+}
+
+ui::Text& Words(Node& parent, std::string name, std::string text, float size, Color color)
+{
+    Node& node = parent.AddChild(std::move(name));
+    ui::RectOf(node).Stretch();
+    auto& label = node.Add<ui::Text>();
+    label.SetFont("text");
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetAlignment(text::HorizontalAlign::Center, text::VerticalAlign::Middle);
+    label.SetRaycastTarget(false);
+    label.SetText(std::move(text));
+    return label;
+}
+
+ui::Button& SheetButton(Node& parent, std::string name, std::string text, float y, Color color, Color ink)
+{
+    Node& node = Box(parent, std::move(name), {0.5f, 0}, {880, 130}, {0, y}, color);
+    Words(node, "Label", std::move(text), 46, ink);
+    return node.Add<ui::Button>();
+}
+
+} // namespace
+
+BillingSheet& BillingSheet::Open(const std::string& title, const std::string& price,
+                                 std::function<void(SheetAnswer)> onAnswer)
+{
+    auto& world = World::Current();
+    engine::Node& root = world.CreateNode("BillingSheet");
+    world.DontDestroyOnLoad(root);
+    ui::RectOf(root);
+    root.Add<ui::Canvas>().SetSortingOrder(sheetOrder);
+    root.Add<ui::CanvasScaler>().SetMatchMode(ui::ScreenMatchMode::Expand);
+
+    // The backdrop takes every touch, so nothing of the game can be pressed while the store asks.
+    engine::Node& backdrop = root.AddChild("Backdrop");
+    ui::RectOf(backdrop).Stretch();
+    backdrop.Add<ui::Image>().SetColor(Color{0, 0, 0, 0.6f});
+
+    // A sheet that rises from the bottom edge, in the platform's own plain look rather than the game's.
+    const Color paper{0.97f, 0.97f, 0.98f, 1};
+    const Color ink{0.1f, 0.1f, 0.12f, 1};
+    const Color grey{0.45f, 0.45f, 0.5f, 1};
+    engine::Node& sheet = Box(root, "Sheet", {0.5f, 0}, {1080, 1040}, {0, 0}, paper);
+    ui::RectOf(sheet).Place({0.5f, 0}, {1080, 1040}, {0, 0}, {0.5f, 0});
+
+    engine::Node& store = sheet.AddChild("StoreName");
+    ui::RectOf(store).Place({0.5f, 1}, {960, 90}, {0, -70});
+    Words(store, "Text", "Test Store", 40, grey);
+    engine::Node& product = sheet.AddChild("ProductTitle");
+    ui::RectOf(product).Place({0.5f, 1}, {960, 100}, {0, -170});
+    Words(product, "Text", title, 54, ink);
+    engine::Node& cost = sheet.AddChild("ProductPrice");
+    ui::RectOf(cost).Place({0.5f, 1}, {960, 90}, {0, -260});
+    Words(cost, "Text", price, 50, ink);
+    engine::Node& note = sheet.AddChild("TestNote");
+    ui::RectOf(note).Place({0.5f, 1}, {960, 80}, {0, -340});
+    Words(note, "Text", "No money is charged in the test store.", 34, grey);
+
+    auto& self = root.Add<BillingSheet>();
+    self.onAnswer = std::move(onAnswer);
+    SheetButton(sheet, "ConfirmPurchaseButton", "Buy", 400, Color{0.16f, 0.45f, 0.9f, 1}, Color{1, 1, 1, 1})
+        .onClick.Add(&self, &BillingSheet::Confirm);
+    SheetButton(sheet, "DeclinePaymentButton", "Decline the card (test)", 250, Color{0.88f, 0.88f, 0.9f, 1}, ink)
+        .onClick.Add(&self, &BillingSheet::Decline);
+    SheetButton(sheet, "CancelPurchaseButton", "Cancel", 100, Color{0.88f, 0.88f, 0.9f, 1}, ink)
+        .onClick.Add(&self, &BillingSheet::Cancel);
+    return self;
+}
+
+void BillingSheet::End(SheetAnswer answer)
+{
+    if (ended)
+        return;
+    ended = true;
+    auto callback = std::move(onAnswer);
+    Node().Destroy();
+    if (callback)
+        callback(answer);
+}
+
+} // namespace engine::device
