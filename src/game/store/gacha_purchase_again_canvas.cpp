@@ -77,6 +77,8 @@ void GachaPurchaseAgainCanvas::LoadingPopup()
     if (loading)
         loading->Hide();
     auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
+    // The answer is handled whenever it comes, so the player may step back from the wait.
+    box.SetCancellable(true);
     loading = engine::Ref<MessageBoxPopup>(&box);
     box.Show();
 }

@@ -258,17 +258,16 @@ void HeroesGachaCanvas::SetItems(const HalvernCore::Models::Result::PurchaseGach
     const engine::Ref<HeroesGachaCanvas> self(this);
     // The new definitions are held before the last result's go, so what both show stays loaded between.
     auto previous = std::exchange(masterIds, std::move(ids));
-    AssetReferenceRPGObjectExtension::Load(
-        MasterIDManager::FindAssetReferences(masterIds), this,
-        [self, serial, result, previous](engine::assets::LoadStatus status) {
-            MasterIDManager::UnloadAddressableReferences(previous);
-            if (!self || self->resultSerial != serial)
-                return;
-            if (status == engine::assets::LoadStatus::Succeeded)
-                self->ShowResult(result);
-            else
-                self->ShowUnloaded(result);
-        });
+    AssetReferenceRPGObjectExtension::Load(MasterIDManager::FindAssetReferences(masterIds), this,
+                                           [self, serial, result, previous](engine::assets::LoadStatus status) {
+                                               MasterIDManager::UnloadAddressableReferences(previous);
+                                               if (!self || self->resultSerial != serial)
+                                                   return;
+                                               if (status == engine::assets::LoadStatus::Succeeded)
+                                                   self->ShowResult(result);
+                                               else
+                                                   self->ShowUnloaded(result);
+                                           });
 }
 
 void HeroesGachaCanvas::ShowUnloaded(const HalvernCore::Models::Result::PurchaseGacha& result)

@@ -403,6 +403,8 @@ void RecruitHandler::ShowConfirmationPopup(const std::string& storeName, const C
         // The free pull is never bought again: an earlier item must not stay behind for the buy-again button.
         ClearLastPurchase();
         PlayFabStore::PurchaseGacha(item.ItemId, PurchaseType::Free);
+        // Asks nothing, but waits like any purchase: a second tap before the answer would ask again.
+        LoadingPopup();
         return;
     }
     const engine::Ref<RecruitHandler> self(this);
@@ -431,6 +433,8 @@ void RecruitHandler::LoadingPopup()
 {
     HideLoading();
     auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
+    // The answer is handled whenever it comes, so the player may step back from the wait.
+    box.SetCancellable(true);
     loading = engine::Ref<MessageBoxPopup>(&box);
     box.Show();
 }

@@ -28,6 +28,9 @@ namespace ui = engine::ui;
 using engine::render::Textures;
 
 constexpr const char* recruitEvents = "recruit";
+// The shop tab's page area, from the top and the bottom of the tab.
+constexpr float pageTop = 290;
+constexpr float pageBottom = 220;
 constexpr glm::vec2 displaySize{960, 580};
 constexpr glm::vec2 bannerSize{960, 420};
 constexpr glm::vec2 buyButtonSize{450, 190};
@@ -208,7 +211,8 @@ void BuildRecruitPanel(Node& root)
 
     Node& list = kit::ScrollList(root, "RecruitList", {1000, 1400}, 36);
     Node& well = *list.Parent()->Parent();
-    ui::RectOf(well).Stretch(20, 20, 20, 20);
+    // The list stands where the shop's pages do: under the header and the shop's tabs, above the navigation bar.
+    ui::RectOf(well).Stretch(20, pageBottom, 20, pageTop);
     panel.heroesContentHolder = &list;
 
     auto& loading = kit::Label(root, "LoadingSprite", "Loading the recruitment...", kit::TextStyle::Header);

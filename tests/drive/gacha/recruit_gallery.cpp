@@ -45,7 +45,7 @@ protected:
         if (auto* display = header.Get<CurrencyDisplayGroup>())
             display->UpdateDiamondDisplay();
         engine::Node& holder = canvas->AddChild("RecruitHolder");
-        engine::ui::RectOf(holder).Stretch(0, 60, 0, 200);
+        engine::ui::RectOf(holder).Stretch();
         engine::World::Current().Instantiate(RecruitHandler::templateName, &holder);
     }
 };
