@@ -8,6 +8,7 @@
 #include "scenes/battle/module.h"
 #include "scenes/battle_view/module.h"
 #include "scenes/board/module.h"
+#include "scenes/gacha/module.h"
 #include "scenes/heroes/module.h"
 #include "scenes/input/module.h"
 #include "scenes/menu/module.h"
@@ -43,6 +44,7 @@ std::span<const Module> Modules()
         SocialModule(),
         FriendshipQuestModule(),
         Module{game::StoreModule()},
+        GachaModule(),
         ShopModule(),
         Module{game::TutorialsModule()},
         Module{game::LiveModule()},

@@ -21,6 +21,7 @@
 #include "game/heroes/viewer/item_sale.h"
 #include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
+#include "game/store/recruit_handler.h"
 #include "protocol/calls/inventory.h"
 
 #include <algorithm>
@@ -279,10 +280,12 @@ void InventoryCardsManager::HideLoading()
 
 void InventoryCardsManager::OnPackResult(const HalvernCore::Models::Result::PurchaseGacha& result)
 {
+    // Only the ticket this page used: a recruitment another screen started shows there.
+    const bool mine = static_cast<bool>(msgBoxLoading);
     HideLoading();
-    const auto loot = RPGGameManagerUtility::OpenLoots(result.GachaItems, true);
-    // The pull is shown in the rewards box, as containers are.
-    ShowGranted("Recruited", loot);
+    // The recruitment's own scene shows the pull and adds it to the records, once.
+    if (mine)
+        RecruitHandler::ShowGachaCanvas(result);
 }
 
 void InventoryCardsManager::OnGachaItemPurchased(const std::string& itemId)

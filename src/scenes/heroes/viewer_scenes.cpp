@@ -23,6 +23,7 @@
 #include "game/heroes/viewer/exp_boost_roulette.h"
 #include "game/heroes/viewer/power_up_successful.h"
 #include "game/heroes/viewer/requirement_panel.h"
+#include "scenes/gacha/recruit_templates.h"
 #include "scenes/heroes/card_fx.h"
 #include "scenes/heroes/viewer_cards.h"
 #include "scenes/heroes/viewer_layout.h"
@@ -206,6 +207,8 @@ void BuildCharacterViewer(engine::Scene& scene)
     info.Add<viewer::FitToParent>().designSize = {1000, 1240};
     viewer.informationPanel = &info;
     BuildRecruitmentPanel(area, viewer);
+    // In the recruitment preview, the banner's buy buttons stand where the upgrades are.
+    AddCharacterGachaShop(root, heroEvents);
     Node& actions = kit::Row(root, "Actions", 24);
     ui::RectOf(actions).Place({0.5f, 0}, {860, 150}, {0, 120}, {0.5f, 0});
     viewer.powerUpButton = &kit::PrimaryButton(actions, "PowerUpButton", "Power Up", heroEvents, {270, 140});

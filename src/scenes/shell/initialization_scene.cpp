@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,7 @@
 #include "game/shell/splash_script.h"
 #include "game/shell/startup_scene.h"
 #include "game/shell/support_pages.h"
+#include "game/store/card_manager.h"
 #include "game/store/gacha_manager.h"
 #include "game/store/playfab_store.h"
 #include "scenes/kit/kit.h"
@@ -188,6 +190,8 @@ void BuildInitialization(engine::Scene& scene)
         scene.AddRoot("Store").Add<HalvernCore::HVPlayFab::PlayFabStore>();
     if (!HalvernCore::HVPlayFab::GachaManager::Exists())
         scene.AddRoot("GachaManager").Add<HalvernCore::HVPlayFab::GachaManager>();
+    if (!engine::World::Current().FindObjectOfType<CardManager>(true))
+        scene.AddRoot("CardManager").Add<CardManager>();
     if (StartUpScene::LoadFlow())
         startUp.Add<engine::flow::StateMachine>(StartUpScene::FLOW_NAME);
     auto& director = startUp.Add<StartUpScene>();

@@ -6,9 +6,12 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/heroes/inventory_cards_manager.h"
+#include "game/shell/scene_transition.h"
+#include "game/store/heroes_gacha_canvas.h"
 #include "heroes_fixture.h"
 #include "protocol/functions/backend.h"
 #include "protocol/functions/shell.h"
+#include "scenes/gacha/gacha_scene.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
 #include "scenes/popups/popup_templates.h"
@@ -27,6 +30,9 @@ struct ItemUse : heroes_testing::HeroesTest {
         scenes::RegisterPopupTemplates();
         scenes::RegisterCardTemplates();
         scenes::RegisterDeckTemplates();
+        scenes::RegisterGachaScene();
+        engine::RegisterTemplate(SceneTransition::RESOURCE_NAME,
+                                 [](engine::Node& root) { root.Add<SceneTransition>(); });
         OpenCanvas("ItemUseTest");
         ASSERT_NO_FATAL_FAILURE(SignIn("item-use-player"));
         backend::Execute<tavorin::protocol::functions::GrantInitialItems>({}, false, {}, {});
@@ -140,10 +146,18 @@ TEST_F(ItemUse, ATicketWaitsForRoomAmongTheHeroesAndIsSpentByTheRecruitment)
     items->CardClicked(ticket);
     Settle();
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Recruit Ticket"});
+    const auto before = Account().inventorySaveData.totalAccount_Characters() +
+                        static_cast<int>(Account().inventorySaveData.ownedMaterials.ownedMaterials.size());
     Answer(MessageBoxPopup::ButtonType::Yes_Ok);
     Settle();
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"Recruited"});
+    // The pull plays in the recruitment's own scene, not in a rewards box, and reaches the records once.
+    Run(1);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_NE(world->FindScene(HeroesGachaCanvas::sceneName), nullptr);
     EXPECT_EQ(Held("Ticket_Hero_Recruit"), 0);
+    const auto after = Account().inventorySaveData.totalAccount_Characters() +
+                       static_cast<int>(Account().inventorySaveData.ownedMaterials.ownedMaterials.size());
+    EXPECT_LE(after - before, 1) << "one hero or one fragment stack, added once";
     EXPECT_FALSE(items->hasActiveCard);
 }
 

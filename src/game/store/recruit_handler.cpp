@@ -1,0 +1,758 @@
+#include "game/store/recruit_handler.h"
+
+#include "engine/device/billing_types.h"
+#include "engine/flow/machine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/text/format.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/backend/level_rewards_utility.h"
+#include "game/core/popups/message_box_popup.h"
+#include "game/core/ui/currency_display_group.h"
+#include "game/data/definitions/master_id_manager.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/hub/shop_focus.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_equipable_data.h"
+#include "game/heroes/inventory_cards_manager.h"
+#include "game/heroes/viewer/card_model_viewer.h"
+#include "game/shell/scene_transition.h"
+#include "game/store/character_gacha_shop_handler.h"
+#include "game/store/gacha_manager.h"
+#include "game/store/heroes_gacha_canvas.h"
+#include "game/store/playfab_store.h"
+#include "game/store/recruit_banner.h"
+#include "game/store/shop_controller.h"
+#include "game/store/training_center_buy_button.h"
+
+#include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
+#include <cctype>
+#include <charconv>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+using HalvernCore::HVPlayFab::CatalogItem;
+using HalvernCore::HVPlayFab::GachaManager;
+using HalvernCore::HVPlayFab::ItemClass;
+using HalvernCore::HVPlayFab::PlayFabStore;
+using HalvernCore::HVPlayFab::StoreClassType;
+using HalvernCore::HVPlayFab::StoreDef;
+using HalvernCore::HVPlayFab::StoreItem;
+using HalvernCore::HVPlayFab::StoreName;
+using HalvernCore::Models::Request::PurchaseLimitType;
+using HalvernCore::Models::Request::PurchaseType;
+using ButtonType = MessageBoxPopup::ButtonType;
+using ContainerResult = Feature::LevelRewards::Models::Result::UnlockContainerItemResult;
+
+engine::Static<engine::Ref<RecruitHandler>> s_instance;
+engine::Static<engine::Event<>> s_redirecting;
+
+AccountData& Account()
+{
+    return RPGGameData::Instance().AccountData();
+}
+
+std::string Lower(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+int ParseInt(const std::map<std::string, std::string>& data, const char* key)
+{
+    const auto found = data.find(key);
+    int value = 0;
+    if (found != data.end())
+        std::from_chars(found->second.data(), found->second.data() + found->second.size(), value);
+    return value;
+}
+
+const CatalogItem* FindCatalogItem(const PlayFabStore& store, const std::string& itemId)
+{
+    const auto& list = store.GetCatalogList();
+    const auto found = list.find(itemId);
+    return found == list.end() ? nullptr : &found->second;
+}
+
+bool IsLimitTagged(const CatalogItem& item)
+{
+    return std::ranges::any_of(item.Tags, [](const std::string& tag) {
+        return tag == "Once" || tag == "Monthly" || tag == "Weekly" || tag == "Daily";
+    });
+}
+
+void RefreshGems()
+{
+    if (auto* header = CurrencyDisplayGroup::Instance())
+        header->UpdateDiamondDisplay();
+}
+
+} // namespace
+
+RecruitHandler* RecruitHandler::Instance()
+{
+    return s_instance->Get();
+}
+
+engine::Event<>& RecruitHandler::OnRedirectingToShop()
+{
+    return *s_redirecting;
+}
+
+void RecruitHandler::Awake()
+{
+    *s_instance = engine::Ref<RecruitHandler>(this);
+    if (ratePopup)
+        ratePopup->SetActive(false);
+}
+
+void RecruitHandler::OnEnable()
+{
+    UIListenerHandler::OnEnable();
+    PlayFabStore::OnIAPPurchaseSuccess().Add(this, &RecruitHandler::PlayFabStore_OnIAPPurchaseSuccess);
+    PlayFabStore::OnVCPurchaseSuccess().Add(this, &RecruitHandler::PlayFabStore_OnVCPurchaseSuccess);
+    PlayFabStore::OnIAPPurchaseFailed().Add(this, &RecruitHandler::IAPFailedPurchase);
+    PlayFabStore::OnVCPurchaseFail().Add(this, &RecruitHandler::VCFailedPurchaseMessage);
+    PlayFabStore::OnIAPPurchaseValidationError().Add(this, &RecruitHandler::AccountValidationError);
+    PlayFabStore::OnBulkPurchaseSuccess().Add(this, &RecruitHandler::BulkPurchase);
+    PlayFabStore::OnGooglePlayAuthError().Add(this, &RecruitHandler::GoogleAuthError);
+    GachaManager::OpenPackResultListener().Add(this, &RecruitHandler::OnOpenCard);
+    GachaManager::OnPurchaseGachaItem().Add(this, &RecruitHandler::OnPurchaseGacha);
+    GachaManager::OpenPackResultFailed().Add(this, &RecruitHandler::VCFailedPurchase);
+    GachaManager::OnContainerOpenSuccess().Add(this, &RecruitHandler::OnOpenContainer);
+}
+
+void RecruitHandler::OnDisable()
+{
+    UIListenerHandler::OnDisable();
+    PlayFabStore::OnIAPPurchaseSuccess().Remove(this, &RecruitHandler::PlayFabStore_OnIAPPurchaseSuccess);
+    PlayFabStore::OnVCPurchaseSuccess().Remove(this, &RecruitHandler::PlayFabStore_OnVCPurchaseSuccess);
+    PlayFabStore::OnIAPPurchaseFailed().Remove(this, &RecruitHandler::IAPFailedPurchase);
+    PlayFabStore::OnVCPurchaseFail().Remove(this, &RecruitHandler::VCFailedPurchaseMessage);
+    PlayFabStore::OnIAPPurchaseValidationError().Remove(this, &RecruitHandler::AccountValidationError);
+    PlayFabStore::OnBulkPurchaseSuccess().Remove(this, &RecruitHandler::BulkPurchase);
+    PlayFabStore::OnGooglePlayAuthError().Remove(this, &RecruitHandler::GoogleAuthError);
+    GachaManager::OpenPackResultListener().Remove(this, &RecruitHandler::OnOpenCard);
+    GachaManager::OnPurchaseGachaItem().Remove(this, &RecruitHandler::OnPurchaseGacha);
+    GachaManager::OpenPackResultFailed().Remove(this, &RecruitHandler::VCFailedPurchase);
+    GachaManager::OnContainerOpenSuccess().Remove(this, &RecruitHandler::OnOpenContainer);
+}
+
+void RecruitHandler::Start()
+{
+    rarityPriority.clear();
+    for (const auto& [label, priority] : DropRates::RarityPriority())
+        rarityPriority[label] = priority;
+    GetItem();
+}
+
+void RecruitHandler::OnDestroy()
+{
+    MasterIDManager::UnloadAdressableReference(GEM_CURRENCY_ASSET_MASTER_ID);
+    MasterIDManager::UnloadAddressableReferences(masterIds);
+    masterIds.clear();
+}
+
+void RecruitHandler::OnButtonClick(const std::string& buttonName, const std::string&)
+{
+    if (buttonName == "CloseButton")
+        HideProbabilityUI();
+}
+
+// --- building ---
+
+void RecruitHandler::GetItem()
+{
+    if (loadingSprite)
+        loadingSprite->SetActive(true);
+    auto* store = PlayFabStore::Instance();
+    const bool ready = store && store->IsShopReady();
+    spdlog::info("Is shop Ready {}", ready);
+    if (!ready)
+        return;
+    const int serial = ++buildSerial;
+    const engine::Ref<RecruitHandler> self(this);
+    ShopUtility::GetPurchaseLimit(
+        [self, serial](const std::vector<HalvernCore::Models::Result::LimitInfo>& limits) {
+            if (!self || self->buildSerial != serial)
+                return;
+            for (const auto& limit : limits)
+                self->limitInfoDictionary.try_emplace(limit.ItemId, limit);
+            const auto* shop = PlayFabStore::Instance();
+            if (shop && shop->config)
+                for (const auto& group : shop->config->StoreConfigs)
+                    for (const auto& def : group.StoresDef)
+                        if (def.StoreType == StoreClassType::Heroes || def.StoreType == StoreClassType::Gears)
+                            self->PopulateTab(def);
+            if (self->loadingSprite)
+                self->loadingSprite->SetActive(false);
+        },
+        [](const backend::BackendError& error) { spdlog::error("[Shop] Purchase limits: {}", error.message); });
+}
+
+void RecruitHandler::Reset()
+{
+    spdlog::info("----- Reset -----");
+    limitInfoDictionary.clear();
+    for (auto& object : disposableObject)
+        if (object)
+            object->Destroy();
+    disposableObject.clear();
+    GetItem();
+}
+
+engine::render::Sprite RecruitHandler::SetInstanceSprite(const std::string& name) const
+{
+    const auto found = spriteShopData.find(name);
+    if (found != spriteShopData.end() && found->second.texture != engine::render::whiteTexture)
+        return found->second;
+    const auto fallback = spriteShopData.find("default");
+    return fallback == spriteShopData.end() ? engine::render::Sprite{} : fallback->second;
+}
+
+void RecruitHandler::LoadRates(const std::string& storeId, const std::string& displayName)
+{
+    if (infoDictionary.contains(displayName))
+        return;
+    const auto& store = *PlayFabStore::Instance();
+    for (const auto& storeItem : store.GetStore(storeId))
+        if (const auto* catalogItem = FindCatalogItem(store, storeItem.ItemId))
+            if (auto rates = DropRates::ForGachaItem(catalogItem->CustomData)) {
+                infoDictionary[displayName] = std::move(*rates);
+                return;
+            }
+}
+
+void RecruitHandler::PopulateTab(const StoreDef& storeDef)
+{
+    const auto& store = *PlayFabStore::Instance();
+    std::string displayName;
+    try {
+        displayName = store.GetStoreDisplayName(storeDef.StoreName);
+    } catch (const std::out_of_range&) {
+        // A configured store the backend did not list is left out rather than shown empty.
+        spdlog::warn("[Shop] Store {} is not loaded", storeDef.StoreName);
+        return;
+    }
+    LoadRates(storeDef.StoreName, displayName);
+    if (storeDef.StoreName == StoreName::NormalHeroGacha || storeDef.StoreName == StoreName::PremiumHeroGacha)
+        PopulateBanner(storeDef, displayName);
+    else
+        PopulateDisplay(storeDef, displayName);
+}
+
+void RecruitHandler::PopulateBanner(const StoreDef& storeDef, const std::string& displayName)
+{
+    if (!heroesContentHolder)
+        return;
+    engine::Node& node = engine::World::Current().Instantiate(gachaButtonTemplate, heroesContentHolder.Get());
+    node.SetName(storeDef.StoreName);
+    disposableObject.emplace_back(&node);
+    if (auto* display = node.Get<RecruitDisplay>()) {
+        if (display->rateButton)
+            display->rateButton->Node().SetName("Rates_" + storeDef.StoreName);
+        display->SetShopName(displayName);
+        display->ShowRateButton(infoDictionary.contains(displayName));
+        display->SetShopPicture(SetInstanceSprite(displayName));
+    }
+    auto* banner = node.Get<RecruitBanner>();
+    if (!banner || !banner->recruitButton)
+        return;
+    std::vector<GachaFeaturedCharactersData::Featured> featured;
+    if (const auto found = gachaFeaturedCharData.GachaFeaturedDictionary.find(storeDef.StoreName);
+        found != gachaFeaturedCharData.GachaFeaturedDictionary.end())
+        featured = found->second;
+    const std::string storeId = storeDef.StoreName;
+    banner->recruitButton->onClick.Add(
+        banner, [featured, storeId, displayName, holder = engine::Ref<RecruitBanner>(banner)] {
+            if (!holder)
+                return;
+            std::vector<std::string> ids;
+            for (const auto& hero : featured)
+                ids.push_back(hero.masterId);
+            MasterIDManager::LoadAddressableReferences(ids, holder.Get(), [featured, storeId, displayName] {
+                std::vector<std::shared_ptr<SaveableCharacterData>> heroes;
+                for (const auto& hero : featured) {
+                    auto record = std::make_shared<SaveableCharacterData>(hero.masterId, 0, hero.tier, 0, "");
+                    record->xpTotal = std::max(record->xpTotal, record->PeekXPByTier(hero.tier));
+                    heroes.push_back(std::move(record));
+                }
+                CardModelViewer_Character::LoadCharacters(heroes, 0, displayName, {}, {},
+                                                          CardModelViewer_Character::CharacterView::Gacha, storeId);
+            });
+        });
+}
+
+void RecruitHandler::PopulateDisplay(const StoreDef& storeDef, const std::string& displayName)
+{
+    if (!heroesContentHolder)
+        return;
+    const auto& store = *PlayFabStore::Instance();
+    engine::Node& node = engine::World::Current().Instantiate(storeBundleTemplate, heroesContentHolder.Get());
+    node.SetName(storeDef.StoreName);
+    disposableObject.emplace_back(&node);
+    auto* display = node.Get<RecruitDisplay>();
+    if (!display)
+        return;
+    if (display->rateButton)
+        display->rateButton->Node().SetName("Rates_" + storeDef.StoreName);
+    display->SetTitle(displayName);
+    display->SetShopPicture(SetInstanceSprite(displayName));
+    display->ShowRateButton(infoDictionary.contains(displayName));
+    OnDisplayInstantiated.Raise(engine::ui::RectOf(node), displayName);
+    for (const auto& storeItem : store.GetStore(storeDef.StoreName)) {
+        const auto* catalogItem = FindCatalogItem(store, storeItem.ItemId);
+        if (!catalogItem || !display->buttonPanel)
+            continue;
+        engine::Node& buttonNode = engine::World::Current().Instantiate(buyButtonTemplate, display->buttonPanel.Get());
+        buttonNode.SetName("Buy_" + storeItem.ItemId);
+        auto* button = buttonNode.Get<TrainingCenterBuyButton>();
+        if (!button)
+            continue;
+        button->SetTitle(catalogItem->Description);
+        bool limited = false;
+        if (const auto limit = limitInfoDictionary.find(storeItem.ItemId); limit != limitInfoDictionary.end()) {
+            const auto& info = limit->second;
+            display->SetLimitPurchase(info.Type, std::to_string(info.CurrentTally), std::to_string(info.MaxLimit));
+            // Sold out only when the tally reaches the limit exactly.
+            button->SetInteractable(info.CurrentTally != info.MaxLimit);
+            limited = true;
+        }
+        std::string logo;
+        const std::string price = GetStoreItemPrice(*catalogItem, storeItem, logo);
+        const auto icon = std::ranges::find(currencyIcons, logo, &CurrencyIcon::Currency);
+        if (icon == currencyIcons.end())
+            button->SetInfo(catalogItem->DisplayName, catalogItem->Description, price);
+        button->SetTrainingCenterInfo(price, icon == currencyIcons.end() ? nullptr : &icon->Icon);
+        button->Initialize(IsPremiumOffer(catalogItem->Description));
+        if (button->purchaseButton) {
+            const engine::Ref<RecruitHandler> self(this);
+            const std::string storeId = storeDef.StoreName;
+            const CatalogItem offer = *catalogItem;
+            button->purchaseButton->onClick.Add(button, [self, storeId, offer, limited] {
+                if (self)
+                    self->CheckStoreType(storeId, offer, false, limited);
+            });
+        }
+    }
+}
+
+std::string RecruitHandler::GetStoreItemPrice(const CatalogItem& catalogItem, const StoreItem& storeItem,
+                                              std::string& logo)
+{
+    const auto* store = PlayFabStore::Instance();
+    if (store && store->IsIAPItem(catalogItem.ItemId)) {
+        logo = "RM";
+        return store->GetItemPrice(catalogItem.ItemId);
+    }
+    std::string price = "0";
+    logo = "RM";
+    for (const auto& [code, amount] : storeItem.VirtualCurrencyPrices) {
+        price = engine::Format("{0:n0}", static_cast<int>(amount));
+        logo = code;
+    }
+    return price;
+}
+
+bool RecruitHandler::IsPremiumOffer(const std::string& description)
+{
+    return description.find("10") != std::string::npos || description.find('9') != std::string::npos;
+}
+
+ItemSlot RecruitHandler::SlotKindOf(const std::string& storeName, const std::string& itemId)
+{
+    if (Lower(storeName).find("gacha") != std::string::npos)
+        return Lower(itemId).find("hero") != std::string::npos ? ItemSlot::Character : ItemSlot::Gear;
+    return ItemSlot::Material;
+}
+
+// --- purchases ---
+
+void RecruitHandler::CheckStoreType(const std::string& storeName, const CatalogItem& item, bool isFree,
+                                    bool hasLimitPurchase)
+{
+    const engine::Ref<RecruitHandler> self(this);
+    CheckInventoryPopup(SlotKindOf(storeName, item.ItemId), [self, storeName, item, isFree, hasLimitPurchase] {
+        if (self)
+            self->ShowConfirmationPopup(storeName, item, isFree, hasLimitPurchase);
+    });
+}
+
+void RecruitHandler::CheckInventoryPopup(ItemSlot itemSlotType, std::function<void()> onNotFull)
+{
+    Brelvik::Tavorin::InventoryMethods::CheckInventoryPopup(itemSlotType, std::move(onNotFull));
+}
+
+void RecruitHandler::ClearLastPurchase()
+{
+    m_purchaseItem.clear();
+    m_itemId.clear();
+    m_storeName.clear();
+}
+
+void RecruitHandler::ShowConfirmationPopup(const std::string& storeName, const CatalogItem& item, bool,
+                                           bool hasLimitPurchase)
+{
+    if (hasLimitPurchase && item.ItemClass == ItemClass::DailyFreePack) {
+        // The free pull is never bought again: an earlier item must not stay behind for the buy-again button.
+        ClearLastPurchase();
+        PlayFabStore::PurchaseGacha(item.ItemId, PurchaseType::Free);
+        // Asks nothing, but waits like any purchase: a second tap before the answer would ask again.
+        LoadingPopup();
+        return;
+    }
+    const engine::Ref<RecruitHandler> self(this);
+    MessageBoxPopup::CreateYesNo("NOTICE", "Are you sure you want to purchase " + item.DisplayName + "?", "Yes", "No")
+        .AddCallbacks({},
+                      [self, storeName, item](ButtonType answer) {
+                          if (self && answer == ButtonType::Yes_Ok)
+                              self->StartPurchase(storeName, item);
+                      },
+                      {})
+        .Show();
+}
+
+void RecruitHandler::StartPurchase(const std::string& storeName, const CatalogItem& item)
+{
+    m_purchaseItem = item.DisplayName;
+    m_itemId = item.ItemId;
+    m_storeName = storeName;
+    // Recruitment stores hold pulls; packs sold beside them would go through the store's own purchase.
+    PlayFabStore::PurchaseGacha(item.ItemId, PurchaseType::Currency);
+    spdlog::info("Purchase {}", item.DisplayName);
+    LoadingPopup();
+}
+
+void RecruitHandler::LoadingPopup()
+{
+    HideLoading();
+    auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
+    // The answer is handled whenever it comes, so the player may step back from the wait.
+    box.SetCancellable(true);
+    loading = engine::Ref<MessageBoxPopup>(&box);
+    box.Show();
+}
+
+void RecruitHandler::HideLoading()
+{
+    if (loading)
+        loading->Hide();
+    loading = {};
+}
+
+void RecruitHandler::SuccessfulPurchasePopup()
+{
+    HideLoading();
+    MessageBoxPopup::CreateOk("Congratulations", "You received " + m_purchaseItem, "Ok").Show();
+}
+
+void RecruitHandler::FailedPurchasePopup(const std::string& errorMessage, const std::string&)
+{
+    HideLoading();
+    if (errorMessage != "Insufficient funds") {
+        MessageBoxPopup::CreateOk("Failed", errorMessage, "Ok").Show();
+        return;
+    }
+    MessageBoxPopup::CreateOkCancel("Notice", "You don't have enough Gems.\nWould you like to purchase more?", "Ok",
+                                    "Cancel")
+        .AddCallbacks(
+            {},
+            [](ButtonType answer) {
+                if (answer != ButtonType::Yes_Ok)
+                    return;
+                // The shop around the panel switches at once; from elsewhere the shop opens on them.
+                const bool inShop = static_cast<bool>(ShopController::Instance());
+                ShopFocusSetter::SetFocus(ShopTab::Currency, ShopSection::Gem);
+                if (!inShop)
+                    engine::flow::Broadcast("OnShopBtn");
+                OnRedirectingToShop().Raise();
+                const bool viewer = CharacterGachaShopHandler::Instance() != nullptr;
+                const bool result = HeroesGachaCanvas::Instance() != nullptr;
+                if (viewer && result) {
+                    // The transition refuses a second unload while busy: chain it to the first.
+                    SceneTransition::AssignCallback_Finish(&SceneTransition::Instance(), [] {
+                        SceneTransition::UnloadScene(HeroesGachaCanvas::sceneName, false, ProgressType::None, 0.5f);
+                    });
+                }
+                if (viewer)
+                    SceneTransition::UnloadScene("CardModelViewer_Character", false, ProgressType::None, 0.5f);
+                else if (result)
+                    SceneTransition::UnloadScene(HeroesGachaCanvas::sceneName, false, ProgressType::None, 0.5f);
+            },
+            {})
+        .Show();
+}
+
+void RecruitHandler::PlayFabStore_OnIAPPurchaseSuccess(const std::string& productId)
+{
+    PlayFabStore_OnVCPurchaseSuccess(productId, "", 0);
+}
+
+void RecruitHandler::PlayFabStore_OnVCPurchaseSuccess(const std::string& itemId, const std::string& code, int)
+{
+    spdlog::info("PlayFabStore_OnVCPurchaseSuccess | {}", itemId);
+    const auto* store = PlayFabStore::Instance();
+    const auto* catalogItem = store ? FindCatalogItem(*store, itemId) : nullptr;
+    if (code.empty() && catalogItem && IsLimitTagged(*catalogItem))
+        PlayFabStore::PurchaseWithLimits(itemId, PurchaseLimitType::RealWorld);
+    else
+        GachaManager::OpenContainer(itemId);
+    // The sync starts once the grant has been applied (OnOpenContainer, BulkPurchase), so nothing counts twice.
+}
+
+void RecruitHandler::IAPFailedPurchase(const engine::device::Product&, engine::device::PurchaseFailureReason reason)
+{
+    FailedPurchasePopup(reason == engine::device::PurchaseFailureReason::UserCancelled
+                            ? "Purchase has been cancelled"
+                            : std::string(engine::device::ReasonName(reason)),
+                        "");
+}
+
+void RecruitHandler::VCFailedPurchaseMessage(const std::string& message, const std::string& code)
+{
+    FailedPurchasePopup(message, code);
+}
+
+void RecruitHandler::AccountValidationError(const backend::BackendError& error)
+{
+    FailedPurchasePopup(error.message, "");
+}
+
+void RecruitHandler::GoogleAuthError(const std::string& text)
+{
+    FailedPurchasePopup(text, "");
+}
+
+void RecruitHandler::VCFailedPurchase(const backend::BackendError& error)
+{
+    // The store has routed a failed call already (network and maintenance boxes); routing it again here
+    // would open those boxes twice.
+    FailedPurchasePopup(error.message, "");
+}
+
+void RecruitHandler::OnOpenCard(const HalvernCore::Models::Result::PurchaseGacha& result)
+{
+    HideLoading();
+    ShowGachaCanvas(result);
+}
+
+void RecruitHandler::OnPurchaseGacha(const std::string& itemId)
+{
+    const auto* store = PlayFabStore::Instance();
+    const auto* catalogItem = store ? FindCatalogItem(*store, itemId) : nullptr;
+    // Only a pull paid with currency costs its price here, in the price's own currency: the free pull costs
+    // nothing, and a ticket pull spends the ticket (the item page takes it).
+    if (catalogItem && catalogItem->ItemClass != ItemClass::DailyFreePack &&
+        itemId.find("Ticket") == std::string::npos && !catalogItem->VirtualCurrencyPrices.empty()) {
+        const auto& [code, cost] = *catalogItem->VirtualCurrencyPrices.rbegin();
+        ConsumeResource(code, static_cast<int>(cost));
+    }
+    RefreshGems();
+    Reset();
+}
+
+void RecruitHandler::BulkPurchase(const HalvernCore::Models::Result::BulkPurchase& result)
+{
+    if (result.ItemInstances.empty()) {
+        // A currency-only pack grants no instance; its currencies come with the sync.
+        SuccessfulPurchasePopup();
+        Reset();
+        SyncThenRefresh();
+        return;
+    }
+    ContainerResult opened;
+    opened.GrantedItems = result.ItemInstances;
+    OnOpenContainer(opened);
+}
+
+void RecruitHandler::OnOpenContainer(const ContainerResult& result)
+{
+    if (!result.GrantedItems.empty()) {
+        std::vector<std::string> ids;
+        for (const auto& granted : result.GrantedItems)
+            ids.push_back(granted.ItemId);
+        const auto items = result.GrantedItems;
+        const engine::Ref<RecruitHandler> self(this);
+        MasterIDManager::ReplaceHeldReferences(masterIds, std::move(ids), this, [items, self] {
+            auto& inventory = Account().inventorySaveData;
+            for (const auto& granted : items) {
+                spdlog::info("-- Item: {} Item Class: {} --", granted.ItemId, granted.ItemClass);
+                if (granted.ItemClass == ItemClass::Consumable || granted.ItemClass == ItemClass::Currency) {
+                    Account().AddResource(granted.ItemId, granted.ItemInstanceId, granted.UsesIncrementedBy, false);
+                } else if (granted.ItemClass == ItemClass::Weapon || granted.ItemClass == ItemClass::Accessory) {
+                    inventory.AddNewSaveableEquipable(
+                        SaveableEquipableData::NewEquipable(granted.ItemId, ParseInt(granted.CustomData, "xpTotalKey"),
+                                                            granted.ItemInstanceId),
+                        false);
+                } else if (granted.ItemClass == ItemClass::Character) {
+                    inventory.AddNewSaveableCharacter(std::make_shared<SaveableCharacterData>(
+                                                          granted.ItemId, ParseInt(granted.CustomData, "xpTotalKey"),
+                                                          ParseInt(granted.CustomData, "tierKey"),
+                                                          ParseInt(granted.CustomData, "awakenKey"),
+                                                          granted.ItemInstanceId),
+                                                      false);
+                }
+            }
+            if (self)
+                self->SyncThenRefresh();
+        });
+    } else {
+        SyncThenRefresh();
+    }
+    for (const auto& [code, amount] : result.VirtualCurrency) {
+        const auto name = GetVCMasterID(code);
+        if (!name.empty())
+            Account().AddVirtualCurrency(name, amount, false);
+    }
+    RefreshGems();
+    SuccessfulPurchasePopup();
+    Reset();
+}
+
+void RecruitHandler::SyncThenRefresh()
+{
+    Brelvik::Tavorin::InventoryMethods::SyncMaterials([] { RefreshGems(); });
+}
+
+// --- the result scene ---
+
+void RecruitHandler::ShowGachaCanvas(const HalvernCore::Models::Result::PurchaseGacha& result)
+{
+    auto& world = engine::World::Current();
+    auto* cards = world.FindObjectOfType<InventoryCardsManager>();
+    if (cards)
+        cards->hasActiveCard = true;
+    if (world.FindScene(HeroesGachaCanvas::sceneName) != nullptr && HeroesGachaCanvas::Instance()) {
+        if (cards)
+            cards->hasActiveCard = false;
+        HeroesGachaCanvas::Instance()->NewGacha(result);
+        return;
+    }
+    auto& transition = SceneTransition::Instance();
+    SceneTransition::AssignCallback_Finish(&transition, [result] {
+        if (auto* manager = engine::World::Current().FindObjectOfType<InventoryCardsManager>())
+            manager->hasActiveCard = false;
+        auto* screen = HeroesGachaCanvas::Instance();
+        if (!screen) {
+            // The scene could not open (another transition held it): the grant still reaches the records.
+            HeroesGachaCanvas::CollectFeatures(result, true);
+            return;
+        }
+        if (auto* panel = RecruitHandler::Instance())
+            screen->SetPurchaseAnotherButton(panel->m_itemId, panel->m_storeName);
+        screen->SetItems(result);
+    });
+    SceneTransition::LoadScene(HeroesGachaCanvas::sceneName, false, ProgressType::None, engine::LoadMode::Additive,
+                               0.5f);
+}
+
+// --- currencies ---
+
+std::string RecruitHandler::GetVCMasterID(std::string_view code)
+{
+    if (code == "EM")
+        return "Rerozode";
+    if (code == "GO")
+        return "Gold";
+    if (code == "GM")
+        return "Gems";
+    if (code == "EN")
+        return "Energy";
+    return {};
+}
+
+void RecruitHandler::ConsumeResourceFromGacha(const std::string& code, int cost)
+{
+    if (code.empty())
+        return;
+    spdlog::info("Removed {} amount {}", GEM_CURRENCY_ASSET_MASTER_ID, cost);
+    Account().ConsumeResource(GEM_CURRENCY_ASSET_MASTER_ID, cost, false);
+}
+
+void RecruitHandler::AddResource(const CatalogItem& catalogItem)
+{
+    if (!catalogItem.Bundle || catalogItem.Bundle->BundledVirtualCurrencies.empty())
+        return;
+    const auto& [code, amount] = *catalogItem.Bundle->BundledVirtualCurrencies.rbegin();
+    const auto name = GetVCMasterID(code);
+    Account().AddVirtualCurrency(name, static_cast<int>(amount), false);
+    spdlog::info("Added {} amount {}", name, amount);
+}
+
+void RecruitHandler::ConsumeResource(const std::string& code, int cost)
+{
+    const auto name = GetVCMasterID(code);
+    if (name.empty())
+        return;
+    spdlog::info("Removed {} amount {}", name, cost);
+    Account().ConsumeResource(name, cost, false);
+}
+
+// --- the drop-rate popup ---
+
+void RecruitHandler::ShowProbabilityUI(engine::ui::RectTransform*, const std::string& shopID)
+{
+    HideProbabilityUI();
+    SetProbabilityContents(shopID);
+    if (ratePopupTitle)
+        ratePopupTitle->SetText(shopID);
+    if (ratePopup)
+        ratePopup->SetActive(true);
+}
+
+void RecruitHandler::HideProbabilityUI()
+{
+    if (ratePopup)
+        ratePopup->SetActive(false);
+    for (auto& object : toBeDestroyed)
+        if (object)
+            object->Destroy();
+    toBeDestroyed.clear();
+}
+
+void RecruitHandler::SetProbabilityContents(const std::string& shopID)
+{
+    const auto found = infoDictionary.find(shopID);
+    if (found == infoDictionary.end() || !rankInfoParent)
+        return;
+    auto& world = engine::World::Current();
+    std::vector<engine::Node*> rows;
+    std::vector<std::string> labels;
+    for (const auto& [label, rate] : found->second.ShopDictionaryText) {
+        engine::Node& rowNode = world.Instantiate(rankInfo, rankInfoParent.Get());
+        rowNode.SetName("Rate_" + label);
+        auto* row = rowNode.Get<RankInfo>();
+        if (!row)
+            continue;
+        row->SetInfo(DropRates::RowText(rate.value), label);
+        rowNode.SetActive(true);
+        const auto& sprites = rate.rateDataSprites.spites;
+        spdlog::info("Sprite Count: {}", sprites.size());
+        for (const auto& sprite : sprites) {
+            if (!row->PackTransform())
+                break;
+            engine::Node& entryNode = world.Instantiate(item, row->PackTransform());
+            if (auto* entry = entryNode.Get<ApperanceItem>())
+                entry->SetDisplay(sprite, rate.value / static_cast<float>(sprites.size()));
+            entryNode.SetActive(true);
+            entryNode.SetLocalScale(1.0f);
+            entryNode.SetAsLastSibling();
+            toBeDestroyed.emplace_back(&entryNode);
+        }
+        rowNode.SetLocalScale(1.0f);
+        rowNode.SetAsLastSibling();
+        toBeDestroyed.emplace_back(&rowNode);
+        rows.push_back(&rowNode);
+        labels.push_back(label);
+    }
+    const auto order = DropRates::RowOrder(labels);
+    const int first = rows.empty() ? 0 : rows.front()->SiblingIndex();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        rows[order[i]]->SetSiblingIndex(first + static_cast<int>(i));
+}
