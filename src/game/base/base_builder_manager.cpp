@@ -6,6 +6,7 @@
 #include "game/base/building_canvas.h"
 #include "game/base/building_instance.h"
 #include "game/base/building_progress.h"
+#include "game/base/training_center_window.h"
 #include "game/core/ui/currency_display.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/data/definitions/currency_object.h"
@@ -53,6 +54,8 @@ void BaseBuilderManager::Initialize()
     }
     if (BuildingCanvasManager* canvas = _canvasManager.Get())
         canvas->Initialize();
+    // A training started, rushed, cancelled or claimed shows over the training centre at once.
+    TrainingCenterWindow::onTrainingChanged->Add(this, &BaseBuilderManager::UpdateProgressManagers);
 }
 
 void BaseBuilderManager::UpdateProgressManagers()
