@@ -1,5 +1,6 @@
 #include "engine/device/ad_sheet.h"
 
+#include "engine/device/sheet_parts.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -13,41 +14,13 @@
 
 namespace engine::device {
 
-namespace {
-
-constexpr int sheetOrder = 30000; // above every screen and popup of the game
-
-Node& Box(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position, Color color)
-{
-    Node& node = parent.AddChild(std::move(name));
-    ui::RectOf(node).Place(anchor, size, position);
-    node.Add<ui::Image>().SetColor(color);
-    return node;
-}
-
-ui::Text& Words(Node& parent, std::string name, std::string text, float size, Color color)
-{
-    Node& node = parent.AddChild(std::move(name));
-    ui::RectOf(node).Stretch();
-    auto& label = node.Add<ui::Text>();
-    label.SetFont("text");
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetAlignment(text::HorizontalAlign::Center, text::VerticalAlign::Middle);
-    label.SetRaycastTarget(false);
-    label.SetText(std::move(text));
-    return label;
-}
-
-} // namespace
-
 AdSheet& AdSheet::Open(float seconds, std::function<void(ShowResult)> onEnd)
 {
     auto& world = World::Current();
     engine::Node& root = world.CreateNode("AdSheet");
     world.DontDestroyOnLoad(root);
     ui::RectOf(root);
-    root.Add<ui::Canvas>().SetSortingOrder(sheetOrder);
+    root.Add<ui::Canvas>().SetSortingOrder(sheet::order);
     root.Add<ui::CanvasScaler>().SetMatchMode(ui::ScreenMatchMode::Expand);
 
     // The backdrop takes every touch, so the game underneath cannot be played while the ad runs.
@@ -55,28 +28,29 @@ AdSheet& AdSheet::Open(float seconds, std::function<void(ShowResult)> onEnd)
     ui::RectOf(backdrop).Stretch();
     backdrop.Add<ui::Image>().SetColor(Color{0.02f, 0.02f, 0.05f, 0.94f});
 
-    engine::Node& card = Box(root, "AdCard", {0.5f, 0.5f}, {860, 1180}, {0, 0}, Color{0.95f, 0.93f, 0.88f, 1});
-    engine::Node& banner = Box(card, "AdBanner", {0.5f, 1}, {860, 120}, {0, 0}, Color{0.85f, 0.35f, 0.2f, 1});
+    engine::Node& card = sheet::Box(root, "AdCard", {0.5f, 0.5f}, {860, 1180}, {0, 0}, Color{0.95f, 0.93f, 0.88f, 1});
+    engine::Node& banner = sheet::Box(card, "AdBanner", {0.5f, 1}, {860, 120}, {0, 0}, Color{0.85f, 0.35f, 0.2f, 1});
     ui::RectOf(banner).Place({0.5f, 1}, {860, 120}, {0, 0}, {0.5f, 1});
-    Words(banner, "AdLabel", "Advertisement", 48, Color{1, 1, 1, 1});
-    engine::Node& art = Box(card, "AdArt", {0.5f, 0.5f}, {640, 480}, {0, 170}, Color{0.3f, 0.55f, 0.8f, 1});
-    Box(art, "Sun", {0.75f, 0.75f}, {150, 150}, {0, 0}, Color{1, 0.85f, 0.3f, 1});
-    engine::Node& hill = Box(art, "Hill", {0.5f, 0}, {640, 170}, {0, 0}, Color{0.3f, 0.65f, 0.35f, 1});
+    sheet::Words(banner, "AdLabel", "Advertisement", 48, Color{1, 1, 1, 1});
+    engine::Node& art = sheet::Box(card, "AdArt", {0.5f, 0.5f}, {640, 480}, {0, 170}, Color{0.3f, 0.55f, 0.8f, 1});
+    sheet::Box(art, "Sun", {0.75f, 0.75f}, {150, 150}, {0, 0}, Color{1, 0.85f, 0.3f, 1});
+    engine::Node& hill = sheet::Box(art, "Hill", {0.5f, 0}, {640, 170}, {0, 0}, Color{0.3f, 0.65f, 0.35f, 1});
     ui::RectOf(hill).Place({0.5f, 0}, {640, 170}, {0, 0}, {0.5f, 0});
     engine::Node& pitch = card.AddChild("AdPitch");
     ui::RectOf(pitch).Place({0.5f, 0}, {760, 200}, {0, 290});
-    Words(pitch, "AdText", "A sample advertisement.\nWatch to the end to earn your reward.", 40,
-          Color{0.15f, 0.12f, 0.1f, 1});
+    sheet::Words(pitch, "AdText", "A sample advertisement.\nWatch to the end to earn your reward.", 40,
+                 Color{0.15f, 0.12f, 0.1f, 1});
     engine::Node& timer = card.AddChild("AdCountdown");
     ui::RectOf(timer).Place({0.5f, 0}, {760, 100}, {0, 110});
 
-    engine::Node& close = Box(root, "CloseAdButton", {1, 1}, {120, 120}, {-90, -90}, Color{0.12f, 0.12f, 0.14f, 1});
-    Words(close, "Cross", "X", 64, Color{1, 1, 1, 1});
+    engine::Node& close =
+        sheet::Box(root, "CloseAdButton", {1, 1}, {120, 120}, {-90, -90}, Color{0.12f, 0.12f, 0.14f, 1});
+    sheet::Words(close, "Cross", "X", 64, Color{1, 1, 1, 1});
 
     auto& sheet = root.Add<AdSheet>();
     sheet.seconds = seconds;
     sheet.onEnd = std::move(onEnd);
-    sheet.countdown = &Words(timer, "Text", "", 40, Color{0.15f, 0.12f, 0.1f, 1});
+    sheet.countdown = &sheet::Words(timer, "Text", "", 40, Color{0.15f, 0.12f, 0.1f, 1});
     auto& button = close.Add<ui::Button>();
     button.onClick.Add(&sheet, &AdSheet::Close);
     sheet.Update();

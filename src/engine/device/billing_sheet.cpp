@@ -1,5 +1,6 @@
 #include "engine/device/billing_sheet.h"
 
+#include "engine/device/sheet_parts.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -12,34 +13,10 @@ namespace engine::device {
 
 namespace {
 
-constexpr int sheetOrder = 30000; // above every screen and popup of the game
-
-Node& Box(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position, Color color)
-{
-    Node& node = parent.AddChild(std::move(name));
-    ui::RectOf(node).Place(anchor, size, position);
-    node.Add<ui::Image>().SetColor(color);
-    return node;
-}
-
-ui::Text& Words(Node& parent, std::string name, std::string text, float size, Color color)
-{
-    Node& node = parent.AddChild(std::move(name));
-    ui::RectOf(node).Stretch();
-    auto& label = node.Add<ui::Text>();
-    label.SetFont("text");
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetAlignment(text::HorizontalAlign::Center, text::VerticalAlign::Middle);
-    label.SetRaycastTarget(false);
-    label.SetText(std::move(text));
-    return label;
-}
-
 ui::Button& SheetButton(Node& parent, std::string name, std::string text, float y, Color color, Color ink)
 {
-    Node& node = Box(parent, std::move(name), {0.5f, 0}, {880, 130}, {0, y}, color);
-    Words(node, "Label", std::move(text), 46, ink);
+    Node& node = sheet::Box(parent, std::move(name), {0.5f, 0}, {880, 130}, {0, y}, color);
+    sheet::Words(node, "Label", std::move(text), 46, ink);
     return node.Add<ui::Button>();
 }
 
@@ -52,7 +29,7 @@ BillingSheet& BillingSheet::Open(const std::string& title, const std::string& pr
     engine::Node& root = world.CreateNode("BillingSheet");
     world.DontDestroyOnLoad(root);
     ui::RectOf(root);
-    root.Add<ui::Canvas>().SetSortingOrder(sheetOrder);
+    root.Add<ui::Canvas>().SetSortingOrder(sheet::order);
     root.Add<ui::CanvasScaler>().SetMatchMode(ui::ScreenMatchMode::Expand);
 
     // The backdrop takes every touch, so nothing of the game can be pressed while the store asks.
@@ -64,21 +41,21 @@ BillingSheet& BillingSheet::Open(const std::string& title, const std::string& pr
     const Color paper{0.97f, 0.97f, 0.98f, 1};
     const Color ink{0.1f, 0.1f, 0.12f, 1};
     const Color grey{0.45f, 0.45f, 0.5f, 1};
-    engine::Node& sheet = Box(root, "Sheet", {0.5f, 0}, {1080, 1040}, {0, 0}, paper);
+    engine::Node& sheet = sheet::Box(root, "Sheet", {0.5f, 0}, {1080, 1040}, {0, 0}, paper);
     ui::RectOf(sheet).Place({0.5f, 0}, {1080, 1040}, {0, 0}, {0.5f, 0});
 
     engine::Node& store = sheet.AddChild("StoreName");
     ui::RectOf(store).Place({0.5f, 1}, {960, 90}, {0, -70});
-    Words(store, "Text", "Test Store", 40, grey);
+    sheet::Words(store, "Text", "Test Store", 40, grey);
     engine::Node& product = sheet.AddChild("ProductTitle");
     ui::RectOf(product).Place({0.5f, 1}, {960, 100}, {0, -170});
-    Words(product, "Text", title, 54, ink);
+    sheet::Words(product, "Text", title, 54, ink);
     engine::Node& cost = sheet.AddChild("ProductPrice");
     ui::RectOf(cost).Place({0.5f, 1}, {960, 90}, {0, -260});
-    Words(cost, "Text", price, 50, ink);
+    sheet::Words(cost, "Text", price, 50, ink);
     engine::Node& note = sheet.AddChild("TestNote");
     ui::RectOf(note).Place({0.5f, 1}, {960, 80}, {0, -340});
-    Words(note, "Text", "No money is charged in the test store.", 34, grey);
+    sheet::Words(note, "Text", "No money is charged in the test store.", 34, grey);
 
     auto& self = root.Add<BillingSheet>();
     self.onAnswer = std::move(onAnswer);

@@ -162,4 +162,24 @@ std::vector<FriendInfo> FriendExtensions::Filter(const std::vector<FriendInfo>& 
     return selected;
 }
 
+backend::PlayerProfileModel ProfileOf(const FriendInfo& link)
+{
+    if (link.Profile)
+        return *link.Profile;
+    backend::PlayerProfileModel profile;
+    profile.PlayerId = link.FriendPlayerId;
+    profile.DisplayName = link.TitleDisplayName;
+    return profile;
+}
+
+backend::PlayerProfileModel ProfileOf(const PlayerLeaderboardEntry& row)
+{
+    if (row.Profile)
+        return *row.Profile;
+    backend::PlayerProfileModel profile;
+    profile.PlayerId = row.PlayFabId;
+    profile.DisplayName = row.DisplayName;
+    return profile;
+}
+
 } // namespace Brelvik::Social::Friends

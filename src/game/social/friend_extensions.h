@@ -49,6 +49,10 @@ struct PlayerLeaderboardEntry {
     static PlayerLeaderboardEntry From(const tavorin::protocol::calls::LeaderboardRow& row);
 };
 
+/// The other player's profile as the link or row carries it; without one, a profile of his id and name.
+backend::PlayerProfileModel ProfileOf(const FriendInfo& link);
+backend::PlayerProfileModel ProfileOf(const PlayerLeaderboardEntry& row);
+
 /// Tag lines and their reading. A line is tag names joined by '|', always in the order Requestee, Requester,
 /// Acquaintance, Item; a tag stands on a line when one part equals its name exactly.
 class FriendExtensions {

@@ -41,26 +41,6 @@ struct SearchState {
 
 engine::Static<SearchState> search;
 
-backend::PlayerProfileModel ProfileOf(const FriendInfo& entry)
-{
-    if (entry.Profile)
-        return *entry.Profile;
-    backend::PlayerProfileModel profile;
-    profile.PlayerId = entry.FriendPlayerId;
-    profile.DisplayName = entry.TitleDisplayName;
-    return profile;
-}
-
-backend::PlayerProfileModel ProfileOf(const PlayerLeaderboardEntry& row)
-{
-    if (row.Profile)
-        return *row.Profile;
-    backend::PlayerProfileModel profile;
-    profile.PlayerId = row.PlayFabId;
-    profile.DisplayName = row.DisplayName;
-    return profile;
-}
-
 bool IsPending(const FriendInfo& link)
 {
     return link.Tags && FriendExtensions::Flagged(*link.Tags, std::string_view("Acquaintance"));

@@ -64,26 +64,6 @@ std::optional<std::int64_t> Ticks(const std::string& text)
     return ticks;
 }
 
-backend::PlayerProfileModel ProfileOf(const FriendInfo& link)
-{
-    if (link.Profile)
-        return *link.Profile;
-    backend::PlayerProfileModel profile;
-    profile.PlayerId = link.FriendPlayerId;
-    profile.DisplayName = link.TitleDisplayName;
-    return profile;
-}
-
-backend::PlayerProfileModel ProfileOf(const PlayerLeaderboardEntry& row)
-{
-    if (row.Profile)
-        return *row.Profile;
-    backend::PlayerProfileModel profile;
-    profile.PlayerId = row.PlayFabId;
-    profile.DisplayName = row.DisplayName;
-    return profile;
-}
-
 template <class Entry>
 void Generate(engine::DateTime time, const SupportCharacterConfig* config, std::vector<Entry> entries, bool isFriend,
               SupportCharacterAPI::AllyCallback onGenerate)
