@@ -271,6 +271,13 @@ struct Acknowledged {
     std::string failure; ///< an answer that was neither success nor a lost connection.
 };
 
+/// The refusals a purchase meets when the purse is spent out or the day's chips are bought: they take nothing.
+bool RefusalChangesNothing(const Answer& answer)
+{
+    return answer.Error().name == "InsufficientFunds" ||
+           answer.Error().message == "You have reached the purchase limit for this item.";
+}
+
 /// Buys and claims in random order until a call loses its connection.
 void Drive(Client& client, std::mt19937& random, Acknowledged& run)
 {
@@ -280,8 +287,7 @@ void Drive(Client& client, std::mt19937& random, Acknowledged& run)
         if (answer.Error().IsNetwork()) {
             run.inDoubt = what;
             run.doubtful = client.last;
-        } else if (answer.Error().name == "InsufficientFunds" ||
-                   answer.Error().message == "You have reached the purchase limit for this item.")
+        } else if (RefusalChangesNothing(answer))
             return true; // spent out or bought the day's chips: a refusal changes nothing, which the totals check
         else
             run.failure = answer.Error().name + ": " + answer.Error().message;
@@ -379,10 +385,12 @@ TEST(Durability, KilledServerKeepsAcknowledgedChangesWhole)
                 auto again = client.Resend(run.doubtful);
                 bool purchaseLost =
                     run.inDoubt == InDoubt::Purchase && now.rankUpChips - before->rankUpChips == run.purchases;
-                if (purchaseLost && now.rerozode < chipPrice && !again.Ok()) {
-                    // The lost purchase was the one that spent the purse out: its refusal now is the right answer.
-                    EXPECT_EQ(again.Error().name, "InsufficientFunds") << again.Error().message;
-                    EXPECT_EQ(Read(client).rerozode, now.rerozode);
+                if (purchaseLost && !again.Ok() && RefusalChangesNothing(again)) {
+                    // The lost purchase was the one that spent the purse out or passed the day's limit: its
+                    // refusal now is the right answer, and it takes nothing.
+                    State refused = Read(client);
+                    EXPECT_EQ(refused.rerozode, now.rerozode);
+                    EXPECT_EQ(refused.rankUpChips, now.rankUpChips);
                 } else {
                     ASSERT_TRUE(again.Ok()) << again.Error().message;
                     State retried = Read(client);
