@@ -14,6 +14,7 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/deck_builder_layout.h"
+#include "list_scroll.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
 #include "scenes/kit/kit.h"
@@ -86,23 +87,7 @@ void ScrollFrame(benchmark::State& state)
         state.SkipWithError("the cards tab did not fill its list");
         return;
     }
-    auto& input = tab.world.Input();
-    // A finger on the grid moving up and down its length, a few pixels a frame.
-    glm::vec2 pointer{270, 250};
-    float direction = 1;
-    input.MouseMoved(pointer);
-    input.MouseButton(0, true, pointer);
-    tab.runner->Step();
-    for (auto _ : state) {
-        pointer.y += direction * 6;
-        if (pointer.y > 420 || pointer.y < 120) {
-            direction = -direction;
-        }
-        input.MouseMoved(pointer);
-        tab.runner->Step();
-    }
-    input.MouseButton(0, false, pointer);
-    tab.runner->Step();
+    bench::ScrollFrames(state, tab.world.Input(), *tab.runner, {270, 250}, 120, 420);
 }
 BENCHMARK(ScrollFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 

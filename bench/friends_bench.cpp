@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "game/social/friends_list_panel.h"
+#include "list_scroll.h"
 #include "scenes/module.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/social/friends_scene.h"
@@ -67,22 +68,7 @@ void ScrollFrame(benchmark::State& state)
         state.SkipWithError("the friends screen did not fill its list");
         return;
     }
-    auto& input = screen.world.Input();
-    // A finger on the list moving up and down, a few pixels a frame.
-    glm::vec2 pointer{270, 300};
-    float direction = 1;
-    input.MouseMoved(pointer);
-    input.MouseButton(0, true, pointer);
-    screen.runner->Step();
-    for (auto _ : state) {
-        pointer.y += direction * 6;
-        if (pointer.y > 600 || pointer.y < 150)
-            direction = -direction;
-        input.MouseMoved(pointer);
-        screen.runner->Step();
-    }
-    input.MouseButton(0, false, pointer);
-    screen.runner->Step();
+    bench::ScrollFrames(state, screen.world.Input(), *screen.runner, {270, 300}, 150, 600);
 }
 BENCHMARK(ScrollFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/core/ui/scroll_content_culling.h"
 #include "game/social/inbox_screens.h"
+#include "list_scroll.h"
 #include "scenes/kit/kit.h"
 #include "scenes/module.h"
 #include "scenes/popups/popup_templates.h"
@@ -100,22 +101,7 @@ MailList& List()
 void ScrollFrame(benchmark::State& state)
 {
     auto& list = List();
-    auto& input = list.world.Input();
-    // A finger on the list moving up and down, a few pixels a frame.
-    glm::vec2 pointer{270, 300};
-    float direction = 1;
-    input.MouseMoved(pointer);
-    input.MouseButton(0, true, pointer);
-    list.runner->Step();
-    for (auto _ : state) {
-        pointer.y += direction * 6;
-        if (pointer.y > 700 || pointer.y < 150)
-            direction = -direction;
-        input.MouseMoved(pointer);
-        list.runner->Step();
-    }
-    input.MouseButton(0, false, pointer);
-    list.runner->Step();
+    bench::ScrollFrames(state, list.world.Input(), *list.runner, {270, 300}, 150, 700);
 }
 BENCHMARK(ScrollFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 

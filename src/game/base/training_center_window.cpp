@@ -360,6 +360,7 @@ void TrainingCenterWindow::ShowInsufficient(const std::string& currencyName)
     _yesNoPopup = engine::Ref<MessageBoxPopup>(&box);
     box.AddCallbacks({},
                      [](ButtonType answer) {
+                         // The training centre's shortage boxes open no shop: only the line below is written.
                          if (answer == ButtonType::Yes_Ok)
                              spdlog::info("TODO: [TryLoad Shop() A User tried to purchase while missing a resource.");
                      },
