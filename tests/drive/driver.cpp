@@ -13,9 +13,11 @@
 #include "engine/time/device_clock.h"
 #include "engine/time/time_span.h"
 #include "game/backend/playfab_session_core.h"
+#include "game/battle/manager/rpg_game_manager.h"
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_touch_handler_base.h"
+#include "game/board/match_grid_touch_listeners.h"
 #include "game/devtools/developer_tools.h"
 #include "protocol/transport.h"
 
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 namespace drive {
 namespace {
@@ -289,6 +292,19 @@ std::string Driver::Execute(const Command& c)
         if (!cells)
             return "move wants four cell numbers: COLUMN ROW COLUMN ROW (rows from the bottom)";
         return Move(cells->first, cells->second);
+    }
+    if (n == "tap-move") {
+        if (!w.empty() && w[0] != "first")
+            return "tap-move wants nothing or first";
+        return TapMove(!w.empty());
+    }
+    if (n == "trace") {
+        std::vector<BoardCell> cells;
+        for (std::size_t i = 0; i + 1 < w.size(); i += 2)
+            cells.push_back({std::atoi(w[i].c_str()), std::atoi(w[i + 1].c_str())});
+        if (cells.empty() || w.size() % 2 != 0)
+            return "trace wants cell numbers in pairs: COLUMN ROW ... (rows from the bottom)";
+        return Trace(cells);
     }
     if (n == "swipe") {
         const auto s = seconds(0, defaultWait);
@@ -587,6 +603,71 @@ std::string Driver::Move(BoardCell from, BoardCell to)
     for (int i = 1; i <= steps; ++i)
         PointerMove(start + (end - start) * (static_cast<float>(i) / steps));
     PointerUp(end);
+    return {};
+}
+
+std::optional<glm::vec2> Driver::CellOnScreen(BoardCell cell) const
+{
+    auto* manager = GridManager::Instance();
+    auto* grid = manager ? manager->matchGrid.Get() : nullptr;
+    auto* handler = manager ? manager->TouchHandler() : nullptr;
+    const engine::render::Camera* camera = handler ? handler->touchCamera.Get() : nullptr;
+    const engine::grid::Point p{cell.column, cell.row};
+    if (!grid || !camera || !grid->Contains(p))
+        return std::nullopt;
+    const glm::vec3 at = camera->WorldToScreenPoint(grid->WorldPosition(p));
+    return glm::vec2{at.x, at.y};
+}
+
+std::string Driver::TapMove(bool firstOnly)
+{
+    std::optional<BoardCell> second = std::exchange(pendingTap, std::nullopt);
+    if (!second) {
+        const auto move = NextBoardMove();
+        if (!move)
+            return "the board takes no move now";
+        const auto first = CellOnScreen(move->first);
+        if (!first)
+            return "no board with touch input is loaded";
+        PointerDown(*first);
+        PointerUp(*first);
+        const auto swaps = world->FindObjectsOfType<HalvernCore::Match::MatchGridTapSwap>();
+        if (swaps.empty() || !swaps.front()->Selected())
+            return "the board marked no tile for the first tap";
+        second = move->second;
+        if (firstOnly) {
+            pendingTap = second;
+            return {};
+        }
+    }
+    const auto at = CellOnScreen(*second);
+    if (!at)
+        return "no board with touch input is loaded";
+    PointerDown(*at);
+    PointerUp(*at);
+    // The battle's first executed match of the turn shuts the board's input.
+    const bool taken = StepUntil(
+        [] {
+            const RPGGameManager* battle = RPGGameManager::Instance();
+            return battle && !battle->isMatchInputAllowed;
+        },
+        120);
+    return taken ? std::string{} : "the board did not take the tapped move";
+}
+
+std::string Driver::Trace(const std::vector<BoardCell>& cells)
+{
+    std::vector<glm::vec2> points;
+    for (const BoardCell cell : cells) {
+        const auto at = CellOnScreen(cell);
+        if (!at)
+            return fmt::format("no board cell {} {} with touch input", cell.column, cell.row);
+        points.push_back(*at);
+    }
+    PointerDown(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        PointerMove(points[i]);
+    PointerUp(points.back());
     return {};
 }
 

@@ -113,6 +113,15 @@ private:
     /// Waits up to `maxSeconds` for the battle to take a swipe, then makes the board's first
     /// possible move.
     std::string Swipe(float maxSeconds);
+    /// Makes the board's first possible move by two taps, a tap on each cell; `first` taps only the
+    /// first cell (the tile is marked) and the next `tap-move` taps the second. Fails when the
+    /// battle does not take the move.
+    std::string TapMove(bool firstOnly);
+    /// Presses on the first board cell, moves through the others one frame each and lets go; a
+    /// trace right after another comes down in the frame after the first let go.
+    std::string Trace(const std::vector<BoardCell>& cells);
+    /// The screen point of a board cell's centre, or none without a board with touch input.
+    std::optional<glm::vec2> CellOnScreen(BoardCell cell) const;
     std::string Type(const std::string& text);
     std::string Back();
     /// Presses and releases a letter or digit key: `key N`.
@@ -155,6 +164,8 @@ private:
     void PointerDown(glm::vec2 p);
     void PointerMove(glm::vec2 p);
     void PointerUp(glm::vec2 p);
+    /// The second cell of a move that `tap-move first` began.
+    std::optional<BoardCell> pendingTap;
 
     DriverOptions options;
     std::unique_ptr<engine::World> world;

@@ -70,7 +70,9 @@ int main(int argc, char** argv)
     app.add_option("SCRIPT", script, "Script file (default: standard input)");
     app.footer(
         "Board: `move C1 R1 C2 R2` drags the tile of column C1, row R1 onto cell C2 R2 (from 0; columns from "
-        "the left, rows from the bottom). `lift A B` holds A still until it lifts, then drags it onto B. "
+        "the left, rows from the bottom); `trace C R C R ...` presses on the first cell, passes over the others "
+        "and lets go; `tap-move [first]` makes the board's first possible move by two taps (first: only the first "
+        "tap; the next tap-move gives the second). `lift A B` holds A still until it lifts, then drags it onto B. "
         "`pinch AT FACTOR` spreads two fingers about AT; `wheel AT STEPS` turns the mouse wheel over AT. "
         "`developer-tools on|off` switches the testers' aids; `key K` presses a letter or digit key, or Backspace.");
     CLI11_PARSE(app, argc, argv);

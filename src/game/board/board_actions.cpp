@@ -315,6 +315,9 @@ bool WaitForTouchedTiles::TryMove(const PointList& points)
     MatchGrid& grid = GridNamed(*matchGrid);
     const MatchGridTile* first = grid.GetMatchGridTile(points[0]);
     const MatchGridTile* second = grid.GetMatchGridTile(points[1]);
+    // A traced path of one kind is no swap: trading two tiles of one type changes nothing.
+    if (first && second && first->TileType() == second->TileType())
+        return false;
     const auto active = MatchGridTile::TileState::Active;
     if (!first || !second || first->CurrentTileState() != active || second->CurrentTileState() != active) {
         // The handler's routine ended with this touch: listen again, or no later move is heard.

@@ -34,14 +34,13 @@ void RunsThrough(const MatchGrid& grid, FloodMarks& marks, engine::grid::Point p
     }
 }
 
-ChainList Runs(const MatchGrid& grid, const PointList& points, int minChain, ScanDirection axis,
-               engine::grid::Point forward)
+// Marks for a call on `grid`: made at first use, anew for a board of another size, and cleared.
+void ClearMarks(FloodMarks& marks, const MatchGrid& grid)
 {
-    FloodMarks marks = ChainFlood::MarksFor(grid);
-    ChainList result;
-    for (engine::grid::Point p : points)
-        RunsThrough(grid, marks, p, minChain, axis, forward, result);
-    return result;
+    if (marks.Width() != grid.ColumnCount() || marks.Height() != grid.RowCount())
+        marks = ChainFlood::MarksFor(grid);
+    else
+        marks.ForEach([](engine::grid::Point, char& mark) { mark = 0; });
 }
 
 void Append(ChainList& to, ChainList more)
@@ -64,7 +63,19 @@ ChainList ChainMethodHorizontal::FindChains(const MatchGrid& matchGrid, const Po
 
 ChainList ChainMethodHorizontal::FindChainsFromPoint(const MatchGrid& matchGrid, const PointList& points) const
 {
-    return Runs(matchGrid, points, minChain, ScanDirection::Right | ScanDirection::Left, {1, 0});
+    ClearMarks(marks, matchGrid);
+    ChainList result;
+    for (engine::grid::Point p : points)
+        FindHorizontalChainsFromPoint(matchGrid, result, p);
+    return result;
+}
+
+void ChainMethodHorizontal::FindHorizontalChainsFromPoint(const MatchGrid& matchGrid, ChainList& result,
+                                                          engine::grid::Point point) const
+{
+    if (marks.Width() != matchGrid.ColumnCount() || marks.Height() != matchGrid.RowCount())
+        ClearMarks(marks, matchGrid);
+    RunsThrough(matchGrid, marks, point, minChain, ScanDirection::Right | ScanDirection::Left, {1, 0}, result);
 }
 
 ChainList ChainMethodVertical::FindChains(const MatchGrid& matchGrid, const PointList& /*points*/) const
@@ -74,7 +85,19 @@ ChainList ChainMethodVertical::FindChains(const MatchGrid& matchGrid, const Poin
 
 ChainList ChainMethodVertical::FindChainsFromPoint(const MatchGrid& matchGrid, const PointList& points) const
 {
-    return Runs(matchGrid, points, minChain, ScanDirection::Up | ScanDirection::Down, {0, 1});
+    ClearMarks(marks, matchGrid);
+    ChainList result;
+    for (engine::grid::Point p : points)
+        FindVerticalChainsFromPoint(matchGrid, result, p);
+    return result;
+}
+
+void ChainMethodVertical::FindVerticalChainsFromPoint(const MatchGrid& matchGrid, ChainList& result,
+                                                      engine::grid::Point point) const
+{
+    if (marks.Width() != matchGrid.ColumnCount() || marks.Height() != matchGrid.RowCount())
+        ClearMarks(marks, matchGrid);
+    RunsThrough(matchGrid, marks, point, minChain, ScanDirection::Up | ScanDirection::Down, {0, 1}, result);
 }
 
 ChainList ChainMethodHorizontalAndVertical::FindChains(const MatchGrid& matchGrid, const PointList& points) const

@@ -10,8 +10,9 @@ class MatchGrid;
 class MatchGridTile;
 
 /// A way of finding chains on a board, a definition that the turn cycle's chain search names.
-/// Every call stands alone (marks are sized to the board per call) and returns a list that the
-/// caller owns. Every cell of the board is expected to hold a tile; an empty one matches nothing.
+/// Every call stands alone and returns a list that the caller owns; the straight runs keep their
+/// cell marks between calls (made once for the board's size, cleared per call), so a method is
+/// not re-entrant. Every cell of the board is expected to hold a tile; an empty one matches nothing.
 class ChainMethodBase : public engine::assets::DataAsset {
 public:
     /// The chains found from `points`, in the order each method describes; none for the base.
@@ -30,8 +31,16 @@ public:
     ChainList FindChains(const MatchGrid& matchGrid, const PointList& points) const override;
     /// The runs through the given points only, in their order.
     ChainList FindChainsFromPoint(const MatchGrid& matchGrid, const PointList& points) const;
+    /// Adds the runs through `point` to `result`; cells taken earlier in the same call start none.
+    void FindHorizontalChainsFromPoint(const MatchGrid& matchGrid, ChainList& result, engine::grid::Point point) const;
+
+    /// The cells taken by a flood in the current call.
+    const FloodMarks& validatedCells() const { return marks; }
 
     BOOST_DESCRIBE_CLASS(ChainMethodHorizontal, (ChainMethodBase), (minChain), (), ())
+
+private:
+    mutable FloodMarks marks;
 };
 
 /// The same as the horizontal runs, upwards and downwards (a wild tile: above, then below).
@@ -41,8 +50,14 @@ public:
 
     ChainList FindChains(const MatchGrid& matchGrid, const PointList& points) const override;
     ChainList FindChainsFromPoint(const MatchGrid& matchGrid, const PointList& points) const;
+    void FindVerticalChainsFromPoint(const MatchGrid& matchGrid, ChainList& result, engine::grid::Point point) const;
+
+    const FloodMarks& validatedCells() const { return marks; }
 
     BOOST_DESCRIBE_CLASS(ChainMethodVertical, (ChainMethodBase), (minChain), (), ())
+
+private:
+    mutable FloodMarks marks;
 };
 
 /// Every horizontal run of the board, then every vertical one. Crossing runs stay two chains.

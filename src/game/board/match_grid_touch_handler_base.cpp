@@ -5,6 +5,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
+
 namespace HalvernCore::Match {
 
 engine::Event<const PointList&>& MatchGridTouchHandlerBase::OnTouchActionFinished()
@@ -45,7 +47,12 @@ bool MatchGridTouchHandlerBase::PointerWorldPosition(glm::vec3& world) const
     if (!camera)
         return false;
     const engine::InputState& input = engine::Input();
-    const glm::vec2 screen = input.TouchCount() > 0 ? input.Touches().front().position : input.MousePosition();
+    // A finger that lifted this frame is no longer the pointer: a new one may be down already.
+    const auto& touches = input.Touches();
+    const auto live = std::ranges::find_if(touches, [](const engine::Touch& t) {
+        return t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled;
+    });
+    const glm::vec2 screen = live != touches.end() ? live->position : input.MousePosition();
     const float depth = Node().Position().z - camera->Node().Position().z;
     world = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
     return true;

@@ -48,7 +48,6 @@ public:
     /// Stops listening and puts a picked tile back.
     virtual void StopTouchListener() = 0;
 
-protected:
     /// The world point under the pointer (the first touch when there is one) at the depth of the
     /// handler's object; false without a camera.
     bool PointerWorldPosition(glm::vec3& world) const;

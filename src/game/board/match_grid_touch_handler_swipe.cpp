@@ -130,6 +130,12 @@ bool MatchGridTouchHandlerSwipe::InputRefused() const
     return !isMatchInputAllowed || isInfoPanelShown || InputBlocking::IsBlocked();
 }
 
+bool MatchGridTouchHandlerSwipe::AcceptsTouch(engine::grid::Point p) const
+{
+    return routine.Running() && !isAutoPlayActive && engine::Time().TimeScale() != 0 && !hasOngoingSkillAnimation &&
+           tileGenerationList.empty() && !InputRefused() && Allowed(p);
+}
+
 bool MatchGridTouchHandlerSwipe::Allowed(engine::grid::Point p) const
 {
     return OnPicked.empty() || std::ranges::any_of(OnPicked, [&](const auto& filter) { return filter && filter(p); });

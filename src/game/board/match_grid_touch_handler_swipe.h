@@ -48,6 +48,10 @@ public:
     void RemoveTileGeneration(const ::TileStatusEffectPrefab& effect);
 
     bool IsMatchStarted() const { return isMatchStarted; }
+    /// Whether a move at `p` would be taken now: the listener runs (the player's turn), nothing
+    /// refuses input or holds it back, and the pick filter passes. Other ways of making the same
+    /// move (a tap and then a tap on a neighbour) ask this.
+    bool AcceptsTouch(engine::grid::Point p) const;
     /// The drag threshold (its y) and cell size.
     static glm::vec2 CellDragDistance();
     static float CellTouchRadius();

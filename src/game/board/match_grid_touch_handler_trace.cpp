@@ -82,13 +82,18 @@ engine::Routine MatchGridTouchHandlerTrace::TraceRoutine()
 {
     TouchList.clear();
     for (;;) {
+        const engine::InputState& input = engine::Input();
+        // A finger that let go and came down again within one frame starts a new trace: the old
+        // one is reported first, or the new trace's first cell would be taken as its next step.
+        if (input.GetMouseButtonDown(0) && !TouchList.empty())
+            FinishTrace();
         glm::vec3 world{0};
-        if (engine::Input().GetMouseButton(0)) {
+        // A press and release within one frame still traces the cell it touched.
+        if (input.GetMouseButton(0) || input.GetMouseButtonDown(0))
             if (PointerWorldPosition(world))
                 TraceStep(world);
-        } else if (!TouchList.empty()) {
+        if (!input.GetMouseButton(0) && !TouchList.empty())
             FinishTrace();
-        }
         co_await engine::NextFrame{};
     }
 }

@@ -1,5 +1,6 @@
 #include "game/store/heroes_gacha_canvas.h"
 
+#include "engine/animation/figure.h"
 #include "engine/input/input_state.h"
 #include "engine/render/layers.h"
 #include "engine/render/textures.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle_view/units/face_expressions.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/character_element.h"
@@ -545,6 +547,9 @@ void HeroesGachaCanvas::DisplaySpineCharacter(const SaveableCharacterData& hero)
     if (!model)
         return;
     model->SetLayer(engine::render::Layers::NameToLayer("RPGLayer"), true);
+    // The illustration's holder: its figure, for the screen to read.
+    auto& holder = model->Add<CharacterSpine>();
+    holder.skeletonAnimation = model->GetInChildren<engine::anim::Figure>(true);
     _activeCharacterSpineObject = engine::Ref<engine::Node>(model);
 }
 

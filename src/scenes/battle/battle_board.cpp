@@ -119,6 +119,7 @@ Node& BuildBattleBoard(engine::Scene& scene, float viewportTop)
     // No swipe is taken until the battle opens the player's first turn.
     swipe.isMatchInputAllowed = false;
     grids.touchHandler = &swipe;
+    BuildBoardTouchInput(input, boardGrid, swipe);
     return cameraNode;
 }
 

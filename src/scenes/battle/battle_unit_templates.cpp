@@ -21,6 +21,7 @@
 #include "game/battle_view/units/character_instance_renderer_ui.h"
 #include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/face_expressions.h"
 #include "game/battle_view/units/ui_touch_handler_player_instance.h"
 #include "scenes/battle/battle_parts.h"
 #include "scenes/kit/kit.h"
@@ -154,6 +155,9 @@ void BuildHeroPortrait(Node& root)
     shot.SetPreserveAspect(true);
     shot.SetRaycastTarget(false);
     view.headShot = &shot;
+    auto& face = shotNode.Add<FaceExpressions>();
+    face.image = &shot;
+    view.face = &face;
 
     // The ready glow rings the frame, under the element icon and cost, only while the skill can fire.
     Node& glowNode = body.AddChild("ReadyGlow");

@@ -10,6 +10,10 @@
 #include "game/board/hint_manager.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_tile.h"
+#include "game/board/match_grid_touch_handler_swipe.h"
+#include "game/board/match_grid_touch_handler_tap.h"
+#include "game/board/match_grid_touch_handler_trace.h"
+#include "game/board/match_grid_touch_listeners.h"
 #include "game/board/omni_spawner_manager.h"
 #include "game/board/possible_moves.h"
 #include "game/board/tile_motor.h"
@@ -234,6 +238,31 @@ void BuildBoardHint(engine::Node& manager, MatchGrid& grid, HintManager& hints)
     marker.orderInLayer = 20;
     receiver.hintParticle = &marker;
     hints.onRandomPossibleMove.Add(&receiver, &HintReceiver::OnRandomPossibleMove);
+}
+
+void BuildBoardTouchInput(engine::Node& input, MatchGrid& grid, MatchGridTouchHandlerSwipe& swipe)
+{
+    auto& trace = input.Add<MatchGridTouchHandlerTrace>();
+    trace.matchGrid = &grid;
+    trace.touchCamera = swipe.touchCamera;
+    auto& lights = input.Add<MatchGridTraceHighlight>();
+    lights.matchGrid = &grid;
+    lights.traceHandler = &trace;
+
+    auto& tap = input.Add<MatchGridTouchHandlerTap>();
+    tap.matchGrid = &grid;
+    tap.touchCamera = swipe.touchCamera;
+    auto& swap = input.Add<MatchGridTapSwap>();
+    swap.matchGrid = &grid;
+    swap.tapHandler = &tap;
+    swap.swipeHandler = &swipe;
+    engine::Node& ring = input.AddChild("TapMarker");
+    auto& marker = ring.Add<engine::render::SpriteRenderer>();
+    marker.sprite = engine::render::Textures::Sprite("art/board/tap_ring");
+    marker.size = {1.08f, 1.08f};
+    marker.orderInLayer = tileOrder + 3;
+    ring.SetActive(false);
+    swap.marker = &marker;
 }
 
 } // namespace scenes

@@ -15,6 +15,12 @@ using namespace board_test;
 /// and tap handlers listening and every event they raise written down.
 class TraceAndTap : public BoardCycleTest {
 protected:
+    /// One frame as the game runs it: the input's edges of this frame are cleared after it.
+    void Frame()
+    {
+        world.Tick(1.0f / 60);
+        world.Input().NewFrame();
+    }
     void SetUp() override
     {
         BoardCycleTest::SetUp();
@@ -32,34 +38,40 @@ protected:
         auto& handler = board->Node().Add<Handler>();
         handler.matchGrid = board;
         handler.touchCamera = camera;
-        world.Tick(1.0f / 60);
+        Frame();
         return handler;
     }
     glm::vec2 Screen(glm::vec3 w) const { return ScreenOf(w); }
-    /// Holds the button down over each cell in turn, one frame each, then lets go.
-    void Trace(const std::vector<Point>& path)
+    /// Holds the button down over each cell in turn, one frame each, then lets go. A hurried
+    /// finger lets go and comes down again for the next trace within one frame.
+    void Trace(const std::vector<Point>& path, bool hurried = false)
     {
-        world.Tick(1.0f / 60); // the finger is up a frame before it comes down
+        if (!released)
+            Frame(); // the finger is up a frame before it comes down
         for (std::size_t i = 0; i < path.size(); ++i) {
             const glm::vec2 at = Screen(board->WorldPosition(path[i]));
             world.Input().MouseMoved(at);
             if (i == 0)
                 world.Input().MouseButton(0, true, at);
-            world.Tick(1.0f / 60);
+            Frame();
         }
         world.Input().MouseButton(0, false, Screen(board->WorldPosition(path.back())));
-        world.Tick(1.0f / 60);
+        released = hurried;
+        if (!hurried)
+            Frame();
     }
     void Tap(glm::vec3 w)
     {
         world.Input().MouseMoved(Screen(w));
         world.Input().MouseButton(0, true, Screen(w));
-        world.Tick(1.0f / 60);
+        Frame();
         world.Input().MouseButton(0, false, Screen(w));
-        world.Tick(1.0f / 60);
+        Frame();
     }
 
     engine::Trackable listener;
+    /// The last trace let go without a frame passing.
+    bool released = false;
     std::vector<std::string> heard;
     std::vector<PointList> finished;
 };
@@ -86,6 +98,20 @@ TEST_F(TraceAndTap, ATraceAcrossAGapWaitsForANeighbourOfItsLastPoint)
     EXPECT_EQ(finished[0], (PointList{{1, 1}, {0, 1}}));
 }
 
+TEST_F(TraceAndTap, AQuickSecondTraceKeepsItsFirstCell)
+{
+    Place<MatchGridTouchHandlerTrace>();
+    // Each finger lets go and comes down again within one frame: the reds, then the blue just above
+    // them (the purple beside it is of another kind), then the yellow at the top.
+    Trace({{0, 1}, {1, 1}}, true);
+    Trace({{0, 2}, {1, 2}}, true);
+    Trace({{1, 3}});
+    ASSERT_EQ(finished.size(), 3u);
+    EXPECT_EQ(finished[0], (PointList{{0, 1}, {1, 1}}));
+    EXPECT_EQ(finished[1], (PointList{{0, 2}}));
+    EXPECT_EQ(finished[2], (PointList{{1, 3}}));
+}
+
 TEST_F(TraceAndTap, AWildStartMaskLetsEveryKindJoin)
 {
     engine::assets::DefinitionSet wild;
@@ -108,9 +134,9 @@ TEST_F(TraceAndTap, ATraceIgnoresAFingerFarFromTheCellsCentre)
     const glm::vec3 offCentre = board->WorldPosition({0, 1}) + glm::vec3(0.3f, 0, 0);
     world.Input().MouseMoved(Screen(offCentre));
     world.Input().MouseButton(0, true, Screen(offCentre));
-    world.Tick(1.0f / 60);
+    Frame();
     world.Input().MouseButton(0, false, Screen(offCentre));
-    world.Tick(1.0f / 60);
+    Frame();
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(finished.empty());
 }

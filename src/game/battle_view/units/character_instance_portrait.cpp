@@ -21,6 +21,7 @@
 #include "game/battle_view/units/character_instance_grayscale_settings.h"
 #include "game/battle_view/units/character_instance_renderer_ui.h"
 #include "game/battle_view/units/entity_group_views.h"
+#include "game/battle_view/units/face_expressions.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/save/saveable_character_data.h"
 
@@ -85,6 +86,14 @@ void CharacterInstancePortrait::ShowHero(const CharacterObject& definition, Char
             shot = stats.portraitSprite;
         if (!shot.key.empty())
             image->SetSprite(engine::render::Textures::Sprite(shot.key));
+        if (auto* blinking = face.Get()) {
+            const std::string closed = shot.key + "_blink";
+            blinking->SetSeed(std::hash<std::string>{}(shot.key));
+            if (!shot.key.empty() && engine::render::Textures::Exists(closed))
+                blinking->SetTextures({shot.key, closed});
+            else
+                blinking->SetTextures({});
+        }
     }
     if (auto* image = frame.Get())
         image->SetColor(ElementColor(element));
@@ -212,6 +221,12 @@ void CharacterInstancePortrait::OnHeld()
 
 void CharacterInstancePortrait::ShowDead(bool dead)
 {
+    if (auto* blinking = face.Get()) {
+        // A fallen hero's eyes stay open under the grey, and open again as it revives.
+        if (dead)
+            blinking->SetTextures(blinking->textures);
+        blinking->SetEnabled(!dead);
+    }
     if (auto* grey = _grayscaleSettings.Get()) {
         grey->effectAmount = dead ? 1.0f : 0.0f;
         return;

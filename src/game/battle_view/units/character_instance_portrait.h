@@ -11,6 +11,7 @@ class Image;
 class Text;
 } // namespace engine::ui
 class CharacterObject;
+class FaceExpressions;
 
 class BackgroundDimmerVFX;
 class CharacterAttackPortrait;
@@ -25,6 +26,9 @@ class SaveableCharacterData;
 class CharacterInstancePortrait : public CharacterInstanceRenderer_Holdable {
 public:
     engine::Ref<engine::ui::Image> headShot;
+    /// Blinks the head shot, when the hero's head shot has a blinking picture beside it
+    /// ("<head shot>_blink"); a fallen hero stops blinking.
+    engine::Ref<FaceExpressions> face;
     engine::Ref<engine::ui::Image> frame;
     engine::Ref<engine::ui::Image> affinityIcon;
     engine::Ref<engine::Node> lifeBar;

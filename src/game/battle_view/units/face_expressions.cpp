@@ -5,6 +5,7 @@
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 
 int FaceExpressions::UsableSet(int s) const
 {
@@ -22,6 +23,15 @@ void FaceExpressions::Start()
         Show(0);
 }
 
+void FaceExpressions::SetTextures(std::vector<std::string> pictures)
+{
+    textures = std::move(pictures);
+    cycle.Stop();
+    started = false;
+    if (!textures.empty())
+        Show(0);
+}
+
 void FaceExpressions::Update()
 {
     if (started)
@@ -32,14 +42,18 @@ void FaceExpressions::Update()
 
 void FaceExpressions::Show(std::size_t index)
 {
-    if (auto* face = render.Get(); face && index < textures.size())
+    if (index >= textures.size())
+        return;
+    if (auto* face = render.Get())
         face->sprite = engine::render::Textures::Sprite(textures[index]);
+    if (auto* picture = image.Get())
+        picture->SetSprite(engine::render::Textures::Sprite(textures[index]));
 }
 
 engine::Routine FaceExpressions::BlinkCycle()
 {
-    co_await engine::Seconds{engine::Rng().Range(2.0f, 5.0f)};
-    const int set = UsableSet(engine::Rng().Range(0, 2));
+    co_await engine::Seconds{random.Range(2.0f, 5.0f)};
+    const int set = UsableSet(random.Range(0, 2));
     if (set < 0) {
         started = false;
         co_return;
