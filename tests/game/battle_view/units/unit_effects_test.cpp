@@ -7,6 +7,7 @@
 #include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "game/battle_view/fx/character_fx_data.h"
 #include "game/battle_view/fx/character_fx_event.h"
 #include "game/battle_view/fx/character_instance_fx_pref.h"
@@ -256,6 +257,29 @@ TEST(SimpleReceiversTest, TheCameraIndexWrapsAfterFourAndAFaceBlinksOnlyWithSets
         face.textures.assign(static_cast<std::size_t>(c.pictures), "art/face");
         EXPECT_EQ(face.UsableSet(c.asked), c.used) << c.pictures << " pictures, set " << c.asked;
     }
+}
+
+TEST(SimpleReceiversTest, AHeadShotBlinksOnDrawsOfItsOwn)
+{
+    // A blinking face in a seeded battle must not change what the battle draws next.
+    engine::World world;
+    engine::Node& node = world.CreateNode("HeadShot");
+    auto& shot = node.Add<engine::ui::Image>();
+    auto& face = node.Add<FaceExpressions>();
+    face.image = &shot;
+    face.SetSeed(7);
+    face.SetTextures({"art/heroes/aster", "art/heroes/aster_blink"});
+    const engine::render::Sprite open = shot.GetSprite();
+    engine::Random untouched = world.Random();
+    int closedFrames = 0;
+    for (int i = 0; i < 600; ++i) {
+        world.Tick(1.0f / 60);
+        closedFrames += shot.GetSprite() != open;
+    }
+    EXPECT_GT(closedFrames, 0) << "ten seconds hold at least one blink";
+    EXPECT_LT(closedFrames, 120);
+    EXPECT_EQ(shot.GetSprite(), open) << "the eyes open again";
+    EXPECT_EQ(world.Random().Next(), untouched.Next());
 }
 
 } // namespace
