@@ -640,8 +640,11 @@ BuildingInfoPopup& BuildInfoPopup(Node& canvas)
         if (ui::Text* label =
                 kit::Button(tabs, tab, caption, BuildingInfoPopup::events, kit::ButtonStyle::Secondary, {186, 96})
                     .Node()
-                    .GetInChildren<ui::Text>())
+                    .GetInChildren<ui::Text>()) {
+            // One line: a long caption shrinks rather than breaks.
+            label->SetWrap(false);
             label->SetShrinkToFit(true, theme::size::least);
+        }
 
     using Type = BuildingInfoFunction::BuildingInfoFunctionType;
     auto& upgrade = InfoSegment(content, "UpgradeSegment", "Next level needs", "Upgrade", Type::Upgrade);

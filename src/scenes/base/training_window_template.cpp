@@ -134,7 +134,7 @@ void PromptButtons(Node& content, Prompt& prompt, std::string confirm, kit::Butt
 
 TrainingCenterConfirmPopup& BuildConfirmPopup(Node& root)
 {
-    Node& content = kit::Dialog(root, "TrainingConfirmPopup", "", {900, 930});
+    Node& content = kit::Dialog(root, "TrainingConfirmPopup", "", {900, 1010});
     auto& prompt = content.Parent()->Parent()->Add<TrainingCenterConfirmPopup>();
     prompt._headerText = content.Parent()->Find("Header/Title")->Get<ui::Text>();
     prompt._promptText = &PromptText(content, "Prompt", {780, 150});
