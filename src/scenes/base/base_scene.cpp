@@ -710,7 +710,7 @@ void BuildBaseScene(engine::Scene& scene)
     auto& limiter = managers.Add<CamZoomLimiter>();
     // Zoomed in the camera may go over every building; zoomed out it stays over the middle.
     limiter._position_ZoomedIn = {0, 0, -40 + GroundReach(lowestHeight)};
-    limiter._sizeDelta_ZoomedIn = {1100, 1600};
+    limiter._sizeDelta_ZoomedIn = {1600, 1800};
     limiter._position_ZoomedOut = {0, 0, -40 + GroundReach(highestHeight)};
     limiter._sizeDelta_ZoomedOut = {300, 500};
 
