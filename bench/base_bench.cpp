@@ -43,6 +43,10 @@ constexpr Placed buildings[] = {
     {"Building_Barracks", "barracks.0"},
     {"Building_Armory", "armory.0"},
     {"Building_TrainingCenter", "trainingCenter.0"},
+    {"Building_Watchtower", "watchtower.0"},
+    {"Building_Arena", "arena.0"},
+    {"Building_AllianceHall", "allianceHall.0"},
+    {"Building_DungeonGate", "dungeonGate.0"},
 };
 
 void OwnEveryBuilding()

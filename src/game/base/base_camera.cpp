@@ -17,6 +17,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
+#include <optional>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -84,6 +85,10 @@ bool CamGestureListener::PointerOverUI() const
 
 void CamGestureListener::Update()
 {
+    if (const glm::vec2 screen = engine::World::Current().Screen().Size(); screen != _framedScreen) {
+        _framedScreen = screen;
+        FrameArea();
+    }
     if (!ExtensionMethods::PassesInvocationList(*OnPicked) || isLocked())
         return;
     auto& input = engine::Input();
@@ -221,6 +226,68 @@ void CamGestureListener::ZoomBy(float change)
         camera->Node().SetPosition(position);
     }
     PanStep({0, 0});
+}
+
+namespace {
+
+/// Where the ray through a viewport point meets the ground, seen by `lens` from where it stands.
+std::optional<glm::vec3> GroundAt(const engine::render::Camera& lens, glm::vec2 viewport)
+{
+    const glm::vec3 from = lens.Node().Position();
+    const glm::vec3 through = lens.ViewportToWorldPoint({viewport.x, viewport.y, 100});
+    const glm::vec3 direction = through - from;
+    if (direction.y >= -1e-4f)
+        return std::nullopt;
+    return from + direction * (-from.y / direction.y);
+}
+
+} // namespace
+
+void CamGestureListener::FrameArea()
+{
+    engine::render::Camera* lens = targetCamera.Get();
+    const glm::vec2 screen = engine::World::Current().Screen().Size();
+    if (lens == nullptr || _frameMax.x <= _frameMin.x || _frameMax.z <= _frameMin.z || screen.x <= 0 || screen.y <= 0)
+        return;
+    // The bars keep their reference size on the shorter side of the canvas.
+    const float scale = std::min(screen.x / 1080.0f, screen.y / 1920.0f);
+    const float bottom = std::clamp(_frameBottomCover * scale / screen.y, 0.0f, 0.45f);
+    const float top = 1 - std::clamp(_frameTopCover * scale / screen.y, 0.0f, 0.45f);
+    const glm::vec3 middle = (_frameMin + _frameMax) * 0.5f;
+    engine::Node& node = lens->Node();
+    const glm::vec3 before = node.Position();
+    auto placeAt = [&](float zoom) {
+        node.SetPosition({before.x, _minYZoom + (_maxYZoom - _minYZoom) * zoom, before.z});
+        const auto seen = GroundAt(*lens, {0.5f, (bottom + top) * 0.5f});
+        if (seen)
+            node.SetPosition(node.Position() + glm::vec3{middle.x - seen->x, 0, middle.z - seen->z});
+        return seen.has_value();
+    };
+    auto fits = [&] {
+        constexpr float margin = 0.02f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 point{corner & 1 ? _frameMax.x : _frameMin.x, corner & 2 ? _frameMax.y : _frameMin.y,
+                                  corner & 4 ? _frameMax.z : _frameMin.z};
+            const glm::vec3 at = lens->WorldToViewportPoint(point);
+            if (at.z <= 0 || at.x < margin || at.x > 1 - margin || at.y < bottom || at.y > top)
+                return false;
+        }
+        return true;
+    };
+    constexpr int steps = 50;
+    float chosen = 1;
+    for (int step = 0; step <= steps; ++step) {
+        const float zoom = static_cast<float>(step) / steps;
+        if (placeAt(zoom) && fits()) {
+            chosen = zoom;
+            break;
+        }
+    }
+    if (!placeAt(chosen))
+        node.SetPosition(before);
+    _zoomLerpVal = chosen;
+    if (CamZoomLimiter* limiter = _camZoomLimit.Get())
+        limiter->UpdateLimiter(_zoomLerpVal);
 }
 
 void CamGestureListener::ForceZoom(float intensity)

@@ -62,6 +62,12 @@ public:
     glm::vec3 startPos{0};
     glm::vec3 panDeltaPos{0};
     glm::vec3 snapOffset{0};
+    /// The box of the world to show whole when the base opens and whenever the screen changes shape;
+    /// an empty box frames nothing.
+    glm::vec3 _frameMin{0}, _frameMax{0};
+    /// What the bars over the base cover, in units of the 1080 x 1920 reference canvas: the header
+    /// above, the storage and navigation bars below.
+    float _frameTopCover = 0, _frameBottomCover = 0;
 
     bool isLocked() const;
     float activeZoomVal() const { return _minYZoom + (_maxYZoom - _minYZoom) * _zoomLerpVal; }
@@ -76,6 +82,9 @@ public:
     void Zoom(glm::vec2 delta);
     /// Moves the zoom by `change` (positive zooms out) and clamps the camera into the new rectangle.
     void ZoomBy(float change);
+    /// Takes the nearest zoom that shows the frame box whole between the bars, the box's middle
+    /// in the middle of what they leave free; the furthest zoom when none does.
+    void FrameArea();
 
 protected:
     void Awake() override;
@@ -89,6 +98,7 @@ private:
     bool PointerOverUI() const;
 
     engine::RoutineSlot panGlide;
+    glm::vec2 _framedScreen{0};
 };
 
 /// Building taps: a release within the hold time over a building opens its menu.

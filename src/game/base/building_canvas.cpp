@@ -554,18 +554,40 @@ void BuildingAccessMenu::Try_Collect_Resources()
 
 void BuildingAccessMenu::Show_SpecialFunction_UI()
 {
+    switch (_activeSpecialFunction) {
+    case SpecialBuildingFunction::Train:
+        Show_Training_UI();
+        break;
+    case SpecialBuildingFunction::ShowAlliance:
+        Show_Alliance_UI();
+        break;
+    case SpecialBuildingFunction::Ads:
+        Show_Ads_UI();
+        break;
+    case SpecialBuildingFunction::DailyDungeon:
+        Show_DailyDungeon_UI();
+        break;
+    case SpecialBuildingFunction::PVP:
+        Show_PVP_UI();
+        break;
+    case SpecialBuildingFunction::Defense:
+        Show_Defense_UI();
+        break;
+    case SpecialBuildingFunction::Collect:
+        Try_Collect_Resources();
+        break;
+    case SpecialBuildingFunction::Null:
+        break;
+    }
+}
+
+void BuildingAccessMenu::ShowFunctionWindow(SpecialBuildingFunction function)
+{
     BuildingInstance* building = activeInstance();
     BuildingCanvasManager* canvas = BuildingCanvasManager::Instance();
     if (!building || !canvas)
         return;
-    if (_activeSpecialFunction == SpecialBuildingFunction::Collect) {
-        Try_Collect_Resources();
-        return;
-    }
-    if (_activeSpecialFunction == SpecialBuildingFunction::Null)
-        return;
     // The feature window takes the screen; the menu steps aside for it.
-    const SpecialBuildingFunction function = _activeSpecialFunction;
     Close();
     canvas->Open_FunctionWindow(*building, function);
 }

@@ -161,12 +161,23 @@ public:
     void On_CancelUpgrade_Clicked(MessageBoxPopup::ButtonType buttonType);
     void Try_Collect_Resources();
     void Show_SpecialFunction_UI();
+    void Show_Training_UI() { ShowFunctionWindow(SpecialBuildingFunction::Train); }
+    void Show_Alliance_UI() { ShowFunctionWindow(SpecialBuildingFunction::ShowAlliance); }
+    void Show_Ads_UI() { ShowFunctionWindow(SpecialBuildingFunction::Ads); }
+    void Show_DailyDungeon_UI() { ShowFunctionWindow(SpecialBuildingFunction::DailyDungeon); }
+    void Show_PVP_UI() { ShowFunctionWindow(SpecialBuildingFunction::PVP); }
+    void Show_Defense_UI() { ShowFunctionWindow(SpecialBuildingFunction::Defense); }
+    /// The last boxes the menu opened, for whoever waits on their answer.
+    MessageBoxPopup* msgBox_Confirm() const { return _msgBox_Confirm.Get(); }
+    MessageBoxPopup* msgBox_Ok() const { return _msgBox_Ok.Get(); }
 
 protected:
     void Awake() override;
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
 
 private:
+    /// Opens the window of `function` for the menu's building, which the menu makes way for.
+    void ShowFunctionWindow(SpecialBuildingFunction function);
     /// The box's answer reaches the menu only while the menu lives.
     void AskYesNo(std::string title, std::string body, void (BuildingAccessMenu::*answer)(MessageBoxPopup::ButtonType));
 };

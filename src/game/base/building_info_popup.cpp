@@ -9,6 +9,7 @@
 #include "game/base/base_builder_manager.h"
 #include "game/base/building_canvas.h"
 #include "game/base/building_instance.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/hub/rpg_game_data.h"
 
 #include <fmt/format.h>
@@ -124,6 +125,7 @@ void BuildingInfoFunction::InitResourceDisplay()
     switch (_functionType) {
     case BuildingInfoFunctionType::CollectResources:
         rows->InitResourcess_AsCollectible();
+        ShowStorage(*building);
         break;
     case BuildingInfoFunctionType::Upgrade:
         rows->InitResourcess_AsUpgradeCost();
@@ -136,6 +138,16 @@ void BuildingInfoFunction::InitResourceDisplay()
     default:
         break;
     }
+}
+
+void BuildingInfoFunction::ShowStorage(const BuildingInstance& building)
+{
+    const CurrencyObject* produced = building.producedResource();
+    if (produced == nullptr)
+        _collectionDisplay.UpdateDisplay(0, 0, "");
+    else
+        _collectionDisplay.UpdateDisplay(building.collectibleResourcePercent(), building.collectibleResource(),
+                                         produced->displayName());
 }
 
 void BuildingInfoFunction::OnButtonPressed()

@@ -3,6 +3,7 @@
 #include "engine/events/multicast.h"
 #include "engine/scene/trackable.h"
 #include "game/base/building_progress.h"
+#include "game/base/resource_collection_ui.h"
 #include "game/core/ui/ui_listener_handler.h"
 
 #include <array>
@@ -77,10 +78,15 @@ public:
     engine::Ref<engine::ui::Text> _resourceLabel;
     engine::Ref<engine::ui::Button> _actionButton;
     engine::Ref<BuildingInfoResourceManager> _resourceInfoDisplay;
+    /// The producer's storage, shown by a collect segment.
+    ResourceCollectionUI _collectionDisplay;
 
     void Initialize(BuildingInstance& activeInstance) override;
     void InitResourceDisplay();
     void OnButtonPressed();
+
+private:
+    void ShowStorage(const BuildingInstance& building);
 };
 
 /// A segmented panel of one building: the header, and one segment by the popup type (a summary, the

@@ -53,6 +53,9 @@ SaveableBuilding* BuildingInstance::Record() const
 void BuildingInstance::ShowLevelLook()
 {
     const BuildingObject* building = masterBuildingData();
+    // A building the account does not own (an account older than the building) is not drawn.
+    if (_renderer)
+        _renderer->Node().SetActive(building != nullptr);
     if (building && _renderer)
         _renderer->SetMesh(building->data.displayData.GetMeshAtLevel(upgradeLevel()));
 }
@@ -329,6 +332,8 @@ void BuildingInstance::Eval_Upgradeable()
 
 void BuildingInstance::OnBuildingClicked()
 {
+    if (!Record())
+        return;
     if (BuildingCanvasManager* canvas = _buildingCanvas.Get())
         canvas->Open_AccessMenu(*this, specialFunction());
     if (BaseBuilderManager* manager = BaseBuilderManager::Instance())

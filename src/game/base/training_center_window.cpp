@@ -199,10 +199,24 @@ void TrainingCenterWindow::MenuItem_TryStartTraining(TrainingCenterMenuItem& ite
 
 void TrainingCenterWindow::OnStartTrainingResult(int button)
 {
-    if (static_cast<ButtonType>(button) != ButtonType::Yes_Ok || !_activeMenuItem ||
-        !_activeMenuItem->trainingSlotObject())
+    if (static_cast<ButtonType>(button) == ButtonType::Yes_Ok && _activeMenuItem)
+        StartTraining(*_activeMenuItem);
+}
+
+TrainingCenterMenuItem* TrainingCenterWindow::ItemOf(const TrainingSlotObject& slot) const
+{
+    for (const auto& item : _menuItems)
+        if (item && item->trainingSlotObject() == &slot)
+            return item.Get();
+    return nullptr;
+}
+
+void TrainingCenterWindow::StartTraining(TrainingCenterMenuItem& item)
+{
+    _activeMenuItem = engine::Ref<TrainingCenterMenuItem>(&item);
+    if (!item.trainingSlotObject())
         return;
-    const auto& data = _activeMenuItem->trainingSlotObject()->data();
+    const auto& data = item.trainingSlotObject()->data();
     if (!Affords(data.goldCost())) {
         ShowInsufficient("Gold");
         return;
@@ -213,13 +227,13 @@ void TrainingCenterWindow::OnStartTrainingResult(int button)
     }
     spdlog::info("Conditions met, start training session");
     // Paid only when the slot really started: a refused start costs nothing.
-    if (!Slots().TryActivateMasterSlot(_activeMenuItem->masterID())) {
-        Refresh(*_activeMenuItem);
+    if (!Slots().TryActivateMasterSlot(item.masterID())) {
+        Refresh(item);
         return;
     }
     Spend(data.goldCost());
     Spend(data.rerozodeCost());
-    Refresh(*_activeMenuItem);
+    Refresh(item);
 }
 
 void TrainingCenterWindow::MenuItem_TryRush(TrainingCenterMenuItem& item)
@@ -268,13 +282,18 @@ void TrainingCenterWindow::MenuItem_TryCancel(TrainingCenterMenuItem& item)
 
 void TrainingCenterWindow::OnCancelTrainingResult(int button)
 {
-    if (static_cast<ButtonType>(button) != ButtonType::Yes_Ok || !_activeMenuItem)
-        return;
-    const std::string id = _activeMenuItem->masterID();
+    if (static_cast<ButtonType>(button) == ButtonType::Yes_Ok && _activeMenuItem)
+        CancelTraining(*_activeMenuItem);
+}
+
+void TrainingCenterWindow::CancelTraining(TrainingCenterMenuItem& item)
+{
+    _activeMenuItem = engine::Ref<TrainingCenterMenuItem>(&item);
+    const std::string id = item.masterID();
     Slots().TryCancelTrainingSlot(std::string_view(id));
     RPGGameData::Instance().Save();
     spdlog::info("Canceled Training Slot {}", id);
-    Refresh(*_activeMenuItem);
+    Refresh(item);
 }
 
 void TrainingCenterWindow::MenuItem_TryClaimDroppables(TrainingCenterMenuItem& item)
@@ -331,6 +350,11 @@ void TrainingCenterWindow::MenuItem_TryClaimDroppables(TrainingCenterMenuItem& i
             Droppable_Character drop;
             drop.rpgObjectData = engine::assets::DefinitionRef<RPGObjectData>::To(hero);
             drop.tierLevel = 1;
+            self->UpdateMenuItems();
+            if (self->onHeroClaimed.HasListeners() && claimed && claimed->trainingSlotObject()) {
+                self->onHeroClaimed.Raise(*claimed->trainingSlotObject(), drop);
+                return;
+            }
             auto& box = MessageBoxPopup::CreateOk(
                 "Training Complete", fmt::format("{} finished training and joins your heroes.", hero->displayName()),
                 "Ok");
@@ -338,7 +362,6 @@ void TrainingCenterWindow::MenuItem_TryClaimDroppables(TrainingCenterMenuItem& i
             box.AddDroppableItem(drop);
             self->_okPopup = engine::Ref<MessageBoxPopup>(&box);
             box.Show();
-            self->UpdateMenuItems();
         },
         [self, claimed, loading](const backend::BackendError& error) {
             Hide(loading);

@@ -11,6 +11,8 @@
 class BuildingUpgradeRequirement_Currency;
 class MessageBoxPopup;
 class TrainingCenterMenuItem;
+class TrainingSlotObject;
+struct Droppable_Character;
 
 /// The training centre's window: one entry per training option, each started, rushed, cancelled or
 /// claimed here. Costs are paid on the device and on the backend at once, the training record goes
@@ -23,6 +25,10 @@ public:
     /// Raised after every change of a training (start, rush, cancel, claim), so that the base's
     /// progress indicators show it.
     inline static engine::Static<engine::Event<>> onTrainingChanged;
+
+    /// Raised when the backend granted a trained hero. While anyone listens (the layout's claim
+    /// popup, which shows the hero's card), the window shows no box of its own.
+    engine::Event<const TrainingSlotObject&, const Droppable_Character&> onHeroClaimed;
 
     /// The building whose level opens the options.
     std::string _trainingCenterInstanceID = "trainingCenter.0";
@@ -45,6 +51,13 @@ public:
     void MenuItem_TryRush(TrainingCenterMenuItem& item);
     void MenuItem_TryCancel(TrainingCenterMenuItem& item);
     void MenuItem_TryClaimDroppables(TrainingCenterMenuItem& item);
+
+    /// The entry of a training option, none when the window has no entry for it.
+    TrainingCenterMenuItem* ItemOf(const TrainingSlotObject& slot) const;
+    /// A confirmed start: checks the costs, starts the slot and only then pays.
+    void StartTraining(TrainingCenterMenuItem& item);
+    /// A confirmed cancel: the slot becomes idle, nothing is refunded.
+    void CancelTraining(TrainingCenterMenuItem& item);
 
 protected:
     void Awake() override;

@@ -9,3 +9,10 @@ public:
     virtual void OpenPopup();
     virtual void ClosePopup();
 };
+
+/// A small confirmation shown and hidden like a window: its owner hears the answer.
+class UniqueBuildingPrompt : public UniqueBuildingWindow {
+public:
+    virtual void OnConfirm() {}
+    virtual void OnCancel() { ClosePopup(); }
+};

@@ -22,6 +22,7 @@
 #include "game/base/building_progress.h"
 #include "game/core/fitting/camera_fitters.h"
 #include "scenes/base/base_scenes.h"
+#include "scenes/base/feature_window_layout.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/shell/settings_scenes.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -81,8 +83,9 @@ struct Placement {
 };
 
 // The village: the command center in the middle, producers to the sides, storage behind, the training
-// centre in front. The camera looks toward -z, so a larger z stands nearer the bottom of the screen.
-constexpr std::array<Placement, 8> village{{
+// centre in front between the alliance hall and the arena, the watchtower and the dungeon gate at either
+// side. The camera looks toward -z, so a larger z stands nearer the bottom of the screen.
+constexpr std::array<Placement, 12> village{{
     {"commandCenter.0", 0, 0, 440},
     {"goldMine.0", -440, 320, 330},
     {"rerozodeExtractor.0", 440, 320, 330},
@@ -91,7 +94,26 @@ constexpr std::array<Placement, 8> village{{
     {"barracks.0", -230, -740, 330},
     {"armory.0", 250, -740, 330},
     {"trainingCenter.0", 0, 660, 360},
+    {"watchtower.0", -780, -20, 340},
+    {"dungeonGate.0", 780, -20, 330},
+    {"allianceHall.0", -560, 840, 340},
+    {"arena.0", 560, 840, 350},
 }};
+
+/// The box round every building of the village, their roofs included.
+void FrameVillage(CamGestureListener& camera)
+{
+    glm::vec3 low{1e9f, 0, 1e9f}, high{-1e9f, 0, -1e9f};
+    for (const Placement& place : village) {
+        const float half = place.size * 0.5f;
+        low = glm::min(low, glm::vec3{place.x - half, 0, place.z - half * 0.5f});
+        high = glm::max(high, glm::vec3{place.x + half, place.size * 0.9f, place.z + half * 0.5f});
+    }
+    camera._frameMin = low;
+    camera._frameMax = high;
+    camera._frameTopCover = 330;
+    camera._frameBottomCover = 400;
+}
 
 ui::Text& Caption(Node& parent, std::string name, std::string text, kit::TextStyle style, glm::vec2 size)
 {
@@ -100,13 +122,6 @@ ui::Text& Caption(Node& parent, std::string name, std::string text, kit::TextSty
     kit::PreferSize(label.Node(), size);
     label.SetShrinkToFit(true, theme::size::least);
     return label;
-}
-
-ui::Image& FlatImage(Node& node, engine::Color color)
-{
-    auto& image = node.Add<ui::Image>();
-    image.SetColor(color);
-    return image;
 }
 
 // --- templates ---
@@ -204,30 +219,6 @@ void BuildResourceLine(Node& root)
     line._currencyIcon = &icon;
 }
 
-void BuildInfoRow(Node& root)
-{
-    kit::PreferSize(root, {720, 84});
-    ui::RectOf(root).SetSizeDelta({720, 84});
-    FlatImage(root, theme::well).SetRaycastTarget(false);
-    auto& row = root.Add<BuildingInfoResource>();
-    Node& iconNode = root.AddChild("Icon");
-    ui::RectOf(iconNode).Place({0, 0.5f}, {68, 68}, {14, 0}, {0, 0.5f});
-    auto& icon = iconNode.Add<ui::Image>();
-    icon.SetPreserveAspect(true);
-    icon.SetRaycastTarget(false);
-    auto& name = kit::Label(root, "Name", "", kit::TextStyle::Body);
-    ui::RectOf(name.Node()).Stretch(100, 0, 260, 0);
-    name.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    name.SetShrinkToFit(true, theme::size::least);
-    auto& count = kit::Label(root, "Count", "", kit::TextStyle::Body);
-    ui::RectOf(count.Node()).Place({1, 0.5f}, {240, 80}, {-16, 0}, {1, 0.5f});
-    count.SetAlignment(engine::text::HorizontalAlign::Right, engine::text::VerticalAlign::Middle);
-    count.SetShrinkToFit(true, theme::size::least);
-    row._resourceName = &name;
-    row._resourceCount = &count;
-    row._resourceSprite = &icon;
-}
-
 void StorageLine(Node& parent, std::string name, std::string_view icon, float y, BaseStorageDisplay::Line& line)
 {
     Node& row = parent.AddChild(std::move(name));
@@ -314,7 +305,7 @@ void BuildGround(Node& world)
     auto& earth = square.Add<engine::render::QuadRenderer>();
     earth.plane = engine::render::QuadRenderer::Plane::XZ;
     earth.sprite = engine::render::Textures::Sprite("art/base/square_plain");
-    earth.size = {1700, 2100};
+    earth.size = {2200, 2400};
     earth.orderInLayer = -90;
 }
 
@@ -369,11 +360,11 @@ void BuildScenery(Node& world)
         return;
     Node& trees = world.AddChild("Trees");
     // A wood round the clearing: a fixed scatter, so the village looks the same every time.
-    constexpr int count = 46;
+    constexpr int count = 64;
     for (int i = 0; i < count; ++i) {
         const float angle = static_cast<float>(i) * 2.39996f; // the golden angle spreads them evenly
         const float ring = 1.0f + 0.55f * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
-        const glm::vec3 at{std::sin(angle) * 780 * ring, 0, std::cos(angle) * 1150 * ring - 60};
+        const glm::vec3 at{std::sin(angle) * 1060 * ring, 0, std::cos(angle) * 1360 * ring - 20};
         const float height = 230 + 90 * std::fmod(static_cast<float>(i) * 0.381966f, 1.0f);
         const std::string_view kind = kinds[static_cast<std::size_t>(i) % kinds.size()];
         StandUp(trees, "Tree", kind, at, {height * 0.75f, height}, 0);
@@ -576,6 +567,43 @@ BuildingInfoFunction& InfoSegment(Node& content, std::string name, std::string t
     return function;
 }
 
+/// The producer's storage over the collect segment's button: how full, how much, of what.
+void CollectionGauge(BuildingInfoFunction& segment)
+{
+    Node& gauge = segment.Node().AddChild("Storage");
+    ui::RectOf(gauge).Place({0.5f, 0}, {760, 80}, {0, 150}, {0.5f, 0});
+    auto& back = gauge.Add<ui::Image>();
+    back.SetSprite(engine::render::Textures::Sprite("art/ui/bar_back"));
+    back.SetType(ui::ImageType::Sliced);
+    back.SetRaycastTarget(false);
+    Node& fillNode = gauge.AddChild("Fill");
+    ui::RectOf(fillNode).Stretch(90, 8, 8, 8);
+    auto& fill = fillNode.Add<ui::Image>();
+    fill.SetType(ui::ImageType::Filled);
+    fill.SetFillMethod(ui::FillMethod::Horizontal);
+    fill.SetColor(theme::success);
+    fill.SetRaycastTarget(false);
+    auto& icon = kit::Icon(gauge, "State", "time", 72);
+    ui::RectOf(icon.Node()).Place({0, 0.5f}, {72, 72}, {8, 0}, {0, 0.5f});
+    icon.SetRaycastTarget(false);
+    auto& name = kit::Label(gauge, "Resource", "", kit::TextStyle::Small);
+    ui::RectOf(name.Node()).Stretch(100, 0, 260, 0);
+    name.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    name.SetOutline(theme::outline, 3);
+    auto& amount = kit::Label(gauge, "Amount", "", kit::TextStyle::Body);
+    ui::RectOf(amount.Node()).Place({1, 0.5f}, {240, 70}, {-20, 0}, {1, 0.5f});
+    amount.SetAlignment(engine::text::HorizontalAlign::Right, engine::text::VerticalAlign::Middle);
+    amount.SetOutline(theme::outline, 3);
+    auto& display = segment._collectionDisplay;
+    display._collectResourceSprite = &icon;
+    display._fillSlider = &fill;
+    display._collectLabel = &name;
+    display._collectDisplayLabel = &amount;
+    display._spriteState_Empty = {"art/icons/time"};
+    display._spriteState_Filling = {"art/icons/plus"};
+    display._spriteState_Full = {"art/icons/check"};
+}
+
 BuildingInfoPopup& BuildInfoPopup(Node& canvas)
 {
     Node& root = canvas.AddChild("BuildingInfoPopup");
@@ -612,8 +640,11 @@ BuildingInfoPopup& BuildInfoPopup(Node& canvas)
         if (ui::Text* label =
                 kit::Button(tabs, tab, caption, BuildingInfoPopup::events, kit::ButtonStyle::Secondary, {186, 96})
                     .Node()
-                    .GetInChildren<ui::Text>())
+                    .GetInChildren<ui::Text>()) {
+            // One line: a long caption shrinks rather than breaks.
+            label->SetWrap(false);
             label->SetShrinkToFit(true, theme::size::least);
+        }
 
     using Type = BuildingInfoFunction::BuildingInfoFunctionType;
     auto& upgrade = InfoSegment(content, "UpgradeSegment", "Next level needs", "Upgrade", Type::Upgrade);
@@ -622,6 +653,7 @@ BuildingInfoPopup& BuildInfoPopup(Node& canvas)
     ui::RectOf(plan.Node()).Place({1, 0}, {200, 100}, {0, 10}, {1, 0});
     auto& rush = InfoSegment(content, "RushSegment", "Finish the upgrade now", "Rush", Type::RushUpgrade);
     auto& collect = InfoSegment(content, "CollectSegment", "Ready to collect", "Collect", Type::CollectResources);
+    CollectionGauge(collect);
     Node& aboutNode = content.AddChild("SummarySegment");
     kit::PreferSize(aboutNode, {780, 520});
     auto& about = aboutNode.Add<BuildingInfoSummary>();
@@ -678,7 +710,7 @@ void BuildBaseScene(engine::Scene& scene)
     auto& limiter = managers.Add<CamZoomLimiter>();
     // Zoomed in the camera may go over every building; zoomed out it stays over the middle.
     limiter._position_ZoomedIn = {0, 0, -40 + GroundReach(lowestHeight)};
-    limiter._sizeDelta_ZoomedIn = {1100, 1600};
+    limiter._sizeDelta_ZoomedIn = {1600, 1800};
     limiter._position_ZoomedOut = {0, 0, -40 + GroundReach(highestHeight)};
     limiter._sizeDelta_ZoomedOut = {300, 500};
 
@@ -697,6 +729,8 @@ void BuildBaseScene(engine::Scene& scene)
     camera._dragValue = 6;
     // Over the building, a little below the screen's centre so its menu leaves it in view.
     camera.snapOffset = {0, alignHeight, GroundReach(alignHeight) + 220};
+    // The whole village opens between the header's profile card and the storage strip.
+    FrameVillage(camera);
 
     auto& raycaster = managers.Add<Raycaster_BaseBuilder>();
     raycaster._raycastCamera = lens;
@@ -727,7 +761,7 @@ void RegisterBaseScenes()
         {messageGroupTemplate, BuildMessageGroup},
         {messageLineTemplate, BuildMessageLine},
         {resourceLineTemplate, BuildResourceLine},
-        {infoRowTemplate, BuildInfoRow},
+        {infoRowTemplate, BuildInfoRowOn},
     });
     engine::RegisterScene(baseSceneName, BuildBaseScene);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/base/building_canvas.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -42,6 +43,31 @@ Node& FeatureWindowFrame(Node& root, std::string title, std::string_view picture
     Node& content = body.AddChild("Content");
     ui::RectOf(content).Stretch(40, 40, 40, 550);
     return content;
+}
+
+void BuildInfoRowOn(Node& root)
+{
+    kit::PreferSize(root, {720, 84});
+    ui::RectOf(root).SetSizeDelta({720, 84});
+    root.Add<ui::Image>().SetColor(theme::well);
+    root.Get<ui::Image>()->SetRaycastTarget(false);
+    auto& row = root.Add<BuildingInfoResource>();
+    Node& iconNode = root.AddChild("Icon");
+    ui::RectOf(iconNode).Place({0, 0.5f}, {68, 68}, {14, 0}, {0, 0.5f});
+    auto& icon = iconNode.Add<ui::Image>();
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    auto& name = kit::Label(root, "Name", "", kit::TextStyle::Body);
+    ui::RectOf(name.Node()).Stretch(100, 0, 260, 0);
+    name.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
+    name.SetShrinkToFit(true, theme::size::least);
+    auto& count = kit::Label(root, "Count", "", kit::TextStyle::Body);
+    ui::RectOf(count.Node()).Place({1, 0.5f}, {240, 80}, {-16, 0}, {1, 0.5f});
+    count.SetAlignment(engine::text::HorizontalAlign::Right, engine::text::VerticalAlign::Middle);
+    count.SetShrinkToFit(true, theme::size::least);
+    row._resourceName = &name;
+    row._resourceCount = &count;
+    row._resourceSprite = &icon;
 }
 
 } // namespace scenes

@@ -15,4 +15,7 @@ namespace scenes {
 engine::Node& FeatureWindowFrame(engine::Node& root, std::string title, std::string_view picture,
                                  std::string_view events);
 
+/// One cost row (`BuildingInfoResource`) built on `root`: the icon, what is needed and how much.
+void BuildInfoRowOn(engine::Node& root);
+
 } // namespace scenes

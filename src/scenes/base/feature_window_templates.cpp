@@ -27,13 +27,13 @@ struct PlainWindow {
 };
 
 constexpr PlainWindow plainWindows[] = {
-    {SpecialBuildingFunction::Defense, "Defense", "art/base/command_center_stage3",
-     "The walls and the watch keep the base safe while you are away. Raise the Command Center to make them "
+    {SpecialBuildingFunction::Defense, "Defense", "art/base/watchtower_stage3",
+     "The walls and the watch keep the base safe while you are away. Raise the Watchtower to make them "
      "stronger.",
      "basedefense"},
-    {SpecialBuildingFunction::PVP, "Arena", "art/base/barracks_stage3",
+    {SpecialBuildingFunction::PVP, "Arena", "art/base/arena_stage3",
      "Commanders send their parties against each other here. Train your heroes well before you enter.", "basepvp"},
-    {SpecialBuildingFunction::ShowAlliance, "Alliance", "art/base/command_center_stage2",
+    {SpecialBuildingFunction::ShowAlliance, "Alliance", "art/base/alliance_hall_stage3",
      "Commanders who fight together share their news here. Friends you make in the campaign meet you here.",
      "basealliance"},
 };

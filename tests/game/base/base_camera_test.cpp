@@ -7,6 +7,8 @@
 #include "game/shell/header_prefab_canvas.h"
 #include "game/shell/settings_canvas.h"
 
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,4 +123,47 @@ TEST_F(BaseCamera, TheCameraRestsWhileAWindowTheSettingsOrNoHeaderIsThere)
     header->Destroy();
     world.Tick(1.0f / 60);
     EXPECT_TRUE(listener->isLocked()) << "a scene without a header never moves the camera";
+}
+
+TEST_F(BaseCamera, FramingShowsTheWholeBoxBetweenTheBarsAndANarrowScreenZoomsFurtherOut)
+{
+    auto& lens = *camera->Get<engine::render::Camera>();
+    lens.projection = engine::render::Projection::Perspective;
+    lens.fieldOfView = 50;
+    lens.farClip = 9000;
+    camera->SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)) *
+                        glm::angleAxis(glm::radians(52.0f), glm::vec3(1, 0, 0)));
+    listener->_minYZoom = 200;
+    listener->_maxYZoom = 3000;
+    listener->_frameMin = {-400, 0, -300};
+    listener->_frameMax = {400, 100, 300};
+    listener->_frameTopCover = 300;
+    listener->_frameBottomCover = 400;
+
+    // The box's corners all lie in what the bars leave free, and its middle in the middle of that.
+    auto framedZoom = [&](int width, int height) {
+        world.Screen().width = width;
+        world.Screen().height = height;
+        listener->FrameArea();
+        const float scale = std::min(width / 1080.0f, height / 1920.0f);
+        const float bottom = 400 * scale / height, top = 1 - 300 * scale / height;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 at =
+                lens.WorldToViewportPoint({corner & 1 ? 400 : -400, corner & 2 ? 100 : 0, corner & 4 ? 300 : -300});
+            EXPECT_GE(at.x, 0.0f) << width << "x" << height << " corner " << corner;
+            EXPECT_LE(at.x, 1.0f) << width << "x" << height << " corner " << corner;
+            EXPECT_GE(at.y, bottom) << width << "x" << height << " corner " << corner;
+            EXPECT_LE(at.y, top) << width << "x" << height << " corner " << corner;
+        }
+        const glm::vec3 middle = lens.WorldToViewportPoint({0, 0, 0});
+        EXPECT_NEAR(middle.x, 0.5f, 0.01f);
+        EXPECT_NEAR(middle.y, (bottom + top) / 2, 0.01f);
+        EXPECT_FLOAT_EQ(camera->Position().y, listener->activeZoomVal());
+        EXPECT_FLOAT_EQ(limiter->_lerpStep, listener->_zoomLerpVal);
+        return listener->_zoomLerpVal;
+    };
+    const float phone = framedZoom(540, 960);
+    const float tablet = framedZoom(768, 1024);
+    EXPECT_GT(phone, tablet) << "the narrow screen needs the higher camera";
+    EXPECT_GT(tablet, 0.0f) << "and neither is at the nearest zoom, which would not show it all";
 }

@@ -1,11 +1,15 @@
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/fault.h"
+#include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/time/date_time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/backend/server_time_utility.h"
 #include "game/base/base_building_save_data.h"
 #include "game/base/base_clock.h"
 #include "game/base/building_object.h"
+#include "game/base/resource_collection_ui.h"
 #include "game/base/saveable_building.h"
 #include "game/base/training_slot_object.h"
 #include "game/base/training_slot_save_data.h"
@@ -370,5 +374,38 @@ TEST(BaseRecordsText, StoredTextKeepsItsFormAndBadTextReadsAsEmpty)
         s.InitFromJSON(text);
         for (const auto& slot : s.trainingSlots)
             EXPECT_FALSE(slot->isTraining);
+    }
+}
+
+TEST(ResourceCollectionUI, TheStateFollowsTheFractionAndThePictureShowsOnlyWhenThereIsSomething)
+{
+    engine::World world;
+    auto& node = world.CreateNode("Storage");
+    auto& icon = node.AddChild("Icon").Add<engine::ui::Image>();
+    auto& fill = node.AddChild("Fill").Add<engine::ui::Image>();
+    auto& name = node.AddChild("Name").Add<engine::ui::Text>();
+    auto& amount = node.AddChild("Amount").Add<engine::ui::Text>();
+    ResourceCollectionUI display{
+        &icon, &fill, &name, &amount, {"art/icons/time"}, {"art/icons/plus"}, {"art/icons/check"}};
+    struct Case {
+        float fraction;
+        int amount;
+        ResourceDisplayState state;
+        bool iconShown;
+        float fill;
+        const char* picture;
+    };
+    for (const Case& c : {Case{0, 0, ResourceDisplayState::Empty, false, 0, "art/icons/time"},
+                          Case{-0.5f, 0, ResourceDisplayState::Empty, false, 0, "art/icons/time"},
+                          Case{0.4f, 20, ResourceDisplayState::Filling, true, 0.4f, "art/icons/plus"},
+                          Case{1.0f, 50, ResourceDisplayState::Full, true, 1, "art/icons/check"},
+                          Case{1.2f, 50, ResourceDisplayState::Full, true, 1, "art/icons/check"}}) {
+        display.UpdateDisplay(c.fraction, c.amount, "Gold");
+        EXPECT_EQ(display._displayState, c.state) << c.fraction;
+        EXPECT_EQ(display.activeSprite().key, c.picture) << c.fraction;
+        EXPECT_EQ(icon.Node().ActiveSelf(), c.iconShown) << c.fraction;
+        EXPECT_FLOAT_EQ(fill.FillAmount(), c.fill) << c.fraction;
+        EXPECT_EQ(amount.GetText(), std::to_string(c.amount));
+        EXPECT_EQ(name.GetText(), "Gold");
     }
 }

@@ -273,3 +273,22 @@ TEST_F(BaseRules, AnUpgradeFinishesOnceByTheServersClockAndItsMessagesGo)
     SyncInventory();
     EXPECT_EQ(BaseBuildingSaveData::Of(Account()).GetSaveableBuilding("goldVault.0")->upgradeLevel, 2);
 }
+
+TEST_F(BaseRules, ABuildingTheAccountDoesNotOwnIsNeitherDrawnNorOpened)
+{
+    // An account from before the watchtower stood in the village has no item for it.
+    auto& owned = BaseBuildingSaveData::Of(Account()).ownedBuildings;
+    std::erase_if(owned, [](const auto& record) { return record->instanceID == "watchtower.0"; });
+    auto& tower = Building("watchtower.0");
+    tower.Initialize();
+    EXPECT_FALSE(tower.buildingInstanceRenderer()->Node().ActiveSelf());
+    tower.OnBuildingClicked();
+    Tick(0.1f);
+    EXPECT_FALSE(BuildingCanvasManager::Instance()->isCanvasObjectActive());
+
+    auto& arena = Building("arena.0");
+    EXPECT_TRUE(arena.buildingInstanceRenderer()->Node().ActiveSelf());
+    arena.OnBuildingClicked();
+    Tick(0.1f);
+    EXPECT_TRUE(BuildingCanvasManager::Instance()->isCanvasObjectActive()) << "an owned one opens its menu";
+}

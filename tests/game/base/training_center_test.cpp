@@ -9,13 +9,17 @@
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/player_data_controller.h"
+#include "game/base/base_building_save_data.h"
+#include "game/base/building_canvas.h"
 #include "game/base/building_object.h"
 #include "game/base/feature_window.h"
 #include "game/base/training_center_menu_item.h"
+#include "game/base/training_center_prompts.h"
 #include "game/base/training_center_window.h"
 #include "game/base/training_slot_hero.h"
 #include "game/base/training_slot_object.h"
 #include "game/base/training_slot_save_data.h"
+#include "game/battle_view/droppable_item.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/drop_table.h"
@@ -23,7 +27,9 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/heroes/heroes_fixture.h"
+#include "game/heroes/selectable_cards.h"
 #include "scenes/base/training_module.h"
+#include "scenes/heroes/card_templates.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <algorithm>
@@ -49,6 +55,7 @@ struct TrainingCenter : heroes_testing::HeroesTest {
         backend::InstallCloudHooks();
         scenes::RegisterPopupTemplates();
         scenes::RegisterTrainingWindow();
+        scenes::RegisterCardTemplates();
         OpenCanvas("TrainingCenterTest");
         ASSERT_NO_FATAL_FAILURE(SignIn("training-player"));
         auto& sync = world->CreateNode("Sync");
@@ -161,12 +168,13 @@ TEST_F(TrainingCenter, StartRushAndClaimPayOnBothSidesAndTheHeroComesFromTheBack
     EXPECT_EQ(Backend().first["GM"], gems - 10);
     EXPECT_NE(StoredRecord().find(R"("wasRushedKey":true)"), std::string::npos);
 
+    // The window's layout shows the hero on its card; a window without one says it in a box.
+    auto* claimPopup = window->Node().GetInChildren<TrainingCenterClaimPopup>(true);
+    ASSERT_NE(claimPopup, nullptr);
     Item(0).Try_Claim_Droppables();
     Settle();
-    const auto shown = ShownBoxes();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].starts_with("Training Complete: ")) << shown[0];
-    EXPECT_TRUE(shown[0].ends_with(" finished training and joins your heroes.")) << shown[0];
+    EXPECT_TRUE(ShownBoxes().empty());
+    EXPECT_TRUE(claimPopup->Node().ActiveInHierarchy());
     const auto heroesAfter = Backend().second;
     ASSERT_EQ(heroesAfter.size(), heroesBefore.size() + 1);
     std::string granted;
@@ -253,6 +261,76 @@ TEST_F(TrainingCenter, AFullBarracksLeavesTheTrainingClaimable)
     EXPECT_EQ(Backend().second.size(), heroes) << "nothing granted";
 }
 
+TEST_F(TrainingCenter, ThePromptsStartAndCancelAnOptionAndShowTheClaimedHerosCard)
+{
+    auto* confirm = window->Node().GetInChildren<TrainingCenterConfirmPopup>(true);
+    auto* cancel = window->Node().GetInChildren<TrainingCenterCancelPopup>(true);
+    auto* claim = window->Node().GetInChildren<TrainingCenterClaimPopup>(true);
+    ASSERT_TRUE(confirm && cancel && claim);
+    const int gold = Local("Gold");
+
+    // A tap on a ready option's picture asks in the confirmation prompt; going back changes nothing.
+    Item(0).OnClicked();
+    Run(0.1f);
+    ASSERT_TRUE(confirm->Node().ActiveInHierarchy());
+    EXPECT_EQ(confirm->_headerText->GetText(), "Train a Recruit");
+    EXPECT_EQ(confirm->_promptText->GetText(), "Are you sure you want to use Train a Recruit");
+    EXPECT_EQ(confirm->_goldDisplay->_resourceCount->GetText(), "300");
+    EXPECT_EQ(confirm->_rerozodeDisplay->_resourceCount->GetText(), "50");
+    EXPECT_EQ(confirm->_rushCostDisplay->_resourceCount->GetText(), "10");
+    EXPECT_EQ(confirm->_timeDisplay->_resourceName->GetText(), "Duration ");
+    confirm->OnCancel();
+    EXPECT_FALSE(confirm->Node().ActiveSelf());
+    EXPECT_EQ(Item(0).state(), State::Ready);
+
+    // Confirmed, the option starts and is paid at once, with no second box.
+    Item(0).OnClicked();
+    confirm->OnConfirm();
+    Settle();
+    EXPECT_FALSE(confirm->Node().ActiveSelf());
+    EXPECT_TRUE(ShownBoxes().empty());
+    ASSERT_EQ(Item(0).state(), State::InUse);
+    EXPECT_EQ(Local("Gold"), gold - 300);
+    EXPECT_EQ(Backend().first["GO"], gold - 300);
+
+    // A running option's picture asks whether to give it up; confirmed, it is idle and nothing comes back.
+    Item(0).OnClicked();
+    Run(0.1f);
+    ASSERT_TRUE(cancel->Node().ActiveInHierarchy());
+    EXPECT_EQ(cancel->_cancelPropmtLabel->GetText(), TrainingCenterCancelPopup::BASE_CANCEL_PROMPT);
+    EXPECT_EQ(cancel->_trainingSlotName->GetText(), "Train a Recruit");
+    EXPECT_FALSE(cancel->_timeRemainingLabel->GetText().empty());
+    cancel->OnConfirm();
+    Settle();
+    EXPECT_FALSE(cancel->Node().ActiveSelf());
+    EXPECT_EQ(Item(0).state(), State::Ready);
+    EXPECT_EQ(Local("Gold"), gold - 300);
+
+    // A finished option's picture claims it; the hero the backend granted is shown on its card.
+    Item(0).Try_Start_Training();
+    Run(0.1f);
+    Answer(ButtonType::Yes_Ok);
+    Item(0).Try_Rush_Training();
+    Run(0.1f);
+    Answer(ButtonType::Yes_Ok);
+    ASSERT_EQ(Item(0).state(), State::Completed);
+    Item(0).OnClicked();
+    Settle();
+    EXPECT_TRUE(ShownBoxes().empty()) << "the card says it";
+    ASSERT_TRUE(claim->Node().ActiveInHierarchy());
+    ASSERT_TRUE(claim->_toClaim && claim->_toClaim->_characterMasterData());
+    ASSERT_NE(claim->_claimableCharacter->SaveableCharacter(), nullptr);
+    EXPECT_EQ(claim->_claimableCharacter->SaveableCharacter()->instanceID, "DummyInstance");
+    EXPECT_EQ(claim->_claimableCharacter->SaveableCharacter()->masterID,
+              claim->_toClaim->_characterMasterData()->MasterId());
+    const std::string caption = claim->Node().Find("Panel/Content/Caption/Text")->Get<engine::ui::Text>()->GetText();
+    EXPECT_EQ(caption,
+              claim->_toClaim->_characterMasterData()->displayName() + " finished training and joins your heroes.");
+    EXPECT_EQ(Item(0).state(), State::Ready);
+    claim->OnConfirm();
+    EXPECT_FALSE(claim->Node().ActiveSelf());
+}
+
 TEST_F(TrainingCenter, EveryWindowABuildingNamesIsATemplate)
 {
     scenes::RegisterFeatureWindows();
@@ -267,6 +345,23 @@ TEST_F(TrainingCenter, EveryWindowABuildingNamesIsATemplate)
          {SpecialBuildingFunction::Train, SpecialBuildingFunction::DailyDungeon, SpecialBuildingFunction::Defense,
           SpecialBuildingFunction::PVP, SpecialBuildingFunction::ShowAlliance})
         EXPECT_NE(engine::FindTemplate(FeatureWindowTemplate(function)), nullptr) << FeatureWindowTemplate(function);
+
+    // Each of those windows has a building of the village that opens it, and the player starts with it.
+    const auto* master = GameDefinitions::Set().Find<BuildingMasterList>("BuildingMasterList");
+    ASSERT_NE(master, nullptr);
+    for (auto function :
+         {SpecialBuildingFunction::Train, SpecialBuildingFunction::DailyDungeon, SpecialBuildingFunction::Defense,
+          SpecialBuildingFunction::PVP, SpecialBuildingFunction::ShowAlliance}) {
+        const auto opens = [function](const auto& preset) {
+            return preset && preset->data.specialFunction == function &&
+                   preset->data.windowTemplate == FeatureWindowTemplate(function);
+        };
+        const auto building =
+            std::ranges::find_if(master->presetObjects, [&](const auto& ref) { return opens(ref.Get()); });
+        ASSERT_NE(building, master->presetObjects.end()) << "no building opens " << FeatureWindowTemplate(function);
+        const std::string id = (*building)->data.instanceIDFormat + "0";
+        EXPECT_NE(BaseBuildingSaveData::Of(Account()).GetSaveableBuilding(id), nullptr) << id << " is not granted";
+    }
 }
 
 TEST(TrainedHero, AGuaranteedHeroComesFirstAndARandomOneIsNeverMissing)
