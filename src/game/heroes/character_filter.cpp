@@ -65,7 +65,8 @@ MessageCharacterFilter& MessageCharacterFilter::NewInstance()
 MessageCharacterFilter& MessageCharacterFilter::CreateAndShow(HeroFilterList* filters,
                                                               std::function<void(const HeroFilterList&)> confirm,
                                                               std::vector<SortOptionData>* options,
-                                                              std::function<void(const SortOptionData*)> closed)
+                                                              std::function<void(const SortOptionData*)> closed,
+                                                              engine::Ref<engine::Component> optionsOwner)
 {
     MessageCharacterFilter& box = NewInstance();
     box.onConfirm = std::move(confirm);
@@ -74,7 +75,7 @@ MessageCharacterFilter& MessageCharacterFilter::CreateAndShow(HeroFilterList* fi
     if (box.filters->size() < filterCount)
         box.filters->resize(filterCount);
     if (box.sortWindow_Character)
-        box.sortWindow_Character->Init(options, std::move(closed));
+        box.sortWindow_Character->Init(options, std::move(closed), std::move(optionsOwner));
     const engine::Ref<MessageCharacterFilter> self(&box);
     for (std::size_t i = 0; i < box.filterToggles.size(); ++i)
         if (const auto& toggle = box.filterToggles[i])

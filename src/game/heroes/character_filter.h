@@ -55,11 +55,12 @@ public:
 
     static MessageCharacterFilter& NewInstance();
     /// Opens the pop-up over `filters` (edited in place when given), the sort `options` and their
-    /// close callback.
+    /// close callback; the sort panel lets go of `options` once `optionsOwner` (when given) is gone.
     static MessageCharacterFilter& CreateAndShow(HeroFilterList* filters,
                                                  std::function<void(const HeroFilterList&)> confirm,
                                                  std::vector<SortOptionData>* options,
-                                                 std::function<void(const SortOptionData*)> closed);
+                                                 std::function<void(const SortOptionData*)> closed,
+                                                 engine::Ref<engine::Component> optionsOwner = {});
     /// The filter of each index: tiers 1 to 6, then the five origins.
     HeroFilterList WithFilters() const;
     /// As many entries as there are filters, all empty: nothing is filtered.

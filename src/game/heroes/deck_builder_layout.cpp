@@ -212,7 +212,8 @@ void DeckBuilderLayout_CharacterDraggableMode::OnFilter(const HeroFilterList* li
     onFilter->Raise(kept);
 }
 
-void DeckBuilderLayout_CharacterDraggableMode::OnFilterClicked(std::vector<SortOptionData>* given)
+void DeckBuilderLayout_CharacterDraggableMode::OnFilterClicked(std::vector<SortOptionData>* given,
+                                                               engine::Ref<engine::Component> optionsOwner)
 {
     auto& options = given ? *given : *filterSortOptions;
     if (options.empty())
@@ -230,7 +231,8 @@ void DeckBuilderLayout_CharacterDraggableMode::OnFilterClicked(std::vector<SortO
         [self](const SortOptionData* option) {
             if (self)
                 self->OnSort(option);
-        });
+        },
+        given ? std::move(optionsOwner) : engine::Ref<engine::Component>{});
 }
 
 void DeckBuilderLayout_CharacterDraggableMode::OnPartyChanges(bool sort)

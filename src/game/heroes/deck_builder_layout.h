@@ -145,8 +145,9 @@ public:
     void OnSort(const SortOptionData* option) override;
     void OnFilter(const HeroFilterList* list);
     /// Opens the hero filter pop-up over the remembered filters and the sort `options` (the list's
-    /// own when none).
-    void OnFilterClicked(std::vector<SortOptionData>* options = nullptr);
+    /// own when none), held by `optionsOwner` when given: the pop-up lets go of them once it is gone.
+    void OnFilterClicked(std::vector<SortOptionData>* options = nullptr,
+                         engine::Ref<engine::Component> optionsOwner = {});
     void OnPartyChanges(bool sort);
     void OnPartyChanges() { OnPartyChanges(true); }
     void RefreshSelectedCards();

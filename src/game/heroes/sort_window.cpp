@@ -28,22 +28,27 @@ void SetAlpha(engine::ui::Graphic& graphic, float alpha)
 
 SortType SortOptionItem::SortType() const
 {
-    return sortOptionData ? sortOptionData->sortType : SortType::None;
+    const SortOptionData* option = Option();
+    return option ? option->sortType : SortType::None;
 }
 
 void SortOptionItem::SetSortType(SortOptionData::SortType value)
 {
-    if (!sortOptionData || value == sortOptionData->sortType)
+    SortOptionData* option = Option();
+    if (!option || value == option->sortType)
         return;
-    sortOptionData->sortType = value;
+    option->sortType = value;
     UpdateUI(fadeSeconds);
     if (value != SortType::None && onSelected)
         onSelected(*this);
 }
 
-void SortOptionItem::InitValues(int index, SortOptionData* option, std::function<void(SortOptionItem&)> selected)
+void SortOptionItem::InitValues(int index, SortOptionData* option, std::function<void(SortOptionItem&)> selected,
+                                engine::Ref<engine::Component> owner)
 {
     sortOptionData = option;
+    ownerGiven = option && owner;
+    optionOwner = std::move(owner);
     onSelected = std::move(selected);
     if (option) {
         option->sortIndex = index;
@@ -121,8 +126,7 @@ SortWindow* SortWindow::Show(std::vector<SortOptionData>* options, std::function
     if (!options)
         return nullptr;
     SortWindow& window = Instance();
-    window.ownerGiven = static_cast<bool>(owner);
-    window.optionsOwner = std::move(owner);
+    window.Own(std::move(owner));
     window.Node().SetActive(true);
     window.ShowRows(*options, std::move(closed));
     // The back key closes the window as its close button does.
@@ -176,7 +180,7 @@ void SortWindow::ShowRows(std::vector<SortOptionData>& options, std::function<vo
         const bool shown = i < options.size();
         row->Node().SetActive(shown);
         if (shown)
-            row->InitValues(static_cast<int>(i), &options[i], Selector());
+            row->InitValues(static_cast<int>(i), &options[i], Selector(), optionsOwner);
     }
     ChooseLastSorted(options);
 }
@@ -185,6 +189,12 @@ void SortWindow::Update()
 {
     if (OptionsGone())
         LetGo();
+}
+
+void SortWindow::Own(engine::Ref<engine::Component> owner)
+{
+    ownerGiven = static_cast<bool>(owner);
+    optionsOwner = std::move(owner);
 }
 
 void SortWindow::LetGo()
@@ -204,7 +214,7 @@ void SortWindow::OnSelected(SortOptionItem* row)
         LetGo();
         return;
     }
-    selectedSortOption = row ? row->sortOptionData : nullptr;
+    selectedSortOption = row ? row->Option() : nullptr;
     for (const auto& other : sortOptionItems)
         if (other && other.Get() != row && other->Node().ActiveSelf())
             other->SetSortType(SortType::None);
@@ -232,15 +242,17 @@ void SortWindow::OnClose()
 // The embedded panel.
 
 SortWindow_Character* SortWindow_Character::Init(std::vector<SortOptionData>* options,
-                                                 std::function<void(const SortOptionData*)> closed)
+                                                 std::function<void(const SortOptionData*)> closed,
+                                                 engine::Ref<engine::Component> owner)
 {
     if (!options)
         return nullptr;
+    Own(std::move(owner));
     selectedSortOption = nullptr;
     onClose = std::move(closed);
     for (std::size_t i = 0; i < sortOptionItems.size() && i < options->size(); ++i)
         if (const auto& row = sortOptionItems[i])
-            row->InitValues(static_cast<int>(i), &(*options)[i], Selector());
+            row->InitValues(static_cast<int>(i), &(*options)[i], Selector(), Owner());
     ChooseLastSorted(*options);
     return this;
 }

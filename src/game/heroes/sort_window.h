@@ -28,11 +28,15 @@ public:
     SortOptionData* sortOptionData = nullptr;
     std::function<void(SortOptionItem&)> onSelected;
 
-    const SortOptionData* data() const { return sortOptionData; }
+    const SortOptionData* data() const { return Option(); }
+    /// The option shown; none once the component that holds it (when one was given) is gone.
+    SortOptionData* Option() const { return ownerGiven && !optionOwner ? nullptr : sortOptionData; }
     SortOptionData::SortType SortType() const;
     /// Stores a new direction; choosing one (not None) tells the window.
     void SetSortType(SortOptionData::SortType value);
-    void InitValues(int index, SortOptionData* option, std::function<void(SortOptionItem&)> selected);
+    /// Shows `option`, held by `owner` when given: the row lets go of it once the owner is gone.
+    void InitValues(int index, SortOptionData* option, std::function<void(SortOptionItem&)> selected,
+                    engine::Ref<engine::Component> owner = {});
     void OnClicked();
     /// Fades the highlight in or out over `duration` and turns the arrow over for ascending.
     virtual void UpdateUI(float duration);
@@ -47,6 +51,8 @@ private:
         engine::anim::Tween tween;
     };
     std::vector<Fade> fades;
+    engine::Ref<engine::Component> optionOwner;
+    bool ownerGiven = false;
 };
 
 /// A row that also swaps two graphics while chosen: `onGraphics` shows, `offGraphics` hides.
@@ -95,6 +101,9 @@ protected:
     bool OptionsGone() const { return ownerGiven && !optionsOwner; }
     /// Forgets the options of a gone owner and hides, reporting nothing.
     void LetGo();
+    /// Holds on to the component that holds the options shown; none when they outlive the window.
+    void Own(engine::Ref<engine::Component> owner);
+    const engine::Ref<engine::Component>& Owner() const { return optionsOwner; }
 
 private:
     engine::Ref<engine::Component> optionsOwner;
@@ -104,8 +113,10 @@ private:
 /// The sort panel inside the hero filter pop-up; its rows are laid out with it.
 class SortWindow_Character : public SortWindow {
 public:
-    /// Shows `options` in the rows; none does nothing. The last chosen option stays chosen.
-    SortWindow_Character* Init(std::vector<SortOptionData>* options, std::function<void(const SortOptionData*)> closed);
+    /// Shows `options` in the rows; none does nothing. The last chosen option stays chosen. Given the
+    /// component that holds `options`, the rows let go of them once it is gone.
+    SortWindow_Character* Init(std::vector<SortOptionData>* options, std::function<void(const SortOptionData*)> closed,
+                               engine::Ref<engine::Component> owner = {});
     /// Chooses `row`; none chooses the first row, so the panel always has a choice.
     void OnSelected(SortOptionItem* row) override;
     /// Chooses the first row; the panel stays open.

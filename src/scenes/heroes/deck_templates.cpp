@@ -160,7 +160,9 @@ void Toolbar(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, std::
     // One option per key of the list: attack, hp, name.
     auto& field = filter.Node().Add<SortField_Character>();
     field.sortOptionDataList = {SortOptionData("ATTACK"), SortOptionData("HP"), SortOptionData("NAME")};
-    field.onClick.Add(&list, [&list](std::vector<SortOptionData>* options) { list.OnFilterClicked(options); });
+    field.onClick.Add(&list, [&list, owner = Ref<engine::Component>(&field)](std::vector<SortOptionData>* options) {
+        list.OnFilterClicked(options, owner);
+    });
     const float right = withEdit ? -330 : -110;
     auto& autoFill = kit::Button(row, "AutoFillButton", "Auto", events, kit::ButtonStyle::Primary, {200, 100});
     ui::RectOf(autoFill.Node()).Place({1, 0.5f}, {200, 100}, {right, 0}, centre);

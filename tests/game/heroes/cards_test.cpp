@@ -642,6 +642,31 @@ TEST_F(HeroList, TheFilterPopupClearsAWholeUntickedGroupAndAlwaysReportsTheSort)
     popup->Hide();
 }
 
+TEST_F(HeroList, TheFilterPopupLetsGoOfTheOptionsOfAHeroSortButtonThatIsGone)
+{
+    // The pop-up is kept for reuse; the hero list's sort button that holds its options is not.
+    engine::Node& node = world->CreateNode("FilterButton");
+    auto& field = node.Add<SortField_Character>();
+    field.sortOptionDataList = {SortOptionData("ATTACK"), SortOptionData("HP")};
+    std::vector<const SortOptionData*> reports;
+    auto& popup = MessageCharacterFilter::CreateAndShow(
+        nullptr, {}, &field.sortOptionDataList, [&](const SortOptionData* option) { reports.push_back(option); },
+        engine::Ref<engine::Component>(&field));
+    const auto& rows = popup.sortWindow_Character->sortOptionItems;
+    ASSERT_EQ(rows[0]->data(), &field.sortOptionDataList[0]);
+
+    node.Destroy();
+    world->Tick(1.0f / 60);
+    world->Tick(1.0f / 60);
+    for (const auto& row : rows)
+        EXPECT_EQ(row->data(), nullptr) << "no row keeps an option of the gone button";
+    rows[1]->OnClicked();
+    popup.Reset();
+    popup.Hide();
+    EXPECT_TRUE(std::ranges::all_of(reports, [](const SortOptionData* option) { return option == nullptr; }))
+        << "nothing reports an option of the gone button";
+}
+
 TEST_F(Cards, TheSharedSortWindowShowsARowPerOptionChoosesOneAndReportsItOnClosing)
 {
     std::vector<SortOptionData> six;
