@@ -27,6 +27,7 @@
 #include "game/shell/header_prefab_canvas.h"
 #include "game/shell/main_menu_canvas.h"
 #include "game/shell/main_menu_scene_prefab.h"
+#include "game/shell/session_controllers.h"
 #include "game/shell/settings_localization_toggle.h"
 #include "game/shell/settings_panel.h"
 #include "game/shell/support_pages.h"
@@ -66,6 +67,7 @@ constexpr const char* couponRewardElementTemplate = "CouponRewardElement";
 constexpr int menuOrder = 10;
 constexpr int fadeOrder = 50;
 constexpr int settingsOrder = 60;
+constexpr int namePanelOrder = 70;
 
 // The tabs that open something today; the menu falls back to the first. The others join the bar as
 // their screens come.
@@ -192,6 +194,25 @@ void BuildEnergyCountdown(Node& header, Node& currencies)
     });
 }
 
+/// The quick rename, shown with the key J: the backend checks and prices the name.
+void BuildNameChangePanel(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "NameChangeCanvas", namePanelOrder);
+    Node& root = canvas.AddChild("AccountNameChangePanel");
+    ui::RectOf(root).Stretch();
+    Node& content = kit::Dialog(root, "NameChangeDialog", "Change Name", {860, 640});
+    auto& panel = root.Add<Trellick::Social::VrkAccountNameChangePanel>();
+    panel.inputField = &kit::TextField(content, "NameField", "New name", {740, 120});
+    kit::PreferSize(panel.inputField->Node(), {740, 120});
+    auto& log = SizedLabel(content, "NameLog", "", kit::TextStyle::Small, {740, 90});
+    log.SetColor(theme::danger);
+    panel.log = &log;
+    Node& buttons = kit::Row(content, "Buttons", theme::space::normal);
+    kit::PreferSize(buttons, {740, 140});
+    panel.cancel = &kit::Button(buttons, "NameCancelButton", "Cancel", kit::ButtonStyle::Secondary, {330, 124});
+    panel.confirm = &kit::PrimaryButton(buttons, "NameConfirmButton", "Confirm", {330, 124});
+}
+
 void BuildMainMenu(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "MainMenuCanvas", menuOrder);
@@ -247,6 +268,7 @@ protected:
 void BuildMainMenuScene(engine::Scene& scene)
 {
     BuildMainMenu(scene);
+    BuildNameChangePanel(scene);
     Node& starter = scene.AddRoot("MainMenuStarter");
     starter.Add<MainMenuStarter>();
 }
