@@ -24,6 +24,7 @@
 #include "game/shell/battle_handler.h"
 #include "game/shell/coupon_panels.h"
 #include "game/shell/credits_screen_auto_scroller.h"
+#include "game/shell/credits_screen_utility.h"
 #include "game/shell/header_prefab_canvas.h"
 #include "game/shell/main_menu_canvas.h"
 #include "game/shell/main_menu_scene_prefab.h"
@@ -62,6 +63,7 @@ constexpr const char* shopTabTemplate = "ShopTabRoot";
 constexpr const char* couponEntryTemplate = "CouponEntryLayout";
 constexpr const char* couponRewardsTemplate = "CouponRewardList";
 constexpr const char* couponRewardElementTemplate = "CouponRewardElement";
+constexpr const char* creditsLineTemplate = "CreditsLine";
 
 // Canvas orders: the lobby's world (order 0) under the menu, the settings over it, the popups above all.
 constexpr int menuOrder = 10;
@@ -353,18 +355,19 @@ constexpr std::array<std::pair<const char*, std::string_view>, 3> supportPages{
      {"TermsButton", Brelvik::Tavorin::Settings::SupportPages::TERMS},
      {"PrivacyButton", Brelvik::Tavorin::Settings::SupportPages::PRIVACY}}};
 
-constexpr std::array<const char*, 12> creditLines{"Tavorin",
-                                                  "",
-                                                  "Design and code",
-                                                  "The Tavorin team",
-                                                  "Art",
-                                                  "Drawn in the open, line by line",
-                                                  "Music",
-                                                  "Written as text, played by the soundfont",
-                                                  "Thanks",
-                                                  "Every player of the early builds",
-                                                  "",
-                                                  "Thank you for playing!"};
+// The credits as the layout tool reads them, one line a copy; headings are gold and larger.
+constexpr std::string_view credits = "<color=#FFD06A><size=56>Tavorin</size></color>\n"
+                                     "\n"
+                                     "<color=#FFD06A><size=50>Design and code</size></color>\n"
+                                     "The Tavorin team\n"
+                                     "<color=#FFD06A><size=50>Art</size></color>\n"
+                                     "Drawn in the open, line by line\n"
+                                     "<color=#FFD06A><size=50>Music</size></color>\n"
+                                     "Written as text, played by the soundfont\n"
+                                     "<color=#FFD06A><size=50>Thanks</size></color>\n"
+                                     "Every player of the early builds\n"
+                                     "\n"
+                                     "<color=#FFD06A><size=50>Thank you for playing!</size></color>";
 
 Node& Page(Node& content, std::string name)
 {
@@ -397,11 +400,11 @@ void BuildCreditsPage(Node& page)
     constexpr glm::vec2 size{760, 860};
     Node& list = kit::ScrollList(page, "CreditsList", size, theme::space::tight);
     kit::PreferSize(*list.Parent()->Parent(), size);
-    for (std::size_t i = 0; i < creditLines.size(); ++i) {
-        bool heading = i % 2 == 0;
-        SizedLabel(list, "Line" + std::to_string(i), creditLines[i],
-                   heading ? kit::TextStyle::Header : kit::TextStyle::Body, {700, heading ? 90.0f : 70.0f});
-    }
+    auto& layout = page.Add<CreditsScreenUtility>();
+    layout.singleColumnTemplate = creditsLineTemplate;
+    layout.templateParent = &list;
+    layout.input = std::string(credits);
+    layout.ConfigureSingleColumn();
     auto& scroller = page.Add<Brelvik::Tavorin::Credits::CreditsScreenAutoScroller>();
     auto& content = ui::RectOf(list);
     // The credits rise from the bottom of the view to their top.
@@ -476,6 +479,16 @@ void BuildSettingsScreen(engine::Scene& scene)
         page->SetActive(false);
 }
 
+void BuildCreditsLine(Node& root)
+{
+    constexpr glm::vec2 size{700, 84};
+    ui::RectOf(root).Place({0.5f, 0.5f}, size);
+    kit::PreferSize(root, size);
+    auto& line = kit::Label(root, "Text", "", kit::TextStyle::Body);
+    line.SetRichText(true);
+    ui::RectOf(line.Node()).Stretch();
+}
+
 void BuildCouponEntry(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {780, 240});
@@ -529,6 +542,7 @@ void RegisterMainMenuScenes()
     engine::RegisterScene(SettingsPanel::SCENE_NAME, BuildSettingsScreen);
     engine::RegisterTemplate(lobbyTabTemplate, BuildLobbyTabRoot);
     engine::RegisterTemplate(battlePageTemplate, BuildBattlePageRoot);
+    engine::RegisterTemplate(creditsLineTemplate, BuildCreditsLine);
     engine::RegisterTemplate(couponEntryTemplate, BuildCouponEntry);
     engine::RegisterTemplate(couponRewardsTemplate, BuildCouponRewards);
     engine::RegisterTemplate(couponRewardElementTemplate, BuildCouponRewardElement);
