@@ -1,12 +1,14 @@
 #include "scenes/shell/screen_content.h"
 
 #include "engine/assets/content.h"
+#include "engine/flow/action_factory.h"
 #include "engine/flow/state_machine.h"
 #include "engine/flow/template_library.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "game/shell/addressable_asset_interfaces.h"
 #include "game/shell/asset_reference_unloader.h"
+#include "game/shell/load_asset_bundles.h"
 
 #include <string>
 
@@ -34,10 +36,15 @@ void LoadScreenContent(engine::Node& root, engine::Node& screen)
         engine::ReportFault("content", screen.Name() + " names no content to load");
         return;
     }
+    if (engine::flow::Actions().Find("LoadAssetBundles") == nullptr)
+        CDN::AddressableAssetHelper::FlowdeckActions::RegisterContentActions(engine::flow::Actions());
     if (engine::flow::Templates().Find(flowName) == nullptr) {
         const auto path = engine::assets::ContentRoot() / "flows" / (std::string(flowName) + ".json");
         for (const std::string& error : engine::flow::Templates().LoadFile(path.string()))
             engine::ReportFault("content", error);
+        // Without its flow the screen shows at once and loads what it needs itself.
+        if (engine::flow::Templates().Find(flowName) == nullptr)
+            return;
     }
     // What the flow loads, retained, is released by the unloader, which goes with the root.
     root.AddChild("ContentUnloader")
