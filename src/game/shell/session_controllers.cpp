@@ -5,6 +5,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/backend/backend_calls.h"
@@ -219,8 +220,11 @@ void VrkAccountNameChangePanel::Start()
 
 void VrkAccountNameChangePanel::Update()
 {
-    if (engine::Input().GetKeyUp(engine::Key::J))
-        Display(true);
+    // A J typed into a text field, this panel's own included, is a letter, not the shortcut.
+    if (!engine::Input().GetKeyUp(engine::Key::J) ||
+        engine::ui::EventSystem::Of(engine::World::Current()).TextInputWanted())
+        return;
+    Display(true);
 }
 
 void VrkAccountNameChangePanel::Display(bool isEnabled)
