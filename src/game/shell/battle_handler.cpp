@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/social/friendship_quest_details.h"
 
 void BattleHandler::OnClickStory()
 {
@@ -20,13 +21,17 @@ void BattleHandler::OnClickDungeon()
         world.LoadScene(dungeonsScene, engine::LoadMode::Additive);
 }
 
+void BattleHandler::OnClickFriendshipQuest()
+{
+    Brelvik::Tavorin::FriendshipQuest::FriendshipQuestAPI::ShowScreen();
+}
+
 void BattleHandler::Start()
 {
     const LevelData* level = RPGGameData::Instance().LevelData();
     if (level == nullptr || level->Title().find("Prologue") != std::string::npos)
         return;
     // The other modes' screens reopen here as they join the menu.
-    auto& world = engine::World::Current();
     switch (level->LevelGameMode()) {
     case GameMode::Story:
         OnClickStory();
@@ -34,11 +39,10 @@ void BattleHandler::Start()
     case GameMode::DailyMission_Exp:
     case GameMode::DailyMission_Ruridozo:
     case GameMode::DailyMission_Affinty:
-        OnClickDungeon();
+        OnClickDailyMission();
         break;
     case GameMode::FriendQuest:
-        if (world.FindScene(friendshipQuestScene) == nullptr)
-            world.LoadScene(friendshipQuestScene, engine::LoadMode::Additive);
+        OnClickFriendshipQuest();
         break;
     default:
         break;

@@ -20,6 +20,10 @@ public:
     void OnClickStory();
     /// Loads the day-of-week dungeons over the menu, once.
     void OnClickDungeon();
+    /// The daily missions are the day-of-week dungeons.
+    void OnClickDailyMission() { OnClickDungeon(); }
+    /// Opens the friendship quests over the menu, once.
+    void OnClickFriendshipQuest();
 
 protected:
     void Start() override;

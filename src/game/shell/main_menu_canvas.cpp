@@ -27,16 +27,16 @@ engine::Static<engine::Ref<MainMenuCanvas>> instance;
 
 struct ButtonState {
     std::string_view button;
-    NavigationMenuState state;
+    void (MainMenuCanvas::*select)();
 };
-constexpr std::array<ButtonState, 8> buttonStates{{{"PlayButton", NavigationMenuState::LevelSelect},
-                                                   {"BaseButton", NavigationMenuState::Base},
-                                                   {"CardsButton", NavigationMenuState::Deck},
-                                                   {"ShopButton", NavigationMenuState::Shop},
-                                                   {"AllianceButton", NavigationMenuState::Arena},
-                                                   {"LobbyButton", NavigationMenuState::Lobby},
-                                                   {"BattleButton", NavigationMenuState::Battle},
-                                                   {"EventsButton", NavigationMenuState::Events}}};
+constexpr std::array<ButtonState, 8> buttonStates{{{"PlayButton", &MainMenuCanvas::OnButtonClick_LevelSelect},
+                                                   {"BaseButton", &MainMenuCanvas::OnButtonClick_Base},
+                                                   {"CardsButton", &MainMenuCanvas::OnButtonClick_Deck},
+                                                   {"ShopButton", &MainMenuCanvas::OnButtonClick_Shop},
+                                                   {"AllianceButton", &MainMenuCanvas::OnButtonClick_Arena},
+                                                   {"LobbyButton", &MainMenuCanvas::OnButtonClick_Lobby},
+                                                   {"BattleButton", &MainMenuCanvas::OnButtonClick_Battle},
+                                                   {"EventsButton", &MainMenuCanvas::OnButtonClick_Events}}};
 
 const char* StateName(NavigationMenuState state)
 {
@@ -186,11 +186,51 @@ void MainMenuCanvas::OnButtonClick(const std::string& buttonName, const std::str
     const NavigationMenuState before = state;
     for (const auto& entry : buttonStates)
         if (entry.button == buttonName)
-            state = entry.state;
+            (this->*entry.select)();
     // Parties are edited on the deck tab; leaving it lets the party upload compare and send them.
     if (before == NavigationMenuState::Deck && state != NavigationMenuState::Deck)
         PartyCloudController::OnCheckPartyData->Raise();
     LoadScene(buttonName);
+}
+
+void MainMenuCanvas::OnButtonClick_LevelSelect()
+{
+    RPGGameData::Instance().navigationMenuState = NavigationMenuState::LevelSelect;
+}
+
+void MainMenuCanvas::OnButtonClick_Base()
+{
+    RPGGameData::Instance().navigationMenuState = NavigationMenuState::Base;
+}
+
+void MainMenuCanvas::OnButtonClick_Deck()
+{
+    RPGGameData::Instance().navigationMenuState = NavigationMenuState::Deck;
+}
+
+void MainMenuCanvas::OnButtonClick_Shop()
+{
+    RPGGameData::Instance().navigationMenuState = NavigationMenuState::Shop;
+}
+
+void MainMenuCanvas::OnButtonClick_Arena()
+{
+    RPGGameData::Instance().navigationMenuState = NavigationMenuState::Arena;
+}
+
+void MainMenuCanvas::OnButtonClick_Lobby()
+{
+    RPGGameData::Instance().navigationMenuState = NavigationMenuState::Lobby;
+}
+
+void MainMenuCanvas::OnButtonClick_Battle()
+{
+    RPGGameData::Instance().navigationMenuState = NavigationMenuState::Battle;
+}
+
+void MainMenuCanvas::OnButtonClick_Events()
+{
+    RPGGameData::Instance().navigationMenuState = NavigationMenuState::Events;
 }
 
 void MainMenuCanvas::LoadScene(const std::string& sceneName)

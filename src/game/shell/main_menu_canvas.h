@@ -84,6 +84,16 @@ public:
     void SetSceneObjectActive(const std::string& sceneId, bool active);
     MenuSceneData* GetMenuSceneData_NMS(NavigationMenuState nms);
 
+    /// Each sets the current tab state only; the tab opens with LoadScene or a click.
+    void OnButtonClick_LevelSelect();
+    void OnButtonClick_Base();
+    void OnButtonClick_Deck();
+    void OnButtonClick_Shop();
+    void OnButtonClick_Arena();
+    void OnButtonClick_Lobby();
+    void OnButtonClick_Battle();
+    void OnButtonClick_Events();
+
 protected:
     void Awake() override;
     void Start() override;

@@ -5,12 +5,19 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/backend/backend_calls.h"
 #include "game/backend/backend_client.h"
+#include "game/backend/cloud_data_utility.h"
 #include "game/backend/facebook_session_core.h"
+#include "game/backend/inventory_methods.h"
 #include "game/backend/playfab_session_core.h"
+#include "game/core/ui/currency_display_group.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/social/player_name.h"
 #include "protocol/calls/social.h"
 #include "protocol/display_name.h"
 
@@ -213,8 +220,11 @@ void VrkAccountNameChangePanel::Start()
 
 void VrkAccountNameChangePanel::Update()
 {
-    if (engine::Input().GetKeyUp(engine::Key::J))
-        Display(true);
+    // A J typed into a text field, this panel's own included, is a letter, not the shortcut.
+    if (!engine::Input().GetKeyUp(engine::Key::J) ||
+        engine::ui::EventSystem::Of(engine::World::Current()).TextInputWanted())
+        return;
+    Display(true);
 }
 
 void VrkAccountNameChangePanel::Display(bool isEnabled)
@@ -240,6 +250,7 @@ void VrkAccountNameChangePanel::Confirm()
     backend::Call<tavorin::protocol::calls::UpdateDisplayName>(
         {name},
         [self, name](const tavorin::protocol::calls::UpdateDisplayNameResult&) {
+            TakeNewName(name);
             if (!self)
                 return;
             self->SetLog("");
@@ -250,6 +261,26 @@ void VrkAccountNameChangePanel::Confirm()
             if (self)
                 self->SetLog(error.message);
         });
+}
+
+void VrkAccountNameChangePanel::TakeNewName(const std::string& name)
+{
+    // The account's record and the cached profile carry the name, so the header's card and a restart show it.
+    auto& account = RPGGameData::Instance().AccountData();
+    account.accountStats.displayName = name;
+    HalvernCore::CloudDataUtility::CloudDataUtility::SaveCloud(account.accountStats.ToJSONString(),
+                                                               AccountData::accountStatsKey, {}, {});
+    if (auto profile = PlayfabSessionCore::PlayerProfile()) {
+        profile->DisplayName = name;
+        PlayfabSessionCore::SetPlayerProfile(std::move(profile));
+    }
+    // A rename after the first is priced on the server; the header's balances follow its inventory.
+    Brelvik::Tavorin::InventoryMethods::SyncMaterials([] {
+        if (auto* displays = CurrencyDisplayGroup::Instance())
+            displays->UpdateCurrencyDisplays();
+    });
+    if (KTR::Names::PlayerNameRegister::OnNameChange->HasListeners())
+        KTR::Names::PlayerNameRegister::OnNameChange->Raise(name);
 }
 
 bool VrkAccountNameChangePanel::ValidInput(const std::string& input)

@@ -110,6 +110,10 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    /// What a taken name changes on the device, whether or not the panel still lives.
+    static void TakeNewName(const std::string& name);
 };
 
 } // namespace Trellick::Social

@@ -20,7 +20,9 @@
 #include "game/base/building_info_popup.h"
 #include "game/base/building_instance.h"
 #include "game/base/building_progress.h"
+#include "game/base/training_center_window.h"
 #include "game/core/fitting/camera_fitters.h"
+#include "game/shell/base_scene_canvas.h"
 #include "scenes/base/base_scenes.h"
 #include "scenes/base/feature_window_layout.h"
 #include "scenes/kit/kit.h"
@@ -693,6 +695,9 @@ void BuildBaseScene(engine::Scene& scene)
     canvas._accessMenu = &BuildAccessMenu(menuCanvas);
     canvas._upgradeWindow = &BuildUpgradeWindow(menuCanvas);
     canvas._infoPopup = &BuildInfoPopup(menuCanvas);
+    // The centres' screens are the buildings' windows; the arena's joins when the arena is built.
+    auto& centres = menuCanvas.Add<BaseSceneCanvas>();
+    centres.trainingCenterPrefab = TrainingCenterWindow::templateName;
 
     // The scene's own settings: the camera rests while they are open.
     Node& gearCorner = worldCanvas.AddChild("SettingsCorner");

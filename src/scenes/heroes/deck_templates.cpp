@@ -36,6 +36,7 @@
 #include "scenes/heroes/sort_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/shell/screen_content.h"
 
 #include <algorithm>
 #include <string>
@@ -440,6 +441,8 @@ void BuildCardsTabRoot(Node& root)
     cardsRoot.deckViewManager = &view;
     view.listenEventIDList = {cardsViewEvents};
     PartyAndList(party, view, cardsViewEvents, pageTop, pageBottom, true);
+    // The party page shows once its heroes' and gear's content is in; the tab releases that content when it closes.
+    LoadScreenContent(root, party);
 
     Node& gear = root.AddChild("GearPage");
     ui::RectOf(gear).Stretch();

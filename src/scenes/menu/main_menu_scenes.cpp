@@ -24,9 +24,11 @@
 #include "game/shell/battle_handler.h"
 #include "game/shell/coupon_panels.h"
 #include "game/shell/credits_screen_auto_scroller.h"
+#include "game/shell/credits_screen_utility.h"
 #include "game/shell/header_prefab_canvas.h"
 #include "game/shell/main_menu_canvas.h"
 #include "game/shell/main_menu_scene_prefab.h"
+#include "game/shell/session_controllers.h"
 #include "game/shell/settings_localization_toggle.h"
 #include "game/shell/settings_panel.h"
 #include "game/shell/support_pages.h"
@@ -61,11 +63,13 @@ constexpr const char* shopTabTemplate = "ShopTabRoot";
 constexpr const char* couponEntryTemplate = "CouponEntryLayout";
 constexpr const char* couponRewardsTemplate = "CouponRewardList";
 constexpr const char* couponRewardElementTemplate = "CouponRewardElement";
+constexpr const char* creditsLineTemplate = "CreditsLine";
 
 // Canvas orders: the lobby's world (order 0) under the menu, the settings over it, the popups above all.
 constexpr int menuOrder = 10;
 constexpr int fadeOrder = 50;
 constexpr int settingsOrder = 60;
+constexpr int namePanelOrder = 70;
 
 // The tabs that open something today; the menu falls back to the first. The others join the bar as
 // their screens come.
@@ -192,6 +196,25 @@ void BuildEnergyCountdown(Node& header, Node& currencies)
     });
 }
 
+/// The quick rename, shown with the key J: the backend checks and prices the name.
+void BuildNameChangePanel(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "NameChangeCanvas", namePanelOrder);
+    Node& root = canvas.AddChild("AccountNameChangePanel");
+    ui::RectOf(root).Stretch();
+    Node& content = kit::Dialog(root, "NameChangeDialog", "Change Name", {860, 640});
+    auto& panel = root.Add<Trellick::Social::VrkAccountNameChangePanel>();
+    panel.inputField = &kit::TextField(content, "NameField", "New name", {740, 120});
+    kit::PreferSize(panel.inputField->Node(), {740, 120});
+    auto& log = SizedLabel(content, "NameLog", "", kit::TextStyle::Small, {740, 90});
+    log.SetColor(theme::danger);
+    panel.log = &log;
+    Node& buttons = kit::Row(content, "Buttons", theme::space::normal);
+    kit::PreferSize(buttons, {740, 140});
+    panel.cancel = &kit::Button(buttons, "NameCancelButton", "Cancel", kit::ButtonStyle::Secondary, {330, 124});
+    panel.confirm = &kit::PrimaryButton(buttons, "NameConfirmButton", "Confirm", {330, 124});
+}
+
 void BuildMainMenu(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "MainMenuCanvas", menuOrder);
@@ -247,6 +270,7 @@ protected:
 void BuildMainMenuScene(engine::Scene& scene)
 {
     BuildMainMenu(scene);
+    BuildNameChangePanel(scene);
     Node& starter = scene.AddRoot("MainMenuStarter");
     starter.Add<MainMenuStarter>();
 }
@@ -331,18 +355,19 @@ constexpr std::array<std::pair<const char*, std::string_view>, 3> supportPages{
      {"TermsButton", Brelvik::Tavorin::Settings::SupportPages::TERMS},
      {"PrivacyButton", Brelvik::Tavorin::Settings::SupportPages::PRIVACY}}};
 
-constexpr std::array<const char*, 12> creditLines{"Tavorin",
-                                                  "",
-                                                  "Design and code",
-                                                  "The Tavorin team",
-                                                  "Art",
-                                                  "Drawn in the open, line by line",
-                                                  "Music",
-                                                  "Written as text, played by the soundfont",
-                                                  "Thanks",
-                                                  "Every player of the early builds",
-                                                  "",
-                                                  "Thank you for playing!"};
+// The credits as the layout tool reads them, one line a copy; headings are gold and larger.
+constexpr std::string_view credits = "<color=#FFD06A><size=56>Tavorin</size></color>\n"
+                                     "\n"
+                                     "<color=#FFD06A><size=50>Design and code</size></color>\n"
+                                     "The Tavorin team\n"
+                                     "<color=#FFD06A><size=50>Art</size></color>\n"
+                                     "Drawn in the open, line by line\n"
+                                     "<color=#FFD06A><size=50>Music</size></color>\n"
+                                     "Written as text, played by the soundfont\n"
+                                     "<color=#FFD06A><size=50>Thanks</size></color>\n"
+                                     "Every player of the early builds\n"
+                                     "\n"
+                                     "<color=#FFD06A><size=50>Thank you for playing!</size></color>";
 
 Node& Page(Node& content, std::string name)
 {
@@ -375,11 +400,11 @@ void BuildCreditsPage(Node& page)
     constexpr glm::vec2 size{760, 860};
     Node& list = kit::ScrollList(page, "CreditsList", size, theme::space::tight);
     kit::PreferSize(*list.Parent()->Parent(), size);
-    for (std::size_t i = 0; i < creditLines.size(); ++i) {
-        bool heading = i % 2 == 0;
-        SizedLabel(list, "Line" + std::to_string(i), creditLines[i],
-                   heading ? kit::TextStyle::Header : kit::TextStyle::Body, {700, heading ? 90.0f : 70.0f});
-    }
+    auto& layout = page.Add<CreditsScreenUtility>();
+    layout.singleColumnTemplate = creditsLineTemplate;
+    layout.templateParent = &list;
+    layout.input = std::string(credits);
+    layout.ConfigureSingleColumn();
     auto& scroller = page.Add<Brelvik::Tavorin::Credits::CreditsScreenAutoScroller>();
     auto& content = ui::RectOf(list);
     // The credits rise from the bottom of the view to their top.
@@ -454,6 +479,16 @@ void BuildSettingsScreen(engine::Scene& scene)
         page->SetActive(false);
 }
 
+void BuildCreditsLine(Node& root)
+{
+    constexpr glm::vec2 size{700, 84};
+    ui::RectOf(root).Place({0.5f, 0.5f}, size);
+    kit::PreferSize(root, size);
+    auto& line = kit::Label(root, "Text", "", kit::TextStyle::Body);
+    line.SetRichText(true);
+    ui::RectOf(line.Node()).Stretch();
+}
+
 void BuildCouponEntry(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {780, 240});
@@ -507,6 +542,7 @@ void RegisterMainMenuScenes()
     engine::RegisterScene(SettingsPanel::SCENE_NAME, BuildSettingsScreen);
     engine::RegisterTemplate(lobbyTabTemplate, BuildLobbyTabRoot);
     engine::RegisterTemplate(battlePageTemplate, BuildBattlePageRoot);
+    engine::RegisterTemplate(creditsLineTemplate, BuildCreditsLine);
     engine::RegisterTemplate(couponEntryTemplate, BuildCouponEntry);
     engine::RegisterTemplate(couponRewardsTemplate, BuildCouponRewards);
     engine::RegisterTemplate(couponRewardElementTemplate, BuildCouponRewardElement);

@@ -2,15 +2,22 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/video_player.h"
+#include "game/base/training_center_window.h"
+#include "game/core/animation/tween_cycle.h"
 #include "game/core/popups/loading_indicator.h"
 #include "game/shell/lobby_base_canvas.h"
 #include "game/shell/lobby_character_spawner.h"
 #include "game/shell/lobby_console.h"
 #include "game/shell/lobby_environment_controller.h"
+#include "game/shell/lobby_recruit_button.h"
+#include "game/shell/lobby_window_panel.h"
+#include "game/shell/main_menu_canvas.h"
 #include "game/shell/main_menu_scene_prefab.h"
 #include "game/shell/rotate_character.h"
 #include "game/social/friends_list_panel.h"
@@ -97,6 +104,30 @@ Node& Environment(Node& canvas, LobbyEnvironmentController& look)
     CloudLayer(environment, "CloudsNear", "art/backgrounds/lobby_clouds_near", 560, 560, 32, look);
     look.m_CockpitImage = &Picture(environment, "Cockpit", "art/backgrounds/lobby_cockpit");
     return environment;
+}
+
+/// The projector's beam behind the leader: a looping clip whose hum fades in once the lobby opens.
+void HoloBeam(Node& panel)
+{
+    constexpr int frameCount = 8;
+    // From the console's emitter up to the sky, stretched with the cockpit picture.
+    Node& beam = OnCockpit(panel, "HoloBeam", 130, 200, 410, 766);
+    auto& image = beam.Add<ui::Image>();
+    image.SetRaycastTarget(false);
+    auto& video = beam.Add<ui::VideoPlayer>();
+    for (int i = 0; i < frameCount; ++i)
+        video.frames.push_back("art/shell/holo_beam_" + std::to_string(i));
+    video.frameRate = 10;
+    video.audioTracks = {"lobby_holo_hum"};
+    video.isLooping = true;
+    video.targetImage = &image;
+    video.SetDirectAudioVolume(0, 0);
+    auto& fadeIn = beam.Add<TweenCycleVideoPlayerVolume>();
+    fadeIn.videoPlayer = &video;
+    fadeIn.to = 0.45f;
+    fadeIn.duration = 2.5f;
+    fadeIn.loops = 1;
+    fadeIn.ease = engine::anim::Ease::InOutSine;
 }
 
 /// The leader in the holo beam: a tap plays an expression, a drag turns the figure, a spinner turns while its
@@ -194,6 +225,49 @@ void FriendsButton(Node& panel)
     button.onClick.Add(&button, [] { Brelvik::Tavorin::Friends::FriendsListPanel::Open(); });
 }
 
+/// A shortcut on the lobby's left edge: its picture over its caption; the whole card takes the tap.
+ui::Button& Shortcut(Node& panel, std::string name, std::string caption, std::string_view art, float y)
+{
+    constexpr glm::vec2 size{190, 200};
+    auto& card =
+        kit::Button(panel, std::move(name), std::move(caption), LobbyBaseCanvas::events, kit::ButtonStyle::Plain, size);
+    ui::RectOf(card.Node()).Place({0, 1}, size, {56, y});
+    Node& picture = card.Node().AddChild("Picture");
+    ui::RectOf(picture).Place({0.5f, 1}, {130, 130}, {0, -8}, {0.5f, 1});
+    kit::Picture(picture, art).SetRaycastTarget(false);
+    if (Node* label = card.Node().Find("Label")) {
+        ui::RectOf(*label).Place({0.5f, 0}, {180, 56}, {0, 8}, {0.5f, 0});
+        label->Require<ui::Text>().SetShrinkToFit(true, 26);
+    }
+    return card;
+}
+
+/// The recruitment and the packs are tabs of the shop: each shortcut picks its tab, then opens the shop.
+void ShopShortcut(Node& panel, std::string name, std::string caption, std::string_view art, float y,
+                  void (LobbyRecruitButton::*pick)())
+{
+    auto& card = Shortcut(panel, std::move(name), std::move(caption), art, y);
+    auto& focus = card.Node().Add<LobbyRecruitButton>();
+    card.onClick.Add(&card, [focus = engine::Ref<LobbyRecruitButton>(&focus), pick] {
+        if (!focus)
+            return;
+        ((*focus).*pick)();
+        if (MainMenuCanvas* hub = MainMenuCanvas::Instance())
+            hub->OnNamedButtonClick("ShopButton");
+    });
+}
+
+/// The training centre's window as a lobby panel: "TrainingButton" opens it over the lobby.
+Node& TrainingPanel(Node& canvas)
+{
+    Node& panel = canvas.AddChild("TrainingCenterPanel");
+    ui::RectOf(panel).Stretch();
+    Node& window = engine::World::Current().Instantiate(TrainingCenterWindow::templateName, &panel);
+    panel.Add<LobbyWindowPanel>().window = window.Get<TrainingCenterWindow>();
+    panel.SetActive(false);
+    return panel;
+}
+
 void BuildLobbyScene(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "LobbyCanvas", lobbyOrder);
@@ -203,17 +277,24 @@ void BuildLobbyScene(engine::Scene& scene)
     // What the lobby shows over its environment; a full-screen panel of the lobby hides it.
     Node& panel = canvas.AddChild("LobbyPanel");
     ui::RectOf(panel).Stretch();
+    HoloBeam(panel);
     Leader(panel, canvas);
     Console(panel);
     LookButton(panel, look);
     FriendsButton(panel);
+    Shortcut(panel, "TrainingButton", "Training", "art/base/training_center", -660);
+    ShopShortcut(panel, "LobbyRecruitShopButton", "Recruit", "art/icons/ticket_recruit", -880,
+                 &LobbyRecruitButton::SetShopTabToRecruit);
+    ShopShortcut(panel, "LobbyPackShopButton", "Packs", "art/icons/crate_supply", -1100,
+                 &LobbyRecruitButton::SetShopTabToPack);
 
-    // The base, challenges, centres and arena panels join the canvas with their screens; until then it switches
-    // what exists, and the lobby offers no button for a panel it does not hold.
+    // The base, challenges, command and research centre and arena panels join the canvas with their screens;
+    // until then it switches what exists, and the lobby offers no button for a panel it does not hold.
     auto& lobby = canvas.Add<LobbyBaseCanvas>();
     lobby.listenEventIDList = {std::string(LobbyBaseCanvas::events)};
     lobby.lobbyEnvironment = &environment;
     lobby.lobbyPanel = &panel;
+    lobby.trainingCenterPanel = &TrainingPanel(canvas);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/assets/asset_store.h"
+#include "engine/assets/content.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/flow/action_factory.h"
 #include "engine/flow/state_machine.h"
@@ -16,6 +17,7 @@
 #include "game/shell/asset_reference_unloader.h"
 #include "game/shell/load_asset_bundles.h"
 #include "game/shell/singleton.h"
+#include "scenes/shell/screen_content.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -191,6 +193,30 @@ TEST_F(ContentLoadingTest, TheScreenLoadActionFinishesOnceItsContentIsLoaded)
     EXPECT_EQ(machine->ActiveStateName(), "Shown");
     EXPECT_NE(MasterIDManager::GetObject("sword"), nullptr);
     EXPECT_EQ(engine::assets::Assets().HoldCount("Gem"), 1);
+}
+
+TEST_F(ContentLoadingTest, AScreenWaitsForItsContentAndItsRootReleasesIt)
+{
+    CDN::AddressableAssetHelper::FlowdeckActions::RegisterContentActions(engine::flow::Actions());
+    engine::assets::SetContentRoot(TAVORIN_CONTENT_DIR);
+    engine::Node& root = world.CreateNode("Tab");
+    engine::Node* screen = nullptr;
+    {
+        engine::World::BuildScope scope;
+        screen = &root.AddChild("Pages").AddChild("Deck");
+        screen->Add<DeckView>();
+        scenes::LoadScreenContent(root, *screen);
+    }
+    EXPECT_FALSE(screen->ActiveSelf()) << "held back while its content loads";
+    Frame();
+    Frame();
+    EXPECT_TRUE(screen->ActiveSelf());
+    EXPECT_NE(MasterIDManager::GetObject("sword"), nullptr);
+    EXPECT_EQ(engine::assets::Assets().HoldCount("sword"), 1);
+
+    root.Destroy();
+    Frame();
+    EXPECT_EQ(engine::assets::Assets().HoldCount("sword"), 0) << "the tab's content goes with the tab";
 }
 
 } // namespace

@@ -141,6 +141,13 @@ void SFXManager::RequestObject(LoadRequest request)
 void SFXManager::Complete(LoadRequest& request)
 {
     const bool present = request.object ? ObjectGroup(request.objectId) != nullptr : Generic(request.type) != nullptr;
+    // A sound data without a group reference loads nothing, so neither success nor failure comes of it.
+    if (!present && request.reference.empty()) {
+        spdlog::error("Nothing happened to the sound clip. Double check the code!");
+        if (request.onFinished)
+            FadeToNormalPlaylistsAndMasterVolume();
+        return;
+    }
     if (!present && !Instantiate(request)) {
         const std::string type(SoundTypeName(request.type));
         if (!request.play && !request.object)
