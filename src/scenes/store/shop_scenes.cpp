@@ -29,6 +29,7 @@
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/store/store_tools_scene.h"
 
 #include <string>
 #include <vector>
@@ -505,6 +506,7 @@ void BuildShopTabRoot(Node& root)
     controller.packToggle = tabs.Find("PacksTab")->Get<ui::Toggle>();
     controller.materialToggle = tabs.Find("MaterialsTab")->Get<ui::Toggle>();
     controller.currencyToggle = tabs.Find("CurrencyTab")->Get<ui::Toggle>();
+    AddStoreToolsButton(root);
 }
 
 } // namespace
