@@ -343,6 +343,10 @@ void BuildStoreTools(engine::Scene& scene)
     ui::RectOf(body).Place({0.5f, 1}, {Width(), panelHeight - 140}, {0, -110}, {0.5f, 1});
     Node& tabs = kit::TabBar(body, "Tabs", {"Store", "Inventory", "Packs", "Gacha"}, events);
     kit::PreferSize(tabs, {Width(), 110});
+    // The bar's tabs are sized for the whole canvas; these four share the panel's column.
+    const float tabWidth = (Width() - 3 * theme::space::tight) / 4;
+    for (int i = 0; i < tabs.ChildCount(); ++i)
+        kit::PreferSize(tabs.Child(i), {tabWidth, 110});
     tools.status = &Line(body, "Status", "", kit::TextStyle::Small, {Width(), 60});
     tools.status->SetColor(theme::highlight);
 
