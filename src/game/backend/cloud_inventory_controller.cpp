@@ -244,6 +244,8 @@ void AddVirtualCurrencies(const tavorin::protocol::calls::GetInventoryResult& in
         stack->currentValue = energy;
         stack->SetDirty();
     }
+    // The stack holds all of it, so nothing lies above it for the header to add.
+    RPGGameData::Instance().energyAboveCap = 0;
     RPGGameData::Instance().Save();
 }
 

@@ -3,6 +3,7 @@
 #include "game/backend/data_caches.h"
 #include "game/shell/analytics_manager.h"
 #include "game/store/gacha_manager.h"
+#include "game/store/inventory_handler.h"
 
 #include <boost/json/object.hpp>
 #include <spdlog/spdlog.h>
@@ -53,6 +54,7 @@ void CardManager::OpenPackListener(const HalvernCore::Models::Result::PurchaseGa
 {
     Brelvik::Social::InventoryAPI::SetShouldRefresh(true);
     Brelvik::Social::InventoryAPI::FetchInventory({});
+    InventoryHandler::Instance().GetInventory();
     HVAnalytics::AnalyticsManager::Instance().SendPlayerEvent("CARD_UNPACKED", boost::json::object{{"card", "cardo"}},
                                                               Logged);
     for (const auto& card : result.GachaItems) {

@@ -119,12 +119,18 @@ void EnergyController::SetLocalBalance(const std::string& masterId, int value)
     }
 }
 
+void EnergyController::SetLocalEnergy(int backendEnergy, int cap)
+{
+    SetLocalBalance(EnergyId(), std::min(backendEnergy, cap));
+    RPGGameData::Instance().energyAboveCap = std::max(0, backendEnergy - cap);
+}
+
 void EnergyController::StoreCachedBalances()
 {
     using Brelvik::Social::InventoryAPI;
     int cap = RPGGameData::Instance().maxEnergyLimit;
     SetLocalBalance(PurchasedEnergyId(), InventoryAPI::GetVirtualCurrency("PE"));
-    SetLocalBalance(EnergyId(), std::min(InventoryAPI::GetVirtualCurrency("EN"), cap));
+    SetLocalEnergy(InventoryAPI::GetVirtualCurrency("EN"), cap);
     events->onCachedBalances.Raise();
 }
 
@@ -163,7 +169,7 @@ void EnergyController::OnInventory(const tavorin::protocol::calls::GetInventoryR
     int purchased = Balance(inventory, "PE");
     auto next = NextRecharge(inventory, "EN");
     spdlog::info("Energy {} : Local {} : Max {} : PurchasedEnergy {}", energy, localEnergy, maxEnergy_, purchased);
-    SetLocalBalance(EnergyId(), std::min(energy, RPGGameData::Instance().maxEnergyLimit));
+    SetLocalEnergy(energy, RPGGameData::Instance().maxEnergyLimit);
     SetLocalBalance(PurchasedEnergyId(), purchased);
     if (localEnergy + purchased < maxEnergy_) {
         if (next)
@@ -219,7 +225,7 @@ void EnergyController::ConsumeEnergy(const std::string& levelIDKey, std::functio
         return;
     }
     backend::Execute<tavorin::protocol::functions::ConsumeEnergy>(
-        {levelIDKey}, true,
+        ConsumeEnergyRequest{levelIDKey}, true,
         [OnSuccess, OnFailure](const backend::FunctionAnswer<tavorin::protocol::functions::ConsumeEnergy>& result) {
             if (!result.Result) {
                 if (result.Error)

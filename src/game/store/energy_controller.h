@@ -6,6 +6,7 @@
 #include "game/core/events/serializable_event.h"
 #include "game/core/utilities/singleton.h"
 #include "protocol/calls/inventory.h"
+#include "protocol/functions/store.h"
 
 #include <boost/json/object.hpp>
 #include <functional>
@@ -20,6 +21,9 @@ class CurrencyObject;
 /// into the account, and shows the time to the next recharged unit as "mm:ss" while below the cap.
 class EnergyController : public HalvernCore::Utilities::Singleton::Singleton<EnergyController> {
 public:
+    /// The argument of "ConsumeEnergy": the level's id in decimal.
+    using ConsumeEnergyRequest = tavorin::protocol::functions::ConsumeEnergyArguments;
+
     /// The currency AddEnergy raises; the default energy when unset.
     const CurrencyObject* energyObject = nullptr;
     /// The countdown text; enabled only while the countdown runs.
@@ -53,6 +57,8 @@ public:
     static void StoreCachedBalances();
     /// Writes a local currency balance with cloud saving off and marks it changed.
     static void SetLocalBalance(const std::string& masterId, int value);
+    /// Stores the backend's energy capped in the local record and what lies above the cap in the hub.
+    static void SetLocalEnergy(int backendEnergy, int cap);
 
 protected:
     void Awake() override;

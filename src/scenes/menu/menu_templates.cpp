@@ -21,6 +21,7 @@
 #include "game/store/tavorin_currency_display.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/store/shop_box_popup.h"
 
 #include <array>
 
@@ -210,6 +211,9 @@ void BuildCurrencyHeader(Node& root)
     energy.additionalCurrency = Definition<CurrencyObject>("PurchasedEnergy");
     group._energyDisplay = &energy;
     group._diamondsDisplay = &CurrencyPill<Brelvik::Tavorin::TavorinCurrencyDisplay>(row, "GemsDisplay", "Gems", false);
+    // A tap on the energy or the gems opens the small shop of that currency.
+    OpenShopBoxOnTap(energy.Node(), MessageShopBoxPopup::StoreType::Energy);
+    OpenShopBoxOnTap(group._diamondsDisplay->Node(), MessageShopBoxPopup::StoreType::Gems);
     group._rerozodeDisplay =
         &CurrencyPill<Brelvik::Tavorin::TavorinCurrencyDisplay>(row, "RerozodeDisplay", "Rerozode", false);
 }

@@ -2,7 +2,9 @@
 
 #include "engine/flow/action_factory.h"
 #include "game/store/shop_controller.h"
+#include "scenes/store/shop_box_popup.h"
 #include "scenes/store/shop_scenes.h"
+#include "scenes/store/store_tools_scene.h"
 
 namespace scenes {
 
@@ -16,6 +18,8 @@ void RegisterFlowActions()
 void RegisterScenes(engine::World&)
 {
     RegisterShopScenes();
+    RegisterShopBoxPopup();
+    RegisterStoreToolsScene();
 }
 
 } // namespace

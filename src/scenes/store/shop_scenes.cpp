@@ -29,6 +29,7 @@
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/store/store_tools_scene.h"
 
 #include <string>
 #include <vector>
@@ -83,14 +84,21 @@ ShopSpriteData ItemArt()
              {"Energy_Stock_30", "art/shop/energy_cell"},
              {"Material_PowerUpChip_S", "art/shop/chip_power"},
              {"Material_RankUpChip", "art/shop/chip_rank"},
-             {"Pack_PowerUpChips_5", "art/shop/chip_pack"}}};
+             {"Pack_PowerUpChips_5", "art/shop/chip_pack"},
+             {"Currency_Gold_12000", "art/shop/gold_chest"},
+             {"Currency_Rerozode_1500", "art/shop/rerozode_shard"},
+             {"Energy_Stock_60", "art/shop/energy_cell"},
+             {"Pack_PowerUpChips_12", "art/shop/chip_pack"},
+             {"Pack_AwakeningModules_3", "art/icons/shield"}}};
 }
 
 ShopSpriteData StoreArt()
 {
     return {{{"default", "art/shop/pack_default"},
              {"Power-Up Chips", "art/shop/chip_power"},
-             {"Rank-Up Chips", "art/shop/chip_rank"}}};
+             {"Rank-Up Chips", "art/shop/chip_rank"},
+             {"Experience Boost", "art/shop/chip_pack"},
+             {"Rerozode Boost", "art/icons/gold"}}};
 }
 
 Node& TopPlaced(Node& parent, std::string name, glm::vec2 size, float top)
@@ -414,8 +422,11 @@ void CurrencyPanel(Node& panel, ShopHandler& handler)
     handler.cardItemPrefab = itemRowTemplate;
     handler.currencyIcons = Icons();
     handler.spriteShopData = ItemArt();
-    handler.sectionSprites = {
-        {{"Energy", "art/icons/energy"}, {"Gold", "art/icons/gold"}, {"Rerozode", "art/icons/rerozode"}}};
+    handler.sectionSprites = {{{"Energy", "art/icons/energy"},
+                               {"Gold", "art/icons/gold"},
+                               {"Rerozode", "art/icons/rerozode"},
+                               {"Gem Bundles", "art/icons/gem"},
+                               {"Consumables", "art/icons/energy"}}};
     handler.identifierPrefix = "Shop.Currency";
     handler.listenEventIDList = {"shopcurrency"};
     handler.sectionAnchors[ShopSection::Gem] = &GemSection(area.content, handler);
@@ -505,6 +516,7 @@ void BuildShopTabRoot(Node& root)
     controller.packToggle = tabs.Find("PacksTab")->Get<ui::Toggle>();
     controller.materialToggle = tabs.Find("MaterialsTab")->Get<ui::Toggle>();
     controller.currencyToggle = tabs.Find("CurrencyTab")->Get<ui::Toggle>();
+    AddStoreToolsButton(root);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/data_caches.h"
 #include "game/backend/time_manager.h"
+#include "game/core/ui/currency_display.h"
+#include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -145,6 +147,30 @@ TEST_F(Energy, ASpendStartsTheCountdownAndAMovedDeviceClockFollowsTheServer)
     EXPECT_EQ(Local(), 8);
     EXPECT_EQ(ticker.NextEventTime(), server.AddSeconds(720));
     EXPECT_TRUE(timer->Enabled());
+}
+
+TEST_F(Energy, AboveTheCapTheRecordIsCappedAndTheHeaderShowsWhatTheServerHolds)
+{
+    Start();
+    RPGGameData::Instance().maxEnergyLimit = 6;
+    auto& node = world->CreateNode("Header");
+    node.AddChild("Amount").Add<engine::ui::Text>();
+    auto& display = node.Add<CurrencySpecialDisplay>();
+    display._currencyObjectBase = MasterIDManager::DefaultResources().energy.Get();
+    display.additionalCurrency = MasterIDManager::DefaultResources().purchasedEnergy.Get();
+    display._label = node.Find("Amount")->Get<engine::ui::Text>();
+    auto& controller = MakeController();
+    ASSERT_TRUE(Frames());
+    EXPECT_EQ(Local(), 6);
+    display.UpdateUI();
+    EXPECT_EQ(display._label->GetText(), "10/6") << "the server holds 10";
+
+    // A spend that brings the server below the cap leaves nothing above it.
+    EXPECT_EQ(Spend(controller, "103"), "spent");
+    EXPECT_EQ(Local(), 6);
+    EXPECT_EQ(RPGGameData::Instance().energyAboveCap, 0);
+    display.UpdateUI();
+    EXPECT_EQ(display._label->GetText(), "6/6");
 }
 
 TEST_F(Energy, ASpendThatCannotHappenTellsTheCallerSo)

@@ -127,8 +127,9 @@ void CurrencyDisplay::OnAmountDecrease()
 
 void CurrencySpecialDisplay::GetAmount()
 {
-    _amountFromAccount = OwnedAmount(_currencyObjectBase) + OwnedAmount(additionalCurrency);
-    _maxAmountFromAccount = RPGGameData::Instance().maxEnergyLimit;
+    const RPGGameData& hub = RPGGameData::Instance();
+    _amountFromAccount = OwnedAmount(_currencyObjectBase) + hub.energyAboveCap + OwnedAmount(additionalCurrency);
+    _maxAmountFromAccount = hub.maxEnergyLimit;
 }
 
 void CurrencySpecialDisplay::UpdateUI()

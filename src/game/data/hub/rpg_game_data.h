@@ -93,6 +93,9 @@ public:
 
     /// The energy cap shown and used by the energy controller.
     int maxEnergyLimit = 0;
+    /// The backend's energy beyond maxEnergyLimit (a refill can pass the cap), which the local energy record,
+    /// capped by the controller, does not hold; the header adds it back so it shows what the backend holds.
+    int energyAboveCap = 0;
     /// The main menu's selected section; the navigation bar follows it and never writes it.
     NavigationMenuState navigationMenuState = NavigationMenuState::LevelSelect;
     bool didFinishedLevel = false;
