@@ -47,7 +47,7 @@ SeededPlayer Player(const TitleContent& content, const TitleReader& reader, cons
                     const std::string& at)
 {
     auto entry = reader.Object(value, at);
-    reader.Only(entry, at, {"Name", "Avatar", "Experience", "Heroes", "Answers"});
+    reader.Only(entry, at, {"Name", "Avatar", "Experience", "Heroes", "Answers", "BaseLevel"});
     SeededPlayer player{reader.Text(entry, at, "Name"),
                         reader.Text(entry, at, "Avatar"),
                         reader.Integer(entry, at, "Experience", 0),
@@ -69,6 +69,9 @@ SeededPlayer Player(const TitleContent& content, const TitleReader& reader, cons
     if (answers != "Accept" && answers != "Reject")
         reader.Fail(at + ".Answers", "must be Accept or Reject");
     player.accepts = answers == "Accept";
+    player.baseLevel = reader.Integer(entry, at, "BaseLevel", 1);
+    if (player.baseLevel < 0 || player.baseLevel > 99)
+        reader.Fail(at + ".BaseLevel", "must be a building level of 0 to 99");
     return player;
 }
 
