@@ -120,8 +120,10 @@ void BuildDataRow(Node& root)
     row._dataEntryBG = &root.Add<ui::Image>();
     row._dataEntryBG->SetRaycastTarget(false);
     row._dataNameLabel = &kit::Label(root, "Name", "", kit::TextStyle::Small);
-    ui::RectOf(row._dataNameLabel->Node()).Stretch(24, 6, 260, 6);
+    // A long name (a building the account lacks) may reach under the value's column, which holds short values.
+    ui::RectOf(row._dataNameLabel->Node()).Stretch(24, 6, 180, 6);
     row._dataNameLabel->SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    row._dataNameLabel->SetShrinkToFit(true, theme::size::least);
     row._dataValueLabel = &kit::Label(root, "Value", "0", kit::TextStyle::Body);
     ui::RectOf(row._dataValueLabel->Node()).Stretch(560, 6, 24, 6);
     row._dataValueLabel->SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
