@@ -358,6 +358,8 @@ std::string Driver::Execute(const Command& c)
         return Synced(w[0]);
     if (n == "second" && need(2))
         return SecondPlayer(w);
+    if ((n == "signal" || n == "await") && need(1))
+        return Meet(n, w);
     if (n == "drain-energy" && need(1))
         return DrainEnergy(w[0]);
     if (n == "look") {
@@ -457,6 +459,9 @@ std::string Driver::Execute(const Command& c)
         engine::DeviceClock::Shift(engine::TimeSpan::FromSeconds(*s));
         if (backend)
             backend->ShiftClock(static_cast<std::int64_t>(*s));
+        if (!options.serverClockFile.empty())
+            if (auto problem = ShiftServerClock(static_cast<std::int64_t>(*s)); !problem.empty())
+                return problem;
         Step();
         return {};
     }

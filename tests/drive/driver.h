@@ -50,6 +50,10 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     int width = 540;
     int height = 960;
+    /// A folder that games played at once share: `signal NAME` leaves a mark there, `await NAME` waits for one.
+    std::filesystem::path meetDir;
+    /// With a server of a shiftable clock: the file of its offset in seconds, which `clock` moves too.
+    std::filesystem::path serverClockFile;
 };
 
 /// Runs the game in a real window until it is closed (for looking at test scenes by hand).
@@ -158,6 +162,10 @@ private:
     /// as his own device would: he becomes the player's friend, opens the easy shard hunt for him, joins the
     /// player's friendship quest (`join own`: his own), wins one of its battles, or must own N of an item.
     std::string SecondPlayer(const std::vector<std::string>& words);
+    /// `signal NAME` and `await NAME SECONDS`: marks in the folder that games played at once share.
+    std::string Meet(const std::string& what, const std::vector<std::string>& words);
+    /// Moves the server's clock by `seconds` through its offset file.
+    std::string ShiftServerClock(std::int64_t seconds);
     /// Sends one call through the game's transport under `token` and waits for its answer.
     tavorin::protocol::Answer CallAs(const std::string& token, const std::string& name, boost::json::value arguments);
 

@@ -59,6 +59,11 @@ int main(int argc, char** argv)
     app.add_option("--size", size, "Screen size in pixels, WxH");
     app.add_option("--server", server, "Backend URL (default: the backend inside the game)");
     app.add_option("--scene", scene, "Start in this scene instead of the game's first");
+    std::string meetDir, serverClock;
+    app.add_option("--meet", meetDir,
+                   "Folder shared by games played at once: `signal NAME` leaves a mark, `await NAME [SECONDS]` waits");
+    app.add_option("--server-clock", serverClock,
+                   "With --server: the file of the server's clock offset in seconds, which `clock` moves too");
     bool windowed = false;
     app.add_flag("--window", windowed, "Open a real window and play by hand instead of running a script");
     std::string surveyFolder, knownFile, only;
@@ -94,6 +99,8 @@ int main(int argc, char** argv)
     TemporaryFolder temporary;
     options.launch.dataDir = dataDir.empty() ? temporary.path : std::filesystem::path(dataDir);
     options.launch.serverUrl = server;
+    options.meetDir = meetDir;
+    options.serverClockFile = serverClock;
     if (!scene.empty())
         options.launch.firstScene = scene;
 

@@ -268,3 +268,37 @@ TEST(Social, PlayersCannotTouchOthersLinksOrPrivateData)
 }
 
 } // namespace
+
+namespace {
+
+// A profile shows another player's base: his buildings and their levels, never more of his items.
+TEST(Social, AnyPlayerReadsTheBuildingLevelsOfAnotherBase)
+{
+    Backend backend;
+    auto token = backend.Login("visitor");
+    auto host = backend.Login("host");
+    backend.Function(host, "GrantInitialItems");
+    auto levels = [&](const json::value& answer) {
+        std::map<std::string, std::pair<std::string, std::int64_t>> found;
+        for (const auto& building : answer.at("Result").as_array())
+            found[std::string(building.at("instanceId").as_string())] = {
+                std::string(building.at("masterId").as_string()), building.at("upgradeLevel").as_int64()};
+        return found;
+    };
+    // A new player has the starter's eight buildings at level 1, heroes and gear left out.
+    auto newcomer = levels(backend.Function(token, "RetrieveBaseBuildings", {{"PlayfabId", backend.PlayerId(host)}}));
+    ASSERT_EQ(newcomer.size(), 8u);
+    EXPECT_EQ(newcomer.at("goldMine.0"), std::make_pair(std::string("Building_GoldMine"), std::int64_t{1}));
+
+    // A seeded player's base stands at the level his content gives it.
+    auto friends = LinksOf(backend, token);
+    const std::string seeded = friends.begin()->first;
+    auto base = levels(backend.Function(token, "RetrieveBaseBuildings", {{"PlayfabId", seeded}}));
+    ASSERT_EQ(base.size(), 8u);
+    for (const auto& [id, building] : base)
+        EXPECT_GE(building.second, 1) << id;
+
+    EXPECT_FALSE(backend.Refusal(backend.Function(token, "RetrieveBaseBuildings", {{"PlayfabId", "nobody"}})).empty());
+}
+
+} // namespace

@@ -105,6 +105,8 @@ TEST(TitleDefinitions, ADefinitionThatNoLongerGivesANumberIsNamed)
          "definitions: NoCurve.interpreter.baseEnergy: no such definition"},
         {"title/economy.json", R"("Curve": "EnergyCurve")", R"("Curve": "EnergyCurve", "Base": 8)",
          "economy.json: Currencies[3].Recharge.Curve: takes the place of Base and PerLevel"},
+        {"social/population.json", R"("Avatar": "avatar.aster")", R"("Avatar": "avatar.1")",
+         "population.json: Players[0].Avatar: must name an avatar of ProfileAvatars"},
     };
     for (const auto& [file, from, to, expected] : cases) {
         const ChangedContent content(file, from, to);

@@ -2,10 +2,14 @@
 #include "service/service.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <pthread.h>
 #include <spdlog/spdlog.h>
 #include <thread>
@@ -28,6 +32,9 @@ int main(int argc, char** argv)
     app.add_option("--connections-per-address", options.connectionsPerAddress,
                    "Most connections one client address may hold open")
         ->check(CLI::Range(1, 65535));
+    std::string clockOffsetFile;
+    app.add_option("--clock-offset-file", clockOffsetFile,
+                   "For tests that let time pass: seconds to add to the clock, read from this file at every call");
     CLI11_PARSE(app, argc, argv);
 
     // SIGINT and SIGTERM are taken by one thread that stops the server in order, never inside a signal handler:
@@ -42,8 +49,19 @@ int main(int argc, char** argv)
         // Outside sign-ins verify only against the key that the sign-in services share with this server.
         const char* signInKey = std::getenv("TAVORIN_SIGN_IN_KEY");
         const char* storeKey = std::getenv("TAVORIN_STORE_KEY");
+        std::function<std::int64_t()> clock;
+        if (!clockOffsetFile.empty())
+            clock = [clockOffsetFile] {
+                std::int64_t offset = 0;
+                if (std::ifstream in(clockOffsetFile); in)
+                    in >> offset;
+                return std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count() +
+                       offset;
+            };
         tavorin::service::Service service(
-            {dataDir, contentDir, {}, signInKey ? signInKey : "", {}, storeKey ? storeKey : ""});
+            {dataDir, contentDir, clock, signInKey ? signInKey : "", {}, storeKey ? storeKey : ""});
         options.host = host;
         options.port = port;
         options.contentRoot = contentDir;

@@ -18,6 +18,8 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/shell/app_event_listener.h"
 #include "game/social/friends_api.h"
+#include "game/social/profile_avatars.h"
+#include "game/social/profile_main.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -54,6 +56,17 @@ void FriendsListElement::SetIconTint(engine::Color color)
         iconBackground->SetColor(color);
 }
 
+void FriendsListElement::SetIcon(const std::string& picture)
+{
+    if (icon) {
+        if (!picture.empty())
+            icon->SetSprite(engine::render::Textures::Sprite(picture));
+        icon->Node().SetActive(!picture.empty());
+    }
+    if (initial)
+        initial->Node().SetActive(picture.empty() || !icon);
+}
+
 void FriendsListElement::SetPlayerName(const std::string& name)
 {
     if (playerName)
@@ -66,6 +79,12 @@ void FriendsListElement::SetPlayerLevel(int level)
 {
     if (playerLevel)
         playerLevel->SetText(fmt::format("Lv. {}", level));
+}
+
+void FriendsListElement::Open()
+{
+    if (openAction)
+        openAction();
 }
 
 void FriendsListElement::SetButtons(const std::vector<FriendsListElementButton>& buttons)
@@ -244,7 +263,14 @@ void FriendsListPanel::RefreshDisplayElement(FriendsListElement& row, const back
     row.SetPlayerName(PlayFabExtensions::DisplayName(profile));
     row.Node().SetName("Player_" + PlayFabExtensions::DisplayName(profile));
     row.SetPlayerLevel(GetLevel(profile));
-    if (!avatarTints.empty()) {
+    // A tap on the row shows the player's profile above the list; closing it comes back here.
+    row.SetOpenAction([playerId = profile.PlayerId] { Brelvik::Tavorin::Profile::OpenProfile_Other(playerId); });
+    if (profileAvatarCollection != nullptr && !profileAvatarCollection->profileAvatarDataDictionary.empty()) {
+        const auto& avatar = profileAvatarCollection->FetchProfileAvatarData(profile.AvatarUrl);
+        row.SetIcon(avatar.headSprite.key);
+        row.SetIconTint(avatar.color.ToColor());
+    } else if (!avatarTints.empty()) {
+        row.SetIcon({});
         const std::size_t pick = std::hash<std::string>{}(profile.AvatarUrl) % avatarTints.size();
         row.SetIconTint(avatarTints[pick]);
     }

@@ -22,6 +22,10 @@ class Toggle;
 class ToggleGroup;
 } // namespace engine::ui
 
+namespace Brelvik::Tavorin::Profile {
+class ProfileAvatarCollection;
+}
+
 namespace Brelvik::Tavorin::Friends {
 
 using Social::Friends::FriendInfo;
@@ -50,11 +54,20 @@ public:
     engine::Ref<engine::Node> buttonList;
 
     void SetIconTint(engine::Color color);
+    /// The avatar's head; the initial shows only while there is none.
+    void SetIcon(const std::string& picture);
     void SetPlayerName(const std::string& name);
     /// Shown as "Lv. {0}".
     void SetPlayerLevel(int level);
     /// Replaces the row's buttons, in order.
     void SetButtons(const std::vector<FriendsListElementButton>& buttons);
+    /// What a tap on the row itself (its avatar and name) does.
+    void SetOpenAction(std::function<void()> action) { openAction = std::move(action); }
+    /// Runs the open action; wired to the row's own button.
+    void Open();
+
+private:
+    std::function<void()> openAction;
 };
 
 /// The yes/no box of the friends screen. Its cancel and backdrop hide it; the confirm button runs the action
@@ -97,6 +110,8 @@ public:
     engine::Ref<engine::ui::Text> emptyText;
     /// Tints of avatar backgrounds; an avatar id always picks the same one.
     std::vector<engine::Color> avatarTints;
+    /// Every avatar by id: a row shows its player's avatar from here, or his initial on a tint without it.
+    const Brelvik::Tavorin::Profile::ProfileAvatarCollection* profileAvatarCollection = nullptr;
     int cacheDuration = 60;
     bool shouldRefreshOnExit = false;
 

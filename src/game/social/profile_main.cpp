@@ -12,6 +12,8 @@
 #include "engine/ui/text.h"
 #include "game/backend/backend_calls.h"
 #include "game/backend/playfab_session_core.h"
+#include "game/base/base_building_save_data.h"
+#include "game/base/building_object.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -20,7 +22,9 @@
 #include "game/social/player_name.h"
 #include "protocol/calls/player_data.h"
 #include "protocol/calls/social.h"
+#include "protocol/functions/social.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <fmt/format.h>
 #include <optional>
@@ -136,6 +140,81 @@ void CurrencyDisplay_Profile::GetAmount()
 {
     if (ProfileMain* main = ProfileMain::Instance(); main && _currencyObjectBase)
         _amountFromAccount = main->loadedAccountData().GetSaveableCurrencyCurrentValue(_currencyObjectBase->MasterId());
+}
+
+// --- the data panels ---
+
+ProfileDataEntry* ProfileDataEntryDisplay::NewProfileDisplayEntry()
+{
+    if (_dataEntryTemplate.empty() || !_parent)
+        return nullptr;
+    auto& node = engine::World::Current().Instantiate(_dataEntryTemplate, _parent.Get());
+    node.SetActive(true);
+    auto* row = node.Get<ProfileDataEntry>();
+    if (row == nullptr)
+        return nullptr;
+    row->Initialize("FILL ME", "FILL ME");
+    _instances.emplace_back(row);
+    if (_instances.size() % 2 == 1)
+        row->SetAsColor_B();
+    else
+        row->SetAsColor_A();
+    return row;
+}
+
+void ProfileDataEntryDisplay::Initialize_PDE(int index, const std::string& dataName, const std::string& dataVal)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= _instances.size() || !_instances[index])
+        return;
+    _instances[index]->Initialize(dataName, dataVal);
+}
+
+void ProfileBuildingDisplay::Initialize()
+{
+    if (!_isInitialized)
+        CreateEntries();
+    Init_DataEntries();
+}
+
+void ProfileBuildingDisplay::CreateEntries()
+{
+    for (const auto& row : _instances)
+        if (row)
+            row->Node().Destroy();
+    _instances.clear();
+    for (std::size_t i = 0; i < _buildingInstanceIDs.size(); ++i)
+        NewProfileDisplayEntry();
+    _isInitialized = true;
+}
+
+void ProfileBuildingDisplay::Init_DataEntries()
+{
+    auto* main = ProfileMain::Instance();
+    const AccountData& account = main ? main->loadedAccountData() : OwnAccount();
+    // Another player's base is read from the backend; until it is in, the panel waits hidden.
+    const bool known = main == nullptr || main->ShownBaseKnown();
+    if (_parent)
+        _parent->SetActive(known);
+    if (!known)
+        return;
+    const auto& base = BaseBuildingSaveData::Of(account);
+    for (std::size_t i = 0; i < _buildingInstanceIDs.size(); ++i) {
+        const auto& id = _buildingInstanceIDs[i];
+        const auto building = base.GetSaveableBuilding(id);
+        const auto* definition = building ? building->buildingObject() : nullptr;
+        if (building && definition)
+            Initialize_PDE(static_cast<int>(i), definition->displayName(),
+                           "Lv." + std::to_string(building->upgradeLevel));
+        else
+            Initialize_PDE(static_cast<int>(i), "NULL VALUE FOR " + id, "");
+    }
+}
+
+void ProfileDataDisplayMain::InitSubcomponents()
+{
+    for (const auto& panel : _subcomponents)
+        if (panel)
+            panel->Initialize();
 }
 
 // --- the basic segment ---
@@ -308,6 +387,7 @@ std::string ProfileMain::modeChangeButton_string() const
 void ProfileMain::OpenProfile_Mine()
 {
     other.reset();
+    otherBaseKnown = false;
     otherPlayerId.clear();
     otherName.clear();
     GrantStartingElements(OwnAccount());
@@ -318,6 +398,7 @@ void ProfileMain::OpenProfile_Other(const std::string& accountJSONString)
 {
     other = std::make_unique<AccountData>();
     other->accountStats.InitFromJSON(accountJSONString);
+    otherBaseKnown = false;
     otherName = other->accountStats.displayName;
     Show();
 }
@@ -345,6 +426,7 @@ void ProfileMain::OpenProfile_OtherPlayer(const std::string& playerId)
             self->otherPlayerId = playerId;
             self->OpenProfile_Other(boost::json::serialize(stats));
             self->otherPlayerId = playerId;
+            self->ReadOtherBase(playerId);
             // The picture and title are shown once the player's public record tells them.
             backend::Call<tavorin::protocol::calls::GetPlayerData>(
                 {std::vector<std::string>{AccountData::accountStatsKey}, playerId},
@@ -365,6 +447,32 @@ void ProfileMain::OpenProfile_OtherPlayer(const std::string& playerId)
         },
         // A player that cannot be found leaves the screen as it was.
         [](const backend::BackendError& error) { spdlog::error("{}", error.message); });
+}
+
+void ProfileMain::ReadOtherBase(const std::string& playerId)
+{
+    using tavorin::protocol::functions::RetrieveBaseBuildings;
+    engine::Ref<ProfileMain> self(this);
+    backend::Execute<RetrieveBaseBuildings>(
+        {playerId}, false,
+        [self, playerId](const backend::FunctionAnswer<RetrieveBaseBuildings>& answer) {
+            if (!self || self->otherPlayerId != playerId || !self->other)
+                return;
+            auto& base = BaseBuildingSaveData::Of(*self->other);
+            base.ownedBuildings.clear();
+            for (const auto& shown :
+                 answer.Result.value_or(std::vector<tavorin::protocol::functions::BaseBuildingLevel>{})) {
+                auto building = std::make_shared<SaveableBuilding>();
+                building->masterID = shown.masterId;
+                building->instanceID = shown.instanceId;
+                building->upgradeLevel = static_cast<int>(std::clamp<std::int64_t>(shown.upgradeLevel, 0, 999));
+                base.ownedBuildings.push_back(std::move(building));
+            }
+            self->otherBaseKnown = true;
+            if (self->_state == ProfileMainState::DisplayProfile && self->_dataDisplays)
+                self->_dataDisplays->Initialize();
+        },
+        [](const backend::BackendError& error) { spdlog::info("no base to show: {}", error.message); });
 }
 
 void ProfileMain::Show()
@@ -389,6 +497,9 @@ void ProfileMain::SetState(ProfileMainState state)
     _state = state;
     if (_profileDataDisplayMain)
         _profileDataDisplayMain->SetActive(state == ProfileMainState::DisplayProfile);
+    for (const auto& panel : _ownDataPanels)
+        if (panel)
+            panel->SetActive(ShowsOwnAccount());
     if (_profileElementPicker)
         _profileElementPicker->Node().SetActive(state == ProfileMainState::EditAvatarOrTitle);
     if (_profileNameEditor)
@@ -397,6 +508,8 @@ void ProfileMain::SetState(ProfileMainState state)
     switch (state) {
     case ProfileMainState::DisplayProfile:
         InitAllSegments();
+        if (_dataDisplays)
+            _dataDisplays->Initialize();
         for (const auto& display : _currencyDisplays)
             if (display)
                 display->UpdateUI();

@@ -66,8 +66,56 @@ public:
     void GetAmount() override;
 };
 
+/// A part of the profile that redraws from the shown account.
+class ProfileSegment : public engine::Component {
+public:
+    virtual void Initialize() {}
+};
+
+/// A data panel of the profile, shown while it displays the account.
+class ProfileDataDisplaySubcomponent : public engine::Component {
+public:
+    virtual void Initialize() {}
+};
+
+/// A data panel of name/value rows made from one row template; rows alternate their two colours.
+class ProfileDataEntryDisplay : public ProfileDataDisplaySubcomponent {
+public:
+    /// The registered template of one row; it carries a `ProfileDataEntry`.
+    std::string _dataEntryTemplate;
+    engine::Ref<engine::Node> _parent;
+    std::vector<engine::Ref<ProfileDataEntry>> _instances;
+    bool _isInitialized = false;
+
+    /// A new row at the end, reading "FILL ME" until it is filled.
+    ProfileDataEntry* NewProfileDisplayEntry();
+    /// Fills the row at `index`; an index past the rows does nothing.
+    void Initialize_PDE(int index, const std::string& dataName, const std::string& dataVal);
+};
+
+/// The levels of the shown account's buildings, one row per building id of the base.
+class ProfileBuildingDisplay : public ProfileDataEntryDisplay {
+public:
+    /// Instance ids as the base names them ("goldMine.0").
+    std::vector<std::string> _buildingInstanceIDs;
+
+    /// Makes the rows the first time, then fills them.
+    void Initialize() override;
+    void CreateEntries();
+    void Init_DataEntries();
+};
+
+/// The profile's data panels, initialized in order.
+class ProfileDataDisplayMain : public engine::Component {
+public:
+    std::vector<engine::Ref<ProfileDataDisplaySubcomponent>> _subcomponents;
+
+    void Initialize() { InitSubcomponents(); }
+    void InitSubcomponents();
+};
+
 /// A part of the profile's basic view that redraws from the shown account.
-class ProfileSegmentBasic : public engine::Component {
+class ProfileSegmentBasic : public ProfileSegment {
 public:
     engine::Ref<engine::ui::Text> _accountNameLabel;
     engine::Ref<engine::ui::Text> _playerId;
@@ -81,7 +129,7 @@ public:
 
     const ProfileDisplayElementEntry* profileDisplayPicEntry() const;
     const ProfileDisplayElementEntry* profileDisplayTitleEntry() const;
-    void Initialize();
+    void Initialize() override;
     void HandleNameChange(const std::string& newName);
 
 protected:
@@ -119,6 +167,10 @@ public:
     enum class ProfileMainState { DisplayProfile = 0, EditAvatarOrTitle = 1, EditProfileName = 2 };
 
     engine::Ref<engine::Node> _profileDataDisplayMain;
+    /// The data panels of `_profileDataDisplayMain`.
+    engine::Ref<ProfileDataDisplayMain> _dataDisplays;
+    /// The parts of the data panels that show only the player's own account (his wallet).
+    std::vector<engine::Ref<engine::Node>> _ownDataPanels;
     engine::Ref<ProfileElementPicker> _profileElementPicker;
     engine::Ref<ProfileNameEditor> _profileNameEditor;
     engine::Ref<ProfileSegmentBasic> _profileSegmentbasic;
@@ -136,6 +188,8 @@ public:
     bool ShowsOwnAccount() const { return other == nullptr; }
     /// The shown account's player id; the logged-in player's on the own profile.
     const std::string& ShownPlayerId() const { return otherPlayerId; }
+    /// Whether the shown account's buildings are known: always for the own account, once read for another.
+    bool ShownBaseKnown() const { return other == nullptr || otherBaseKnown; }
     ProfileMainState State() const { return _state; }
     std::string modeChangeButton_string() const;
 
@@ -162,11 +216,13 @@ protected:
 
 private:
     void Show();
+    void ReadOtherBase(const std::string& playerId);
 
     ProfileMainState _state = ProfileMainState::DisplayProfile;
     std::unique_ptr<AccountData> other;
     std::string otherPlayerId;
     std::string otherName;
+    bool otherBaseKnown = false;
 
     friend class ProfileSegmentBasic;
 };

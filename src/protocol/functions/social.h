@@ -143,4 +143,23 @@ struct RetrieveMatchPartyData : Function<RetrieveMatchPartyDataArguments, std::v
     static constexpr std::string_view name = "RetrieveMatchPartyData";
 };
 
+struct RetrieveBaseBuildingsArguments {
+    std::string PlayfabId;
+};
+BOOST_DESCRIBE_STRUCT(RetrieveBaseBuildingsArguments, (), (PlayfabId))
+
+/// One building of a player's base as others may see it.
+struct BaseBuildingLevel {
+    std::string masterId;
+    /// The base's own id of the building ("goldMine.0").
+    std::string instanceId;
+    std::int64_t upgradeLevel = 0;
+};
+BOOST_DESCRIBE_STRUCT(BaseBuildingLevel, (), (masterId, instanceId, upgradeLevel))
+
+/// The buildings of a player's base with their levels, for his profile; anyone may read them.
+struct RetrieveBaseBuildings : Function<RetrieveBaseBuildingsArguments, std::vector<BaseBuildingLevel>> {
+    static constexpr std::string_view name = "RetrieveBaseBuildings";
+};
+
 } // namespace tavorin::protocol::functions

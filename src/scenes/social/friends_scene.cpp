@@ -14,6 +14,8 @@
 #include "game/core/popups/loading_indicator.h"
 #include "game/devtools/developer_tools.h"
 #include "game/social/friends_list_panel.h"
+#include "game/social/profile_avatars.h"
+#include "game/social/row_culling.h"
 #include "game/social/social_tools_panel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -68,6 +70,15 @@ void BuildRow(Node& root)
     ui::RectOf(frame).Stretch();
     auto& row = root.Add<FriendsListElement>();
 
+    // The avatar and name take the tap that opens the player's profile; the row's own buttons lie above.
+    auto& open = kit::Button(root, "OpenProfileButton", "", kit::ButtonStyle::Plain, {600, rowSize.y});
+    ui::RectOf(open.Node()).Place({0, 0.5f}, {600, rowSize.y}, {0, 0}, {0, 0.5f});
+    open.Node().Require<ui::Image>().SetColor(engine::Color::Clear());
+    open.onClick.Add(&row, [ref = engine::Ref<FriendsListElement>(&row)] {
+        if (ref)
+            ref->Open();
+    });
+
     Node& avatar = root.AddChild("Avatar");
     ui::RectOf(avatar).Place({0, 0.5f}, {124, 124}, {24, 0}, {0, 0.5f});
     auto& disc = avatar.Add<ui::Image>();
@@ -77,6 +88,10 @@ void BuildRow(Node& root)
     auto& initial = kit::Label(avatar, "Initial", "?", kit::TextStyle::Header);
     initial.SetRaycastTarget(false);
     row.initial = &initial;
+    Node& head = avatar.AddChild("Head");
+    ui::RectOf(head).Stretch(10, 0, 10, 10);
+    row.icon = &kit::Picture(head, "");
+    head.SetActive(false);
 
     row.playerName = &Sized(root, "PlayerName", "", kit::TextStyle::Body, {400, 64}, {0, 0.5f}, {170, 26}, {0, 0.5f});
     row.playerName->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
@@ -151,6 +166,7 @@ void BuildFriendsScreen(engine::Scene& scene)
     auto& screen = panel.Add<FriendsListPanel>();
     screen.avatarTints = {theme::fire, theme::water, theme::wood, theme::light,
                           theme::dark, theme::rare,  theme::epic, theme::legendary};
+    screen.profileAvatarCollection = Brelvik::Tavorin::Profile::ProfileAvatarCollection::Load();
 
     Node& header = kit::Panel(panel, "Header", {620, 120}, kit::PanelStyle::Header);
     ui::RectOf(header).Place({0.5f, 1}, {620, 120}, {0, 40}, {0.5f, 1});
@@ -184,6 +200,8 @@ void BuildFriendsScreen(engine::Scene& scene)
     Node& list = kit::ScrollList(panel, "FriendsList", {920, 1170});
     ui::RectOf(*list.Parent()->Parent()).Place({0.5f, 0}, {920, 1170}, {0, 50}, {0.5f, 0});
     screen.layout = list.Get<ui::LayoutGroup>();
+    // Hundreds of friends scroll as cheaply as a screenful: rows away from the viewport sleep.
+    list.Add<Brelvik::Tavorin::Lists::RowCulling>().viewport = list.Parent();
     screen.layoutElementPrefab = rowTemplate;
     auto& empty = Sized(*list.Parent()->Parent(), "EmptyText", "", kit::TextStyle::Body, {800, 120}, {0.5f, 1},
                         {0, -120}, {0.5f, 1});

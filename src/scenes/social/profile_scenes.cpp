@@ -120,8 +120,10 @@ void BuildDataRow(Node& root)
     row._dataEntryBG = &root.Add<ui::Image>();
     row._dataEntryBG->SetRaycastTarget(false);
     row._dataNameLabel = &kit::Label(root, "Name", "", kit::TextStyle::Small);
-    ui::RectOf(row._dataNameLabel->Node()).Stretch(24, 6, 260, 6);
+    // A long name (a building the account lacks) may reach under the value's column, which holds short values.
+    ui::RectOf(row._dataNameLabel->Node()).Stretch(24, 6, 180, 6);
     row._dataNameLabel->SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    row._dataNameLabel->SetShrinkToFit(true, theme::size::least);
     row._dataValueLabel = &kit::Label(root, "Value", "0", kit::TextStyle::Body);
     ui::RectOf(row._dataValueLabel->Node()).Stretch(560, 6, 24, 6);
     row._dataValueLabel->SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
@@ -288,16 +290,29 @@ ProfileSegmentBasic& BuildBasicSegment(Node& content)
     return basic;
 }
 
+/// The buildings the profile lists, as the base names its first instances.
+constexpr std::array<const char*, 8> profileBuildings{"commandCenter.0", "goldMine.0",      "rerozodeExtractor.0",
+                                                      "goldVault.0",     "rerozodeSilo.0",  "barracks.0",
+                                                      "armory.0",        "trainingCenter.0"};
+
 Node& BuildDataPanels(Node& area, ProfileMain& main)
 {
-    Node& panels = kit::Column(area, "DataPanels", theme::space::tight);
-    ui::RectOf(panels).Stretch(0, 0, 0, 0);
-    auto& caption = SizedLabel(panels, "WalletCaption", "Wallet", kit::TextStyle::Header, {800, 80});
+    constexpr float rowHeight = 84;
+    constexpr float gap = 4;
+    Node& list = kit::ScrollList(area, "DataPanels", ui::RectOf(area).SizeDelta(), theme::space::tight);
+    Node& panels = *list.Parent()->Parent();
+    auto& displays = panels.Add<ProfileDataDisplayMain>();
+    main._dataDisplays = &displays;
+
+    // The wallet is the player's own: another player's profile shows only his base.
+    Node& wallet = kit::Column(list, "Wallet", theme::space::tight);
+    kit::PreferSize(wallet, {800, 80 + 3 * 96 + 3 * theme::space::tight});
+    auto& caption = SizedLabel(wallet, "WalletCaption", "Wallet", kit::TextStyle::Header, {800, 80});
     caption.SetColor(theme::highlight);
     constexpr std::array<std::pair<const char*, const char*>, 3> currencies{
         {{"Gems", "gem"}, {"Gold", "gold"}, {"Rerozode", "rerozode"}}};
     for (auto [currency, icon] : currencies) {
-        Node& row = kit::Panel(panels, std::string(currency) + "Row", {800, 96}, kit::PanelStyle::Well);
+        Node& row = kit::Panel(wallet, std::string(currency) + "Row", {800, 96}, kit::PanelStyle::Well);
         kit::PreferSize(row, {800, 96});
         auto& display = row.Add<CurrencyDisplay_Profile>();
         display._currencyObjectBase = GameDefinitions::Set().Find<CurrencyObject>(currency);
@@ -313,6 +328,17 @@ Node& BuildDataPanels(Node& area, ProfileMain& main)
         display._label = &amount;
         main._currencyDisplays.emplace_back(&display);
     }
+    main._ownDataPanels.emplace_back(&wallet);
+
+    auto& baseCaption = SizedLabel(list, "BaseCaption", "Base", kit::TextStyle::Header, {800, 80});
+    baseCaption.SetColor(theme::highlight);
+    Node& buildings = kit::Column(list, "Buildings", gap);
+    kit::PreferSize(buildings, {800, profileBuildings.size() * (rowHeight + gap)});
+    auto& base = list.Add<ProfileBuildingDisplay>();
+    base._dataEntryTemplate = dataRowTemplate;
+    base._parent = &buildings;
+    base._buildingInstanceIDs.assign(profileBuildings.begin(), profileBuildings.end());
+    displays._subcomponents.emplace_back(&base);
     return panels;
 }
 
@@ -522,10 +548,10 @@ void BuildProfileScene(engine::Scene& scene)
     Node& controls = kit::Row(content, "OwnControls", theme::space::tight);
     kit::PreferSize(controls, {880, 124});
     auto& edit =
-        kit::Button(controls, "EditProfileButton", "Edit Profile", events, kit::ButtonStyle::Primary, {280, 116});
+        kit::Button(controls, "EditProfileButton", "Edit Profile", events, kit::ButtonStyle::Primary, {270, 116});
     main._modeChangeLabel = edit.Node().Find("Label")->Get<ui::Text>();
-    auto& rename = kit::Button(controls, "ChangeNameButton", "Name", events, kit::ButtonStyle::Secondary, {170, 116});
-    auto& avatar = kit::Button(controls, "AvatarButton", "Avatar", events, kit::ButtonStyle::Secondary, {210, 116});
+    auto& rename = kit::Button(controls, "ChangeNameButton", "Name", events, kit::ButtonStyle::Secondary, {200, 116});
+    auto& avatar = kit::Button(controls, "AvatarButton", "Avatar", events, kit::ButtonStyle::Secondary, {200, 116});
     auto& statistics =
         kit::Button(controls, "StatisticsButton", "Stats", events, kit::ButtonStyle::Secondary, {170, 116});
     // Four buttons share the row: their captions are a size smaller than a button's own.

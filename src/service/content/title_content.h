@@ -106,6 +106,8 @@ struct SeededPlayer {
     std::vector<SeededHero> heroes;
     /// How this player answers the friend requests he receives.
     bool accepts = true;
+    /// The level of every building of his base, which has the starter's buildings.
+    std::int64_t baseLevel = 1;
 };
 
 struct SocialContent {

@@ -65,6 +65,24 @@ void SeedOne(Context& context, int index)
         context.inventory.Insert(row);
     }
 
+    // His base: the starter's buildings, all at his level.
+    int building = 0;
+    for (const auto& grant : context.content.starterItems) {
+        const auto* item = context.content.Item(grant.itemId);
+        if (item == nullptr || item->itemClass != "building")
+            continue;
+        json::object custom = grant.customData;
+        custom["upgradeLevel"] = std::to_string(player.baseLevel);
+        storage::ItemRow row;
+        row.instanceId = fmt::format("5EED{:06X}B{:05X}", index + 1, ++building);
+        row.playerId = playerId;
+        row.itemId = grant.itemId;
+        row.itemClass = item->itemClass;
+        row.customData = json::serialize(custom);
+        row.purchasedAt = seededAt;
+        context.inventory.Insert(row);
+    }
+
     context.statistics.Set(playerId, "xpTotalKey", player.experience);
     // The leader is the party's first hero: the support hero others borrow.
     const auto& leader = player.heroes.front();

@@ -25,5 +25,7 @@ std::optional<protocol::functions::RewardSupportCharacterResult>
 RewardSupportCharacter(Context& context, const protocol::functions::RewardSupportCharacterArguments& arguments);
 std::optional<std::vector<protocol::functions::MatchPartySlot>>
 RetrieveMatchPartyData(Context& context, const protocol::functions::RetrieveMatchPartyDataArguments& arguments);
+std::optional<std::vector<protocol::functions::BaseBuildingLevel>>
+RetrieveBaseBuildings(Context& context, const protocol::functions::RetrieveBaseBuildingsArguments& arguments);
 
 } // namespace tavorin::service::functions

@@ -94,4 +94,23 @@ RetrieveMatchPartyData(Context& context, const wire::RetrieveMatchPartyDataArgum
     return slots;
 }
 
+// The buildings of a player's base with their levels, in the order they were granted.
+std::optional<std::vector<wire::BaseBuildingLevel>>
+RetrieveBaseBuildings(Context& context, const wire::RetrieveBaseBuildingsArguments& arguments)
+{
+    const auto& playerId = args::Limit("PlayfabId", arguments.PlayfabId, 32);
+    if (!context.accounts.Exists(playerId))
+        Refuse(protocol::ErrorCode::AccountNotFound, "no such player");
+    std::vector<wire::BaseBuildingLevel> buildings;
+    for (const auto& row : context.inventory.Items(playerId)) {
+        if (row.itemClass != "building")
+            continue;
+        auto custom = CustomData(row);
+        auto generated = Trimmed(Entry(custom, "generatedInstanceID"));
+        buildings.push_back(
+            {row.itemId, generated.empty() ? row.instanceId : generated, Number(custom, "upgradeLevel")});
+    }
+    return buildings;
+}
+
 } // namespace tavorin::service::functions

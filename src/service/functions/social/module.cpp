@@ -20,6 +20,7 @@ void Register(CallTable& table)
     table.Add<protocol::functions::UpdateSupportCharacter>(UpdateSupportCharacter);
     table.Add<protocol::functions::RewardSupportCharacter>(RewardSupportCharacter);
     table.Add<protocol::functions::RetrieveMatchPartyData>(RetrieveMatchPartyData);
+    table.Add<protocol::functions::RetrieveBaseBuildings>(RetrieveBaseBuildings);
     table.Add<protocol::functions::IsNameValid>(IsNameValid);
     table.Add<protocol::functions::GetNameChangeCost>(GetNameChangeCost);
     table.Add<protocol::functions::IsNameChangeFree>(IsNameChangeFree);

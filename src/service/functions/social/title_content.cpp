@@ -1,5 +1,6 @@
 #include "service/functions/social/title_content.h"
 
+#include "service/content/definitions.h"
 #include "service/content/title_reader.h"
 #include "service/functions/social/raids.h"
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <string>
+#include <vector>
 
 namespace tavorin::service::functions {
 
@@ -47,7 +49,7 @@ SeededPlayer Player(const TitleContent& content, const TitleReader& reader, cons
                     const std::string& at)
 {
     auto entry = reader.Object(value, at);
-    reader.Only(entry, at, {"Name", "Avatar", "Experience", "Heroes", "Answers"});
+    reader.Only(entry, at, {"Name", "Avatar", "Experience", "Heroes", "Answers", "BaseLevel"});
     SeededPlayer player{reader.Text(entry, at, "Name"),
                         reader.Text(entry, at, "Avatar"),
                         reader.Integer(entry, at, "Experience", 0),
@@ -69,6 +71,9 @@ SeededPlayer Player(const TitleContent& content, const TitleReader& reader, cons
     if (answers != "Accept" && answers != "Reject")
         reader.Fail(at + ".Answers", "must be Accept or Reject");
     player.accepts = answers == "Accept";
+    player.baseLevel = reader.Integer(entry, at, "BaseLevel", 1);
+    if (player.baseLevel < 0 || player.baseLevel > 99)
+        reader.Fail(at + ".BaseLevel", "must be a building level of 0 to 99");
     return player;
 }
 
@@ -121,6 +126,23 @@ void LoadStatistics(TitleContent& content, const std::filesystem::path& folder)
     }
 }
 
+/// Every seeded player wears one of the game's avatars, so the games can draw him.
+void CheckSeededAvatars(const TitleContent& content, const Definitions& definitions, const std::filesystem::path& file)
+{
+    const auto* avatars = definitions.At("ProfileAvatars", "profileAvatarDataDictionary");
+    if (avatars == nullptr || !avatars->is_array())
+        return;
+    std::vector<std::string> ids;
+    for (const auto& avatar : avatars->get_array())
+        if (const auto* id = avatar.is_object() ? avatar.get_object().if_contains("id") : nullptr;
+            id && id->is_string())
+            ids.emplace_back(id->get_string());
+    const auto& population = content.social.population;
+    for (std::size_t i = 0; i < population.size(); ++i)
+        if (std::ranges::find(ids, population[i].avatar) == ids.end())
+            TitleReader(file).Fail(fmt::format("Players[{}].Avatar", i), "must name an avatar of ProfileAvatars");
+}
+
 } // namespace
 
 void LoadSocialTitle(TitleContent& content, const TitleSource& title)
@@ -130,6 +152,9 @@ void LoadSocialTitle(TitleContent& content, const TitleSource& title)
     title.Read([&] { LoadStatistics(content, title.folder); });
     title.Read([&] { LoadProfiles(content, title.folder); });
     title.Read([&] { LoadFriendshipQuests(content, title.definitions); });
+    title.Read([&] {
+        CheckSeededAvatars(content, title.definitions, title.folder.parent_path() / "social" / "population.json");
+    });
 }
 
 } // namespace tavorin::service::functions
