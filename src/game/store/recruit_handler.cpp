@@ -152,6 +152,8 @@ void RecruitHandler::OnDisable()
     GachaManager::OnPurchaseGachaItem().Remove(this, &RecruitHandler::OnPurchaseGacha);
     GachaManager::OpenPackResultFailed().Remove(this, &RecruitHandler::VCFailedPurchase);
     GachaManager::OnContainerOpenSuccess().Remove(this, &RecruitHandler::OnOpenContainer);
+    // A disabled panel hears no answer, so its wait box cannot wait for one.
+    HideLoading();
 }
 
 void RecruitHandler::Start()
@@ -644,15 +646,7 @@ void RecruitHandler::ShowGachaCanvas(const HalvernCore::Models::Result::Purchase
 
 std::string RecruitHandler::GetVCMasterID(std::string_view code)
 {
-    if (code == "EM")
-        return "Rerozode";
-    if (code == "GO")
-        return "Gold";
-    if (code == "GM")
-        return "Gems";
-    if (code == "EN")
-        return "Energy";
-    return {};
+    return StorePanel::GetVCMasterID(std::string(code), "");
 }
 
 void RecruitHandler::ConsumeResourceFromGacha(const std::string& code, int cost)
