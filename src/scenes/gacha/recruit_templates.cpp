@@ -248,13 +248,14 @@ void BuildRecruitPanel(Node& root)
         {"normal_hero_gacha", {{"Hero_Aster", 1}, {"Hero_Bramble", 1}, {"Hero_Cinder", 1}, {"Hero_Marin", 1}}},
         {"premium_hero_gacha", {{"Hero_Ember", 3}, {"Hero_Solenne", 4}, {"Hero_Vesper", 4}, {"Hero_Tarn", 3}}}};
 
+    // The popup covers the page the list stands in, so the shop's tabs above it never hide its title.
     Node& popup = root.AddChild("RatePopup");
-    ui::RectOf(popup).Stretch();
-    Node& content = kit::Dialog(popup, "RateDialog", "Drop Rates", {960, 1500});
+    ui::RectOf(popup).Stretch(0, pageBottom, 0, pageTop);
+    Node& content = kit::Dialog(popup, "RateDialog", "Drop Rates", {960, 1370});
     auto& storeTitle = kit::Label(content, "StoreName", "", kit::TextStyle::Header);
     kit::PreferSize(storeTitle.Node(), {840, 80});
     panel.ratePopupTitle = &storeTitle;
-    Node& rows = kit::ScrollList(content, "RateList", {840, 1060}, 20);
+    Node& rows = kit::ScrollList(content, "RateList", {840, 930}, 20);
     panel.rankInfoParent = &rows;
     kit::PrimaryButton(content, "CloseButton", "Close", recruitEvents, {360, 130});
     panel.ratePopup = &popup;
