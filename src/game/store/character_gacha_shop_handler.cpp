@@ -7,8 +7,10 @@
 #include "game/core/popups/message_box_popup.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/shell/scene_transition.h"
+#include "game/store/buy_button_offer.h"
 #include "game/store/gacha_manager.h"
 #include "game/store/heroes_gacha_canvas.h"
+#include "game/store/item_info.h"
 #include "game/store/playfab_store.h"
 #include "game/store/recruit_handler.h"
 #include "game/store/training_center_buy_button.h"
@@ -55,6 +57,8 @@ void CharacterGachaShopHandler::OnDisable()
     GachaManager::OpenPackResultFailed().Remove(this, &CharacterGachaShopHandler::VCFailedPurchase);
     RecruitHandler::OnRedirectingToShop().Remove(this, &CharacterGachaShopHandler::CloseCharacterScreen);
     TrainingCenterHandler::OnRedirectingToShop->Remove(this, &CharacterGachaShopHandler::CloseCharacterScreen);
+    // The wait box is the popup canvas's, not the viewer's: it must not outlast the shop that waits on it.
+    FailedPurchasePopup("");
 }
 
 void CharacterGachaShopHandler::ClearButtons()
@@ -95,13 +99,16 @@ void CharacterGachaShopHandler::InitializeGachaButtons()
         engine::Node& node = engine::World::Current().Instantiate(buyButtonTemplate, buttonParent.Get());
         node.SetName("Buy_" + storeItem.ItemId);
         buttons.emplace_back(&node);
-        auto* button = node.Get<TrainingCenterBuyButton>();
+        auto* button = node.Get<ItemInfo>();
         if (!button)
             continue;
+        // The viewer's buttons show the price alone, without a currency icon.
         button->SetTitle(catalogItem.Description);
-        std::string code;
-        button->SetTrainingCenterInfo(RecruitHandler::GetStoreItemPrice(catalogItem, storeItem, code), nullptr);
-        button->Initialize(RecruitHandler::IsPremiumOffer(catalogItem.Description));
+        button->SetTrainingCenterInfo(StorePanel::GetStoreItemPrice(catalogItem, &storeItem).text);
+        if (button->itemCurrency)
+            button->itemCurrency->Node().SetActive(false);
+        if (auto* look = node.Get<TrainingCenterBuyButton>())
+            look->Initialize(BuyButtonOffer::IsPremium(catalogItem.Description));
         if (button->purchaseButton) {
             const engine::Ref<CharacterGachaShopHandler> self(this);
             button->purchaseButton->onClick.Add(button, [self, storeId, catalogItem] {
@@ -168,8 +175,6 @@ void CharacterGachaShopHandler::LoadingPopup()
     if (loading)
         loading->Hide();
     auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
-    // The answer is handled whenever it comes, so the player may step back from the wait.
-    box.SetCancellable(true);
     loading = engine::Ref<MessageBoxPopup>(&box);
     box.Show();
 }

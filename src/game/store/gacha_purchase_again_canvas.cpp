@@ -44,6 +44,8 @@ void GachaPurchaseAgainCanvas::OnDisable()
     GachaManager::OpenPackResultFailed().Remove(this, &GachaPurchaseAgainCanvas::VCFailedPurchase);
     RecruitHandler::OnRedirectingToShop().Remove(this, &GachaPurchaseAgainCanvas::CloseCharacterScreen);
     TrainingCenterHandler::OnRedirectingToShop->Remove(this, &GachaPurchaseAgainCanvas::CloseCharacterScreen);
+    // The wait box is the popup canvas's, not the result scene's: it must not outlast the scene.
+    FailedPurchasePopup("", "");
 }
 
 void GachaPurchaseAgainCanvas::PurchaseCurrentGachaItem(const std::string& itemId, const std::string& storeId)
@@ -77,8 +79,6 @@ void GachaPurchaseAgainCanvas::LoadingPopup()
     if (loading)
         loading->Hide();
     auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
-    // The answer is handled whenever it comes, so the player may step back from the wait.
-    box.SetCancellable(true);
     loading = engine::Ref<MessageBoxPopup>(&box);
     box.Show();
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/units/face_expressions.h"
@@ -614,8 +615,12 @@ void HeroesGachaCanvas::ShowGachaPanel(bool value)
     if (buyAgainButton)
         buyAgainButton->SetActive(value && !itemID.empty());
     if (value && firstItemGacha && indicatorSelector)
-        if (auto* frame = firstItemGacha->frameRectPosition())
+        if (auto* frame = firstItemGacha->frameRectPosition()) {
+            // The strip has just been shown: its tiles take their places before the frame is read.
+            if (auto* strip = firstItemGacha->Node().Parent())
+                engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectOf(*strip));
             indicatorSelector->Node().SetPosition(frame->Node().Position());
+        }
     if (value)
         SFXManager::PlaySound(SoundType::MISC, revealSound);
 }

@@ -21,13 +21,15 @@
 #include "game/heroes/inventory_cards_manager.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/shell/scene_transition.h"
+#include "game/store/buy_button_offer.h"
 #include "game/store/character_gacha_shop_handler.h"
+#include "game/store/display_info.h"
 #include "game/store/gacha_manager.h"
 #include "game/store/heroes_gacha_canvas.h"
+#include "game/store/item_info.h"
 #include "game/store/playfab_store.h"
 #include "game/store/recruit_banner.h"
 #include "game/store/shop_controller.h"
-#include "game/store/training_center_buy_button.h"
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
@@ -110,6 +112,14 @@ void RecruitHandler::Awake()
     *s_instance = engine::Ref<RecruitHandler>(this);
     if (ratePopup)
         ratePopup->SetActive(false);
+    // A display's drop-rate button opens this panel's popup while the panel lives.
+    DisplayInfo::OnShowProbability->Add(this, &RecruitHandler::ShowRatesOf);
+}
+
+void RecruitHandler::ShowRatesOf(engine::ui::RectTransform& rect, const std::string& shopID)
+{
+    if (Instance() == this)
+        ShowProbabilityUI(&rect, shopID);
 }
 
 void RecruitHandler::OnEnable()
@@ -142,6 +152,8 @@ void RecruitHandler::OnDisable()
     GachaManager::OnPurchaseGachaItem().Remove(this, &RecruitHandler::OnPurchaseGacha);
     GachaManager::OpenPackResultFailed().Remove(this, &RecruitHandler::VCFailedPurchase);
     GachaManager::OnContainerOpenSuccess().Remove(this, &RecruitHandler::OnOpenContainer);
+    // A disabled panel hears no answer, so its wait box cannot wait for one.
+    HideLoading();
 }
 
 void RecruitHandler::Start()
@@ -154,6 +166,7 @@ void RecruitHandler::Start()
 
 void RecruitHandler::OnDestroy()
 {
+    DisplayInfo::OnShowProbability->Remove(this, &RecruitHandler::ShowRatesOf);
     MasterIDManager::UnloadAdressableReference(GEM_CURRENCY_ASSET_MASTER_ID);
     MasterIDManager::UnloadAddressableReferences(masterIds);
     masterIds.clear();
@@ -209,11 +222,7 @@ void RecruitHandler::Reset()
 
 engine::render::Sprite RecruitHandler::SetInstanceSprite(const std::string& name) const
 {
-    const auto found = spriteShopData.find(name);
-    if (found != spriteShopData.end() && found->second.texture != engine::render::whiteTexture)
-        return found->second;
-    const auto fallback = spriteShopData.find("default");
-    return fallback == spriteShopData.end() ? engine::render::Sprite{} : fallback->second;
+    return spriteShopData.OrDefault(name).value_or(engine::render::Sprite{});
 }
 
 void RecruitHandler::LoadRates(const std::string& storeId, const std::string& displayName)
@@ -254,12 +263,13 @@ void RecruitHandler::PopulateBanner(const StoreDef& storeDef, const std::string&
     engine::Node& node = engine::World::Current().Instantiate(gachaButtonTemplate, heroesContentHolder.Get());
     node.SetName(storeDef.StoreName);
     disposableObject.emplace_back(&node);
-    if (auto* display = node.Get<RecruitDisplay>()) {
-        if (display->rateButton)
-            display->rateButton->Node().SetName("Rates_" + storeDef.StoreName);
-        display->SetShopName(displayName);
-        display->ShowRateButton(infoDictionary.contains(displayName));
-        display->SetShopPicture(SetInstanceSprite(displayName));
+    if (auto* display = node.Get<DisplayInfo>()) {
+        if (display->probabilityUIButton)
+            display->probabilityUIButton->Node().SetName("Rates_" + storeDef.StoreName);
+        // The banner's picture carries no name, so the title names the store as well as its drop rates.
+        display->SetTitle(displayName);
+        display->SetActiveProbabilityButton(infoDictionary.contains(displayName));
+        display->SetShopImage(SetInstanceSprite(displayName));
     }
     auto* banner = node.Get<RecruitBanner>();
     if (!banner || !banner->recruitButton)
@@ -297,47 +307,38 @@ void RecruitHandler::PopulateDisplay(const StoreDef& storeDef, const std::string
     engine::Node& node = engine::World::Current().Instantiate(storeBundleTemplate, heroesContentHolder.Get());
     node.SetName(storeDef.StoreName);
     disposableObject.emplace_back(&node);
-    auto* display = node.Get<RecruitDisplay>();
+    auto* display = node.Get<DisplayInfo>();
     if (!display)
         return;
-    if (display->rateButton)
-        display->rateButton->Node().SetName("Rates_" + storeDef.StoreName);
+    if (display->probabilityUIButton)
+        display->probabilityUIButton->Node().SetName("Rates_" + storeDef.StoreName);
     display->SetTitle(displayName);
-    display->SetShopPicture(SetInstanceSprite(displayName));
-    display->ShowRateButton(infoDictionary.contains(displayName));
+    display->SetShopImage(SetInstanceSprite(displayName));
+    display->SetActiveProbabilityButton(infoDictionary.contains(displayName));
     OnDisplayInstantiated.Raise(engine::ui::RectOf(node), displayName);
+    engine::Node* buttonPanel = node.Find("ButtonPanel");
+    if (!buttonPanel)
+        return;
     for (const auto& storeItem : store.GetStore(storeDef.StoreName)) {
         const auto* catalogItem = FindCatalogItem(store, storeItem.ItemId);
-        if (!catalogItem || !display->buttonPanel)
+        if (!catalogItem)
             continue;
-        engine::Node& buttonNode = engine::World::Current().Instantiate(buyButtonTemplate, display->buttonPanel.Get());
+        engine::Node& buttonNode = engine::World::Current().Instantiate(buyButtonTemplate, buttonPanel);
         buttonNode.SetName("Buy_" + storeItem.ItemId);
-        auto* button = buttonNode.Get<TrainingCenterBuyButton>();
+        auto* button = buttonNode.Get<ItemInfo>();
         if (!button)
             continue;
-        button->SetTitle(catalogItem->Description);
-        bool limited = false;
-        if (const auto limit = limitInfoDictionary.find(storeItem.ItemId); limit != limitInfoDictionary.end()) {
-            const auto& info = limit->second;
-            display->SetLimitPurchase(info.Type, std::to_string(info.CurrentTally), std::to_string(info.MaxLimit));
-            // Sold out only when the tally reaches the limit exactly.
-            button->SetInteractable(info.CurrentTally != info.MaxLimit);
-            limited = true;
-        }
-        std::string logo;
-        const std::string price = GetStoreItemPrice(*catalogItem, storeItem, logo);
-        const auto icon = std::ranges::find(currencyIcons, logo, &CurrencyIcon::Currency);
-        if (icon == currencyIcons.end())
-            button->SetInfo(catalogItem->DisplayName, catalogItem->Description, price);
-        button->SetTrainingCenterInfo(price, icon == currencyIcons.end() ? nullptr : &icon->Icon);
-        button->Initialize(IsPremiumOffer(catalogItem->Description));
+        const auto limit = limitInfoDictionary.find(storeItem.ItemId);
+        const BuyButtonOffer offer{*catalogItem, StorePanel::GetStoreItemPrice(*catalogItem, &storeItem),
+                                   limit == limitInfoDictionary.end() ? nullptr : &limit->second,
+                                   IsPremiumOffer(catalogItem->Description)};
+        const bool limited = offer.Fill(*button, display, currencyIcons);
         if (button->purchaseButton) {
             const engine::Ref<RecruitHandler> self(this);
             const std::string storeId = storeDef.StoreName;
-            const CatalogItem offer = *catalogItem;
-            button->purchaseButton->onClick.Add(button, [self, storeId, offer, limited] {
+            button->purchaseButton->onClick.Add(button, [self, storeId, item = *catalogItem, limited] {
                 if (self)
-                    self->CheckStoreType(storeId, offer, false, limited);
+                    self->CheckStoreType(storeId, item, false, limited);
             });
         }
     }
@@ -346,23 +347,14 @@ void RecruitHandler::PopulateDisplay(const StoreDef& storeDef, const std::string
 std::string RecruitHandler::GetStoreItemPrice(const CatalogItem& catalogItem, const StoreItem& storeItem,
                                               std::string& logo)
 {
-    const auto* store = PlayFabStore::Instance();
-    if (store && store->IsIAPItem(catalogItem.ItemId)) {
-        logo = "RM";
-        return store->GetItemPrice(catalogItem.ItemId);
-    }
-    std::string price = "0";
-    logo = "RM";
-    for (const auto& [code, amount] : storeItem.VirtualCurrencyPrices) {
-        price = engine::Format("{0:n0}", static_cast<int>(amount));
-        logo = code;
-    }
-    return price;
+    auto price = StorePanel::GetStoreItemPrice(catalogItem, &storeItem);
+    logo = std::move(price.code);
+    return std::move(price.text);
 }
 
 bool RecruitHandler::IsPremiumOffer(const std::string& description)
 {
-    return description.find("10") != std::string::npos || description.find('9') != std::string::npos;
+    return BuyButtonOffer::IsPremium(description);
 }
 
 ItemSlot RecruitHandler::SlotKindOf(const std::string& storeName, const std::string& itemId)
@@ -433,8 +425,6 @@ void RecruitHandler::LoadingPopup()
 {
     HideLoading();
     auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
-    // The answer is handled whenever it comes, so the player may step back from the wait.
-    box.SetCancellable(true);
     loading = engine::Ref<MessageBoxPopup>(&box);
     box.Show();
 }
@@ -656,15 +646,7 @@ void RecruitHandler::ShowGachaCanvas(const HalvernCore::Models::Result::Purchase
 
 std::string RecruitHandler::GetVCMasterID(std::string_view code)
 {
-    if (code == "EM")
-        return "Rerozode";
-    if (code == "GO")
-        return "Gold";
-    if (code == "GM")
-        return "Gems";
-    if (code == "EN")
-        return "Energy";
-    return {};
+    return StorePanel::GetVCMasterID(std::string(code), "");
 }
 
 void RecruitHandler::ConsumeResourceFromGacha(const std::string& code, int cost)

@@ -11,6 +11,7 @@
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/store/drop_rate_popup.h"
 #include "game/store/server_purchase_results.h"
+#include "game/store/shop_art.h"
 #include "game/store/shop_utility.h"
 
 #include <map>
@@ -53,11 +54,6 @@ struct GachaFeaturedCharactersData {
 /// fresh limits after each completed purchase, also those another screen started while it is enabled.
 class RecruitHandler : public UIListenerHandler {
 public:
-    struct CurrencyIcon {
-        std::string Currency;
-        engine::render::Sprite Icon;
-    };
-
     static constexpr const char* templateName = "RecruitPanel";
     static constexpr const char* GEM_CURRENCY_ASSET_MASTER_ID = "Gems";
 
@@ -67,7 +63,7 @@ public:
     std::string gachaButtonTemplate = "RecruitBanner";
     std::string buyButtonTemplate = "RecruitBuyButton";
     /// Picture of a display by store display name; "default" for the others.
-    std::map<std::string, engine::render::Sprite> spriteShopData;
+    ShopSpriteData spriteShopData;
     GachaFeaturedCharactersData gachaFeaturedCharData;
     engine::Ref<engine::Node> loadingSprite;
     std::vector<CurrencyIcon> currencyIcons;
@@ -142,6 +138,7 @@ private:
     void PopulateBanner(const HalvernCore::HVPlayFab::StoreDef& storeDef, const std::string& displayName);
     void PopulateDisplay(const HalvernCore::HVPlayFab::StoreDef& storeDef, const std::string& displayName);
     void LoadRates(const std::string& storeId, const std::string& displayName);
+    void ShowRatesOf(engine::ui::RectTransform& rect, const std::string& shopID);
     void StartPurchase(const std::string& storeName, const HalvernCore::HVPlayFab::CatalogItem& item);
     void HideLoading();
     void ClearLastPurchase();

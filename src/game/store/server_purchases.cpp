@@ -49,12 +49,13 @@ void SendPurchaseEvent(const std::string& name)
     HVAnalytics::AnalyticsManager::Instance().SendPlayerEvent(name);
 }
 
-/// The refusals of an answer: one per "Error" line without data; an answer with neither a result nor such a line
-/// is one refusal too (code 1071, the script error's message), so a screen that waits on it always hears its end.
-std::vector<backend::BackendError> Refusals(const backend::ExecuteFunctionResult& result)
+/// The refusals of an answer: one per "Error" line without data; an answer with neither a result it can read nor
+/// such a line is one refusal too (code 1071, the script error's message), so a screen that waits on it always
+/// hears its end. A result that does not read as its record counts as no result.
+template <class F> std::vector<backend::BackendError> Refusals(const backend::FunctionAnswer<F>& result)
 {
     auto refusals = backend::ErrorLogLines(result, ErrorCode::InvalidRequest);
-    if (refusals.empty() && !result.FunctionResult)
+    if (refusals.empty() && !result.Result)
         refusals.push_back(backend::BackendError::Make(ErrorCode::InvalidRequest,
                                                        result.Error && !result.Error->Message.empty()
                                                            ? result.Error->Message
@@ -63,7 +64,7 @@ std::vector<backend::BackendError> Refusals(const backend::ExecuteFunctionResult
 }
 
 /// Every refusal of the answer, announced on the store's failure event.
-void AnnounceRefusals(const backend::ExecuteFunctionResult& result)
+template <class F> void AnnounceRefusals(const backend::FunctionAnswer<F>& result)
 {
     for (const auto& error : Refusals(result))
         PlayFabStore::OnVCPurchaseFail().Raise(error.message, "");

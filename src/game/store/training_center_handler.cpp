@@ -12,6 +12,7 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
+#include "game/store/buy_button_offer.h"
 #include "game/store/display_info.h"
 #include "game/store/gacha_manager.h"
 #include "game/store/item_info.h"
@@ -123,23 +124,11 @@ void TrainingCenterHandler::PopulateTab(const StoreDef& def)
         auto* button = buttonNode.Get<ItemInfo>();
         if (button == nullptr)
             continue;
-        button->SetTitle(item.Description);
-        bool limited = false;
-        if (auto limit = limitInfoDictionary.find(item.ItemId); limit != limitInfoDictionary.end()) {
-            const auto& info = limit->second;
-            if (header != nullptr)
-                header->SetLimitPurchase(info.Type, std::to_string(info.CurrentTally), std::to_string(info.MaxLimit));
-            if (auto* buy = button->purchaseButton.Get())
-                buy->SetInteractable(info.CurrentTally != info.MaxLimit);
-            limited = true;
-        }
-        const Price price = GetStoreItemPrice(item, store.GetStoreItem(storeId, item.ItemId));
-        const auto icon = FindCurrencyIcon(currencyIcons, price.code);
-        if (!icon)
-            button->SetInfo(item.DisplayName, item.Description, price.text, std::nullopt);
-        else if (auto* currency = button->itemCurrency.Get())
-            currency->SetSprite(*icon);
-        button->SetTrainingCenterInfo(price.text);
+        const auto limit = limitInfoDictionary.find(item.ItemId);
+        // Packs always get the ordinary look, whatever their description says.
+        const BuyButtonOffer offer{item, GetStoreItemPrice(item, store.GetStoreItem(storeId, item.ItemId)),
+                                   limit == limitInfoDictionary.end() ? nullptr : &limit->second, false};
+        const bool limited = offer.Fill(*button, header, currencyIcons);
         if (auto* buy = button->purchaseButton.Get())
             buy->onClick.Add(this,
                              [self = engine::Ref<TrainingCenterHandler>(this), storeId, id = item.ItemId, limited] {

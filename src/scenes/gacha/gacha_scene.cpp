@@ -450,15 +450,17 @@ void BuildTile(Node& root)
     tile.avatarSprite = &kit::Picture(avatar, "");
     Node& fragment = kit::Place(root, "Fragment", {0.5f, 1}, {130, 130}, {0, -76});
     tile.fragmentIcon = &kit::Picture(fragment, "");
-    auto& count = Text(fragment, "Count", {1, 0}, {100, 50}, {-40, 20}, kit::TextStyle::Header);
+    // The amount stands in the picture's top corner, clear of the name under it.
+    auto& count = Text(fragment, "Count", {1, 1}, {100, 50}, {-40, -24}, kit::TextStyle::Header);
     count.SetColor(theme::highlight);
     tile.itemCount = &count;
     fragment.SetActive(false);
     tile.fragmentDisplay = &fragment;
-    auto& name = Text(root, "Name", {0.5f, 0}, {166, 40}, {0, 26}, kit::TextStyle::Small);
-    name.SetWrap(false);
-    // Fragment names are long for a tile: they shrink rather than spill onto the next one.
-    name.SetShrinkToFit(true, 18);
+    // A name sits on the tile's bottom edge; a fragment's longer name, which has no stars above it, takes a
+    // second line where the stars would be rather than shrinking past reading.
+    auto& name = Text(root, "Name", {0.5f, 0}, {180, 80}, {0, 44}, kit::TextStyle::Small);
+    name.SetWrap(true);
+    name.SetAlignment(engine::text::HorizontalAlign::Center, engine::text::VerticalAlign::Bottom);
     tile.avatarName = &name;
     Node& stars = kit::Row(root, "Stars", 0);
     ui::RectOf(stars).Place({0.5f, 0}, {166, 28}, {0, 60}, {0.5f, 0.5f});

@@ -12,7 +12,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/store/character_gacha_shop_handler.h"
+#include "game/store/display_info.h"
 #include "game/store/drop_rate_popup.h"
+#include "game/store/item_info.h"
 #include "game/store/recruit_banner.h"
 #include "game/store/recruit_handler.h"
 #include "game/store/training_center_buy_button.h"
@@ -45,33 +47,33 @@ ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size,
 }
 
 /// The drop-rate button at the bottom right of a display's picture, `fromTop` below its top edge.
-ui::Button& RateButton(Node& parent, RecruitDisplay& display, float fromTop)
+ui::Button& RateButton(Node& parent, DisplayInfo& display, float fromTop)
 {
     auto& button = kit::Button(parent, "RateButton", "Rates", kit::ButtonStyle::Secondary, {200, 84});
     ui::RectOf(button.Node()).Place({1, 1}, {200, 84}, {-130, -fromTop + 62}, {0.5f, 0.5f});
-    display.rateButton = &button;
+    display.probabilityUIButton = &button;
     return button;
 }
 
 /// The picture and name that head a display or a banner.
-void Heading(Node& root, RecruitDisplay& display, float height)
+void Heading(Node& root, DisplayInfo& display, float height)
 {
     Node& art = kit::Place(root, "Art", {0.5f, 1}, {bannerSize.x, height}, {0, -height / 2});
     auto& picture = art.Add<ui::Image>();
     picture.SetSprite(Textures::Sprite("art/gacha/banner_default"));
     picture.SetRaycastTarget(false);
-    display.shopPicture = &picture;
+    display.shopImage = &picture;
     auto& title =
         Text(root, "Title", {0, 1}, {640, 96}, {370, -76}, kit::TextStyle::Title, engine::text::HorizontalAlign::Left);
     title.SetColor(theme::text);
-    display.titleLabel = &title;
+    display.itemTitle = &title;
 }
 
 void BuildBanner(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, bannerSize);
     kit::PreferSize(root, bannerSize);
-    auto& display = root.Add<RecruitDisplay>();
+    auto& display = root.Add<DisplayInfo>();
     auto& banner = root.Add<RecruitBanner>();
     // The whole banner opens the featured heroes.
     auto& hit = root.Add<ui::Image>();
@@ -93,32 +95,42 @@ void BuildStoreDisplay(Node& root)
     kit::PreferSize(root, displaySize);
     Node& back = kit::Panel(root, "Back", displaySize, kit::PanelStyle::Well);
     ui::RectOf(back).Stretch();
-    auto& display = root.Add<RecruitDisplay>();
+    auto& display = root.Add<DisplayInfo>();
     Heading(root, display, 330);
+    // "Daily 0 / 1": the period, then the tally against the limit, dark on the gold pill.
     Node& limit = kit::Place(root, "Limit", {0, 1}, {360, 64}, {230, -268});
     Node& limitBack = kit::Panel(limit, "Back", {360, 64}, kit::PanelStyle::Header);
     ui::RectOf(limitBack).Stretch();
-    auto& limitText = kit::Label(limit, "Text", "", kit::TextStyle::Small);
-    limitText.SetColor(theme::textDark);
-    limitText.SetOutline(engine::Color::Clear(), 0);
-    display.limitLabel = &limitText;
-    display.limitGroup = &limit;
+    auto limitText = [&](std::string name, std::string text, float x, float width,
+                         engine::text::HorizontalAlign align) -> ui::Text& {
+        auto& label = Text(limit, std::move(name), {0, 0.5f}, {width, 56}, {x, 0}, kit::TextStyle::Small, align);
+        label.SetText(std::move(text));
+        label.SetColor(theme::textDark);
+        label.SetOutline(engine::Color::Clear(), 0);
+        return label;
+    };
+    display.timeType = &limitText("Period", "", 100, 170, engine::text::HorizontalAlign::Right);
+    display.currentPurchaseCount = &limitText("Current", "", 230, 70, engine::text::HorizontalAlign::Right);
+    limitText("Slash", "/", 280, 30, engine::text::HorizontalAlign::Center);
+    display.limitCount = &limitText("Max", "", 320, 60, engine::text::HorizontalAlign::Left);
+    display.limitContainer = &limit;
     limit.SetActive(false);
     RateButton(root, display, 330);
     Node& buttons = kit::Row(root, "ButtonPanel", 24);
     ui::RectOf(buttons).Place({0.5f, 0}, {920, 200}, {0, 122}, {0.5f, 0.5f});
-    display.buttonPanel = &buttons;
 }
 
 void BuildBuyButton(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, buyButtonSize);
     kit::PreferSize(root, buyButtonSize);
+    auto& info = root.Add<ItemInfo>();
     auto& look = root.Add<TrainingCenterBuyButton>();
     auto& button = kit::Button(root, "PurchaseButton", "", recruitEvents, kit::ButtonStyle::Secondary, buyButtonSize);
     ui::RectOf(button.Node()).Stretch();
-    look.purchaseButton = &button;
+    info.purchaseButton = &button;
     auto* image = button.Node().Get<ui::Image>();
+    info.buttonImage = image;
     look.buttonImage = image;
     look.normalButtonSprite = image->GetSprite();
     look.premiumButtonSprite = Textures::Sprite("art/ui/button_primary");
@@ -135,25 +147,30 @@ void BuildBuyButton(Node& root)
     shine.SetSiblingIndex(0);
     look.buttonShine = &shine;
 
-    auto& title = Text(button.Node(), "Title", {0.5f, 1}, {410, 90}, {0, -60}, kit::TextStyle::Button);
+    // The lines follow the button's width: the hero viewer's row narrows its buttons to fit the screen.
+    auto& title = kit::Label(button.Node(), "Title", "", kit::TextStyle::Button);
+    ui::RectOf(title.Node()).Stretch(20, 112, 20, 10);
     title.SetWrap(true);
-    look.titleLabel = &title;
-    auto& description = Text(button.Node(), "Description", {0.5f, 1}, {410, 80}, {0, -120}, kit::TextStyle::Small);
+    info.itemTitle = &title;
+    // Empty unless the offer's currency has no icon: then the display name heads the description.
+    auto& description = kit::Label(button.Node(), "Description", "", kit::TextStyle::Small);
+    // Two lines under the title; an offer without an icon (free, or real money) shows no price beside them.
+    ui::RectOf(description.Node()).Stretch(20, 30, 20, 80);
     description.SetWrap(true);
     description.SetColor(theme::text);
-    description.Node().SetActive(false);
-    look.descriptionLabel = &description;
-    Node& icon = kit::Place(button.Node(), "CurrencyIcon", {0.5f, 0}, {56, 56}, {-80, 48});
-    look.currencyIcon = &kit::Picture(icon, "art/icons/gem");
-    auto& price = Text(button.Node(), "Price", {0.5f, 0}, {220, 64}, {50, 48}, kit::TextStyle::Header,
+    info.itemDesc = &description;
+    Node& icon = kit::Place(button.Node(), "CurrencyIcon", {0.5f, 0}, {56, 56}, {-80, 40});
+    info.itemCurrency = &kit::Picture(icon, "art/icons/gem");
+    auto& price = Text(button.Node(), "Price", {0.5f, 0}, {200, 60}, {50, 40}, kit::TextStyle::Header,
                        engine::text::HorizontalAlign::Left);
     price.SetColor(theme::highlight);
-    look.priceLabel = &price;
+    info.itemPrice = &price;
 
     // Premium offers breathe; ordinary ones lose the animation at their first set-up.
     auto& pulse = root.Add<engine::anim::Animator>();
     pulse.SetController(engine::anim::Controller::Standard("Pulse"));
     pulse.SetEnabled(false);
+    look.btnFX = &pulse;
 }
 
 void BuildRateRow(Node& root)
@@ -224,22 +241,21 @@ void BuildRecruitPanel(Node& root)
                                     {"Premium Recruitment", "banner_premium"},
                                     {"Gear Recruitment", "banner_gear"},
                                     {"Daily Free Recruitment", "banner_free"}})
-        panel.spriteShopData[name] = Textures::Sprite(std::string("art/gacha/") + art);
-    panel.currencyIcons = {{"GM", Textures::Sprite("art/icons/gem")},
-                           {"GO", Textures::Sprite("art/icons/gold")},
-                           {"EM", Textures::Sprite("art/icons/rerozode")}};
+        panel.spriteShopData.ShopDictionarySprite[name] = std::string("art/gacha/") + art;
+    panel.currencyIcons = {{"GM", "art/icons/gem"}, {"GO", "art/icons/gold"}, {"EM", "art/icons/rerozode"}};
     // The heroes each hero banner features, as the viewer shows them.
     panel.gachaFeaturedCharData.GachaFeaturedDictionary = {
         {"normal_hero_gacha", {{"Hero_Aster", 1}, {"Hero_Bramble", 1}, {"Hero_Cinder", 1}, {"Hero_Marin", 1}}},
         {"premium_hero_gacha", {{"Hero_Ember", 3}, {"Hero_Solenne", 4}, {"Hero_Vesper", 4}, {"Hero_Tarn", 3}}}};
 
+    // The popup covers the page the list stands in, so the shop's tabs above it never hide its title.
     Node& popup = root.AddChild("RatePopup");
-    ui::RectOf(popup).Stretch();
-    Node& content = kit::Dialog(popup, "RateDialog", "Drop Rates", {960, 1500});
+    ui::RectOf(popup).Stretch(0, pageBottom, 0, pageTop);
+    Node& content = kit::Dialog(popup, "RateDialog", "Drop Rates", {960, 1370});
     auto& storeTitle = kit::Label(content, "StoreName", "", kit::TextStyle::Header);
     kit::PreferSize(storeTitle.Node(), {840, 80});
     panel.ratePopupTitle = &storeTitle;
-    Node& rows = kit::ScrollList(content, "RateList", {840, 1060}, 20);
+    Node& rows = kit::ScrollList(content, "RateList", {840, 930}, 20);
     panel.rankInfoParent = &rows;
     kit::PrimaryButton(content, "CloseButton", "Close", recruitEvents, {360, 130});
     panel.ratePopup = &popup;
@@ -256,6 +272,8 @@ void AddCharacterGachaShop(Node& viewerRoot, const char* events)
     Node& content = shop.AddChild("ShopContent");
     ui::RectOf(content).Stretch();
     Node& buttons = kit::Row(content, "Buttons", 30);
+    // A store of three offers shares the row's width rather than running off the screen.
+    buttons.Get<ui::HorizontalLayoutGroup>()->SetChildControlWidth(true);
     handler.buttonParent = &buttons;
     handler.shopContent = &content;
 }

@@ -25,6 +25,7 @@
 #include "game/store/shop_controller.h"
 #include "game/store/shop_handler.h"
 #include "game/store/store_vocabulary.h"
+#include "game/store/training_center_buy_button.h"
 #include "game/store/training_center_handler.h"
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/kit/kit.h"
@@ -277,6 +278,11 @@ void BuildPackButton(Node& root)
     button.targetGraphic = &back;
     auto& info = root.Add<ItemInfo>();
     info.purchaseButton = &button;
+    // The buy button look the recruitment buttons have; packs always take its ordinary background.
+    auto& look = root.Add<TrainingCenterBuyButton>();
+    look.buttonImage = &back;
+    look.normalButtonSprite = back.GetSprite();
+    look.premiumButtonSprite = engine::render::Textures::Sprite("art/ui/button_primary");
     auto& title = Text(root, "Title", "", kit::TextStyle::Body, HorizontalAlign::Left);
     ui::RectOf(title.Node()).Stretch(40, 20, 330, 24);
     title.SetWrap(true);

@@ -5,10 +5,12 @@
 #include "game/store/playfab_store.h"
 #include "protocol/functions/backend.h"
 #include "protocol/functions/shell.h"
+#include "protocol/transport.h"
 #include "service/storage/database.h"
 #include "service/storage/events.h"
 #include "store_fixture.h"
 
+#include <boost/json.hpp>
 #include <fmt/format.h>
 
 using HalvernCore::HVPlayFab::GachaManager;
@@ -94,6 +96,41 @@ TEST_F(ServerPurchasesClient, ATicketPullRaisesTheResultBeforeTheItemAndIsSentAs
     ASSERT_TRUE(Frames());
     ASSERT_EQ(heard.size(), 1u) << "a lost connection reaches the failure list too";
     EXPECT_TRUE(heard[0].starts_with("failed 2 "));
+}
+
+/// Answers every call at once with the same server function answer.
+class FixedAnswer final : public tavorin::protocol::Transport {
+public:
+    explicit FixedAnswer(boost::json::value answer) : answer(std::move(answer)) {}
+    void Send(tavorin::protocol::Request, Callback done) override { waiting.push_back(std::move(done)); }
+    int Deliver() override
+    {
+        const auto done = std::exchange(waiting, {});
+        for (const auto& callback : done)
+            callback(tavorin::protocol::Answer(answer));
+        return static_cast<int>(done.size());
+    }
+    int Pending() const override { return static_cast<int>(waiting.size()); }
+
+private:
+    boost::json::value answer;
+    std::vector<Callback> waiting;
+};
+
+TEST_F(ServerPurchasesClient, AResultThatDoesNotReadIsOneRefusalSoTheWaitEnds)
+{
+    // A result of the wrong shape and no "Error" line: the screens waiting on the pull hear one failure.
+    backend::BackendClient::SetTransport(std::make_shared<FixedAnswer>(
+        boost::json::parse(R"({"Result": {"GachaItems": 5, "GachaFragments": {}}, "Logs": []})")));
+    PlayFabStore::PurchaseGacha("Gacha_Hero_Single", PurchaseType::Currency);
+    ASSERT_TRUE(Frames());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].starts_with("failed 1071 ")) << heard[0];
+    heard.clear();
+    PlayFabStore::BulkPurchase("Material_PowerUpChip_S", 5);
+    ASSERT_TRUE(Frames());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].starts_with("vc failed ")) << heard[0];
 }
 
 TEST_F(ServerPurchasesClient, QuantityAndLimitedPurchasesReachOnlyTheirListeners)

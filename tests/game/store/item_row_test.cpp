@@ -5,8 +5,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/store/buy_button_offer.h"
 #include "game/store/display_info.h"
 #include "game/store/item_info.h"
+#include "game/store/store_records.h"
+#include "game/store/training_center_buy_button.h"
 
 #include <gtest/gtest.h>
 
@@ -120,4 +123,64 @@ TEST(DisplayInfo, TitleNamesTheStoreAndTheRateButtonAsksTheRecruitPanel)
     EXPECT_EQ(asked, "Hero Recruit");
     early.SetActiveProbabilityButton(false);
     EXPECT_FALSE(rateNode.ActiveSelf());
+}
+
+TEST(BuyButtonOffer, FillsTheButtonAndTheDisplaysLimitAsEveryStoreDisplayDoes)
+{
+    const std::vector<CurrencyIcon> icons{{"GM", "art/icons/gem"}, {"RM", ""}};
+    using Limit = HalvernCore::Models::Result::LimitInfo;
+    const Limit open{"Gacha_Hero_Free", "Daily", 0, 1};
+    const Limit spent{"Gacha_Hero_Free", "Daily", 1, 1};
+    struct Case {
+        StorePanel::Price price;
+        const Limit* limit;
+        bool premium;
+        const char* title;
+        const char* description;
+        bool priceShown;
+        bool iconShown;
+        bool pressable;
+    };
+    for (const Case& c : {
+             // A currency with an icon keeps the description as the title, beside its price.
+             Case{{"900", "GM"}, nullptr, true, "Ten pulls.", "", true, true, true},
+             // No icon (real money): the display name heads the description, and no icon shows.
+             Case{{"USD 3", "RM"}, nullptr, false, "Hero Recruit x10", "Ten pulls.", true, false, true},
+             // The free pull shows neither price nor icon; its limit shows on the display.
+             Case{{"0", "RM"}, &open, false, "Hero Recruit x10", "Ten pulls.", false, false, true},
+             // Sold out only when the tally reaches the limit: shown, but it cannot be pressed.
+             Case{{"0", "RM"}, &spent, false, "Hero Recruit x10", "Ten pulls.", false, false, false},
+         }) {
+        Row row;
+        engine::World::BuildScope scope;
+        auto& look = row.info->Node().Add<TrainingCenterBuyButton>();
+        look.buttonShine = &row.info->Node().AddChild("Shine");
+        auto& header = row.world.CreateNode("Display").Add<DisplayInfo>();
+        header.limitContainer = &header.Node().AddChild("Limit");
+        header.limitContainer->SetActive(false);
+        header.timeType = &header.Node().AddChild("Period").Add<ui::Text>();
+        header.currentPurchaseCount = &header.Node().AddChild("Current").Add<ui::Text>();
+        header.limitCount = &header.Node().AddChild("Max").Add<ui::Text>();
+        HalvernCore::HVPlayFab::CatalogItem item;
+        item.ItemId = "Gacha_Hero_Multi";
+        item.DisplayName = "Hero Recruit x10";
+        item.Description = "Ten pulls.";
+        const BuyButtonOffer offer{item, c.price, c.limit, c.premium};
+        EXPECT_EQ(offer.Fill(*row.info, &header, icons), c.limit != nullptr);
+        const std::string name = c.price.text + (c.limit ? " limited" : "");
+        EXPECT_EQ(row.info->itemTitle->GetText(), c.title) << name;
+        EXPECT_EQ(row.info->itemDesc->GetText(), c.description) << name;
+        EXPECT_EQ(row.PriceShown(), c.priceShown) << name;
+        EXPECT_EQ(row.IconShown(), c.iconShown) << name;
+        EXPECT_EQ(row.info->purchaseButton->Interactable(), c.pressable) << name;
+        EXPECT_EQ(look.buttonShine->ActiveSelf(), c.premium) << name;
+        EXPECT_EQ(header.limitContainer->ActiveSelf(), c.limit != nullptr) << name;
+        if (c.limit) {
+            EXPECT_EQ(header.timeType->GetText() + " " + header.currentPurchaseCount->GetText() + "/" +
+                          header.limitCount->GetText(),
+                      "Daily " + std::to_string(c.limit->CurrentTally) + "/1");
+        }
+    }
+    EXPECT_TRUE(BuyButtonOffer::IsPremium("10 recruitments for the price of 9."));
+    EXPECT_FALSE(BuyButtonOffer::IsPremium("Ten recruitments."));
 }
