@@ -2,8 +2,10 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/shell/backend_sensors.h"
 
 #include <algorithm>
 
@@ -43,9 +45,37 @@ void AppEventListener::OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode
     backActions.clear();
 }
 
+namespace {
+
+/// A message box on screen takes the back key before any popup under it: one that can be called off
+/// answers as its Cancel (or No) would; one that waits for its own answer keeps the key, so the
+/// popup it speaks for stays open under it.
+bool BoxTakesBackKey()
+{
+    using ButtonType = MessageBoxPopup::ButtonType;
+    for (MessageBoxPopup* box : engine::World::Current().FindObjectsOfType<MessageBoxPopup>()) {
+        if (!box->IsShown())
+            continue;
+        for (const ButtonType answer : {ButtonType::Cancel, ButtonType::No})
+            if (const auto* button = box->GetButton_OfType(answer); button && button->Node().ActiveInHierarchy()) {
+                box->OnButtonClick(answer);
+                return true;
+            }
+        if (box->canCancel)
+            box->OnButtonClick(ButtonType::Cancel);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void AppEventListener::Update()
 {
     if (!engine::World::Current().Input().GetKeyUp(engine::Key::Escape))
+        return;
+    // The backend's error screen has one way on, its own button; it keeps the key.
+    if (Brelvik::Tavorin::BackendSensor::PopupShown() || BoxTakesBackKey())
         return;
     std::erase_if(backActions, [](const BackAction& entry) { return !entry.owner; });
     if (!backActions.empty()) {
