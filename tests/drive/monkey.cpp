@@ -212,6 +212,12 @@ std::string Driver::Monkey(const MonkeyOptions& monkey)
         auto taps = targets.Tappables();
         if (!monkey.exit)
             std::erase_if(taps, [](Node* n) { return ClosesGame(*n); });
+        // The world's figures (a building, a map node, a unit in a battle) are tapped where the camera shows them.
+        std::map<Node*, glm::vec2> figures;
+        for (const Found& f : targets.Figures()) {
+            figures.emplace(f.node, f.point);
+            taps.push_back(f.node);
+        }
         const auto drags = targets.Draggables();
         const auto moves = BoardMoves();
         const bool move = !moves.empty();
@@ -254,8 +260,11 @@ std::string Driver::Monkey(const MonkeyOptions& monkey)
             if (const Found f = targets.Reach(node, Use::Drag)) {
                 // Onto something tappable (a slot for a card) or a little way off (a scroll).
                 glm::vec2 to = f.point + glm::vec2(rng.Range(-300.0f, 300.0f), rng.Range(-300.0f, 300.0f));
-                if (!taps.empty() && rng.Range(0, 2) == 0)
-                    to = targets.Reach(*Pick(taps, rng)).point;
+                if (!taps.empty() && rng.Range(0, 2) == 0) {
+                    Node* onto = Pick(taps, rng);
+                    const auto figure = figures.find(onto);
+                    to = figure != figures.end() ? figure->second : targets.Reach(*onto).point;
+                }
                 PointerDown(f.point);
                 for (int k = 1; k <= 8; ++k)
                     PointerMove(f.point + (to - f.point) * (static_cast<float>(k) / 8));
@@ -268,7 +277,13 @@ std::string Driver::Monkey(const MonkeyOptions& monkey)
             // In a battle anything, or the first new taps would be the pause button and "Give up".
             Node& node = battle ? *Pick(taps, rng) : *tally.Choose(taps, rng);
             acted = node.Path();
-            if (TapNode(node)) {
+            if (const auto figure = figures.find(&node); figure != figures.end()) {
+                PointerDown(figure->second);
+                PointerUp(figure->second);
+                ++tally.taps;
+                tally.Use(acted);
+                used = true;
+            } else if (TapNode(node)) {
                 ++tally.taps;
                 tally.Use(acted);
                 used = true;
@@ -280,7 +295,6 @@ std::string Driver::Monkey(const MonkeyOptions& monkey)
             StepSeconds(rng.Range(0.2f, 1.0f));
             ++tally.waits;
         }
-        std::cerr << "ACT " << i << " " << (acted.empty() ? "-" : acted) << "\n";
         if (engine::FaultCount() > 0)
             return fail(i, fmt::format("fault after {}", acted.empty() ? "a wait" : acted));
         if (used)
