@@ -2,7 +2,6 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/shell/backend_sensors.h"
@@ -47,25 +46,10 @@ void AppEventListener::OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode
 
 namespace {
 
-/// A message box on screen takes the back key before any popup under it: one that can be called off
-/// answers as its Cancel (or No) would; one that waits for its own answer keeps the key, so the
-/// popup it speaks for stays open under it.
-bool BoxTakesBackKey()
+bool BoxShown()
 {
-    using ButtonType = MessageBoxPopup::ButtonType;
-    for (MessageBoxPopup* box : engine::World::Current().FindObjectsOfType<MessageBoxPopup>()) {
-        if (!box->IsShown())
-            continue;
-        for (const ButtonType answer : {ButtonType::Cancel, ButtonType::No})
-            if (const auto* button = box->GetButton_OfType(answer); button && button->Node().ActiveInHierarchy()) {
-                box->OnButtonClick(answer);
-                return true;
-            }
-        if (box->canCancel)
-            box->OnButtonClick(ButtonType::Cancel);
-        return true;
-    }
-    return false;
+    const auto boxes = engine::World::Current().FindObjectsOfType<MessageBoxPopup>();
+    return std::ranges::any_of(boxes, [](const MessageBoxPopup* box) { return box->IsShown(); });
 }
 
 } // namespace
@@ -75,9 +59,15 @@ void AppEventListener::Update()
     if (!engine::World::Current().Input().GetKeyUp(engine::Key::Escape))
         return;
     // The backend's error screen has one way on, its own button; it keeps the key.
-    if (Brelvik::Tavorin::BackendSensor::PopupShown() || BoxTakesBackKey())
+    if (Brelvik::Tavorin::BackendSensor::PopupShown())
         return;
     std::erase_if(backActions, [](const BackAction& entry) { return !entry.owner; });
+    // A box on screen is left to its own answer: the key never reaches the popup under it. A box that
+    // listens for the key itself (the exit box) hears it.
+    const bool boxListens =
+        !backActions.empty() && dynamic_cast<const MessageBoxPopup*>(backActions.back().owner.Get()) != nullptr;
+    if (!boxListens && BoxShown())
+        return;
     if (!backActions.empty()) {
         // The action may add or remove others: it is taken off the list before it runs.
         BackAction top = std::move(backActions.back());
