@@ -33,7 +33,8 @@ namespace drive {
 class WatchedTransport;
 struct SurveyOptions;
 
-/// The board's first possible move while the battle waits for the player's swipe.
+/// The board's possible moves while the battle waits for the player's swipe, and the first of them.
+std::vector<std::pair<BoardCell, BoardCell>> BoardMoves();
 std::optional<std::pair<BoardCell, BoardCell>> NextBoardMove();
 
 /// What the monkey may do besides tapping, dragging and swiping what is on screen.
@@ -134,8 +135,9 @@ private:
     std::string WaitForScene(const std::string& name, float seconds);
     std::string Shot(const std::string& file);
     std::string Monkey(const MonkeyOptions& monkey);
-    /// The monkey's swipe: the board's move `move`, or a random one.
-    void Swipe(std::pair<BoardCell, BoardCell> move, engine::Random& rng);
+    /// The monkey's swipe from the board tile in `from`: one of the board's `moves` from there, or
+    /// to a random neighbour, which the board may refuse.
+    void Swipe(BoardCell from, const std::vector<std::pair<BoardCell, BoardCell>>& moves, engine::Random& rng);
     /// A tap on one object as it stands; whether it was reached.
     bool TapNode(engine::Node& node);
 

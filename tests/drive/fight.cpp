@@ -24,16 +24,17 @@
 
 namespace drive {
 
-std::optional<std::pair<BoardCell, BoardCell>> NextBoardMove()
+std::vector<std::pair<BoardCell, BoardCell>> BoardMoves()
 {
+    std::vector<std::pair<BoardCell, BoardCell>> out;
     const RPGGameManager* battle = RPGGameManager::Instance();
     GridManager* grid = GridManager::Instance();
     const auto* timer = HalvernCore::Match::TimerBasedMovementManager::Instance();
     if (!battle || !grid || !timer || !battle->isMatchInputAllowed || !timer->TurnRunning())
-        return std::nullopt;
+        return out;
     auto* variables = grid->Node().Get<HalvernCore::Match::BoardVariables>();
     if (!variables)
-        return std::nullopt;
+        return out;
     for (const auto& move : variables->Moves("PossibleMoves").Value()) {
         const auto* from = move.TargetTile.Get();
         const auto* to = move.DestinationTile.Get();
@@ -41,9 +42,17 @@ std::optional<std::pair<BoardCell, BoardCell>> NextBoardMove()
             continue;
         const auto a = from->CurrentRectPoint();
         const auto b = to->CurrentRectPoint();
-        return std::pair{BoardCell{a.x, a.y}, BoardCell{b.x, b.y}};
+        out.emplace_back(BoardCell{a.x, a.y}, BoardCell{b.x, b.y});
     }
-    return std::nullopt;
+    return out;
+}
+
+std::optional<std::pair<BoardCell, BoardCell>> NextBoardMove()
+{
+    auto moves = BoardMoves();
+    if (moves.empty())
+        return std::nullopt;
+    return moves.front();
 }
 
 namespace {

@@ -266,6 +266,31 @@ std::vector<Node*> Targets::Tappables() const
     return out;
 }
 
+std::vector<Found> Targets::Figures() const
+{
+    std::vector<Found> out;
+    const engine::render::Camera* camera = engine::render::Camera::Main();
+    if (!camera)
+        return out;
+    const engine::Screen& screen = world.Screen();
+    WalkWorld(world, [&](Node& n) {
+        const auto* box = n.Get<engine::render::BoxCollider>();
+        if (!box || !box->IsActiveAndEnabled())
+            return;
+        const glm::vec3 p = camera->WorldToScreenPoint(box->Bounds().center);
+        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= static_cast<float>(screen.width) ||
+            p.y >= static_cast<float>(screen.height))
+            return;
+        const glm::vec2 point{p.x, p.y};
+        if (!engine::ui::UISystem::Of(world).Raycast(point).empty())
+            return;
+        const auto hit = engine::render::Physics::RaycastFromScreen(*camera, point);
+        if (hit && hit->node && (hit->node.Get() == &n || hit->node->IsChildOf(n)))
+            out.push_back({&n, point, {}});
+    });
+    return out;
+}
+
 std::vector<Node*> Targets::Draggables() const
 {
     std::vector<Node*> out;

@@ -43,6 +43,9 @@ public:
     /// Every object a tap would act on, as paths.
     std::vector<std::string> TappablePaths() const;
     std::vector<engine::Node*> Tappables() const;
+    /// Every figure of the world that a tap would reach: a node with a box collider that the main camera
+    /// sees on screen, in front of the others there and not under the interface, with where to tap it.
+    std::vector<Found> Figures() const;
     /// Every object a drag would move (a scroll list, a card that is dragged into a slot).
     std::vector<engine::Node*> Draggables() const;
     /// Scenes, visible texts and tappable objects, for `look` and failure reports.

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/shell/backend_sensors.h"
 
 #include <algorithm>
 
@@ -43,11 +44,30 @@ void AppEventListener::OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode
     backActions.clear();
 }
 
+namespace {
+
+bool BoxShown()
+{
+    const auto boxes = engine::World::Current().FindObjectsOfType<MessageBoxPopup>();
+    return std::ranges::any_of(boxes, [](const MessageBoxPopup* box) { return box->IsShown(); });
+}
+
+} // namespace
+
 void AppEventListener::Update()
 {
     if (!engine::World::Current().Input().GetKeyUp(engine::Key::Escape))
         return;
+    // The backend's error screen has one way on, its own button; it keeps the key.
+    if (Brelvik::Tavorin::BackendSensor::PopupShown())
+        return;
     std::erase_if(backActions, [](const BackAction& entry) { return !entry.owner; });
+    // A box on screen is left to its own answer: the key never reaches the popup under it. A box that
+    // listens for the key itself (the exit box) hears it.
+    const bool boxListens =
+        !backActions.empty() && dynamic_cast<const MessageBoxPopup*>(backActions.back().owner.Get()) != nullptr;
+    if (!boxListens && BoxShown())
+        return;
     if (!backActions.empty()) {
         // The action may add or remove others: it is taken off the list before it runs.
         BackAction top = std::move(backActions.back());

@@ -23,6 +23,8 @@
 #include "scenes/kit/row_content.h"
 #include "scenes/kit/theme.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
 #include <string>
 #include <string_view>
 
@@ -165,19 +167,36 @@ LevelSelectEnemyPanel& BuildEnemyCards(Node& band)
 
 namespace {
 
-void BuildEnemies(Node& panel, LevelSelectLoadoutPopup& popup)
+void BuildEnemies(Node& panel, LevelSelectLoadoutPopup& popup, float height = 320)
 {
-    Node& band = Band(panel, "Enemies", 320, 0);
-    FixedHeight(band, 320);
+    Node& band = Band(panel, "Enemies", height, 0);
+    FixedHeight(band, height);
     popup.m_LevelSelectEnemyPanel = &BuildEnemyCards(band);
+}
+
+constexpr glm::vec2 partySize{860, 700};
+/// On a tablet the enemies and the allies share one row above the party.
+constexpr float sideRowHeight = 420;
+constexpr float sideRowSpacing = 24;
+
+/// How large the party display is drawn: laid out for the narrowest phones, it stands at full size
+/// there (any smaller and its figures would fall under the least readable size); a tablet's wider
+/// canvas draws it as large as the room under the enemies and allies allows.
+float PartyScale()
+{
+    if (kit::ScreenSizeClass() != kit::SizeClass::Tablet)
+        return 1.0f;
+    const glm::vec2 canvas = kit::CanvasSize();
+    // The popup's panel is inset 12 on each side; its content never lays out in less than the reference.
+    const glm::vec2 content = glm::max(canvas - glm::vec2(24), contentSize);
+    const float width = content.x - 2 * margin;
+    const float height = content.y - headerBottom - footerTop - sideRowHeight - 3 * sideRowSpacing;
+    return std::max(1.0f, std::min(width / partySize.x, height / partySize.y));
 }
 
 void BuildParty(Node& panel, LevelSelectLoadoutPopup& popup)
 {
-    // The party display is laid out for the narrowest phones; drawn any smaller here, its cards'
-    // figures would fall under the least readable size, so it stands at full size.
-    constexpr float partyScale = 1.0f;
-    constexpr glm::vec2 partySize{860, 700};
+    const float partyScale = PartyScale();
     Node& room = panel.AddChild("PartyRoom");
     ui::RectOf(room);
     FixedHeight(room, partySize.y * partyScale);
@@ -226,13 +245,13 @@ LevelSelectSupportAllyPanel& AllyList(Node& strip, LevelSelectSupportAllyPanel& 
 
 void BuildAllies(Node& panel, LevelSelectLoadoutPopup& popup)
 {
-    Node& band = Band(panel, "Allies", 420, 982);
-    FixedHeight(band, 420);
-    auto& title = Caption(band, "Title", "SUPPORT ALLY", {0, 1}, {400, 50}, {36, -14});
+    Node& band = Band(panel, "Allies", sideRowHeight, 982);
+    FixedHeight(band, sideRowHeight);
+    auto& title = Caption(band, "Title", "SUPPORT ALLY", {0, 1}, {300, 50}, {36, -14});
     title.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     title.SetColor(theme::success);
     auto& hint =
-        Caption(band, "Hint", "Tap an Angel to borrow it", {1, 1}, {400, 50}, {-36, -14}, kit::TextStyle::Caption);
+        Caption(band, "Hint", "Tap an Angel to borrow it", {1, 1}, {380, 50}, {-36, -14}, kit::TextStyle::Caption);
     hint.SetAlignment(engine::text::HorizontalAlign::Right, engine::text::VerticalAlign::Middle);
     hint.SetColor(theme::textMuted);
     Node& well = kit::Panel(band, "AllyWell", {900, 340}, kit::PanelStyle::Well);
@@ -261,6 +280,31 @@ void BuildAllies(Node& panel, LevelSelectLoadoutPopup& popup)
         AllyList(guildRow, band.AddChild("GuildPanel").Add<LevelSelectSupportPanel>(), popup));
     guild.m_DebugSupportPresetRef = guildAllies;
     popup.m_LevelSelectAllyPanel = &guild;
+}
+
+/// A tablet's row of enemies beside allies, which leaves the party the height to be drawn large.
+void BuildSideRow(Node& body, LevelSelectLoadoutPopup& popup)
+{
+    Node& row = body.AddChild("SideRow");
+    ui::RectOf(row);
+    FixedHeight(row, sideRowHeight);
+    auto& layout = row.Add<ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(sideRowSpacing);
+    layout.SetChildControlWidth(true);
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(true);
+    BuildEnemies(row, popup, sideRowHeight);
+    BuildAllies(row, popup);
+    // The allies' strip holds more cards than the level has enemies.
+    const auto share = [](Node& band, float flexible) {
+        auto& element = *band.Get<ui::LayoutElement>();
+        element.SetMinWidth(0);
+        element.SetPreferredWidth(0);
+        element.SetFlexibleWidth(flexible);
+    };
+    share(*row.Find("Enemies"), 45);
+    share(*row.Find("Allies"), 55);
 }
 
 void BuildFooter(Node& panel, LevelSelectLoadoutPopup& popup)
@@ -304,11 +348,15 @@ LevelSelectLoadoutPopup& BuildLoadoutPopup(engine::Scene& scene)
     ui::RectOf(body).Stretch();
     StackBands(body);
     Gap(body, "GapAbove");
-    BuildEnemies(body, popup);
+    if (kit::ScreenSizeClass() == kit::SizeClass::Tablet)
+        BuildSideRow(body, popup);
+    else
+        BuildEnemies(body, popup);
     Gap(body, "GapEnemies");
     BuildParty(body, popup);
     Gap(body, "GapParty");
-    BuildAllies(body, popup);
+    if (kit::ScreenSizeClass() != kit::SizeClass::Tablet)
+        BuildAllies(body, popup);
     Gap(body, "GapBelow");
     BuildFooter(content, popup);
     canvasNode.SetActive(false);
