@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/battle/manager/mission_rewards.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle_view/stage/wave_transition_handler.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/shell/app_event_listener.h"
 #include "game/shell/scene_transition.h"
@@ -18,10 +19,20 @@ engine::Ref<RPGPauseCanvasManager>& Current()
     return *current;
 }
 
+/// Whether a scene or wave curtain is in front of the battle. Pausing stops the time the curtain runs on,
+/// so it would stay over the pause popup and take every tap.
+bool CurtainShown()
+{
+    if (SceneTransition::Exists() && SceneTransition::Instance().currentStatus != SceneTransition::Status::Ready)
+        return true;
+    const WaveTransitionHandler* wave = WaveTransitionHandler::Instance();
+    return wave && !wave->isWaveTransitionIdle();
+}
+
 bool MayPause()
 {
     const RPGGameManager* battle = RPGGameManager::Instance();
-    return battle && battle->canPauseOnAppResume();
+    return battle && battle->canPauseOnAppResume() && !CurtainShown();
 }
 
 } // namespace
