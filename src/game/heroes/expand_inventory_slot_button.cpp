@@ -115,16 +115,12 @@ void ExpandInventorySlotButton::Purchase()
 
 void ExpandInventorySlotButton::LoadingPopup()
 {
-    auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
-    box.Show();
-    loading = &box;
+    loading.Show();
 }
 
 void ExpandInventorySlotButton::HideLoading()
 {
-    if (loading)
-        loading->Hide();
-    loading = {};
+    loading.Hide();
 }
 
 void ExpandInventorySlotButton::OnPurchaseRequestSuccess(const HalvernCore::Models::Response::ItemInstanceData& item)

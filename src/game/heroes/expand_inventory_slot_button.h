@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/core/popups/purchase_wait_box.h"
 #include "game/store/store_vocabulary.h"
 
 namespace engine::ui {
@@ -54,7 +55,7 @@ private:
     const char* TypeName() const;
 
     engine::Ref<engine::ui::Button> _button;
-    engine::Ref<MessageBoxPopup> loading;
+    PurchaseWaitBox loading;
 };
 
 } // namespace Brelvik::Tavorin

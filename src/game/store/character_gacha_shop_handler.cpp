@@ -172,18 +172,12 @@ void CharacterGachaShopHandler::ShowConfirmationPopup(const std::string& storeId
 
 void CharacterGachaShopHandler::LoadingPopup()
 {
-    if (loading)
-        loading->Hide();
-    auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
-    loading = engine::Ref<MessageBoxPopup>(&box);
-    box.Show();
+    loading.Show();
 }
 
 void CharacterGachaShopHandler::FailedPurchasePopup(const std::string&)
 {
-    if (loading)
-        loading->Hide();
-    loading = {};
+    loading.Hide();
 }
 
 void CharacterGachaShopHandler::OnOpenCard(const HalvernCore::Models::Result::PurchaseGacha& result)

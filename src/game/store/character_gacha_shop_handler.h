@@ -6,6 +6,7 @@
 #include "game/backend/backend_client.h"
 #include "game/backend/inventory_methods.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/core/popups/purchase_wait_box.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/store/server_purchase_results.h"
 
@@ -37,7 +38,7 @@ public:
     engine::Ref<engine::ui::Image> imageSprite;
     engine::Ref<engine::ui::Image> bubbleSprite;
     std::string m_purchaseItem, m_itemId, m_storeName;
-    engine::Ref<MessageBoxPopup> loading;
+    PurchaseWaitBox loading;
 
     /// The live shop, or null.
     static CharacterGachaShopHandler* Instance();

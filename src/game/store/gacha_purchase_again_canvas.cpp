@@ -76,25 +76,17 @@ void GachaPurchaseAgainCanvas::ShowConfirmationPopup(const std::string& itemId)
 
 void GachaPurchaseAgainCanvas::LoadingPopup()
 {
-    if (loading)
-        loading->Hide();
-    auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
-    loading = engine::Ref<MessageBoxPopup>(&box);
-    box.Show();
+    loading.Show();
 }
 
 void GachaPurchaseAgainCanvas::OnOpenCard(const HalvernCore::Models::Result::PurchaseGacha&)
 {
-    if (loading)
-        loading->Hide();
-    loading = {};
+    loading.Hide();
 }
 
 void GachaPurchaseAgainCanvas::FailedPurchasePopup(const std::string&, const std::string&)
 {
-    if (loading)
-        loading->Hide();
-    loading = {};
+    loading.Hide();
 }
 
 void GachaPurchaseAgainCanvas::VCFailedPurchase(const backend::BackendError& error)

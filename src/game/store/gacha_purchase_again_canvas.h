@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "game/backend/backend_client.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/core/popups/purchase_wait_box.h"
 #include "game/store/server_purchase_results.h"
 
 #include <string>
@@ -14,7 +15,7 @@ class MessageBoxPopup;
 /// in the same scene.
 class GachaPurchaseAgainCanvas : public engine::Component {
 public:
-    engine::Ref<MessageBoxPopup> loading;
+    PurchaseWaitBox loading;
 
     /// The last one created, or null.
     static GachaPurchaseAgainCanvas* Instance();

@@ -162,16 +162,12 @@ void MessageShopBoxPopup::ShowConfirmationPopup(const std::string& storeId, cons
 
 void MessageShopBoxPopup::LoadingPopup()
 {
-    auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
-    box.Show();
-    loading = &box;
+    loading.Show();
 }
 
 void MessageShopBoxPopup::HideLoading()
 {
-    if (auto* box = loading.Get())
-        box->Hide();
-    loading = {};
+    loading.Hide();
 }
 
 bool MessageShopBoxPopup::TakePending(const std::string& itemId)

@@ -3,6 +3,7 @@
 #include "engine/device/billing_types.h"
 #include "game/backend/backend_client.h"
 #include "game/core/popups/popup_box.h"
+#include "game/core/popups/purchase_wait_box.h"
 #include "game/store/shop_art.h"
 
 #include <string>
@@ -36,7 +37,7 @@ public:
     std::vector<CurrencyIcon> currencyIcons;
     ShopSpriteData spriteShopData;
     StoreType storeName = StoreType::Gold;
-    engine::Ref<MessageBoxPopup> loading;
+    PurchaseWaitBox loading;
     /// Set once the box has been filled.
     bool loadShop = false;
 

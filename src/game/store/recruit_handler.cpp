@@ -423,17 +423,12 @@ void RecruitHandler::StartPurchase(const std::string& storeName, const CatalogIt
 
 void RecruitHandler::LoadingPopup()
 {
-    HideLoading();
-    auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
-    loading = engine::Ref<MessageBoxPopup>(&box);
-    box.Show();
+    loading.Show();
 }
 
 void RecruitHandler::HideLoading()
 {
-    if (loading)
-        loading->Hide();
-    loading = {};
+    loading.Hide();
 }
 
 void RecruitHandler::SuccessfulPurchasePopup()

@@ -8,6 +8,7 @@
 #include "game/backend/backend_client.h"
 #include "game/backend/inventory_methods.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/core/popups/purchase_wait_box.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/store/drop_rate_popup.h"
 #include "game/store/server_purchase_results.h"
@@ -80,7 +81,7 @@ public:
     std::vector<engine::Ref<engine::Node>> disposableObject;
     std::string m_purchaseItem, m_itemId, m_storeName;
     std::vector<std::string> masterIds;
-    engine::Ref<MessageBoxPopup> loading;
+    PurchaseWaitBox loading;
     std::map<std::string, int> rarityPriority;
     std::vector<engine::Ref<engine::Node>> toBeDestroyed;
 

@@ -290,16 +290,12 @@ void ShopHandler::ShowConfirmationPopup(const std::string& storeId, const Catalo
 
 void ShopHandler::LoadingPopup()
 {
-    auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
-    box.Show();
-    loading = &box;
+    loading.Show();
 }
 
 void ShopHandler::HideLoading()
 {
-    if (auto* box = loading.Get())
-        box->Hide();
-    loading = {};
+    loading.Hide();
 }
 
 void ShopHandler::OnVCPurchaseSuccess(const std::string& itemId, const std::string& code, int price)

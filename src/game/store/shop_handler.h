@@ -3,6 +3,7 @@
 #include "engine/device/billing_types.h"
 #include "engine/scene/routine.h"
 #include "game/backend/backend_client.h"
+#include "game/core/popups/purchase_wait_box.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/data/hub/shop_focus.h"
 #include "game/store/shop_art.h"
@@ -92,7 +93,7 @@ private:
 
     engine::Ref<GemBonusInfo> cacheItem;
     std::string cacheStoreName;
-    engine::Ref<MessageBoxPopup> loading;
+    PurchaseWaitBox loading;
     engine::RoutineSlot scroll;
     bool built = false;
 };

@@ -106,16 +106,12 @@ std::string StorePanel::GetVCMasterID(const std::string& code, const std::string
 
 void StorePanel::LoadingPopup()
 {
-    auto& box = MessageBoxPopup::CreateLoading("Purchasing", "Loading");
-    box.Show();
-    loading = &box;
+    loading.Show();
 }
 
 void StorePanel::HideLoading()
 {
-    if (auto* box = loading.Get())
-        box->Hide();
-    loading = {};
+    loading.Hide();
 }
 
 void StorePanel::RefreshHeader()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/popups/purchase_wait_box.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/store/shop_art.h"
 #include "game/store/shop_utility.h"
@@ -63,7 +64,7 @@ protected:
     void RefreshHeader();
 
     std::vector<engine::Ref<engine::Node>> disposableObject;
-    engine::Ref<MessageBoxPopup> loading;
+    PurchaseWaitBox loading;
 
 private:
     void OnLimits(const std::vector<HalvernCore::Models::Result::LimitInfo>& limits,
