@@ -267,10 +267,18 @@ void Menus(const fs::path& dataDir)
             runner.StepSeconds(2);
             Compare("cards tab", runner, world);
         }
-        if (Tap(runner, world, "BattleButton") && Tap(runner, world, "StoryButton") &&
-            Until(runner, world, "Region_1", 10)) {
+        // The battle tab fades in before its story button takes a tap.
+        const bool tab = Tap(runner, world, "BattleButton") && Until(runner, world, "StoryButton", 5);
+        if (tab)
+            runner.StepSeconds(1.5f);
+        if (tab && Tap(runner, world, "StoryButton") && Until(runner, world, "Region_1", 10)) {
             runner.StepSeconds(3);
             Compare("region map", runner, world);
+        } else {
+            fmt::print(stderr, "the region map did not open (in {}, story {}, fade {}, region {}, loading {})\n",
+                       world.ActiveScene().Name(), FindActive(world, "StoryButton") != nullptr,
+                       FindActive(world, "Fade") != nullptr, FindActive(world, "Region_1") != nullptr,
+                       FindActive(world, "Loading") != nullptr);
         }
         world.NotifyQuit();
     }
