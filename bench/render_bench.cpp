@@ -3,7 +3,7 @@
 // SDL_RenderGeometry on a target of the same size. The ratio is what the engine adds to the pixel work.
 //
 // The screens: the lobby of a second start, the cards tab, the region map, and a battle mid-turn.
-// Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/render_bench [FRAMES]
+// Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/render_bench [FRAMES] [battle]
 
 #include "apps/backend_connection.h"
 #include "engine/render/app_loop.h"
@@ -35,6 +35,7 @@
 #include <random>
 #include <spdlog/spdlog.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -335,13 +336,17 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (argc > 1)
         framesPerScreen = std::max(1, std::atoi(argv[1]));
+    // "battle" draws the battle alone, so the peak memory is the drawn battle's own.
+    const bool battleOnly = argc > 2 && std::string_view(argv[2]) == "battle";
     spdlog::set_level(spdlog::level::critical);
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("tavorin-render-bench-{}", std::random_device{}());
     fs::create_directories(dataDir);
     fmt::print("{}x{}, {} frames a screen, the engine's whole frame against bare SDL drawing its lists\n", width,
                height, framesPerScreen);
-    Menus(dataDir);
-    fmt::print("peak memory after the menus: {:.1f} MB\n", PeakMegabytes());
+    if (!battleOnly) {
+        Menus(dataDir);
+        fmt::print("peak memory after the menus: {:.1f} MB\n", PeakMegabytes());
+    }
     Battle(dataDir);
     fmt::print("peak memory after the drawn battle: {:.1f} MB (target under 150 MB)\n", PeakMegabytes());
     std::error_code ignored;
