@@ -156,22 +156,27 @@ private:
     int triangles = 0;
 };
 
-/// Times `frames` of the engine's whole path (the game's frame, gathering and drawing), then bare SDL drawing the
-/// last of them as often, and prints the ratio.
+/// Times `frames` of the engine's whole path (the game's frame, gathering and drawing) and bare SDL drawing the first
+/// of them, a frame of each in turn so that a machine whose speed drifts slows both alike, and prints the ratio.
 void Compare(const std::string& screen, engine::render::HeadlessRunner& runner, engine::World& world)
 {
     runner.SetDrawEveryFrame(true);
     runner.Step();
-    const auto begin = Clock::now();
-    runner.Step(framesPerScreen);
-    const double engineMs = Ms(begin) / framesPerScreen;
-    runner.SetDrawEveryFrame(false);
     BareFrame bare(world);
     bare.Draw();
-    const auto bareBegin = Clock::now();
-    for (int i = 0; i < framesPerScreen; ++i)
+    double engineMs = 0;
+    double bareMs = 0;
+    for (int i = 0; i < framesPerScreen; ++i) {
+        const auto begin = Clock::now();
+        runner.Step();
+        engineMs += Ms(begin);
+        const auto bareBegin = Clock::now();
         bare.Draw();
-    const double bareMs = Ms(bareBegin) / framesPerScreen;
+        bareMs += Ms(bareBegin);
+    }
+    runner.SetDrawEveryFrame(false);
+    engineMs /= framesPerScreen;
+    bareMs /= framesPerScreen;
     fmt::print("{:<10} engine {:7.3f} ms/frame, bare SDL {:7.3f} ms/frame: {:.3f} of bare ({} batches, {} "
                "triangles)\n",
                screen, engineMs, bareMs, engineMs / bareMs, bare.BatchCount(), bare.Triangles());
