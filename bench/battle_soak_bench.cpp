@@ -17,6 +17,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/text/font_library.h"
 #include "game/devtools/battle_soak.h"
 #include "scenes/launch.h"
 
@@ -92,6 +93,19 @@ private:
     double slowest = 0;
 };
 
+/// The fonts' faces and glyph pages, and the descriptors the process holds open.
+std::string Fonts()
+{
+    const engine::text::FontUsage u = engine::text::FontLibrary::Get().Usage();
+    int descriptors = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator("/proc/self/fd", ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        ++descriptors;
+    return fmt::format("{} font files read, {} faces open, {} glyphs on {} pages ({:.1f} MB), {} descriptors open",
+                       u.filesRead, u.facesOpened, u.glyphs, u.pages,
+                       static_cast<double>(u.pageBytes) / (1024.0 * 1024.0), descriptors);
+}
+
 std::string Describe(const BattleSoak::Result& r)
 {
     return fmt::format("seed {} {} [{}]: {}, {} turns, {} swipes, {} matches, {} skills, {} tile effects, {} waves, "
@@ -161,6 +175,7 @@ int main(int argc, char** argv)
     std::vector<BattleSoak::Result> results;
     std::map<BattleSoak::Outcome, int> outcomes;
     double rssStart = 0, rssMiddle = 0;
+    std::string fontsAfterFirst;
     int faults = 0, problems = 0;
     double gameSeconds = 0;
     const auto begin = Clock::now();
@@ -173,8 +188,10 @@ int main(int argc, char** argv)
             r.faults == 0 && (r.outcome == BattleSoak::Outcome::Victory || r.outcome == BattleSoak::Outcome::Defeat);
         if (!fine && problems++ < 20)
             fmt::print("PROBLEM {}\n", Describe(r));
-        if (i == 0)
+        if (i == 0) {
             rssStart = StatusMegabytes("VmRSS");
+            fontsAfterFirst = Fonts();
+        }
         if (i == count / 2)
             rssMiddle = StatusMegabytes("VmRSS");
         results.push_back(std::move(r));
@@ -224,6 +241,9 @@ int main(int argc, char** argv)
                "peak {:.1f} MB (target under 200 MB); decoded pictures {:.1f} MB\n",
                rssStart, rssMiddle, rssEnd, StatusMegabytes("VmHWM"),
                static_cast<double>(engine::render::Textures::PixelBytes()) / (1024.0 * 1024.0));
+
+    if (gather)
+        fmt::print("text: after the first battle {}; at the end {}\n", fontsAfterFirst, Fonts());
 
     world.NotifyQuit();
     std::error_code ec;

@@ -3,7 +3,7 @@
 // SDL_RenderGeometry on a target of the same size. The ratio is what the engine adds to the pixel work.
 //
 // The screens: the lobby of a second start, the cards tab, the region map, and a battle mid-turn.
-// Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/render_bench [FRAMES]
+// Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/render_bench [FRAMES] [battle]
 
 #include "apps/backend_connection.h"
 #include "engine/render/app_loop.h"
@@ -35,6 +35,7 @@
 #include <random>
 #include <spdlog/spdlog.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -155,22 +156,27 @@ private:
     int triangles = 0;
 };
 
-/// Times `frames` of the engine's whole path (the game's frame, gathering and drawing), then bare SDL drawing the
-/// last of them as often, and prints the ratio.
+/// Times `frames` of the engine's whole path (the game's frame, gathering and drawing) and bare SDL drawing the first
+/// of them, a frame of each in turn so that a machine whose speed drifts slows both alike, and prints the ratio.
 void Compare(const std::string& screen, engine::render::HeadlessRunner& runner, engine::World& world)
 {
     runner.SetDrawEveryFrame(true);
     runner.Step();
-    const auto begin = Clock::now();
-    runner.Step(framesPerScreen);
-    const double engineMs = Ms(begin) / framesPerScreen;
-    runner.SetDrawEveryFrame(false);
     BareFrame bare(world);
     bare.Draw();
-    const auto bareBegin = Clock::now();
-    for (int i = 0; i < framesPerScreen; ++i)
+    double engineMs = 0;
+    double bareMs = 0;
+    for (int i = 0; i < framesPerScreen; ++i) {
+        const auto begin = Clock::now();
+        runner.Step();
+        engineMs += Ms(begin);
+        const auto bareBegin = Clock::now();
         bare.Draw();
-    const double bareMs = Ms(bareBegin) / framesPerScreen;
+        bareMs += Ms(bareBegin);
+    }
+    runner.SetDrawEveryFrame(false);
+    engineMs /= framesPerScreen;
+    bareMs /= framesPerScreen;
     fmt::print("{:<10} engine {:7.3f} ms/frame, bare SDL {:7.3f} ms/frame: {:.3f} of bare ({} batches, {} "
                "triangles)\n",
                screen, engineMs, bareMs, engineMs / bareMs, bare.BatchCount(), bare.Triangles());
@@ -267,10 +273,18 @@ void Menus(const fs::path& dataDir)
             runner.StepSeconds(2);
             Compare("cards tab", runner, world);
         }
-        if (Tap(runner, world, "BattleButton") && Tap(runner, world, "StoryButton") &&
-            Until(runner, world, "Region_1", 10)) {
+        // The battle tab fades in before its story button takes a tap.
+        const bool tab = Tap(runner, world, "BattleButton") && Until(runner, world, "StoryButton", 5);
+        if (tab)
+            runner.StepSeconds(1.5f);
+        if (tab && Tap(runner, world, "StoryButton") && Until(runner, world, "Region_1", 10)) {
             runner.StepSeconds(3);
             Compare("region map", runner, world);
+        } else {
+            fmt::print(stderr, "the region map did not open (in {}, story {}, fade {}, region {}, loading {})\n",
+                       world.ActiveScene().Name(), FindActive(world, "StoryButton") != nullptr,
+                       FindActive(world, "Fade") != nullptr, FindActive(world, "Region_1") != nullptr,
+                       FindActive(world, "Loading") != nullptr);
         }
         world.NotifyQuit();
     }
@@ -327,13 +341,17 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (argc > 1)
         framesPerScreen = std::max(1, std::atoi(argv[1]));
+    // "battle" draws the battle alone, so the peak memory is the drawn battle's own.
+    const bool battleOnly = argc > 2 && std::string_view(argv[2]) == "battle";
     spdlog::set_level(spdlog::level::critical);
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("tavorin-render-bench-{}", std::random_device{}());
     fs::create_directories(dataDir);
     fmt::print("{}x{}, {} frames a screen, the engine's whole frame against bare SDL drawing its lists\n", width,
                height, framesPerScreen);
-    Menus(dataDir);
-    fmt::print("peak memory after the menus: {:.1f} MB\n", PeakMegabytes());
+    if (!battleOnly) {
+        Menus(dataDir);
+        fmt::print("peak memory after the menus: {:.1f} MB\n", PeakMegabytes());
+    }
     Battle(dataDir);
     fmt::print("peak memory after the drawn battle: {:.1f} MB (target under 150 MB)\n", PeakMegabytes());
     std::error_code ignored;

@@ -1,8 +1,8 @@
 // Reward calls (a preview and its grant) through the in-process service beside a bare SQLite commit with the same
 // durability, and with 100,000 players stored beside 100, counted per call. Then the same calls from 1, 4, 16 and
 // 64 clients at once, in process and over HTTP on the loopback, beside bare durable commits from as many
-// threads: the service commits calls that come together in one group, so its rate can pass the disk's. The
-// summary at the end gives the ratios of this run.
+// threads and one writer's: the service commits calls that come together in one group, so its rate can pass the
+// disk's. The summary at the end gives the ratios of this run.
 
 #include "protocol/call.h"
 #include "protocol/http_server.h"
@@ -329,7 +329,9 @@ Caller HttpCaller(const std::string& url)
     };
 }
 
-/// The table of concurrent clients: bare commits, the service in process and over HTTP.
+/// The table of concurrent clients: bare commits, the service in process and over HTTP. The disk's own rate is
+/// one writer's bare commits, taken again beside each row since it drifts while other programs write; bare
+/// commits from as many threads as clients are shown too (they only queue for the one file).
 void Crowds()
 {
     using namespace std::chrono_literals;
@@ -340,16 +342,18 @@ void Crowds()
         throw std::runtime_error("the HTTP server cannot start: " + server.Failure());
     const std::string url = fmt::format("http://127.0.0.1:{}", server.Port());
     std::printf("\nreward calls from concurrent clients (3 s each; lost: calls that did not answer as expected)\n");
-    std::printf("%8s %16s %16s %16s %12s %12s\n", "clients", "bare commits/s", "in process/s", "HTTP calls/s",
-                "HTTP / bare", "lost");
+    std::printf("%8s %14s %14s %14s %14s %13s %13s %8s\n", "clients", "bare 1 wr/s", "bare N wr/s", "in process/s",
+                "HTTP calls/s", "HTTP/bare 1", "HTTP/bare N", "lost");
     for (int clients : {1, 4, 16, 64}) {
-        auto bare = BareCommits(clients, 3s);
+        auto single = BareCommits(1, 3s);
+        auto bare = clients == 1 ? single : BareCommits(clients, 3s);
         auto local = RewardCalls(
             backend, clients, [&backend] { return Caller([&backend](Request r) { return backend.Call(r); }); }, 3s);
         auto http = RewardCalls(
             backend, clients, [&url] { return HttpCaller(url); }, 3s);
-        std::printf("%8d %16.0f %16.0f %16.0f %12.2f %12ld\n", clients, bare.perSecond, local.perSecond, http.perSecond,
-                    http.perSecond / bare.perSecond, local.lost + http.lost);
+        std::printf("%8d %14.0f %14.0f %14.0f %14.0f %13.2f %13.2f %8ld\n", clients, single.perSecond, bare.perSecond,
+                    local.perSecond, http.perSecond, http.perSecond / single.perSecond, http.perSecond / bare.perSecond,
+                    local.lost + http.lost);
     }
     server.Stop();
     std::filesystem::remove_all(dir);

@@ -3,7 +3,8 @@
 // accepted, content downloaded).
 //
 // Frames are ticked back to back with the fixed frame time of the driver, so the authored waits (the splash, the
-// title flash, the fades) pass in game time and cost only their idle frames. The time is the wall time of the
+// title flash, the fades) pass in game time and cost only their idle frames; the paced variant gives each frame
+// its 1/60 s, so its time is the wall time a player waits. The time is the wall time of the
 // ticks: everything the game does itself (scene builds, definitions, the login and syncs through the service,
 // the content check), plus the small cost of the idle frames, which is counted too and printed apart.
 // Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/startup_bench
@@ -30,6 +31,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -60,7 +62,9 @@ bool InMenu(engine::World& world)
 }
 
 /// One start from launch until the menu stands; a first start also answers the policy and the download.
-StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, bool firstStart, bool draw = false)
+/// Paced, each frame takes at least its 1/60 s of wall time, as on a display, so the time is a player's wall time.
+StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, bool firstStart, bool draw = false,
+                  bool paced = false)
 {
     StartResult result;
     engine::World world(engine::World::Options{1});
@@ -88,6 +92,8 @@ StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, boo
         }
         const auto begin = Clock::now();
         runner.Step(1);
+        if (paced)
+            std::this_thread::sleep_until(begin + std::chrono::duration<double>(step));
         const double spent = std::chrono::duration<double>(Clock::now() - begin).count();
         result.seconds += spent;
         if (spent < idleFrame)
@@ -132,7 +138,7 @@ Prepared& Folder()
     return prepared;
 }
 
-void SecondStart(benchmark::State& state, bool draw)
+void SecondStart(benchmark::State& state, bool draw, bool paced)
 {
     Prepared& prepared = Folder();
     if (!prepared.ready) {
@@ -141,7 +147,7 @@ void SecondStart(benchmark::State& state, bool draw)
     }
     StartResult last;
     for (auto _ : state) {
-        last = Start(*prepared.backend, prepared.dataDir, false, draw);
+        last = Start(*prepared.backend, prepared.dataDir, false, draw, paced);
         if (!last.reached) {
             state.SkipWithError(("the second start stopped in " + last.lastScene).c_str());
             return;
@@ -156,8 +162,11 @@ void SecondStart(benchmark::State& state, bool draw)
 
 // Drawing nothing: the game's own work. Drawing every frame with the software renderer adds the cost of the
 // idle frames of the authored waits too, which a phone spends at its display's pace anyway.
-BENCHMARK_CAPTURE(SecondStart, headless, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SecondStart, drawn, true)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SecondStart, headless, false, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SecondStart, drawn, true, false)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+// At the display's pace, the drawing left to a graphics card: the wall time from launch to a usable menu, the
+// authored waits included.
+BENCHMARK_CAPTURE(SecondStart, paced, false, true)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

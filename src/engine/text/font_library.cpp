@@ -308,6 +308,22 @@ float FontLibrary::Kerning(std::string_view font, bool bold, bool italic, int pi
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font, left, right));
 }
 
+FontUsage FontLibrary::Usage() const
+{
+    FontUsage usage;
+    for (const auto& [file, bytes] : impl->fileBytes)
+        usage.filesRead += bytes.empty() ? 0 : 1;
+    for (const auto& [key, face] : impl->faces)
+        if (face->font) {
+            ++usage.facesOpened;
+            usage.glyphs += static_cast<int>(face->glyphs.size());
+        }
+    usage.pages = static_cast<int>(impl->pages.size());
+    for (const Page& page : impl->pages)
+        usage.pageBytes += page.pixels.size() * sizeof(Color32);
+    return usage;
+}
+
 void FontLibrary::Flush()
 {
     for (Page& p : impl->pages)

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -26,6 +27,16 @@ struct FaceMetrics {
     float ascent = 0;
     float descent = 0; // negative: below the baseline
     float lineHeight = 0;
+};
+
+/// What the library holds: font files read, faces opened (one per font, size, outline and style) and
+/// the glyph pages they fill.
+struct FontUsage {
+    int filesRead = 0;
+    int facesOpened = 0;
+    int glyphs = 0;
+    int pages = 0;
+    std::size_t pageBytes = 0;
 };
 
 /// The game's fonts by name, rasterised on demand into shared atlas textures. The theme's fonts
@@ -56,6 +67,8 @@ public:
 
     /// Whether any font could be opened; without one, text lays out with empty glyphs.
     bool Available();
+
+    FontUsage Usage() const;
 
 private:
     struct Impl;
