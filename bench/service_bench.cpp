@@ -13,6 +13,7 @@
 #include "service/storage/inventory.h"
 #include "service/storage/statistics.h"
 #include "service/storage/wallet.h"
+#include "test_content_dir.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <atomic>

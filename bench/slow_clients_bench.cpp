@@ -7,6 +7,7 @@
 #include "protocol/http_server.h"
 #include "protocol/http_transport.h"
 #include "service/service.h"
+#include "test_content_dir.h"
 
 #include <algorithm>
 #include <arpa/inet.h>

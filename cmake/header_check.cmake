@@ -18,5 +18,3 @@ target_link_libraries(header_check PRIVATE
     tavorin_scenes tavorin_game tavorin_service tavorin_protocol tavorin_engine tavorin_rules tavorin_test_support
     SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer PkgConfig::SODIUM SQLiteCpp httplib
     spdlog::spdlog CLI11::CLI11 GTest::gtest GTest::gmock benchmark::benchmark Threads::Threads)
-# The test fixtures read the content folder as their suites do.
-target_compile_definitions(header_check PRIVATE TAVORIN_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")

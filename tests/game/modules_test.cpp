@@ -3,6 +3,7 @@
 #include "engine/flow/action_factory.h"
 #include "engine/scene/world.h"
 #include "scenes/module.h"
+#include "test_content_dir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "protocol/call.h"
 #include "service/economy/ledger.h"
 #include "service/service.h"
+#include "test_content_dir.h"
 
 #include <atomic>
 #include <boost/json.hpp>

@@ -3,6 +3,7 @@
 
 #include "protocol/http_transport.h"
 #include "protocol/transport.h"
+#include "test_content_dir.h"
 
 #include <arpa/inet.h>
 #include <atomic>

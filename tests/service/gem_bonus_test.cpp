@@ -1,6 +1,7 @@
 #include "backend_fixture.h"
 #include "service/economy/real_purchases.h"
 #include "service/storage/database.h"
+#include "test_content_dir.h"
 
 namespace {
 

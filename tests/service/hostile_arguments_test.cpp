@@ -5,6 +5,7 @@
 #include "backend_fixture.h"
 #include "service/api/call_table.h"
 #include "service/content/title_content.h"
+#include "test_content_dir.h"
 
 #include <boost/json.hpp>
 #include <limits>

@@ -1,4 +1,5 @@
 #include "backend_fixture.h"
+#include "test_content_dir.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fstream>

@@ -3,6 +3,7 @@
 #include "protocol/in_process_transport.h"
 #include "service/service.h"
 #include "service/storage/database.h"
+#include "test_content_dir.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <array>

@@ -1,5 +1,6 @@
 #include "service/content/content_fault.h"
 #include "service/content/title_content.h"
+#include "test_content_dir.h"
 
 #include <filesystem>
 #include <fstream>

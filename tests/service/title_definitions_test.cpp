@@ -1,4 +1,5 @@
 #include "service/content/title_content.h"
+#include "test_content_dir.h"
 
 #include <algorithm>
 #include <filesystem>

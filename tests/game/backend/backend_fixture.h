@@ -6,6 +6,7 @@
 #include "protocol/http_transport.h"
 #include "protocol/in_process_transport.h"
 #include "service/service.h"
+#include "test_content_dir.h"
 
 #include <atomic>
 #include <chrono>

@@ -7,6 +7,7 @@
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/reward_utility.h"
 #include "game/backend/upgrade_utilities.h"
+#include "test_content_dir.h"
 
 #include <boost/json.hpp>
 #include <functional>

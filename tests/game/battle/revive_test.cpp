@@ -13,6 +13,7 @@
 #include "protocol/functions/shell.h"
 #include "protocol/in_process_transport.h"
 #include "service/service.h"
+#include "test_content_dir.h"
 
 #include <chrono>
 #include <filesystem>

@@ -9,6 +9,7 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/tile_bag.h"
 #include "game/data/definitions/tile_type.h"
+#include "test_content_dir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "engine/device/preferences.h"
 #include "game/shell/content_downloader.h"
 #include "game/shell/int64_extension.h"
+#include "test_content_dir.h"
 
 #include <boost/json.hpp>
 #include <fstream>

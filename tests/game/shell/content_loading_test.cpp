@@ -18,6 +18,7 @@
 #include "game/shell/load_asset_bundles.h"
 #include "game/shell/singleton.h"
 #include "scenes/shell/screen_content.h"
+#include "test_content_dir.h"
 
 #include <gtest/gtest.h>
 #include <optional>

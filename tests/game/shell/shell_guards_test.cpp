@@ -20,6 +20,7 @@
 #include "game/shell/scene_transition.h"
 #include "game/shell/startup_actions.h"
 #include "scenes/popups/popup_templates.h"
+#include "test_content_dir.h"
 
 #include <algorithm>
 #include <set>

@@ -20,6 +20,7 @@
 #include "game/shell/scene_change_components.h"
 #include "game/shell/scene_transition.h"
 #include "game/shell/startup_actions.h"
+#include "test_content_dir.h"
 
 #include <algorithm>
 #include <map>
@@ -48,7 +49,7 @@ protected:
         settings.applicationVersion = "0.1.0";
         world->AddSystem<engine::device::DeviceServices>(store, settings);
         Brelvik::Tavorin::Login::FlowdeckIntegration::RegisterStartUpActions();
-        auto errors = engine::flow::Templates().LoadFile(TAVORIN_CONTENT_DIR "/flows/startup.json");
+        auto errors = engine::flow::Templates().LoadFile(std::string(TAVORIN_CONTENT_DIR) + "/flows/startup.json");
         ASSERT_TRUE(errors.empty()) << errors.front();
         engine::RegisterTemplate(SceneTransition::RESOURCE_NAME,
                                  [](engine::Node& root) { root.Add<SceneTransition>(); });

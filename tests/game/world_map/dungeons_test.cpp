@@ -36,6 +36,7 @@
 #include "scenes/popups/popup_templates.h"
 #include "scenes/world_map/daily_missions_scene.h"
 #include "scenes/world_map/older_map_scenes.h"
+#include "test_content_dir.h"
 
 #include <boost/json.hpp>
 #include <map>

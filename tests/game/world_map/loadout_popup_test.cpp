@@ -28,6 +28,7 @@
 #include "scenes/heroes/card_templates.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/world_map/loadout_popup_template.h"
+#include "test_content_dir.h"
 
 #include <set>
 

@@ -2,6 +2,7 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/region_data.h"
 #include "service/content/title_content.h"
+#include "test_content_dir.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -11,6 +11,7 @@
 #include "game/data/definitions/region_data.h"
 #include "rules/progression.h"
 #include "service/content/title_content.h"
+#include "test_content_dir.h"
 
 #include <filesystem>
 #include <fstream>

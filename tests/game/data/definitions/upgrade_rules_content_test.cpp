@@ -10,6 +10,7 @@
 #include "game/data/definitions/requirement_data.h"
 #include "rules/progression.h"
 #include "service/content/title_content.h"
+#include "test_content_dir.h"
 
 #include <algorithm>
 #include <filesystem>
