@@ -198,6 +198,11 @@ void BackendConnection::ShiftClock(std::int64_t seconds)
     *clockOffset += seconds;
 }
 
+std::int64_t BackendConnection::ClockOffset() const
+{
+    return *clockOffset;
+}
+
 std::filesystem::path BackendConnection::SaveFile(const std::filesystem::path& dataDir)
 {
     return dataDir / "tavorin.db";

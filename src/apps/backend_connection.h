@@ -48,6 +48,8 @@ public:
     void EndProcessOnAnswerTo(std::string call);
     /// Moves the service's clock on (the service inside the game only; a server keeps its own time).
     void ShiftClock(std::int64_t seconds);
+    /// How far the service's clock has been moved on, in seconds.
+    std::int64_t ClockOffset() const;
 
     /// The local save's file in `dataDir`.
     static std::filesystem::path SaveFile(const std::filesystem::path& dataDir);

@@ -453,9 +453,16 @@ std::string Driver::Execute(const Command& c)
         return "billing wants confirm, cancel, decline or a purchase failure reason";
     }
     if (n == "clock" && need(1)) {
-        const auto s = ParseSeconds(w[0]);
-        if (!s || w[0].front() != '+')
-            return "clock wants +SECONDS";
+        auto s = ParseSeconds(w[0]);
+        if (const auto day = WeekdayNamed(w[0])) {
+            // The weekday is the service's: a restart puts the device's clock back, not the service's.
+            auto now = engine::DeviceClock::UtcNow();
+            if (backend)
+                now = now - engine::DeviceClock::Offset() +
+                      engine::TimeSpan::FromSeconds(static_cast<double>(backend->ClockOffset()));
+            s = SecondsToComingNoon(now, *day);
+        } else if (!s || w[0].front() != '+')
+            return "clock wants +SECONDS or a weekday";
         engine::DeviceClock::Shift(engine::TimeSpan::FromSeconds(*s));
         if (backend)
             backend->ShiftClock(static_cast<std::int64_t>(*s));

@@ -1,5 +1,6 @@
 #include "drive/script.h"
 
+#include <array>
 #include <charconv>
 #include <fmt/format.h>
 #include <sstream>
@@ -75,6 +76,25 @@ std::optional<float> ParseSeconds(std::string_view word)
     if (ec != std::errc() || p != word.data() + word.size() || value < 0)
         return std::nullopt;
     return value;
+}
+
+std::optional<engine::DayOfWeek> WeekdayNamed(std::string_view word)
+{
+    static constexpr std::array<std::string_view, 7> names = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                              "Thursday", "Friday", "Saturday"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == word)
+            return static_cast<engine::DayOfWeek>(i);
+    return std::nullopt;
+}
+
+float SecondsToComingNoon(const engine::DateTime& utcNow, engine::DayOfWeek day)
+{
+    const int ahead = (static_cast<int>(day) - static_cast<int>(utcNow.DayOfWeek()) + 7) % 7;
+    auto noon = utcNow.Date().Add(engine::TimeSpan::FromDays(ahead) + engine::TimeSpan::FromHours(12));
+    if (noon <= utcNow)
+        noon = noon.Add(engine::TimeSpan::FromDays(7));
+    return static_cast<float>((noon - utcNow).TotalSeconds());
 }
 
 } // namespace drive

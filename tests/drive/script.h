@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/time/date_time.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +35,12 @@ std::optional<std::pair<BoardCell, BoardCell>> ParseMove(const std::vector<std::
 
 /// "12.5" as seconds; nullopt when the word is no number.
 std::optional<float> ParseSeconds(std::string_view word);
+
+/// "Monday" to "Sunday" as a weekday; nullopt for any other word.
+std::optional<engine::DayOfWeek> WeekdayNamed(std::string_view word);
+
+/// `clock WEEKDAY`: the seconds from `utcNow` to the coming noon, universal time, of that weekday, so
+/// a script lands on a known day whatever day it runs; today when its noon is still ahead.
+float SecondsToComingNoon(const engine::DateTime& utcNow, engine::DayOfWeek day);
 
 } // namespace drive

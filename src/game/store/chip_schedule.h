@@ -25,6 +25,9 @@ public:
     engine::Color dayColor = engine::Color::White();
     engine::Color soldColor = engine::Color::White();
     engine::Color noneColor = engine::Color::White();
+    /// A chip's own picture and short caption by item id; a chip without one keeps the panel's.
+    std::map<std::string, std::string> chipPictures;
+    std::map<std::string, std::string> chipCaptions;
 
     void Show(const std::map<engine::DayOfWeek, std::string>& chipsByDay, engine::DayOfWeek today);
 };

@@ -32,6 +32,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/store/store_tools_scene.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -72,25 +73,42 @@ const std::vector<CurrencyIcon>& Icons()
     return icons;
 }
 
+/// The rank-up chip of each element, with the weekday that sells it.
+struct RankUpChip {
+    engine::DayOfWeek day;
+    const char* itemId;
+    const char* element;
+    const char* art;
+};
+constexpr std::array<RankUpChip, 5> rankUpChips{{
+    {engine::DayOfWeek::Monday, "Material_RankUpChip", "Red", "art/shop/chip_rank_red"},
+    {engine::DayOfWeek::Tuesday, "Material_RankUpChip_Blue", "Blue", "art/shop/chip_rank_blue"},
+    {engine::DayOfWeek::Wednesday, "Material_RankUpChip_Green", "Green", "art/shop/chip_rank_green"},
+    {engine::DayOfWeek::Thursday, "Material_RankUpChip_Yellow", "Yellow", "art/shop/chip_rank_yellow"},
+    {engine::DayOfWeek::Friday, "Material_RankUpChip_Purple", "Purple", "art/shop/chip_rank_purple"},
+}};
+
 ShopSpriteData ItemArt()
 {
-    return {{{"default", "art/shop/item_default"},
-             {"Gems_Pack_100", "art/shop/gems_pouch"},
-             {"Gems_Pack_550", "art/shop/gems_sack"},
-             {"Gems_Pack_1200", "art/shop/gems_chest"},
-             {"Currency_Gold_1000", "art/shop/gold_pouch"},
-             {"Currency_Gold_5500", "art/shop/gold_chest"},
-             {"Currency_Rerozode_500", "art/shop/rerozode_shard"},
-             {"Energy_Refill_10", "art/shop/energy_drink"},
-             {"Energy_Stock_30", "art/shop/energy_cell"},
-             {"Material_PowerUpChip_S", "art/shop/chip_power"},
-             {"Material_RankUpChip", "art/shop/chip_rank"},
-             {"Pack_PowerUpChips_5", "art/shop/chip_pack"},
-             {"Currency_Gold_12000", "art/shop/gold_chest"},
-             {"Currency_Rerozode_1500", "art/shop/rerozode_shard"},
-             {"Energy_Stock_60", "art/shop/energy_cell"},
-             {"Pack_PowerUpChips_12", "art/shop/chip_pack"},
-             {"Pack_AwakeningModules_3", "art/icons/shield"}}};
+    ShopSpriteData art{{{"default", "art/shop/item_default"},
+                        {"Gems_Pack_100", "art/shop/gems_pouch"},
+                        {"Gems_Pack_550", "art/shop/gems_sack"},
+                        {"Gems_Pack_1200", "art/shop/gems_chest"},
+                        {"Currency_Gold_1000", "art/shop/gold_pouch"},
+                        {"Currency_Gold_5500", "art/shop/gold_chest"},
+                        {"Currency_Rerozode_500", "art/shop/rerozode_shard"},
+                        {"Energy_Refill_10", "art/shop/energy_drink"},
+                        {"Energy_Stock_30", "art/shop/energy_cell"},
+                        {"Material_PowerUpChip_S", "art/shop/chip_power"},
+                        {"Pack_PowerUpChips_5", "art/shop/chip_pack"},
+                        {"Currency_Gold_12000", "art/shop/gold_chest"},
+                        {"Currency_Rerozode_1500", "art/shop/rerozode_shard"},
+                        {"Energy_Stock_60", "art/shop/energy_cell"},
+                        {"Pack_PowerUpChips_12", "art/shop/chip_pack"},
+                        {"Pack_AwakeningModules_3", "art/icons/shield"}}};
+    for (const RankUpChip& chip : rankUpChips)
+        art.ShopDictionarySprite.emplace(chip.itemId, chip.art);
+    return art;
 }
 
 ShopSpriteData StoreArt()
@@ -307,6 +325,10 @@ void BuildChipSchedule(Node& root)
     schedule.dayColor = theme::textMuted;
     schedule.soldColor = engine::Color::White();
     schedule.noneColor = engine::Color::Hex(0x5A5E80, 0.6f);
+    for (const RankUpChip& chip : rankUpChips) {
+        schedule.chipPictures.emplace(chip.itemId, chip.art);
+        schedule.chipCaptions.emplace(chip.itemId, chip.element);
+    }
     const char* days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat-Sun"};
     const float step = (width - 60) / 6;
     for (std::size_t i = 0; i < 6; ++i) {
@@ -480,9 +502,8 @@ void MaterialPanel(Node& panel)
         handler.spriteShopData.ShopDictionarySprite.try_emplace(name, art);
     handler.currencyIcons = Icons();
     handler.loadingSprite = &LoadingLabel(panel);
-    handler.chipsDictionary = {{engine::DayOfWeek::Monday, "Material_RankUpChip"},
-                               {engine::DayOfWeek::Wednesday, "Material_RankUpChip"},
-                               {engine::DayOfWeek::Friday, "Material_RankUpChip"}};
+    for (const RankUpChip& chip : rankUpChips)
+        handler.chipsDictionary.emplace(chip.day, chip.itemId);
 }
 
 Node& PanelNode(Node& root, std::string name)

@@ -168,7 +168,7 @@ void StorePage(Node& page, Node& canvas)
                              {"Energy_Refill_10", "art/shop/energy_drink"},
                              {"Energy_Stock_30", "art/shop/energy_cell"},
                              {"Material_PowerUpChip_S", "art/shop/chip_power"},
-                             {"Material_RankUpChip", "art/shop/chip_rank"},
+                             {"Material_RankUpChip", "art/shop/chip_rank_red"},
                              {"Pack_PowerUpChips_5", "art/shop/chip_pack"}}};
     store.sectionSprites = {{{"default", "art/shop/pack_default"},
                              {"daily_free_gacha", "art/gacha/banner_free"},

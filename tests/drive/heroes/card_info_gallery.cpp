@@ -84,9 +84,9 @@ protected:
             [&granted](const backend::FunctionAnswer<AddItemData>&) { granted = true; },
             [&granted](const backend::BackendError&) { granted = true; });
         co_await engine::Until([&granted] { return granted; });
-        // Enough for one rank-up and one awakening of a Marin.
+        // Enough for one rank-up and one awakening of a Marin, who ranks up with blue chips.
         using HalvernCore::CloudInventoryUtility::CloudInventoryUtility;
-        std::vector<std::string> materials(12, "Material_RankUpChip");
+        std::vector<std::string> materials(12, "Material_RankUpChip_Blue");
         materials.insert(materials.end(), 6, "Fragment_Marin");
         materials.insert(materials.end(), 6, "Material_AwakeningModule");
         CloudInventoryUtility::AddItem(materials, {});

@@ -92,7 +92,7 @@ TEST_F(OnlineProgression, ContainerContentsGroupByNameAndSurviveUnknownIds)
         "VirtualCurrencyContents": {"GM": 5, "GO": 3}}})")
                    .as_object();
     const Extensions::Contents expected{
-        {"Power-Up Chip S", 2}, {"Rank-Up Chip", 1}, {"Nowhere", 1}, {"Gems", 5}, {"Gold", 3}};
+        {"Power-Up Chip S", 2}, {"Red Rank-Up Chip", 1}, {"Nowhere", 1}, {"Gems", 5}, {"Gold", 3}};
     EXPECT_EQ(Extensions::GetContainerContents(&box), expected);
     EXPECT_EQ(Extensions::GetFirstItemId(&box), "Material_PowerUpChip_S");
     auto gold =

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -186,6 +187,8 @@ TEST(GameContent, HeroesAreCompleteAndEnemiesAlwaysHaveAnAttack)
     engine::assets::DefinitionSet set;
     ASSERT_TRUE(GameDefinitions::Read(content, set).empty());
     std::set<std::string> heroElements;
+    // Every element has its own rank-up chip: all heroes of an element take the same one, no two elements share.
+    std::map<std::string, std::string> chipOfElement, elementOfChip;
     for (const auto* unit : set.All<CharacterObject>()) {
         const auto& c = unit->character;
         if (unit->MasterId().starts_with("Enemy_")) {
@@ -200,6 +203,14 @@ TEST(GameContent, HeroesAreCompleteAndEnemiesAlwaysHaveAnAttack)
         EXPECT_FALSE(c.skills.leveledLeaderSkills.empty()) << unit->MasterId() << " has no leader skill";
         EXPECT_NE(c.fragmentMaterial.Get(), nullptr) << unit->MasterId() << " has no fragment";
         EXPECT_NE(c.rankUpMaterial.Get(), nullptr) << unit->MasterId() << " has no rank-up material";
+        if (c.elementProperties.Get() && c.rankUpMaterial.Get()) {
+            const auto element = c.elementProperties.Get()->MasterId();
+            const auto chip = c.rankUpMaterial.Get()->MasterId();
+            EXPECT_EQ(chipOfElement.try_emplace(element, chip).first->second, chip)
+                << unit->MasterId() << " ranks up with another chip than its element's";
+            EXPECT_EQ(elementOfChip.try_emplace(chip, element).first->second, element)
+                << chip << " ranks up heroes of two elements";
+        }
         EXPECT_FALSE(c.displayStats.portraitSprite.Empty() || c.displayStats.wholeBodySprite.Empty())
             << unit->MasterId() << " lacks a portrait";
     }
