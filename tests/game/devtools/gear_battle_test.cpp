@@ -15,7 +15,7 @@ namespace {
 using GearInBattle = tavorin::test::SoakWorld;
 
 // The party a battle start makes from a loadout fights with the gear its heroes wear: the same
-// hero on the same level and the same draws hits harder with a blade than without one.
+// hero on the same level and the same seed hits harder with a blade than without one.
 TEST_F(GearInBattle, TheSameHeroDealsMoreDamageWithItsWeaponOnTheSameSeed)
 {
     GameDefinitions::Load();
@@ -48,8 +48,12 @@ TEST_F(GearInBattle, TheSameHeroDealsMoreDamageWithItsWeaponOnTheSameSeed)
 
     EXPECT_EQ(without.faults, 0);
     EXPECT_EQ(with.faults, 0);
-    EXPECT_GT(without.damageToEnemies, 0);
-    EXPECT_GT(with.damageToEnemies, without.damageToEnemies)
+    ASSERT_GT(without.damageToEnemies, 0);
+    ASSERT_GT(without.turns, 0);
+    ASSERT_GT(with.turns, 0);
+    // A lone hero loses this level, so the whole damage depends on how long he lasts: compare a turn's.
+    const auto perTurn = [](const auto& result) { return double(result.damageToEnemies) / result.turns; };
+    EXPECT_GT(perTurn(with), perTurn(without))
         << "with the blade: " << BattleSoak::OutcomeName(with.outcome) << " after " << with.turns
         << " turns; without: " << BattleSoak::OutcomeName(without.outcome) << " after " << without.turns;
 }
