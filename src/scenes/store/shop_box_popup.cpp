@@ -16,6 +16,7 @@
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/store/shop_scenes.h"
 
 namespace scenes {
 namespace {
@@ -81,16 +82,8 @@ void BuildShopBox(Node& root)
     auto& box = root.Add<MessageShopBoxPopup>();
     box.shopLabel = panel.Find("Header/Title")->Get<ui::Text>();
     box.cardTemplate = cardTemplate;
-    box.currencyIcons = {{"GM", "art/icons/gem"},    {"GO", "art/icons/gold"},   {"EM", "art/icons/rerozode"},
-                         {"EN", "art/icons/energy"}, {"PE", "art/icons/energy"}, {"RM", ""}};
-    box.spriteShopData = {{{"default", "art/shop/item_default"},
-                           {"Gems_Pack_100", "art/shop/gems_pouch"},
-                           {"Gems_Pack_550", "art/shop/gems_sack"},
-                           {"Gems_Pack_1200", "art/shop/gems_chest"},
-                           {"Currency_Gold_1000", "art/shop/gold_pouch"},
-                           {"Currency_Gold_5500", "art/shop/gold_chest"},
-                           {"Energy_Refill_10", "art/shop/energy_drink"},
-                           {"Energy_Stock_30", "art/shop/energy_cell"}}};
+    box.currencyIcons = ShopCurrencyIcons();
+    box.spriteShopData = ShopItemArt();
     box.cardContainer = &kit::ScrollList(content, "Offers", {800, 860}, theme::space::tight);
     auto& close = kit::Button(panel, "CloseButton", "Close", kit::ButtonStyle::Secondary, {360, 120});
     ui::RectOf(close.Node()).Place({0.5f, 0}, {360, 120}, {0, 70}, {0.5f, 0});

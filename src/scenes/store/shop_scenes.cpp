@@ -569,4 +569,14 @@ void RegisterShopScenes()
                                {scheduleTemplate, BuildChipSchedule}});
 }
 
+const std::vector<CurrencyIcon>& ShopCurrencyIcons()
+{
+    return Icons();
+}
+
+ShopSpriteData ShopItemArt()
+{
+    return ItemArt();
+}
+
 } // namespace scenes

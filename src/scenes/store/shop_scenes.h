@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/store/shop_art.h"
+
+#include <vector>
+
 namespace engine {
 class Node;
 }
@@ -13,5 +17,9 @@ void AddShopOpener(engine::Node& menuCanvas);
 /// templates they fill themselves from: a store section, an item row, a pack display and its buy button, and
 /// the rank-up chip schedule.
 void RegisterShopScenes();
+
+/// The currency icons and the item pictures that every shop screen draws its offers with.
+const std::vector<CurrencyIcon>& ShopCurrencyIcons();
+ShopSpriteData ShopItemArt();
 
 } // namespace scenes

@@ -24,6 +24,7 @@
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/store/shop_scenes.h"
 
 #include <array>
 
@@ -156,20 +157,8 @@ void StorePage(Node& page, Node& canvas)
     store.cardItemPrefab = "ShopItemRow";
     store.verticalPrefab = "ShopPackDisplay";
     store.listItemPrefab = "ShopPackButton";
-    store.currencyIcons = {{"GM", "art/icons/gem"},    {"GO", "art/icons/gold"},   {"EM", "art/icons/rerozode"},
-                           {"EN", "art/icons/energy"}, {"PE", "art/icons/energy"}, {"RM", ""}};
-    store.spriteShopData = {{{"default", "art/shop/item_default"},
-                             {"Gems_Pack_100", "art/shop/gems_pouch"},
-                             {"Gems_Pack_550", "art/shop/gems_sack"},
-                             {"Gems_Pack_1200", "art/shop/gems_chest"},
-                             {"Currency_Gold_1000", "art/shop/gold_pouch"},
-                             {"Currency_Gold_5500", "art/shop/gold_chest"},
-                             {"Currency_Rerozode_500", "art/shop/rerozode_shard"},
-                             {"Energy_Refill_10", "art/shop/energy_drink"},
-                             {"Energy_Stock_30", "art/shop/energy_cell"},
-                             {"Material_PowerUpChip_S", "art/shop/chip_power"},
-                             {"Material_RankUpChip", "art/shop/chip_rank_red"},
-                             {"Pack_PowerUpChips_5", "art/shop/chip_pack"}}};
+    store.currencyIcons = ShopCurrencyIcons();
+    store.spriteShopData = ShopItemArt();
     store.sectionSprites = {{{"default", "art/shop/pack_default"},
                              {"daily_free_gacha", "art/gacha/banner_free"},
                              {"normal_hero_gacha", "art/gacha/banner_normal"},
