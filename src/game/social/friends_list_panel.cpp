@@ -515,37 +515,31 @@ void FriendsListPanel::OnSendRequest(const backend::PlayerProfileModel& profile)
 void FriendsListPanel::OnAcceptRequest(const FriendInfo& entry)
 {
     ShowLoading(true);
-    FriendsAPI::AcceptFriendRequest(
-        entry.FriendPlayerId,
-        [self = engine::Ref<FriendsListPanel>(this), name = NameOf(entry)](const backend::ExecuteFunctionResult&) {
-            if (!self)
-                return;
-            self->shouldRefreshOnExit = true;
-            self->ShowLoading(false);
-            self->Toast(fmt::format("Accepted {} as a friend.", name));
-            self->RefreshFriends([self] {
-                if (self && self->requestsTab)
-                    self->SetTab(*self->requestsTab);
-            });
-        });
+    FriendsAPI::AcceptFriendRequest(entry.FriendPlayerId,
+                                    RequestAnswered(fmt::format("Accepted {} as a friend.", NameOf(entry))));
 }
 
 void FriendsListPanel::OnRejectRequest(const FriendInfo& entry)
 {
     ShowLoading(true);
-    FriendsAPI::RejectFriendRequest(
-        entry.FriendPlayerId,
-        [self = engine::Ref<FriendsListPanel>(this), name = NameOf(entry)](const backend::ExecuteFunctionResult&) {
-            if (!self)
-                return;
-            self->shouldRefreshOnExit = true;
-            self->ShowLoading(false);
-            self->Toast(fmt::format("Rejected the friend request of {}.", name));
-            self->RefreshFriends([self] {
-                if (self && self->requestsTab)
-                    self->SetTab(*self->requestsTab);
-            });
+    FriendsAPI::RejectFriendRequest(entry.FriendPlayerId,
+                                    RequestAnswered(fmt::format("Rejected the friend request of {}.", NameOf(entry))));
+}
+
+std::function<void(const backend::ExecuteFunctionResult&)> FriendsListPanel::RequestAnswered(std::string message)
+{
+    return [self = engine::Ref<FriendsListPanel>(this),
+            message = std::move(message)](const backend::ExecuteFunctionResult&) {
+        if (!self)
+            return;
+        self->shouldRefreshOnExit = true;
+        self->ShowLoading(false);
+        self->Toast(message);
+        self->RefreshFriends([self] {
+            if (self && self->requestsTab)
+                self->SetTab(*self->requestsTab);
         });
+    };
 }
 
 void FriendsListPanel::Confirm(const std::string& header, const std::string& message, std::function<void()> action)

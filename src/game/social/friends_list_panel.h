@@ -157,6 +157,9 @@ private:
     bool IsCurrent(int view) const { return view == currentView; }
     void ShowLoading(bool shown);
     void Toast(const std::string& message);
+    /// The answer to an accepted or rejected request: the lists change, so they are fetched again and the
+    /// requests tab stays shown, with `message` as a toast.
+    std::function<void(const backend::ExecuteFunctionResult&)> RequestAnswered(std::string message);
     void SetEmptyMessage(const std::string& message);
     void RefreshDisplayElement(FriendsListElement& row, const backend::PlayerProfileModel& profile);
     void AddSearchRow(const backend::PlayerProfileModel& profile);

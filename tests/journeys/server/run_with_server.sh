@@ -16,27 +16,8 @@ trap cleanup EXIT
 # The server and both devices share the key the sign-in stand-ins sign with.
 export TAVORIN_SIGN_IN_KEY=journey-sign-in-key
 
-listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
-
-for attempt in 1 2 3 4 5; do
-    port=$((20000 + RANDOM % 20000))
-    listening "$port" && continue
-    "$server" --data-dir "$work/server" --port "$port" >"$work/server.log" 2>&1 &
-    pid=$!
-    for _ in $(seq 100); do
-        listening "$port" && break 2
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    pid=""
-done
-if [ -z "$pid" ]; then
-    echo "the server did not start" >&2
-    cat "$work/server.log" >&2
-    exit 1
-fi
+. "$(dirname "${BASH_SOURCE[0]}")/start_server.sh"
+start_server
 
 shots=${TAVORIN_SHOTS:-$work}
 mkdir -p "$shots"
