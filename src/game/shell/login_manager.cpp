@@ -3,10 +3,10 @@
 #include "engine/device/device_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/shell/analytics_manager.h"
 #include "game/store/gacha_manager.h"
+#include "game/store/inventory_handler.h"
 #include "game/store/playfab_store.h"
 
 #include <spdlog/spdlog.h>
@@ -51,6 +51,21 @@ void LoginManager::OnLoginFailed(const backend::BackendError& error)
         spdlog::info("Result: {}", error.message);
 }
 
+namespace {
+
+// The one the run uses: an earlier essential when there is one, and then this copy goes at once, so that it
+// neither hears nor answers anything.
+template <class T> T* Kept(engine::Node& instance, T& made, T* live)
+{
+    if (live == nullptr || live == &made)
+        return &made;
+    instance.SetActive(false);
+    instance.Destroy();
+    return live;
+}
+
+} // namespace
+
 void LoginManager::LoadEssentials()
 {
     HVAnalytics::AnalyticsManager::Instance().SendGlobalEvent("PLAYER_ENTERED_MAINSCREEN");
@@ -65,16 +80,16 @@ void LoginManager::LoadEssentials()
         prefabList.emplace_back(&instance);
         // Only the first of the three found on an instance is handled.
         if (auto* gacha = instance.Get<GachaManager>()) {
-            gachaHandler = gacha;
+            gachaHandler = Kept(instance, *gacha, &GachaManager::Instance());
             spdlog::info("Gacha Manager found? True");
-        } else if (auto* inventory = instance.Get<CloudInventoryController>()) {
-            inventoryHandler = inventory;
+        } else if (auto* inventory = instance.Get<InventoryHandler>()) {
+            inventoryHandler = Kept(instance, *inventory, &InventoryHandler::Instance());
             spdlog::info("Inventory Manager found? True");
-            inventory->RetrieveCloudInventory();
+            inventoryHandler->GetInventory();
         } else if (auto* store = instance.Get<PlayFabStore>()) {
-            storeHandler = store;
+            storeHandler = Kept(instance, *store, PlayFabStore::Instance());
             spdlog::info("PlayFabStore Found ");
-            store->LoadShop();
+            storeHandler->LoadShop();
         }
     }
 }

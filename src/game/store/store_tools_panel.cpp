@@ -3,11 +3,14 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/backend/backend_client.h"
 #include "game/backend/inventory_methods.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/shell/app_event_listener.h"
+#include "game/shell/linking_api.h"
+#include "game/shell/login_manager.h"
 #include "game/store/inventory_handler.h"
 #include "game/store/message_shop_box_popup.h"
 #include "game/store/older_store_screens.h"
@@ -50,6 +53,57 @@ void StoreToolsPanel::OnEnable()
     PlayFabStore::OnVCPurchaseFail().Add(this, &StoreToolsPanel::OnVCPurchaseFail);
     GachaManager::OnContainerOpenSuccess().Add(this, &StoreToolsPanel::OnContainerOpened);
     GachaManager::OpenPackResultFailed().Add(this, &StoreToolsPanel::OnContainerFailed);
+    Bootstrap();
+}
+
+void StoreToolsPanel::Bootstrap()
+{
+    if (engine::World::Current().FindObjectOfType<LoginManager>(true) != nullptr)
+        return;
+    if (!backend::BackendClient::IsClientLoggedIn()) {
+        ShowAccount("Not logged in: the older screens wait for a login");
+        return;
+    }
+    ShowAccount("Linking this device's id to your account ...");
+    using namespace Brelvik::Social::Account;
+    engine::Ref<StoreToolsPanel> self(this);
+    LinkingAPI::Link(
+        LinkRequest{std::nullopt, false}, AccountType::Custom,
+        [self](const LinkResult&) {
+            if (self)
+                self->MakeBootstrap();
+        },
+        [self](const backend::BackendError& error) {
+            if (self)
+                self->ShowAccount("The older screens cannot log in here: " + error.message);
+        });
+}
+
+void StoreToolsPanel::MakeBootstrap()
+{
+    if (engine::World::Current().FindObjectOfType<LoginManager>(true) != nullptr)
+        return;
+    ShowAccount("Logging in with this device's id ...");
+    auto& manager = engine::World::Current().CreateNode("LoginManager").Add<LoginManager>();
+    manager.Prefabs = essentials;
+}
+
+// The bootstrap announces nothing itself: the page looks for its essentials each frame until they are there.
+void StoreToolsPanel::Update()
+{
+    if (essentialsShown)
+        return;
+    auto* manager = engine::World::Current().FindObjectOfType<LoginManager>(true);
+    if (manager == nullptr || manager->InventoryManager() == nullptr)
+        return;
+    essentialsShown = true;
+    ShowAccount("Essentials loaded");
+}
+
+void StoreToolsPanel::ShowAccount(const std::string& text)
+{
+    if (auto* line = account.Get())
+        line->SetText(text);
 }
 
 void StoreToolsPanel::OnDisable()

@@ -14,6 +14,7 @@
 #include "engine/ui/toggle.h"
 #include "game/devtools/developer_tools.h"
 #include "game/store/gacha_manager.h"
+#include "game/store/inventory_handler.h"
 #include "game/store/kta_store.h"
 #include "game/store/older_inventory.h"
 #include "game/store/older_store_screens.h"
@@ -40,11 +41,14 @@ using HalvernCore::HVPlayFab::PlayFabStore;
 
 constexpr const char* inventoryRowTemplate = "StoreToolsInventoryRow";
 constexpr const char* packRowTemplate = "StoreToolsPackRow";
+constexpr const char* essentialGachaTemplate = "EssentialGachaManager";
+constexpr const char* essentialInventoryTemplate = "EssentialInventoryHandler";
+constexpr const char* essentialStoreTemplate = "EssentialStore";
 constexpr std::string_view events = "storetools";
 // Over the main menu and its header, under the popups.
 constexpr int toolsOrder = 45;
 constexpr float panelHeight = 1760;
-constexpr float pageHeight = 1400;
+constexpr float pageHeight = 1340;
 
 float Width()
 {
@@ -338,6 +342,9 @@ void BuildStoreTools(engine::Scene& scene)
         kit::PreferSize(tabs.Child(i), {tabWidth, 110});
     tools.status = &Line(body, "Status", "", kit::TextStyle::Small, {Width(), 60});
     tools.status->SetColor(theme::highlight);
+    tools.account = &Line(body, "Account", "", kit::TextStyle::Small, {Width(), 60});
+    tools.account->SetColor(theme::textMuted);
+    tools.essentials = {essentialGachaTemplate, essentialInventoryTemplate, essentialStoreTemplate};
 
     Node& pages = body.AddChild("Pages");
     kit::PreferSize(pages, {Width(), pageHeight + 20});
@@ -384,7 +391,12 @@ void AddStoreToolsButton(Node& shopRoot)
 
 void RegisterStoreToolsScene()
 {
-    engine::RegisterTemplates({{inventoryRowTemplate, BuildInventoryRow}, {packRowTemplate, BuildPackRow}});
+    engine::RegisterTemplates(
+        {{inventoryRowTemplate, BuildInventoryRow},
+         {packRowTemplate, BuildPackRow},
+         {essentialGachaTemplate, [](Node& root) { root.Add<HalvernCore::HVPlayFab::GachaManager>(); }},
+         {essentialInventoryTemplate, [](Node& root) { root.Add<InventoryHandler>(); }},
+         {essentialStoreTemplate, [](Node& root) { root.Add<PlayFabStore>(); }}});
     engine::RegisterScene(StoreToolsPanel::SCENE_NAME, BuildStoreTools);
 }
 

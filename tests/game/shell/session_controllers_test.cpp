@@ -12,6 +12,7 @@
 #include "game/shell/login_manager.h"
 #include "game/shell/session_controllers.h"
 #include "game/store/gacha_manager.h"
+#include "game/store/inventory_handler.h"
 #include "game/store/playfab_store.h"
 
 namespace {
@@ -127,25 +128,33 @@ namespace {
 
 TEST_F(Sessions, TheBootstrapLogsInWithTheDeviceThenMakesAndStartsItsEssentials)
 {
-    engine::RegisterTemplate("TestGacha", [](engine::Node& root) { root.Add<HalvernCore::HVPlayFab::GachaManager>(); });
-    engine::RegisterTemplate("TestInventory", [](engine::Node& root) { root.Add<CloudInventoryController>(); });
-    engine::RegisterTemplate("TestStore", [](engine::Node& root) { root.Add<HalvernCore::HVPlayFab::PlayFabStore>(); });
+    using HalvernCore::HVPlayFab::GachaManager;
+    using HalvernCore::HVPlayFab::PlayFabStore;
+    engine::RegisterTemplate("TestGacha", [](engine::Node& root) { root.Add<GachaManager>(); });
+    engine::RegisterTemplate("TestInventory", [](engine::Node& root) { root.Add<InventoryHandler>(); });
+    engine::RegisterTemplate("TestStore", [](engine::Node& root) { root.Add<PlayFabStore>(); });
+    // The run holds a store already, as the start scene makes one: the bootstrap's copy gives way to it.
+    auto& earlierStore = world->CreateNode("Store").Add<PlayFabStore>();
     int inventories = 0;
     int shopLoads = 0;
-    HalvernCore::HVPlayFab::PlayFabStore::OnCatalogRequestReceived().Add(listener, [&](const auto&) { ++shopLoads; });
+    PlayFabStore::OnCatalogRequestReceived().Add(listener, [&](const auto&) { ++shopLoads; });
+    InventoryHandler::OnInventoryRefreshed().Add(listener, [&](const auto* answer) {
+        if (answer != nullptr)
+            ++inventories;
+    });
 
     engine::Node& node = world->CreateNode("Bootstrap");
     auto& manager = node.Add<LoginManager>();
     manager.Prefabs = {"TestGacha", "TestInventory", "TestStore"};
     EXPECT_EQ(node.Name(), LoginManager::OBJECT_NAME);
-    ASSERT_TRUE(Settle([&] { return manager.InventoryManager() != nullptr; }));
-    manager.InventoryManager()->OnInventoryFetched.Add(listener, [&] { ++inventories; });
     ASSERT_TRUE(Settle([&] { return inventories > 0 && shopLoads > 0; }));
     EXPECT_EQ(events, std::vector<std::string>{"backend login"}) << "one login, with the device's id";
     EXPECT_EQ(manager.prefabList.size(), 3u);
-    EXPECT_NE(manager.GachaHandler(), nullptr);
-    EXPECT_NE(manager.InventoryManager(), nullptr);
-    EXPECT_TRUE(manager.storeHandler);
+    EXPECT_EQ(manager.GachaHandler(), &GachaManager::Instance());
+    EXPECT_EQ(manager.InventoryManager(), &InventoryHandler::Instance()) << "the older screens read this one";
+    EXPECT_EQ(manager.storeHandler.Get(), &earlierStore);
+    EXPECT_EQ(world->FindObjectsOfType<PlayFabStore>(true).size(), 1u) << "the copy has gone";
+    EXPECT_TRUE(manager.InventoryManager()->GetItemsList().has_value());
     Settle([] { return false; }, 2);
     EXPECT_EQ(inventories, 1);
     EXPECT_EQ(shopLoads, 1);
