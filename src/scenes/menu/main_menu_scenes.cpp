@@ -40,6 +40,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
+#include "scenes/shell/session_tools_scene.h"
 #include "scenes/shell/settings_scenes.h"
 #include "scenes/social/inbox_scenes.h"
 #include "scenes/social/profile_scenes.h"
@@ -391,6 +392,7 @@ void BuildSupportPage(Node& page, SettingsPanel& panel)
     kit::Button(page, "HelpButton", "Help and contact", events, kit::ButtonStyle::Secondary, {640, 132});
     kit::Button(page, "TermsButton", "Terms of service", events, kit::ButtonStyle::Secondary, {640, 132});
     kit::Button(page, "PrivacyButton", "Privacy policy", events, kit::ButtonStyle::Secondary, {640, 132});
+    AddSessionToolsButton(page);
     for (auto [button, page] : supportPages)
         panel.supportPages.emplace_back(button, std::string(page));
 }

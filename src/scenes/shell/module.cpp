@@ -2,6 +2,7 @@
 
 #include "game/shell/module.h"
 #include "scenes/shell/account_scenes.h"
+#include "scenes/shell/session_tools_scene.h"
 #include "scenes/shell/settings_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes(engine::World& world)
     RegisterShellScenes();
     RegisterAccountScenes(world);
     RegisterSettingsTemplates();
+    RegisterSessionToolsScene();
 }
 
 } // namespace
