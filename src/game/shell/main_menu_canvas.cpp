@@ -312,11 +312,13 @@ void MainMenuCanvas::AdjustHeader() const
         header->ToggleVisible(true);
         header->ToggleResources(true);
         header->ToggleSidebar(false);
+        header->ToggleProfileDisplay(false);
         break;
     case NavigationMenuState::Lobby:
         header->ToggleVisible(true);
         header->ToggleResources(true);
         header->ToggleSidebar(true);
+        header->ToggleProfileDisplay(true);
         break;
     default:
         break;

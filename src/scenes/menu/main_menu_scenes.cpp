@@ -227,9 +227,11 @@ void BuildMainMenu(engine::Scene& scene)
     auto& headerCanvas = header.Add<HeaderPrefabCanvas>();
     headerCanvas.listenEventIDList = {std::string(sidebarEvents)};
     Node& currencies = engine::World::Current().Instantiate(currencyHeaderTemplate, &header);
-    headerCanvas._currencyDisplayGroup = currencies.Get<CurrencyDisplayGroup>();
+    headerCanvas._currencyDisplayGroup = currencies.Find("Displays")->Get<CurrencyDisplayGroup>();
     headerCanvas._rightSideBar = &BuildSidebar(header);
-    headerCanvas._leftSideBar = &social::BuildProfileCard(header);
+    // The player's card stands in the strip's left corner; the currencies start beside it.
+    headerCanvas._profileDisplaySimple = &social::BuildProfileCard(header);
+    headerCanvas.ToggleProfileDisplay(true);
     BuildEnergyCountdown(header, currencies);
 
     Node& nav = engine::World::Current().Instantiate(navigationMenuTemplate, &canvas);

@@ -170,10 +170,13 @@ void BuildSidebarMenu(Node& root)
     }
 }
 
+// Three displays and the room the player's card takes beside them fit the narrowest canvas.
+constexpr float pillWidth = 270;
+
 template <class Display>
 Display& CurrencyPill(Node& row, const std::string& name, std::string_view currency, bool withFill)
 {
-    constexpr glm::vec2 size{300, 96};
+    constexpr glm::vec2 size{pillWidth, 96};
     Node& pill = kit::Panel(row, name, size, kit::PanelStyle::Well);
     auto& display = pill.Add<Display>();
     display._currencyObjectBase = Definition<CurrencyObject>(currency);
@@ -205,8 +208,15 @@ void BuildCurrencyHeader(Node& root)
     rect.SetAnchoredPosition({0, 0});
     Node& strip = kit::Panel(root, "Background", {1080, 140}, kit::PanelStyle::Header);
     ui::RectOf(strip).Stretch(0, 0, 0, 0);
+    // The displays are the group: the header moves them aside for the player's card (ToggleProfileDisplay), so
+    // they stand from the strip's left edge at the header's x and 13.54 below its top.
     Node& row = kit::Row(root, "Displays", theme::space::normal);
-    auto& group = root.Add<CurrencyDisplayGroup>();
+    auto& rowRect = ui::RectOf(row);
+    rowRect.SetAnchors({0, 1}, {0, 1});
+    rowRect.SetPivot({0, 1});
+    rowRect.SetSizeDelta({3 * pillWidth + 2 * theme::space::normal, 96});
+    rowRect.SetAnchoredPosition({45, -13.54f});
+    auto& group = row.Add<CurrencyDisplayGroup>();
     auto& energy = CurrencyPill<CurrencySpecialDisplay>(row, "EnergyDisplay", "Energy", true);
     energy.additionalCurrency = Definition<CurrencyObject>("PurchasedEnergy");
     group._energyDisplay = &energy;

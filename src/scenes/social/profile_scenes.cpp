@@ -591,8 +591,10 @@ void BuildProfileScene(engine::Scene& scene)
 
 void BuildProfileCardTemplate(Node& root)
 {
-    constexpr glm::vec2 size{420, 150};
-    ui::RectOf(root).Place({0, 1}, size, {16, -200}, {0, 1});
+    // The header's left corner, beside the currencies (which start at x 193.41 while it shows): the avatar in the
+    // strip, the name, level and experience hanging below it.
+    constexpr glm::vec2 size{176, 256};
+    ui::RectOf(root).Place({0, 1}, size, {10, -6}, {0, 1});
     // The whole card takes the tap; what it shows lies over the button and lets taps through.
     auto& button = kit::Button(root, "ProfileCardButton", "", kit::ButtonStyle::Plain, size);
     ui::RectOf(button.Node()).Stretch(0, 0, 0, 0);
@@ -600,20 +602,20 @@ void BuildProfileCardTemplate(Node& root)
     ui::RectOf(back).Stretch(0, 0, 0, 0);
     back.Get<ui::Image>()->SetRaycastTarget(false);
     auto& card = root.Add<ProfileDisplaySimple>();
-    auto& avatar = AvatarView(root, "CardAvatar", 124);
-    ui::RectOf(avatar.Node()).Place({0, 0.5f}, {124, 124}, {14, 0});
+    auto& avatar = AvatarView(root, "CardAvatar", 96);
+    ui::RectOf(avatar.Node()).Place({0.5f, 1}, {96, 96}, {0, -8}, {0.5f, 1});
     card.avatarView = &avatar;
     card._accountNameLabel = &kit::Label(root, "CardName", "", kit::TextStyle::Small);
-    ui::RectOf(card._accountNameLabel->Node()).Place({0, 1}, {260, 48}, {150, -14}, {0, 1});
-    card._accountNameLabel->SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    // Two lines at most: a longer name shrinks instead of running over the level.
+    ui::RectOf(card._accountNameLabel->Node()).Place({0.5f, 1}, {164, 76}, {0, -106}, {0.5f, 1});
+    card._accountNameLabel->SetWrap(true);
     card._accountNameLabel->SetRaycastTarget(false);
     card._accounTLevelLabel = &kit::Label(root, "CardLevel", "", kit::TextStyle::Small);
-    ui::RectOf(card._accounTLevelLabel->Node()).Place({0, 1}, {260, 44}, {150, -62}, {0, 1});
-    card._accounTLevelLabel->SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    ui::RectOf(card._accounTLevelLabel->Node()).Place({0.5f, 1}, {160, 38}, {0, -182}, {0.5f, 1});
     card._accounTLevelLabel->SetColor(theme::highlight);
     card._accounTLevelLabel->SetRaycastTarget(false);
-    Node& barHolder = kit::Place(root, "CardBarHolder", {0, 0}, {250, 24}, {277, 30});
-    card._accountXPSlider = &Bar(barHolder, "CardExpBar", {250, 24});
+    Node& barHolder = kit::Place(root, "CardBarHolder", {0.5f, 0}, {148, 18}, {0, 22});
+    card._accountXPSlider = &Bar(barHolder, "CardExpBar", {148, 18});
     button.onClick.Add(&card, [] { Brelvik::Tavorin::Profile::OpenProfile_Mine(); });
 }
 

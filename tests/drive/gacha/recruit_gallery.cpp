@@ -42,7 +42,7 @@ protected:
         co_await engine::Until([] { return PlayFabStore::Instance()->IsShopReady(); });
 
         engine::Node& header = engine::World::Current().Instantiate(scenes::currencyHeaderTemplate, canvas.Get());
-        if (auto* display = header.Get<CurrencyDisplayGroup>())
+        if (auto* display = header.Find("Displays")->Get<CurrencyDisplayGroup>())
             display->UpdateDiamondDisplay();
         engine::Node& holder = canvas->AddChild("RecruitHolder");
         engine::ui::RectOf(holder).Stretch();

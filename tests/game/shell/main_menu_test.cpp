@@ -8,6 +8,7 @@
 #include "engine/ui/toggle.h"
 #include "game/battle_view/expression_controller.h"
 #include "game/core/popups/loading_indicator.h"
+#include "game/core/ui/currency_display_group.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
@@ -67,6 +68,8 @@ struct Hub : ShellScreens {
     HeaderPrefabCanvas* header = nullptr;
     engine::Node* tabs = nullptr;
     engine::Node* sideBar = nullptr;
+    engine::Node* profile = nullptr;
+    engine::Node* currencies = nullptr;
 
     void SetUp() override
     {
@@ -76,6 +79,11 @@ struct Hub : ShellScreens {
         header = &headerNode.Add<HeaderPrefabCanvas>();
         sideBar = &headerNode.AddChild("SideBar");
         header->_rightSideBar = sideBar;
+        profile = &headerNode.AddChild("Profile");
+        header->_profileDisplaySimple = profile;
+        currencies = &headerNode.AddChild("Currencies");
+        engine::ui::RectOf(*currencies);
+        header->_currencyDisplayGroup = &currencies->Add<CurrencyDisplayGroup>();
 
         engine::Node& canvas = world->CreateNode("Menu");
         tabs = &canvas.AddChild("Tabs");
@@ -102,6 +110,8 @@ TEST_F(Hub, OpeningKeepsExactlyOneRootAndIgnoresClicksWhileLoading)
     ASSERT_EQ(Roots(), 1);
     EXPECT_TRUE(hub->sceneList["LobbyButton"].isLoaded);
     EXPECT_TRUE(sideBar->ActiveSelf());
+    EXPECT_TRUE(profile->ActiveSelf());
+    EXPECT_EQ(engine::ui::RectOf(*currencies).AnchoredPosition(), glm::vec2(193.41f, -13.54f));
     EXPECT_FLOAT_EQ(hub->fadeGroup->Alpha(), 0);
 
     hub->OnNamedButtonClick("BattleButton");
@@ -112,6 +122,8 @@ TEST_F(Hub, OpeningKeepsExactlyOneRootAndIgnoresClicksWhileLoading)
     ASSERT_EQ(Roots(), 1);
     EXPECT_FALSE(hub->sceneList["LobbyButton"].isLoaded);
     EXPECT_FALSE(sideBar->ActiveSelf()) << "the battle page hides the side bars";
+    EXPECT_FALSE(profile->ActiveSelf()) << "and the player's card, the currencies taking its place";
+    EXPECT_EQ(engine::ui::RectOf(*currencies).AnchoredPosition(), glm::vec2(45, -13.54f));
     engine::Node* battleRoot = hub->sceneList["BattleButton"].sceneObj.Get();
 
     // Reselecting the open tab keeps its root rather than orphaning it under a second one.
