@@ -235,23 +235,32 @@ int Survey(DriverOptions options, const SurveyOptions& survey)
             if (std::ranges::find(galleryTemplates, name) != galleryTemplates.end() ||
                 name.find(survey.only) == std::string::npos)
                 continue;
-            if (!driver.world->FindScene(stageScene) || driver.world->Scenes().size() != 1) {
+            engine::Scene* stage = driver.world->FindScene(stageScene);
+            if (!stage || driver.world->Scenes().size() != 1 || stage->Roots().empty()) {
                 driver.world->LoadScene(stageScene);
                 driver.StepUntil([&] { return !driver.world->SceneOperationPending(); }, 60 * 5);
+                stage = driver.world->FindScene(stageScene);
             }
-            engine::Scene* stage = driver.world->FindScene(stageScene);
             if (!stage || stage->Roots().empty())
                 continue;
             const int faults = engine::FaultCount();
-            Node* made = nullptr;
+            // Handles: a template may destroy what it made (a second copy of a singleton does), or carry the stage
+            // off with it (a singleton keeps its root for the run).
+            engine::Ref<Node> made;
+            engine::Ref<Node> holder(stage->Roots().front().get());
             try {
-                made = &driver.world->Instantiate(name, stage->Roots().front().get());
+                made = &driver.world->Instantiate(name, holder.Get());
             } catch (...) {
                 engine::ReportCurrentException("template " + name);
             }
             checkScreen(name, FileName("template-" + name), faults);
-            if (made && driver.world->FindScene(stageScene) == stage)
-                made->Destroy();
+            const bool stageStays = driver.world->FindScene(stageScene) == stage;
+            if (auto* live = made.Get(); live && stageStays)
+                live->Destroy();
+            if (auto* root = holder.Get();
+                root && stageStays &&
+                !std::ranges::any_of(stage->Roots(), [root](const auto& kept) { return kept.get() == root; }))
+                root->Destroy();
             driver.Step();
         }
     }

@@ -593,7 +593,7 @@ void BuildProfileCardTemplate(Node& root)
 {
     // The header's left corner, beside the currencies (which start at x 193.41 while it shows): the avatar in the
     // strip, the name, level and experience hanging below it.
-    constexpr glm::vec2 size{176, 256};
+    constexpr glm::vec2 size{176, 262};
     ui::RectOf(root).Place({0, 1}, size, {10, -6}, {0, 1});
     // The whole card takes the tap; what it shows lies over the button and lets taps through.
     auto& button = kit::Button(root, "ProfileCardButton", "", kit::ButtonStyle::Plain, size);
@@ -602,16 +602,16 @@ void BuildProfileCardTemplate(Node& root)
     ui::RectOf(back).Stretch(0, 0, 0, 0);
     back.Get<ui::Image>()->SetRaycastTarget(false);
     auto& card = root.Add<ProfileDisplaySimple>();
-    auto& avatar = AvatarView(root, "CardAvatar", 96);
-    ui::RectOf(avatar.Node()).Place({0.5f, 1}, {96, 96}, {0, -8}, {0.5f, 1});
+    auto& avatar = AvatarView(root, "CardAvatar", 88);
+    ui::RectOf(avatar.Node()).Place({0.5f, 1}, {88, 88}, {0, -8}, {0.5f, 1});
     card.avatarView = &avatar;
     card._accountNameLabel = &kit::Label(root, "CardName", "", kit::TextStyle::Small);
     // Two lines at most: a longer name shrinks instead of running over the level.
-    ui::RectOf(card._accountNameLabel->Node()).Place({0.5f, 1}, {164, 76}, {0, -106}, {0.5f, 1});
+    ui::RectOf(card._accountNameLabel->Node()).Place({0.5f, 1}, {164, 88}, {0, -98}, {0.5f, 1});
     card._accountNameLabel->SetWrap(true);
     card._accountNameLabel->SetRaycastTarget(false);
     card._accounTLevelLabel = &kit::Label(root, "CardLevel", "", kit::TextStyle::Small);
-    ui::RectOf(card._accounTLevelLabel->Node()).Place({0.5f, 1}, {160, 38}, {0, -182}, {0.5f, 1});
+    ui::RectOf(card._accounTLevelLabel->Node()).Place({0.5f, 1}, {164, 44}, {0, -186}, {0.5f, 1});
     card._accounTLevelLabel->SetColor(theme::highlight);
     card._accounTLevelLabel->SetRaycastTarget(false);
     Node& barHolder = kit::Place(root, "CardBarHolder", {0.5f, 0}, {148, 18}, {0, 22});

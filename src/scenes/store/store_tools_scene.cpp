@@ -48,7 +48,7 @@ constexpr std::string_view events = "storetools";
 // Over the main menu and its header, under the popups.
 constexpr int toolsOrder = 45;
 constexpr float panelHeight = 1760;
-constexpr float pageHeight = 1340;
+constexpr float pageHeight = 1310;
 
 float Width()
 {
@@ -342,8 +342,10 @@ void BuildStoreTools(engine::Scene& scene)
         kit::PreferSize(tabs.Child(i), {tabWidth, 110});
     tools.status = &Line(body, "Status", "", kit::TextStyle::Small, {Width(), 60});
     tools.status->SetColor(theme::highlight);
-    tools.account = &Line(body, "Account", "", kit::TextStyle::Small, {Width(), 60});
+    tools.account = &Line(body, "Account", "", kit::TextStyle::Small, {Width(), 90});
     tools.account->SetColor(theme::textMuted);
+    // A refusal from the backend may run to two lines.
+    tools.account->SetWrap(true);
     tools.essentials = {essentialGachaTemplate, essentialInventoryTemplate, essentialStoreTemplate};
 
     Node& pages = body.AddChild("Pages");
