@@ -33,11 +33,13 @@
 #include "game/battle_view/hud/world_based_ui_object.h"
 #include "game/battle_view/loot/loot_item.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
+#include "game/battle_view/stage/entity_container.h"
 #include "game/battle_view/stage/environment_manager.h"
 #include "game/battle_view/stage/rpg_camera.h"
 #include "game/battle_view/stage/rpg_camera_handler.h"
 #include "game/battle_view/stage/victory_sequence.h"
 #include "game/battle_view/stage/wave_transition_handler.h"
+#include "game/battle_view/units/char_event_linkage.h"
 #include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
@@ -56,6 +58,16 @@
 namespace {
 
 engine::Static<engine::Ref<RPGBattlePresentation>> instance;
+
+/// The stage's own attacker (the gong keeper) plays one of its plain clips. It is scenery: the
+/// battle never waits for it.
+void PlayStageAttacker(void (CharAnimController::*play)())
+{
+    const EntityContainerActiveEntities* stage = EntityContainerActiveEntities::Instance();
+    engine::Node* attacker = stage ? stage->activeAttacker.Get() : nullptr;
+    if (CharAnimController* clips = attacker ? attacker->Get<CharAnimController>() : nullptr)
+        (clips->*play)();
+}
 
 WaveTransitionEvent EventOf(WaveTransitionHandler::WaveTransitionHandlerState state)
 {
@@ -131,6 +143,8 @@ void RPGBattlePresentation::AnimateEnvironment(int waveIndex)
 {
     if (EnvironmentManager* stage = EnvironmentManager::Instance())
         stage->AnimateEnvironment(waveIndex);
+    // The keeper marches on the spot while the scenery glides to the next wave.
+    PlayStageAttacker(&CharAnimController::PlayAnimState_Move);
 }
 
 void RPGBattlePresentation::SetCam_Default_Snap()
@@ -144,26 +158,28 @@ void RPGBattlePresentation::SetCam_Default_Snap()
 void RPGBattlePresentation::PlayWaveTransition(int waveIndex, int waveCount, bool playClose, float closeDelay,
                                                float openDelay, std::function<void(WaveTransitionEvent)> listener)
 {
+    // The gong sounds each wave in once the curtain is open.
+    const std::function<void(WaveTransitionEvent)> heard = [listener](WaveTransitionEvent event) {
+        if (event == WaveTransitionEvent::OpenDone)
+            PlayStageAttacker(&CharAnimController::PlayAnimState_Attack);
+        if (listener)
+            listener(event);
+    };
     WaveTransitionHandler* curtain = WaveTransitionHandler::Instance();
     if (!curtain) {
         // Without a curtain the wave changes at once and the turn passes on the next frame.
-        if (listener)
-            listener(WaveTransitionEvent::CloseDone);
-        StartRoutine(LaterRun([listener] {
-            if (listener)
-                listener(WaveTransitionEvent::OpenDone);
-        }));
+        heard(WaveTransitionEvent::CloseDone);
+        StartRoutine(LaterRun([heard] { heard(WaveTransitionEvent::OpenDone); }));
         return;
     }
     const engine::Ref<RPGBattlePresentation> self(this);
     curtain->Play(waveIndex, waveCount, playClose, closeDelay, openDelay,
-                  [self, listener, waveIndex](WaveTransitionHandler::WaveTransitionHandlerState state) {
+                  [self, heard, waveIndex](WaveTransitionHandler::WaveTransitionHandlerState state) {
                       const WaveTransitionEvent event = EventOf(state);
                       if (event == WaveTransitionEvent::CloseDone)
                           if (WaveCounterUI* counter = WaveCounterUI::Instance())
                               counter->SetWave(waveIndex, 0.5f);
-                      if (listener)
-                          listener(event);
+                      heard(event);
                   });
 }
 

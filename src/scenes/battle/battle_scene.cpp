@@ -417,7 +417,7 @@ void BuildParticles(engine::Scene& scene, Node& stage, Node& boardCamera)
         return;
     particles->particleCamera = &camera;
     particles->matchCamera = boardCamera.Get<engine::render::Camera>();
-    if (Node* lens = stage.Find("StageCamera/Lens"))
+    if (Node* lens = StageLens(stage))
         particles->worldCamera = lens->Get<engine::render::Camera>();
     Node* boardRoot = scene.Find("MatchGridManager");
     auto* grids = boardRoot ? boardRoot->Get<GridManager>() : nullptr;
@@ -448,7 +448,7 @@ void BuildBossPanel(Node& safeArea)
 void BuildEnemyInput(engine::Scene& scene, Node& stage)
 {
     auto& raycaster = scene.AddRoot("EnemyInput").Add<Raycaster_Gameplay>();
-    if (Node* lens = stage.Find("StageCamera/Lens"))
+    if (Node* lens = StageLens(stage))
         raycaster._raycastCamera = lens->Get<engine::render::Camera>();
 }
 
@@ -514,7 +514,7 @@ void BuildBattleScene(engine::Scene& scene)
     battle::BuildSoundManager(scene);
 
     Node& stage = world.Instantiate("BattleStage", &scene.AddRoot("Stage"));
-    if (Node* lens = stage.Find("StageCamera/Lens")) {
+    if (Node* lens = StageLens(stage)) {
         lens->AddTag(engine::render::Camera::mainTag);
         if (auto* camera = lens->Get<engine::render::Camera>())
             camera->viewport = {0, boardTop, 1, 1 - boardTop};

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle_view/fx/lerped_shaker.h"
 #include "game/battle_view/stage/entity_container.h"
 #include "game/battle_view/stage/environment_locations.h"
 #include "game/battle_view/stage/environment_manager.h"
@@ -214,7 +215,13 @@ void BuildBattleStage(Node& root)
     Node& rig = root.AddChild("StageCamera");
     rig.SetLocalPosition(cameraHome);
     auto& camera = rig.Add<RPGCamera>();
-    Node& lensNode = rig.AddChild("Lens");
+    // Blows on the stage shake the lens through its own holder, so that they never fight the
+    // camera's shakes over one node.
+    Node& blowShake = rig.AddChild("Shake");
+    auto& shaker = blowShake.Add<LerpedShaker>();
+    shaker._lerpRoutineData.duration = 0.35f;
+    shaker._shakeIntensity = 0.2f;
+    Node& lensNode = blowShake.AddChild("Lens");
     auto& lens = lensNode.Add<engine::render::Camera>();
     lens.projection = engine::render::Projection::Perspective;
     lens.fieldOfView = fieldOfView;
@@ -240,7 +247,7 @@ void BuildBattleStage(Node& root)
 
     Node& containers = root.AddChild("EntityContainers");
     auto& master = containers.Add<EntityContainerMaster>();
-    containers.Add<EntityContainerActiveEntities>();
+    BuildWaveGong(root, containers.Add<EntityContainerActiveEntities>());
     Node& players = containers.AddChild("PlayerContainer");
     players.SetLocalPosition({0, 0, playerSideZ});
     Node& enemies = containers.AddChild("EnemyContainer");
@@ -454,6 +461,11 @@ void BuildVictorySequence(Node& root)
 }
 
 } // namespace
+
+Node* StageLens(Node& stage)
+{
+    return stage.Find("StageCamera/Shake/Lens");
+}
 
 void WireVictoryToStage(Node& victory, Node& stage)
 {

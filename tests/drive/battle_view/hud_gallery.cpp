@@ -265,7 +265,7 @@ void BuildHudGallery(engine::Scene& scene)
     auto& world = engine::World::Current();
 
     engine::Node& stage = world.Instantiate("BattleStage", &scene.AddRoot("Stage"));
-    if (engine::Node* lens = stage.Find("StageCamera/Lens"))
+    if (engine::Node* lens = scenes::StageLens(stage))
         lens->AddTag(engine::render::Camera::mainTag);
 
     // The first wave of a campaign level, standing on the enemies' side of the field.

@@ -156,7 +156,7 @@ void BuildStageGallery(engine::Scene& scene)
     scenes::RegisterStageTemplates();
     auto& world = engine::World::Current();
     engine::Node& stage = world.Instantiate("BattleStage", &scene.AddRoot("Stage"));
-    if (engine::Node* lens = stage.Find("StageCamera/Lens"))
+    if (engine::Node* lens = scenes::StageLens(stage))
         lens->AddTag(engine::render::Camera::mainTag);
     world.Instantiate("WaveTransitionCanvas", &scene.AddRoot("WaveTransition"));
     engine::Node& victory = world.Instantiate("VictorySequence", &scene.AddRoot("Victory"));

@@ -9,17 +9,6 @@
 
 namespace {
 engine::Static<engine::Ref<LerpedShaker>> instance;
-
-glm::vec3 InsideUnitSphere()
-{
-    // Rejection keeps the points uniform inside the ball.
-    for (;;) {
-        const glm::vec3 p{engine::Rng().Range(-1.0f, 1.0f), engine::Rng().Range(-1.0f, 1.0f),
-                          engine::Rng().Range(-1.0f, 1.0f)};
-        if (p.x * p.x + p.y * p.y + p.z * p.z <= 1)
-            return p;
-    }
-}
 } // namespace
 
 LerpedShaker* LerpedShaker::Instance()
@@ -38,6 +27,16 @@ void LerpedShaker::OnDestroy()
 {
     if (instance->Get() == this)
         *instance = nullptr;
+}
+
+glm::vec3 LerpedShaker::InsideUnitSphere()
+{
+    // Rejection keeps the points uniform inside the ball.
+    for (;;) {
+        const glm::vec3 p{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+        if (p.x * p.x + p.y * p.y + p.z * p.z <= 1)
+            return p;
+    }
 }
 
 void LerpedShaker::PlayShake()

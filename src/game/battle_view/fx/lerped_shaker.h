@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/math/random.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/core/animation/lerp_routine_data.h"
 
+#include <cstdint>
+#include <glm/vec3.hpp>
+
 /// A shake that fades out: the shaken object jumps about its rest position by up to
-/// `_shakeIntensity`, less each step, and is back at rest when the duration has passed.
+/// `_shakeIntensity`, less each step, and is back at rest when the duration has passed. Its jumps
+/// draw from a generator of its own, so a shake never changes the battle that a seed replays.
 class LerpedShaker : public engine::Component {
 public:
     static LerpedShaker* Instance();
@@ -19,6 +24,7 @@ public:
     /// Stops the running shake and starts a new one.
     void PlayShake();
     bool IsShaking() const { return shakeCoroutine.Running(); }
+    void SetSeed(std::uint64_t seed) { random.Seed(seed); }
 
 protected:
     void Awake() override;
@@ -26,6 +32,8 @@ protected:
 
 private:
     engine::Routine Shake();
+    glm::vec3 InsideUnitSphere();
 
     engine::RoutineSlot shakeCoroutine;
+    engine::Random random;
 };

@@ -8,6 +8,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+class CharAnimController;
+
 /// One side's place on the stage, and the world models registered with it. The camera focuses on
 /// the container's own position; members do not move it.
 class EntityContainer : public engine::Component {
@@ -54,15 +56,16 @@ private:
     CameraFocusOffset _offset;
 };
 
-/// The attacker and target that animation events act on; set by the scene.
+/// The attacker and target that plain-clip events act on, authored with the stage: the gong
+/// keeper and the gong it strikes as each wave opens. No code assigns them.
 class EntityContainerActiveEntities : public engine::Component {
 public:
     static EntityContainerActiveEntities* Instance();
 
     engine::Ref<engine::Node> activeAttacker;
     engine::Ref<engine::Node> activeTarget;
-    /// The target's animation controller; its hurt state is played by the unit's clip events.
-    engine::Ref<engine::Component> activeTargetAnimator;
+    /// The target's clip controller; the attacker's blow plays its hurt clip.
+    engine::Ref<CharAnimController> activeTargetAnimator;
 
 protected:
     void Awake() override;

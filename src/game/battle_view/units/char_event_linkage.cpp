@@ -10,6 +10,14 @@
 #include "game/battle_view/stage/rpg_camera_handler.h"
 #include "game/data/definitions/game_definitions.h"
 
+void CharAnimController::Awake()
+{
+    Handle("PlayAnimState_Attack", &CharAnimController::PlayAnimState_Attack);
+    Handle("PlayAnimState_Idle", &CharAnimController::PlayAnimState_Idle);
+    Handle("PlayAnimState_Move", &CharAnimController::PlayAnimState_Move);
+    Handle("PlayAnimState_Hurt", &CharAnimController::PlayAnimState_Hurt);
+}
+
 void CharAnimController::Play(const char* clip)
 {
     if (auto* player = _animator.Get())
@@ -88,9 +96,8 @@ void CharEventLinkage::Event_DealDamage()
 {
     // Only the look of a blow: the stage's active target plays its hurt clip.
     const EntityContainerActiveEntities* stage = EntityContainerActiveEntities::Instance();
-    auto* target = stage ? dynamic_cast<engine::anim::ClipPlayer*>(stage->activeTargetAnimator.Get()) : nullptr;
-    if (target)
-        target->Play("Hurt");
+    if (CharAnimController* target = stage ? stage->activeTargetAnimator.Get() : nullptr)
+        target->PlayAnimState_Hurt();
 }
 
 void CharEventLinkage::Event_CmaeraEventCollection(const CameraEventObjectCollection* ceoc)

@@ -14,8 +14,9 @@ class ParticleSystem;
 class CameraEventObject;
 class CameraEventObjectCollection;
 
-/// Plays a model's plain clips ("Attack", "Idle", "Move", "Hurt") when its events ask.
-class CharAnimController : public engine::Component {
+/// Plays a model's plain clips ("Attack", "Idle", "Move", "Hurt") when asked, by code or by a
+/// clip's keyed event of the same name: a clip that does not loop ends by asking for the next.
+class CharAnimController : public engine::Component, public engine::anim::EventReceiver {
 public:
     engine::Ref<engine::anim::ClipPlayer> _animator;
 
@@ -23,6 +24,9 @@ public:
     void PlayAnimState_Idle() { Play("Idle"); }
     void PlayAnimState_Move() { Play("Move"); }
     void PlayAnimState_Hurt() { Play("Hurt"); }
+
+protected:
+    void Awake() override;
 
 private:
     void Play(const char* clip);
