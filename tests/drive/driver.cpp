@@ -350,6 +350,8 @@ std::string Driver::Execute(const Command& c)
             return "until-scene wants a scene and seconds";
         return WaitForScene(w[0], *s);
     }
+    if (n == "choose-name" && need(1))
+        return ChooseName(Unquote(Joined(w)));
     if (n == "inventory" || n == "account-xp")
         return Holdings(n, w);
     if (n == "grant")
@@ -737,6 +739,22 @@ std::string Driver::WaitForScene(const std::string& name, float s)
     const bool held =
         StepUntil([&] { return world->FindScene(name) != nullptr && !world->SceneOperationPending(); }, frames);
     return held ? std::string() : fmt::format("scene {} not loaded after {} s", name, s);
+}
+
+std::string Driver::ChooseName(const std::string& name)
+{
+    for (const auto& step : std::vector<std::function<std::string()>>{
+             [&] { return WaitFor("NameFormField", defaultWait, false); },
+             [&] { return Tap("NameFormField"); },
+             [&] { return Type(name); },
+             [&] { return Tap("NameFormSubmitButton"); },
+             [&] { return WaitFor("OkButton", 10, false); },
+             [&] { return Tap("OkButton"); },
+             [&] { return WaitFor("NameFormDialog", 10, true); },
+         })
+        if (auto problem = step(); !problem.empty())
+            return "choosing the name " + name + ": " + problem;
+    return {};
 }
 
 std::string Driver::Shot(const std::string& file)

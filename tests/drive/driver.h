@@ -133,6 +133,9 @@ private:
     std::string Key(const std::string& name);
     std::string WaitFor(const std::string& target, float seconds, bool gone);
     std::string WaitForScene(const std::string& name, float seconds);
+    /// A new player's first name, as he gives it: waits for the name form, types `name` into it, saves, confirms
+    /// the box that asks and waits for the form to go.
+    std::string ChooseName(const std::string& name);
     std::string Shot(const std::string& file);
     std::string Monkey(const MonkeyOptions& monkey);
     /// The monkey's swipe from the board tile in `from`: one of the board's `moves` from there, or

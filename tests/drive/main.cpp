@@ -79,7 +79,9 @@ int main(int argc, char** argv)
         "and lets go; `tap-move [first]` makes the board's first possible move by two taps (first: only the first "
         "tap; the next tap-move gives the second). `lift A B` holds A still until it lifts, then drags it onto B. "
         "`pinch AT FACTOR` spreads two fingers about AT; `wheel AT STEPS` turns the mouse wheel over AT. "
-        "`developer-tools on|off` switches the testers' aids; `key K` presses a letter or digit key, or Backspace.");
+        "`developer-tools on|off` switches the testers' aids; `key K` presses a letter or digit key, or Backspace. "
+        "`choose-name NAME` gives a new player's first name "
+        "through its form: types it, saves and confirms.");
     CLI11_PARSE(app, argc, argv);
 
     spdlog::set_level(spdlog::level::warn);

@@ -6,7 +6,6 @@
 #include "game/backend/data_caches.h"
 #include "game/backend/network_utility.h"
 #include "game/backend/preset_event.h"
-#include "game/backend/network_utility.h"
 #include "protocol/calls/identity.h"
 #include "protocol/calls/login.h"
 #include "protocol/calls/social.h"
@@ -80,10 +79,8 @@ void LoginChain(const backend::LoginResult& result)
     session->playfabId = result.PlayFabId;
     bool created = result.NewlyCreated;
     PlayfabSessionCore::GetEntityToken([created](const GetEntityTokenResponse& token) {
-        if (created) {
-            const auto& id = token.Entity.Id;
-            PlayfabSessionCore::UpdatePlayerDisplayName("Player " + id.substr(0, std::min<std::size_t>(6, id.size())));
-        }
+        if (created)
+            PlayfabSessionCore::UpdatePlayerDisplayName(PlayfabSessionCore::GivenDisplayName(token.Entity.Id));
     });
 }
 
@@ -382,6 +379,11 @@ void PlayfabSessionCore::UpdatePlayerDisplayName(const std::string& displayName,
             GenericResult().Raise("UpdateUserTitleDisplayNameResult");
         },
         [](const BackendError& error) { NetworkUtility::DefaultError().Raise(error); });
+}
+
+std::string PlayfabSessionCore::GivenDisplayName(std::string_view entityId)
+{
+    return "Player " + std::string(entityId.substr(0, 6));
 }
 
 // The session's entity token comes with the login, so the request is answered from it, still on a later frame

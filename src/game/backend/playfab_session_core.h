@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace backend {
@@ -114,6 +115,8 @@ public:
     /// Fetches any player's profile; nothing is stored.
     static void GetPlayerProfile(const std::string& id, ProfileCallback onResult);
     static void UpdatePlayerDisplayName(const std::string& displayName, std::function<void()> onResult = {});
+    /// The name a new account is given until its player chooses one: "Player " and six characters of its entity id.
+    static std::string GivenDisplayName(std::string_view entityId);
     static void GetEntityToken(std::function<void(const GetEntityTokenResponse&)> onResult = {});
 };
 

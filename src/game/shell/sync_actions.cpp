@@ -3,11 +3,18 @@
 #include "engine/flow/action_factory.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/cloud_inventory_controller.h"
+#include "game/backend/network_methods.h"
 #include "game/backend/player_data_controller.h"
+#include "game/backend/playfab_session_core.h"
 #include "game/backend/server_time_utility.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
 #include "game/shell/startup_scene.h"
+#include "game/social/player_name.h"
 #include "game/store/playfab_store.h"
+#include "protocol/calls/social.h"
 
 #include <spdlog/spdlog.h>
 
@@ -67,11 +74,46 @@ void FetchCloudInventory::OnExit()
         controller->OnInventoryFetched.Remove(this, &FetchCloudInventory::Fetched);
 }
 
+void CheckPlayerName::OnEnter()
+{
+    // Asked afresh: the copy kept since the login may predate the name a new account is given.
+    engine::Ref<CheckPlayerName> self = this;
+    backend::Call<tavorin::protocol::calls::GetPlayerProfile>(
+        {},
+        [self](const tavorin::protocol::calls::GetPlayerProfileResult& got) {
+            if (self && self->Active())
+                self->Decide(got.PlayerProfile.DisplayName.value_or(""));
+        },
+        [self](const backend::BackendError& error) {
+            if (!self || !self->Active())
+                return;
+            spdlog::warn("the player's name could not be read: {}", error.message);
+            Social::NetworkMethods::CheckNetworkError(error);
+            Social::NetworkMethods::RaiseUnlessRouted(error);
+        });
+}
+
+void CheckPlayerName::Decide(const std::string& displayName)
+{
+    using HalvernCore::Social::PlayfabSessionCore;
+    const auto& entity = PlayfabSessionCore::EntityKey();
+    const std::string given =
+        PlayfabSessionCore::GivenDisplayName(entity.Id.empty() ? PlayfabSessionCore::PlayfabId() : entity.Id);
+    if (!KTR::Names::NeedsFirstName(displayName, given, RPGGameData::Instance().AccountData())) {
+        Finish();
+        return;
+    }
+    // The form speaks for itself; the line under it would still tell of the last load.
+    Status("");
+    SendEvent(*onNameNeeded);
+}
+
 void RegisterSyncActions()
 {
     auto& actions = engine::flow::Actions();
     actions.Add<SyncAccountData>("SyncAccountData");
     actions.Add<FetchCloudInventory>("FetchCloudInventory");
+    actions.Add<CheckPlayerName>("CheckPlayerName");
 }
 
 } // namespace Brelvik::Tavorin::Login::FlowdeckIntegration

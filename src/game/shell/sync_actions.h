@@ -2,6 +2,8 @@
 
 #include "engine/flow/action.h"
 
+#include <string>
+
 class PlayerDataController;
 class CloudInventoryController;
 
@@ -33,6 +35,17 @@ private:
     void OnExit() override;
     void Fetched() { Finish(); }
     engine::Ref<CloudInventoryController> controller;
+};
+
+/// Asks the backend for the player's name: sends `onNameNeeded` when he still has to choose one, otherwise
+/// finishes. A failed request brings the network popup, whose Retry starts again.
+class CheckPlayerName final : public engine::flow::Action {
+public:
+    engine::flow::Field<engine::flow::EventName> onNameNeeded{this, "onNameNeeded"};
+
+private:
+    void OnEnter() override;
+    void Decide(const std::string& displayName);
 };
 
 void RegisterSyncActions();

@@ -19,6 +19,7 @@
 #include "game/data/save/account_data.h"
 #include "protocol/calls/social.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace KTR::Names {
@@ -404,6 +405,12 @@ void ShowNameChange::OnExit()
 void ShowNameChange::NameChanged(const std::string&)
 {
     SendEvent(*onNameChangeSuccessEvent);
+}
+
+bool NeedsFirstName(const std::string& displayName, const std::string& givenName, const AccountData& account)
+{
+    // Every new account starts with the prologue's levels cleared, so only experience tells an older player.
+    return (displayName.empty() || displayName == givenName) && account.accountStats.currentXP == 0;
 }
 
 void RegisterNameActions()

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+class AccountData;
+
 namespace engine::ui {
 class Button;
 class InputField;
@@ -146,6 +148,10 @@ protected:
 private:
     void NameChanged(const std::string& name);
 };
+
+/// Whether the player still has to choose a name: the account carries none, or still the one it was given, and has
+/// earned no experience yet (an account that played before it could choose keeps the name it has).
+bool NeedsFirstName(const std::string& displayName, const std::string& givenName, const AccountData& account);
 
 /// Registers the state-machine steps of names.
 void RegisterNameActions();

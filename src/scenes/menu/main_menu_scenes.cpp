@@ -85,7 +85,7 @@ constexpr std::array<TabEntry, 5> builtTabs{{{"BaseButton", NavigationMenuState:
                                              {"ShopButton", NavigationMenuState::Shop, shopTabTemplate},
                                              {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};
 // Side entries whose screens exist.
-constexpr std::array<std::string_view, 3> builtSides{"MailButton", "SettingsButton", "FriendsButton"};
+constexpr std::array<std::string_view, 3> builtSides{"InboxButton", "SettingsButton", "FriendsButton"};
 
 ui::Text& SizedLabel(Node& parent, std::string name, std::string text, kit::TextStyle style, glm::vec2 size)
 {
@@ -164,7 +164,7 @@ Node& BuildSidebar(Node& header)
             button->onClick.Add(settings, [] { OpenSettings(); });
     if (Node* friends = side.FindDeep("FriendsButton"))
         FriendsEntry(*friends);
-    social::WireMailButton(side);
+    social::WireInboxButton(side);
     return side;
 }
 

@@ -136,7 +136,7 @@ struct Side {
     const char* button;
     const char* definition;
 };
-constexpr std::array<Side, 4> sides{{{"MailButton", "MailSide"},
+constexpr std::array<Side, 4> sides{{{"InboxButton", "InboxSide"},
                                      {"MissionsButton", "MissionsSide"},
                                      {"FriendsButton", "FriendsSide"},
                                      {"SettingsButton", "SettingsSide"}}};

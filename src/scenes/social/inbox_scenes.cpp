@@ -373,19 +373,19 @@ void OpenInbox()
         world.LoadScene(inboxScene, engine::LoadMode::Additive);
 }
 
-void WireMailButton(Node& sidebar)
+void WireInboxButton(Node& sidebar)
 {
-    Node* mail = sidebar.FindDeep("MailButton");
-    if (mail == nullptr)
+    Node* inbox = sidebar.FindDeep("InboxButton");
+    if (inbox == nullptr)
         return;
-    if (auto* button = mail->Get<ui::Button>())
-        button->onClick.Add(mail, [] { OpenInbox(); });
-    Node& badge = kit::Place(*mail, "UnreadBadge", {1, 1}, {40, 40}, {-6, -6});
+    if (auto* button = inbox->Get<ui::Button>())
+        button->onClick.Add(inbox, [] { OpenInbox(); });
+    Node& badge = kit::Place(*inbox, "UnreadBadge", {1, 1}, {40, 40}, {-6, -6});
     auto& dot = kit::Icon(badge, "Dot", "heart", 40);
     dot.SetColor(theme::danger);
     dot.SetRaycastTarget(false);
     badge.SetActive(false);
-    auto& sensor = mail->Add<Brelvik::Social::Inbox::UnreadNoticeSensor>();
+    auto& sensor = inbox->Add<Brelvik::Social::Inbox::UnreadNoticeSensor>();
     sensor.onCheck.AddPersistentListener(&sensor, [ref = engine::Ref<Node>(&badge)](bool shown) {
         if (ref)
             ref->SetActive(shown);

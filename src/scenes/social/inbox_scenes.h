@@ -14,7 +14,7 @@ void RegisterInboxScenes();
 /// Opens the inbox over the current screens.
 void OpenInbox();
 
-/// Makes the header's mail entry open the inbox and wears the unread badge on it.
-void WireMailButton(engine::Node& sidebar);
+/// Makes the header's inbox entry open the inbox and wears the unread badge on it.
+void WireInboxButton(engine::Node& sidebar);
 
 } // namespace scenes::social

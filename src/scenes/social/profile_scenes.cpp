@@ -204,7 +204,9 @@ template <class Form> Form& BuildNameForm(Node& root, bool closable)
 {
     ui::RectOf(root).Stretch(-2000, -2000, -2000, -2000);
     Node& content = kit::Dialog(root, "NameFormDialog", "Player Name", {880, 660});
-    auto& hint = SizedLabel(content, "NameFormHint", "3 to 25 letters or numbers, as friends and rivals will see it.",
+    // The notice line comes and goes; the form stays centred in its panel either way.
+    content.Require<ui::VerticalLayoutGroup>().SetChildAlignment(ui::Alignment::MiddleCenter);
+    auto& hint = SizedLabel(content, "NameFormHint", "3 to 25 letters or numbers, the name others will see.",
                             kit::TextStyle::Small, {760, 90});
     hint.SetColor(theme::textMuted);
     auto& input = kit::TextField(content, "NameFormField", "New name", {760, 120});

@@ -76,7 +76,7 @@ private:
             hub.USE_COLORED_UI = !hub.USE_COLORED_UI;
             SidebarMenu::Instance()->ToggleUISet();
             status->SetText(hub.USE_COLORED_UI ? "Coloured side menu" : "Monochrome side menu");
-        } else if (buttonName == "MailButton") {
+        } else if (buttonName == "InboxButton") {
             // A stack the account did not hold before: the header joins it on refresh.
             auto& materials = RPGGameData::Instance().AccountData().inventorySaveData.ownedMaterials;
             if (auto gems = materials.GetSaveableCurrency("Gems"))

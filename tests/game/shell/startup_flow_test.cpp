@@ -9,10 +9,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/network_methods.h"
 #include "game/backend/player_data_controller.h"
 #include "game/base/base_building_save_data.h"
+#include "game/core/popups/popup_canvas.h"
 #include "game/data/save/currency_effect_save_data.h"
 #include "game/data/save/inventory_save_data.h"
 #include "game/shell/backend_sensors.h"
@@ -20,6 +22,8 @@
 #include "game/shell/scene_change_components.h"
 #include "game/shell/scene_transition.h"
 #include "game/shell/startup_actions.h"
+#include "game/social/player_name.h"
+#include "protocol/calls/social.h"
 #include "test_content_dir.h"
 
 #include <algorithm>
@@ -49,12 +53,16 @@ protected:
         settings.applicationVersion = "0.1.0";
         world->AddSystem<engine::device::DeviceServices>(store, settings);
         Brelvik::Tavorin::Login::FlowdeckIntegration::RegisterStartUpActions();
+        KTR::Names::RegisterNameActions();
         auto errors = engine::flow::Templates().LoadFile(std::string(TAVORIN_CONTENT_DIR) + "/flows/startup.json");
         ASSERT_TRUE(errors.empty()) << errors.front();
         engine::RegisterTemplate(SceneTransition::RESOURCE_NAME,
                                  [](engine::Node& root) { root.Add<SceneTransition>(); });
         engine::RegisterScene("CDNLoader", [](engine::Scene& scene) { scene.AddRoot("Loader"); });
         engine::RegisterScene("Start", [](engine::Scene& scene) { scene.AddRoot("Root"); });
+        // The form's look is the scene's; here only its coming matters.
+        engine::RegisterTemplate("PlayerNameRegisterForm", [](engine::Node&) {});
+        engine::RegisterTemplate(PopupCanvas::templateName, [](engine::Node& root) { root.Add<PopupCanvas>(); });
         listener = &world->CreateNode("Listener").Add<Listener>();
         world->DontDestroyOnLoad(listener->Node());
         NetworkMethods::OnNetworkError().Add(
@@ -79,8 +87,8 @@ protected:
         }
     }
 
-    /// Runs the start-up from the acceptance until the next scene is up or nothing moves for a while; returns
-    /// the states entered, in order.
+    /// Runs the start-up from the acceptance until the next scene or the name form is up, or nothing moves for a
+    /// while; returns the states entered, in order.
     std::vector<std::string> Run()
     {
         auto& node = world->CreateNode("StartUp");
@@ -88,13 +96,15 @@ protected:
         node.Add<PlayerDataController>();
         node.Add<CloudInventoryController>();
         auto& machine = node.Add<engine::flow::StateMachine>("StartUp");
-        engine::Ref<engine::flow::StateMachine> running = &machine;
+        running = &machine;
         machine.SendEvent("PolicyAccepted");
         std::vector<std::string> entered;
+        log.clear();
         Settle([&] {
             if (running)
                 log.assign(running->Machine()->DebugLog().begin(), running->Machine()->DebugLog().end());
-            return world->ActiveScene().Name() == "CDNLoader";
+            return world->ActiveScene().Name() == "CDNLoader" ||
+                   (!log.empty() && log.back() == "enter ChoosePlayerName");
         });
         for (const auto& line : log)
             if (line.starts_with("enter "))
@@ -107,22 +117,47 @@ protected:
         return std::ranges::find(states, state) != states.end();
     }
 
+    /// Gives the logged-in player a name of his own, as the form's last request does.
+    void ChooseName(const std::string& name)
+    {
+        bool done = false;
+        backend::Call<tavorin::protocol::calls::UpdateDisplayName>(
+            {name}, [&](const auto&) { done = true; }, [](const backend::BackendError& e) { FAIL() << e.message; });
+        Settle([&] { return done; });
+        ASSERT_TRUE(done);
+    }
+
     engine::device::MemoryStore store;
+    engine::Ref<engine::flow::StateMachine> running;
     Listener* listener = nullptr;
     std::vector<std::string> heard;
     std::vector<std::string> log;
 };
 
-TEST_F(StartUpFlow, AFirstStartLogsInWithTheGamesServiceChecksTheVersionAndLoadsTheNextScene)
+TEST_F(StartUpFlow, AFirstStartLogsInChecksTheVersionAsksForANameAndThenLoadsTheNextScene)
 {
     Connect();
     auto entered = Run();
-    EXPECT_EQ(world->ActiveScene().Name(), "CDNLoader");
     EXPECT_EQ(entered, (std::vector<std::string>{"WaitForConsent", "CheckConnectivity", "CheckLogin", "LoginGooglePlay",
                                                  "ValidateVersion", "PromptPushNotifications", "SyncAccountData",
-                                                 "FetchCloudInventory", "TempFinish"}));
+                                                 "FetchCloudInventory", "CheckPlayerName", "ChoosePlayerName"}));
     EXPECT_EQ(LoginAPI::LastOrigination(), Brelvik::Social::Account::UserOrigination::Google);
     EXPECT_TRUE(heard.empty());
+    EXPECT_NE(world->Find("PopupCanvas/PlayerNameRegisterForm"), nullptr);
+
+    // The start-up waits for the form's news of a name, then goes on.
+    ChooseName("Skyrunner");
+    KTR::Names::PlayerNameRegister::OnNameChange->Raise("Skyrunner");
+    Settle([this] { return world->ActiveScene().Name() == "CDNLoader"; });
+    EXPECT_EQ(world->ActiveScene().Name(), "CDNLoader");
+
+    // A player with a name of his own is not asked again.
+    world->LoadScene("Start");
+    Settle([this] { return world->ActiveScene().Name() == "Start" && !world->SceneOperationPending(); });
+    entered = Run();
+    EXPECT_EQ(world->ActiveScene().Name(), "CDNLoader");
+    EXPECT_EQ(entered.back(), "TempFinish");
+    EXPECT_FALSE(Has(entered, "ChoosePlayerName"));
 }
 
 TEST_F(StartUpFlow, TheStoredOriginPicksTheLoginAndAFailedSignInFallsBackToTheDevice)
@@ -137,14 +172,14 @@ TEST_F(StartUpFlow, TheStoredOriginPicksTheLoginAndAFailedSignInFallsBackToTheDe
     for (const auto& c : cases) {
         Settle([] { return SceneTransition::Instance().currentStatus == SceneTransition::Status::Ready; });
         world->LoadScene("Start");
-        Settle([this] { return world->ActiveScene().Name() == "Start"; });
+        Settle([this] { return world->ActiveScene().Name() == "Start" && !world->SceneOperationPending(); });
         engine::Prefs().SetInt(LoginAPI::LAST_LOGIN_KEY, c.lastLogin);
         auto entered = Run();
         std::vector<std::string> logins;
         std::ranges::copy_if(entered, std::back_inserter(logins),
                              [](const std::string& s) { return s.starts_with("Login"); });
         EXPECT_EQ(logins, c.logins) << c.lastLogin;
-        EXPECT_TRUE(Has(entered, "TempFinish")) << c.lastLogin;
+        EXPECT_TRUE(Has(entered, "CheckPlayerName")) << c.lastLogin;
     }
 }
 
@@ -152,7 +187,7 @@ TEST_F(StartUpFlow, MaintenanceAndARefusedVersionStopBeforeTheNextScene)
 {
     Connect(true);
     auto entered = Run();
-    EXPECT_FALSE(Has(entered, "TempFinish"));
+    EXPECT_FALSE(Has(entered, "CheckPlayerName"));
     EXPECT_NE(std::ranges::find(heard, "maintenance 1191"), heard.end());
     EXPECT_EQ(std::ranges::count(heard, "invalid version"), 0);
 

@@ -1,3 +1,4 @@
+#include "game/data/save/account_data.h"
 #include "game/social/player_name.h"
 #include "game/social/profile_avatars.h"
 #include "game/social/profile_elements.h"
@@ -71,6 +72,24 @@ TEST(PlayerNames, TheLengthCheckCountsCharacters)
         EXPECT_TRUE(check.IsValid(good)) << good;
     for (const char* bad : {"", "Ab", "Éa", "A name of twenty-six chars"})
         EXPECT_FALSE(check.IsValid(bad)) << bad;
+}
+
+TEST(PlayerNames, OnlyANewAccountStillOnItsGivenNameIsAskedForOne)
+{
+    constexpr const char* given = "Player 1A2B3C";
+    AccountData fresh;
+    AccountData played;
+    played.accountStats.currentXP = 40;
+    struct Case {
+        const char* name;
+        const AccountData* account;
+        bool asked;
+    } cases[] = {{"", &fresh, true},           {given, &fresh, true},
+                 {"Skyrunner", &fresh, false}, {"Player 9F9F9F", &fresh, false},
+                 {given, &played, false},      {"", &played, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KTR::Names::NeedsFirstName(c.name, given, *c.account), c.asked)
+            << '"' << c.name << "\" " << (c.account == &fresh ? "fresh" : "played");
 }
 
 } // namespace
