@@ -486,8 +486,10 @@ std::string Driver::Execute(const Command& c)
                 monkey.back = true;
             else if (*word == "exit")
                 monkey.exit = true;
+            else if (*word == "trace")
+                monkey.trace = true;
             else
-                return "monkey wants a count, then `back` and `exit` if it may use them";
+                return "monkey wants a count, then `back`, `exit` and `trace` if it may use them";
         }
         return Monkey(monkey);
     }

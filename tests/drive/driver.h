@@ -44,6 +44,8 @@ struct MonkeyOptions {
     bool back = false;
     /// Answer the exit box with Yes, which closes the game.
     bool exit = false;
+    /// Print each step: what was used, or a dash, and the screen it was used on.
+    bool trace = false;
 };
 
 struct DriverOptions {
