@@ -2,9 +2,11 @@
 
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/social/friends_api.h"
 #include "game/social/friendship_quest_details.h"
 
 void BattleHandler::OnClickStory()
@@ -24,6 +26,37 @@ void BattleHandler::OnClickDungeon()
 void BattleHandler::OnClickFriendshipQuest()
 {
     Brelvik::Tavorin::FriendshipQuest::FriendshipQuestAPI::ShowScreen();
+}
+
+void BattleHandler::OnEnable()
+{
+    MainMenuScenePrefab::OnEnable();
+    CheckIfFriendshipQuestAccessible();
+}
+
+void BattleHandler::CheckIfFriendshipQuestAccessible()
+{
+    using namespace Brelvik::Social::Friends;
+    SetFriendshipQuestOpen(false);
+    const engine::Ref<BattleHandler> self(this);
+    FriendsAPI::GetFriends(FriendFetch::Accepted, [self](std::vector<FriendInfo> friends) {
+        if (self)
+            self->OnFriendsFetched(friends);
+    });
+}
+
+void BattleHandler::OnFriendsFetched(const std::vector<Brelvik::Social::Friends::FriendInfo>& friends)
+{
+    if (!friends.empty())
+        SetFriendshipQuestOpen(true);
+}
+
+void BattleHandler::SetFriendshipQuestOpen(bool open)
+{
+    if (friendshipQuestButton)
+        friendshipQuestButton->SetInteractable(open);
+    if (friendshipQuestLockPanel)
+        friendshipQuestLockPanel->SetActive(!open);
 }
 
 void BattleHandler::Start()

@@ -3,9 +3,15 @@
 #include "game/shell/main_menu_scene_prefab.h"
 
 #include <string_view>
+#include <vector>
 
 namespace engine::ui {
+class Button;
 class CanvasGroup;
+} // namespace engine::ui
+
+namespace Brelvik::Social::Friends {
+struct FriendInfo;
 }
 
 /// The main menu's battle page: opens the campaign map and the dungeons, and on the way back from a battle
@@ -25,8 +31,20 @@ public:
     /// Opens the friendship quests over the menu, once.
     void OnClickFriendshipQuest();
 
+    /// Locks the friendship quests' entry, then asks for the accepted friends: one is enough to open it.
+    void CheckIfFriendshipQuestAccessible();
+    void OnFriendsFetched(const std::vector<Brelvik::Social::Friends::FriendInfo>& friends);
+
+    /// Shown over the friendship quests' entry while the player has no friend.
+    engine::Ref<engine::Node> friendshipQuestLockPanel;
+    engine::Ref<engine::ui::Button> friendshipQuestButton;
+
 protected:
     void Start() override;
+    void OnEnable() override;
+
+private:
+    void SetFriendshipQuestOpen(bool open);
 };
 
 /// The battle page's tap target: the level select switches it off while it covers the page.

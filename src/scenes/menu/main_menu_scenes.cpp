@@ -307,7 +307,7 @@ ui::Button& ModeCard(Node& parent, std::string name, std::string caption, std::s
 
 /// The battle page's way into the friendship quests: usable once the player has a friend, with a dot while a quest
 /// is open.
-void BuildFriendshipQuestEntry(Node& root)
+ui::Button& BuildFriendshipQuestEntry(Node& root)
 {
     constexpr glm::vec2 size{940, 190};
     auto& card = kit::Button(root, "FriendshipQuestButton", "Friendship Quests", kit::ButtonStyle::Plain, size);
@@ -331,6 +331,25 @@ void BuildFriendshipQuestEntry(Node& root)
     mark.SetRaycastTarget(false);
     entry.notificationIcon = &dot;
     dot.SetActive(false);
+    return card;
+}
+
+/// The veil over the friendship quests' entry while the player has no friend.
+Node& FriendshipQuestLock(ui::Button& card)
+{
+    Node& veil = card.Node().AddChild("LockPanel");
+    ui::RectOf(veil).Stretch();
+    auto& shade = veil.Add<ui::Image>();
+    shade.SetSprite(engine::render::Textures::Sprite("art/ui/panel_well"));
+    shade.SetColor({0.09f, 0.1f, 0.2f, 0.93f});
+    shade.SetRaycastTarget(false);
+    Node& padlock = kit::Place(veil, "Padlock", {1, 0.5f}, {110, 110}, {-90, 0});
+    kit::Picture(padlock, "art/shell/padlock").SetRaycastTarget(false);
+    auto& reason = kit::Label(veil, "Reason", "Add a friend to unlock", kit::TextStyle::Body);
+    reason.SetColor(theme::highlight);
+    reason.SetRaycastTarget(false);
+    ui::RectOf(reason.Node()).Place({0.5f, 0.5f}, {620, 70}, {-40, 0});
+    return veil;
 }
 
 void BuildBattlePageRoot(Node& root)
@@ -348,7 +367,9 @@ void BuildBattlePageRoot(Node& root)
     auto& dungeons = ModeCard(root, "DungeonButton", "Dungeons", "Trials that change with the day of the week",
                               "art/shell/mode_dungeons", -475);
     dungeons.onClick.Add(&page, &BattleHandler::OnClickDungeon);
-    BuildFriendshipQuestEntry(root);
+    auto& friendshipQuests = BuildFriendshipQuestEntry(root);
+    page.friendshipQuestButton = &friendshipQuests;
+    page.friendshipQuestLockPanel = &FriendshipQuestLock(friendshipQuests);
 }
 
 // --- settings ---

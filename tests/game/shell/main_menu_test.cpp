@@ -2,6 +2,7 @@
 #include "engine/scene/fault.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -23,6 +24,7 @@
 #include "game/shell/main_menu_scene_prefab.h"
 #include "game/shell/rotate_character.h"
 #include "game/shell/settings_panel.h"
+#include "game/social/friends_api.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -220,6 +222,35 @@ TEST_F(Lobby, TheConsoleLightsThePartysElementsAndTheSpinnerStopsOnceTheLeaderSh
     console.Refresh();
     Run(0.1f);
     EXPECT_EQ(console.elementRow->ChildCount(), 5) << "a refresh replaces the lights";
+}
+
+TEST_F(ShellScreens, TheBattlePageLocksFriendshipQuestsUntilTheFriendsListHasAFriend)
+{
+    engine::Node& page = world->CreateNode("BattlePage");
+    auto& handler = page.Add<BattleHandler>();
+    auto& button = page.AddChild("FriendshipQuestButton").Add<engine::ui::Button>();
+    engine::Node& lock = page.AddChild("LockPanel");
+    handler.friendshipQuestButton = &button;
+    handler.friendshipQuestLockPanel = &lock;
+    page.SetActive(false);
+    page.SetActive(true);
+    Run(0.1f);
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_TRUE(lock.ActiveSelf());
+
+    handler.OnFriendsFetched({});
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_TRUE(lock.ActiveSelf());
+
+    handler.OnFriendsFetched({Brelvik::Social::Friends::FriendInfo{"wren", "Wren", std::nullopt, std::nullopt}});
+    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_FALSE(lock.ActiveSelf());
+
+    // Each visit of the page asks again: a friend removed since locks it once more.
+    page.SetActive(false);
+    page.SetActive(true);
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_TRUE(lock.ActiveSelf());
 }
 
 TEST_F(ShellScreens, LobbyPanelsSwitchByTheirTableAndOnlyTheTrainingCentreKeepsTheHeader)
