@@ -299,7 +299,11 @@ Rate RewardCalls(service::Service& backend, int clients, const std::function<Cal
                           json::object{{"FunctionName", name}, {"FunctionParameter", std::move(parameter)}}, token});
                 ++calls;
                 bool ok = answer.Ok() && answer.Value().as_object().contains("Result");
-                lost += ok ? 0 : 1;
+                // The first losses are named, so that a row with losses says what went wrong.
+                if (!ok && lost++ < 3)
+                    std::fprintf(stderr, "lost %s: %s\n", name,
+                                 answer.Ok() ? json::serialize(answer.Value()).c_str()
+                                             : answer.Error().message.c_str());
             };
             ++ready;
             while (!stop) {
