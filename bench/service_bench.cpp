@@ -1,8 +1,10 @@
 // Reward calls (a preview and its grant) through the in-process service beside a bare SQLite commit with the same
 // durability, and with 100,000 players stored beside 100, counted per call. Then the same calls from 1, 4, 16 and
 // 64 clients at once, in process and over HTTP on the loopback, beside bare durable commits from as many
-// threads and one writer's: the service commits calls that come together in one group, so its rate can pass the
-// disk's. The summary at the end gives the ratios of this run.
+// threads and one writer's, with 100 and with 100,000 players stored: the service commits calls that come
+// together in one group, so its rate can pass the disk's. The summaries give the ratios of this run.
+// --crowd_clients, --crowd_players and --crowd_seconds choose the table's rows, stores and spans; --crowd_only
+// leaves out the one-client benchmarks.
 
 #include "protocol/call.h"
 #include "protocol/http_server.h"
@@ -16,6 +18,7 @@
 #include "test_content_dir.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
@@ -30,6 +33,7 @@
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -295,7 +299,11 @@ Rate RewardCalls(service::Service& backend, int clients, const std::function<Cal
                           json::object{{"FunctionName", name}, {"FunctionParameter", std::move(parameter)}}, token});
                 ++calls;
                 bool ok = answer.Ok() && answer.Value().as_object().contains("Result");
-                lost += ok ? 0 : 1;
+                // The first losses are named, so that a row with losses says what went wrong.
+                if (!ok && lost++ < 3)
+                    std::fprintf(stderr, "lost %s: %s\n", name,
+                                 answer.Ok() ? json::serialize(answer.Value()).c_str()
+                                             : answer.Error().message.c_str());
             };
             ++ready;
             while (!stop) {
@@ -330,86 +338,160 @@ Caller HttpCaller(const std::string& url)
     };
 }
 
-/// The table of concurrent clients: bare commits, the service in process and over HTTP. The disk's own rate is
-/// one writer's bare commits, taken again beside each row since it drifts while other programs write; bare
-/// commits from as many threads as clients are shown too (they only queue for the one file).
-void Crowds()
+/// What the table of concurrent clients measures: its rows, the players stored, and how long each figure runs.
+struct CrowdOptions {
+    std::vector<int> clients{1, 4, 16, 64};
+    std::vector<int> players{100, 100'000};
+    std::chrono::milliseconds span{3000};
+    bool only = false; ///< skips the one-client benchmarks.
+};
+
+/// The table of concurrent clients: bare commits, the service in process and over HTTP, over a service that
+/// holds `players` players. The disk's own rate is one writer's bare commits, taken again beside each row since
+/// it drifts while other programs write; bare commits from as many threads as clients are shown too (they only
+/// queue for the one file). Answers the HTTP rate of each row, by clients.
+std::map<int, double> Crowds(const CrowdOptions& options, int players)
 {
-    using namespace std::chrono_literals;
     auto dir = FreshFolder("crowd");
+    {
+        service::Service created({dir, TAVORIN_CONTENT_DIR, [] { return now; }, {}});
+    }
+    FillPlayers(dir / "tavorin.db", players);
+    ::sync();
     service::Service backend({dir, TAVORIN_CONTENT_DIR, [] { return now; }, {}});
     tavorin::protocol::HttpServer server([&backend](const Request& request) { return backend.Call(request); }, {});
     if (!server.Start())
         throw std::runtime_error("the HTTP server cannot start: " + server.Failure());
     const std::string url = fmt::format("http://127.0.0.1:{}", server.Port());
-    std::printf("\nreward calls from concurrent clients (3 s each; lost: calls that did not answer as expected)\n");
+    const auto span = options.span;
+    std::printf("\nreward calls from concurrent clients with %d players stored (%.1f s each; lost: calls that did not "
+                "answer as expected)\n",
+                players, std::chrono::duration<double>(span).count());
     std::printf("%8s %14s %14s %14s %14s %13s %13s %8s\n", "clients", "bare 1 wr/s", "bare N wr/s", "in process/s",
                 "HTTP calls/s", "HTTP/bare 1", "HTTP/bare N", "lost");
-    for (int clients : {1, 4, 16, 64}) {
-        auto single = BareCommits(1, 3s);
-        auto bare = clients == 1 ? single : BareCommits(clients, 3s);
+    std::map<int, double> rates;
+    for (int clients : options.clients) {
+        auto single = BareCommits(1, span);
+        auto bare = clients == 1 ? single : BareCommits(clients, span);
         auto local = RewardCalls(
-            backend, clients, [&backend] { return Caller([&backend](Request r) { return backend.Call(r); }); }, 3s);
+            backend, clients, [&backend] { return Caller([&backend](Request r) { return backend.Call(r); }); }, span);
         auto http = RewardCalls(
-            backend, clients, [&url] { return HttpCaller(url); }, 3s);
+            backend, clients, [&url] { return HttpCaller(url); }, span);
         std::printf("%8d %14.0f %14.0f %14.0f %14.0f %13.2f %13.2f %8ld\n", clients, single.perSecond, bare.perSecond,
                     local.perSecond, http.perSecond, http.perSecond / single.perSecond, http.perSecond / bare.perSecond,
                     local.lost + http.lost);
+        std::fflush(stdout);
+        rates[clients] = http.perSecond;
     }
     server.Stop();
     std::filesystem::remove_all(dir);
+    return rates;
+}
+
+std::vector<int> Numbers(std::string_view list)
+{
+    std::vector<int> numbers;
+    while (!list.empty()) {
+        auto comma = list.find(',');
+        numbers.push_back(std::stoi(std::string(list.substr(0, comma))));
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    }
+    if (numbers.empty() || std::ranges::any_of(numbers, [](int n) { return n < 1; }))
+        throw std::invalid_argument("a list of positive numbers is expected");
+    return numbers;
+}
+
+/// Takes this bench's own flags out of the command line, leaving the benchmark library's:
+/// --crowd_clients=1,4,16,64, --crowd_players=100,100000, --crowd_seconds=3 and --crowd_only.
+CrowdOptions CrowdFlags(int& argc, char** argv)
+{
+    CrowdOptions options;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        auto value = flag.substr(flag.find('=') + 1);
+        if (flag.starts_with("--crowd_clients="))
+            options.clients = Numbers(value);
+        else if (flag.starts_with("--crowd_players="))
+            options.players = Numbers(value);
+        else if (flag.starts_with("--crowd_seconds="))
+            options.span = std::chrono::milliseconds(static_cast<long>(std::stod(std::string(value)) * 1000));
+        else if (flag == "--crowd_only")
+            options.only = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return options;
+}
+
+/// The one-client benchmarks: a bare commit, and a reward pair with 100 and with 100,000 players stored.
+void OneClient()
+{
+    BareCommit bare;
+    Store few(100);
+    Store many(100'000);
+    benchmark::RegisterBenchmark("BareSqliteCommit",
+                                 [&](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         bare.Commit();
+                                     state.counters["commits/s"] = benchmark::Counter(
+                                         static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+                                 })
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+    for (auto* store : {&few, &many})
+        benchmark::RegisterBenchmark(store == &few ? "PreviewAndGrant/players:100" : "PreviewAndGrant/players:100000",
+                                     [store](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             store->PreviewAndGrant();
+                                         auto calls = 2 * static_cast<double>(state.iterations());
+                                         state.counters["calls/s"] =
+                                             benchmark::Counter(calls, benchmark::Counter::kIsRate);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+    // Flushes what filling the players wrote, so that it does not slow the first commits measured.
+    ::sync();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.timings;
+    auto bareTime = t.find("BareSqliteCommit");
+    auto fewTime = t.find("PreviewAndGrant/players:100");
+    auto manyTime = t.find("PreviewAndGrant/players:100000");
+    // Each call of the pair is its own transaction: one client's call rate can at best match the bare commits.
+    if (bareTime != t.end() && fewTime != t.end())
+        std::printf("one client: reward call rate / bare commit rate: %.2f by wall time, %.2f by processor time\n",
+                    2 * bareTime->second.real / fewTime->second.real, 2 * bareTime->second.cpu / fewTime->second.cpu);
+    if (fewTime != t.end() && manyTime != t.end())
+        std::printf("pair time with 100000 players / with 100: %.2f by wall time, %.2f by processor time "
+                    "(the goal is at most 1.5)\n",
+                    manyTime->second.real / fewTime->second.real, manyTime->second.cpu / fewTime->second.cpu);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> defaults;
-    auto arguments = WithDefaults(argc, argv, defaults);
-    int count = static_cast<int>(arguments.size()) - 1;
-    benchmark::Initialize(&count, arguments.data());
     try {
-        BareCommit bare;
-        Store few(100);
-        Store many(100'000);
-        benchmark::RegisterBenchmark("BareSqliteCommit",
-                                     [&](benchmark::State& state) {
-                                         for (auto _ : state)
-                                             bare.Commit();
-                                         state.counters["commits/s"] = benchmark::Counter(
-                                             static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-                                     })
-            ->Unit(benchmark::kMicrosecond)
-            ->UseRealTime();
-        for (auto* store : {&few, &many})
-            benchmark::RegisterBenchmark(
-                store == &few ? "PreviewAndGrant/players:100" : "PreviewAndGrant/players:100000",
-                [store](benchmark::State& state) {
-                    for (auto _ : state)
-                        store->PreviewAndGrant();
-                    auto calls = 2 * static_cast<double>(state.iterations());
-                    state.counters["calls/s"] = benchmark::Counter(calls, benchmark::Counter::kIsRate);
-                })
-                ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime();
-        // Flushes what filling the players wrote, so that it does not slow the first commits measured.
-        ::sync();
-        SummaryReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        const auto& t = reporter.timings;
-        auto bareTime = t.find("BareSqliteCommit");
-        auto fewTime = t.find("PreviewAndGrant/players:100");
-        auto manyTime = t.find("PreviewAndGrant/players:100000");
-        // Each call of the pair is its own transaction: one client's call rate can at best match the bare commits.
-        if (bareTime != t.end() && fewTime != t.end())
-            std::printf("one client: reward call rate / bare commit rate: %.2f by wall time, %.2f by processor time\n",
-                        2 * bareTime->second.real / fewTime->second.real,
-                        2 * bareTime->second.cpu / fewTime->second.cpu);
-        if (fewTime != t.end() && manyTime != t.end())
-            std::printf("pair time with 100000 players / with 100: %.2f by wall time, %.2f by processor time "
-                        "(the goal is at most 1.5)\n",
-                        manyTime->second.real / fewTime->second.real, manyTime->second.cpu / fewTime->second.cpu);
-        Crowds();
+        auto crowd = CrowdFlags(argc, argv);
+        std::vector<std::string> defaults;
+        auto arguments = WithDefaults(argc, argv, defaults);
+        int count = static_cast<int>(arguments.size()) - 1;
+        benchmark::Initialize(&count, arguments.data());
+        if (!crowd.only)
+            OneClient();
+        std::map<int, std::map<int, double>> rates;
+        for (int players : crowd.players)
+            rates[players] = Crowds(crowd, players);
+        // The rate over HTTP should not hang on how many players are stored.
+        if (rates.size() > 1) {
+            const auto& [fewest, first] = *rates.begin();
+            const auto& [most, last] = *rates.rbegin();
+            for (const auto& [clients, rate] : first)
+                std::printf("%d HTTP clients: calls/s with %d players / with %d: %.2f\n", clients, most, fewest,
+                            last.at(clients) / rate);
+        }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "service_bench: %s\n", failure.what());
         return 1;

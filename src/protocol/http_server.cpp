@@ -368,10 +368,14 @@ void HttpServer::Impl::Read()
     listener = -1;
     for (auto& connection : reading)
         Close(std::move(connection));
-    std::lock_guard lock(mutex);
-    for (auto& connection : returned)
+    // Connections that workers handed back just before the stop; Close takes the lock itself.
+    std::vector<ConnectionPtr> handedBack;
+    {
+        std::lock_guard lock(mutex);
+        handedBack.swap(returned);
+    }
+    for (auto& connection : handedBack)
         Close(std::move(connection));
-    returned.clear();
 }
 
 Clock::time_point HttpServer::Impl::WriteDeadline()

@@ -30,7 +30,7 @@ public:
         /// The paths under contentRoot that GET /content/ serves; nothing else there is ever sent.
         std::vector<std::string> contentFiles = {};
         /// Calls block on their commit, so more workers than cores let more calls join one commit.
-        int workers = 32;
+        int workers = 128;
         /// How long a request may take to arrive whole, from its first byte to the end of its body.
         std::chrono::milliseconds requestDeadline{10000};
         /// How long a connection may wait between requests.

@@ -69,15 +69,28 @@ struct Service::Impl {
     /// call within seconds, and only while it runs.
     static constexpr std::int64_t keepAnswersSeconds = 10 * 60;
 
+    /// The longest a leader waits for more calls before it runs its batch.
+    static constexpr std::chrono::microseconds maxGather{2000};
+    /// Batches run without waiting after a wait that ran out.
+    static constexpr int gathersSkippedAfterMiss = 16;
+
     std::mutex queueMutex;
     std::condition_variable answered;
+    std::condition_variable arrived;
     std::deque<Waiting*> queue;
     bool leading = false;
+    bool gathering = false;
+    /// The calls in the last batch and those that queued while it ran: about as many as are sent at a time.
+    std::size_t population = 0;
+    int skipGathers = 0;
+    /// How long the last batch's commit took.
+    std::chrono::steady_clock::duration lastFlush{};
     std::int64_t nextForget = 0;
     std::int64_t nextAnswers = 0;
 
     Answer Run(const protocol::Request& request);
-    void RunBatch(const std::vector<Waiting*>& batch);
+    /// Runs and commits the calls; answers how long the commit took.
+    std::chrono::steady_clock::duration RunBatch(const std::vector<Waiting*>& batch);
     void AnswerAsPopulation(std::int64_t now);
     Answer RunOne(const protocol::Request& request, std::int64_t now, bool& changed);
     json::value Dispatch(Context& context, const protocol::Request& request, const json::object& arguments, bool& keep);
@@ -165,29 +178,49 @@ Answer Service::Impl::Run(const protocol::Request& request)
     Waiting mine{&request, std::nullopt};
     std::unique_lock lock(queueMutex);
     queue.push_back(&mine);
+    if (gathering)
+        arrived.notify_one();
     while (!mine.answer) {
         if (leading) {
             answered.wait(lock);
             continue;
         }
         leading = true;
+        // The callers that the last batch answered are sending their next calls. Waiting for them, never longer
+        // than a flush takes, lets one flush serve them and those already queued, where they would otherwise miss
+        // this batch and each half of the callers would pay a flush of its own. When they come back slower than
+        // that the wait is lost, and it is left off for a while.
+        bool gathered = true;
+        if (queue.size() < population && skipGathers == 0) {
+            gathering = true;
+            gathered = arrived.wait_for(lock, std::min<std::chrono::steady_clock::duration>(lastFlush, maxGather),
+                                        [this] { return queue.size() >= population; });
+            gathering = false;
+        } else if (skipGathers > 0) {
+            --skipGathers;
+        }
+        if (!gathered)
+            skipGathers = gathersSkippedAfterMiss;
         std::vector<Waiting*> batch;
         while (!queue.empty() && batch.size() < maxBatch) {
             batch.push_back(queue.front());
             queue.pop_front();
         }
         lock.unlock();
-        RunBatch(batch);
+        auto flush = RunBatch(batch);
         lock.lock();
+        lastFlush = flush;
+        population = std::min(batch.size() + queue.size(), maxBatch);
         leading = false;
         answered.notify_all();
     }
     return std::move(*mine.answer);
 }
 
-void Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
+std::chrono::steady_clock::duration Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
 {
     std::vector<bool> changed(batch.size(), false);
+    std::chrono::steady_clock::duration flush{};
     try {
         storage::Transaction transaction(database);
         const auto now = Now();
@@ -205,7 +238,9 @@ void Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
             storage::AnsweredRequests(database).Forget(now - keepAnswersSeconds);
             nextForget = now + 60;
         }
+        const auto start = std::chrono::steady_clock::now();
         transaction.Commit();
+        flush = std::chrono::steady_clock::now() - start;
     } catch (const std::exception& failure) {
         // Nothing of the batch was stored: every call that would have changed something fails whole.
         spdlog::error("storage failed committing {} calls: {}", batch.size(), failure.what());
@@ -213,6 +248,7 @@ void Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
             if (changed[i] || !batch[i]->answer)
                 batch[i]->answer = Error::Make(ErrorCode::StorageError, "the call could not be stored");
     }
+    return flush;
 }
 
 void Service::Impl::AnswerAsPopulation(std::int64_t now)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <optional>
@@ -210,6 +211,39 @@ TEST(HttpServer, StopFinishesCallsInFlightAndDoesNotWaitForSlowClients)
         transport.Deliver();
     ASSERT_TRUE(answer->Ok()) << answer->Error().message;
     EXPECT_EQ(answer->Value().at("Name"), "InFlight");
+}
+
+// Stopping while kept connections keep coming back from the workers: those handed back a moment before the stop
+// are closed with the rest, and the stop returns. A stop that never returns cannot be undone, so it ends the run.
+TEST(HttpServer, StopReturnsWhileKeptConnectionsComeBack)
+{
+    for (int round = 0; round < 20; ++round) {
+        HttpServer server(Echo(), {});
+        ASSERT_TRUE(server.Start());
+        std::atomic<bool> done = false;
+        std::vector<std::thread> clients;
+        for (int i = 0; i < 8; ++i)
+            clients.emplace_back([&] {
+                HttpTransport transport(Url(server), {1000ms, 1000ms});
+                while (!done)
+                    Through(transport, {"Again", json::object{}, "", ""});
+            });
+        std::this_thread::sleep_for(20ms);
+        std::promise<void> stopped;
+        auto finished = stopped.get_future();
+        std::thread stopper([&] {
+            server.Stop();
+            stopped.set_value();
+        });
+        if (finished.wait_for(5s) != std::future_status::ready) {
+            ADD_FAILURE() << "the server did not stop in round " << round;
+            std::quick_exit(1);
+        }
+        stopper.join();
+        done = true;
+        for (auto& client : clients)
+            client.join();
+    }
 }
 
 // Only the files that the game downloads are served; whatever else lies in the folder stays the server's.

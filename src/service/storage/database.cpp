@@ -2,8 +2,12 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <array>
+#include <condition_variable>
 #include <fmt/format.h>
+#include <mutex>
 #include <sodium.h>
+#include <sqlite3.h>
+#include <thread>
 
 namespace tavorin::service::storage {
 
@@ -97,6 +101,98 @@ void CheckExisting(const std::filesystem::path& file)
 
 } // namespace
 
+/// Copies committed pages from the log back into the database file on a thread and connection of its own, so
+/// that a commit which fills the log does not wait for the copy. The log can only start over once every page in
+/// it has been copied, which never happens while commits keep coming; a commit that finds the log far too long
+/// waits for the copy under way and copies the little that is left itself.
+class Checkpointer {
+public:
+    /// The log length, in pages, at which the copy starts; SQLite's own default.
+    static constexpr int startPages = 1000;
+    /// The log length at which a commit finishes the copy itself.
+    static constexpr int finishPages = 4 * startPages;
+
+    Checkpointer(const std::filesystem::path& file, SQLite::Database& writer)
+        : sql(file.string(), SQLite::OPEN_READWRITE), writer(writer.getHandle()), thread([this] { Run(); })
+    {
+        sqlite3_wal_hook(this->writer, &Checkpointer::Committed, this);
+    }
+    ~Checkpointer()
+    {
+        sqlite3_wal_hook(writer, nullptr, nullptr);
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+private:
+    // Called on the writer's thread after each commit, with the log's length. A copy that fails or finds the file
+    // busy is simply tried again after a later commit.
+    static int Committed(void* self, sqlite3* writer, const char* schema, int pages)
+    {
+        auto& checkpointer = *static_cast<Checkpointer*>(self);
+        if (pages >= finishPages)
+            checkpointer.Finish(writer, schema);
+        else if (pages >= startPages)
+            checkpointer.Ask();
+        return SQLITE_OK;
+    }
+
+    void Ask()
+    {
+        {
+            std::lock_guard lock(mutex);
+            asked = true;
+        }
+        changed.notify_all();
+    }
+
+    void Finish(sqlite3* connection, const char* schema)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !copying; });
+        copying = true;
+        lock.unlock();
+        sqlite3_wal_checkpoint_v2(connection, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+        copying = false;
+        asked = false;
+        lock.unlock();
+        changed.notify_all();
+    }
+
+    void Run()
+    {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return stopping || (asked && !copying); });
+            if (stopping)
+                return;
+            asked = false;
+            copying = true;
+            lock.unlock();
+            sqlite3_wal_checkpoint_v2(sql.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+            copying = false;
+            changed.notify_all();
+        }
+    }
+
+    SQLite::Database sql;
+    sqlite3* writer;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool asked = false;
+    bool copying = false;
+    bool stopping = false;
+    std::thread thread;
+};
+
 Database::Database(const std::filesystem::path& file)
 {
     if (sodium_init() < 0)
@@ -113,6 +209,7 @@ Database::Database(const std::filesystem::path& file)
         statements = std::make_unique<StatementCache>(*sql);
         Migrate();
         LoadPepper();
+        checkpointer = std::make_unique<Checkpointer>(file, *sql);
     } catch (const SQLite::Exception& failure) {
         throw StorageFault(fmt::format("database {} cannot be opened: {}", file.string(), failure.what()));
     }
@@ -149,18 +246,36 @@ void Database::LoadPepper()
     write->exec();
 }
 
-Transaction::Transaction(Database& database) : transaction(std::make_unique<SQLite::Transaction>(database.Sql())) {}
+void Database::Run(std::string_view text)
+{
+    Prepare(text)->exec();
+}
 
-Transaction::~Transaction() = default;
+Transaction::Transaction(Database& database) : database(database)
+{
+    database.Run("BEGIN");
+}
+
+Transaction::~Transaction()
+{
+    if (committed)
+        return;
+    try {
+        database.Run("ROLLBACK");
+    } catch (const SQLite::Exception&) {
+        // A failed commit may already have ended the transaction; nothing of it was stored.
+    }
+}
 
 void Transaction::Commit()
 {
-    transaction->commit();
+    database.Run("COMMIT");
+    committed = true;
 }
 
 Savepoint::Savepoint(Database& database) : database(database)
 {
-    database.Sql().exec("SAVEPOINT call");
+    database.Run("SAVEPOINT call");
 }
 
 Savepoint::~Savepoint()
@@ -168,8 +283,8 @@ Savepoint::~Savepoint()
     if (released)
         return;
     try {
-        database.Sql().exec("ROLLBACK TO call");
-        database.Sql().exec("RELEASE call");
+        database.Run("ROLLBACK TO call");
+        database.Run("RELEASE call");
     } catch (const SQLite::Exception&) {
         // The enclosing transaction fails whole when the savepoint cannot even be undone.
     }
@@ -177,7 +292,7 @@ Savepoint::~Savepoint()
 
 void Savepoint::Release()
 {
-    database.Sql().exec("RELEASE call");
+    database.Run("RELEASE call");
     released = true;
 }
 

@@ -9,7 +9,6 @@
 
 namespace SQLite {
 class Database;
-class Transaction;
 } // namespace SQLite
 
 namespace tavorin::service::storage {
@@ -19,6 +18,8 @@ class StorageFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+class Checkpointer;
 
 /// The service's one SQLite file (WAL, synchronous=FULL) with its versioned schema.
 class Database {
@@ -39,6 +40,8 @@ public:
     const std::string& Pepper() const { return pepper; }
     /// Rows inserted, changed or deleted on this connection since it opened.
     int Changes() const;
+    /// Runs a statement without results, such as "SAVEPOINT call", through the cache.
+    void Run(std::string_view text);
 
 private:
     void Migrate();
@@ -47,10 +50,14 @@ private:
     std::unique_ptr<SQLite::Database> sql;
     // Declared after the connection: its statements are finalized before the connection closes.
     std::unique_ptr<StatementCache> statements;
+    // Declared after the connection too: its own connection closes first, so the last one out still folds the
+    // log into the file.
+    std::unique_ptr<Checkpointer> checkpointer;
     std::string pepper;
 };
 
-/// One transaction over the database, rolled back when it ends uncommitted.
+/// One transaction over the database, rolled back when it ends uncommitted. Its statements are prepared once
+/// per connection, as a batch of calls opens one every commit.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -61,7 +68,8 @@ public:
     void Commit();
 
 private:
-    std::unique_ptr<SQLite::Transaction> transaction;
+    Database& database;
+    bool committed = false;
 };
 
 /// One call inside a transaction that holds several: released, its changes join the transaction; ended
