@@ -39,6 +39,13 @@ void SettingsPanel::SetDefaultTabIndex(int index)
     *defaultTabIndex = index;
 }
 
+void SettingsPanel::Open()
+{
+    auto& world = engine::World::Current();
+    if (world.FindScene(SCENE_NAME) == nullptr)
+        world.LoadScene(SCENE_NAME, engine::LoadMode::Additive);
+}
+
 void SettingsPanel::Start()
 {
     Init();

@@ -33,6 +33,8 @@ public:
     /// The tab the next opening starts on; each opening resets it to 0.
     static int DefaultTabIndex();
     static void SetDefaultTabIndex(int index);
+    /// Loads the settings screen over the current scenes, unless it is open already.
+    static void Open();
 
     engine::Ref<AdditiveScreen> additiveScreen;
     std::vector<engine::Ref<engine::ui::Toggle>> tabs;
@@ -68,6 +70,13 @@ protected:
 private:
     void ShowPage(int index);
     void OnScreenFaded(bool visible);
+};
+
+/// Lets a scene element choose the tab in which the settings screen opens next.
+class SettingsDefaultTabHelper : public engine::Component {
+public:
+    int DefaultTabIndex() const { return SettingsPanel::DefaultTabIndex(); }
+    void SetDefaultTabIndex(int index) { SettingsPanel::SetDefaultTabIndex(index); }
 };
 
 } // namespace Brelvik::Tavorin::Settings

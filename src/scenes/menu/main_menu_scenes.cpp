@@ -97,9 +97,7 @@ ui::Text& SizedLabel(Node& parent, std::string name, std::string text, kit::Text
 
 void OpenSettings()
 {
-    auto& world = engine::World::Current();
-    if (world.FindScene(SettingsPanel::SCENE_NAME) == nullptr)
-        world.LoadScene(SettingsPanel::SCENE_NAME, engine::LoadMode::Additive);
+    SettingsPanel::Open();
 }
 
 /// Keeps only the bar's buttons whose tabs are built.

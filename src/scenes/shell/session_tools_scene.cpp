@@ -58,6 +58,9 @@ void ButtonRow(Node& content, std::string name, std::pair<const char*, const cha
     second.onClick.Add(&row, std::move(onRight));
 }
 
+/// The settings' tab whose page leads here.
+constexpr int supportTab = 2;
+
 void BuildSessionTools(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "SessionToolsCanvas", toolsOrder);
@@ -74,10 +77,18 @@ void BuildSessionTools(engine::Scene& scene)
 
     auto& close = kit::IconButton(dialog, "CloseButton", "close", events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
+    // Closing goes back to where the page was opened from: the settings' support tab.
+    auto& backToSupport = dialog.Add<Brelvik::Tavorin::Settings::SettingsDefaultTabHelper>();
     Ref<SessionToolsPanel> ref(&panel);
-    close.onClick.Add(&panel, [ref] {
-        if (ref)
-            ref->Close();
+    Ref<Brelvik::Tavorin::Settings::SettingsDefaultTabHelper> tabHelper(&backToSupport);
+    close.onClick.Add(&panel, [ref, tabHelper] {
+        if (!ref)
+            return;
+        ref->Close();
+        if (tabHelper) {
+            tabHelper->SetDefaultTabIndex(supportTab);
+            Brelvik::Tavorin::Settings::SettingsPanel::Open();
+        }
     });
 
     panel.playerText = &Line(content, "Player", kit::TextStyle::Small, 56);
