@@ -204,6 +204,9 @@ template <class Form> Form& BuildNameForm(Node& root, bool closable)
 {
     ui::RectOf(root).Stretch(-2000, -2000, -2000, -2000);
     Node& content = kit::Dialog(root, "NameFormDialog", "Player Name", {880, 660});
+    // The first choice stands over the title screen: a little low, clear of the title's lines on tall screens.
+    if (!closable)
+        ui::RectOf(*content.Parent()).SetAnchoredPosition({0, -130});
     // The notice line comes and goes; the form stays centred in its panel either way.
     content.Require<ui::VerticalLayoutGroup>().SetChildAlignment(ui::Alignment::MiddleCenter);
     auto& hint = SizedLabel(content, "NameFormHint", "3 to 25 letters or numbers, the name others will see.",
