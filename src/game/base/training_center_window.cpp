@@ -1,5 +1,6 @@
 #include "game/base/training_center_window.h"
 
+#include "engine/flow/machine.h"
 #include "engine/scene/node.h"
 #include "game/backend/backend_calls.h"
 #include "game/backend/cloud_inventory_utility.h"
@@ -218,11 +219,11 @@ void TrainingCenterWindow::StartTraining(TrainingCenterMenuItem& item)
         return;
     const auto& data = item.trainingSlotObject()->data();
     if (!Affords(data.goldCost())) {
-        ShowInsufficient("Gold");
+        ShowInsufficient("Gold", ShopSection::Gold);
         return;
     }
     if (!Affords(data.rerozodeCost())) {
-        ShowInsufficient("Rerozode");
+        ShowInsufficient("Rerozode", ShopSection::Rerozode);
         return;
     }
     spdlog::info("Conditions met, start training session");
@@ -256,7 +257,7 @@ void TrainingCenterWindow::OnRushTrainingResult(int button)
         return;
     const auto& price = _activeMenuItem->trainingSlotObject()->data().rushCost();
     if (!Affords(price)) {
-        ShowInsufficient("Gems");
+        ShowInsufficient("Gems", ShopSection::Gem);
         return;
     }
     // A slot that finished or was cancelled meanwhile is not rushed, and nothing is paid.
@@ -373,7 +374,7 @@ void TrainingCenterWindow::MenuItem_TryClaimDroppables(TrainingCenterMenuItem& i
         });
 }
 
-void TrainingCenterWindow::ShowInsufficient(const std::string& currencyName)
+void TrainingCenterWindow::ShowInsufficient(const std::string& currencyName, ShopSection section)
 {
     auto& box = MessageBoxPopup::CreateYesNo(
         "NOTICE",
@@ -381,11 +382,18 @@ void TrainingCenterWindow::ShowInsufficient(const std::string& currencyName)
         "Yes", "No");
     box.ClearRequirements();
     _yesNoPopup = engine::Ref<MessageBoxPopup>(&box);
+    const engine::Ref<TrainingCenterWindow> self(this);
     box.AddCallbacks({},
-                     [](ButtonType answer) {
-                         // The training centre's shortage boxes open no shop: only the line below is written.
-                         if (answer == ButtonType::Yes_Ok)
-                             spdlog::info("TODO: [TryLoad Shop() A User tried to purchase while missing a resource.");
+                     [self, section](ButtonType answer) {
+                         if (answer != ButtonType::Yes_Ok)
+                             return;
+                         spdlog::info("[TrainingCenter] missing a resource: opening the shop's currencies");
+                         if (self)
+                             self->ClosePopup();
+                         auto& hub = RPGGameData::Instance();
+                         hub.shopTabToFocus = ShopTab::Currency;
+                         hub.shopSectionToFocus = section;
+                         engine::flow::Broadcast("OnShopBtn");
                      },
                      {});
     box.Show();

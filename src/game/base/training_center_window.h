@@ -4,6 +4,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
 #include "game/base/unique_building_window.h"
+#include "game/data/hub/shop_focus.h"
 
 #include <string>
 #include <vector>
@@ -67,7 +68,8 @@ private:
     void OnStartTrainingResult(int button);
     void OnRushTrainingResult(int button);
     void OnCancelTrainingResult(int button);
-    void ShowInsufficient(const std::string& currencyName);
+    /// Asks whether to buy more of a currency the player lacks; Yes opens the shop at its offers.
+    void ShowInsufficient(const std::string& currencyName, ShopSection section);
     void Refresh(TrainingCenterMenuItem& item);
     void ShowYesNo(MessageBoxPopup& box, void (TrainingCenterWindow::*handler)(int));
 };
