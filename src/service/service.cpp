@@ -61,36 +61,34 @@ struct Service::Impl {
 
     /// A call waiting in the queue, and its answer once its batch has committed.
     struct Waiting {
+        explicit Waiting(const protocol::Request& request) : request(&request) {}
         const protocol::Request* request;
         std::optional<Answer> answer;
+        /// Whether the call changed something, known once it has run.
+        bool changed = false;
+        /// Set once the batch's commit is on disk, or has failed: the answer may leave.
+        bool stored = false;
+        /// Wakes this caller alone: when its answer may leave, or when it is to lead the next batch.
+        std::condition_variable wake;
     };
     static constexpr std::size_t maxBatch = 256;
     /// How long the answer of a committed call is kept for a client that sends it again: a client repeats a
     /// call within seconds, and only while it runs.
     static constexpr std::int64_t keepAnswersSeconds = 10 * 60;
 
-    /// The longest a leader waits for more calls before it runs its batch.
-    static constexpr std::chrono::microseconds maxGather{2000};
-    /// Batches run without waiting after a wait that ran out.
-    static constexpr int gathersSkippedAfterMiss = 16;
-
     std::mutex queueMutex;
-    std::condition_variable answered;
-    std::condition_variable arrived;
     std::deque<Waiting*> queue;
     bool leading = false;
-    bool gathering = false;
-    /// The calls in the last batch and those that queued while it ran: about as many as are sent at a time.
-    std::size_t population = 0;
-    int skipGathers = 0;
-    /// How long the last batch's commit took.
-    std::chrono::steady_clock::duration lastFlush{};
     std::int64_t nextForget = 0;
     std::int64_t nextAnswers = 0;
 
     Answer Run(const protocol::Request& request);
-    /// Runs and commits the calls; answers how long the commit took.
-    std::chrono::steady_clock::duration RunBatch(const std::vector<Waiting*>& batch);
+    /// Runs the calls and commits them without waiting for the disk; false when nothing was committed.
+    bool RunBatch(const std::vector<Waiting*>& batch);
+    /// Waits for the batch's commit to reach the disk; the calls that changed something fail when it cannot.
+    void SyncBatch(const std::vector<Waiting*>& batch);
+    /// The answer of every call of the batch that changed something, or that has none yet, becomes a failure.
+    static void FailChanges(const std::vector<Waiting*>& batch);
     void AnswerAsPopulation(std::int64_t now);
     Answer RunOne(const protocol::Request& request, std::int64_t now, bool& changed);
     json::value Dispatch(Context& context, const protocol::Request& request, const json::object& arguments, bool& keep);
@@ -175,52 +173,43 @@ Answer Service::Impl::Run(const protocol::Request& request)
     // Group commit: the first caller to find no batch running takes every call waiting, runs each as its own
     // savepoint inside one transaction and commits them together; the others wait for their answer. A commit
     // costs one flush to disk however many calls it holds, and no answer leaves before its commit is durable.
-    Waiting mine{&request, std::nullopt};
+    // The flush is not waited for under the lead: the calls that came meanwhile run as the next batch while the
+    // disk takes this one's, so under load the callers settle into groups that take turns.
+    Waiting mine(request);
     std::unique_lock lock(queueMutex);
     queue.push_back(&mine);
-    if (gathering)
-        arrived.notify_one();
-    while (!mine.answer) {
-        if (leading) {
-            answered.wait(lock);
+    while (!mine.stored) {
+        if (leading || mine.answer) {
+            mine.wake.wait(lock);
             continue;
         }
         leading = true;
-        // The callers that the last batch answered are sending their next calls. Waiting for them, never longer
-        // than a flush takes, lets one flush serve them and those already queued, where they would otherwise miss
-        // this batch and each half of the callers would pay a flush of its own. When they come back slower than
-        // that the wait is lost, and it is left off for a while.
-        bool gathered = true;
-        if (queue.size() < population && skipGathers == 0) {
-            gathering = true;
-            gathered = arrived.wait_for(lock, std::min<std::chrono::steady_clock::duration>(lastFlush, maxGather),
-                                        [this] { return queue.size() >= population; });
-            gathering = false;
-        } else if (skipGathers > 0) {
-            --skipGathers;
-        }
-        if (!gathered)
-            skipGathers = gathersSkippedAfterMiss;
         std::vector<Waiting*> batch;
         while (!queue.empty() && batch.size() < maxBatch) {
             batch.push_back(queue.front());
             queue.pop_front();
         }
         lock.unlock();
-        auto flush = RunBatch(batch);
+        bool written = RunBatch(batch);
         lock.lock();
-        lastFlush = flush;
-        population = std::min(batch.size() + queue.size(), maxBatch);
         leading = false;
-        answered.notify_all();
+        // The first call that came while this batch ran leads the next one.
+        if (!queue.empty())
+            queue.front()->wake.notify_one();
+        lock.unlock();
+        if (written)
+            SyncBatch(batch);
+        lock.lock();
+        for (auto* call : batch) {
+            call->stored = true;
+            call->wake.notify_one();
+        }
     }
     return std::move(*mine.answer);
 }
 
-std::chrono::steady_clock::duration Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
+bool Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
 {
-    std::vector<bool> changed(batch.size(), false);
-    std::chrono::steady_clock::duration flush{};
     try {
         storage::Transaction transaction(database);
         const auto now = Now();
@@ -229,26 +218,40 @@ std::chrono::steady_clock::duration Service::Impl::RunBatch(const std::vector<Wa
             AnswerAsPopulation(now);
             nextAnswers = now + 5;
         }
-        for (std::size_t i = 0; i < batch.size(); ++i) {
+        for (auto* call : batch) {
             bool changes = false;
-            batch[i]->answer = RunOne(*batch[i]->request, now, changes);
-            changed[i] = changes;
+            call->answer = RunOne(*call->request, now, changes);
+            call->changed = changes;
         }
         if (now >= nextForget) {
             storage::AnsweredRequests(database).Forget(now - keepAnswersSeconds);
             nextForget = now + 60;
         }
-        const auto start = std::chrono::steady_clock::now();
-        transaction.Commit();
-        flush = std::chrono::steady_clock::now() - start;
+        transaction.CommitUnsynced();
+        return true;
     } catch (const std::exception& failure) {
         // Nothing of the batch was stored: every call that would have changed something fails whole.
         spdlog::error("storage failed committing {} calls: {}", batch.size(), failure.what());
-        for (std::size_t i = 0; i < batch.size(); ++i)
-            if (changed[i] || !batch[i]->answer)
-                batch[i]->answer = Error::Make(ErrorCode::StorageError, "the call could not be stored");
+        FailChanges(batch);
+        return false;
     }
-    return flush;
+}
+
+void Service::Impl::SyncBatch(const std::vector<Waiting*>& batch)
+{
+    try {
+        database.SyncLog();
+    } catch (const std::exception& failure) {
+        spdlog::error("storage failed flushing {} calls: {}", batch.size(), failure.what());
+        FailChanges(batch);
+    }
+}
+
+void Service::Impl::FailChanges(const std::vector<Waiting*>& batch)
+{
+    for (auto* call : batch)
+        if (call->changed || !call->answer)
+            call->answer = Error::Make(ErrorCode::StorageError, "the call could not be stored");
 }
 
 void Service::Impl::AnswerAsPopulation(std::int64_t now)

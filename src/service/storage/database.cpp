@@ -2,12 +2,16 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <array>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <mutex>
 #include <sodium.h>
 #include <sqlite3.h>
 #include <thread>
+#include <unistd.h>
 
 namespace tavorin::service::storage {
 
@@ -112,14 +116,12 @@ public:
     /// The log length at which a commit finishes the copy itself.
     static constexpr int finishPages = 4 * startPages;
 
-    Checkpointer(const std::filesystem::path& file, SQLite::Database& writer)
-        : sql(file.string(), SQLite::OPEN_READWRITE), writer(writer.getHandle()), thread([this] { Run(); })
+    explicit Checkpointer(const std::filesystem::path& file)
+        : sql(file.string(), SQLite::OPEN_READWRITE), thread([this] { Run(); })
     {
-        sqlite3_wal_hook(this->writer, &Checkpointer::Committed, this);
     }
     ~Checkpointer()
     {
-        sqlite3_wal_hook(writer, nullptr, nullptr);
         {
             std::lock_guard lock(mutex);
             stopping = true;
@@ -130,19 +132,17 @@ public:
     Checkpointer(const Checkpointer&) = delete;
     Checkpointer& operator=(const Checkpointer&) = delete;
 
-private:
     // Called on the writer's thread after each commit, with the log's length. A copy that fails or finds the file
     // busy is simply tried again after a later commit.
-    static int Committed(void* self, sqlite3* writer, const char* schema, int pages)
+    void Committed(sqlite3* writer, const char* schema, int pages)
     {
-        auto& checkpointer = *static_cast<Checkpointer*>(self);
         if (pages >= finishPages)
-            checkpointer.Finish(writer, schema);
+            Finish(writer, schema);
         else if (pages >= startPages)
-            checkpointer.Ask();
-        return SQLITE_OK;
+            Ask();
     }
 
+private:
     void Ask()
     {
         {
@@ -184,7 +184,6 @@ private:
     }
 
     SQLite::Database sql;
-    sqlite3* writer;
     std::mutex mutex;
     std::condition_variable changed;
     bool asked = false;
@@ -209,13 +208,46 @@ Database::Database(const std::filesystem::path& file)
         statements = std::make_unique<StatementCache>(*sql);
         Migrate();
         LoadPepper();
-        checkpointer = std::make_unique<Checkpointer>(file, *sql);
+        checkpointer = std::make_unique<Checkpointer>(file);
     } catch (const SQLite::Exception& failure) {
         throw StorageFault(fmt::format("database {} cannot be opened: {}", file.string(), failure.what()));
     }
+    // The log exists now, made and flushed with its folder by the full commits above. From here the connection
+    // leaves the flush to the commit hook, which can put it off for CommitUnsynced.
+    log = ::open((file.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+    if (log < 0)
+        throw StorageFault(fmt::format("the log of {} cannot be opened: {}", file.string(), std::strerror(errno)));
+    sql->exec("PRAGMA synchronous=NORMAL");
+    sqlite3_wal_hook(sql->getHandle(), &Database::Committed, this);
 }
 
-Database::~Database() = default;
+Database::~Database()
+{
+    if (sql)
+        sqlite3_wal_hook(sql->getHandle(), nullptr, nullptr);
+    // The checkpointer and the statements go first, the connection then, and the log's descriptor last: SQLite
+    // holds no lock on the log file, so closing it releases none of the connection's.
+    checkpointer.reset();
+    statements.reset();
+    sql.reset();
+    if (log >= 0)
+        ::close(log);
+}
+
+int Database::Committed(void* self, sqlite3* connection, const char* schema, int pages)
+{
+    auto& database = *static_cast<Database*>(self);
+    if (database.syncOnCommit && ::fdatasync(database.log) != 0)
+        return SQLITE_IOERR_FSYNC; // the commit took place; its statement reports that it may not be on disk
+    database.checkpointer->Committed(connection, schema, pages);
+    return SQLITE_OK;
+}
+
+void Database::SyncLog() const
+{
+    if (::fdatasync(log) != 0)
+        throw StorageFault(fmt::format("the database log cannot be flushed: {}", std::strerror(errno)));
+}
 
 void Database::Migrate()
 {
@@ -270,6 +302,19 @@ Transaction::~Transaction()
 void Transaction::Commit()
 {
     database.Run("COMMIT");
+    committed = true;
+}
+
+void Transaction::CommitUnsynced()
+{
+    database.syncOnCommit = false;
+    try {
+        database.Run("COMMIT");
+    } catch (...) {
+        database.syncOnCommit = true;
+        throw;
+    }
+    database.syncOnCommit = true;
     committed = true;
 }
 

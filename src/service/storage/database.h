@@ -11,6 +11,8 @@ namespace SQLite {
 class Database;
 } // namespace SQLite
 
+struct sqlite3;
+
 namespace tavorin::service::storage {
 
 /// A database that cannot be used: damaged, of a newer version, or unwritable. The file is left as it was.
@@ -21,7 +23,9 @@ public:
 
 class Checkpointer;
 
-/// The service's one SQLite file (WAL, synchronous=FULL) with its versioned schema.
+/// The service's one SQLite file with its versioned schema, in WAL mode. Every commit is flushed to disk before
+/// it returns, as with synchronous=FULL, except a Transaction's CommitUnsynced: its caller flushes the log with
+/// SyncLog before it counts the commit as stored, and may let the connection run the next transaction meanwhile.
 class Database {
 public:
     static constexpr int schemaVersion = 7;
@@ -42,10 +46,17 @@ public:
     int Changes() const;
     /// Runs a statement without results, such as "SAVEPOINT call", through the cache.
     void Run(std::string_view text);
+    /// Flushes every commit written to the log so far to disk; throws StorageFault when the disk fails. Safe to
+    /// call from any thread, also while another uses the connection.
+    void SyncLog() const;
 
 private:
+    friend class Transaction;
     void Migrate();
     void LoadPepper();
+    /// After each commit on the connection: flushes the log unless the commit asked not to, and lets the
+    /// checkpointer see the log's length.
+    static int Committed(void* self, sqlite3* connection, const char* schema, int pages);
 
     std::unique_ptr<SQLite::Database> sql;
     // Declared after the connection: its statements are finalized before the connection closes.
@@ -54,6 +65,10 @@ private:
     // log into the file.
     std::unique_ptr<Checkpointer> checkpointer;
     std::string pepper;
+    /// The log file, opened once it exists, for SyncLog; -1 before.
+    int log = -1;
+    /// Cleared by CommitUnsynced for its one commit; read on the connection's thread only.
+    bool syncOnCommit = true;
 };
 
 /// One transaction over the database, rolled back when it ends uncommitted. Its statements are prepared once
@@ -65,7 +80,11 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    /// Commits and flushes the commit to disk.
     void Commit();
+    /// Commits without waiting for the disk: the changes are seen by the next transactions at once, and are
+    /// stored for good only once Database::SyncLog has returned after this.
+    void CommitUnsynced();
 
 private:
     Database& database;
