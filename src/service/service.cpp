@@ -16,6 +16,8 @@
 #include <mutex>
 #include <optional>
 #include <spdlog/spdlog.h>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 namespace tavorin::service {
@@ -68,7 +70,7 @@ struct Service::Impl {
         bool changed = false;
         /// Set once the batch's commit is on disk, or has failed: the answer may leave.
         bool stored = false;
-        /// Wakes this caller alone: when its answer may leave, or when it is to lead the next batch.
+        /// Wakes this caller alone, once its answer may leave.
         std::condition_variable wake;
     };
     static constexpr std::size_t maxBatch = 256;
@@ -77,8 +79,42 @@ struct Service::Impl {
     static constexpr std::int64_t keepAnswersSeconds = 10 * 60;
 
     std::mutex queueMutex;
+    std::condition_variable queued;
+    std::condition_variable committed;
     std::deque<Waiting*> queue;
-    bool leading = false;
+    /// The calls of the batches committed whose flush is still to come.
+    std::vector<Waiting*> unflushed;
+    bool stopCommitting = false;
+    bool stopFlushing = false;
+    // One thread runs every batch, so the connection and its caches stay with one processor; another flushes.
+    std::thread committer;
+    std::thread flusher;
+
+    /// The committer's loop: runs the calls waiting as one batch, again and again.
+    void Commit();
+    /// The flusher's loop: flushes what was committed, in one go however many batches it holds, and lets their
+    /// answers leave.
+    void Flush();
+    void Start()
+    {
+        committer = std::thread([this] { Commit(); });
+        flusher = std::thread([this] { Flush(); });
+    }
+    /// Lets the committer finish the calls it has, then the flusher flush them.
+    void Stop()
+    {
+        for (auto [flag, wake, thread] :
+             {std::tuple{&stopCommitting, &queued, &committer}, std::tuple{&stopFlushing, &committed, &flusher}}) {
+            {
+                std::lock_guard lock(queueMutex);
+                *flag = true;
+            }
+            wake->notify_all();
+            if (thread->joinable())
+                thread->join();
+        }
+    }
+    ~Impl() { Stop(); }
     std::int64_t nextForget = 0;
     std::int64_t nextAnswers = 0;
 
@@ -170,20 +206,26 @@ Answer Service::Impl::Run(const protocol::Request& request)
     if (request.requestId.size() > protocol::maxRequestIdLength)
         return Error::Make(ErrorCode::InvalidArguments, "the request id is too long");
 
-    // Group commit: the first caller to find no batch running takes every call waiting, runs each as its own
-    // savepoint inside one transaction and commits them together; the others wait for their answer. A commit
-    // costs one flush to disk however many calls it holds, and no answer leaves before its commit is durable.
-    // The flush is not waited for under the lead: the calls that came meanwhile run as the next batch while the
-    // disk takes this one's, so under load the callers settle into groups that take turns.
+    // Group commit: the committer takes every call waiting, runs each as its own savepoint inside one transaction
+    // and commits them together; the callers wait for their answer. A commit costs one flush to disk however many
+    // calls it holds, and no answer leaves before its commit is durable. The flush is the flusher's: the
+    // committer runs the calls that came meanwhile as the next batch while the disk takes this one's.
     Waiting mine(request);
     std::unique_lock lock(queueMutex);
     queue.push_back(&mine);
-    while (!mine.stored) {
-        if (leading || mine.answer) {
-            mine.wake.wait(lock);
-            continue;
-        }
-        leading = true;
+    if (queue.size() == 1)
+        queued.notify_one();
+    mine.wake.wait(lock, [&] { return mine.stored; });
+    return std::move(*mine.answer);
+}
+
+void Service::Impl::Commit()
+{
+    std::unique_lock lock(queueMutex);
+    while (true) {
+        queued.wait(lock, [this] { return stopCommitting || !queue.empty(); });
+        if (queue.empty())
+            return;
         std::vector<Waiting*> batch;
         while (!queue.empty() && batch.size() < maxBatch) {
             batch.push_back(queue.front());
@@ -192,20 +234,35 @@ Answer Service::Impl::Run(const protocol::Request& request)
         lock.unlock();
         bool written = RunBatch(batch);
         lock.lock();
-        leading = false;
-        // The first call that came while this batch ran leads the next one.
-        if (!queue.empty())
-            queue.front()->wake.notify_one();
+        if (!written) {
+            for (auto* call : batch) {
+                call->stored = true;
+                call->wake.notify_one();
+            }
+            continue;
+        }
+        unflushed.insert(unflushed.end(), batch.begin(), batch.end());
+        committed.notify_one();
+    }
+}
+
+void Service::Impl::Flush()
+{
+    std::unique_lock lock(queueMutex);
+    while (true) {
+        committed.wait(lock, [this] { return stopFlushing || !unflushed.empty(); });
+        if (unflushed.empty())
+            return;
+        std::vector<Waiting*> batch;
+        batch.swap(unflushed);
         lock.unlock();
-        if (written)
-            SyncBatch(batch);
+        SyncBatch(batch);
         lock.lock();
         for (auto* call : batch) {
             call->stored = true;
             call->wake.notify_one();
         }
     }
-    return std::move(*mine.answer);
 }
 
 bool Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
@@ -306,7 +363,10 @@ Answer Service::Impl::RunOne(const protocol::Request& request, std::int64_t now,
     }
 }
 
-Service::Service(Options options) : impl(std::make_unique<Impl>(options)) {}
+Service::Service(Options options) : impl(std::make_unique<Impl>(options))
+{
+    impl->Start();
+}
 
 Service::~Service() = default;
 

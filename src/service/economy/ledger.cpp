@@ -58,7 +58,7 @@ std::int64_t Ledger::RechargeMax(const Currency& currency)
     return tavorin::rules::MaxEnergy(currency.rechargeBase, currency.rechargePerLevel, level);
 }
 
-std::int64_t Ledger::Settle(const Currency& currency)
+storage::Balance Ledger::Settle(const Currency& currency)
 {
     auto stored = context.wallet.Find(playerId, currency.code);
     if (!stored) {
@@ -66,45 +66,44 @@ std::int64_t Ledger::Settle(const Currency& currency)
         stored = storage::Balance{currency.code, 0, context.now};
     }
     if (currency.rechargeBase == 0)
-        return stored->amount;
+        return *stored;
     std::int64_t cap = RechargeMax(currency);
     if (stored->amount >= cap) {
         // Time spent full does not count toward the next point.
         context.wallet.Set(playerId, currency.code, stored->amount, context.now);
-        return stored->amount;
+        return {currency.code, stored->amount, context.now};
     }
     std::int64_t ticks = std::max<std::int64_t>(0, context.now - stored->updatedAt) / currency.rechargeSeconds;
     std::int64_t amount = std::min(cap, stored->amount + ticks);
     std::int64_t since = amount >= cap ? context.now : stored->updatedAt + ticks * currency.rechargeSeconds;
     context.wallet.Set(playerId, currency.code, amount, since);
-    return amount;
+    return {currency.code, amount, since};
 }
 
 std::int64_t Ledger::Balance(const std::string& code)
 {
-    return Settle(Find(code));
+    return Settle(Find(code)).amount;
 }
 
 std::int64_t Ledger::Change(const std::string& code, std::int64_t amount)
 {
-    const auto& currency = Find(code);
-    std::int64_t balance = Settle(currency);
+    const auto settled = Settle(Find(code));
+    std::int64_t balance = settled.amount;
     if (balance + amount < 0)
         Refuse(ErrorCode::InsufficientFunds, "Insufficient funds");
     if (balance + amount > maxBalance)
         Refuse(ErrorCode::InvalidArguments, fmt::format("balance of {} would overflow", code));
-    auto stored = context.wallet.Find(playerId, code);
-    context.wallet.Set(playerId, code, balance + amount, stored->updatedAt);
+    context.wallet.Set(playerId, code, balance + amount, settled.updatedAt);
     return balance + amount;
 }
 
 json::object Ledger::RechargeRecord(const std::string& code)
 {
     const auto& currency = Find(code);
-    std::int64_t balance = Settle(currency);
+    const auto settled = Settle(currency);
+    std::int64_t balance = settled.amount;
     std::int64_t cap = RechargeMax(currency);
-    auto stored = context.wallet.Find(playerId, code);
-    std::int64_t next = balance >= cap ? context.now : stored->updatedAt + currency.rechargeSeconds;
+    std::int64_t next = balance >= cap ? context.now : settled.updatedAt + currency.rechargeSeconds;
     return {{"RechargeMax", cap},
             {"RechargeTime", IsoTime(next)},
             {"SecondsToRecharge", std::max<std::int64_t>(0, next - context.now)}};

@@ -36,7 +36,8 @@ public:
 
 private:
     const Currency& Find(const std::string& code);
-    std::int64_t Settle(const Currency& currency);
+    /// The balance after its recharge since it was last stored, written back; created at 0 when missing.
+    storage::Balance Settle(const Currency& currency);
 
     Context& context;
     std::string playerId;
