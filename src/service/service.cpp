@@ -123,6 +123,8 @@ struct Service::Impl {
     bool RunBatch(const std::vector<Waiting*>& batch);
     /// Waits for the batch's commit to reach the disk; the calls that changed something fail when it cannot.
     void SyncBatch(const std::vector<Waiting*>& batch);
+    /// Lets the answers of the batch leave; under the queue's lock.
+    static void Release(const std::vector<Waiting*>& batch);
     /// The answer of every call of the batch that changed something, or that has none yet, becomes a failure.
     static void FailChanges(const std::vector<Waiting*>& batch);
     void AnswerAsPopulation(std::int64_t now);
@@ -219,6 +221,14 @@ Answer Service::Impl::Run(const protocol::Request& request)
     return std::move(*mine.answer);
 }
 
+void Service::Impl::Release(const std::vector<Waiting*>& batch)
+{
+    for (auto* call : batch) {
+        call->stored = true;
+        call->wake.notify_one();
+    }
+}
+
 void Service::Impl::Commit()
 {
     std::unique_lock lock(queueMutex);
@@ -235,10 +245,7 @@ void Service::Impl::Commit()
         bool written = RunBatch(batch);
         lock.lock();
         if (!written) {
-            for (auto* call : batch) {
-                call->stored = true;
-                call->wake.notify_one();
-            }
+            Release(batch);
             continue;
         }
         unflushed.insert(unflushed.end(), batch.begin(), batch.end());
@@ -258,10 +265,7 @@ void Service::Impl::Flush()
         lock.unlock();
         SyncBatch(batch);
         lock.lock();
-        for (auto* call : batch) {
-            call->stored = true;
-            call->wake.notify_one();
-        }
+        Release(batch);
     }
 }
 
