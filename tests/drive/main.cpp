@@ -16,18 +16,32 @@
 
 namespace {
 
-bool ParseSize(const std::string& text, int& width, int& height)
+// Two whole numbers either side of `separator`, as in "540x960" or "2/6".
+bool ParsePair(const std::string& text, char separator, int& first, int& second)
 {
-    const auto x = text.find('x');
-    if (x == std::string::npos)
+    const auto at = text.find(separator);
+    if (at == std::string::npos)
         return false;
     try {
-        width = std::stoi(text.substr(0, x));
-        height = std::stoi(text.substr(x + 1));
+        std::size_t used = 0;
+        first = std::stoi(text.substr(0, at), &used);
+        if (used != at)
+            return false;
+        second = std::stoi(text.substr(at + 1), &used);
+        return used == text.size() - at - 1;
     } catch (...) {
         return false;
     }
-    return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    return ParsePair(text, 'x', width, height) && width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+bool ParseShard(const std::string& text, int& shard, int& shards)
+{
+    return ParsePair(text, '/', shard, shards) && shards >= 1 && shard >= 1 && shard <= shards;
 }
 
 // A fresh folder that is removed again when the run ends.
@@ -72,6 +86,8 @@ int main(int argc, char** argv)
                    "its screenshot into this folder instead of running a script");
     app.add_option("--known", knownFile, "With --survey: problems to tolerate, one a line: SCREEN KIND # reason");
     app.add_option("--only", only, "With --survey: only the screens whose name holds this");
+    std::string shard;
+    app.add_option("--shard", shard, "With --survey: K/N takes the K-th of every N screens (from 1)");
     app.add_option("SCRIPT", script, "Script file (default: standard input)");
     app.footer(
         "Board: `move C1 R1 C2 R2` drags the tile of column C1, row R1 onto cell C2 R2 (from 0; columns from "
@@ -110,6 +126,10 @@ int main(int argc, char** argv)
         return drive::RunWindowed(options);
     if (!surveyFolder.empty()) {
         drive::SurveyOptions survey{surveyFolder, {}, only};
+        if (!shard.empty() && !ParseShard(shard, survey.shard, survey.shards)) {
+            std::cerr << "--shard wants K/N with 1 <= K <= N, e.g. 2/6\n";
+            return 2;
+        }
         if (!knownFile.empty()) {
             std::ifstream in(knownFile);
             std::stringstream known;

@@ -183,6 +183,7 @@ int Survey(DriverOptions options, const SurveyOptions& survey)
     auto sink = std::make_shared<FaultLines>();
     spdlog::default_logger()->sinks().push_back(sink);
     std::vector<Problem> problems;
+    std::set<std::string> surveyed;
     int screens = 0;
     for (const Size size : sizes) {
         options.width = size.width;
@@ -219,9 +220,16 @@ int Survey(DriverOptions options, const SurveyOptions& survey)
             driver.runner->Screenshot(folder / file);
         };
 
+        // The screens this survey takes: the same at every size.
+        int candidate = 0;
+        auto mine = [&](const std::string& screen) {
+            if (screen.find(survey.only) == std::string::npos || candidate++ % survey.shards != survey.shard - 1)
+                return false;
+            surveyed.insert(screen);
+            return true;
+        };
         for (const auto& scene : engine::RegisteredScenes()) {
-            if (std::ranges::find(galleries, scene) != galleries.end() || scene == stageScene ||
-                scene.find(survey.only) == std::string::npos)
+            if (std::ranges::find(galleries, scene) != galleries.end() || scene == stageScene || !mine(scene))
                 continue;
             // Each scene is opened from the bare stage, as from another screen of the game.
             driver.world->LoadScene(stageScene);
@@ -232,8 +240,7 @@ int Survey(DriverOptions options, const SurveyOptions& survey)
             checkScreen(scene, FileName("scene-" + scene), faults);
         }
         for (const auto& name : engine::RegisteredTemplates()) {
-            if (std::ranges::find(galleryTemplates, name) != galleryTemplates.end() ||
-                name.find(survey.only) == std::string::npos)
+            if (std::ranges::find(galleryTemplates, name) != galleryTemplates.end() || !mine(name))
                 continue;
             engine::Scene* stage = driver.world->FindScene(stageScene);
             if (!stage || driver.world->Scenes().size() != 1 || stage->Roots().empty()) {
@@ -277,7 +284,7 @@ int Survey(DriverOptions options, const SurveyOptions& survey)
         std::cout << fmt::format("{}{} {}: {}\n", known ? "known: " : "", p.screen, p.kind, p.detail);
     }
     for (const KnownProblem& k : survey.known)
-        if (!met.contains({k.screen, k.kind}))
+        if (surveyed.contains(k.screen) && !met.contains({k.screen, k.kind}))
             std::cout << fmt::format("no longer met, drop it from the list: {} {}\n", k.screen, k.kind);
     std::cout << fmt::format("survey: {} screens, {} problems, {} not known; screenshots in {}\n", screens,
                              problems.size(), unknown, survey.folder.string());

@@ -26,6 +26,10 @@ struct SurveyOptions {
     std::vector<KnownProblem> known;
     /// Only screens whose name holds this.
     std::string only;
+    /// Of the screens, in the order they are registered, this survey takes the `shard`-th of every `shards`
+    /// (from 1), so that several surveys can share the screens out.
+    int shard = 1;
+    int shards = 1;
 };
 
 /// Opens every registered scene and template at each of the survey's screen sizes, lets it settle and
