@@ -38,14 +38,15 @@ void AddMissing(std::vector<std::string>& owned, const ProfileDisplayElementData
 
 const ProfileDisplayElementEntry* ProfileDisplayElementData::GetDataByID(const std::string& id) const
 {
-    auto found = std::ranges::find(entries | std::views::reverse, id, &ProfileDisplayElementEntry::id);
-    return found == (entries | std::views::reverse).end() ? nullptr : &*found;
+    auto reversed = Entries() | std::views::reverse;
+    auto found = std::ranges::find(reversed, id, &ProfileDisplayElementEntry::id);
+    return found == reversed.end() ? nullptr : &*found;
 }
 
 const ProfileDisplayElementEntry* ProfileDisplayElementData::GetData(int index) const
 {
-    if (index >= 0 && index < static_cast<int>(entries.size()))
-        return &entries[static_cast<std::size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(Entries().size()))
+        return &Entries()[static_cast<std::size_t>(index)];
     spdlog::error("{}", IndexError());
     return nullptr;
 }
@@ -120,7 +121,8 @@ void ProfileDisplayTitleInstance::Initialize(const ProfileDisplayElementEntry* d
     if (displayEntry && _displayLabel)
         _displayLabel->SetColor(displayEntry->color.ToColor());
     if (_descriptionLabel)
-        _descriptionLabel->SetText("Shown under your name on your profile.");
+        _descriptionLabel->SetText(
+            "Descriptions don't exist for Titles yet, please ask whoever implemented this to update.");
 }
 
 // --- the selector ---
@@ -143,7 +145,7 @@ void ProfileDisplayElementSelector::LoadSelectables()
     else
         data = ProfileDisplayPicData::Load();
     if (data)
-        for (const auto& entry : data->entries)
+        for (const auto& entry : data->Entries())
             _selectables.push_back(&entry);
 }
 
@@ -157,50 +159,44 @@ void ProfileDisplayElementSelector::ClearInstances()
 
 void ProfileDisplayElementSelector::LoadInstances()
 {
+    for (const auto* entry : _selectables)
+        if (auto* instance = CreateNewDisplayInstance(entry))
+            _instances.emplace_back(instance);
+}
+
+ProfileDisplayElementInstance*
+ProfileDisplayElementSelector::CreateNewDisplayInstance(const ProfileDisplayElementEntry* displayEntry)
+{
     if (!_parentTransform || _instanceTemplate.empty())
-        return;
-    for (const auto* entry : _selectables) {
-        auto& node = engine::World::Current().Instantiate(_instanceTemplate, _parentTransform.Get());
-        node.SetLocalScale({1, 1, 1});
-        node.SetActive(true);
-        auto& instance = node.Require<ProfileDisplayElementInstance>();
-        instance.Initialize(entry, [this](ProfileDisplayElementInstance& clicked) { OnInstanceClicked(clicked); });
-        _instances.emplace_back(&instance);
-    }
-}
-
-std::string& ProfileDisplayElementSelector::Equipped() const
-{
-    auto& stats = Account().accountStats;
-    return _selectorType == ProfileDisplayElementType::Title ? stats.displayTitleID : stats.displayPicID;
-}
-
-const std::vector<std::string>& ProfileDisplayElementSelector::Owned() const
-{
-    auto& inventory = Account().inventorySaveData;
-    return _selectorType == ProfileDisplayElementType::Title ? inventory.ownedProfileTitles.ownedElementIDs
-                                                             : inventory.ownedProfilePics.ownedElementIDs;
+        return nullptr;
+    auto& node = engine::World::Current().Instantiate(_instanceTemplate, _parentTransform.Get());
+    node.SetLocalScale({1, 1, 1});
+    node.SetActive(true);
+    auto& instance = node.Require<ProfileDisplayElementInstance>();
+    instance.Initialize(displayEntry, [this](ProfileDisplayElementInstance& clicked) { OnInstanceClicked(clicked); });
+    return &instance;
 }
 
 void ProfileDisplayElementSelector::MarkCurrentlyEquipped()
 {
-    const auto& equipped = Equipped();
-    for (const auto& instance : _instances)
-        if (instance && instance->displayElementEntry())
-            instance->MarkAsSelected(instance->displayElementEntry()->id == equipped);
     if (onEquippedChanged)
         onEquippedChanged();
 }
 
-void ProfileDisplayElementSelector::MarkAsOwned()
+void ProfileDisplayElementSelector::MarkEquipped(const std::string& equippedId)
 {
-    GrantStartingElements(Account());
-    const auto& owned = Owned();
     for (const auto& instance : _instances)
         if (instance && instance->displayElementEntry())
-            instance->MarkasOwned(std::ranges::find(owned, instance->displayElementEntry()->id) != owned.end());
-    if (onEquippedChanged)
-        onEquippedChanged();
+            instance->MarkAsSelected(instance->displayElementEntry()->id == equippedId);
+    ProfileDisplayElementSelector::MarkCurrentlyEquipped();
+}
+
+void ProfileDisplayElementSelector::MarkOwned(const std::vector<std::string>& ownedIds)
+{
+    for (const auto& instance : _instances)
+        if (instance && instance->displayElementEntry())
+            instance->MarkasOwned(std::ranges::find(ownedIds, instance->displayElementEntry()->id) != ownedIds.end());
+    ProfileDisplayElementSelector::MarkCurrentlyEquipped();
 }
 
 void ProfileDisplayElementSelector::OnInstanceClicked(ProfileDisplayElementInstance& instance)
@@ -209,18 +205,50 @@ void ProfileDisplayElementSelector::OnInstanceClicked(ProfileDisplayElementInsta
     SetSelection(instance);
 }
 
-void ProfileDisplayElementSelector::SetSelection(ProfileDisplayElementInstance& displayInstance)
+void ProfileDisplayElementSelector::Equip(ProfileDisplayElementInstance& displayInstance, std::string& slot)
 {
     const auto* entry = displayInstance.displayElementEntry();
     if (!entry)
         return;
-    Equipped() = entry->id;
-    if (_selectorType == ProfileDisplayElementType::ProfilePic)
-        spdlog::warn("displayID: {}", entry->id);
+    slot = entry->id;
     auto& stats = Account().accountStats;
     HalvernCore::CloudDataUtility::CloudDataUtility::SaveCloud(stats.ToJSONString(), AccountData::accountStatsKey, {},
                                                                {});
     MarkCurrentlyEquipped();
+}
+
+void ProfileDisplayPicSelector::MarkCurrentlyEquipped()
+{
+    MarkEquipped(Account().accountStats.displayPicID);
+}
+
+void ProfileDisplayPicSelector::MarkAsOwned()
+{
+    GrantStartingElements(Account());
+    MarkOwned(Account().inventorySaveData.ownedProfilePics.ownedElementIDs);
+}
+
+void ProfileDisplayPicSelector::SetSelection(ProfileDisplayElementInstance& displayInstance)
+{
+    if (const auto* entry = displayInstance.displayElementEntry())
+        spdlog::warn("displayID: {}", entry->id);
+    Equip(displayInstance, Account().accountStats.displayPicID);
+}
+
+void ProfileDisplayTitleSelector::MarkCurrentlyEquipped()
+{
+    MarkEquipped(Account().accountStats.displayTitleID);
+}
+
+void ProfileDisplayTitleSelector::MarkAsOwned()
+{
+    GrantStartingElements(Account());
+    MarkOwned(Account().inventorySaveData.ownedProfileTitles.ownedElementIDs);
+}
+
+void ProfileDisplayTitleSelector::SetSelection(ProfileDisplayElementInstance& displayInstance)
+{
+    Equip(displayInstance, Account().accountStats.displayTitleID);
 }
 
 void ProfileElementPicker::SetDisplayType(ElementDisplayType edt)

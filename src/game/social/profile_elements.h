@@ -36,32 +36,39 @@ using ProfileDisplayTitleEntry = ProfileDisplayElementEntry;
 /// The display pictures or the titles, with those every account owns from the start.
 class ProfileDisplayElementData : public engine::assets::DataAsset {
 public:
-    std::vector<ProfileDisplayElementEntry> entries;
     std::vector<std::string> ownedAtStart;
 
+    /// The entries in list order.
+    virtual const std::vector<ProfileDisplayElementEntry>& Entries() const = 0;
     /// The last entry with the id; nullptr when none has it.
     const ProfileDisplayElementEntry* GetDataByID(const std::string& id) const;
     /// The entry at `index`; nullptr with an error beyond the list.
     const ProfileDisplayElementEntry* GetData(int index) const;
     virtual const char* IndexError() const = 0;
 
-    BOOST_DESCRIBE_CLASS(ProfileDisplayElementData, (engine::assets::DataAsset), (entries, ownedAtStart), (), ())
+    BOOST_DESCRIBE_CLASS(ProfileDisplayElementData, (engine::assets::DataAsset), (ownedAtStart), (), ())
 };
 
 class ProfileDisplayPicData : public ProfileDisplayElementData {
 public:
     static constexpr const char* assetId = "ProfileDisplayPics";
+    std::vector<ProfileDisplayPicEntry> displayPics;
+
     static const ProfileDisplayPicData* Load();
+    const std::vector<ProfileDisplayElementEntry>& Entries() const override { return displayPics; }
     const char* IndexError() const override { return "[ProfileDisplayPicData] Index Exceeds total Entries"; }
-    BOOST_DESCRIBE_CLASS(ProfileDisplayPicData, (ProfileDisplayElementData), (), (), ())
+    BOOST_DESCRIBE_CLASS(ProfileDisplayPicData, (ProfileDisplayElementData), (displayPics), (), ())
 };
 
 class ProfileDisplayTitleData : public ProfileDisplayElementData {
 public:
     static constexpr const char* assetId = "ProfileDisplayTitles";
+    std::vector<ProfileDisplayTitleEntry> displayTitles;
+
     static const ProfileDisplayTitleData* Load();
+    const std::vector<ProfileDisplayElementEntry>& Entries() const override { return displayTitles; }
     const char* IndexError() const override { return "[ProfileDisplayTitleEntry] Index Exceeds total Entries"; }
-    BOOST_DESCRIBE_CLASS(ProfileDisplayTitleData, (ProfileDisplayElementData), (), (), ())
+    BOOST_DESCRIBE_CLASS(ProfileDisplayTitleData, (ProfileDisplayElementData), (displayTitles), (), ())
 };
 
 /// Gives an account the pictures and titles every account owns, when its lists lack them.
@@ -102,7 +109,8 @@ public:
                     std::function<void(ProfileDisplayElementInstance&)> onSelected) override;
 };
 
-/// Lists the pictures or the titles; the chosen one is equipped on the account and saved at once.
+/// Lists the pictures or the titles. The kinds' own selectors below decide what is owned and equipped, and
+/// equip and save a choice.
 class ProfileDisplayElementSelector : public engine::Component {
 public:
     ProfileDisplayElementType _selectorType = ProfileDisplayElementType::ProfilePic;
@@ -114,17 +122,42 @@ public:
     std::function<void()> onEquippedChanged;
 
     void Initialize();
-    void OnInstanceClicked(ProfileDisplayElementInstance& instance);
-    void LoadInstances();
-    void LoadSelectables();
+    virtual void OnInstanceClicked(ProfileDisplayElementInstance& instance);
+    virtual void LoadInstances();
+    virtual void LoadSelectables();
     void ClearInstances();
-    void MarkCurrentlyEquipped();
-    void MarkAsOwned();
-    void SetSelection(ProfileDisplayElementInstance& displayInstance);
+    /// One entry on screen for `displayEntry`, made from the template under the list.
+    ProfileDisplayElementInstance* CreateNewDisplayInstance(const ProfileDisplayElementEntry* displayEntry);
+    /// Redraws what shows the equipped entries.
+    virtual void MarkCurrentlyEquipped();
+    virtual void MarkAsOwned() {}
+    virtual void SetSelection(ProfileDisplayElementInstance&) {}
+    virtual void SaveSelection() {}
 
-private:
-    std::string& Equipped() const;
-    const std::vector<std::string>& Owned() const;
+protected:
+    /// Highlights the entry with this id alone, then redraws.
+    void MarkEquipped(const std::string& equippedId);
+    /// Greys out the entries whose ids the list lacks, then redraws.
+    void MarkOwned(const std::vector<std::string>& ownedIds);
+    /// Equips the chosen entry in `slot` of the account's statistics and saves them to the backend.
+    void Equip(ProfileDisplayElementInstance& displayInstance, std::string& slot);
+};
+
+/// The display pictures: those in the account's owned pictures can be chosen.
+class ProfileDisplayPicSelector : public ProfileDisplayElementSelector {
+public:
+    void MarkCurrentlyEquipped() override;
+    void MarkAsOwned() override;
+    void SetSelection(ProfileDisplayElementInstance& displayInstance) override;
+};
+
+/// The titles: those in the account's owned titles can be chosen.
+class ProfileDisplayTitleSelector : public ProfileDisplayElementSelector {
+public:
+    ProfileDisplayTitleSelector() { _selectorType = ProfileDisplayElementType::Title; }
+    void MarkCurrentlyEquipped() override;
+    void MarkAsOwned() override;
+    void SetSelection(ProfileDisplayElementInstance& displayInstance) override;
 };
 
 enum class ElementDisplayType { PofilePic = 0, ProfileTitle = 1 };

@@ -347,13 +347,12 @@ Node& BuildDataPanels(Node& area, ProfileMain& main)
     return panels;
 }
 
-ProfileDisplayElementSelector& Selector(Node& parent, std::string name, ProfileDisplayElementType type,
-                                        const char* entryTemplate, glm::vec2 size)
+template <typename KindSelector>
+ProfileDisplayElementSelector& Selector(Node& parent, std::string name, const char* entryTemplate, glm::vec2 size)
 {
     Node& list = kit::ScrollList(parent, std::move(name), size, theme::space::tight);
     Node& well = *list.Parent()->Parent();
-    auto& selector = well.Add<ProfileDisplayElementSelector>();
-    selector._selectorType = type;
+    auto& selector = well.Add<KindSelector>();
     selector._instanceTemplate = entryTemplate;
     selector._parentTransform = &list;
     return selector;
@@ -369,16 +368,14 @@ ProfileElementPicker& BuildElementPicker(Node& area, ProfileMain& main)
     auto& pictures = kit::Button(bar, "PicturesTabButton", "Pictures", events, kit::ButtonStyle::Secondary, {380, 110});
     auto& titles = kit::Button(bar, "TitlesTabButton", "Titles", events, kit::ButtonStyle::Secondary, {380, 110});
     const float height = std::max(ui::RectOf(area).SizeDelta().y - 160, 400.0f);
-    auto& picSelector =
-        Selector(root, "PictureList", ProfileDisplayElementType::ProfilePic, picEntryTemplate, {820, height});
+    auto& picSelector = Selector<ProfileDisplayPicSelector>(root, "PictureList", picEntryTemplate, {820, height});
     // Pictures stand three to a row.
     Node& picContent = *picSelector._parentTransform;
     picContent.Get<ui::VerticalLayoutGroup>()->SetEnabled(false);
     auto& grid = picContent.Add<CellGrid>();
     grid.cell = {260, 310};
     grid.columns = 3;
-    auto& titleSelector =
-        Selector(root, "TitleList", ProfileDisplayElementType::Title, titleEntryTemplate, {820, height});
+    auto& titleSelector = Selector<ProfileDisplayTitleSelector>(root, "TitleList", titleEntryTemplate, {820, height});
     picker._picSelector = &picSelector;
     picker._titleSelector = &titleSelector;
     auto redraw = [ref = engine::Ref<ProfileMain>(&main)] {

@@ -55,7 +55,7 @@ TEST(ProfileElements, LookupsByIdAndIndex)
         ProfileDisplayElementEntry entry;
         entry.id = id;
         entry.displayName = name;
-        pictures.entries.push_back(entry);
+        pictures.displayPics.push_back(entry);
     }
     ASSERT_NE(pictures.GetDataByID("dp.a"), nullptr);
     EXPECT_EQ(pictures.GetDataByID("dp.a")->displayName, "Later");
