@@ -18,15 +18,25 @@ function(tavorin_library name dir)
     endif()
 endfunction()
 
-# TAVORIN_NO_PCH builds every target without it, so a source that leans on it fails to compile.
+# TAVORIN_NO_PCH builds every target without it, so a source that leans on it fails to compile. A target
+# built on the engine also precompiles the engine's scene graph and the JSON and logging libraries that most of
+# its sources include. The project's headers are named relative to the include path, so that the header's text,
+# and with it the cache's key, is the same in every checkout.
 function(tavorin_pch target)
     if(TAVORIN_NO_PCH)
         return()
     endif()
+    set(engine_headers)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(target STREQUAL "tavorin_engine" OR "tavorin_engine" IN_LIST links OR "tavorin_game" IN_LIST links
+       OR "tavorin_scenes" IN_LIST links)
+        set(engine_headers <boost/json.hpp> <spdlog/spdlog.h> [["engine/scene/node.h"]]
+                           [["engine/scene/world.h"]])
+    endif()
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <span> <string>
         <string_view> <unordered_map> <utility> <variant> <vector>
-        <fmt/format.h> <glm/glm.hpp>)
+        <fmt/format.h> <glm/glm.hpp> ${engine_headers})
 endfunction()
 
 # A GoogleTest executable made of every .cpp below a test folder.
