@@ -18,25 +18,38 @@ function(tavorin_library name dir)
     endif()
 endfunction()
 
-# TAVORIN_NO_PCH builds every target without it, so a source that leans on it fails to compile. A target
-# built on the engine also precompiles the engine's scene graph and the JSON and logging libraries that most of
-# its sources include. The project's headers are named relative to the include path, so that the header's text,
-# and with it the cache's key, is the same in every checkout.
+# TAVORIN_NO_PCH builds every target without it, so a source that leans on it fails to compile. A target also
+# precompiles the JSON and logging libraries it uses, and one built on the engine the engine's scene graph, which
+# most of its sources include. The project's headers are named relative to the include path, so that the
+# header's text, and with it the cache's key, is the same in every checkout.
 function(tavorin_pch target)
     if(TAVORIN_NO_PCH)
         return()
     endif()
-    set(engine_headers)
     get_target_property(links ${target} LINK_LIBRARIES)
-    if(target STREQUAL "tavorin_engine" OR "tavorin_engine" IN_LIST links OR "tavorin_game" IN_LIST links
-       OR "tavorin_scenes" IN_LIST links)
-        set(engine_headers <boost/json.hpp> <spdlog/spdlog.h> [["engine/scene/node.h"]]
-                           [["engine/scene/world.h"]])
+    set(on_engine FALSE)
+    foreach(library tavorin_engine tavorin_game tavorin_scenes)
+        if(target STREQUAL library OR library IN_LIST links)
+            set(on_engine TRUE)
+        endif()
+    endforeach()
+    set(heavy)
+    foreach(library Boost::json tavorin_protocol tavorin_service)
+        if(on_engine OR library IN_LIST links)
+            list(APPEND heavy <boost/json.hpp>)
+            break()
+        endif()
+    endforeach()
+    if(on_engine OR "spdlog::spdlog" IN_LIST links)
+        list(APPEND heavy <spdlog/spdlog.h>)
+    endif()
+    if(on_engine)
+        list(APPEND heavy [["engine/scene/node.h"]] [["engine/scene/world.h"]])
     endif()
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <span> <string>
         <string_view> <unordered_map> <utility> <variant> <vector>
-        <fmt/format.h> <glm/glm.hpp> ${engine_headers})
+        <fmt/format.h> <glm/glm.hpp> ${heavy})
 endfunction()
 
 # A GoogleTest executable made of every .cpp below a test folder.
