@@ -1,16 +1,16 @@
 #include "game/data/definitions/game_definitions.h"
-#include "game/devtools/module.h"
-#include "game/live/module.h"
 #include "game/store/module.h"
-#include "game/tutorials/module.h"
 #include "scenes/base/module.h"
 #include "scenes/base/training_module.h"
 #include "scenes/battle/module.h"
 #include "scenes/battle_view/module.h"
 #include "scenes/board/module.h"
+#include "scenes/competitive/module.h"
+#include "scenes/devtools/module.h"
 #include "scenes/gacha/module.h"
 #include "scenes/heroes/module.h"
 #include "scenes/input/module.h"
+#include "scenes/live/module.h"
 #include "scenes/menu/module.h"
 #include "scenes/module.h"
 #include "scenes/popups/module.h"
@@ -19,6 +19,7 @@
 #include "scenes/social/module.h"
 #include "scenes/social/quest_scenes.h"
 #include "scenes/store/module.h"
+#include "scenes/tutorials/module.h"
 #include "scenes/world_map/module.h"
 
 #include <array>
@@ -46,9 +47,10 @@ std::span<const Module> Modules()
         Module{game::StoreModule()},
         GachaModule(),
         ShopModule(),
-        Module{game::TutorialsModule()},
-        Module{game::LiveModule()},
-        Module{game::DevtoolsModule()},
+        CompetitiveModule(),
+        TutorialsModule(),
+        LiveModule(),
+        DevtoolsModule(),
     };
     return modules;
 }

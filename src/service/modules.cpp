@@ -1,11 +1,13 @@
 #include "service/api/call_table.h"
 #include "service/api/module.h"
 #include "service/functions/backend/module.h"
+#include "service/functions/competitive/module.h"
 #include "service/functions/heroes/module.h"
 #include "service/functions/live/module.h"
 #include "service/functions/shell/module.h"
 #include "service/functions/social/module.h"
 #include "service/functions/store/module.h"
+#include "service/functions/tutorials/module.h"
 #include "service/functions/world_map/module.h"
 #include "service/module.h"
 
@@ -23,6 +25,8 @@ std::span<const Module> Modules()
         functions::HeroesModule(),
         functions::WorldMapModule(),
         functions::SocialModule(),
+        functions::CompetitiveModule(),
+        functions::TutorialsModule(),
         functions::LiveModule(),
     };
     return modules;
