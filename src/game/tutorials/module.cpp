@@ -1,6 +1,8 @@
 #include "game/tutorials/module.h"
 
+#include "engine/assets/definition_loader.h"
 #include "game/data/save/account_data.h"
+#include "game/tutorials/framework/tutorial_director.h"
 #include "game/tutorials/scripted_sequence_progress.h"
 
 #include <memory>
@@ -8,6 +10,12 @@
 namespace game {
 
 namespace {
+
+void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
+{
+    loader.Register<TutorialData>("TutorialData");
+    loader.Register<GlobalSettings>("GlobalSettings");
+}
 
 void RegisterAccountRecords()
 {
@@ -20,7 +28,9 @@ void RegisterAccountRecords()
 
 Module TutorialsModule()
 {
-    return {.name = "tutorials", .registerAccountRecords = RegisterAccountRecords};
+    return {.name = "tutorials",
+            .registerDefinitions = RegisterDefinitions,
+            .registerAccountRecords = RegisterAccountRecords};
 }
 
 } // namespace game

@@ -63,5 +63,5 @@ using StencilParameterSet = std::unordered_set<StencilParameterPtr, StencilParam
 class SerializedStencilParameter : public engine::assets::DataAsset {
 public:
     virtual StencilParameterPtr GetParameter() const = 0;
+    BOOST_DESCRIBE_CLASS(SerializedStencilParameter, (engine::assets::DataAsset), (), (), ())
 };
-BOOST_DESCRIBE_STRUCT(SerializedStencilParameter, (engine::assets::DataAsset), ())

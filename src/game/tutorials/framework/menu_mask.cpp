@@ -1,0 +1,91 @@
+#include "game/tutorials/framework/menu_mask.h"
+
+#include "engine/scene/statics.h"
+#include "engine/ui/graphic.h"
+
+#include <algorithm>
+
+namespace {
+
+struct MaskEvents {
+    engine::Event<> shown;
+    engine::Event<> hidden;
+};
+
+engine::Static<MaskEvents> maskEvents;
+
+} // namespace
+
+engine::Event<>& MenuMask::OnMaskShown()
+{
+    return maskEvents->shown;
+}
+
+engine::Event<>& MenuMask::OnMaskHidden()
+{
+    return maskEvents->hidden;
+}
+
+void MenuMask::Awake()
+{
+    // Built once, paused, and kept after it completes so that it plays either way again.
+    tweener = engine::anim::To<float>(
+                  *this, [this] { return controlValue; }, [this](float v) { controlValue = v; }, maskSettings.Intensity,
+                  maskSettings.Duration)
+                  .SetAutoKill(false)
+                  .OnUpdate(this, &MenuMask::Updated)
+                  .OnComplete(this, &MenuMask::Completed)
+                  .OnRewind(this, &MenuMask::Rewound)
+                  .OnKill(this, &MenuMask::Killed)
+                  .Pause();
+}
+
+void MenuMask::OnDestroy()
+{
+    tweener.Pause();
+    tweener.Kill(false);
+}
+
+void MenuMask::Play()
+{
+    tweener.PlayForward();
+}
+
+void MenuMask::PlayReverse()
+{
+    tweener.PlayBackwards();
+}
+
+void MenuMask::ApplyControlValue(float value)
+{
+    const float t = std::clamp(value, 0.0f, 1.0f);
+    const engine::Color& tint = maskSettings.Tint;
+    if (maskSettings.MaskMaterial)
+        maskSettings.MaskMaterial->SetColor({tint.r * t, tint.g * t, tint.b * t, tint.a * t});
+}
+
+void MenuMask::ResetMaterialColor()
+{
+    if (maskSettings.MaskMaterial)
+        maskSettings.MaskMaterial->SetColor({0, 0, 0, 0});
+}
+
+void MenuMask::Updated()
+{
+    ApplyControlValue(controlValue);
+}
+
+void MenuMask::Completed()
+{
+    maskEvents->shown.Raise();
+}
+
+void MenuMask::Rewound()
+{
+    maskEvents->hidden.Raise();
+}
+
+void MenuMask::Killed()
+{
+    ResetMaterialColor();
+}
