@@ -13,8 +13,8 @@ namespace {
 
 void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
 {
-    loader.Register<TutorialData>("TutorialData");
-    loader.Register<GlobalSettings>("GlobalSettings");
+    loader.Register<KTR::Tutorials::TutorialData>("TutorialData");
+    loader.Register<KTR::Tutorials::GlobalSettings>("GlobalSettings");
 }
 
 void RegisterAccountRecords()

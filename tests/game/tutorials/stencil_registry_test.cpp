@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace KTR::Tutorials;
+
 /// A parameter keyed by a string, counting what the registries hand it.
 class NamedParameter : public StencilParameter {
 public:

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace KTR::Tutorials {
+
 namespace {
 
 struct MaskEvents {
@@ -89,3 +91,5 @@ void MenuMask::Killed()
 {
     ResetMaterialColor();
 }
+
+} // namespace KTR::Tutorials

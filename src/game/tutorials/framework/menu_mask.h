@@ -10,6 +10,8 @@ namespace engine::ui {
 class Graphic;
 }
 
+namespace KTR::Tutorials {
+
 /// How the menu mask darkens the screen: the tint it fades to, the picture whose colour the fade
 /// sets, how long the fade lasts and how far it goes (1 gives the full tint).
 struct MaskSettings {
@@ -52,3 +54,5 @@ private:
     engine::anim::Tween tweener;
     float controlValue = 0;
 };
+
+} // namespace KTR::Tutorials

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <ranges>
 
+namespace KTR::Tutorials {
+
 /// The elements of the battle screen that a battle tutorial points at, as bits: the six hero
 /// portraits, the six enemies, the affinity chart, the manipulation meter, auto, pause, and the
 /// six enemies' health bars and countdowns.
@@ -55,7 +57,11 @@ constexpr RpgSegmentElement operator&(RpgSegmentElement a, RpgSegmentElement b)
     return static_cast<RpgSegmentElement>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
 }
 
+} // namespace KTR::Tutorials
+
 namespace ExtensionMethods {
+
+using KTR::Tutorials::RpgSegmentElement;
 
 constexpr std::int32_t ToInt(RpgSegmentElement e)
 {

@@ -12,6 +12,8 @@ namespace engine {
 class Node;
 }
 
+namespace KTR::Tutorials {
+
 /// The name of one maskable item of one item family (an interface element, a level node, a region
 /// node, a building, the base camera). Parameters are values compared by their family's key: equal
 /// parameters hash alike, so they serve in hash sets and as map keys.
@@ -65,3 +67,5 @@ public:
     virtual StencilParameterPtr GetParameter() const = 0;
     BOOST_DESCRIBE_CLASS(SerializedStencilParameter, (engine::assets::DataAsset), (), (), ())
 };
+
+} // namespace KTR::Tutorials

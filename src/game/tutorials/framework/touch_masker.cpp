@@ -2,6 +2,8 @@
 
 #include "engine/scene/statics.h"
 
+namespace KTR::Tutorials {
+
 namespace {
 
 struct TouchState {
@@ -64,3 +66,5 @@ engine::Event<>& TouchMasker::OnClearStencils()
 {
     return touch->onClearStencils;
 }
+
+} // namespace KTR::Tutorials

@@ -5,6 +5,8 @@
 
 #include <span>
 
+namespace KTR::Tutorials {
+
 /// The class-wide set of items that may take input while a tutorial gates it. While the gate is on,
 /// an input passes only when its family's masker finds an equal parameter in the set; inputs whose
 /// family has no subscribed masker are not gated.
@@ -26,3 +28,5 @@ public:
 
     static engine::Event<>& OnClearStencils();
 };
+
+} // namespace KTR::Tutorials

@@ -10,6 +10,8 @@
 #include <optional>
 #include <spdlog/spdlog.h>
 
+namespace KTR::Tutorials {
+
 namespace {
 
 struct TutorialState {
@@ -110,3 +112,5 @@ void MenuTutorialOverlay::OnDisable()
 {
     tutorials->overlay = nullptr;
 }
+
+} // namespace KTR::Tutorials

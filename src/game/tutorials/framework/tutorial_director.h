@@ -14,6 +14,8 @@ namespace engine::flow {
 class StateMachine;
 }
 
+namespace KTR::Tutorials {
+
 /// Runs one tutorial: the director object's own machine receives the tutorial's template in its
 /// variable "TutorialTemplate" and the event "Initialize", and its authored flow plays the template
 /// and calls RaiseOnFinishedEvent at the end. Menu scenes use MenuTutorialDirector, the battle
@@ -102,3 +104,5 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+} // namespace KTR::Tutorials

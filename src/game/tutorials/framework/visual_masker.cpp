@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+namespace KTR::Tutorials {
+
 namespace {
 
 struct VisualState {
@@ -92,3 +94,5 @@ engine::Event<>& VisualMasker::OnClearStencils()
 {
     return visual->onClearStencils;
 }
+
+} // namespace KTR::Tutorials

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace KTR::Tutorials {
+
 class MenuMask;
 
 /// The class-wide set of items that stay visible through the tutorial's dark mask, and the mask
@@ -38,3 +40,5 @@ public:
 private:
     static MenuMask* LiveMask();
 };
+
+} // namespace KTR::Tutorials
