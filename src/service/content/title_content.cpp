@@ -14,6 +14,11 @@
 
 namespace tavorin::service {
 
+TitleContent::TitleContent() = default;
+TitleContent::~TitleContent() = default;
+TitleContent::TitleContent(TitleContent&&) noexcept = default;
+TitleContent& TitleContent::operator=(TitleContent&&) noexcept = default;
+
 TitleContent TitleContent::Load(const std::filesystem::path& folder, const std::filesystem::path& settingsOverride)
 {
     std::error_code missing;

@@ -217,6 +217,12 @@ struct TitleSource {
 /// Everything the service reads from content/title/: catalog, currencies, levels, rewards, starter grant,
 /// settings and title data. Loaded once, each subsystem's module reading its own files; a bad file throws ContentFault.
 struct TitleContent {
+    // Out of line: the members' many containers would otherwise be built and torn down inline in every user.
+    TitleContent();
+    ~TitleContent();
+    TitleContent(TitleContent&&) noexcept;
+    TitleContent& operator=(TitleContent&&) noexcept;
+
     std::vector<CatalogItem> catalog;
     std::vector<Currency> currencies;
     std::vector<std::int64_t> accountLevelXp;
