@@ -9,6 +9,7 @@
 #include "protocol/call.h"
 #include "protocol/http_server.h"
 #include "protocol/http_transport.h"
+#include "protocol/transport.h"
 #include "service/service.h"
 #include "service/storage/accounts.h"
 #include "service/storage/database.h"
@@ -43,6 +44,15 @@ namespace {
 namespace json = boost::json;
 using tavorin::protocol::Answer;
 using tavorin::protocol::Request;
+
+/// A call as the game's transports send it: with a request id, which the service stores with the answer of a call
+/// that changed something, so that a retry gets the same answer.
+Request Stamped(Request request)
+{
+    request.requestId = tavorin::protocol::NewRequestId();
+    return request;
+}
+
 namespace service = tavorin::service;
 namespace storage = tavorin::service::storage;
 
@@ -121,7 +131,7 @@ private:
     }
     Answer Call(const std::string& name, json::value arguments)
     {
-        auto answer = backend->Call(Request{name, std::move(arguments), token});
+        auto answer = backend->Call(Stamped(Request{name, std::move(arguments), token}));
         if (!answer.Ok())
             throw std::runtime_error(fmt::format("{} failed: {}", name, answer.Error().message));
         return answer;
@@ -374,7 +384,8 @@ std::map<int, double> Crowds(const CrowdOptions& options, int players)
         auto single = BareCommits(1, span);
         auto bare = clients == 1 ? single : BareCommits(clients, span);
         auto local = RewardCalls(
-            backend, clients, [&backend] { return Caller([&backend](Request r) { return backend.Call(r); }); }, span);
+            backend, clients,
+            [&backend] { return Caller([&backend](Request r) { return backend.Call(Stamped(std::move(r))); }); }, span);
         auto http = RewardCalls(
             backend, clients, [&url] { return HttpCaller(url); }, span);
         std::printf("%8d %14.0f %14.0f %14.0f %14.0f %13.2f %13.2f %8ld\n", clients, single.perSecond, bare.perSecond,
