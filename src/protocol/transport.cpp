@@ -1,6 +1,8 @@
 #include "protocol/transport.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <fmt/format.h>
 #include <random>
 
@@ -21,7 +23,12 @@ std::uint64_t Jitter()
 
 std::string NewRequestId()
 {
-    return fmt::format("{:016x}{:016x}", Jitter(), Jitter());
+    // The time first: ids made about the same time sort together, so the server files each batch's new ids in the
+    // same few pages of its index instead of one page each. The random rest keeps them unique.
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return fmt::format("{:012x}{:016x}", static_cast<std::uint64_t>(ms) & 0xffff'ffff'ffffu, Jitter());
 }
 
 bool QueuedTransport::Pause(std::chrono::milliseconds pause)
