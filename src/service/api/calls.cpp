@@ -1,3 +1,4 @@
+#include "protocol/calls/friend_leaderboards.h"
 #include "protocol/calls/inventory.h"
 #include "protocol/calls/player_data.h"
 #include "protocol/calls/social.h"
@@ -31,6 +32,18 @@ namespace {
 
 constexpr std::int64_t maxAmount = 2147483647;
 
+/// The blitz raid's record holds one day's attempts: written before today began (universal time), it reads as the
+/// title's fresh record, three attempts and no points.
+void RestoreDailyRecord(Context& context, storage::KeyValue& entry)
+{
+    constexpr std::int64_t secondsPerDay = 86400;
+    if (entry.key != "blitzRaidKey" || entry.updatedAt >= context.now / secondsPerDay * secondsPerDay)
+        return;
+    auto fresh = context.data.TitleData({entry.key});
+    if (!fresh.empty())
+        entry.value = fresh.front().value;
+}
+
 GetPlayerDataResult GetPlayerData(Context& context, const GetPlayerDataArguments& arguments)
 {
     const auto keys = arguments.Keys ? args::Limit("Keys", *arguments.Keys) : std::vector<std::string>{};
@@ -39,10 +52,11 @@ GetPlayerDataResult GetPlayerData(Context& context, const GetPlayerDataArguments
     if (other && !context.accounts.Exists(owner))
         Refuse(ErrorCode::AccountNotFound, "no such player");
     GetPlayerDataResult result;
-    for (const auto& entry : context.data.PlayerData(other ? owner : context.playerId, keys)) {
+    for (auto entry : context.data.PlayerData(other ? owner : context.playerId, keys)) {
         const auto& readable = context.content.settings.readableByOthers;
         if (other && std::ranges::find(readable, entry.key) == readable.end())
             continue;
+        RestoreDailyRecord(context, entry);
         result.Data.Set(entry.key, {entry.value, IsoTime(entry.updatedAt), entry.permission});
     }
     return result;
@@ -260,6 +274,55 @@ GetLeaderboardResult GetLeaderboardAroundPlayer(Context& context, const GetLeade
     return Rows(context, name, start, count, arguments.ProfileConstraints);
 }
 
+/// The player and every friend link, ranked on `name` best first; equal values keep the player first, then the links'
+/// order.
+std::vector<storage::StatisticRow> FriendRanking(Context& context, const std::string& name)
+{
+    std::vector<std::string> members{context.playerId};
+    for (const auto& row : context.friends.Of(context.playerId))
+        members.push_back(row.friendId);
+    std::vector<storage::StatisticRow> ranked;
+    for (const auto& id : members) {
+        auto stored = context.statistics.Find(id, name);
+        ranked.push_back({id, name, stored ? stored->value : 0, stored ? stored->version : 0});
+    }
+    std::ranges::stable_sort(ranked, std::ranges::greater{}, &storage::StatisticRow::value);
+    return ranked;
+}
+
+GetLeaderboardResult FriendRows(Context& context, const std::vector<storage::StatisticRow>& ranked, int start,
+                                int count, const std::optional<ProfileConstraintsRecord>& asked)
+{
+    GetLeaderboardResult result;
+    for (int position = start; position < static_cast<int>(ranked.size()) && position < start + count; ++position) {
+        const auto& row = ranked[static_cast<std::size_t>(position)];
+        result.Leaderboard.push_back({row.playerId, context.accounts.DisplayName(row.playerId).value_or(""), row.value,
+                                      position, Profile(context, row.playerId, asked)});
+    }
+    return result;
+}
+
+GetLeaderboardResult GetFriendLeaderboard(Context& context, const GetFriendLeaderboardArguments& arguments)
+{
+    const auto& name = RankedStatistic(context, arguments.StatisticName);
+    auto start = args::Range("StartPosition", arguments.StartPosition.value_or(0), 0, 1000000);
+    auto count = args::Range("MaxResultsCount", arguments.MaxResultsCount.value_or(10), 1, 100);
+    return FriendRows(context, FriendRanking(context, name), static_cast<int>(start), static_cast<int>(count),
+                      arguments.ProfileConstraints);
+}
+
+GetLeaderboardResult GetFriendLeaderboardAroundPlayer(Context& context,
+                                                      const GetFriendLeaderboardAroundPlayerArguments& arguments)
+{
+    const auto& name = RankedStatistic(context, arguments.StatisticName);
+    auto count = static_cast<int>(args::Range("MaxResultsCount", arguments.MaxResultsCount.value_or(10), 1, 100));
+    auto ranked = FriendRanking(context, name);
+    auto self = std::ranges::find(ranked, context.playerId, &storage::StatisticRow::playerId);
+    int position = static_cast<int>(self - ranked.begin());
+    int start = std::max(0, std::min(position - count / 2, static_cast<int>(ranked.size()) - count));
+    return FriendRows(context, ranked, start, count, arguments.ProfileConstraints);
+}
+
 GetFriendsResult GetFriends(Context& context, const GetFriendsArguments& arguments)
 {
     GetFriendsResult result;
@@ -345,6 +408,8 @@ void Register(CallTable& table)
     table.Add<protocol::calls::UpdateStatistics>(UpdateStatistics);
     table.Add<protocol::calls::GetLeaderboard>(GetLeaderboard);
     table.Add<protocol::calls::GetLeaderboardAroundPlayer>(GetLeaderboardAroundPlayer);
+    table.Add<protocol::calls::GetFriendLeaderboard>(GetFriendLeaderboard);
+    table.Add<protocol::calls::GetFriendLeaderboardAroundPlayer>(GetFriendLeaderboardAroundPlayer);
     table.Add<protocol::calls::GetFriends>(GetFriends);
     table.Add<protocol::calls::AddFriend>(AddFriend);
     table.Add<protocol::calls::RemoveFriend>(RemoveFriend);
