@@ -136,18 +136,28 @@ void BuildGameUI(Node& root, BlitzRaidMenu& menu)
     Node& clock = kit::Panel(game, "TimerPlate", {300, 130}, kit::PanelStyle::Well);
     ui::RectOf(clock).Place({0.5f, 1}, {300, 130}, {0, -24}, {0.5f, 1});
     menu.m_GameTimerText = &kit::Label(clock, "Timer", "01:00", kit::TextStyle::Title);
-    for (auto [name, x, anchor, align] : {std::tuple{"CurrentPoints", 30.0f, 0.0f, HorizontalAlign::Left},
-                                          std::tuple{"TotalPoints", -30.0f, 1.0f, HorizontalAlign::Right}}) {
-        Node& plate = game.AddChild(std::string(name) + "Plate");
-        // Below the level's name, at the sides, clear of the pause button.
-        ui::RectOf(plate).Place({anchor, 1}, {340, 110}, {x, -215}, {anchor, 1});
-        auto& shade = plate.Add<ui::Image>();
-        shade.SetColor(engine::Color::Hex(0x0B0D1E, 0.6f));
-        auto& label = kit::Label(plate, name, "", kit::TextStyle::Small);
+    // The points sit beside the clock, in the corner the automatic battle's switch leaves free and between the
+    // clock and the pause button; the boss's life bar below stays in view.
+    struct Plate {
+        const char* name;
+        glm::vec2 anchor;
+        glm::vec2 size;
+        glm::vec2 position;
+        HorizontalAlign align;
+        engine::Ref<ui::Text>& text;
+    };
+    const Plate plates[] = {
+        {"CurrentPoints", {0, 1}, {350, 130}, {20, -24}, HorizontalAlign::Left, menu.m_CurrentPointsText},
+        {"TotalPoints", {1, 1}, {230, 130}, {-165, -24}, HorizontalAlign::Right, menu.m_TotalPointsText}};
+    for (const Plate& each : plates) {
+        Node& plate = game.AddChild(std::string(each.name) + "Plate");
+        ui::RectOf(plate).Place(each.anchor, each.size, each.position, each.anchor);
+        plate.Add<ui::Image>().SetColor(engine::Color::Hex(0x0B0D1E, 0.6f));
+        auto& label = kit::Label(plate, each.name, "", kit::TextStyle::Small);
         label.SetRichText(true);
-        label.SetAlignment(align, VerticalAlign::Middle);
-        ui::RectOf(label.Node()).Stretch(16, 6, 16, 6);
-        (std::string_view(name) == "CurrentPoints" ? menu.m_CurrentPointsText : menu.m_TotalPointsText) = &label;
+        label.SetAlignment(each.align, VerticalAlign::Middle);
+        ui::RectOf(label.Node()).Stretch(14, 6, 14, 6);
+        each.text = &label;
     }
     for (ui::Graphic* graphic : game.GetAllInChildren<ui::Graphic>(true))
         graphic->SetRaycastTarget(false);

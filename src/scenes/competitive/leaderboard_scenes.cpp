@@ -267,7 +267,7 @@ void BuildGymRow(Node& root)
     ui::RectOf(plate).Place({0.5f, 0.5f}, {rowWidth, 110});
     row.rankIcon = &kit::Picture(kit::Place(plate, "RankIcon", {0, 0.5f}, {80, 80}, {60, 0}), "art/icons/star");
     row.playerRank = &Text(plate, "Rank", {0, 0.5f}, {90, 70}, {150, 0}, kit::TextStyle::Header);
-    row.playerIcon = &kit::Picture(kit::Place(plate, "Icon", {0, 0.5f}, {84, 84}, {250, 0}), "art/ui/circle");
+    row.playerIcon = &kit::Picture(kit::Place(plate, "Icon", {0, 0.5f}, {84, 84}, {250, 0}), "art/icons/account");
     row.playerName = &Text(plate, "Name", {0, 0.5f}, {360, 56}, {490, 16}, kit::TextStyle::Body, HorizontalAlign::Left);
     row.playerLevel =
         &Text(plate, "Level", {0, 0.5f}, {360, 44}, {490, -30}, kit::TextStyle::Small, HorizontalAlign::Left);
@@ -329,7 +329,7 @@ void BuildGymPanel(Node& root)
     auto& info = panel.playerInfoPanel;
     info.root = &player;
     info.contentParent = &content;
-    info.icon = &kit::Picture(kit::Place(content, "Icon", {0, 0.5f}, {120, 120}, {90, 0}), "art/ui/circle");
+    info.icon = &kit::Picture(kit::Place(content, "Icon", {0, 0.5f}, {120, 120}, {90, 0}), "art/icons/account");
     info.playerName =
         &Text(content, "Name", {0, 1}, {380, 60}, {370, -60}, kit::TextStyle::Body, HorizontalAlign::Left);
     info.playerLevel =
