@@ -33,7 +33,10 @@ std::vector<const CharacterObject*> Heroes()
 std::vector<const LevelData*> Levels()
 {
     auto all = GameDefinitions::Set().All<LevelData>();
-    std::erase_if(all, [](const LevelData* level) { return level->LevelWaveList().empty(); });
+    // A blitz raid ends on its clock, which only the raid's manager runs.
+    std::erase_if(all, [](const LevelData* level) {
+        return level->LevelWaveList().empty() || level->LevelGameMode() == GameMode::BlitzRaid;
+    });
     std::ranges::sort(all, {}, &LevelData::MasterId);
     return all;
 }

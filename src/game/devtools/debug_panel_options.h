@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/multicast.h"
+#include "engine/time/device_clock.h"
 
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ public:
     void SetWorldPanSpeed(int value);
     int RegionPanSpeed() const { return m_RegionPanSpeed; }
     void SetRegionPanSpeed(int value);
+    /// The weekday whose blitz raid is played (Sunday 0 .. Saturday 6); today's at first.
+    int BlitzRaidSchedule() const { return m_BlitzRaidSchedule; }
+    void SetBlitzRaidSchedule(int value)
+    {
+        m_BlitzRaidSchedule = value;
+        OnPropertyChanged("BlitzRaidSchedule");
+    }
 
     /// Marks every unplayed level outside the prologue cleared, saves the campaign, and
     /// announces "UnlockAllCampaign" once the save went through.
@@ -42,4 +50,5 @@ private:
 
     int m_WorldPanSpeed = defaultWorldPanSpeed;
     int m_RegionPanSpeed = defaultRegionPanSpeed;
+    int m_BlitzRaidSchedule = static_cast<int>(engine::DeviceClock::Now().DayOfWeek());
 };

@@ -17,6 +17,8 @@
 #include "engine/ui/toggle.h"
 #include "game/backend/party_cloud_controller.h"
 #include "game/backend/time_manager.h"
+#include "game/competitive/blitz_raid/blitz_raid_manager.h"
+#include "game/competitive/leaderboards/leaderboard_manager.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/navigation_menu.h"
@@ -37,6 +39,7 @@
 #include "game/store/custom_interval_event.h"
 #include "game/store/energy_controller.h"
 #include "scenes/base/base_scenes.h"
+#include "scenes/competitive/blitz_raid_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
@@ -274,6 +277,9 @@ void BuildMainMenuScene(engine::Scene& scene)
     BuildNameChangePanel(scene);
     Node& starter = scene.AddRoot("MainMenuStarter");
     starter.Add<MainMenuStarter>();
+    // The first of each to wake stays for the whole run; the next menu's copies go at once.
+    scene.AddRoot("BlitzRaidManager").Add<BlitzRaidManager>();
+    scene.AddRoot("LeaderboardManager").Add<LeaderboardManager>();
 }
 
 void BuildLobbyTabRoot(Node& root)
@@ -368,6 +374,7 @@ void BuildBattlePageRoot(Node& root)
     auto& friendshipQuests = BuildFriendshipQuestEntry(root);
     page.friendshipQuestButton = &friendshipQuests;
     page.friendshipQuestLockPanel = &FriendshipQuestLock(friendshipQuests);
+    BuildBlitzRaidModeCard(root, 555);
 }
 
 // --- settings ---

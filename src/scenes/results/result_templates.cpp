@@ -15,7 +15,9 @@
 #include "game/battle_view/results/mission_result_canvas_manager.h"
 #include "game/battle_view/results/revive_button.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
+#include "game/competitive/blitz_raid/blitz_raid_menu.h"
 #include "game/core/ui/scroll_auto_rect.h"
+#include "scenes/competitive/blitz_raid_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -223,7 +225,9 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     ui::RectOf(buttons).Place({0.5f, 0}, {920, 140}, {0, 90}, {0.5f, 0});
     if (blitz) {
         // The raid's own way on, shown from the start; its attempts and replay wait for the raid.
-        kit::PrimaryButton(buttons, "BlitzRaid_NextButton", "Continue", events, {420, 132});
+        manager._blitzRaidPanel = &BuildBlitzRaidResultStep(panel, buttons, -390);
+        BlitzRaidPanel& step = *static_cast<BlitzRaidPanel*>(manager._blitzRaidPanel.Get());
+        step.m_NextButton = &kit::PrimaryButton(buttons, "BlitzRaid_NextButton", "Continue", events, {420, 132});
     } else {
         auto& footer = buttons.Add<MissionResultFooter>();
         manager._missionResultFooter = &footer;

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/battle/manager/auto_match_gadget_watcher.h"
 #include "game/battle/manager/battle_board.h"
+#include "game/battle/manager/battle_phase.h"
 #include "game/battle/manager/battle_presentation.h"
 #include "game/battle/manager/game_state_handler.h"
 #include "game/battle/manager/mission_rewards.h"
@@ -297,6 +298,7 @@ void RPGGameManager::Awake()
 
 void RPGGameManager::Start()
 {
+    BattleNotices::Woke().Raise(*this);
     SubscribeToBoard();
     Initialize();
 }
@@ -308,6 +310,7 @@ void RPGGameManager::OnDestroy()
     if (GridManager* grid = GridManager::Instance()) {
         grid->onMatchStarted.RemoveAll(this);
         grid->onMatchExecuted.RemoveAll(this);
+        grid->onMatchStarted.RemoveAll(this);
         grid->onMatchEnded.RemoveAll(this);
     }
     if (instance->Same(this))
@@ -321,6 +324,7 @@ void RPGGameManager::SubscribeToBoard()
         return;
     boardSubscribed = true;
     grid->onMatchExecuted.Add(this, &RPGGameManager::OnMatchExecuted);
+    grid->onMatchStarted.Add(this, [] { BattlePhaseNotices().Raise(BattlePhase::MATCH_STARTED); });
 }
 
 void RPGGameManager::Initialize()
@@ -430,6 +434,7 @@ void RPGGameManager::OpenResultScreen(bool completed)
 
 void RPGGameManager::OnMatchExecuted(ComboData& comboData)
 {
+    BattlePhaseNotices().Raise(BattlePhase::MATCH_EXECUTED);
     int chainCount = 0;
     for (const TileChainData& group : comboData.TileChainsGroups())
         chainCount += static_cast<int>(group.CurrentChains.size());
@@ -472,6 +477,7 @@ void RPGGameManager::UpdateDamageCalculationUI()
 
 void RPGGameManager::OnMatchEnded(ComboData& /*comboData*/)
 {
+    BattlePhaseNotices().Raise(BattlePhase::MATCH_ENDED);
     // The combo is over: the turn executes its latest actor, and the board dims until the next turn.
     HideInfoOverlay();
     Try_EvalNext();
@@ -532,6 +538,7 @@ void RPGGameManager::OnPlayerTurnStart()
     board().StartTimer();
     board().SetHasTimerStartedThisTurn(false);
     board().ToggleOverlay(false);
+    BattlePhaseNotices().Raise(BattlePhase::PLAYER_TURN);
 }
 
 void RPGGameManager::OnPlayerMoveTimeUp()
@@ -646,6 +653,8 @@ void RPGGameManager::Player_Use_ActiveSkill(CharacterInstance* cid)
     if (!cid || !cid->activeSkill())
         return;
     PartyManager& side = GetAlliedParty(cid);
+    if (&side == &playerParty())
+        BattlePhaseNotices().Raise(BattlePhase::PLAYER_USE_SKILL_START);
     if (side.partyMana)
         side.partyMana->Decrementmana(cid->activeSkill()->requiredPoints());
     skillManager().Player_Use_ActiveSkill(cid);
@@ -686,6 +695,8 @@ void RPGGameManager::CharacterSkill_Finished(CharacterInstance* cid)
         spdlog::error("[OnCharacterAttackEnd] Passed Skill User entity was null.");
         return;
     }
+    if (&GetAlliedParty(cid) == &playerParty())
+        BattlePhaseNotices().Raise(BattlePhase::PLAYER_USE_SKILL_END);
     if (PartyTurn* turn = TurnManager().currentPartyTurn())
         turn->OnActorFinished(cid);
 }
@@ -727,6 +738,8 @@ void RPGGameManager::OnDamageDealt(CharacterInstance* victim, int val, DamageTyp
 {
     if (!victim)
         return;
+    if (&GetAlliedParty(victim) == &enemyParty())
+        BattleNotices::EnemyHit().Raise(static_cast<double>(val));
     if (EntityGroup_RPG* group = GetEntityGroup_OfCharacterInstance(victim)) {
         group->Show_DamageNumbers(val, damageType);
         group->ShowLifeOnBar();

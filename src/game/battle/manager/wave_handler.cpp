@@ -1,5 +1,6 @@
 #include "game/battle/manager/wave_handler.h"
 
+#include "game/battle/manager/battle_phase.h"
 #include "game/battle/manager/battle_presentation.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/sides/entity_group_rpg.h"
@@ -153,6 +154,8 @@ void WaveHandler::TryFocusBoss()
     RPGGameManager& manager = Manager();
     if (!wave || wave->focusCharacterIndexAtStart < 0) {
         manager.presentation().SetCam_Default_Snap();
+        // A wave without a boss to show opens at once.
+        BattlePhaseNotices().Raise(BattlePhase::GAME_STARTED);
         return;
     }
     const int index = wave->focusCharacterIndexAtStart;
@@ -162,6 +165,7 @@ void WaveHandler::TryFocusBoss()
                       group ? "[Unable to find Focus Character @ index " : "[Unable to find EntityGroup  @ index ",
                       index);
         manager.presentation().SetCam_Default_Snap();
+        BattlePhaseNotices().Raise(BattlePhase::GAME_STARTED);
         return;
     }
     spdlog::info("[WaveHandler] TryFocusBoss {}", group->rpgInstanceID);
@@ -176,6 +180,7 @@ engine::Routine WaveHandler::FocusBoss(int spawnedIndex)
         spdlog::error("{}{}",
                       group ? "[Unable to find Focus Character @ index " : "[Unable to find EntityGroup  @ index ",
                       spawnedIndex);
+        BattlePhaseNotices().Raise(BattlePhase::GAME_STARTED);
         co_return;
     }
     group->Hide_HeroInfo();
@@ -183,4 +188,5 @@ engine::Routine WaveHandler::FocusBoss(int spawnedIndex)
     co_await engine::Seconds{BOSS_FOCUS_TIME};
     // The boss's panel closes with the whole info overlay, as a tap on the overlay would.
     Manager().HideInfoOverlay();
+    BattlePhaseNotices().Raise(BattlePhase::GAME_STARTED);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/battle/manager/battle_phase.h"
 #include "game/battle/manager/mission_rewards.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle_view/stage/wave_transition_handler.h"
@@ -130,6 +131,7 @@ void RPGPauseCanvasManager::OnButtonClick(const std::string& buttonName, const s
     spdlog::info("[PauseCanvas] OnButtonClick: {}", buttonName);
     if (buttonName == "MissionQuitButton") {
         spdlog::info("QuitBattleButton");
+        BattleNotices::Quit().Raise();
         SceneTransition::LoadScene("MainMenu", engine::LoadMode::Single, 0.5f);
         engine::Time().SetTimeScale(1);
     } else if (buttonName == "QuitBattleButton") {
@@ -152,6 +154,7 @@ void RPGPauseCanvasManager::AskToQuit()
                       [](MessageBoxPopup::ButtonType answer) {
                           if (answer != MessageBoxPopup::ButtonType::Yes_Ok)
                               return; // the popup stays open and the game paused
+                          BattleNotices::Quit().Raise();
                           MissionRewards::ExitGame();
                           engine::Time().SetTimeScale(1);
                       },

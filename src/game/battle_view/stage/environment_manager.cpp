@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle_view/stage/environment_override.h"
 #include "game/battle_view/stage/environment_prefab.h"
 #include "game/data/definitions/battle_environment_data.h"
 #include "game/data/definitions/game_definitions.h"
@@ -18,6 +19,7 @@
 
 namespace {
 engine::Static<engine::Ref<EnvironmentManager>> instance;
+engine::Static<std::function<std::string()>> environmentOverride;
 
 const BattleEnvironmentData* LayeredStage(std::string_view name)
 {
@@ -33,6 +35,11 @@ bool Exists(const std::string& name)
 }
 } // namespace
 
+std::function<std::string()>& EnvironmentOverride()
+{
+    return *environmentOverride;
+}
+
 EnvironmentManager* EnvironmentManager::Instance()
 {
     return instance->Get();
@@ -47,6 +54,9 @@ std::string EnvironmentManager::LevelEnvironment()
 {
     if (!HalvernCore::Social::PlayfabSessionCore::IsLoggedIn())
         return {};
+    if (EnvironmentOverride())
+        if (std::string own = EnvironmentOverride()(); Exists(own))
+            return own;
     const LevelData* level = RPGGameData::Instance().LevelData();
     const RegionData* region = level ? RPGGameData::GetRegionData(level) : nullptr;
     if (!region)

@@ -1,0 +1,451 @@
+#include "game/competitive/leaderboards/leaderboard_manager.h"
+
+#include "engine/assets/json.h"
+#include "engine/scene/node.h"
+#include "engine/scene/statics.h"
+#include "engine/scene/world.h"
+#include "game/backend/backend_calls.h"
+#include "game/backend/cloud_data_utility.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/competitive/leaderboards/leaderboard.h"
+#include "game/competitive/leaderboards/leaderboard_menu.h"
+#include "game/data/definitions/level_interpreter.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/social/friends_api.h"
+#include "game/social/profile_avatars.h"
+#include "protocol/calls/friend_leaderboards.h"
+#include "protocol/record.h"
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <spdlog/spdlog.h>
+
+namespace calls = tavorin::protocol::calls;
+using Brelvik::Tavorin::Profile::ProfileAvatarCollection;
+
+namespace {
+
+struct Shared {
+    engine::Ref<LeaderboardManager> instance;
+    engine::Event<int> onLoadingCompleted;
+};
+
+engine::Static<Shared> shared;
+
+constexpr LeaderboardScope scopes[] = {LeaderboardScope::GLOBAL, LeaderboardScope::FRIENDS};
+constexpr LeaderboardTimeframe timeframes[] = {LeaderboardTimeframe::DAILY, LeaderboardTimeframe::WEEKLY,
+                                               LeaderboardTimeframe::MONTHLY};
+constexpr LeaderboardType types[] = {LeaderboardType::BLITZ_RAID, LeaderboardType::PVP};
+
+/// The value of the last profile statistic named "xpTotalKey", 0 without one.
+std::int64_t Experience(const calls::LeaderboardRow& row)
+{
+    std::int64_t experience = 0;
+    for (const auto& stat : row.Profile.Statistics)
+        if (stat.Name == "xpTotalKey")
+            experience = stat.Value;
+    return experience;
+}
+
+void DropUnscored(std::vector<LeaderboardEntry>& entries)
+{
+    std::erase_if(entries, [](const LeaderboardEntry& entry) { return entry.points == 0; });
+}
+
+} // namespace
+
+int LeaderboardEntry::Level() const
+{
+    const auto* curve = RPGGameData::Instance().levelInterpreter;
+    return curve ? curve->interpreter.ConvertXpToLevel(static_cast<int>(experience)) : 1;
+}
+
+LeaderboardManager* LeaderboardManager::Instance()
+{
+    return shared->instance.Get();
+}
+
+LeaderboardManager& LeaderboardManager::Ensure()
+{
+    if (LeaderboardManager* manager = Instance())
+        return *manager;
+    auto& world = engine::World::Current();
+    auto& node = world.CreateNode("LeaderboardManager");
+    world.DontDestroyOnLoad(node);
+    return node.Add<LeaderboardManager>();
+}
+
+engine::Event<int>& LeaderboardManager::OnLeaderboardLoadingCompleted()
+{
+    return shared->onLoadingCompleted;
+}
+
+const ProfileAvatarCollection* LeaderboardManager::ProfileAvatarCollection() const
+{
+    return profileAvatarCollectionFetcher ? profileAvatarCollectionFetcher() : nullptr;
+}
+
+const std::string& LeaderboardManager::StatisticName(LeaderboardType type, LeaderboardTimeframe timeframe) const
+{
+    return m_LeaderboardIDMap.at(type).at(timeframe);
+}
+
+void LeaderboardManager::Awake()
+{
+    if (Instance() != nullptr && Instance() != this) {
+        Node().Destroy();
+        return;
+    }
+    shared->instance = this;
+    engine::World::Current().DontDestroyOnLoad(Node());
+    m_LeaderboardIDMap[LeaderboardType::PVP] = {{LeaderboardTimeframe::DAILY, LEADERBOARD_PVP_DAILY_ID},
+                                                {LeaderboardTimeframe::WEEKLY, LEADERBOARD_PVP_WEEKLY_ID},
+                                                {LeaderboardTimeframe::MONTHLY, LEADERBOARD_PVP_MONTHLY_ID}};
+    m_LeaderboardIDMap[LeaderboardType::BLITZ_RAID] = {
+        {LeaderboardTimeframe::DAILY, LEADERBOARD_BLITZ_RAID_DAILY_ID},
+        {LeaderboardTimeframe::WEEKLY, LEADERBOARD_BLITZ_RAID_WEEKLY_ID},
+        {LeaderboardTimeframe::MONTHLY, LEADERBOARD_BLITZ_RAID_MONTHLY_ID}};
+    for (auto type : types)
+        for (auto timeframe : timeframes)
+            m_LeaderboardRewardMap[type][timeframe] = {};
+    // The game's avatars, unless a scene hands over a collection of its own.
+    if (!profileAvatarCollectionFetcher)
+        profileAvatarCollectionFetcher = [] { return ProfileAvatarCollection::Load(); };
+}
+
+void LeaderboardManager::Start()
+{
+    if (Instance() == this)
+        StartRoutine(StartUp());
+}
+
+void LeaderboardManager::OnDestroy()
+{
+    if (shared->instance.Get() == this)
+        shared->instance = {};
+}
+
+engine::Routine LeaderboardManager::StartUp()
+{
+    co_await engine::NextFrame{};
+    co_await engine::Until([] {
+        return HalvernCore::Social::PlayfabSessionCore::IsLoggedIn() &&
+               HalvernCore::Social::PlayfabSessionCore::PlayerProfile().has_value();
+    });
+    InitializeLeaderboard();
+}
+
+void LeaderboardManager::InitializeLeaderboard()
+{
+    if (LeaderboardMenu* menu = LeaderboardMenu::Instance())
+        menu->Initialize();
+    const engine::Ref<LeaderboardManager> self(this);
+    HalvernCore::CloudDataUtility::CloudDataUtility::LoadInternalCloudData(
+        rewardsTitleKey,
+        [self](const std::string& text) {
+            if (self)
+                self->ParseLeaderboardRewards(text);
+        },
+        [](const backend::BackendError& error) {
+            spdlog::error("{} ({}): {}", error.name, error.code, error.message);
+        });
+    const auto& profile = *HalvernCore::Social::PlayfabSessionCore::PlayerProfile();
+    LeaderboardEntry player;
+    player.playfabId = profile.PlayerId;
+    player.name = profile.DisplayName;
+    player.avatarUrl = profile.AvatarUrl;
+    m_PlayerLeaderboardEntry = std::move(player);
+}
+
+void LeaderboardManager::ParseLeaderboardRewards(std::string_view text)
+{
+    std::vector<LeaderboardRankingRewards> read;
+    auto parsed = engine::json::Parse(text);
+    if (!parsed) {
+        spdlog::error("[LEADERBOARD] the reward tiers do not read as JSON: {}", parsed.error);
+        return;
+    }
+    if (auto problem = tavorin::protocol::FromJson(parsed.result, read)) {
+        spdlog::error("[LEADERBOARD] the reward tiers do not read: {} {}", problem->path, problem->message);
+        return;
+    }
+    for (const auto& [type, byTimeframe] : m_LeaderboardIDMap)
+        for (const auto& [timeframe, statistic] : byTimeframe) {
+            auto found = std::ranges::find(read, statistic, &LeaderboardRankingRewards::LeaderboardId);
+            if (found != read.end())
+                m_LeaderboardRewardMap[type][timeframe] = found->TierRewards;
+        }
+}
+
+// Loads --------------------------------------------------------------------------------------------
+
+void LeaderboardManager::SetLoadingCount(int count)
+{
+    m_LeaderboardLoadingCount = count;
+    m_LeaderboardLoadingMax = std::max(m_LeaderboardLoadingMax, count);
+    OnLeaderboardLoadingCompleted().Raise(count);
+}
+
+void LeaderboardManager::LoadLeaderboard(LeaderboardType type, bool force)
+{
+    for (auto scope : scopes)
+        LoadLeaderboard(type, scope, force);
+}
+
+void LeaderboardManager::LoadLeaderboard(LeaderboardType type, LeaderboardScope scope, bool force)
+{
+    for (auto timeframe : timeframes)
+        LoadLeaderboard(type, scope, timeframe, force);
+}
+
+void LeaderboardManager::LoadLeaderboard(LeaderboardType type, LeaderboardScope scope, LeaderboardTimeframe timeframe,
+                                         bool force)
+{
+    if (LeaderboardMenu* menu = LeaderboardMenu::Instance())
+        menu->SetLoadingIndicatorActive(true, true);
+    const LeaderboardData* cached = GetLeaderboardData(type, scope, timeframe);
+    if (m_LeaderboardLoadingCount < 1 && !force && cached && cached->init) {
+        SetLoadingCount(0);
+        return;
+    }
+    auto& byScope = m_LeaderboardDataMap[type];
+    for (auto each : scopes)
+        byScope[each].try_emplace(timeframe);
+    if (!m_HasLoadedAllAvatars) {
+        m_HasLoadedAllAvatars = true;
+        spdlog::info("Loading profile avatar collection");
+        SetLoadingCount(1);
+        FetchRankings(type, scope, timeframe);
+        ChangeLoadingCount(-1);
+    } else {
+        FetchRankings(type, scope, timeframe);
+    }
+    byScope[scope][timeframe].init = true;
+}
+
+void LeaderboardManager::FetchRankings(LeaderboardType type, LeaderboardScope scope, LeaderboardTimeframe timeframe)
+{
+    FetchPlayerRank(type, LeaderboardScope::GLOBAL, timeframe);
+    FetchPlayerRank(type, LeaderboardScope::FRIENDS, timeframe);
+    FetchPage(type, scope, timeframe);
+}
+
+void LeaderboardManager::FetchPlayerRank(LeaderboardType type, LeaderboardScope scope, LeaderboardTimeframe timeframe)
+{
+    const engine::Ref<LeaderboardManager> self(this);
+    auto onRank = [self, type, scope, timeframe](const calls::GetLeaderboardResult& answer) {
+        if (!self)
+            return;
+        self->ChangeLoadingCount(-1);
+        if (answer.Leaderboard.empty())
+            return;
+        const auto& row = answer.Leaderboard.front();
+        LeaderboardData& page = self->m_LeaderboardDataMap[type][scope][timeframe];
+        page.experience = Experience(row);
+        page.rank = row.StatValue >= 1 ? static_cast<int>(row.Position) + 1 : 0;
+        page.score = static_cast<int>(row.StatValue);
+    };
+    auto onError = [self](const backend::BackendError& error) {
+        spdlog::error("{}", error.message);
+        if (self)
+            self->ChangeLoadingCount(-1);
+    };
+    const std::string& statistic = StatisticName(type, timeframe);
+    const auto profile = HalvernCore::Leaderboard::Leaderboard::ProfileParts();
+    if (scope == LeaderboardScope::GLOBAL)
+        backend::Call<calls::GetLeaderboardAroundPlayer>({statistic, 1, profile}, onRank, onError);
+    else
+        backend::Call<calls::GetFriendLeaderboardAroundPlayer>({statistic, 1, false, profile}, onRank, onError);
+    ChangeLoadingCount(1);
+}
+
+void LeaderboardManager::FetchPage(LeaderboardType type, LeaderboardScope scope, LeaderboardTimeframe timeframe)
+{
+    const engine::Ref<LeaderboardManager> self(this);
+    auto onError = [self](const backend::BackendError& error) {
+        spdlog::error("{}", error.message);
+        if (self)
+            self->ChangeLoadingCount(-1);
+    };
+    const std::string& statistic = StatisticName(type, timeframe);
+    const auto profile = HalvernCore::Leaderboard::Leaderboard::ProfileParts();
+    if (scope == LeaderboardScope::GLOBAL) {
+        backend::Call<calls::GetLeaderboard>(
+            {statistic, 0, LEADERBOARD_MAX_COUNT, profile},
+            [self, type, timeframe](const calls::GetLeaderboardResult& answer) {
+                if (!self)
+                    return;
+                self->ChangeLoadingCount(-1);
+                std::vector<LeaderboardEntry> entries;
+                for (const auto& row : answer.Leaderboard) {
+                    const auto at = static_cast<std::size_t>(std::max<std::int64_t>(0, row.Position));
+                    if (entries.size() <= at)
+                        entries.resize(at + 1);
+                    entries[at] = self->EntryOf(row);
+                }
+                DropUnscored(entries);
+                self->m_LeaderboardDataMap[type][LeaderboardScope::GLOBAL][timeframe].leaderboardEntries =
+                    std::move(entries);
+            },
+            onError);
+    } else {
+        spdlog::info("Fetching leaderboard");
+        backend::Call<calls::GetFriendLeaderboard>(
+            {statistic, 0, LEADERBOARD_MAX_COUNT, false, profile},
+            [self, type, timeframe](const calls::GetLeaderboardResult& answer) {
+                if (!self)
+                    return;
+                self->ChangeLoadingCount(-1);
+                std::vector<LeaderboardEntry> entries;
+                for (const auto& row : answer.Leaderboard) {
+                    const auto at = static_cast<std::size_t>(std::max<std::int64_t>(0, row.Position));
+                    if (at < entries.size())
+                        entries[at] = self->EntryOf(row);
+                    else
+                        entries.push_back(self->EntryOf(row));
+                }
+                DropUnscored(entries);
+                self->m_LeaderboardDataMap[type][LeaderboardScope::FRIENDS][timeframe].leaderboardEntries =
+                    std::move(entries);
+                // Players with a request still pending either way are not friends yet.
+                using namespace Brelvik::Social::Friends;
+                FriendsAPI::GetFriends(
+                    FriendFetch::Requesters | FriendFetch::Requestees,
+                    [self, type, timeframe](std::vector<FriendInfo> pending) {
+                        if (!self)
+                            return;
+                        auto& rows =
+                            self->m_LeaderboardDataMap[type][LeaderboardScope::FRIENDS][timeframe].leaderboardEntries;
+                        std::erase_if(rows, [&](const LeaderboardEntry& entry) {
+                            return std::ranges::any_of(pending, [&](const FriendInfo& link) {
+                                return link.FriendPlayerId == entry.playfabId;
+                            });
+                        });
+                        int rank = 1;
+                        for (auto& entry : rows)
+                            entry.rank = rank++;
+                    });
+            },
+            onError);
+    }
+    ChangeLoadingCount(1);
+}
+
+LeaderboardEntry LeaderboardManager::EntryOf(const calls::LeaderboardRow& row) const
+{
+    LeaderboardEntry entry;
+    entry.playfabId = row.PlayerId;
+    entry.name = row.DisplayName;
+    entry.points = static_cast<int>(row.StatValue);
+    entry.rank = static_cast<int>(row.Position) + 1;
+    entry.experience = Experience(row);
+    entry.avatarUrl = row.Profile.AvatarUrl;
+    ShowAvatar(entry);
+    return entry;
+}
+
+void LeaderboardManager::ShowAvatar(LeaderboardEntry& entry) const
+{
+    const auto* collection = ProfileAvatarCollection();
+    if (!collection || collection->profileAvatarDataDictionary.empty())
+        return;
+    const auto& avatar = collection->FetchProfileAvatarData(entry.avatarUrl);
+    entry.avatar = avatar.headSprite.key;
+    entry.avatarBackgroundColor = avatar.color.ToColor();
+}
+
+// Reading ------------------------------------------------------------------------------------------
+
+const LeaderboardData* LeaderboardManager::GetLeaderboardData(LeaderboardType type, LeaderboardScope scope,
+                                                              LeaderboardTimeframe timeframe) const
+{
+    auto byType = m_LeaderboardDataMap.find(type);
+    if (byType == m_LeaderboardDataMap.end())
+        return nullptr;
+    auto byScope = byType->second.find(scope);
+    if (byScope == byType->second.end())
+        return nullptr;
+    auto page = byScope->second.find(timeframe);
+    return page == byScope->second.end() ? nullptr : &page->second;
+}
+
+int LeaderboardManager::GetPlayerRank(LeaderboardType type, LeaderboardScope scope,
+                                      LeaderboardTimeframe timeframe) const
+{
+    const LeaderboardData* page = GetLeaderboardData(type, scope, timeframe);
+    return page ? page->rank : 0;
+}
+
+void LeaderboardManager::SetPlayerLeaderboard(LeaderboardType type, LeaderboardTimeframe timeframe, int value)
+{
+    SetPlayerLeaderboard(StatisticName(type, timeframe), value);
+}
+
+void LeaderboardManager::SetPlayerLeaderboard(const std::string& leaderboardId, int value)
+{
+    HalvernCore::Leaderboard::Leaderboard::SetLeaderboardStatistic(
+        leaderboardId, value,
+        [leaderboardId, value] { spdlog::info("[LEADERBOARD] Updated {} with value {}.", leaderboardId, value); }, {});
+}
+
+void LeaderboardManager::SetPlayerAvatarDirty()
+{
+    if (!m_PlayerLeaderboardEntry)
+        return;
+    LeaderboardEntry& player = *m_PlayerLeaderboardEntry;
+    ShowAvatar(player);
+    for (auto& [type, byScope] : m_LeaderboardDataMap)
+        for (auto& [scope, byTimeframe] : byScope)
+            for (auto& [timeframe, page] : byTimeframe) {
+                if (!page.init)
+                    continue;
+                auto own = std::ranges::find(page.leaderboardEntries, player.playfabId, &LeaderboardEntry::playfabId);
+                if (own != page.leaderboardEntries.end()) {
+                    own->avatar = player.avatar;
+                    own->avatarBackgroundColor = player.avatarBackgroundColor;
+                }
+            }
+}
+
+bool LeaderboardManager::SortLeaderboardEntries(const LeaderboardEntry& a, const LeaderboardEntry& b)
+{
+    if (a.points != 0 && b.points != 0)
+        return a.points > b.points;
+    return a.rank < b.rank;
+}
+
+bool LeaderboardManager::SetAndSortLeaderboard(int value, LeaderboardData& data) const
+{
+    const auto& self = HalvernCore::Social::PlayfabSessionCore::PlayfabId();
+    auto own = std::ranges::find(data.leaderboardEntries, self, &LeaderboardEntry::playfabId);
+    if (own == data.leaderboardEntries.end())
+        return false;
+    own->points = value;
+    std::ranges::stable_sort(data.leaderboardEntries, SortLeaderboardEntries);
+    int rank = 1;
+    for (auto& entry : data.leaderboardEntries) {
+        entry.rank = rank++;
+        if (entry.playfabId == self)
+            data.rank = entry.rank;
+    }
+    data.score = value;
+    return true;
+}
+
+namespace KTR {
+
+void LeaderboardProfileAvatarCollectionInjector::OnEnable()
+{
+    if (LeaderboardManager* manager = LeaderboardManager::Instance()) {
+        const auto* collection = profileAvatarCollection;
+        manager->profileAvatarCollectionFetcher = [collection] { return collection; };
+    }
+}
+
+void LeaderboardProfileAvatarCollectionInjector::OnDisable()
+{
+    if (LeaderboardManager* manager = LeaderboardManager::Instance())
+        manager->profileAvatarCollectionFetcher = nullptr;
+}
+
+} // namespace KTR

@@ -1,0 +1,134 @@
+#include "../store/store_fixture.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "game/competitive/leaderboards/leaderboard.h"
+#include "game/competitive/leaderboards/leaderboard_manager.h"
+#include "game/competitive/leaderboards/leaderboard_menu.h"
+#include "test_content_dir.h"
+
+#include <fstream>
+#include <sstream>
+
+using HalvernCore::Leaderboard::Leaderboard;
+using HalvernCore::Social::PlayfabSessionCore;
+
+namespace {
+
+TEST(LeaderboardText, RanksReadAsOrdinals)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "--"},    {-2, "--"},   {1, "1st"},   {2, "2nd"},   {3, "3rd"},     {4, "4th"},     {11, "11th"},
+        {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"}, {111, "111th"}, {112, "112th"}, {101, "101st"}};
+    for (auto [rank, text] : cases)
+        EXPECT_EQ(RankOrdinal(rank), text) << rank;
+}
+
+TEST(LeaderboardRewards, EveryLeaderboardOfTheTitleDataHasItsTiers)
+{
+    std::ifstream file(std::string(TAVORIN_CONTENT_DIR) + "/title/title_data.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    auto parsed = boost::json::parse(text.str());
+    engine::World world;
+    auto& manager = world.CreateNode("Leaderboards").Add<LeaderboardManager>();
+    manager.ParseLeaderboardRewards(boost::json::serialize(parsed.at("leaderboardRewards")));
+    for (auto type : {LeaderboardType::BLITZ_RAID, LeaderboardType::PVP})
+        for (auto timeframe :
+             {LeaderboardTimeframe::DAILY, LeaderboardTimeframe::WEEKLY, LeaderboardTimeframe::MONTHLY})
+            EXPECT_FALSE(manager.LeaderboardRewardMap().at(type).at(timeframe).empty());
+    const auto& daily = manager.LeaderboardRewardMap().at(LeaderboardType::BLITZ_RAID).at(LeaderboardTimeframe::DAILY);
+    EXPECT_EQ(daily.front().Min, 0);
+    EXPECT_EQ(daily.front().Max, 0);
+
+    // A text that does not read leaves the tiers as they were.
+    manager.ParseLeaderboardRewards("[{\"LeaderboardId\": 3}]");
+    EXPECT_FALSE(manager.LeaderboardRewardMap().at(LeaderboardType::PVP).at(LeaderboardTimeframe::WEEKLY).empty());
+}
+
+TEST(LeaderboardSort, ScoredEntriesByPointsTheRestByRank)
+{
+    auto entry = [](int points, int rank) {
+        LeaderboardEntry e;
+        e.points = points;
+        e.rank = rank;
+        return e;
+    };
+    EXPECT_TRUE(LeaderboardManager::SortLeaderboardEntries(entry(50, 3), entry(10, 1)));
+    EXPECT_FALSE(LeaderboardManager::SortLeaderboardEntries(entry(10, 1), entry(50, 3)));
+    EXPECT_TRUE(LeaderboardManager::SortLeaderboardEntries(entry(0, 1), entry(50, 2))) << "a zero falls back to rank";
+}
+
+struct Leaderboards : StoreFixture {
+    void SetUp() override
+    {
+        StoreFixture::SetUp();
+        Connect();
+    }
+
+    void Score(const std::string& player, int points)
+    {
+        LogIn(player);
+        bool written = false;
+        Leaderboard::SetLeaderboardStatistic("BlitzRaidScore_Daily", points, [&] { written = true; }, {});
+        ASSERT_TRUE(Frames([&] { return written; }));
+    }
+};
+
+TEST_F(Leaderboards, PagesDropUnscoredPlayersRankTheRestAndAreCachedOnceLoaded)
+{
+    Score("board-low", 300);
+    Score("board-none", 0);
+    Score("board-high", 500);
+    const std::string self = PlayfabSessionCore::PlayfabId();
+    auto& manager = world->CreateNode("Leaderboards").Add<LeaderboardManager>();
+    ASSERT_TRUE(Frames([&] { return manager.PlayerLeaderboardEntry().has_value(); }));
+    std::vector<int> counts;
+    LeaderboardManager::OnLeaderboardLoadingCompleted().Add(&manager, [&](int count) { counts.push_back(count); });
+
+    manager.LoadLeaderboard(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL, LeaderboardTimeframe::DAILY, false);
+    EXPECT_TRUE(manager.IsLeaderboardLoading());
+    // Loading again while the first answers are out asks again.
+    const int before = backend::BackendClient::Pending();
+    manager.LoadLeaderboard(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL, LeaderboardTimeframe::DAILY, false);
+    EXPECT_GT(backend::BackendClient::Pending(), before);
+    ASSERT_TRUE(Frames([&] { return !manager.IsLeaderboardLoading(); }));
+    EXPECT_EQ(counts.back(), 0);
+
+    const auto* page =
+        manager.GetLeaderboardData(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL, LeaderboardTimeframe::DAILY);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->leaderboardEntries.size(), 2u) << "the player with 0 points is not listed";
+    EXPECT_EQ(page->leaderboardEntries[0].points, 500);
+    EXPECT_EQ(page->leaderboardEntries[0].playfabId, self);
+    EXPECT_EQ(page->leaderboardEntries[0].rank, 1);
+    EXPECT_EQ(page->leaderboardEntries[1].points, 300);
+    EXPECT_EQ(page->leaderboardEntries[1].rank, 2);
+    EXPECT_FALSE(page->leaderboardEntries[1].avatar.empty()) << "an unknown avatar shows the collection's first";
+    EXPECT_EQ(manager.GetPlayerRank(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL, LeaderboardTimeframe::DAILY),
+              1);
+    EXPECT_EQ(
+        manager.GetPlayerRank(LeaderboardType::BLITZ_RAID, LeaderboardScope::FRIENDS, LeaderboardTimeframe::DAILY), 1)
+        << "among his friends too";
+    EXPECT_EQ(manager.GetPlayerRank(LeaderboardType::PVP, LeaderboardScope::GLOBAL, LeaderboardTimeframe::DAILY), 0);
+
+    counts.clear();
+    manager.LoadLeaderboard(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL, LeaderboardTimeframe::DAILY, false);
+    EXPECT_EQ(backend::BackendClient::Pending(), 0) << "a loaded page answers from the cache";
+    EXPECT_EQ(counts, std::vector<int>{0});
+    manager.LoadLeaderboard(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL, LeaderboardTimeframe::DAILY, true);
+    EXPECT_GT(backend::BackendClient::Pending(), 0) << "a forced load asks again";
+    ASSERT_TRUE(Frames());
+}
+
+TEST_F(Leaderboards, ARankWithoutPointsIsNone)
+{
+    Score("board-idle", 0);
+    auto& manager = world->CreateNode("Leaderboards").Add<LeaderboardManager>();
+    ASSERT_TRUE(Frames([&] { return manager.PlayerLeaderboardEntry().has_value(); }));
+    manager.LoadLeaderboard(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL, LeaderboardTimeframe::DAILY, false);
+    ASSERT_TRUE(Frames([&] { return !manager.IsLeaderboardLoading(); }));
+    EXPECT_EQ(manager.GetPlayerRank(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL, LeaderboardTimeframe::DAILY),
+              0);
+}
+
+} // namespace
