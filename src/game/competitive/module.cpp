@@ -1,10 +1,22 @@
 #include "game/competitive/module.h"
 
+#include "engine/assets/definition_loader.h"
+#include "game/competitive/arena/arena_data.h"
+
 namespace game {
+
+namespace {
+
+void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
+{
+    loader.Register<Brelvik::Tavorin::Arena::ArenaData>("ArenaData");
+}
+
+} // namespace
 
 Module CompetitiveModule()
 {
-    return {.name = "competitive"};
+    return {.name = "competitive", .registerDefinitions = RegisterDefinitions};
 }
 
 } // namespace game

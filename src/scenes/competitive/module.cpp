@@ -1,12 +1,19 @@
 #include "scenes/competitive/module.h"
 
 #include "game/competitive/module.h"
+#include "scenes/competitive/arena_scenes.h"
+#include "scenes/devtools/competitive_demo_scenes.h"
 
 namespace scenes {
 
 namespace {
 
-void RegisterScenes(engine::World&) {}
+void RegisterScenes(engine::World&)
+{
+    RegisterArenaScenes();
+    // The demos of the matchmaking client, the gym and the raid-boss widget, reached from the settings.
+    RegisterCompetitiveDemoScenes();
+}
 
 } // namespace
 
