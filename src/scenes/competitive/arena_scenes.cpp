@@ -18,7 +18,10 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
+#include <array>
 #include <fmt/format.h>
+#include <string_view>
+#include <utility>
 
 namespace scenes {
 
@@ -93,20 +96,41 @@ arena::ArenaProfile& Profile(Node& parent, std::string name, float x, std::strin
     return profile;
 }
 
-/// One group of the intro's warning band: its background, a strip of stripes and a strip of text, each strip with
-/// a second copy for the endless scroll.
-void Band(Node& clash, arena::ArenaClash& intro, std::string name, float y, float delay, bool fromLeft)
-{
-    const float enter = fromLeft ? -stripWidth : stripWidth;
-    Node& band = kit::Place(clash, name, {0.5f, 0.5f}, {stripWidth, 150}, {enter, y});
-    Fill(band, engine::Color::Hex(0x0B0D1E, 0.92f));
-    arena::ClashMove background{&ui::RectOf(band), {enter, y}, {0, y}, 0.35f, delay, engine::anim::Ease::OutCubic};
+/// Where a band's group of the intro goes: its rectangle (and the second copy of a strip), its positions and its
+/// timing.
+struct BandPart {
+    engine::Ref<ui::RectTransform>* rect;
+    engine::Ref<ui::RectTransform>* copy;
+    glm::vec2* startPos;
+    glm::vec2* endPos;
+    glm::vec2* marqueeEndPos;
+    float* duration;
+    float* delay;
+};
 
-    auto strip = [&](std::string part, float offset, glm::vec2 size, bool text) {
-        arena::ClashStrip moving;
-        for (int copy = 0; copy < 2; ++copy) {
-            Node& node = kit::Place(clash, fmt::format("{}{}{}", name, part, copy ? "2" : ""), {0.5f, 0.5f}, size,
-                                    {enter, y + offset});
+/// One warning band of the intro: a background, a strip of stripes and a strip of text, each strip with a second
+/// copy for the endless scroll. The background slides in from `enter`, the strips from the right.
+void Band(Node& clash, std::string name, float y, float delay, float enter, const std::array<BandPart, 3>& parts)
+{
+    Node& band = kit::Place(clash, name + "BG", {0.5f, 0.5f}, {stripWidth, 150}, {enter, y});
+    Fill(band, engine::Color::Hex(0x0B0D1E, 0.92f));
+    const auto& background = parts[0];
+    *background.rect = &ui::RectOf(band);
+    *background.startPos = {enter, y};
+    *background.endPos = {0, y};
+    *background.duration = 0.35f;
+    *background.delay = delay;
+
+    const std::array<std::pair<const char*, float>, 2> strips{
+        {{"Lines", y > 0 ? -50.0f : 50.0f}, {"Text", y > 0 ? 20.0f : -20.0f}}};
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        const auto& [part, offset] = strips[i];
+        const BandPart& strip = parts[i + 1];
+        const bool text = std::string_view(part) == "Text";
+        const glm::vec2 size{stripWidth, text ? 70.0f : 48.0f};
+        for (auto* target : {strip.rect, strip.copy}) {
+            Node& node = kit::Place(clash, fmt::format("{}{}{}", name, part, target == strip.copy ? "2" : ""),
+                                    {0.5f, 0.5f}, size, {stripWidth, y + offset});
             if (text) {
                 auto& label = kit::Label(node, "Text", "", kit::TextStyle::Header);
                 label.SetText("WARNING     ARENA BATTLE     WARNING     ARENA BATTLE     WARNING");
@@ -115,30 +139,19 @@ void Band(Node& clash, arena::ArenaClash& intro, std::string name, float y, floa
             } else {
                 kit::Picture(node, "art/arena/warning_stripes");
             }
-            (copy ? moving.copy : moving.rect) = &ui::RectOf(node);
+            *target = &ui::RectOf(node);
         }
-        moving.startPos = {stripWidth, y + offset};
-        moving.endPos = {0, y + offset};
-        moving.marqueeEndPos = {-stripWidth, y + offset};
-        moving.duration = 0.45f;
-        moving.delay = delay + 0.1f;
-        moving.ease = engine::anim::Ease::OutCubic;
-        return moving;
-    };
-    if (name == "WarningTop") {
-        intro.warningBGTop = background;
-        intro.warningLinesTop = strip("Lines", -50, {stripWidth, 48}, false);
-        intro.warningTextTop = strip("Text", 20, {stripWidth, 70}, true);
-    } else {
-        intro.warningBGBottom = background;
-        intro.warningLinesBottom = strip("Lines", 50, {stripWidth, 48}, false);
-        intro.warningTextBottom = strip("Text", -20, {stripWidth, 70}, true);
+        *strip.startPos = {stripWidth, y + offset};
+        *strip.endPos = {0, y + offset};
+        *strip.marqueeEndPos = {-stripWidth, y + offset};
+        *strip.duration = 0.45f;
+        *strip.delay = delay + 0.1f;
     }
 }
 
 /// A row of five hero portraits that slides in from one side.
-arena::ClashMove Roster(Node& clash, std::string name, float y, bool fromLeft,
-                        std::vector<engine::Ref<ui::Image>>& avatars, std::vector<engine::Ref<Node>>& masks)
+void Roster(Node& clash, std::string name, float y, bool fromLeft, std::vector<engine::Ref<ui::Image>>& avatars,
+            std::vector<engine::Ref<Node>>& masks, const BandPart& move)
 {
     const float enter = fromLeft ? -1600.0f : 1600.0f;
     Node& row = kit::Place(clash, std::move(name), {0.5f, 0.5f}, {1000, 300}, {enter, y});
@@ -151,7 +164,11 @@ arena::ClashMove Roster(Node& clash, std::string name, float y, bool fromLeft,
         avatars.emplace_back(&Art(mask, "Avatar", "", {168, 268}));
         masks.emplace_back(&mask);
     }
-    return {&ui::RectOf(row), {enter, y}, {0, y}, 0.6f, fromLeft ? 0.35f : 0.45f, engine::anim::Ease::OutBack};
+    *move.rect = &ui::RectOf(row);
+    *move.startPos = {enter, y};
+    *move.endPos = {0, y};
+    *move.duration = 0.6f;
+    *move.delay = fromLeft ? 0.35f : 0.45f;
 }
 
 arena::ArenaClash& BuildClash(Node& canvas)
@@ -163,12 +180,27 @@ arena::ArenaClash& BuildClash(Node& canvas)
     veil.SetColor(engine::Color::Hex(0x05060F, 0.94f));
     auto& intro = clash.Add<arena::ArenaClash>();
     intro.warningMarqueeSpeed = 260;
-    Band(clash, intro, "WarningTop", 720, 0, true);
-    Band(clash, intro, "WarningBottom", -720, 0.1f, false);
-    intro.playerRoster =
-        Roster(clash, "PlayerRoster", 260, true, intro.playerCharacterAvatar, intro.playerCharacterAvatarMask);
-    intro.opponentRoster =
-        Roster(clash, "OpponentRoster", -260, false, intro.opponentCharacterAvatar, intro.opponentCharacterAvatarMask);
+    auto& c = intro;
+    Band(clash, "WarningTop", 720, 0, -stripWidth,
+         {{{&c.warningBGTop, nullptr, &c.warningBGTopStartPos, &c.warningBGTopEndPos, nullptr,
+            &c.warningBGTopAnimDuration, &c.warningBGTopAnimDelay},
+           {&c.warningLinesTop, &c.warningLinesTop2, &c.warningLinesTopStartPos, &c.warningLinesTopEndPos,
+            &c.warningLinesTopMarqueeEndPos, &c.warningLinesTopAnimDuration, &c.warningLinesTopAnimDelay},
+           {&c.warningTextTop, &c.warningTextTop2, &c.warningTextTopStartPos, &c.warningTextTopEndPos,
+            &c.warningTextTopMarqueeEndPos, &c.warningTextTopAnimDuration, &c.warningTextTopAnimDelay}}});
+    Band(clash, "WarningBottom", -720, 0.1f, stripWidth,
+         {{{&c.warningBGBottom, nullptr, &c.warningBGBottomStartPos, &c.warningBGBottomEndPos, nullptr,
+            &c.warningBGBottomAnimDuration, &c.warningBGBottomAnimDelay},
+           {&c.warningLinesBottom, &c.warningLinesBottom2, &c.warningLinesBottomStartPos, &c.warningLinesBottomEndPos,
+            &c.warningLinesBottomMarqueeEndPos, &c.warningLinesBottomAnimDuration, &c.warningLinesBottomAnimDelay},
+           {&c.warningTextBottom, &c.warningTextBottom2, &c.warningTextBottomStartPos, &c.warningTextBottomEndPos,
+            &c.warningTextBottomMarqueeEndPos, &c.warningTextBottomAnimDuration, &c.warningTextBottomAnimDelay}}});
+    Roster(clash, "PlayerRoster", 260, true, c.playerCharacterAvatar, c.playerCharacterAvatarMask,
+           {&c.playerRoster, nullptr, &c.playerRosterStartPos, &c.playerRosterEndPos, nullptr,
+            &c.playerRosterAnimDuration, &c.playerRosterAnimDelay});
+    Roster(clash, "OpponentRoster", -260, false, c.opponentCharacterAvatar, c.opponentCharacterAvatarMask,
+           {&c.opponentRoster, nullptr, &c.opponentRosterStartPos, &c.opponentRosterEndPos, nullptr,
+            &c.opponentRosterAnimDuration, &c.opponentRosterAnimDelay});
     Line(clash, "Versus", "VS", kit::TextStyle::Title, {300, 120}, {0, 0}).SetColor(theme::highlight);
     clash.SetActive(false);
     return intro;

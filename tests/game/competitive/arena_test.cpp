@@ -88,13 +88,14 @@ TEST_F(ArenaScreens, TheIntroFinishesOnceWhenThePlayerRosterArrives)
         intro.playerCharacterAvatar.emplace_back(&mask.Add<engine::ui::Image>());
     }
     auto& roster = canvas->AddChild("Roster");
-    intro.playerRoster = {&engine::ui::RectOf(roster), {-1000, 0}, {0, 0}, 0.5f, 0};
+    intro.playerRoster = &engine::ui::RectOf(roster);
+    intro.playerRosterStartPos = {-1000, 0};
+    intro.playerRosterAnimDuration = 0.5f;
     auto& band = canvas->AddChild("Lines");
-    intro.warningLinesTop.rect = &engine::ui::RectOf(band);
-    intro.warningLinesTop.startPos = {900, 0};
-    intro.warningLinesTop.endPos = {0, 0};
-    intro.warningLinesTop.marqueeEndPos = {-900, 0};
-    intro.warningLinesTop.duration = 2;
+    intro.warningLinesTop = &engine::ui::RectOf(band);
+    intro.warningLinesTopStartPos = {900, 0};
+    intro.warningLinesTopMarqueeEndPos = {-900, 0};
+    intro.warningLinesTopAnimDuration = 2;
 
     arena::ArenaParty party;
     arena::FillOpponentParty(party, Heroes(3));

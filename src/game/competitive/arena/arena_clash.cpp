@@ -15,19 +15,6 @@ namespace Brelvik::Tavorin::Arena {
 
 namespace {
 
-void PlaceAtStart(const ClashMove& move)
-{
-    if (move.rect)
-        move.rect->SetAnchoredPosition(move.startPos);
-}
-
-engine::anim::Tween Slide(const ClashMove& move)
-{
-    if (!move.rect)
-        return {};
-    return engine::anim::AnchorPos(*move.rect, move.endPos, move.duration).SetDelay(move.delay).SetEase(move.ease);
-}
-
 /// Moves a strip towards `end` by at most `step`; from within a hair of it, back to `start`.
 void Scroll(engine::ui::RectTransform& rect, glm::vec2 start, glm::vec2 end, float step)
 {
@@ -73,32 +60,54 @@ void ArenaClash::Init(const ArenaParty& playerParty, const ArenaParty& opponentP
     InitOpponentParty(opponentParty);
 }
 
-std::array<ClashStrip*, 4> ArenaClash::Strips()
+std::array<ArenaClash::ClashMove, 8> ArenaClash::Moves()
 {
-    return {&warningLinesTop, &warningTextTop, &warningLinesBottom, &warningTextBottom};
+    return {ClashMove{&playerRoster, nullptr, &playerRosterStartPos, &playerRosterEndPos, nullptr,
+                      &playerRosterAnimDuration, &playerRosterAnimDelay, &playerRosterEase},
+            ClashMove{&opponentRoster, nullptr, &opponentRosterStartPos, &opponentRosterEndPos, nullptr,
+                      &opponentRosterAnimDuration, &opponentRosterAnimDelay, &opponentRosterEase},
+            ClashMove{&warningBGTop, nullptr, &warningBGTopStartPos, &warningBGTopEndPos, nullptr,
+                      &warningBGTopAnimDuration, &warningBGTopAnimDelay, &warningBGTopEase},
+            ClashMove{&warningLinesTop, &warningLinesTop2, &warningLinesTopStartPos, &warningLinesTopEndPos,
+                      &warningLinesTopMarqueeEndPos, &warningLinesTopAnimDuration, &warningLinesTopAnimDelay,
+                      &warningLinesTopEase},
+            ClashMove{&warningTextTop, &warningTextTop2, &warningTextTopStartPos, &warningTextTopEndPos,
+                      &warningTextTopMarqueeEndPos, &warningTextTopAnimDuration, &warningTextTopAnimDelay,
+                      &warningTextTopEase},
+            ClashMove{&warningBGBottom, nullptr, &warningBGBottomStartPos, &warningBGBottomEndPos, nullptr,
+                      &warningBGBottomAnimDuration, &warningBGBottomAnimDelay, &warningBGBottomEase},
+            ClashMove{&warningLinesBottom, &warningLinesBottom2, &warningLinesBottomStartPos, &warningLinesBottomEndPos,
+                      &warningLinesBottomMarqueeEndPos, &warningLinesBottomAnimDuration, &warningLinesBottomAnimDelay,
+                      &warningLinesBottomEase},
+            ClashMove{&warningTextBottom, &warningTextBottom2, &warningTextBottomStartPos, &warningTextBottomEndPos,
+                      &warningTextBottomMarqueeEndPos, &warningTextBottomAnimDuration, &warningTextBottomAnimDelay,
+                      &warningTextBottomEase}};
 }
 
 void ArenaClash::Play(std::function<void()> onFinish)
 {
     onClashAnimationFinished = std::move(onFinish);
     willMarquee = false;
-    for (const ClashMove* move : {&playerRoster, &opponentRoster, &warningBGTop, &warningBGBottom})
-        PlaceAtStart(*move);
-    for (ClashStrip* strip : Strips()) {
-        PlaceAtStart(*strip);
-        if (strip->copy)
-            strip->copy->SetAnchoredPosition(strip->startPos);
+    const auto moves = Moves();
+    for (const ClashMove& move : moves) {
+        for (auto* rect : {move.rect, move.copy})
+            if (rect && *rect)
+                (*rect)->SetAnchoredPosition(*move.startPos);
     }
     Node().SetActive(true);
-
-    Slide(playerRoster).OnComplete(this, &ArenaClash::RosterArrived);
-    Slide(opponentRoster);
-    Slide(warningBGTop);
-    Slide(warningLinesTop).OnComplete(this, &ArenaClash::StartMarquee);
-    Slide(warningTextTop);
-    Slide(warningBGBottom);
-    Slide(warningLinesBottom);
-    Slide(warningTextBottom);
+    // The second copies of the strips wait at the start until the scroll.
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const ClashMove& move = moves[i];
+        if (!*move.rect)
+            continue;
+        auto tween = engine::anim::AnchorPos(**move.rect, *move.endPos, *move.duration)
+                         .SetDelay(*move.delay)
+                         .SetEase(*move.ease);
+        if (move.rect == &playerRoster)
+            tween.OnComplete(this, &ArenaClash::RosterArrived);
+        else if (move.rect == &warningLinesTop)
+            tween.OnComplete(this, &ArenaClash::StartMarquee);
+    }
 }
 
 void ArenaClash::RosterArrived()
@@ -115,10 +124,13 @@ void ArenaClash::Update()
     if (!willMarquee)
         return;
     const float step = warningMarqueeSpeed * engine::Time().DeltaTime();
-    for (ClashStrip* strip : Strips())
-        for (const auto& rect : {strip->rect, strip->copy})
-            if (rect)
-                Scroll(*rect, strip->startPos, strip->marqueeEndPos, step);
+    for (const ClashMove& move : Moves()) {
+        if (move.marqueeEndPos == nullptr)
+            continue;
+        for (auto* rect : {move.rect, move.copy})
+            if (*rect)
+                Scroll(**rect, *move.startPos, *move.marqueeEndPos, step);
+    }
 }
 
 } // namespace Brelvik::Tavorin::Arena

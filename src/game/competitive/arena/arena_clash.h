@@ -18,39 +18,70 @@ namespace Brelvik::Tavorin::Arena {
 
 struct ArenaParty;
 
-/// One rectangle of the versus intro that slides from its start to its end position.
-struct ClashMove {
-    engine::Ref<engine::ui::RectTransform> rect;
-    glm::vec2 startPos{0, 0};
-    glm::vec2 endPos{0, 0};
-    float duration = 0.5f;
-    float delay = 0;
-    engine::anim::Ease ease = engine::anim::Ease::OutQuad;
-};
-
-/// A strip of a warning band that scrolls without end once the intro has brought it in: the strip and its second
-/// copy run towards the marquee end and jump back to the start when they reach it.
-struct ClashStrip : ClashMove {
-    engine::Ref<engine::ui::RectTransform> copy;
-    glm::vec2 marqueeEndPos{0, 0};
-};
-
 /// The versus intro of the lobby: both rosters slide in between two scrolling warning bands.
 class ArenaClash : public engine::Component {
 public:
     /// One portrait and one mask per hero slot; a mask shows while its slot holds a hero.
     std::vector<engine::Ref<engine::ui::Image>> playerCharacterAvatar;
     std::vector<engine::Ref<engine::Node>> playerCharacterAvatarMask;
-    ClashMove playerRoster;
+    engine::Ref<engine::ui::RectTransform> playerRoster;
+    glm::vec2 playerRosterStartPos{0, 0};
+    glm::vec2 playerRosterEndPos{0, 0};
+    float playerRosterAnimDuration = 0.6f;
+    float playerRosterAnimDelay = 0;
+    engine::anim::Ease playerRosterEase = engine::anim::Ease::OutBack;
     std::vector<engine::Ref<engine::ui::Image>> opponentCharacterAvatar;
     std::vector<engine::Ref<engine::Node>> opponentCharacterAvatarMask;
-    ClashMove opponentRoster;
-    ClashMove warningBGTop;
-    ClashStrip warningLinesTop;
-    ClashStrip warningTextTop;
-    ClashMove warningBGBottom;
-    ClashStrip warningLinesBottom;
-    ClashStrip warningTextBottom;
+    engine::Ref<engine::ui::RectTransform> opponentRoster;
+    glm::vec2 opponentRosterStartPos{0, 0};
+    glm::vec2 opponentRosterEndPos{0, 0};
+    float opponentRosterAnimDuration = 0.6f;
+    float opponentRosterAnimDelay = 0;
+    engine::anim::Ease opponentRosterEase = engine::anim::Ease::OutBack;
+    engine::Ref<engine::ui::RectTransform> warningBGTop;
+    glm::vec2 warningBGTopStartPos{0, 0};
+    glm::vec2 warningBGTopEndPos{0, 0};
+    float warningBGTopAnimDuration = 0.35f;
+    float warningBGTopAnimDelay = 0;
+    engine::anim::Ease warningBGTopEase = engine::anim::Ease::OutCubic;
+    engine::Ref<engine::ui::RectTransform> warningLinesTop;
+    engine::Ref<engine::ui::RectTransform> warningLinesTop2;
+    glm::vec2 warningLinesTopStartPos{0, 0};
+    glm::vec2 warningLinesTopEndPos{0, 0};
+    glm::vec2 warningLinesTopMarqueeEndPos{0, 0};
+    float warningLinesTopAnimDuration = 0.45f;
+    float warningLinesTopAnimDelay = 0;
+    engine::anim::Ease warningLinesTopEase = engine::anim::Ease::OutCubic;
+    engine::Ref<engine::ui::RectTransform> warningTextTop;
+    engine::Ref<engine::ui::RectTransform> warningTextTop2;
+    glm::vec2 warningTextTopStartPos{0, 0};
+    glm::vec2 warningTextTopEndPos{0, 0};
+    glm::vec2 warningTextTopMarqueeEndPos{0, 0};
+    float warningTextTopAnimDuration = 0.45f;
+    float warningTextTopAnimDelay = 0;
+    engine::anim::Ease warningTextTopEase = engine::anim::Ease::OutCubic;
+    engine::Ref<engine::ui::RectTransform> warningBGBottom;
+    glm::vec2 warningBGBottomStartPos{0, 0};
+    glm::vec2 warningBGBottomEndPos{0, 0};
+    float warningBGBottomAnimDuration = 0.35f;
+    float warningBGBottomAnimDelay = 0;
+    engine::anim::Ease warningBGBottomEase = engine::anim::Ease::OutCubic;
+    engine::Ref<engine::ui::RectTransform> warningLinesBottom;
+    engine::Ref<engine::ui::RectTransform> warningLinesBottom2;
+    glm::vec2 warningLinesBottomStartPos{0, 0};
+    glm::vec2 warningLinesBottomEndPos{0, 0};
+    glm::vec2 warningLinesBottomMarqueeEndPos{0, 0};
+    float warningLinesBottomAnimDuration = 0.45f;
+    float warningLinesBottomAnimDelay = 0;
+    engine::anim::Ease warningLinesBottomEase = engine::anim::Ease::OutCubic;
+    engine::Ref<engine::ui::RectTransform> warningTextBottom;
+    engine::Ref<engine::ui::RectTransform> warningTextBottom2;
+    glm::vec2 warningTextBottomStartPos{0, 0};
+    glm::vec2 warningTextBottomEndPos{0, 0};
+    glm::vec2 warningTextBottomMarqueeEndPos{0, 0};
+    float warningTextBottomAnimDuration = 0.45f;
+    float warningTextBottomAnimDelay = 0;
+    engine::anim::Ease warningTextBottomEase = engine::anim::Ease::OutCubic;
     /// Canvas units a second.
     float warningMarqueeSpeed = 200;
     bool willMarquee = false;
@@ -68,9 +99,22 @@ protected:
 private:
     static void InitParty(const ArenaParty& party, const std::vector<engine::Ref<engine::ui::Image>>& avatars,
                           const std::vector<engine::Ref<engine::Node>>& masks);
+    /// One moving rectangle of the intro, seen through its fields; strips scroll with a second copy.
+    struct ClashMove {
+        engine::Ref<engine::ui::RectTransform>* rect;
+        engine::Ref<engine::ui::RectTransform>* copy;
+        glm::vec2* startPos;
+        glm::vec2* endPos;
+        glm::vec2* marqueeEndPos;
+        float* duration;
+        float* delay;
+        engine::anim::Ease* ease;
+    };
+
     void RosterArrived();
     void StartMarquee() { willMarquee = true; }
-    std::array<ClashStrip*, 4> Strips();
+    /// In the order the intro starts them: the rosters, then each band's background, lines and text.
+    std::array<ClashMove, 8> Moves();
 };
 
 } // namespace Brelvik::Tavorin::Arena
