@@ -3,6 +3,7 @@
 #include "engine/assets/definition_loader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "game/battle/manager/battle_mode.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
 #include "game/battle/sides/entity_manager_rpg.h"
@@ -39,6 +40,7 @@ void BattleAutopilot::Start()
     CharacterInstance::OnDamaged().Add(this, &BattleAutopilot::OnDamaged);
     RPGGameManager::OnEnemyWaveDiedEvent().Add(this, &BattleAutopilot::OnWaveDied);
     RPGGameManager::onGameOver().Add(this, &BattleAutopilot::OnGameOver);
+    ArenaBattleMode::onArenaGameOver->Add(this, &BattleAutopilot::OnArenaGameOver);
 }
 
 void BattleAutopilot::OnDestroy()
@@ -47,6 +49,7 @@ void BattleAutopilot::OnDestroy()
     CharacterInstance::OnDamaged().Remove(this, &BattleAutopilot::OnDamaged);
     RPGGameManager::OnEnemyWaveDiedEvent().Remove(this, &BattleAutopilot::OnWaveDied);
     RPGGameManager::onGameOver().Remove(this, &BattleAutopilot::OnGameOver);
+    ArenaBattleMode::onArenaGameOver->Remove(this, &BattleAutopilot::OnArenaGameOver);
     if (AutoMatchAI* automatic = AutoMatchAI::Instance())
         automatic->OnMoveFound.Remove(this, &BattleAutopilot::OnMoveFound);
     if (GridManager* grid = GridManager::Instance(); grid && subscribedToGrid)

@@ -59,6 +59,8 @@ private:
     void OnDamaged(CharacterInstance* unit, int amount);
     void OnWaveDied(int);
     void OnGameOver(bool won);
+    /// The arena settles its own battles and raises no game-over event.
+    void OnArenaGameOver(bool won, int /*maxDamage*/) { OnGameOver(won); }
     void TryFireSkill();
     void NoteSkillEffects(const CharacterInstance& hero);
     void MaybeQueueTileEffect();

@@ -28,6 +28,13 @@ void BattleHandler::OnClickFriendshipQuest()
     Brelvik::Tavorin::FriendshipQuest::FriendshipQuestAPI::ShowScreen();
 }
 
+void BattleHandler::OnClickArena()
+{
+    auto& world = engine::World::Current();
+    if (world.FindScene(arenaScene) == nullptr)
+        world.LoadScene(arenaScene, engine::LoadMode::Additive);
+}
+
 void BattleHandler::OnEnable()
 {
     MainMenuScenePrefab::OnEnable();
@@ -76,6 +83,9 @@ void BattleHandler::Start()
         break;
     case GameMode::FriendQuest:
         OnClickFriendshipQuest();
+        break;
+    case GameMode::Arena:
+        OnClickArena();
         break;
     default:
         break;

@@ -21,6 +21,7 @@ public:
     static constexpr std::string_view levelSelectScene = "LevelSelectScreen";
     static constexpr std::string_view dungeonsScene = "DailyMissionsScreen";
     static constexpr std::string_view friendshipQuestScene = "FriendshipQuest";
+    static constexpr std::string_view arenaScene = "ArenaScene";
 
     /// Loads the campaign map over the menu, once.
     void OnClickStory();
@@ -30,6 +31,8 @@ public:
     void OnClickDailyMission() { OnClickDungeon(); }
     /// Opens the friendship quests over the menu, once.
     void OnClickFriendshipQuest();
+    /// Loads the arena's lobby over the menu, once.
+    void OnClickArena();
 
     /// Locks the friendship quests' entry, then asks for the accepted friends: one is enough to open it.
     void CheckIfFriendshipQuestAccessible();

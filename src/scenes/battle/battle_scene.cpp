@@ -589,6 +589,9 @@ void BuildBattleScene(engine::Scene& scene)
     presentation._bgDimmer = dimmer.Get<BackgroundDimmerVFX>();
     BuildBattleManager(scene, presentation, combo, hideInfo, manaPool, portraits, enemyUI);
     BuildPlayModes(scene, *safeArea.Find("TopArea"));
+    // The arena's part of the battle removes itself from every other kind of battle.
+    if (engine::World::HasTemplate("ArenaBattle"))
+        world.Instantiate("ArenaBattle", &scene.AddRoot("Arena"));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "scenes/competitive/module.h"
 
 #include "game/competitive/module.h"
+#include "scenes/competitive/arena_scenes.h"
 #include "scenes/competitive/blitz_raid_scenes.h"
 #include "scenes/competitive/leaderboard_scenes.h"
+#include "scenes/devtools/competitive_demo_scenes.h"
 
 namespace scenes {
 
@@ -12,6 +14,9 @@ void RegisterScenes(engine::World&)
 {
     RegisterBlitzRaidScenes();
     RegisterLeaderboardScenes();
+    RegisterArenaScenes();
+    // The demos of the matchmaking client, the gym and the raid-boss widget, reached from the settings.
+    RegisterCompetitiveDemoScenes();
 }
 
 } // namespace

@@ -40,6 +40,7 @@
 #include "game/store/energy_controller.h"
 #include "scenes/base/base_scenes.h"
 #include "scenes/competitive/blitz_raid_scenes.h"
+#include "scenes/devtools/competitive_demo_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
@@ -356,6 +357,26 @@ Node& FriendshipQuestLock(ui::Button& card)
     return veil;
 }
 
+/// The battle page's way into the arena.
+ui::Button& BuildArenaEntry(Node& root)
+{
+    // Between the friendship quests' entry and the page's title.
+    constexpr glm::vec2 size{940, 180};
+    auto& card = kit::Button(root, "ArenaButton", "Arena", kit::ButtonStyle::Plain, size);
+    ui::RectOf(card.Node()).Place({0.5f, 0.5f}, size, {0, 557});
+    Node& picture = kit::Place(card.Node(), "Icon", {0, 0.5f}, {150, 150}, {100, 0});
+    kit::Picture(picture, "art/shell/mode_arena_icon");
+    if (Node* label = card.Node().Find("Label")) {
+        ui::RectOf(*label).Place({0, 1}, {700, 70}, {550, -50}, {0.5f, 0.5f});
+        label->Require<ui::Text>().SetFontSize(theme::size::header);
+    }
+    auto& line = kit::Label(card.Node(), "Line", "Fight other players' parties for rating", kit::TextStyle::Small);
+    line.SetColor(theme::textMuted);
+    line.SetRaycastTarget(false);
+    ui::RectOf(line.Node()).Place({0, 0}, {700, 46}, {550, 50}, {0.5f, 0.5f});
+    return card;
+}
+
 void BuildBattlePageRoot(Node& root)
 {
     ui::RectOf(root).Stretch();
@@ -375,6 +396,7 @@ void BuildBattlePageRoot(Node& root)
     page.friendshipQuestButton = &friendshipQuests;
     page.friendshipQuestLockPanel = &FriendshipQuestLock(friendshipQuests);
     BuildBlitzRaidModeCard(root, 555);
+    BuildArenaEntry(root).onClick.Add(&page, &BattleHandler::OnClickArena);
 }
 
 // --- settings ---
@@ -421,6 +443,7 @@ void BuildSupportPage(Node& page, SettingsPanel& panel)
     kit::Button(page, "TermsButton", "Terms of service", events, kit::ButtonStyle::Secondary, {640, 132});
     kit::Button(page, "PrivacyButton", "Privacy policy", events, kit::ButtonStyle::Secondary, {640, 132});
     AddSessionToolsButton(page);
+    AddCompetitiveDemoButton(page);
     for (auto [button, page] : supportPages)
         panel.supportPages.emplace_back(button, std::string(page));
 }

@@ -6,6 +6,7 @@
 #include "service/storage/events.h"
 #include "service/storage/inventory.h"
 #include "service/storage/key_values.h"
+#include "service/storage/matchmaking.h"
 #include "service/storage/purchases.h"
 #include "service/storage/shared_groups.h"
 #include "service/storage/social.h"
@@ -33,7 +34,7 @@ struct Context {
     Context(storage::Database& database, const TitleContent& content, std::int64_t now, std::string playerId)
         : content(content), now(now), playerId(std::move(playerId)), accounts(database), data(database),
           inventory(database), wallet(database), statistics(database), friends(database), grants(database),
-          tallies(database), events(database), receipts(database), sharedGroups(database)
+          tallies(database), events(database), receipts(database), sharedGroups(database), matchmaking(database)
     {
     }
 
@@ -53,6 +54,7 @@ struct Context {
     /// The key store receipts are signed with, when the service has one.
     const std::string* storeKey = nullptr;
     storage::SharedGroups sharedGroups;
+    storage::Matchmaking matchmaking;
     /// The service's own dice, when it has them; otherwise draws use the secure random source.
     const std::function<std::uint32_t(std::uint32_t)>* dice = nullptr;
 };

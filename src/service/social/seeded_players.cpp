@@ -22,16 +22,20 @@ std::string HeroInstanceId(int player, int hero)
     return fmt::format("5EED{:06X}{:06X}", player + 1, hero + 1);
 }
 
+// The party record as the game writes it, so that others read it as any player's (the arena fights it).
 std::string Party(int index, std::size_t heroes)
 {
-    json::array slots;
-    for (int hero = 0; hero < partySlots; ++hero)
-        slots.emplace_back(static_cast<std::size_t>(hero) < heroes ? HeroInstanceId(index, hero) : " ");
-    json::array gear;
-    for (int slot = 0; slot < partySlots; ++slot)
-        gear.emplace_back(" ");
-    return json::serialize(json::object{
-        {"party.0", json::object{{"partyNameKey", "Default"}, {"heroIDsKey", slots}, {"gearIDsKey", gear}}}});
+    json::object slots;
+    json::object gear;
+    for (int slot = 0; slot < partySlots; ++slot) {
+        const auto key = "id." + std::to_string(slot);
+        slots[key] = static_cast<std::size_t>(slot) < heroes ? HeroInstanceId(index, slot) : " ";
+        gear[key] = " ";
+    }
+    return json::serialize(json::object{{"party.0", json::object{{"saveableGadgetsKey", gear},
+                                                                 {"masterCharacterIDKey", slots},
+                                                                 {"partyDisplayNameKey", "Default"},
+                                                                 {"partyindexKey", 0}}}});
 }
 
 std::int64_t SupportIndex(const SocialContent& social, const std::string& itemId)
@@ -88,6 +92,9 @@ void SeedOne(Context& context, int index)
     const auto& leader = player.heroes.front();
     context.statistics.Set(playerId, "SupportCharacterId", SupportIndex(social, leader.itemId));
     context.statistics.Set(playerId, "SupportCharacterData", leader.experience + (leader.awaken << 28));
+    // Arena ratings spread round the starting rating, so a new player finds opponents on either side.
+    for (const char* rating : {"ArenaMMR_Daily", "ArenaMMR_Weekly", "ArenaMMR_Monthly"})
+        context.statistics.Set(playerId, rating, 880 + 30 * index);
     context.data.SetPlayerData(playerId, "partyDataKey", Party(index, player.heroes.size()), seededAt, "Public");
     json::object stats{{"currentXPKey", player.experience},
                        {"displayPicIDKey", "dp.default"},

@@ -83,6 +83,13 @@ CREATE TABLE shared_group_data(group_id TEXT NOT NULL REFERENCES shared_groups, 
 INSERT INTO shared_groups(group_id) SELECT player_id FROM accounts;
 INSERT INTO shared_group_members(group_id, player_id) SELECT player_id, player_id FROM accounts;
 )",
+    R"(
+CREATE TABLE matchmaking_tickets(ticket_id TEXT PRIMARY KEY, queue TEXT NOT NULL,
+                                 player_id TEXT NOT NULL REFERENCES accounts, attributes TEXT NOT NULL,
+                                 created_at INTEGER NOT NULL, give_up_at INTEGER NOT NULL, status TEXT NOT NULL,
+                                 match_id TEXT NOT NULL DEFAULT '');
+CREATE INDEX matchmaking_waiting ON matchmaking_tickets(queue, status, created_at);
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

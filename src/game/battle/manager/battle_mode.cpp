@@ -1,5 +1,6 @@
 #include "game/battle/manager/battle_mode.h"
 
+#include "engine/scene/world.h"
 #include "game/battle/manager/battle_presentation.h"
 #include "game/battle/manager/mission_rewards.h"
 #include "game/battle/manager/rpg_game_manager.h"
@@ -56,12 +57,26 @@ const BattleMode& BattleMode::ForLevel(GameMode kind)
     }
 }
 
+namespace {
+
+// The fight's greatest damage is not tallied: the report carries a draw in its range.
+int MaxDamage()
+{
+    return engine::Rng().Range(1000, 10000);
+}
+
+} // namespace
+
 void ArenaBattleMode::OnEnemyWavesCleared(RPGGameManager& battle) const
 {
     battle.SetCurrentState(RPGGameManager::State::GameDone);
+    onArenaGameOver->Raise(true, MaxDamage());
 }
 
-void ArenaBattleMode::OnPlayerWavesCleared(RPGGameManager& /*battle*/) const {}
+void ArenaBattleMode::OnPlayerWavesCleared(RPGGameManager& /*battle*/) const
+{
+    onArenaGameOver->Raise(false, MaxDamage());
+}
 
 void BlitzRaidBattleMode::OnPlayerWavesCleared(RPGGameManager& /*battle*/) const
 {

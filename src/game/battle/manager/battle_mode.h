@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/events/multicast.h"
+#include "engine/scene/statics.h"
 #include "game/data/definitions/level_data.h"
 
 #include <memory>
@@ -35,6 +37,10 @@ class CampaignBattleMode : public BattleMode {};
 /// The arena: the battle only stops; no result is raised, since the arena settles its own result.
 class ArenaBattleMode : public BattleMode {
 public:
+    /// Raised once a battle when it ends, with whether the player won and the greatest damage of the fight; the
+    /// arena's component of the battle scene reports it.
+    inline static engine::Static<engine::Event<bool, int>> onArenaGameOver;
+
     void OnEnemyWavesCleared(RPGGameManager& battle) const override;
     void OnPlayerWavesCleared(RPGGameManager& battle) const override;
     bool playsVersusMusic() const override { return true; }

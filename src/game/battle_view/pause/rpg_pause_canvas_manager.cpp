@@ -7,6 +7,8 @@
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle_view/stage/wave_transition_handler.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/data/definitions/level_data.h"
+#include "game/data/hub/rpg_game_data.h"
 #include "game/shell/app_event_listener.h"
 #include "game/shell/scene_transition.h"
 
@@ -122,8 +124,9 @@ void RPGPauseCanvasManager::BackButtonEvent()
 
 bool RPGPauseCanvasManager::IsArenaBattle()
 {
-    // No arena battle runs in this scene yet.
-    return false;
+    // The arena's component lives exactly in the battles of arena levels.
+    const LevelData* level = RPGGameData::Instance().LevelData();
+    return level != nullptr && level->LevelGameMode() == GameMode::Arena;
 }
 
 void RPGPauseCanvasManager::OnButtonClick(const std::string& buttonName, const std::string&)

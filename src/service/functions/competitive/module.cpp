@@ -1,12 +1,18 @@
 #include "service/functions/competitive/module.h"
 
 #include "service/api/call_table.h"
+#include "service/functions/competitive/arena.h"
+#include "service/functions/competitive/matchmaking.h"
 
 namespace tavorin::service::functions {
 
 namespace {
 
-void RegisterCalls(CallTable&) {}
+void RegisterCalls(CallTable& table)
+{
+    RegisterArena(table);
+    RegisterMatchmaking(table);
+}
 
 } // namespace
 
