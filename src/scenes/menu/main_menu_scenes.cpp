@@ -21,6 +21,7 @@
 #include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/navigation_menu.h"
 #include "game/core/ui/ui_tab_group.h"
+#include "game/live/challenges/challenge_listeners.h"
 #include "game/shell/battle_handler.h"
 #include "game/shell/coupon_panels.h"
 #include "game/shell/credits_screen_auto_scroller.h"
@@ -39,6 +40,8 @@
 #include "scenes/base/base_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/live/challenge_scenes.h"
+#include "scenes/live/daily_scenes.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/shell/session_tools_scene.h"
 #include "scenes/shell/settings_scenes.h"
@@ -85,7 +88,8 @@ constexpr std::array<TabEntry, 5> builtTabs{{{"BaseButton", NavigationMenuState:
                                              {"ShopButton", NavigationMenuState::Shop, shopTabTemplate},
                                              {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};
 // Side entries whose screens exist.
-constexpr std::array<std::string_view, 3> builtSides{"InboxButton", "SettingsButton", "FriendsButton"};
+constexpr std::array<std::string_view, 5> builtSides{"InboxButton", "SettingsButton", "FriendsButton", "MissionsButton",
+                                                     "DailyRewardsButton"};
 
 ui::Text& SizedLabel(Node& parent, std::string name, std::string text, kit::TextStyle style, glm::vec2 size)
 {
@@ -163,6 +167,10 @@ Node& BuildSidebar(Node& header)
     if (Node* friends = side.FindDeep("FriendsButton"))
         FriendsEntry(*friends);
     social::WireInboxButton(side);
+    if (Node* missions = side.FindDeep("MissionsButton"))
+        live::WireMissionsEntry(*missions);
+    if (Node* daily = side.FindDeep("DailyRewardsButton"))
+        live::WireDailyRewardEntry(*daily);
     return side;
 }
 
@@ -274,6 +282,9 @@ void BuildMainMenuScene(engine::Scene& scene)
     BuildNameChangePanel(scene);
     Node& starter = scene.AddRoot("MainMenuStarter");
     starter.Add<MainMenuStarter>();
+    live::AddDailyRewardScreen(scene);
+    // Challenges count what the player does from the menu on.
+    scene.AddRoot("ChallengeListenersEnabler").Add<KTR::Challenges::ChallengeListenersEnabler>();
 }
 
 void BuildLobbyTabRoot(Node& root)

@@ -136,10 +136,11 @@ struct Side {
     const char* button;
     const char* definition;
 };
-constexpr std::array<Side, 4> sides{{{"InboxButton", "InboxSide"},
+constexpr std::array<Side, 5> sides{{{"InboxButton", "InboxSide"},
                                      {"MissionsButton", "MissionsSide"},
                                      {"FriendsButton", "FriendsSide"},
-                                     {"SettingsButton", "SettingsSide"}}};
+                                     {"SettingsButton", "SettingsSide"},
+                                     {"DailyRewardsButton", "DailyRewardsSide"}}};
 
 void BuildSidebarMenu(Node& root)
 {

@@ -287,6 +287,7 @@ void BuildLobbyScene(engine::Scene& scene)
                  &LobbyRecruitButton::SetShopTabToRecruit);
     ShopShortcut(panel, "LobbyPackShopButton", "Packs", "art/icons/crate_supply", -1100,
                  &LobbyRecruitButton::SetShopTabToPack);
+    Shortcut(panel, "ChallengesButton", "Challenges", "art/icons/trophy", -1320);
 
     // The base, challenges, command and research centre and arena panels join the canvas with their screens;
     // until then it switches what exists, and the lobby offers no button for a panel it does not hold.
@@ -295,6 +296,9 @@ void BuildLobbyScene(engine::Scene& scene)
     lobby.lobbyEnvironment = &environment;
     lobby.lobbyPanel = &panel;
     lobby.trainingCenterPanel = &TrainingPanel(canvas);
+    Node& challenges = engine::World::Current().Instantiate("ChallengesPanel", &canvas);
+    challenges.SetActive(false);
+    lobby.challengesPanel = &challenges;
 }
 
 } // namespace
