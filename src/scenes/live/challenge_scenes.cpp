@@ -1,5 +1,6 @@
 #include "scenes/live/challenge_scenes.h"
 
+#include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/toggle.h"
 #include "game/live/challenges/challenge_views.h"
 #include "game/shell/lobby_base_canvas.h"
-#include "game/shell/main_menu_canvas.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -228,21 +228,16 @@ void BuildChallengesPanel(Node& root)
 
 } // namespace
 
-void WireMissionsEntry(Node& entry)
+void AddChallengesBadge(Node& button)
 {
-    auto* button = entry.Get<ui::Button>();
-    if (button == nullptr)
-        return;
-    button->onClick.Add(&entry, [] {
-        LobbyBaseCanvas* lobby = LobbyBaseCanvas::Instance();
-        if (lobby != nullptr && lobby->Node().ActiveInHierarchy()) {
-            lobby->SetPanel(LobbyBaseCanvas::PanelType::Challenges);
-            return;
-        }
-        LobbyBaseCanvas::SetInitialPanel(LobbyBaseCanvas::PanelType::Challenges);
-        if (MainMenuCanvas* hub = MainMenuCanvas::Instance())
-            hub->OnNamedButtonClick("LobbyButton");
-    });
+    Node& dot = button.AddChild("ChallengesBadge");
+    ui::RectOf(dot).Place({1, 1}, {40, 40}, {-8, -8}, {1, 1});
+    auto& mark = dot.Add<ui::Image>();
+    mark.SetSprite(engine::render::Textures::Sprite("art/ui/circle"));
+    mark.SetColor(theme::danger);
+    mark.SetRaycastTarget(false);
+    dot.SetActive(false);
+    button.Add<ChallengeBadge>().mark = &dot;
 }
 
 void RegisterChallengeTemplates()

@@ -8,7 +8,8 @@ namespace scenes::live {
 
 /// The challenges panel of the lobby, its row templates and the rewards popup.
 void RegisterChallengeTemplates();
-/// Makes the menu's missions entry open the lobby on its challenges panel.
-void WireMissionsEntry(engine::Node& entry);
+/// Marks the lobby's challenges button while a challenge waits to be claimed.
+void AddChallengesBadge(engine::Node& button);
+
 
 } // namespace scenes::live

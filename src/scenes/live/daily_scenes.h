@@ -9,9 +9,9 @@ namespace scenes::live {
 
 /// The login calendars' cell template and the welcome gift's popup.
 void RegisterDailyTemplates();
-/// Adds the login calendars to a menu scene, hidden until its side entry opens them.
+/// Adds the login calendars to a menu scene, hidden until the lobby's daily button opens them.
 void AddDailyRewardScreen(engine::Scene& scene);
-/// Makes the menu's side entry open the calendars.
+/// Makes the lobby's daily button open the calendars.
 void WireDailyRewardEntry(engine::Node& entry);
 
 } // namespace scenes::live

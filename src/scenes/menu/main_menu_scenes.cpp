@@ -40,7 +40,6 @@
 #include "scenes/base/base_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
-#include "scenes/live/challenge_scenes.h"
 #include "scenes/live/daily_scenes.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/shell/session_tools_scene.h"
@@ -88,8 +87,7 @@ constexpr std::array<TabEntry, 5> builtTabs{{{"BaseButton", NavigationMenuState:
                                              {"ShopButton", NavigationMenuState::Shop, shopTabTemplate},
                                              {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};
 // Side entries whose screens exist.
-constexpr std::array<std::string_view, 5> builtSides{"InboxButton", "SettingsButton", "FriendsButton", "MissionsButton",
-                                                     "DailyRewardsButton"};
+constexpr std::array<std::string_view, 3> builtSides{"InboxButton", "SettingsButton", "FriendsButton"};
 
 ui::Text& SizedLabel(Node& parent, std::string name, std::string text, kit::TextStyle style, glm::vec2 size)
 {
@@ -167,10 +165,6 @@ Node& BuildSidebar(Node& header)
     if (Node* friends = side.FindDeep("FriendsButton"))
         FriendsEntry(*friends);
     social::WireInboxButton(side);
-    if (Node* missions = side.FindDeep("MissionsButton"))
-        live::WireMissionsEntry(*missions);
-    if (Node* daily = side.FindDeep("DailyRewardsButton"))
-        live::WireDailyRewardEntry(*daily);
     return side;
 }
 

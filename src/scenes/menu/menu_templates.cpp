@@ -136,11 +136,10 @@ struct Side {
     const char* button;
     const char* definition;
 };
-constexpr std::array<Side, 5> sides{{{"InboxButton", "InboxSide"},
+constexpr std::array<Side, 4> sides{{{"InboxButton", "InboxSide"},
                                      {"MissionsButton", "MissionsSide"},
                                      {"FriendsButton", "FriendsSide"},
-                                     {"SettingsButton", "SettingsSide"},
-                                     {"DailyRewardsButton", "DailyRewardsSide"}}};
+                                     {"SettingsButton", "SettingsSide"}}};
 
 void BuildSidebarMenu(Node& root)
 {

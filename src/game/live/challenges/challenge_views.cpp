@@ -379,4 +379,18 @@ void ChallengeTrackerView::ShowError(const char* messageTerm)
         .Show();
 }
 
+void ChallengeBadge::OnEnable()
+{
+    engine::Ref<ChallengeBadge> self(this);
+    ChallengeCloudUtility::IsAnyChallengeInCategoriesCompleted(
+        {ChallengeCategory::DAILY, ChallengeCategory::WEEKLY, ChallengeCategory::MONTHLY,
+         ChallengeCategory::ACHIEVEMENT},
+        [self](const std::vector<ChallengeCategoryNotificationStatus>& statuses) {
+            if (!self || !self->mark)
+                return;
+            self->mark->SetActive(std::ranges::any_of(statuses, &ChallengeCategoryNotificationStatus::isAnyCompleted));
+        },
+        [](const backend::BackendError& error) { spdlog::warn("[Challenges] {}", error.message); });
+}
+
 } // namespace KTR::Challenges

@@ -157,6 +157,16 @@ private:
     std::vector<std::string> heldRewardDefinitions;
 };
 
+/// A mark on the way into the challenges that shows while one of them waits to be claimed; it asks the backend
+/// each time it is shown.
+class ChallengeBadge : public engine::Component {
+public:
+    engine::Ref<engine::Node> mark;
+
+protected:
+    void OnEnable() override;
+};
+
 /// Raises OnTrue when its toggle turns on.
 class ChallengeToggle : public engine::Component {
 public:
