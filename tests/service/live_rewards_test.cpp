@@ -1,5 +1,7 @@
 #include "backend_fixture.h"
 
+#include <map>
+
 namespace {
 
 namespace json = boost::json;
@@ -112,6 +114,28 @@ TEST_F(LiveRewards, CodexRewardIsPaidOncePerReachedRank)
                   .at("BalanceChange"),
               10);
     EXPECT_EQ(backend.Balance(token, "GM"), gems + 20);
+}
+
+TEST_F(LiveRewards, CodexUpdateAddsReachedRanksAndKeepsCollectedOnes)
+{
+    auto codex = [&] {
+        auto data = backend.Call("GetPlayerData", {{"Keys", {"codexKey"}}}, token).Value();
+        auto stored = json::parse(data.at("Data").at("codexKey").at("Value").as_string());
+        std::map<std::string, json::object> byHero;
+        for (const auto& entry : stored.as_array())
+            byHero[std::string(entry.at("CharacterID").as_string())] = entry.at("TiersUnlocked").as_object();
+        return byHero;
+    };
+    backend.Function(token, "CheckCodexUpdate");
+    auto first = codex();
+    EXPECT_EQ(first.size(), 5u);
+    EXPECT_EQ(first.at("Hero_Aster"), (json::object{{"1", 1}}));
+
+    backend.Function(token, "ClaimCodexReward", {{"ItemId", "Hero_Aster"}, {"Tier", 1}});
+    SetHeroXp("Hero_Aster", 1000); // tier 2
+    backend.Function(token, "CheckCodexUpdate");
+    EXPECT_EQ(codex().at("Hero_Aster"), (json::object{{"1", 2}, {"2", 1}}));
+    EXPECT_EQ(codex().at("Hero_Bramble"), (json::object{{"1", 1}}));
 }
 
 TEST_F(LiveRewards, CodexRefusesHostileArguments)

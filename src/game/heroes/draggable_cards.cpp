@@ -263,6 +263,8 @@ void CharacterCardSelectableDraggableParty::DragEnd(engine::Ref<DraggableDropCon
 void CharacterCardSelectableDraggableCodex::Initialize(std::shared_ptr<SaveableInstancedData> record, int index,
                                                        float cardScale, TapHandler onClicked, Status status)
 {
+    // A pooled codex card serves one page at a time: its tap goes to the page that shows it now.
+    this->onClicked.clear();
     CharacterCardSelectableDraggable::Initialize(std::move(record), index, cardScale, std::move(onClicked));
     const bool locked = status == Status::locked;
     for (const auto& image : grayscaleImages)

@@ -67,6 +67,8 @@ CatalogItem CatalogItem::FromJson(const json::object& object)
             CatalogItemContainerInfo{Texts(*box, "ItemContents"), Text(*box, "KeyItemId"),
                                      Texts(*box, "ResultTableContents"), Amounts(*box, "VirtualCurrencyContents")};
     item.CatalogVersion = Text(object, "CatalogVersion");
+    if (const auto* stackable = object.if_contains("IsStackable"); stackable && stackable->is_bool())
+        item.IsStackable = stackable->get_bool();
     return item;
 }
 

@@ -40,6 +40,8 @@ struct CatalogItem {
     std::optional<CatalogItemBundleInfo> Bundle;
     std::optional<CatalogItemContainerInfo> Container;
     std::string CatalogVersion;
+    /// Grants of a stackable item add uses to one instance.
+    bool IsStackable = false;
 
     /// Absent or ill-typed members keep their defaults.
     static CatalogItem FromJson(const boost::json::object& json);

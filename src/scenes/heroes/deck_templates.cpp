@@ -36,6 +36,7 @@
 #include "scenes/heroes/sort_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/live/codex_scene.h"
 #include "scenes/shell/screen_content.h"
 
 #include <algorithm>
@@ -433,6 +434,9 @@ void BuildCardsTabRoot(Node& root)
     Node& tabsSpot = TopPlaced(root, "PageTabs", {PanelWidth(), 100}, tabsTop);
     Node& tabs = kit::TabBar(tabsSpot, "Pages", {"Party", "Gear", "Items"}, cardsViewEvents);
     ui::RectOf(tabs).Stretch();
+    // The codex of every hero the player has had, beside the page tabs.
+    Node& codex = kit::Place(root, "Codex", {0, 1}, {100, 100}, {60, -tabsTop - 50});
+    live::CodexButton(codex, 100);
 
     auto& cardsRoot = root.Add<CardsScenePrefab>();
     Node& party = root.AddChild("PartyPage");

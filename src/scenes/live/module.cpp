@@ -1,12 +1,23 @@
 #include "scenes/live/module.h"
 
+#include "engine/scene/world.h"
+#include "game/live/challenges/challenge_listeners.h"
 #include "game/live/module.h"
+#include "scenes/live/challenge_scenes.h"
+#include "scenes/live/codex_scene.h"
+#include "scenes/live/daily_scenes.h"
 
 namespace scenes {
 
 namespace {
 
-void RegisterScenes(engine::World&) {}
+void RegisterScenes(engine::World& world)
+{
+    live::RegisterChallengeTemplates();
+    live::RegisterDailyTemplates();
+    live::RegisterCodexScene();
+    KTR::Challenges::ChallengeTracker::InitializeAfterFirstScene(world);
+}
 
 } // namespace
 

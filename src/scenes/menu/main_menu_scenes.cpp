@@ -23,6 +23,7 @@
 #include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/navigation_menu.h"
 #include "game/core/ui/ui_tab_group.h"
+#include "game/live/challenges/challenge_listeners.h"
 #include "game/shell/battle_handler.h"
 #include "game/shell/coupon_panels.h"
 #include "game/shell/credits_screen_auto_scroller.h"
@@ -43,6 +44,7 @@
 #include "scenes/devtools/competitive_demo_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/live/daily_scenes.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/shell/session_tools_scene.h"
 #include "scenes/shell/settings_scenes.h"
@@ -281,6 +283,9 @@ void BuildMainMenuScene(engine::Scene& scene)
     // The first of each to wake stays for the whole run; the next menu's copies go at once.
     scene.AddRoot("BlitzRaidManager").Add<BlitzRaidManager>();
     scene.AddRoot("LeaderboardManager").Add<LeaderboardManager>();
+    live::AddDailyRewardScreen(scene);
+    // Challenges count what the player does from the menu on.
+    scene.AddRoot("ChallengeListenersEnabler").Add<KTR::Challenges::ChallengeListenersEnabler>();
 }
 
 void BuildLobbyTabRoot(Node& root)

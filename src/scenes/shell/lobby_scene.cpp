@@ -23,6 +23,8 @@
 #include "game/social/friends_list_panel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/live/challenge_scenes.h"
+#include "scenes/live/daily_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
 #include <string>
@@ -287,6 +289,8 @@ void BuildLobbyScene(engine::Scene& scene)
                  &LobbyRecruitButton::SetShopTabToRecruit);
     ShopShortcut(panel, "LobbyPackShopButton", "Packs", "art/icons/crate_supply", -1100,
                  &LobbyRecruitButton::SetShopTabToPack);
+    live::AddChallengesBadge(Shortcut(panel, "ChallengesButton", "Challenges", "art/icons/trophy", -1320).Node());
+    live::WireDailyRewardEntry(Shortcut(panel, "DailyRewardsButton", "Daily", "art/icons/calendar", -1540).Node());
 
     // The base, challenges, command and research centre and arena panels join the canvas with their screens;
     // until then it switches what exists, and the lobby offers no button for a panel it does not hold.
@@ -295,6 +299,9 @@ void BuildLobbyScene(engine::Scene& scene)
     lobby.lobbyEnvironment = &environment;
     lobby.lobbyPanel = &panel;
     lobby.trainingCenterPanel = &TrainingPanel(canvas);
+    Node& challenges = engine::World::Current().Instantiate("ChallengesPanel", &canvas);
+    challenges.SetActive(false);
+    lobby.challengesPanel = &challenges;
 }
 
 } // namespace

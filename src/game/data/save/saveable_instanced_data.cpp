@@ -3,11 +3,32 @@
 #include "game/data/definitions/economy_value_data.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/rpg_object_data.h"
+#include "game/data/definitions/rpg_object_data_extension.h"
+#include "game/data/save/saveable_character_data.h"
+#include "game/data/save/saveable_currency_data.h"
+#include "game/data/save/saveable_equipable_data.h"
 
 SaveableInstancedData::SaveableInstancedData(const SaveableInstancedData& other)
     : JSONableData(other), masterID(other.masterID), instanceID(other.instanceID),
       playfabInstanceID(other.playfabInstanceID)
 {
+}
+
+std::shared_ptr<SaveableInstancedData> SaveableInstancedData::NewSaveableInstancedData(const std::string& masterID,
+                                                                                       const std::string& instanceID,
+                                                                                       const std::vector<int>& values)
+{
+    const auto* definition = MasterIDManager::GetObject(masterID);
+    if (RPGObjectDataExtension::IsCharacter(definition))
+        return std::make_shared<SaveableCharacterData>(masterID, 0, 1, 0, instanceID);
+    if (RPGObjectDataExtension::IsEquipable(definition))
+        return SaveableEquipableData::NewEquipable(masterID, 0, instanceID);
+    if (RPGObjectDataExtension::IsCurrency(definition))
+        return std::make_shared<SaveableCurrencyData>(masterID, values.empty() ? 0 : values.front(), instanceID);
+    auto record = std::make_shared<SaveableInstancedData>();
+    record->masterID = masterID;
+    record->instanceID = instanceID;
+    return record;
 }
 
 SaveableInstancedData& SaveableInstancedData::operator=(const SaveableInstancedData& other)

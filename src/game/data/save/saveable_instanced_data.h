@@ -3,6 +3,7 @@
 #include "engine/events/multicast.h"
 #include "game/data/save/jsonable_data.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ class SaveableInstancedData : public JSONableData {
 public:
     SaveableInstancedData() = default;
     SaveableInstancedData(const SaveableInstancedData& other);
+
+    /// A record of the master id's kind: a hero or gear record, a currency record whose amount is values[0], or a
+    /// plain record for any other definition (or none).
+    static std::shared_ptr<SaveableInstancedData> NewSaveableInstancedData(const std::string& masterID,
+                                                                           const std::string& instanceID,
+                                                                           const std::vector<int>& values);
     SaveableInstancedData& operator=(const SaveableInstancedData& other);
 
     std::string masterID;

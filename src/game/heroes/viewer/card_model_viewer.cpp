@@ -11,11 +11,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/error_text.h"
 #include "game/backend/inventory_methods.h"
+#include "game/backend/reward_utility.h"
 #include "game/backend/upgrade_utilities.h"
 #include "game/battle/rewards/rpg_game_manager_utility.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/core/popups/notification_text.h"
+#include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
@@ -33,6 +37,7 @@
 #include "game/heroes/viewer/card_viewer_camera.h"
 #include "game/heroes/viewer/character_power_up.h"
 #include "game/heroes/viewer/requirement_panel.h"
+#include "game/live/codex/codex_tracker_view.h"
 #include "game/shell/app_event_listener.h"
 #include "game/shell/scene_transition.h"
 
@@ -340,11 +345,54 @@ std::shared_ptr<SaveableCharacterData> CardModelViewer_Character::CurrentViewedC
     return Count() == 0 ? nullptr : (*saveableCharacters)[static_cast<std::size_t>(currentCardIndex)];
 }
 
+namespace {
+
+/// In the codex, a rank reached and not yet collected pays its collection reward as soon as it is shown.
+void ClaimCodexReward(engine::Node& viewer, const std::shared_ptr<SaveableCharacterData>& hero)
+{
+    using KTR::Codex::CodexItemData;
+    using KTR::Codex::CodexTrackerView;
+    auto* codex = CodexTrackerView::Instance();
+    const auto* definition = hero->CharacterObject();
+    if (codex == nullptr || definition == nullptr)
+        return;
+    const auto* origin = definition->character.displayStats.origin.Get();
+    const int tier = hero->tier();
+    const std::string master = hero->masterID;
+    if (codex->GetCodexCharacterStatus(origin, master, tier) != CodexItemData::Status::newlyUnlocked)
+        return;
+    // Collected at once here, so showing the card again sends no second claim; a refusal puts it back.
+    codex->SetCodexCharacterStatus(origin, master, tier, CodexItemData::Status::unlocked);
+    RewardUtility::RewardUtility::ClaimCodexReward(
+        master, tier,
+        [shown = engine::Ref<engine::Node>(&viewer)](const auto& change) {
+            RPGGameData::Instance().AccountData().AddVirtualCurrency(
+                CloudInventoryController::KeyToVirtualCurrencyChecker(change.VirtualCurrency), change.BalanceChange,
+                false);
+            if (auto* header = CurrencyDisplayGroup::Instance())
+                header->UpdateCurrencyDisplays();
+            CodexTrackerView::CheckHasNewlyUnlocked_Local(
+                [](bool waiting) { KTR::Codex::CodexNotification::SetHasNotification(waiting); });
+            if (shown)
+                Brelvik::Tavorin::NotificationText::Display(*shown,
+                                                            fmt::format("Codex reward: {} gems", change.BalanceChange));
+        },
+        [origin, master, tier](const backend::BackendError& error) {
+            spdlog::warn("[Codex] {}", error.message);
+            if (auto* view = CodexTrackerView::Instance())
+                view->SetCodexCharacterStatus(origin, master, tier, CodexItemData::Status::newlyUnlocked);
+        });
+}
+
+} // namespace
+
 void CardModelViewer_Character::ShowCurrent()
 {
     auto hero = CurrentViewedCharacter();
     if (!hero)
         return;
+    if (*characterViewer == CharacterView::Codex)
+        ClaimCodexReward(Node(), hero);
     const int level = hero->GetLevel();
     const bool powerUp = level < SaveableCharacterData::PeekMaxLevelInTier(hero->tier());
     if (powerUpButton)

@@ -4,6 +4,7 @@
 #include "service/functions/made_record.h"
 #include "service/functions/reward_grant.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <charconv>
 #include <fmt/format.h>
@@ -140,6 +141,67 @@ std::optional<wire::PlayerCurrencyChange> CheckRevive(Context& context, const pr
         return std::nullopt;
     auto balance = ledger.Change(price.code, -price.amount);
     return CurrencyChange(context, price.code, -price.amount, balance);
+}
+
+namespace {
+
+/// The highest rank the player's copies of each hero have reached, by catalog id, in inventory order.
+std::vector<std::pair<std::string, int>> ReachedRanks(Context& context)
+{
+    std::vector<std::pair<std::string, int>> ranks;
+    for (const auto& owned : context.inventory.Items(context.playerId)) {
+        const auto* item = context.content.Item(owned.itemId);
+        if (item == nullptr || item->itemClass != "character")
+            continue;
+        boost::system::error_code failed;
+        auto data = json::parse(owned.customData, failed);
+        const auto* xp = !failed && data.is_object() ? data.get_object().if_contains("xpTotalKey") : nullptr;
+        std::int64_t experience = 0;
+        if (xp && xp->is_string())
+            std::from_chars(xp->get_string().data(), xp->get_string().data() + xp->get_string().size(), experience);
+        const int tier = context.content.upgrades.HeroTier(experience);
+        auto known = std::ranges::find(ranks, owned.itemId, &std::pair<std::string, int>::first);
+        if (known == ranks.end())
+            ranks.emplace_back(owned.itemId, tier);
+        else
+            known->second = std::max(known->second, tier);
+    }
+    return ranks;
+}
+
+} // namespace
+
+// Adds every rank the player's heroes have reached and the codex lacks, as newly unlocked (1); collected ranks (2)
+// stay as they are.
+void BringCodexUpToDate(Context& context)
+{
+    auto stored = PlayerJson(context, "codexKey");
+    json::array codex;
+    if (stored && stored->is_array())
+        codex = stored->get_array();
+    bool changed = !stored || !stored->is_array();
+    for (const auto& [itemId, reached] : ReachedRanks(context)) {
+        json::object* entry = nullptr;
+        for (auto& value : codex)
+            if (auto* fields = value.if_object(); fields && fields->contains("CharacterID") &&
+                                                  fields->at("CharacterID").is_string() &&
+                                                  fields->at("CharacterID").get_string() == itemId)
+                entry = fields;
+        if (entry == nullptr) {
+            codex.push_back({{"CharacterID", itemId}, {"TiersUnlocked", json::object{}}});
+            entry = &codex.back().get_object();
+        }
+        if (!(*entry)["TiersUnlocked"].is_object())
+            (*entry)["TiersUnlocked"] = json::object{};
+        auto& tiers = (*entry)["TiersUnlocked"].get_object();
+        for (int tier = 1; tier <= std::min(reached, 6); ++tier)
+            if (!tiers.contains(std::to_string(tier))) {
+                tiers[std::to_string(tier)] = 1;
+                changed = true;
+            }
+    }
+    if (changed)
+        context.data.SetPlayerData(context.playerId, "codexKey", json::serialize(codex), context.now, "Private");
 }
 
 // Pays a hero rank's codex reward once, for a rank one of the player's copies of the hero has reached, and marks

@@ -14,6 +14,10 @@ void Register(CallTable& table)
     table.Add<wire::ClaimCodexReward>(ClaimCodexReward);
     table.Add<wire::CheckRegionReward>(CheckRegionReward);
     table.Add<wire::CheckDailyRewardDataIndex>(CheckDailyRewardDataIndex);
+    table.Add<wire::UpdateTrackedStatistics>(UpdateTrackedStatistics);
+    table.Add<wire::FetchChallenges>(FetchChallenges);
+    table.Add<wire::ClaimChallengeReward>(ClaimChallengeReward);
+    table.Add<wire::IsAnyChallengeInCategoriesCompleted>(IsAnyChallengeInCategoriesCompleted);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "service/content/title_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fmt/format.h>
@@ -113,11 +114,58 @@ void LoadLiveRewards(TitleContent& content, const std::filesystem::path& folder,
         reader.Fail("LevelRewards.PremiumItemId", "is not in the catalog");
 }
 
+constexpr std::array<std::string_view, 4> challengeCategories{"challenges_daily", "challenges_weekly",
+                                                              "challenges_monthly", "challenges_achievement"};
+
+void LoadChallenges(TitleContent& content, const std::filesystem::path& folder)
+{
+    TitleReader reader(folder / "challenges.json");
+    auto root = reader.Root();
+    reader.Only(root, "", {"Challenges", "KeepLargest"});
+    auto& live = content.live;
+    const auto& keep = reader.Need(root, "", "KeepLargest");
+    if (!keep.is_array())
+        reader.Fail("KeepLargest", "must be a list of statistics");
+    for (const auto& statistic : keep.get_array()) {
+        if (!statistic.is_string())
+            reader.Fail("KeepLargest", "must be a list of statistics");
+        live.challengeCounting[std::string(statistic.get_string())] = ChallengeCounting::Max;
+    }
+    const auto& entries = reader.Need(root, "", "Challenges");
+    if (!entries.is_array())
+        reader.Fail("Challenges", "must be a list");
+    for (std::size_t i = 0; i < entries.get_array().size(); ++i) {
+        std::string at = fmt::format("Challenges[{}]", i);
+        auto entry = reader.Object(entries.get_array()[i], at);
+        reader.Only(entry, at, {"Id", "Category", "Statistic", "Target", "Reward", "Description", "Label"});
+        ChallengeDefinition read;
+        read.id = reader.Text(entry, at, "Id");
+        read.category = reader.Text(entry, at, "Category");
+        read.statistic = reader.Text(entry, at, "Statistic");
+        read.target = reader.Integer(entry, at, "Target", 1, 1);
+        read.rewardBundleId = reader.Text(entry, at, "Reward");
+        read.descriptionTerm = reader.Text(entry, at, "Description");
+        if (entry.contains("Label"))
+            read.labelTerm = reader.Text(entry, at, "Label");
+        if (std::ranges::find(challengeCategories, read.category) == challengeCategories.end())
+            reader.Fail(at + ".Category", read.category + " is not a challenge category");
+        if (read.statistic.size() < 2 || read.statistic.front() != 's')
+            reader.Fail(at + ".Statistic", "must be a statistic id like s0");
+        const auto* reward = content.Item(read.rewardBundleId);
+        if (reward == nullptr || (reward->bundleItems.empty() && reward->bundleCurrencies.empty()))
+            reader.Fail(at + ".Reward", read.rewardBundleId + " is not a bundle of the catalog");
+        if (std::ranges::any_of(live.challenges, [&](const auto& known) { return known.id == read.id; }))
+            reader.Fail(at + ".Id", "repeats " + read.id);
+        live.challenges.push_back(std::move(read));
+    }
+}
+
 } // namespace
 
 void LoadLiveTitle(TitleContent& content, const TitleSource& title)
 {
     title.Read([&] { LoadLiveRewards(content, title.folder, title.definitions); });
+    title.Read([&] { LoadChallenges(content, title.folder); });
 }
 
 } // namespace tavorin::service::functions

@@ -1,5 +1,6 @@
 #include "protocol/functions/shell.h"
 #include "service/economy/ledger.h"
+#include "service/functions/live/functions.h"
 #include "service/functions/shell/functions.h"
 
 #include <algorithm>
@@ -25,11 +26,10 @@ CheckApplicationVersion(Context& context, const wire::CheckApplicationVersionArg
     Refuse(protocol::ErrorCode::InvalidArguments, "argument Type must be Maintenance or CMD");
 }
 
-// The codex starts empty; later features add unlocked entries, so a new player gets the empty record.
+// Every rank the player's heroes reached enters the codex as newly unlocked, until its reward is collected.
 std::optional<wire::RecordCheckResult> CheckCodexUpdate(Context& context, const protocol::Nothing&)
 {
-    if (context.data.PlayerData(context.playerId, {"codexKey"}).empty())
-        context.data.SetPlayerData(context.playerId, "codexKey", "{}", context.now, "Private");
+    BringCodexUpToDate(context);
     return wire::RecordCheckResult{true};
 }
 

@@ -1,0 +1,253 @@
+#include "scenes/live/challenge_scenes.h"
+
+#include "engine/render/textures.h"
+#include "engine/scene/node.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/text/localization.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/live/challenges/challenge_views.h"
+#include "game/shell/lobby_base_canvas.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+namespace scenes::live {
+
+namespace ui = engine::ui;
+using engine::Node;
+using engine::text::HorizontalAlign;
+using engine::text::VerticalAlign;
+using namespace KTR::Challenges;
+
+namespace {
+
+constexpr const char* panelTemplate = "ChallengesPanel";
+constexpr const char* rowTemplate = "ChallengeRow";
+constexpr const char* achievementRowTemplate = "AchievementRow";
+constexpr const char* prizeTemplate = "ChallengePrizeIcon";
+constexpr const char* prizePool = "ChallengePrizePool";
+constexpr const char* events = "challenges";
+constexpr int prizeSlots = 3;
+
+ui::Text& PlacedLabel(Node& parent, std::string name, kit::TextStyle style, glm::vec2 anchor, glm::vec2 size,
+                      glm::vec2 position, HorizontalAlign align = HorizontalAlign::Left)
+{
+    auto& label = kit::Label(parent, std::move(name), "", style);
+    ui::RectOf(label.Node()).Place(anchor, size, position, anchor);
+    label.SetAlignment(align, VerticalAlign::Middle);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+/// A reward icon with its amount below; a tap on it tells what it is.
+ChallengePrizeView& PrizeIcon(Node& parent, std::string name, glm::vec2 size)
+{
+    Node& slot = parent.AddChild(std::move(name));
+    ui::RectOf(slot).Place({0.5f, 0.5f}, size);
+    kit::PreferSize(slot, size);
+    auto& well = slot.Add<ui::Image>();
+    well.SetColor(theme::well);
+    auto& view = slot.Add<ChallengePrizeView>();
+    Node& picture = slot.AddChild("Picture");
+    ui::RectOf(picture).Place({0.5f, 1}, {size.x - 24, size.x - 24}, {0, -8}, {0.5f, 1});
+    view.image = &kit::Picture(picture, "art/icons/star");
+    view.amountText =
+        &PlacedLabel(slot, "Amount", kit::TextStyle::Small, {0.5f, 0}, {size.x, 40}, {0, 2}, HorizontalAlign::Center);
+    view.amountText->SetShrinkToFit(true, theme::size::least);
+    view.amountText->SetColor(theme::highlight);
+    auto& detail = slot.Add<ChallengePrizeDetail>();
+    view.prizeDetail = &detail;
+    auto& tap = slot.Add<ui::Button>();
+    tap.targetGraphic = &well;
+    tap.onClick.Add(&detail, &ChallengePrizeDetail::ShowDetail);
+    return view;
+}
+
+/// What both row kinds share: the description, the bar and its count, three reward slots and the claim button.
+/// `top` is where the description starts below the row's top edge.
+void FillRow(Node& root, ChallengeStatisticView& row, glm::vec2 size, float top)
+{
+    row.canvasGroup = &root.Add<ui::CanvasGroup>();
+    Node& body = kit::Panel(root, "Body", size);
+    ui::RectOf(body).Stretch(0, 0, 0, 0);
+    row.descriptionText = &PlacedLabel(body, "Description", kit::TextStyle::Body, {0, 1}, {560, 60}, {30, top});
+    row.descriptionText->SetShrinkToFit(true, theme::size::least);
+    Node& bar = kit::ProgressBar(body, "Progress", 0, theme::success, {360, 36});
+    ui::RectOf(bar).Place({0, 1}, {360, 36}, {30, top - 70}, {0, 1});
+    row.progressSlider = bar.Find("Fill");
+    row.progressText = &PlacedLabel(body, "Count", kit::TextStyle::Small, {0, 1}, {200, 44}, {404, top - 66});
+    Node& prizes = body.AddChild("Prizes");
+    ui::RectOf(prizes).Place({0, 0}, {420, 130}, {30, 18}, {0, 0});
+    for (int i = 0; i < prizeSlots; ++i) {
+        auto& slot = PrizeIcon(prizes, "Prize" + std::to_string(i + 1), {120, 130});
+        ui::RectOf(slot.Node()).Place({0, 0.5f}, {120, 130}, {60 + 136.0f * static_cast<float>(i), 0});
+        row.prizeViews.emplace_back(&slot);
+    }
+    auto& claim = kit::PrimaryButton(body, "ClaimButton", "Claim", events, {220, 110});
+    ui::RectOf(claim.Node()).Place({1, 0.5f}, {220, 110}, {-30, 0}, {1, 0.5f});
+    row.claimButton = &claim;
+    if (Node* label = claim.Node().Find("Label"))
+        row.claimButtonText = label->Get<ui::Text>();
+}
+
+void BuildChallengeRow(Node& root)
+{
+    constexpr glm::vec2 size{900, 280};
+    ui::RectOf(root).Place({0.5f, 0.5f}, size);
+    kit::PreferSize(root, size);
+    FillRow(root, root.Add<ChallengeStatisticView>(), size, -18);
+}
+
+void BuildAchievementRow(Node& root)
+{
+    constexpr glm::vec2 size{900, 330};
+    ui::RectOf(root).Place({0.5f, 0.5f}, size);
+    kit::PreferSize(root, size);
+    auto& row = root.Add<AchievementStatisticView>();
+    FillRow(root, row, size, -68);
+    Node* body = root.Find("Body");
+    row.labelText = &PlacedLabel(*body, "Title", kit::TextStyle::Header, {0, 1}, {600, 60}, {30, -12});
+    row.labelText->SetColor(theme::highlight);
+}
+
+void BuildPrizeIcon(Node& root)
+{
+    constexpr glm::vec2 size{200, 250};
+    ui::RectOf(root).Place({0.5f, 0.5f}, size);
+    kit::PreferSize(root, size);
+    auto& view = root.Add<ChallengePrizeView>();
+    Node& picture = root.AddChild("Picture");
+    ui::RectOf(picture).Place({0.5f, 1}, {150, 150}, {0, -6}, {0.5f, 1});
+    view.image = &kit::Picture(picture, "art/icons/star");
+    view.amountText =
+        &PlacedLabel(root, "Amount", kit::TextStyle::Header, {0.5f, 0}, {200, 60}, {0, 36}, HorizontalAlign::Center);
+    view.amountText->SetColor(theme::highlight);
+    view.itemLabel =
+        &PlacedLabel(root, "Name", kit::TextStyle::Small, {0.5f, 0}, {200, 40}, {0, 0}, HorizontalAlign::Center);
+    view.itemLabel->SetShrinkToFit(true, theme::size::least);
+}
+
+/// The popup of a claim's prizes; its button closes it and shows the list again with the claim in it.
+ChallengeRewardsView& RewardsPopup(Node& canvas, ChallengeTrackerView& tracker)
+{
+    Node& content = kit::Dialog(canvas, "ChallengeRewards", "Rewards", {920, 760});
+    Node& root = *content.Parent()->Parent();
+    auto& view = root.Add<ChallengeRewardsView>();
+    view.challengePrizeViewTemplate = prizeTemplate;
+    view.poolName = prizePool;
+    auto& note = kit::Label(content, "Note", "You receive", kit::TextStyle::Body);
+    kit::PreferSize(note.Node(), {760, 70});
+    view.root = &kit::Row(content, "Prizes", theme::space::normal);
+    kit::PreferSize(*view.root, {760, 260});
+    auto& ok = kit::PrimaryButton(content, "RewardsOkButton", "Ok", events, {320, 124});
+    view.button = &ok;
+    ok.onClick.Add(&view, [rewards = engine::Ref<ChallengeRewardsView>(&view),
+                           list = engine::Ref<ChallengeTrackerView>(&tracker)] {
+        if (rewards)
+            rewards->Node().SetActive(false);
+        if (list)
+            list->FetchChallenges();
+    });
+    root.SetActive(false);
+    return view;
+}
+
+Node& WaitingOverlay(Node& parent)
+{
+    Node& overlay = parent.AddChild("ChallengesLoading");
+    ui::RectOf(overlay).Stretch();
+    overlay.Add<ui::Image>().SetColor(theme::dim);
+    auto& label = kit::Label(overlay, "Label", "Loading...", kit::TextStyle::Header);
+    ui::RectOf(label.Node()).Place({0.5f, 0.5f}, {600, 100});
+    overlay.SetActive(false);
+    return overlay;
+}
+
+/// Each tab fetches its list when it turns on.
+void WireTab(Node& tabs, const std::string& tabName, ChallengeTrackerView& tracker,
+             void (ChallengeTrackerView::*fetch)())
+{
+    Node* tab = tabs.Find(tabName);
+    auto* toggle = tab ? tab->Get<ui::Toggle>() : nullptr;
+    if (toggle == nullptr)
+        return;
+    auto& relay = tab->Add<ChallengeToggle>();
+    toggle->onValueChanged.Add(&relay, &ChallengeToggle::OnHandleToggle);
+    relay.OnTrue.Add(&tracker, [list = engine::Ref<ChallengeTrackerView>(&tracker), fetch] {
+        if (list)
+            ((*list).*fetch)();
+    });
+}
+
+void BuildChallengesPanel(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    root.Add<ui::Image>().SetColor(theme::background);
+    Node& column = kit::Column(root, "Column", theme::space::normal);
+    ui::RectOf(column).Stretch(0, 40, 0, 40);
+
+    Node& header = column.AddChild("Header");
+    kit::PreferSize(header, {1000, 130});
+    auto& back = kit::IconButton(header, "ReturnToLobbyButton", "back", LobbyBaseCanvas::events);
+    ui::RectOf(back.Node()).Place({0, 0.5f}, {112, 112}, {90, 0});
+    auto& title = kit::Label(header, "Title", "Challenges", kit::TextStyle::Title);
+    ui::RectOf(title.Node()).Place({0.5f, 0.5f}, {640, 120});
+
+    Node& tabs = kit::TabBar(column, "ChallengeTabs", {"Daily", "Weekly", "Monthly", "Awards"}, events);
+    kit::PreferSize(tabs, {960, 110});
+
+    auto& tracker = root.Add<ChallengeTrackerView>();
+    tracker.challengeStatisticViewTemplate = rowTemplate;
+    tracker.achievementStatisticViewTemplate = achievementRowTemplate;
+    tracker.refreshOnEnable = true;
+
+    Node& first = engine::World::Current().Instantiate(achievementRowTemplate, &column);
+    first.SetName("FirstChallenge");
+    tracker.completionChallengeStatisticView = first.Get<AchievementStatisticView>();
+    first.SetActive(false);
+
+    const float listHeight = kit::CanvasSize().y - 80 - 130 - 110 - 330 - 4 * theme::space::normal;
+    Node& list = kit::ScrollList(column, "ChallengeList", {960, std::max(listHeight, 600.0f)});
+    tracker.contentRoot = &list;
+
+    WireTab(tabs, "DailyTab", tracker, &ChallengeTrackerView::FetchDailyChallenges);
+    WireTab(tabs, "WeeklyTab", tracker, &ChallengeTrackerView::FetchWeeklyChallenges);
+    WireTab(tabs, "MonthlyTab", tracker, &ChallengeTrackerView::FetchMonthlyChallenges);
+    WireTab(tabs, "AwardsTab", tracker, &ChallengeTrackerView::FetchAchievements);
+
+    root.AddChild("Pools").Add<engine::Pool>(prizePool);
+    tracker.waitingOverlay = &WaitingOverlay(root);
+    tracker.challengeRewardsView = &RewardsPopup(root, tracker);
+}
+
+} // namespace
+
+void AddChallengesBadge(Node& button)
+{
+    Node& dot = button.AddChild("ChallengesBadge");
+    ui::RectOf(dot).Place({1, 1}, {40, 40}, {-8, -8}, {1, 1});
+    auto& mark = dot.Add<ui::Image>();
+    mark.SetSprite(engine::render::Textures::Sprite("art/ui/circle"));
+    mark.SetColor(theme::danger);
+    mark.SetRaycastTarget(false);
+    dot.SetActive(false);
+    button.Add<ChallengeBadge>().mark = &dot;
+}
+
+void RegisterChallengeTemplates()
+{
+    engine::RegisterTemplate(rowTemplate, BuildChallengeRow);
+    engine::RegisterTemplate(achievementRowTemplate, BuildAchievementRow);
+    engine::RegisterTemplate(prizeTemplate, BuildPrizeIcon);
+    engine::RegisterTemplate(panelTemplate, BuildChallengesPanel);
+    std::string error;
+    engine::Localizer().AddSourceFile("challenges", "live/challenge_terms.json", error);
+}
+
+} // namespace scenes::live

@@ -1,0 +1,215 @@
+#include "scenes/live/daily_scenes.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/live/daily/daily_reward_canvas.h"
+#include "game/live/daily/daily_reward_object.h"
+#include "game/live/daily/welcome_gift_popup.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+namespace scenes::live {
+
+namespace ui = engine::ui;
+using engine::Node;
+using engine::text::HorizontalAlign;
+using engine::text::VerticalAlign;
+
+namespace {
+
+constexpr const char* cellTemplate = "DailyRewardCell";
+constexpr int calendarOrder = 75;
+constexpr glm::vec2 cellSize{190, 230};
+constexpr glm::vec2 smallCellSize{126, 160};
+
+/// A child spread over a share of its parent, so the cell reads at every size its grid gives it.
+Node& Share(Node& parent, std::string name, glm::vec2 min, glm::vec2 max)
+{
+    Node& node = parent.AddChild(std::move(name));
+    auto& rect = ui::RectOf(node);
+    rect.SetAnchors(min, max);
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return node;
+}
+
+ui::Text& CellLabel(Node& parent, std::string name, glm::vec2 min, glm::vec2 max)
+{
+    Node& spot = Share(parent, std::move(name), min, max);
+    auto& label = kit::Label(spot, "Label", "", kit::TextStyle::Small);
+    ui::RectOf(label.Node()).Stretch();
+    label.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    label.SetShrinkToFit(true, theme::size::least);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+/// One day: "Day N" over the item's picture, its amount below; a frame marks today and a tick a claimed day.
+/// Its parts take shares of the cell, so the 28-day calendar uses the same template in smaller cells.
+void BuildDailyRewardCell(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, cellSize);
+    auto& cell = root.Add<DailyRewardObject>();
+    auto& back = root.Add<ui::Image>();
+    back.SetColor(theme::panel);
+    auto& button = root.Add<ui::Button>();
+    button.targetGraphic = &back;
+    cell.button = &button;
+
+    Node& current = root.AddChild("CurrentDay");
+    ui::RectOf(current).Stretch(-6, -6, -6, -6);
+    current.Add<ui::Image>().SetColor(theme::highlight.WithAlpha(0.45f));
+    current.Get<ui::Image>()->SetRaycastTarget(false);
+    cell.currentObject = &current;
+
+    Node& picture = Share(root, "Picture", {0.18f, 0.24f}, {0.82f, 0.76f});
+    cell.displayImage = &kit::Picture(picture, "art/icons/star");
+    // A claimed day is dimmed under its texts, which stay readable.
+    Node& claimed = root.AddChild("Claimed");
+    ui::RectOf(claimed).Stretch();
+    claimed.Add<ui::Image>().SetColor(theme::dim.WithAlpha(0.5f));
+    claimed.Get<ui::Image>()->SetRaycastTarget(false);
+    Node& tick = Share(claimed, "Tick", {0.6f, 0.25f}, {0.95f, 0.55f});
+    kit::Picture(tick, "art/icons/check");
+    cell.claimedObject = &claimed;
+
+    cell.dayLabel = &CellLabel(root, "Day", {0, 0.78f}, {1, 1});
+    cell.displayLabel = &CellLabel(root, "Amount", {0, 0}, {1, 0.24f});
+    cell.displayLabel->SetColor(theme::highlight);
+}
+
+DailyRewardManager& Calendar(Node& parent, std::string name, glm::vec2 cell, int columns, glm::vec2 size)
+{
+    Node& panel = parent.AddChild(std::move(name));
+    ui::RectOf(panel).Place({0.5f, 1}, size, {0, 0}, {0.5f, 1});
+    auto& manager = panel.Add<DailyRewardManager>();
+    manager.dailyRewardObjectPref = cellTemplate;
+    auto& caption = kit::Label(panel, "Caption", "", kit::TextStyle::Body);
+    ui::RectOf(caption.Node()).Place({0.5f, 1}, {size.x, 60}, {0, 0}, {0.5f, 1});
+    caption.SetColor(theme::textMuted);
+    manager.tabLabels.emplace_back(&caption);
+    Node& grid = panel.AddChild("Days");
+    ui::RectOf(grid).Place({0.5f, 1}, {size.x, size.y - 70}, {0, -70}, {0.5f, 1});
+    auto& layout = grid.Add<ui::GridLayoutGroup>();
+    layout.SetCellSize(cell);
+    layout.SetSpacing({12, 12});
+    layout.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout.SetConstraintCount(columns);
+    layout.SetChildAlignment(ui::Alignment::UpperCenter);
+    manager.dailyRewardObjectParent = &grid;
+    auto& empty = kit::Label(panel, "NoRewards", "No login rewards right now.", kit::TextStyle::Body);
+    ui::RectOf(empty.Node()).Place({0.5f, 0.5f}, {size.x, 100});
+    manager.emptyReward = &empty.Node();
+    empty.Node().SetActive(false);
+    return manager;
+}
+
+/// The welcome gift: the gift's picture, what it held once open, and the proceed button.
+void BuildWelcomeGift(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    root.Add<ui::Image>().SetColor(theme::dim);
+    auto& popup = root.Add<WelcomeToDiriPopup>();
+    Node& content = kit::Dialog(root, "WelcomeGift", "Welcome Gift", {900, 1000});
+    // The dialog's own dim is a second layer over the popup's; one is enough.
+    content.Parent()->Parent()->Get<ui::Image>()->SetColor(engine::Color::Clear());
+    Node& picture = content.AddChild("Picture");
+    kit::PreferSize(picture, {260, 260});
+    kit::Picture(picture, "art/icons/gift");
+    auto& greeting = kit::Label(content, "Greeting", "Welcome, commander! A gift to start your journey.");
+    greeting.SetWrap(true);
+    kit::PreferSize(greeting.Node(), {760, 120});
+    auto& note = kit::Label(content, "Note", "", kit::TextStyle::Body);
+    kit::PreferSize(note.Node(), {760, 60});
+    popup.noteText = &note;
+    auto& contents = kit::Label(content, "Contents", "", kit::TextStyle::Body);
+    contents.SetWrap(true);
+    contents.SetColor(theme::highlight);
+    kit::PreferSize(contents.Node(), {760, 260});
+    popup.contentsText = &contents;
+    popup.proceedButton = &kit::PrimaryButton(content, "ProceedButton", "Proceed", "welcome", {360, 124});
+    popup.claimButton = popup.proceedButton;
+}
+
+} // namespace
+
+void RegisterDailyTemplates()
+{
+    engine::RegisterTemplate(cellTemplate, BuildDailyRewardCell);
+    engine::RegisterTemplate(WelcomeToDiriPopup::templateName, BuildWelcomeGift);
+}
+
+void AddDailyRewardScreen(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "DailyRewardCanvas", calendarOrder);
+    Node& screen = canvas.AddChild("DailyRewardScreen");
+    ui::RectOf(screen).Stretch();
+    auto& calendars = screen.Add<DailyRewardCanvas>();
+    calendars.listenEventIDList = {std::string(DailyRewardCanvas::events)};
+    calendars.showWithoutGrant = true;
+
+    Node& container = screen.AddChild("Container");
+    ui::RectOf(container).Stretch();
+    container.Add<ui::Image>().SetColor(theme::dim);
+    calendars.container = &container;
+    const float scale = kit::PanelScale();
+    Node& content = kit::Dialog(container, "Calendars", "Daily Rewards", {980, 1500});
+    Node& panel = *content.Parent();
+    panel.SetLocalScale({scale, scale, 1});
+    content.Parent()->Parent()->Get<ui::Image>()->SetColor(engine::Color::Clear());
+    calendars.popup = &panel;
+
+    Node& tabs = kit::TabBar(content, "CalendarTabs", {"7 Days", "28 Days"}, DailyRewardCanvas::events);
+    kit::PreferSize(tabs, {860, 110});
+    Node& pages = content.AddChild("Pages");
+    kit::PreferSize(pages, {860, 1000});
+    calendars.oneWeekReward = &Calendar(pages, "Week", cellSize, 4, {860, 1000});
+    calendars.oneMonthReward = &Calendar(pages, "Month", smallCellSize, 6, {860, 1000});
+    calendars.oneMonthReward->Node().SetActive(false);
+    auto tab = [&tabs](const char* name) {
+        Node* node = tabs.Find(name);
+        return node ? node->Get<ui::Toggle>() : nullptr;
+    };
+    calendars.day7Tab = tab("7 DaysTab");
+    calendars.day28Tab = tab("28 DaysTab");
+    if (calendars.day7Tab)
+        calendars.day7Tab->onValueChanged.Add(
+            &calendars, [week = engine::Ref<DailyRewardManager>(calendars.oneWeekReward),
+                         month = engine::Ref<DailyRewardManager>(calendars.oneMonthReward)](bool on) {
+                if (week)
+                    week->Node().SetActive(on);
+                if (month)
+                    month->Node().SetActive(!on);
+            });
+    kit::PrimaryButton(content, "BackButton", "Close", DailyRewardCanvas::events, {360, 124});
+    container.SetActive(false);
+    screen.SetActive(false);
+}
+
+void WireDailyRewardEntry(Node& entry)
+{
+    auto* button = entry.Get<ui::Button>();
+    if (button == nullptr)
+        return;
+    button->onClick.Add(&entry, [] {
+        Node* screen = engine::World::Current().Find("DailyRewardCanvas/DailyRewardScreen");
+        if (screen == nullptr)
+            return;
+        // The first opening of a run asks the backend from the screen's first frame.
+        const bool asked = DailyRewardCanvas::isInitialized();
+        screen->SetActive(true);
+        if (auto* calendars = screen->Get<DailyRewardCanvas>(); calendars && asked)
+            calendars->Open();
+    });
+}
+
+} // namespace scenes::live
