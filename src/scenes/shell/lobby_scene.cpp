@@ -23,6 +23,7 @@
 #include "game/social/friends_list_panel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/live/events_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
 #include <string>
@@ -287,6 +288,7 @@ void BuildLobbyScene(engine::Scene& scene)
                  &LobbyRecruitButton::SetShopTabToRecruit);
     ShopShortcut(panel, "LobbyPackShopButton", "Packs", "art/icons/crate_supply", -1100,
                  &LobbyRecruitButton::SetShopTabToPack);
+    BuildEventsCarousel(panel);
 
     // The base, challenges, command and research centre and arena panels join the canvas with their screens;
     // until then it switches what exists, and the lobby offers no button for a panel it does not hold.

@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/live/functions.h"
+#include "service/functions/live/lily_packages.h"
 #include "service/functions/live/title_content.h"
 
 namespace tavorin::service::functions {
@@ -14,6 +15,7 @@ void Register(CallTable& table)
     table.Add<wire::ClaimCodexReward>(ClaimCodexReward);
     table.Add<wire::CheckRegionReward>(CheckRegionReward);
     table.Add<wire::CheckDailyRewardDataIndex>(CheckDailyRewardDataIndex);
+    table.Add<wire::RetrieveLilyPackage>(RetrieveLilyPackage);
 }
 
 } // namespace
