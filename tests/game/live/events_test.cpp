@@ -110,10 +110,19 @@ TEST_F(LiveEvents, MilestonesAreReachedByTheTitleProgressAndNamedByTheirShare)
     element.SetProgressTarget(0.75f);
     EXPECT_EQ(element.header->GetText(), "75% of total Energy Consumption met");
     element.SetIsReached(true);
+    EXPECT_TRUE(element.IsReached());
     EXPECT_TRUE(element.glow->ActiveSelf());
     element.SetIsClaimed(true);
     EXPECT_FALSE(element.glow->ActiveSelf());
     EXPECT_TRUE(element.claimedOverlay->ActiveSelf());
+
+    using Brelvik::Tavorin::Events::EnergyMileageItemDisplayData;
+    auto display = EnergyMileageItemDisplayData::FromCatalogItem(
+        json::parse(R"({"CustomData": "{\"rpgObjectId\": \"Gems\", \"description\": \"Halfway\"}"})").as_object());
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->rpgObjectId, "Gems");
+    EXPECT_EQ(display->description, "Halfway");
+    EXPECT_FALSE(EnergyMileageItemDisplayData::FromCatalogItem(json::parse(R"({"CustomData": ""})").as_object()));
 }
 
 TEST_F(LiveEvents, EventBoostValuesAndTheirNotice)

@@ -91,25 +91,38 @@ void EnergyMileageEventElement::SetIsClaimed(bool claimed)
 
 void EnergyMileageEventElement::SetProgressTarget(float target)
 {
+    progressTarget = target;
     if (header)
         header->SetText(engine::Format("{0:0}% of total Energy Consumption met", target * 100));
 }
 
+std::optional<EnergyMileageItemDisplayData>
+EnergyMileageItemDisplayData::FromCatalogItem(const json::object& catalogItem)
+{
+    const auto* custom = catalogItem.if_contains("CustomData");
+    if (custom == nullptr)
+        return std::nullopt;
+    json::value parsed;
+    const json::object* data = custom->if_object();
+    if (custom->is_string()) {
+        std::error_code failure;
+        parsed = json::parse(custom->get_string(), failure);
+        data = failure ? nullptr : parsed.if_object();
+    }
+    if (data == nullptr)
+        return std::nullopt;
+    EnergyMileageItemDisplayData display;
+    if (const auto* id = data->if_contains("rpgObjectId"); id && id->is_string())
+        display.rpgObjectId = std::string(id->get_string());
+    if (const auto* text = data->if_contains("description"); text && text->is_string())
+        display.description = std::string(text->get_string());
+    return display;
+}
+
 void EnergyMileageEventElement::SetItem(const json::object& catalogItem)
 {
-    if (description) {
-        const auto* custom = catalogItem.if_contains("CustomData");
-        const json::object* data = custom ? custom->if_object() : nullptr;
-        json::value parsed;
-        if (custom && custom->is_string() && !custom->get_string().empty()) {
-            std::error_code failure;
-            parsed = json::parse(custom->get_string(), failure);
-            data = failure ? nullptr : parsed.if_object();
-        }
-        if (data)
-            if (const auto* text = data->if_contains("description"); text && text->is_string())
-                description->SetText(std::string(text->get_string()));
-    }
+    if (const auto display = EnergyMileageItemDisplayData::FromCatalogItem(catalogItem); display && description)
+        description->SetText(display->description);
     const engine::Ref<EnergyMileageEventElement> self(this);
     Extensions::GetPreviewItemRpgObject(&catalogItem, [self](const RPGObjectData* definition) {
         if (!self || !self->icon || definition == nullptr || definition->displaySprite().Empty())

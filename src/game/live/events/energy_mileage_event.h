@@ -44,6 +44,19 @@ struct State {
 
 namespace Brelvik::Tavorin::Events {
 
+/// A catalog item's custom data naming the definition whose picture stands for it.
+struct ItemDisplayData {
+    std::string rpgObjectId;
+};
+
+/// A milestone item's custom data: the picture's definition and the line shown under the milestone.
+struct EnergyMileageItemDisplayData : ItemDisplayData {
+    std::string description;
+
+    /// None for custom data that is blank or not an object.
+    static std::optional<EnergyMileageItemDisplayData> FromCatalogItem(const boost::json::object& catalogItem);
+};
+
 /// One milestone of the energy mileage panel.
 class EnergyMileageEventElement : public engine::Component {
 public:
@@ -54,8 +67,11 @@ public:
     engine::Ref<engine::Node> glow;
     engine::Ref<engine::ui::Button> button;
 
+    bool IsReached() const { return isReached; }
     void SetIsReached(bool reached);
+    bool IsClaimed() const { return isClaimed; }
     void SetIsClaimed(bool claimed);
+    float ProgressTarget() const { return progressTarget; }
     void SetProgressTarget(float target);
     void SetItem(const boost::json::object& catalogItem);
     void ResetDisplay();
@@ -63,6 +79,7 @@ public:
 private:
     bool isReached = false;
     bool isClaimed = false;
+    float progressTarget = 0;
 };
 
 } // namespace Brelvik::Tavorin::Events

@@ -8,9 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/animation/ui_transitionable.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace Brelvik::Tavorin::Events {
 
 namespace {
@@ -112,12 +109,6 @@ engine::Routine EventsCarousel::SlideShow(float wait)
     }
 }
 
-float EventsCarousel::Ease(float elapsed) const
-{
-    const float t = std::clamp(elapsed / std::max(slideSeconds, 1e-4f), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
-
 engine::Routine EventsCarousel::Slide()
 {
     if (!content || !viewport)
@@ -132,7 +123,7 @@ engine::Routine EventsCarousel::Slide()
         content->SetAnchoredPosition(origin + (target - origin) * progress);
         co_await engine::NextFrame{};
         elapsed += engine::Time().DeltaTime();
-        progress = Ease(elapsed);
+        progress = idleAnimationCurve.Evaluate(elapsed);
     }
     content->SetAnchoredPosition(target);
     // The strip is endless: the banner that slid out joins the end, and the strip steps back under it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/curve.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
@@ -51,8 +52,8 @@ public:
     /// The visible rectangle: one banner wide.
     engine::Ref<engine::ui::RectTransform> viewport;
     float focusDuration = 4;
-    /// Seconds of one slide; the slide eases in and out over them.
-    float slideSeconds = 0.3f;
+    /// The slide's progress over its seconds: it eases in and out, and ends at 1.
+    engine::anim::Curve idleAnimationCurve = engine::anim::Curve::EaseInOut(0, 0, 0.3f, 1);
 
     static void RedirectToEventsScreen(int index);
     void StartAnimation();
@@ -69,7 +70,6 @@ protected:
 private:
     engine::Routine SlideShow(float wait);
     engine::Routine Slide();
-    float Ease(float elapsed) const;
 
     engine::RoutineSlot animateTask;
     engine::RoutineSlot slideTask;

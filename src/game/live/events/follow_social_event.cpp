@@ -69,6 +69,7 @@ void FollowSocialEvent::FollowNetwork(SocialNetwork network, std::function<void(
             const std::string key = NetworkKey(network);
             if (followed.contains(key))
                 return;
+            // A followed network is kept as its key with an empty record.
             followed[key] = json::object();
             PlayerDataAPI::UpdateData(KEY, followed, true, false);
             PlayerDataAPI::PostData({KEY}, onSuccess);

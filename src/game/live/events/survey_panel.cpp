@@ -58,6 +58,11 @@ bool SurveyChoice::IsSelected() const
     return toggle && toggle->IsOn();
 }
 
+engine::Event<bool>* SurveyChoice::ToggleEvent() const
+{
+    return toggle ? &toggle->onValueChanged : nullptr;
+}
+
 void SurveyChoice::SetText(std::string value)
 {
     if (text)

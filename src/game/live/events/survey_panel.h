@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/multicast.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
@@ -65,6 +66,8 @@ public:
 
     bool IsSelected() const;
     void SetText(std::string value);
+    /// The toggle's change event; none without a toggle.
+    engine::Event<bool>* ToggleEvent() const;
 };
 
 /// One question and its answers.
