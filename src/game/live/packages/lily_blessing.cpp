@@ -179,6 +179,7 @@ void LilysItemInfo::SetPurchaseButton(bool interactable)
 LilysButtonRewardInfo& LilysItemInfo::AddDay(int day, std::uint32_t amount)
 {
     engine::Node& node = engine::World::Current().Instantiate(buttonReward, buttonParent.Get());
+    node.SetName("Day" + std::to_string(day));
     node.SetActive(true);
     auto& button = node.Require<LilysButtonRewardInfo>();
     button.SetButtonInfo("Day " + std::to_string(day), std::to_string(amount));
@@ -360,7 +361,12 @@ void LilysBlessingHandler::FetchAndBuild()
                         return;
                     self->retrieveLilysBlessing.insert(self->retrieveLilysBlessing.end(), records.begin(),
                                                        records.end());
-                    self->BuildCards();
+                    // The retrieve may just have granted the day's gift: the cards look for it in a fresh inventory.
+                    InventoryAPI::SetShouldRefresh(true);
+                    InventoryAPI::FetchInventory([self] {
+                        if (self)
+                            self->BuildCards();
+                    });
                 },
                 [](const backend::BackendError& error) { spdlog::error("{}", error.message); },
                 [self](bool) {
@@ -398,6 +404,7 @@ void LilysBlessingHandler::PopulateStore(const std::string& storeName)
         if (Catalog(storeItem.ItemId) == nullptr || !packagesParent)
             continue;
         engine::Node& node = engine::World::Current().Instantiate(itemInfo, packagesParent.Get());
+        node.SetName(storeItem.ItemId);
         node.SetActive(true);
         auto& card = node.Require<LilysItemInfo>();
         contentList.emplace_back(&card);
