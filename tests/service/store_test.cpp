@@ -100,7 +100,7 @@ TEST(Store, PurchaseLimitsCountPerPeriodAndReset)
         return std::int64_t{-1};
     };
     EXPECT_EQ(tally("Weapon_IronBlade"), 0);
-    EXPECT_EQ(backend.Function(token, "GetPurchaseLimits").at("Result").as_array().size(), 18u);
+    EXPECT_EQ(backend.Function(token, "GetPurchaseLimits").at("Result").as_array().size(), 21u);
 
     auto blade = Buy("Weapon_IronBlade", "dailydeals", "GO", 500);
     auto first = backend.Call("PurchaseItem", blade, token);

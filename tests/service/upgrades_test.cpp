@@ -214,7 +214,7 @@ TEST_F(Upgrades, LevelRewardsAreGrantedAndOpenedOnceAndPremiumNeedsItsItem)
     EXPECT_TRUE(Item("Container_LevelReward_2").empty()) << "granted once, though fetched three times";
 
     EXPECT_EQ(Refused("PurchaseLevelRewards"), "Buy the premium level rewards first.");
-    Give("LevelRewards_PremiumPass", 1);
+    Give("effect_level_up_rewards", 1);
     auto premium = Result("PurchaseLevelRewards");
     EXPECT_EQ(premium.at("IsPremium"), true);
     EXPECT_EQ(premium.at("Rewards").at(1).at("PremiumItem").at("IsGranted"), true);

@@ -309,6 +309,7 @@ void MainMenuCanvas::AdjustHeader() const
     case NavigationMenuState::Deck:
     case NavigationMenuState::Shop:
     case NavigationMenuState::Battle:
+    case NavigationMenuState::Events:
         header->ToggleVisible(true);
         header->ToggleResources(true);
         header->ToggleSidebar(false);

@@ -6,6 +6,9 @@
 #include "scenes/live/challenge_scenes.h"
 #include "scenes/live/codex_scene.h"
 #include "scenes/live/daily_scenes.h"
+#include "scenes/live/events_scenes.h"
+#include "scenes/live/level_up_pass_scenes.h"
+#include "scenes/live/lily_blessing_scenes.h"
 
 namespace scenes {
 
@@ -17,6 +20,10 @@ void RegisterScenes(engine::World& world)
     live::RegisterDailyTemplates();
     live::RegisterCodexScene();
     KTR::Challenges::ChallengeTracker::InitializeAfterFirstScene(world);
+    RegisterEventsScenes();
+    RegisterLevelUpPassScenes();
+    RegisterRewardHubScene();
+    RegisterLilyBlessingScenes();
 }
 
 } // namespace

@@ -45,6 +45,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/live/daily_scenes.h"
+#include "scenes/live/events_scenes.h"
 #include "scenes/menu/menu_templates.h"
 #include "scenes/shell/session_tools_scene.h"
 #include "scenes/shell/settings_scenes.h"
@@ -85,11 +86,12 @@ struct TabEntry {
     NavigationMenuState state;
     const char* rootTemplate;
 };
-constexpr std::array<TabEntry, 5> builtTabs{{{"BaseButton", NavigationMenuState::Base, baseTabTemplate},
+constexpr std::array<TabEntry, 6> builtTabs{{{"BaseButton", NavigationMenuState::Base, baseTabTemplate},
                                              {"LobbyButton", NavigationMenuState::Lobby, lobbyTabTemplate},
                                              {"CardsButton", NavigationMenuState::Deck, cardsTabTemplate},
                                              {"ShopButton", NavigationMenuState::Shop, shopTabTemplate},
-                                             {"BattleButton", NavigationMenuState::Battle, battlePageTemplate}}};
+                                             {"BattleButton", NavigationMenuState::Battle, battlePageTemplate},
+                                             {"EventsButton", NavigationMenuState::Events, eventsTabTemplate}}};
 // Side entries whose screens exist.
 constexpr std::array<std::string_view, 3> builtSides{"InboxButton", "SettingsButton", "FriendsButton"};
 

@@ -25,6 +25,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/live/challenge_scenes.h"
 #include "scenes/live/daily_scenes.h"
+#include "scenes/live/events_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
 #include <string>
@@ -291,6 +292,7 @@ void BuildLobbyScene(engine::Scene& scene)
                  &LobbyRecruitButton::SetShopTabToPack);
     live::AddChallengesBadge(Shortcut(panel, "ChallengesButton", "Challenges", "art/icons/trophy", -1320).Node());
     live::WireDailyRewardEntry(Shortcut(panel, "DailyRewardsButton", "Daily", "art/icons/calendar", -1540).Node());
+    BuildEventsCarousel(panel);
 
     // The base, challenges, command and research centre and arena panels join the canvas with their screens;
     // until then it switches what exists, and the lobby offers no button for a panel it does not hold.

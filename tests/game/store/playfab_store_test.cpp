@@ -45,12 +45,18 @@ TEST_F(Store, LoadsCatalogStoresProductsAndBonusListAndAnswersLookUps)
     EXPECT_TRUE(store.HasStoreController());
     // Every configured store and the real-money store, each once.
     std::ranges::sort(stores);
-    EXPECT_EQ(stores, (std::vector<std::string>{"card_packs", "consumables_shop", "daily_free_gacha", "dailydeals",
-                                                "energy_shop", "enhancement_kit", "experience_boost", "featured_deals",
-                                                "gear_gacha", "gear_support_packs", "gold_shop", "iap_products",
-                                                "normal_hero_gacha", "power_up_chips", "premium_hero_gacha",
-                                                "rank_up_chips", "rerozode_shop", "ruridozo_boost", "special_packages",
-                                                "tavorin_bundle_gems_shop", "tavorin_gems_shop"}));
+    EXPECT_EQ(stores, (std::vector<std::string>{"card_packs",         "consumables_shop",
+                                                "daily_free_gacha",   "dailydeals",
+                                                "energy_shop",        "enhancement_kit",
+                                                "experience_boost",   "featured_deals",
+                                                "gear_gacha",         "gear_support_packs",
+                                                "gold_shop",          "iap_products",
+                                                "level_up_rewards",   "lily_packs",
+                                                "normal_hero_gacha",  "power_up_chips",
+                                                "premium_hero_gacha", "rank_up_chips",
+                                                "rerozode_shop",      "ruridozo_boost",
+                                                "special_packages",   "tavorin_bundle_gems_shop",
+                                                "tavorin_gems_shop"}));
 
     EXPECT_EQ(store.GetStoreDisplayName("rank_up_chips"), "Rank-Up Chips");
     EXPECT_EQ(store.GetStore("gold_shop").size(), 2u);

@@ -13,7 +13,7 @@ TEST_F(Shop, LimitsListEveryLimitedItemAndTheBonusListRefills)
     std::optional<std::vector<HalvernCore::Models::Result::LimitInfo>> limits;
     ShopUtility::GetPurchaseLimit([&](const auto& list) { limits = list; }, {});
     ASSERT_TRUE(Frames([&] { return limits.has_value(); }));
-    ASSERT_EQ(limits->size(), 18u);
+    ASSERT_EQ(limits->size(), 21u);
     EXPECT_EQ(limits->front().ItemId, "Pack_PowerUpChips_5");
     EXPECT_EQ(limits->front().Type, "Daily");
     EXPECT_EQ(limits->front().CurrentTally, 0);

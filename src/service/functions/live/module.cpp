@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/live/functions.h"
+#include "service/functions/live/lily_packages.h"
 #include "service/functions/live/title_content.h"
 
 namespace tavorin::service::functions {
@@ -18,6 +19,7 @@ void Register(CallTable& table)
     table.Add<wire::FetchChallenges>(FetchChallenges);
     table.Add<wire::ClaimChallengeReward>(ClaimChallengeReward);
     table.Add<wire::IsAnyChallengeInCategoriesCompleted>(IsAnyChallengeInCategoriesCompleted);
+    table.Add<wire::RetrieveLilyPackage>(RetrieveLilyPackage);
 }
 
 } // namespace
