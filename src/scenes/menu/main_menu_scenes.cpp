@@ -37,6 +37,7 @@
 #include "game/store/custom_interval_event.h"
 #include "game/store/energy_controller.h"
 #include "scenes/base/base_scenes.h"
+#include "scenes/devtools/debug_options_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/menu/menu_templates.h"
@@ -404,6 +405,7 @@ void BuildGeneralPage(Node& page, SettingsPanel& panel)
     BuildSoundAndLanguage(page, events);
     panel.pushNotificationToggle = &kit::Toggle(page, "PushToggle", "Notifications", events);
     panel.versionText = &SizedLabel(page, "Version", "", kit::TextStyle::Small, {760, 60});
+    AddDebugOptionsButton(page);
 }
 
 void BuildSupportPage(Node& page, SettingsPanel& panel)
