@@ -176,6 +176,9 @@ void DebugOptionsPanel::RefreshValues()
 
 void DebugOptionsPanel::ShowReport(const std::string& line)
 {
+    // Until something is reported the line keeps the hint it was built with.
+    if (line.empty())
+        return;
     if (auto* text = report.Get())
         text->SetText(line);
 }

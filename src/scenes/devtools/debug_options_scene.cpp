@@ -103,7 +103,8 @@ void BuildPanel(engine::Scene& scene)
 
     Node& reportLine = content.AddChild("ReportLine");
     kit::PreferSize(reportLine, {rowWidth, 90});
-    auto& report = kit::Label(reportLine, "Report", "", kit::TextStyle::Small);
+    auto& report =
+        kit::Label(reportLine, "Report", "Each option acts at once; what it did shows here.", kit::TextStyle::Small);
     report.SetColor(theme::textMuted);
     report.SetWrap(true);
     panel.report = &report;

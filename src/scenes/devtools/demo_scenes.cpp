@@ -103,10 +103,10 @@ template <class Demo> std::function<void()> On(Demo& demo, std::function<void(De
 }
 
 /// The demo's dialog over the screen, with its close button; returns its content column.
-Node& Dialog(engine::Scene& scene, const char* sceneName, std::string title)
+Node& Dialog(engine::Scene& scene, const char* sceneName, std::string title, float tallest = 1760)
 {
     Node& canvas = kit::ScreenCanvas(scene, std::string(sceneName) + "Canvas", demoOrder);
-    const float height = std::min(kit::CanvasSize().y - 160, 1760.0f);
+    const float height = std::min(kit::CanvasSize().y - 160, tallest);
     Node& content = kit::Dialog(canvas, std::string(sceneName) + "Dialog", std::move(title), {width + 120, height});
     Node& dialog = *content.Parent();
     auto& close = kit::IconButton(dialog, "CloseButton", "close", events, 112);
@@ -151,9 +151,10 @@ void BuildDemo(engine::Scene& scene)
     auto& interval = dialog.Add<IntervalEvent>();
     auto& clock = dialog.Add<TimeManagerDisplay>();
     clock.intervalEvent = &interval;
-    clock.currentTimeTextContainer = &Line(content, "CurrentTime", "Waiting for the clock");
-    clock.lastEventTimeTextContainer = &Line(content, "LastEventTime", "");
-    clock.cachedTimeTextContainer = &Line(content, "CachedTime", "");
+    // The game clock ticks while the energy recharges; until its next tick the lines say what they will show.
+    clock.currentTimeTextContainer = &Line(content, "CurrentTime", "Game clock: waiting for its next tick");
+    clock.lastEventTimeTextContainer = &Line(content, "LastEventTime", "Last interval: none yet");
+    clock.cachedTimeTextContainer = &Line(content, "CachedTime", "Cached interval: none yet");
 
     Heading(content, "Player and title data");
     auto& data = dialog.Add<CloudDataDemo>();
@@ -186,7 +187,8 @@ void BuildDemo(engine::Scene& scene)
 
 void BuildTestTools(engine::Scene& scene)
 {
-    Node& content = Dialog(scene, testToolsScene, "Test tools");
+    // As tall as its few tools.
+    Node& content = Dialog(scene, testToolsScene, "Test tools", 980);
     Node& dialog = *content.Parent();
     dialog.Add<TimeController>();
     dialog.Add<Brelvik::Tavorin::Testing::AutoLogin>();
