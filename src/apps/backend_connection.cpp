@@ -137,6 +137,12 @@ std::string StoreKey()
     return key;
 }
 
+#ifdef TAVORIN_DEVELOPER_BUILD
+constexpr bool developerBuild = true;
+#else
+constexpr bool developerBuild = false;
+#endif
+
 // The title content the service reads is the game's own baked content.
 std::filesystem::path ContentDir()
 {
@@ -165,7 +171,8 @@ BackendConnection::BackendConnection(const std::filesystem::path& dataDir, const
                 },
                 SignInKey(true),
                 {},
-                StoreKey()});
+                StoreKey(),
+                developerBuild});
         } catch (const tavorin::service::storage::StorageFault& fault) {
             throw SaveUnusable(fault.what());
         }

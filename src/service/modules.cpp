@@ -2,6 +2,7 @@
 #include "service/api/module.h"
 #include "service/functions/backend/module.h"
 #include "service/functions/competitive/module.h"
+#include "service/functions/devtools/module.h"
 #include "service/functions/heroes/module.h"
 #include "service/functions/live/module.h"
 #include "service/functions/shell/module.h"
@@ -28,6 +29,7 @@ std::span<const Module> Modules()
         functions::CompetitiveModule(),
         functions::TutorialsModule(),
         functions::LiveModule(),
+        functions::DevtoolsModule(),
     };
     return modules;
 }

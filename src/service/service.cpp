@@ -40,6 +40,8 @@ struct Service::Impl {
           database(options.dataDir / "tavorin.db"), clock(options.clock), signInKey(options.signInKey),
           draw(options.draw), storeKey(options.storeKey)
     {
+        if (options.developerFunctions)
+            content.settings.developerFunctions = true;
         storage::Transaction transaction(database);
         std::vector<storage::KeyValue> title;
         for (const auto& [key, value] : content.titleData)

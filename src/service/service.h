@@ -28,6 +28,8 @@ public:
         std::function<std::uint32_t(std::uint32_t)> draw = {};
         /// The key that the store signs its receipts with; empty refuses every receipt.
         std::string storeKey = {};
+        /// Turns the testers' functions on whatever the settings say (a developer's own build).
+        bool developerFunctions = false;
     };
 
     /// Throws storage::StorageFault or ContentFault when the database or the content cannot be used.

@@ -4,6 +4,7 @@
 #include "engine/render/app_loop.h"
 #include "engine/scene/log_once.h"
 #include "engine/scene/world.h"
+#include "game/devtools/table_command.h"
 #include "scenes/launch.h"
 
 #include <CLI/CLI.hpp>
@@ -24,12 +25,27 @@ int main(int argc, char** argv)
     bool checkContent = false;
     app.add_flag("--check-content", checkContent,
                  "Load all content ($TAVORIN_CONTENT, else the content beside the game) and report every problem");
+    // The designers' sheets, exported as text, become the backend's tables under the data folder.
+    auto* convert = app.add_subcommand("convert-table", "Convert a sheet exported as text into a backend table");
+    std::string table, jsonFileName;
+    std::filesystem::path sheet;
+    bool pretty = false;
+    convert->add_option("table", table, "The table the sheet holds")
+        ->required()
+        ->check(CLI::IsMember(Brelvik::Tavorin::PlayfabTools::TableNames()));
+    convert->add_option("sheet", sheet, "The exported sheet")->required();
+    convert->add_option("--name", jsonFileName, "The written file's name without .json (default: the table's)");
+    convert->add_flag("--pretty", pretty, "Indent the written file");
     CLI11_PARSE(app, argc, argv);
 
     spdlog::set_level(spdlog::level::from_str(logLevel));
     engine::LogEachMessageOnce();
     if (checkContent)
         return apps::CheckContent(std::cout, std::cerr);
+    if (convert->parsed())
+        return Brelvik::Tavorin::PlayfabTools::ConvertTable(
+            table, sheet, dataDir.empty() ? scenes::DefaultDataDir() : std::filesystem::path(dataDir), jsonFileName,
+            pretty, std::cout, std::cerr);
 
     engine::render::RunOptions run;
     const auto x = size.find('x');

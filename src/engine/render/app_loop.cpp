@@ -5,6 +5,7 @@
 #include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fault.h"
+#include "engine/time/frame_rate.h"
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
@@ -26,7 +27,7 @@ void FitScreen(World& world, const Window& window, SdlInput& input)
 // Without vsync (a software renderer) the loop would spin; keep to the clock's target rate.
 void WaitForFrameEnd(World& world, Uint64 frameStart, double frequency)
 {
-    const int target = world.Clock().TargetFrameRate();
+    const int target = engine::TargetFrameRate(world);
     if (target <= 0)
         return;
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;

@@ -5,6 +5,7 @@
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/manager/turn_manager.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/devtools/debug_options_panel.h"
 #include "game/devtools/developer_tools.h"
 #include "game/shell/scene_transition.h"
 
@@ -18,6 +19,10 @@ void BattleShortcuts::SkipToNextLevel()
 
 void BattleShortcuts::Update()
 {
-    if (DeveloperTools::Enabled() && engine::Input().GetKeyDown(engine::Key::N))
+    if (!DeveloperTools::Enabled())
+        return;
+    if (engine::Input().GetKeyDown(engine::Key::N))
         SkipToNextLevel();
+    if (engine::Input().GetKeyDown(engine::Key::G))
+        DebugOptionsPanel::Open();
 }

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 
 /// The testers' keys inside a battle, live only with the developer tools on: N counts the
-/// running battle as won in its turn cycles and starts the next campaign level.
+/// running battle as won in its turn cycles and starts the next campaign level; G opens the debug options.
 class BattleShortcuts : public engine::Component {
 public:
     static constexpr const char* battleScene = "RPGCombatScene_Zel";

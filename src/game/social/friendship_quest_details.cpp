@@ -24,8 +24,6 @@ using Social::Friends::Raid::FriendsRaidExtensions;
 
 namespace {
 
-engine::Static<bool> forceExpire;
-
 template <class Statistic, class Name, class Value>
 std::optional<std::int32_t> Last(const std::vector<Statistic>& statistics, Name name, Value value, const char* key)
 {
@@ -219,16 +217,6 @@ std::int32_t FriendshipQuestAPI::Pack(FriendshipQuestType type, FriendshipQuestD
     const std::array<CoreExtensions::PackRow, 3> rows{
         {{1, BIT_SIZES[0]}, {static_cast<int>(type), BIT_SIZES[1]}, {static_cast<int>(difficulty), BIT_SIZES[2]}}};
     return CoreExtensions::Pack(rows);
-}
-
-bool FriendshipQuestAPI::ForceExpireQuests()
-{
-    return *forceExpire;
-}
-
-void FriendshipQuestAPI::SetForceExpireQuests(bool value)
-{
-    *forceExpire = value;
 }
 
 } // namespace Brelvik::Tavorin::FriendshipQuest

@@ -103,10 +103,6 @@ public:
     static engine::Color DifficultyColor(FriendshipQuestDifficulty difficulty);
     /// {open, type, difficulty} packed under BIT_SIZES: 1 + type x 2 + difficulty x 32.
     static std::int32_t Pack(FriendshipQuestType type, FriendshipQuestDifficulty difficulty);
-
-    /// While set, every quest counts as expired (a developer's switch).
-    static bool ForceExpireQuests();
-    static void SetForceExpireQuests(bool value);
 };
 
 } // namespace Brelvik::Tavorin::FriendshipQuest

@@ -11,6 +11,7 @@
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/popups/popup_screen.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/devtools/debug_panel_options.h"
 #include "game/social/friends_api.h"
 #include "game/social/friendship_quest_panels.h"
 
@@ -440,7 +441,7 @@ bool FriendshipQuestListPanel::IsQuestCompleted(const RaidGroup& group)
 
 bool FriendshipQuestListPanel::HasExpired(const engine::DateTime& expiry)
 {
-    return FriendshipQuestAPI::ForceExpireQuests() || expiry.Ticks() < ServerTime().Ticks();
+    return DebugPanelOptions::ForceExpireQuestConfig() || expiry.Ticks() < ServerTime().Ticks();
 }
 
 std::optional<engine::assets::PictureKey>

@@ -42,6 +42,7 @@
 #include "scenes/base/base_scenes.h"
 #include "scenes/competitive/blitz_raid_scenes.h"
 #include "scenes/devtools/competitive_demo_scenes.h"
+#include "scenes/devtools/debug_options_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/live/daily_scenes.h"
@@ -440,6 +441,7 @@ void BuildGeneralPage(Node& page, SettingsPanel& panel)
     BuildSoundAndLanguage(page, events);
     panel.pushNotificationToggle = &kit::Toggle(page, "PushToggle", "Notifications", events);
     panel.versionText = &SizedLabel(page, "Version", "", kit::TextStyle::Small, {760, 60});
+    AddDebugOptionsButton(page);
 }
 
 void BuildSupportPage(Node& page, SettingsPanel& panel)

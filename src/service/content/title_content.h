@@ -72,6 +72,12 @@ struct Settings {
     std::vector<std::string> readableByOthers;
     /// The accounts whose sessions may use the developer calls (such as linking two friends at once).
     std::vector<std::string> developers;
+    /// Whether the testers' functions (free currency and items, another weekday's dungeons, the challenge
+    /// statistics) answer; off, they refuse every caller.
+    bool developerFunctions = false;
+    /// The keys that the finish and the reset of the challenge statistics must be sent with.
+    std::string finishChallengesKey;
+    std::string resetChallengesKey;
 };
 
 /// A store: its listing in order; each item sells at its one catalog price.

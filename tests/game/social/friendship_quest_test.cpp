@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
+#include "game/devtools/debug_panel_options.h"
 #include "game/social/catalog_item_display.h"
 #include "game/social/friends_raid_api.h"
 #include "game/social/friendship_quest_details.h"
@@ -150,7 +151,7 @@ TEST(FriendshipQuest, ExpiryIsMeasuredAgainstTheLastServerTime)
     EXPECT_FALSE(FriendshipQuestListPanel::HasExpired(later));
     EXPECT_EQ(FriendshipQuestListPanel::ExpirationDisplay(later), "Expires in 00:01:01");
     EXPECT_TRUE(FriendshipQuestListPanel::HasExpired(FriendshipQuestListPanel::ServerTime().AddSeconds(-1)));
-    FriendshipQuestAPI::SetForceExpireQuests(true);
+    DebugPanelOptions::SetForceExpireQuestConfig(true);
     EXPECT_TRUE(FriendshipQuestListPanel::HasExpired(later));
 }
 

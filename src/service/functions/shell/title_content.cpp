@@ -22,12 +22,21 @@ void LoadSettings(TitleContent& content, const std::filesystem::path& settingsFi
 {
     TitleReader settings(settingsFile);
     auto root = settings.Root();
-    settings.Only(root, "", {"AcceptedVersions", "Maintenance", "SessionSeconds", "ReadableByOthers", "Developers"});
+    settings.Only(root, "",
+                  {"AcceptedVersions", "Maintenance", "SessionSeconds", "ReadableByOthers", "Developers",
+                   "DeveloperFunctions", "ChallengeKeys"});
     content.settings.acceptedVersions = settings.Texts(root, "", "AcceptedVersions", true);
     content.settings.maintenance = settings.Bool(root, "", "Maintenance", false);
     content.settings.sessionSeconds = settings.Integer(root, "", "SessionSeconds", 86400, 60);
     content.settings.readableByOthers = settings.Texts(root, "", "ReadableByOthers", false);
     content.settings.developers = settings.Texts(root, "", "Developers", false);
+    content.settings.developerFunctions = settings.Bool(root, "", "DeveloperFunctions", false);
+    if (root.contains("ChallengeKeys")) {
+        const auto keys = settings.Object(settings.Need(root, "", "ChallengeKeys"), "ChallengeKeys");
+        settings.Only(keys, "ChallengeKeys", {"Finish", "Reset"});
+        content.settings.finishChallengesKey = settings.Text(keys, "ChallengeKeys", "Finish");
+        content.settings.resetChallengesKey = settings.Text(keys, "ChallengeKeys", "Reset");
+    }
 }
 
 void LoadTitleData(TitleContent& content, const std::filesystem::path& folder)

@@ -1,0 +1,240 @@
+#include "scenes/devtools/demo_scenes.h"
+
+#include "engine/device/device_services.h"
+#include "engine/scene/node.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/backend/playfab_session_core.h"
+#include "game/backend/time_manager.h"
+#include "game/data/save/account_data.h"
+#include "game/devtools/core_library_demos.h"
+#include "game/devtools/debug_console.h"
+#include "game/devtools/test_tools.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
+
+#include <algorithm>
+#include <deque>
+#include <fmt/format.h>
+#include <functional>
+#include <string>
+
+namespace scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Node;
+using engine::Ref;
+using engine::text::HorizontalAlign;
+using engine::text::VerticalAlign;
+
+constexpr const char* demoScene = "CoreLibraryDemo";
+constexpr const char* testToolsScene = "TestTools";
+constexpr const char* testPoolRow = "TestToolsPoolRow";
+constexpr std::string_view events = "coredemo";
+// Over the debug options it is opened from.
+constexpr int demoOrder = 67;
+constexpr float width = 800;
+constexpr glm::vec2 buttonSize{390, 96};
+constexpr int logLines = 4;
+
+/// Keeps the console's last reports in the demo's well, newest last.
+class DemoLog : public engine::Component {
+public:
+    std::vector<Ref<ui::Text>> lines;
+
+protected:
+    void OnEnable() override { DebugConsole::OnReport().Add(this, &DemoLog::Add); }
+    void OnDisable() override { DebugConsole::OnReport().Remove(this, &DemoLog::Add); }
+
+private:
+    void Add(const std::string& line)
+    {
+        shown.push_back(line);
+        if (shown.size() > lines.size())
+            shown.pop_front();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (auto* text = lines[i].Get())
+                text->SetText(i < shown.size() ? shown[i] : "");
+    }
+
+    std::deque<std::string> shown;
+};
+
+ui::Text& Line(Node& parent, std::string name, std::string text, kit::TextStyle style = kit::TextStyle::Small)
+{
+    Node& holder = parent.AddChild(name + "Line");
+    kit::PreferSize(holder, {width, 52});
+    auto& label = kit::Label(holder, std::move(name), std::move(text), style);
+    label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    return label;
+}
+
+void Heading(Node& parent, std::string text)
+{
+    Line(parent, text + "Heading", text).SetColor(theme::highlight);
+}
+
+/// Two buttons side by side, each running its demo operation.
+void Pair(Node& parent, std::string name, std::pair<const char*, std::function<void()>> left,
+          std::pair<const char*, std::function<void()>> right)
+{
+    Node& row = kit::Row(parent, std::move(name), 20);
+    kit::PreferSize(row, {width, buttonSize.y});
+    for (auto* side : {&left, &right}) {
+        auto& button =
+            kit::Button(row, std::string(side->first), side->first, events, kit::ButtonStyle::Secondary, buttonSize);
+        button.onClick.Add(&row, std::move(side->second));
+    }
+}
+
+/// Calls `operation` on the demo while it lives.
+template <class Demo> std::function<void()> On(Demo& demo, std::function<void(Demo&)> operation)
+{
+    return [demo = Ref<Demo>(&demo), operation = std::move(operation)] {
+        if (auto* live = demo.Get())
+            operation(*live);
+    };
+}
+
+/// The demo's dialog over the screen, with its close button; returns its content column.
+Node& Dialog(engine::Scene& scene, const char* sceneName, std::string title, float tallest = 1760)
+{
+    Node& canvas = kit::ScreenCanvas(scene, std::string(sceneName) + "Canvas", demoOrder);
+    const float height = std::min(kit::CanvasSize().y - 160, tallest);
+    Node& content = kit::Dialog(canvas, std::string(sceneName) + "Dialog", std::move(title), {width + 120, height});
+    Node& dialog = *content.Parent();
+    auto& close = kit::IconButton(dialog, "CloseButton", "close", events, 112);
+    ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
+    close.onClick.Add(&close, [sceneName] { engine::World::Current().UnloadScene(sceneName); });
+    return content;
+}
+
+/// The console's last reports, under the demo's buttons.
+void LogWell(Node& content)
+{
+    Node& well = kit::Panel(content, "DemoLog", {width, logLines * 50 + 24}, kit::PanelStyle::Well);
+    kit::PreferSize(well, {width, logLines * 50 + 24});
+    auto& log = well.Add<DemoLog>();
+    for (int i = 0; i < logLines; ++i) {
+        auto& line = kit::Label(well, "Log" + std::to_string(i), "", kit::TextStyle::Small);
+        ui::RectOf(line.Node()).Place({0, 1}, {width - 40, 50}, {20, -12 - i * 50}, {0, 1});
+        line.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+        line.SetShrinkToFit(true, theme::size::least);
+        log.lines.emplace_back(&line);
+    }
+}
+
+void BuildDemo(engine::Scene& scene)
+{
+    Node& content = Dialog(scene, demoScene, "Core library");
+    Node& dialog = *content.Parent();
+
+    using HalvernCore::Social::Demo::PlayfabLoginDemo;
+    using HalvernCore::TimeManagement::IntervalEvent;
+    using HalvernCore::TimeManagement::Demo::TimeManagerDisplay;
+
+    Heading(content, "Login");
+    auto& login = dialog.Add<PlayfabLoginDemo>();
+    login.playfabId = &Line(content, "PlayerId", "");
+    login.deviceId = &Line(content, "DeviceId", "");
+    // The login has already happened: the display starts from the session and hears the next ones.
+    login.SetPlayfabId("Player " + HalvernCore::Social::PlayfabSessionCore::PlayfabId());
+    login.SetDeviceId("Device " + engine::device::DeviceServices::Current().DeviceUniqueIdentifier());
+
+    Heading(content, "Clock");
+    auto& interval = dialog.Add<IntervalEvent>();
+    auto& clock = dialog.Add<TimeManagerDisplay>();
+    clock.intervalEvent = &interval;
+    // The game clock ticks while the energy recharges; until its next tick the lines say what they will show.
+    clock.currentTimeTextContainer = &Line(content, "CurrentTime", "Game clock: waiting for its next tick");
+    clock.lastEventTimeTextContainer = &Line(content, "LastEventTime", "Last interval: none yet");
+    clock.cachedTimeTextContainer = &Line(content, "CachedTime", "Cached interval: none yet");
+
+    Heading(content, "Player and title data");
+    auto& data = dialog.Add<CloudDataDemo>();
+    Pair(content, "LoadRow",
+         {"Load campaign",
+          On<CloudDataDemo>(data, [](auto& demo) { demo.LoadPlayerCloudData(AccountData::campaignDataKey); })},
+         {"Load several", On<CloudDataDemo>(data, [](auto& demo) {
+              demo.LoadPlayerMultipleCloudData({AccountData::accountStatsKey, AccountData::partyDataKey, "noSuchKey"});
+          })});
+    Pair(content, "TitleRow",
+         {"Title data", On<CloudDataDemo>(data, [](auto& demo) { demo.LoadAllInternalCloudData(); })},
+         {"Server time", On<CloudDataDemo>(data, [](auto& demo) { demo.GetServerTime(); })});
+    Pair(content, "RandomRow",
+         {"Random 0-9", On<CloudDataDemo>(data, [](auto& demo) { demo.GetRandomIndex(0, 9, 3); })},
+         {"Split a save", On<CloudDataDemo>(data, [](auto& demo) {
+              demo.SaveCloudSeparator({"demoFirst", "demoSecond"}, R"({"demoFirst": {"a": 1}, "demoSecond": [2]})");
+          })});
+
+    Heading(content, "Inventory");
+    auto& inventory = dialog.Add<CloudInventoryDemo>();
+    Pair(content, "InventoryRow",
+         {"Get inventory", On<CloudInventoryDemo>(inventory, [](auto& demo) { demo.GetInventory(); })},
+         {"Get catalog", On<CloudInventoryDemo>(inventory, [](auto& demo) { demo.GetCatalog(); })});
+    Pair(content, "CurrencyRow",
+         {"Add 10 gold", On<CloudInventoryDemo>(inventory, [](auto& demo) { demo.AddCurrency("GO", 10); })},
+         {"Take 10 gold", On<CloudInventoryDemo>(inventory, [](auto& demo) { demo.SubtractCurrency("GO", 10); })});
+
+    LogWell(content);
+}
+
+void BuildTestTools(engine::Scene& scene)
+{
+    // As tall as its few tools.
+    Node& content = Dialog(scene, testToolsScene, "Test tools", 980);
+    Node& dialog = *content.Parent();
+    dialog.Add<TimeController>();
+    dialog.Add<Brelvik::Tavorin::Testing::AutoLogin>();
+    auto& currency = dialog.Add<Brelvik::Tavorin::CurrencyListener>();
+    // A pool of two labels to log.
+    Node& pooled = dialog.AddChild("TestPool");
+    auto& pool = pooled.Add<engine::Pool>("TestPool");
+    pool.Spawn(testPoolRow);
+    pool.Spawn(testPoolRow);
+    auto& logger = dialog.Add<PoolContentsLogger>();
+    logger.pool = &pool;
+
+    Heading(content, "Time");
+    Line(content, "TimeKeys", "Hold A to slow time, S to speed it; D sets it back");
+    Heading(content, "Tools");
+    Pair(content, "ToolRow",
+         {"Fetch inventory", On<Brelvik::Tavorin::CurrencyListener>(currency, [](auto& listener) { listener.Foo(); })},
+         {"Log the pool", On<PoolContentsLogger>(logger, [](auto& tool) { tool.LogContents(); })});
+    Pair(content, "WriterRow",
+         {"Debug writer",
+          [] {
+              DebugWriter::Log("The debug writer's file is ready", true);
+              DebugConsole::Report("DebugWriter.txt made");
+          }},
+         {"Time scale",
+          [] { DebugConsole::Report(fmt::format("Time scale {}", engine::World::Current().Clock().TimeScale())); }});
+    LogWell(content);
+}
+
+} // namespace
+
+void RegisterDemoScenes()
+{
+    engine::RegisterScene(demoScene, BuildDemo);
+    engine::RegisterScene(testToolsScene, BuildTestTools);
+    engine::RegisterTemplate(testPoolRow, [](Node& root) { root.SetName("PooledLabel"); });
+    auto open = [](const char* name) {
+        return [name] {
+            auto& world = engine::World::Current();
+            if (world.FindScene(name) == nullptr)
+                world.LoadScene(name, engine::LoadMode::Additive);
+        };
+    };
+    DebugConsole::AddOptions({"Demo scenes",
+                              {DebugOption::Button("CoreLibraryDemo", "Demo scenes", open(demoScene)),
+                               DebugOption::Button("TestTools", "Demo scenes", open(testToolsScene))}});
+}
+
+} // namespace scenes
