@@ -146,8 +146,14 @@ void BuildDialogueScreen(Node& root)
     auto& container = stage.Add<dialogue::DialoguePortraitContainer>();
     container.background = &FullImage(stage, "Background");
     container.foreground = &FullImage(stage, "Foreground");
-    for (auto* layer : {container.background.Get(), container.foreground.Get()})
-        layer->SetPreserveAspect(false);
+    // The story art covers the screen at its own aspect; the portraits stand on the layers, which fill it.
+    for (auto* layer : {container.background.Get(), container.foreground.Get()}) {
+        auto& art = FullImage(layer->Node(), "Art");
+        auto& fit = art.Node().Add<ui::AspectRatioFitter>();
+        fit.SetAspectRatio(1080.0f / 1920.0f);
+        fit.SetAspectMode(ui::AspectRatioFitter::Mode::EnvelopeParent);
+        (layer == container.background.Get() ? container.backgroundArt : container.foregroundArt) = &art;
+    }
     container.dialoguePortraitSettings.portraitTemplate = portraitTemplate;
     // Portraits stand on the dialogue box.
     container.stageLeft = {-230, 700};

@@ -272,15 +272,15 @@ glm::vec2 DialoguePortraitContainer::TargetOf(const DialoguePortrait& portrait) 
 void DialoguePortraitContainer::SetBackground(const engine::assets::PictureKey& sprite)
 {
     backgroundKey = sprite.key;
-    if (background)
-        Show(*background, backgroundKey);
+    if (auto* art = backgroundArt ? backgroundArt.Get() : background.Get())
+        Show(*art, backgroundKey);
 }
 
 void DialoguePortraitContainer::SetForeground(const engine::assets::PictureKey& sprite)
 {
     foregroundKey = sprite.key;
-    if (foreground)
-        Show(*foreground, foregroundKey);
+    if (auto* art = foregroundArt ? foregroundArt.Get() : foreground.Get())
+        Show(*art, foregroundKey);
 }
 
 engine::Routine DialoguePortraitContainer::Reposition(engine::Ref<DialoguePortrait> portrait, glm::vec2 target,

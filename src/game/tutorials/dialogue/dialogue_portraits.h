@@ -87,6 +87,10 @@ public:
     DialoguePortraitSettings dialoguePortraitSettings;
     engine::Ref<engine::ui::Image> background;
     engine::Ref<engine::ui::Image> foreground;
+    /// Where the background's and foreground's pictures show, when the layers hold them apart from the
+    /// portraits (kept at the picture's own aspect); the layers themselves otherwise.
+    engine::Ref<engine::ui::Image> backgroundArt;
+    engine::Ref<engine::ui::Image> foregroundArt;
     glm::vec2 stageLeft{-260, 0};
     glm::vec2 stageRight{260, 0};
     glm::vec2 exitLeft{-620, 0};
