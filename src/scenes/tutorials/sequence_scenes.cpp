@@ -48,6 +48,8 @@ constexpr const char* pageDotTemplate = "PagesDot";
 
 void BuildDirector(Node& root)
 {
+    // Its machine's template must be in the library before the machine is built.
+    seq::ScriptedSequenceUtility::LoadSequenceFlows();
     auto& machine = root.Add<engine::flow::StateMachine>(seq::Constants::DirectorTemplateName);
     root.Add<seq::ScriptedSequenceDirector>().flowdeckFsm = &machine;
 }
@@ -312,7 +314,8 @@ void BuildRiverTownsCutscene(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "RiverTownsCanvas", cutsceneOrder + 11);
     Node& sky = canvas.AddChild("Sky");
-    ui::RectOf(sky).Place({0.5f, 0.5f}, {1300, 1920}, {120, 0});
+    // A little larger than the screen at the art's own aspect, so the slow pan never shows an edge.
+    ui::RectOf(sky).Place({0.5f, 0.5f}, {1296, 2304}, {100, 0});
     auto& land = sky.Add<ui::Image>();
     land.SetSprite(engine::render::Textures::Sprite("art/story/quiet_road"));
     land.SetRaycastTarget(false);
@@ -320,7 +323,7 @@ void BuildRiverTownsCutscene(engine::Scene& scene)
     auto& timeline = canvas.Add<KTR::CutsceneTimeline>();
     timeline.dialogue = GameDefinitions::Set().Find<dialogue::DialogueData>("Dialogue_RiverTowns");
     timeline.length = 9;
-    timeline.cues.push_back({0, "move", &sky, {-120, 0}, 9});
+    timeline.cues.push_back({0, "move", &sky, {-100, 0}, 9});
     float at = 0.3f;
     const std::vector<std::pair<std::string, std::string>> heroes{
         {"Aster", "art/heroes/aster_full"}, {"Bramble", "art/heroes/bramble_full"}, {"Marin", "art/heroes/marin_full"}};
