@@ -350,6 +350,12 @@ std::string Driver::Execute(const Command& c)
             return "until-scene wants a scene and seconds";
         return WaitForScene(w[0], *s);
     }
+    if (n == "dialogue")
+        return TapThroughDialogue(seconds(0, 120).value_or(120));
+    if (n == "prologue" && need(1))
+        return PlayPrologue(Unquote(Joined(w)), 900);
+    if (n == "prologue-until" && need(1))
+        return PlayPrologue({}, 900, Unquote(Joined(w)));
     if (n == "choose-name" && need(1))
         return ChooseName(Unquote(Joined(w)));
     if (n == "inventory" || n == "account-xp")

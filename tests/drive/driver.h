@@ -138,6 +138,13 @@ private:
     /// A new player's first name, as he gives it: waits for the name form, types `name` into it, saves, confirms
     /// the box that asks and waits for the form to go.
     std::string ChooseName(const std::string& name);
+    /// Taps through every dialogue on screen until none is left.
+    std::string TapThroughDialogue(float seconds);
+    /// A new player's prologue, as a player plays it: taps through its cut-scenes (choosing `name` when the
+    /// first name is asked), fights its battles and leaves each result with the home button, until the menu.
+    /// With `stopAt`, it stops as soon as that target shows instead (and chooses no name). It ends on the base.
+    std::string PlayPrologue(const std::string& name, float seconds, const std::string& stopAt = {});
+    std::string ToTheBase();
     std::string Shot(const std::string& file);
     std::string Monkey(const MonkeyOptions& monkey);
     /// The monkey's swipe from the board tile in `from`: one of the board's `moves` from there, or

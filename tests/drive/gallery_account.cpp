@@ -4,6 +4,8 @@
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/data/save/level_save_data.h"
+#include "game/data/save/region_save_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "scenes/kit/kit.h"
 
@@ -50,6 +52,16 @@ engine::Node& GalleryCanvas(engine::Scene& scene)
     engine::Node& canvas = kit::ScreenCanvas(scene, "Canvas");
     kit::Backdrop(canvas, "art/backgrounds/menu");
     return canvas;
+}
+
+void PassPrologue(AccountData& account)
+{
+    const auto& regions = account.campaignData.regionSaveDataList;
+    if (regions.empty() || !regions.front())
+        return;
+    for (const auto& level : regions.front()->levelSaveDataList)
+        if (level && level->lowestTurnCount < 0)
+            level->lowestTurnCount = 1;
 }
 
 } // namespace drive

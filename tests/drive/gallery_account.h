@@ -21,6 +21,10 @@ namespace drive {
 /// Signs `player` in; ends once the backend has sent the profile.
 engine::Routine SignInAs(std::string player);
 
+/// Clears the prologue's levels in the local record, as a player who has played it has them: the map
+/// screens then open on the first region after it.
+void PassPrologue(AccountData& account);
+
 /// The hero `id` of the account, made of `master` the first time it is asked for.
 std::shared_ptr<SaveableCharacterData> GiveHero(AccountData& account, const char* master, int xp, int awaken,
                                                 const char* id);

@@ -154,7 +154,15 @@ void CDNLoader::Decide()
 
 void CDNLoader::LoadNextScene()
 {
-    SceneTransition::LoadScene(m_NextScene, false, ProgressType::Circle, engine::LoadMode::Single, 0.1f);
+    auto load = [next = m_NextScene] {
+        SceneTransition::LoadScene(next, false, ProgressType::Circle, engine::LoadMode::Single, 0.1f);
+    };
+    // Whoever holds the hook (the prologue) decides when the next scene comes.
+    if (const auto hook = state->hook) {
+        hook(load);
+        return;
+    }
+    load();
 }
 
 void CDNLoader::ShowDownloadButton(bool ready)

@@ -1,9 +1,17 @@
 #include "game/tutorials/module.h"
 
 #include "engine/assets/definition_loader.h"
+#include "engine/flow/value.h"
 #include "game/data/save/account_data.h"
+#include "game/tutorials/actions/general_actions.h"
+#include "game/tutorials/dialogue/dialogue_data.h"
+#include "game/tutorials/dialogue/dialogue_screen.h"
 #include "game/tutorials/framework/tutorial_director.h"
+#include "game/tutorials/pages/page_manager.h"
 #include "game/tutorials/scripted_sequence_progress.h"
+#include "game/tutorials/sequences/animated_cutscene.h"
+#include "game/tutorials/sequences/scripted_sequence_data.h"
+#include "game/tutorials/sequences/sequence_actions.h"
 
 #include <memory>
 
@@ -15,6 +23,18 @@ void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
 {
     loader.Register<KTR::Tutorials::TutorialData>("TutorialData");
     loader.Register<KTR::Tutorials::GlobalSettings>("GlobalSettings");
+    using namespace KTR::Sequencing;
+    loader.Register<ScriptedSequenceData>("ScriptedSequenceData");
+    loader.Register<ConditionalScriptedSequenceSource>("ConditionalScriptedSequenceSource");
+    loader.Register<DirectScriptedSequenceSource>("DirectScriptedSequenceSource");
+    loader.Register<GameplayScriptedSequenceSource>("GameplayScriptedSequenceSource");
+    loader.Register<PreGameCutsceneScriptedSequenceSource>("PreGameCutsceneScriptedSequenceSource");
+    loader.Register<PostGameCutsceneScriptedSequenceSource>("PostGameCutsceneScriptedSequenceSource");
+    loader.Register<CutsceneScriptedSequenceSource>("CutsceneScriptedSequenceSource");
+    loader.Register<HalvernCore::Dialogue::SpeakerData>("SpeakerData");
+    loader.Register<HalvernCore::Dialogue::DialogueData>("DialogueData");
+    loader.Register<KTR::Pages::PageDataGroup>("PageDataGroup");
+    loader.Register<KTR::SubtitleConfigCollection>("SubtitleConfigCollection");
 }
 
 void RegisterAccountRecords()
@@ -24,13 +44,23 @@ void RegisterAccountRecords()
     });
 }
 
+void RegisterFlowActions()
+{
+    KTR::Sequencing::RegisterSequenceActions();
+    HalvernCore::Dialogue::RegisterDialogueActions();
+    KTR::Pages::RegisterPageActions();
+    KTR::FlowdeckActions::RegisterGeneralActions();
+    KTR::RegisterCutsceneActions();
+}
+
 } // namespace
 
 Module TutorialsModule()
 {
     return {.name = "tutorials",
             .registerDefinitions = RegisterDefinitions,
-            .registerAccountRecords = RegisterAccountRecords};
+            .registerAccountRecords = RegisterAccountRecords,
+            .registerFlowActions = RegisterFlowActions};
 }
 
 } // namespace game

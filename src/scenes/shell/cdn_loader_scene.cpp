@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/content.h"
+#include "engine/assets/definition_loader.h"
 #include "engine/assets/json.h"
 #include "engine/math/random.h"
 #include "engine/render/textures.h"
@@ -13,8 +14,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/popups/loading_indicator.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/party_object.h"
 #include "game/shell/account_link_button.h"
 #include "game/shell/cdn_loader.h"
+#include "game/tutorials/sequences/prologue_handler.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/shell/settings_scenes.h"
@@ -155,6 +159,10 @@ void BuildCdnLoader(engine::Scene& scene)
     button.Node().Add<CDN::CDNDownloadButton>()._assignedLoader = &loader;
 
     LinkButtons(canvas);
+
+    // A new player's prologue takes over from the download; it must exist before the download ends.
+    auto& prologue = scene.AddRoot("PrologueHandler").Add<KTR::Sequencing::PrologueHandler>();
+    prologue.party = GameDefinitions::Set().Find<PartyObject>("Party_Prologue_Heroes");
 
     // The player may wait here a while: sound, music, language and the support pages are at hand.
     BuildSettingsPopup(kit::ScreenCanvas(scene, "LoaderSettingsCanvas", 30), canvas);

@@ -1,12 +1,21 @@
 #include "scenes/tutorials/module.h"
 
 #include "game/tutorials/module.h"
+#include "game/tutorials/sequences/cutscene_manager.h"
+#include "game/tutorials/sequences/scripted_sequence_director.h"
+#include "scenes/tutorials/sequence_scenes.h"
 
 namespace scenes {
 
 namespace {
 
-void RegisterScenes(engine::World&) {}
+void RegisterScenes(engine::World&)
+{
+    RegisterSequenceScenes();
+    // The queue of cut-scenes and the gift reports listen for the whole run of the world.
+    KTR::Sequencing::ScriptedSequenceCutsceneManager::Initialize();
+    KTR::Sequencing::DialogueGifter::Initialize();
+}
 
 } // namespace
 

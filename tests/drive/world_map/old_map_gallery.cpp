@@ -48,6 +48,7 @@ protected:
             inventory->OnSyncingFinish.Add(this, [this] { accountIn = true; });
             playerData->GetPlayerData();
             co_await engine::Until([this] { return accountIn; });
+            PassPrologue(RPGGameData::Instance().AccountData());
         }
         if (screens)
             screens->SetActive(true);

@@ -23,6 +23,8 @@
 #include "game/shell/scene_transition.h"
 #include "game/shell/startup_actions.h"
 #include "game/social/player_name.h"
+#include "game/tutorials/framework/tutorial_director.h"
+#include "game/tutorials/sequences/sequence_actions.h"
 #include "protocol/calls/social.h"
 #include "test_content_dir.h"
 
@@ -54,6 +56,9 @@ protected:
         world->AddSystem<engine::device::DeviceServices>(store, settings);
         Brelvik::Tavorin::Login::FlowdeckIntegration::RegisterStartUpActions();
         KTR::Names::RegisterNameActions();
+        KTR::Sequencing::RegisterSequenceActions();
+        // With tutorials on, a new account's first name waits for the prologue's dialogue (tested below).
+        KTR::Tutorials::GlobalSettings::SetIsEnabled(false);
         auto errors = engine::flow::Templates().LoadFile(std::string(TAVORIN_CONTENT_DIR) + "/flows/startup.json");
         ASSERT_TRUE(errors.empty()) << errors.front();
         engine::RegisterTemplate(SceneTransition::RESOURCE_NAME,
@@ -140,7 +145,8 @@ TEST_F(StartUpFlow, AFirstStartLogsInChecksTheVersionAsksForANameAndThenLoadsThe
     auto entered = Run();
     EXPECT_EQ(entered, (std::vector<std::string>{"WaitForConsent", "CheckConnectivity", "CheckLogin", "LoginGooglePlay",
                                                  "ValidateVersion", "PromptPushNotifications", "SyncAccountData",
-                                                 "FetchCloudInventory", "CheckPlayerName", "ChoosePlayerName"}));
+                                                 "FetchCloudInventory", "CheckProloguePending", "CheckPlayerName",
+                                                 "ChoosePlayerName"}));
     EXPECT_EQ(LoginAPI::LastOrigination(), Brelvik::Social::Account::UserOrigination::Google);
     EXPECT_TRUE(heard.empty());
     EXPECT_NE(world->Find("PopupCanvas/PlayerNameRegisterForm"), nullptr);
@@ -158,6 +164,17 @@ TEST_F(StartUpFlow, AFirstStartLogsInChecksTheVersionAsksForANameAndThenLoadsThe
     EXPECT_EQ(world->ActiveScene().Name(), "CDNLoader");
     EXPECT_EQ(entered.back(), "TempFinish");
     EXPECT_FALSE(Has(entered, "ChoosePlayerName"));
+}
+
+TEST_F(StartUpFlow, AFirstStartBeforeThePrologueLeavesTheNameToItsDialogue)
+{
+    KTR::Tutorials::GlobalSettings::SetIsEnabled(true);
+    Connect();
+    const auto entered = Run();
+    EXPECT_EQ(world->ActiveScene().Name(), "CDNLoader");
+    EXPECT_TRUE(Has(entered, "CheckProloguePending"));
+    EXPECT_FALSE(Has(entered, "CheckPlayerName"));
+    EXPECT_EQ(world->Find("PopupCanvas/PlayerNameRegisterForm"), nullptr);
 }
 
 TEST_F(StartUpFlow, TheStoredOriginPicksTheLoginAndAFailedSignInFallsBackToTheDevice)
