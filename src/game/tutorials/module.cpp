@@ -1,7 +1,10 @@
 #include "game/tutorials/module.h"
 
 #include "engine/assets/definition_loader.h"
+#include "engine/flow/action_factory.h"
 #include "game/data/save/account_data.h"
+#include "game/tutorials/actions/menu_tutorial_actions.h"
+#include "game/tutorials/framework/serialized_stencil_parameters.h"
 #include "game/tutorials/framework/tutorial_director.h"
 #include "game/tutorials/scripted_sequence_progress.h"
 
@@ -15,6 +18,12 @@ void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
 {
     loader.Register<KTR::Tutorials::TutorialData>("TutorialData");
     loader.Register<KTR::Tutorials::GlobalSettings>("GlobalSettings");
+    using namespace KTR::Tutorials;
+    loader.Register<SerializedUserInterfaceStencilParameter>("SerializedUserInterfaceStencilParameter");
+    loader.Register<SerializedLevelSelectStencilParameter>("SerializedLevelSelectStencilParameter");
+    loader.Register<SerializedRegionSelectStencilParameter>("SerializedRegionSelectStencilParameter");
+    loader.Register<SerializedBuildingStencilParameter>("SerializedBuildingStencilParameter");
+    loader.Register<SerializedBuildingCameraStencilParameter>("SerializedBuildingCameraStencilParameter");
 }
 
 void RegisterAccountRecords()
@@ -24,13 +33,19 @@ void RegisterAccountRecords()
     });
 }
 
+void RegisterFlowActions()
+{
+    KTR::Tutorials::RegisterMenuTutorialActions(engine::flow::Actions());
+}
+
 } // namespace
 
 Module TutorialsModule()
 {
     return {.name = "tutorials",
             .registerDefinitions = RegisterDefinitions,
-            .registerAccountRecords = RegisterAccountRecords};
+            .registerAccountRecords = RegisterAccountRecords,
+            .registerFlowActions = RegisterFlowActions};
 }
 
 } // namespace game
