@@ -138,6 +138,8 @@ private:
     /// A new player's first name, as he gives it: waits for the name form, types `name` into it, saves, confirms
     /// the box that asks and waits for the form to go.
     std::string ChooseName(const std::string& name);
+    /// Waits for the menu tour's hint and taps its "Skip tour", as a player who knows the menu would.
+    std::string SkipTour();
     std::string Shot(const std::string& file);
     std::string Monkey(const MonkeyOptions& monkey);
     /// The monkey's swipe from the board tile in `from`: one of the board's `moves` from there, or

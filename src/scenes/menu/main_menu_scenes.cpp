@@ -45,6 +45,7 @@
 #include "scenes/social/inbox_scenes.h"
 #include "scenes/social/profile_scenes.h"
 #include "scenes/store/shop_scenes.h"
+#include "scenes/tutorials/tutorial_templates.h"
 
 #include <algorithm>
 #include <array>
@@ -274,6 +275,7 @@ void BuildMainMenuScene(engine::Scene& scene)
     BuildNameChangePanel(scene);
     Node& starter = scene.AddRoot("MainMenuStarter");
     starter.Add<MainMenuStarter>();
+    tutorials::AddMenuTutorials(scene);
 }
 
 void BuildLobbyTabRoot(Node& root)
@@ -362,6 +364,7 @@ void BuildBattlePageRoot(Node& root)
     auto& story = ModeCard(root, "StoryButton", "Campaign", "Cross the regions level by level and earn stars",
                            "art/shell/mode_campaign", 0);
     story.onClick.Add(&page, &BattleHandler::OnClickStory);
+    tutorials::RegisterForTutorials(story);
     auto& dungeons = ModeCard(root, "DungeonButton", "Dungeons", "Trials that change with the day of the week",
                               "art/shell/mode_dungeons", -475);
     dungeons.onClick.Add(&page, &BattleHandler::OnClickDungeon);

@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::ui::RectTransform> panel;
     engine::Ref<engine::ui::Text> text;
     /// Space between the box and the element, in canvas units.
-    float gap = 36;
+    float gap = 64;
 
     /// The director's hint, or nullptr while no tutorial shows one.
     static MenuTutorialHint* Current();
