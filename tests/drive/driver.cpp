@@ -356,6 +356,8 @@ std::string Driver::Execute(const Command& c)
         return PlayPrologue(Unquote(Joined(w)), 900);
     if (n == "prologue-until" && need(1))
         return PlayPrologue({}, 900, Unquote(Joined(w)));
+    if (n == "skip-tour")
+        return SkipTour();
     if (n == "choose-name" && need(1))
         return ChooseName(Unquote(Joined(w)));
     if (n == "inventory" || n == "account-xp")
@@ -747,6 +749,18 @@ std::string Driver::WaitForScene(const std::string& name, float s)
     const bool held =
         StepUntil([&] { return world->FindScene(name) != nullptr && !world->SceneOperationPending(); }, frames);
     return held ? std::string() : fmt::format("scene {} not loaded after {} s", name, s);
+}
+
+std::string Driver::SkipTour()
+{
+    for (const auto& step : std::vector<std::function<std::string()>>{
+             [&] { return WaitFor("TutorialSkipButton", 15, false); },
+             [&] { return Tap("TutorialSkipButton"); },
+             [&] { return WaitFor("TutorialHint", 5, true); },
+         })
+        if (auto problem = step(); !problem.empty())
+            return "skipping the tour: " + problem;
+    return {};
 }
 
 std::string Driver::ChooseName(const std::string& name)

@@ -145,6 +145,8 @@ private:
     /// With `stopAt`, it stops as soon as that target shows instead (and chooses no name). It ends on the base.
     std::string PlayPrologue(const std::string& name, float seconds, const std::string& stopAt = {});
     std::string ToTheBase();
+    /// Waits for the menu tour's hint and taps its "Skip tour", as a player who knows the menu would.
+    std::string SkipTour();
     std::string Shot(const std::string& file);
     std::string Monkey(const MonkeyOptions& monkey);
     /// The monkey's swipe from the board tile in `from`: one of the board's `moves` from there, or

@@ -43,12 +43,14 @@ TEST(Modules, RegisterEveryActionThatAFlowCalls)
     scenes::RegisterModules(world);
     int checked = 0;
     for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(std::filesystem::path(TAVORIN_CONTENT_DIR) / "flows"))
-        if (entry.is_regular_file())
-            for (const std::string& name : ActionsNamedBy(entry.path())) {
-                EXPECT_NE(engine::flow::Actions().Find(name), nullptr) << entry.path().filename() << ": " << name;
-                ++checked;
-            }
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(TAVORIN_CONTENT_DIR) / "flows")) {
+        if (!entry.is_regular_file())
+            continue;
+        for (const std::string& name : ActionsNamedBy(entry.path())) {
+            EXPECT_NE(engine::flow::Actions().Find(name), nullptr) << entry.path().filename() << ": " << name;
+            ++checked;
+        }
+    }
     EXPECT_GT(checked, 0);
 }
 

@@ -15,6 +15,7 @@
 #include "game/heroes/deck_builder_gadget.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
+#include "game/tutorials/extension_methods.h"
 #include "game/tutorials/identifier.h"
 
 #include <glm/geometric.hpp>
@@ -73,7 +74,7 @@ std::string CharacterCardSelectable::Identifier() const
 
 void CharacterCardSelectable::OnPointerDown(engine::ui::PointerEventData&)
 {
-    passesInvokeList = OnAnyPicked->AnyOrEmpty(Identifier());
+    passesInvokeList = ExtensionMethods::PassesInvocationList<const std::string&>(*OnAnyPicked, Identifier());
     if (!passesInvokeList)
         return;
     holdStartTime = engine::Time().Time();

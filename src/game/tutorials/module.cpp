@@ -1,11 +1,14 @@
 #include "game/tutorials/module.h"
 
 #include "engine/assets/definition_loader.h"
+#include "engine/flow/action_factory.h"
 #include "engine/flow/value.h"
 #include "game/data/save/account_data.h"
 #include "game/tutorials/actions/general_actions.h"
+#include "game/tutorials/actions/menu_tutorial_actions.h"
 #include "game/tutorials/dialogue/dialogue_data.h"
 #include "game/tutorials/dialogue/dialogue_screen.h"
+#include "game/tutorials/framework/serialized_stencil_parameters.h"
 #include "game/tutorials/framework/tutorial_director.h"
 #include "game/tutorials/pages/page_manager.h"
 #include "game/tutorials/scripted_sequence_progress.h"
@@ -35,6 +38,12 @@ void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
     loader.Register<HalvernCore::Dialogue::DialogueData>("DialogueData");
     loader.Register<KTR::Pages::PageDataGroup>("PageDataGroup");
     loader.Register<KTR::SubtitleConfigCollection>("SubtitleConfigCollection");
+    using namespace KTR::Tutorials;
+    loader.Register<SerializedUserInterfaceStencilParameter>("SerializedUserInterfaceStencilParameter");
+    loader.Register<SerializedLevelSelectStencilParameter>("SerializedLevelSelectStencilParameter");
+    loader.Register<SerializedRegionSelectStencilParameter>("SerializedRegionSelectStencilParameter");
+    loader.Register<SerializedBuildingStencilParameter>("SerializedBuildingStencilParameter");
+    loader.Register<SerializedBuildingCameraStencilParameter>("SerializedBuildingCameraStencilParameter");
 }
 
 void RegisterAccountRecords()
@@ -51,6 +60,7 @@ void RegisterFlowActions()
     KTR::Pages::RegisterPageActions();
     KTR::FlowdeckActions::RegisterGeneralActions();
     KTR::RegisterCutsceneActions();
+    KTR::Tutorials::RegisterMenuTutorialActions(engine::flow::Actions());
 }
 
 } // namespace

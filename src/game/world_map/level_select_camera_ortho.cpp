@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/devtools/debug_panel_options.h"
+#include "game/tutorials/extension_methods.h"
 #include "game/world_map/map_confiner.h"
 #include "game/world_map/map_virtual_camera.h"
 
@@ -187,7 +188,7 @@ bool LevelSelectCameraOrtho::PressStartsOnMap(glm::vec2 screenPoint) const
 
 void LevelSelectCameraOrtho::HandleMouseInput()
 {
-    if (!OnAnyPicked().AnyOrEmpty(""))
+    if (!ExtensionMethods::PassesInvocationList<std::string_view>(OnAnyPicked(), ""))
         return;
     auto& input = engine::Input();
     const glm::vec2 pointer = input.MousePosition();
@@ -207,7 +208,7 @@ void LevelSelectCameraOrtho::HandleMouseInput()
 
 void LevelSelectCameraOrtho::HandleTouchInput()
 {
-    if (!OnAnyPicked().AnyOrEmpty(""))
+    if (!ExtensionMethods::PassesInvocationList<std::string_view>(OnAnyPicked(), ""))
         return;
     const auto& touches = engine::Input().Touches();
     if (touches.size() == 2) {

@@ -11,6 +11,7 @@
 #include "game/battle_view/stage/world_curver.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/tutorials/extension_methods.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,7 +238,7 @@ void LevelSelectNode3D::NodeVisibilityCollisionUpdate()
 
 void LevelSelectNode3D::OnRaycastClick()
 {
-    if (!m_IsInteractable || !OnAnyPicked().AnyOrEmpty(m_LevelData))
+    if (!m_IsInteractable || !ExtensionMethods::PassesInvocationList<const ::LevelData*>(OnAnyPicked(), m_LevelData))
         return;
     AskForLoadout(m_LevelData);
     if (OnAnyTapped().HasListeners())

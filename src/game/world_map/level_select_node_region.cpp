@@ -9,6 +9,7 @@
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/region_save_data.h"
+#include "game/tutorials/extension_methods.h"
 #include "game/world_map/level_select_manager.h"
 #include "game/world_map/level_select_menu_2d.h"
 #include "game/world_map/optional_ui.h"
@@ -95,7 +96,7 @@ void LevelSelectNodeRegion::SetCurrentFxActive(bool active)
 
 void LevelSelectNodeRegion::OnRaycastClick()
 {
-    if (!IsInteractable() || !OnAnyPicked().AnyOrEmpty(m_RegionData))
+    if (!IsInteractable() || !ExtensionMethods::PassesInvocationList<const ::RegionData*>(OnAnyPicked(), m_RegionData))
         return;
     SFXManager::PlaySound(SFXManager::PredefinedSound::ButtonClick);
     if (LevelSelectMenu2D* overlay = LevelSelectMenu2D::Instance())

@@ -38,6 +38,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/live/codex_scene.h"
 #include "scenes/shell/screen_content.h"
+#include "scenes/tutorials/tutorial_templates.h"
 
 #include <algorithm>
 #include <string>
@@ -168,6 +169,7 @@ void Toolbar(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, std::
     const float right = withEdit ? -330 : -110;
     auto& autoFill = kit::Button(row, "AutoFillButton", "Auto", events, kit::ButtonStyle::Primary, {200, 100});
     ui::RectOf(autoFill.Node()).Place({1, 0.5f}, {200, 100}, {right, 0}, centre);
+    tutorials::RegisterForTutorials(autoFill);
     if (withEdit) {
         auto& edit = kit::Button(row, "EditButton", "Edit", events, kit::ButtonStyle::Secondary, {200, 100});
         ui::RectOf(edit.Node()).Place({1, 0.5f}, {200, 100}, {-110, 0}, centre);

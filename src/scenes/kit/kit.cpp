@@ -305,6 +305,8 @@ ui::Button& Button(Node& parent, std::string name, std::string text, std::string
     Node& node = parent.AddChild(std::move(name));
     auto& image = Sliced(node, ButtonArt(style));
     auto& button = node.Add<PickableButton>();
+    // Tutorials name a button by the name of its node.
+    button.SetId(node.Name());
     button.targetGraphic = &image;
     DimWhileDisabled(node, button);
     auto& label = Label(node, "Label", std::move(text), TextStyle::Button);
@@ -342,6 +344,8 @@ ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, st
     image.SetSprite(engine::render::Textures::Sprite("art/icons/" + std::string(icon)));
     image.SetPreserveAspect(true);
     auto& button = node.Add<PickableButton>();
+    // Tutorials name a button by the name of its node.
+    button.SetId(node.Name());
     button.targetGraphic = &image;
     PreferSize(node, {size, size});
     RouteClicks(node, events);

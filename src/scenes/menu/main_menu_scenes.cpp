@@ -53,6 +53,7 @@
 #include "scenes/social/inbox_scenes.h"
 #include "scenes/social/profile_scenes.h"
 #include "scenes/store/shop_scenes.h"
+#include "scenes/tutorials/tutorial_templates.h"
 
 #include <algorithm>
 #include <array>
@@ -289,6 +290,7 @@ void BuildMainMenuScene(engine::Scene& scene)
     live::AddDailyRewardScreen(scene);
     // Challenges count what the player does from the menu on.
     scene.AddRoot("ChallengeListenersEnabler").Add<KTR::Challenges::ChallengeListenersEnabler>();
+    tutorials::AddMenuTutorials(scene);
 }
 
 void BuildLobbyTabRoot(Node& root)
@@ -397,6 +399,7 @@ void BuildBattlePageRoot(Node& root)
     auto& story = ModeCard(root, "StoryButton", "Campaign", "Cross the regions level by level and earn stars",
                            "art/shell/mode_campaign", 0);
     story.onClick.Add(&page, &BattleHandler::OnClickStory);
+    tutorials::RegisterForTutorials(story);
     auto& dungeons = ModeCard(root, "DungeonButton", "Dungeons", "Trials that change with the day of the week",
                               "art/shell/mode_dungeons", -475);
     dungeons.onClick.Add(&page, &BattleHandler::OnClickDungeon);

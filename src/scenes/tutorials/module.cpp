@@ -4,6 +4,7 @@
 #include "game/tutorials/sequences/cutscene_manager.h"
 #include "game/tutorials/sequences/scripted_sequence_director.h"
 #include "scenes/tutorials/sequence_scenes.h"
+#include "scenes/tutorials/tutorial_templates.h"
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ void RegisterScenes(engine::World&)
     // The queue of cut-scenes and the gift reports listen for the whole run of the world.
     KTR::Sequencing::ScriptedSequenceCutsceneManager::Initialize();
     KTR::Sequencing::DialogueGifter::Initialize();
+    tutorials::RegisterTutorialTemplates();
 }
 
 } // namespace

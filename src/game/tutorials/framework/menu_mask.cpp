@@ -30,6 +30,17 @@ engine::Event<>& MenuMask::OnMaskHidden()
 
 void MenuMask::Awake()
 {
+    BuildTween();
+    // A mask asked for while its template was still being built plays once it is awake.
+    if (showing)
+        tweener.PlayForward();
+}
+
+void MenuMask::BuildTween()
+{
+    if (tweenBuilt)
+        return;
+    tweenBuilt = true;
     // Built once, paused, and kept after it completes so that it plays either way again.
     tweener = engine::anim::To<float>(
                   *this, [this] { return controlValue; }, [this](float v) { controlValue = v; }, maskSettings.Intensity,
@@ -50,12 +61,16 @@ void MenuMask::OnDestroy()
 
 void MenuMask::Play()
 {
-    tweener.PlayForward();
+    showing = true;
+    if (tweenBuilt)
+        tweener.PlayForward();
 }
 
 void MenuMask::PlayReverse()
 {
-    tweener.PlayBackwards();
+    showing = false;
+    if (tweenBuilt)
+        tweener.PlayBackwards();
 }
 
 void MenuMask::ApplyControlValue(float value)

@@ -36,6 +36,8 @@ public:
 
     void Play();
     void PlayReverse();
+    /// From a forward fade until the next backward one: the mask is there to stay.
+    bool IsShowing() const { return showing; }
     /// Sets the mask's colour between fully transparent black and the tint, by `value` clamped to 0..1.
     void ApplyControlValue(float value);
     void ResetMaterialColor();
@@ -50,9 +52,12 @@ private:
     void Completed();
     void Rewound();
     void Killed();
+    void BuildTween();
 
     engine::anim::Tween tweener;
     float controlValue = 0;
+    bool showing = false;
+    bool tweenBuilt = false;
 };
 
 } // namespace KTR::Tutorials
