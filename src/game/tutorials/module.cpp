@@ -3,6 +3,8 @@
 #include "engine/assets/definition_loader.h"
 #include "game/data/save/account_data.h"
 #include "game/tutorials/framework/tutorial_director.h"
+#include "game/tutorials/gameplay/gameplay_actions.h"
+#include "game/tutorials/gameplay/tutorial_waits.h"
 #include "game/tutorials/scripted_sequence_progress.h"
 
 #include <memory>
@@ -24,13 +26,20 @@ void RegisterAccountRecords()
     });
 }
 
+void RegisterFlowActions()
+{
+    KTR::Tutorials::RegisterGameplayTutorialActions();
+    KTR::Tutorials::RegisterTutorialWaits();
+}
+
 } // namespace
 
 Module TutorialsModule()
 {
     return {.name = "tutorials",
             .registerDefinitions = RegisterDefinitions,
-            .registerAccountRecords = RegisterAccountRecords};
+            .registerAccountRecords = RegisterAccountRecords,
+            .registerFlowActions = RegisterFlowActions};
 }
 
 } // namespace game
