@@ -95,9 +95,9 @@ SimpleImage& SimpleImage::Spawn(const SimpleImageData& data, const std::string& 
 {
     SimpleImage& image = SpawnSimpleElement<SimpleImage>(data, objectTemplate);
     if (!data.ImageObject.empty()) {
-        engine::Node& picture = engine::World::Current().Instantiate(data.ImageObject, &image.Node());
-        picture.SetPosition(image.Node().Position());
-        picture.SetRotation(image.Node().Rotation());
+        // The picture lies where its template places it on the element; the element is still
+        // collapsed here, so no world position can be given to its children.
+        engine::World::Current().Instantiate(data.ImageObject, &image.Node());
     }
     return image;
 }
