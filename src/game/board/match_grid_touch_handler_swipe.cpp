@@ -13,6 +13,7 @@
 #include "game/board/tile_status_effect_prefab.h"
 #include "game/core/popups/input_blocking.h"
 #include "game/data/definitions/board_layout.h"
+#include "game/tutorials/extension_methods.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -138,7 +139,7 @@ bool MatchGridTouchHandlerSwipe::AcceptsTouch(engine::grid::Point p) const
 
 bool MatchGridTouchHandlerSwipe::Allowed(engine::grid::Point p) const
 {
-    return OnPicked.empty() || std::ranges::any_of(OnPicked, [&](const auto& filter) { return filter && filter(p); });
+    return ExtensionMethods::PassesInvocationList<engine::grid::Point>(OnPicked, p);
 }
 
 bool MatchGridTouchHandlerSwipe::TryPick(glm::vec3 world, engine::grid::Point p)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/multicast.h"
 #include "engine/scene/routine.h"
 #include "game/board/match_grid_tile.h"
 #include "game/board/match_grid_touch_handler_base.h"
@@ -25,9 +26,9 @@ class MatchGridTouchHandlerSwipe : public MatchGridTouchHandlerBase {
 public:
     /// The board's possible moves; a neighbour slides only when its swap is one of them.
     PossibleMoveList* possibleMoveList = nullptr;
-    /// Decides which tiles may be picked or chosen as destination (tutorials); none allows all.
-    /// With several filters, one that answers true is enough.
-    std::vector<std::function<bool(engine::grid::Point)>> OnPicked;
+    /// Decides which tiles may be picked or chosen as destination (tutorials), asked through the
+    /// tutorial input gate: none allows all, and with several one that answers true is enough.
+    engine::Predicate<engine::grid::Point> OnPicked;
 
     // What the battle decides about input; the board reads these and never asks the battle.
     /// Set while a hero's skill cut-scene plays.

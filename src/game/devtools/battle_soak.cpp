@@ -14,6 +14,7 @@
 #include "game/data/definitions/party_object.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/devtools/battle_autopilot.h"
+#include "game/tutorials/framework/tutorial_director.h"
 
 #include <algorithm>
 
@@ -117,6 +118,8 @@ void BattleSoak::Arrange(std::uint64_t seed, const LevelData& level, std::unique
     party = std::move(next);
     RPGGameData::Instance().SetLevelData(&level);
     RPGGameData::Instance().SetActivePlayerParty(party.get());
+    // The soak plays the battle's rules alone: a level's tutorial waits for a player.
+    KTR::Tutorials::GlobalSettings::SetIsEnabled(false);
     world->Random().Seed(seed);
 }
 

@@ -10,6 +10,8 @@
 #include "game/tutorials/dialogue/dialogue_screen.h"
 #include "game/tutorials/framework/serialized_stencil_parameters.h"
 #include "game/tutorials/framework/tutorial_director.h"
+#include "game/tutorials/gameplay/gameplay_actions.h"
+#include "game/tutorials/gameplay/tutorial_waits.h"
 #include "game/tutorials/pages/page_manager.h"
 #include "game/tutorials/scripted_sequence_progress.h"
 #include "game/tutorials/sequences/animated_cutscene.h"
@@ -61,6 +63,8 @@ void RegisterFlowActions()
     KTR::FlowdeckActions::RegisterGeneralActions();
     KTR::RegisterCutsceneActions();
     KTR::Tutorials::RegisterMenuTutorialActions(engine::flow::Actions());
+    KTR::Tutorials::RegisterGameplayTutorialActions();
+    KTR::Tutorials::RegisterTutorialWaits();
 }
 
 } // namespace

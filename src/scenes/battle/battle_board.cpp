@@ -24,7 +24,9 @@
 #include "game/board/timer_based_movement.h"
 #include "game/data/definitions/board_layout.h"
 #include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/level_data.h"
 #include "game/data/definitions/tile_type.h"
+#include "game/data/hub/rpg_game_data.h"
 #include "scenes/battle/battle_parts.h"
 #include "scenes/board/board_templates.h"
 #include "scenes/kit/world_sprite.h"
@@ -40,7 +42,11 @@ Node& BuildBattleBoard(engine::Scene& scene, float viewportTop)
 {
     PrepareBoard();
     const auto& set = GameDefinitions::Set();
-    const auto* layout = set.Find<MatchGridEditorSavedLevelData>("Layout_Standard");
+    // A level that brings its own board (a tutorial's, with its tiles placed) plays on it.
+    const ::LevelData* level = RPGGameData::Instance().LevelData();
+    const auto* layout = level && level->MatchGridSavedLevelData()
+                             ? level->MatchGridSavedLevelData()
+                             : set.Find<MatchGridEditorSavedLevelData>("Layout_Standard");
     const int columns = layout ? layout->ColumnCount() : 8;
     const int rows = layout ? layout->RowCount() : 8;
     const glm::vec3 centre{0, boardCentreY, 0};

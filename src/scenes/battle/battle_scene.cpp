@@ -61,7 +61,10 @@
 #include "game/board/auto_match_ai.h"
 #include "game/board/board_variables.h"
 #include "game/board/grid_manager.h"
+#include "game/board/hint_manager.h"
 #include "game/board/match_grid.h"
+#include "game/board/match_grid_tile_spawner.h"
+#include "game/board/match_grid_touch_handler_swipe.h"
 #include "game/board/match_interpreter.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
@@ -70,6 +73,8 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/devtools/battle_shortcuts.h"
 #include "game/shell/ads_manager.h"
+#include "game/tutorials/gameplay/gameplay_tutorial_director.h"
+#include "game/tutorials/pickable_widgets.h"
 #include "scenes/battle/battle_parts.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/kit/kit.h"
@@ -507,6 +512,45 @@ void BuildPlayModes(engine::Scene& scene, Node& topArea)
 
 // --- End of play modes ---------------------------------------------------------------------
 
+/// What battle tutorials point at, handed to each tutorial director made in this battle, the
+/// canvas their hints show on, and the level's own tutorial.
+void BuildTutorials(engine::Scene& scene, Node& hud, Node& stage, Node& boardCamera, Node& manaPool)
+{
+    namespace T = KTR::Tutorials;
+    Node& hints = kit::ScreenCanvas(scene, "TutorialCanvas", 30);
+    Node& root = scene.AddRoot("GameplayTutorials");
+    T::GameplayTutorialDirectorInitData refs;
+    refs.RpgCanvas = hud.Get<ui::Canvas>();
+    refs.MainCanvas = hints.Get<ui::Canvas>();
+    if (Node* rules = scene.Find("RPGGameManager")) {
+        refs.RpgGameManager = rules->Get<RPGGameManager>();
+        if (Node* heroes = rules->Find("PlayerDisplay"))
+            refs.PlayerPartyDisplay = heroes->Get<PlayerPartyDisplay>();
+        if (Node* enemies = rules->Find("EnemyDisplay"))
+            refs.EnemyPartyDisplay = enemies->Get<EnemyPartyDisplay>();
+    }
+    if (Node* board = scene.Find("MatchGridManager")) {
+        if (Node* grid = board->Find("Board"))
+            refs.MatchGrid = grid->Get<HalvernCore::Match::MatchGrid>();
+        if (Node* input = board->Find("TouchInput"))
+            refs.MatchGridTouchHandlerSwipe = input->Get<HalvernCore::Match::MatchGridTouchHandlerSwipe>();
+        refs.MatchGridTileSpawer = board->Get<HalvernCore::Match::MatchGridTileSpawner>();
+        refs.HintReceiver = board->GetInChildren<HalvernCore::Match::HintReceiver>(true);
+    }
+    refs.GridCamera = boardCamera.Get<engine::render::Camera>();
+    if (Node* lens = StageLens(stage))
+        refs.RpgCamera = lens->Get<engine::render::Camera>();
+    refs.ManaPoolRect = &ui::RectOf(manaPool);
+    if (Node* top = hud.Find("SafeArea/TopArea")) {
+        refs.AutoToggle = top->GetInChildren<PickableToggle>(true);
+        if (Node* pause = top->Find("PauseArea"))
+            refs.PauseButton = pause->GetInChildren<PickableButton>(true);
+    }
+    root.Add<T::GameplayTutorialInitializer>().references = refs;
+    root.Add<T::GameplayTutorialLoader>().gameplayTutorialDirectorTemplate = "GameplayTutorialDirector";
+    root.Add<T::LevelTutorialStarter>();
+}
+
 void BuildBattleScene(engine::Scene& scene)
 {
     GameDefinitions::Load();
@@ -592,6 +636,7 @@ void BuildBattleScene(engine::Scene& scene)
     // The arena's part of the battle removes itself from every other kind of battle.
     if (engine::World::HasTemplate("ArenaBattle"))
         world.Instantiate("ArenaBattle", &scene.AddRoot("Arena"));
+    BuildTutorials(scene, hud, stage, boardCamera, manaPool);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/toggle.h"
 #include "game/battle_view/pause/rpg_pause_canvas_manager.h"
 #include "game/core/ui/ui_event_listener.h"
+#include "game/tutorials/pickable_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -85,7 +86,7 @@ void BuildAutoToggle(Node& root)
     label.SetColor(theme::text);
     ui::RectOf(label.Node()).Stretch(116, 0, 8, 0);
     root.Add<ui::Image>().SetColor(engine::Color::Clear());
-    auto& toggle = root.Add<ui::Toggle>();
+    auto& toggle = root.Add<PickableToggle>();
     toggle.graphic = &lit;
 }
 

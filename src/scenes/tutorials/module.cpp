@@ -3,6 +3,7 @@
 #include "game/tutorials/module.h"
 #include "game/tutorials/sequences/cutscene_manager.h"
 #include "game/tutorials/sequences/scripted_sequence_director.h"
+#include "scenes/tutorials/gameplay_tutorial_templates.h"
 #include "scenes/tutorials/sequence_scenes.h"
 #include "scenes/tutorials/tutorial_templates.h"
 
@@ -17,6 +18,7 @@ void RegisterScenes(engine::World&)
     KTR::Sequencing::ScriptedSequenceCutsceneManager::Initialize();
     KTR::Sequencing::DialogueGifter::Initialize();
     tutorials::RegisterTutorialTemplates();
+    RegisterGameplayTutorialTemplates();
 }
 
 } // namespace
