@@ -1,6 +1,8 @@
 #include "game/devtools/friends_demo.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/social/friends_api.h"
 
@@ -102,6 +104,10 @@ void FriendsDemo::ShowFriends(FriendFetch kind)
         const auto shown = FriendExtensions::Filter(*self->Friends, kind);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             engine::Node& row = self->listDisplay->AddChild("Friend" + std::to_string(i));
+            auto& size = row.Add<engine::ui::LayoutElement>();
+            size.SetPreferredWidth(self->rowSize.x);
+            size.SetPreferredHeight(self->rowSize.y);
+            engine::ui::RectOf(row).SetSizeDelta(self->rowSize);
             row.Add<engine::ui::Text>().SetText(RowText(shown[i]));
             row.SetActive(true);
         }

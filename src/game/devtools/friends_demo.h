@@ -6,6 +6,7 @@
 #include "game/social/friends_raid_api.h"
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ class FriendsDemo : public engine::Component {
 public:
     /// Where the rows go: one text a friend.
     engine::Ref<engine::Node> listDisplay;
+    /// The size of one row in the list.
+    glm::vec2 rowSize{760, 56};
     engine::Ref<engine::ui::Text> logText;
     std::string friendId;
     std::optional<std::vector<Social::Friends::FriendInfo>> Friends;

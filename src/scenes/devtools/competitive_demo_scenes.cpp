@@ -220,6 +220,7 @@ void BuildFriendsDemo(engine::Scene& scene)
     Node& list = kit::ScrollList(column, "FriendsList", {width - 80, 420}, theme::space::tight);
     kit::PreferSize(*list.Parent()->Parent(), {width - 80, 420});
     demo.listDisplay = &list;
+    demo.rowSize = {width - 120, 56};
 
     Heading(column, "RaidHeading", "Friend raid");
     auto& raid = column.Add<Brelvik::Demo::FriendsRaidDemo>();
