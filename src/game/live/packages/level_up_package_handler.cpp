@@ -23,6 +23,7 @@
 #include "game/store/shop_handler.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <memory>
@@ -189,8 +190,25 @@ void LevelUpPackageHandler::FetchSteps()
     const engine::Ref<LevelUpPackageHandler> self(this);
     LevelRewardsUtility::FetchLevelRewards(
         [self](const FetchLevelRewards& track) {
-            if (self)
+            if (!self)
+                return;
+            // The fetch itself grants the containers of levels reached since the last one: the rows look for
+            // them in a fresh inventory.
+            const bool missing = std::ranges::any_of(track.Rewards, [](const auto& step) {
+                return std::ranges::any_of(std::array{&step.NormalItem, &step.PremiumItem}, [](const auto* item) {
+                    return item->IsGranted && !item->IsClaimed &&
+                           Brelvik::Social::InventoryAPI::GetItemsViaItemId(item->ItemId).empty();
+                });
+            });
+            if (!missing) {
                 self->BuildRows(track);
+                return;
+            }
+            Brelvik::Social::InventoryAPI::SetShouldRefresh(true);
+            Brelvik::Social::InventoryAPI::FetchInventory([self, track] {
+                if (self)
+                    self->BuildRows(track);
+            });
         },
         [self](const backend::BackendError& error) {
             spdlog::error("{}", error.message);
