@@ -108,6 +108,46 @@ void Testing::AutoLogin::Awake()
 
 } // namespace Brelvik::Tavorin
 
+// --- the testing popup ---
+
+namespace {
+
+engine::Ref<TestingPopup>& StoredPopup()
+{
+    static engine::Static<engine::Ref<TestingPopup>> stored;
+    return *stored;
+}
+
+} // namespace
+
+TestingPopup& TestingPopup::Instance()
+{
+    if (auto* stored = StoredPopup().Get())
+        return *stored;
+    auto& world = engine::World::Current();
+    auto* popup = world.FindObjectOfType<TestingPopup>(true);
+    if (popup == nullptr)
+        popup = world.Instantiate(TEMPLATE).Get<TestingPopup>();
+    StoredPopup() = popup;
+    return *popup;
+}
+
+void TestingPopup::Awake()
+{
+    if (auto* stored = StoredPopup().Get(); stored && stored != this) {
+        Node().Destroy();
+        return;
+    }
+    StoredPopup() = this;
+    engine::World::Current().DontDestroyOnLoad(Node());
+}
+
+void TestingPopup::OnDestroy()
+{
+    if (StoredPopup().Get() == this)
+        StoredPopup() = {};
+}
+
 // --- the pool logger ---
 
 void PoolContentsLogger::LogContents()

@@ -70,6 +70,19 @@ protected:
 
 } // namespace Brelvik::Tavorin
 
+/// A popup that stays over every scene once shown: one for the whole run. Instance() gives the stored one, else
+/// one found in the loaded scenes, else one made from its template; a second one destroys itself when it wakes.
+class TestingPopup : public engine::Component {
+public:
+    static constexpr const char* TEMPLATE = "TestingPopup";
+
+    static TestingPopup& Instance();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
 /// Logs a pool's count of live spawns, then each of them.
 class PoolContentsLogger : public engine::Component {
 public:

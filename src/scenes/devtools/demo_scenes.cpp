@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/backend/playfab_session_core.h"
@@ -188,7 +189,7 @@ void BuildDemo(engine::Scene& scene)
 void BuildTestTools(engine::Scene& scene)
 {
     // As tall as its few tools.
-    Node& content = Dialog(scene, testToolsScene, "Test tools", 980);
+    Node& content = Dialog(scene, testToolsScene, "Test tools", 1060);
     Node& dialog = *content.Parent();
     dialog.Add<TimeController>();
     dialog.Add<Brelvik::Tavorin::Testing::AutoLogin>();
@@ -207,6 +208,8 @@ void BuildTestTools(engine::Scene& scene)
     Pair(content, "ToolRow",
          {"Fetch inventory", On<Brelvik::Tavorin::CurrencyListener>(currency, [](auto& listener) { listener.Foo(); })},
          {"Log the pool", On<PoolContentsLogger>(logger, [](auto& tool) { tool.LogContents(); })});
+    Pair(content, "PopupRow", {"Testing popup", [] { TestingPopup::Instance().Node().SetActive(true); }},
+         {"Hide the popup", [] { TestingPopup::Instance().Node().SetActive(false); }});
     Pair(content, "WriterRow",
          {"Debug writer",
           [] {
@@ -218,6 +221,20 @@ void BuildTestTools(engine::Scene& scene)
     LogWell(content);
 }
 
+/// A strip over the bottom of every screen, above the demos, until it is hidden.
+void BuildTestingPopup(Node& root)
+{
+    ui::RectOf(root);
+    root.Add<ui::Canvas>().SetSortingOrder(demoOrder + 1);
+    kit::ScreenScaler(root);
+    root.Add<TestingPopup>();
+    Node& strip = kit::Panel(root, "TestingPopupPanel", {width, 140});
+    ui::RectOf(strip).Place({0.5f, 0}, {width, 140}, {0, 40}, {0.5f, 0});
+    auto& text =
+        kit::Label(strip, "TestingPopupText", "Testing popup: it stays over every scene", kit::TextStyle::Small);
+    ui::RectOf(text.Node()).Stretch(24, 0, 24, 0);
+}
+
 } // namespace
 
 void RegisterDemoScenes()
@@ -225,6 +242,7 @@ void RegisterDemoScenes()
     engine::RegisterScene(demoScene, BuildDemo);
     engine::RegisterScene(testToolsScene, BuildTestTools);
     engine::RegisterTemplate(testPoolRow, [](Node& root) { root.SetName("PooledLabel"); });
+    engine::RegisterTemplate(TestingPopup::TEMPLATE, BuildTestingPopup);
     auto open = [](const char* name) {
         return [name] {
             auto& world = engine::World::Current();

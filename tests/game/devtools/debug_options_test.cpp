@@ -1,10 +1,18 @@
+#include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_rate.h"
+#include "game/data/definitions/level_data.h"
+#include "game/data/hub/rpg_game_data.h"
+#include "game/data/save/account_data.h"
+#include "game/data/save/level_save_data.h"
+#include "game/data/save/region_save_data.h"
 #include "game/devtools/debug_console.h"
 #include "game/devtools/debug_panel_options.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,6 +98,54 @@ TEST(DebugOptions, ObjectsComeAndGoByName)
     DebugConsole::RemoveOptions("Tutorial");
     EXPECT_FALSE(DebugConsole::HasOptions("Tutorial"));
     EXPECT_EQ(changes, 3);
+}
+
+} // namespace
+
+namespace {
+
+// The tutorial's skip is listed from the load of a battle of the unfinished first region until any scene unloads.
+TEST(DebugOptions, TheTutorialsSkipIsListedOnlyDuringAPrologueBattle)
+{
+    engine::World world;
+    engine::RegisterScene(DebugPanelOptions::battleScene, [](engine::Scene&) {});
+    engine::RegisterScene("DebugOptionsTestOverlay", [](engine::Scene&) {});
+    auto& hub = RPGGameData::Instance();
+    auto region = std::make_shared<RegionSaveData>();
+    region->regionID = DebugPanelOptions::prologueRegionId;
+    for (const char* id : {"7061", "7062"}) {
+        auto level = std::make_shared<LevelSaveData>();
+        level->levelID = id;
+        region->levelSaveDataList.push_back(level);
+    }
+    hub.AccountData().campaignData.regionSaveDataList = {region};
+    LevelData level;
+    level.Id = 7061;
+    hub.SetLevelData(&level);
+    DebugPanelOptions::RegisterOptionsPanel(world);
+
+    auto settle = [&world] {
+        for (int frame = 0; frame < 3; ++frame)
+            world.Tick(1.0f / 60);
+    };
+    world.LoadScene(DebugPanelOptions::battleScene, engine::LoadMode::Additive);
+    settle();
+    EXPECT_TRUE(DebugConsole::HasOptions(TutorialOptionsContainer::name));
+    world.LoadScene("DebugOptionsTestOverlay", engine::LoadMode::Additive);
+    settle();
+    EXPECT_TRUE(DebugConsole::HasOptions(TutorialOptionsContainer::name));
+    world.UnloadScene("DebugOptionsTestOverlay");
+    settle();
+    EXPECT_FALSE(DebugConsole::HasOptions(TutorialOptionsContainer::name));
+
+    // Once the first region is complete its battles are no prologue.
+    world.UnloadScene(DebugPanelOptions::battleScene);
+    settle();
+    region->levelSaveDataList.back()->lowestTurnCount = 9;
+    world.LoadScene(DebugPanelOptions::battleScene, engine::LoadMode::Additive);
+    settle();
+    EXPECT_FALSE(DebugConsole::HasOptions(TutorialOptionsContainer::name));
+    hub.SetLevelData(nullptr);
 }
 
 } // namespace
