@@ -116,12 +116,6 @@ void UpdateCurrencyDisplayGroup::OnEnter()
     Finish();
 }
 
-void LocalizeString::OnEnter()
-{
-    saveTo.Set(engine::Localizer().Get(*term));
-    Finish();
-}
-
 MainMenuCanvas* WaitForMainMenuCanvas::Canvas() const
 {
     const engine::Ref<engine::Node> node = *mainMenuCanvasObject;
@@ -201,6 +195,20 @@ void WaitForTweenCycleEvents::OnExit()
     listened = nullptr;
 }
 
+} // namespace KTR::FlowdeckActions
+
+namespace KTR::Localization::FlowdeckActions {
+
+void LocalizeString::OnEnter()
+{
+    saveTo.Set(engine::Localizer().Get(*term));
+    Finish();
+}
+
+} // namespace KTR::Localization::FlowdeckActions
+
+namespace KTR::MessageBox::FlowdeckActions {
+
 void ShowOkMessageBoxPopup::OnEnter()
 {
     const engine::Ref<ShowOkMessageBoxPopup> self(this);
@@ -219,6 +227,10 @@ void ShowOkMessageBoxPopup::OnEnter()
                       [send] { send(&ShowOkMessageBoxPopup::OnNoneButtonPressed); })
         .Show();
 }
+
+} // namespace KTR::MessageBox::FlowdeckActions
+
+namespace KTR::FlowdeckActions {
 
 void TonalisFadeAllPlaylist::OnEnter()
 {
@@ -265,12 +277,12 @@ void RegisterGeneralActions()
     actions.Add<SetShopFocus>("SetShopFocus");
     actions.Add<SetShopSectionFocus>("SetShopSectionFocus");
     actions.Add<UpdateCurrencyDisplayGroup>("UpdateCurrencyDisplayGroup");
-    actions.Add<LocalizeString>("LocalizeString");
+    actions.Add<Localization::FlowdeckActions::LocalizeString>("LocalizeString");
     actions.Add<WaitForMainMenuCanvasLoadScene>("WaitForMainMenuCanvasLoadScene");
     actions.Add<WaitForMainMenuCanvasLoadTabFinished>("WaitForMainMenuCanvasLoadTabFinished");
     actions.Add<WaitForSceneUnloaded>("WaitForSceneUnloaded");
     actions.Add<WaitForTweenCycleEvents>("WaitForTweenCycleEvents");
-    actions.Add<ShowOkMessageBoxPopup>("ShowOkMessageBoxPopup");
+    actions.Add<MessageBox::FlowdeckActions::ShowOkMessageBoxPopup>("ShowOkMessageBoxPopup");
     actions.Add<RunFSMFunc>("RunFSMFunc");
     actions.Add<TonalisFadeAllPlaylist>("TonalisFadeAllPlaylist");
 }

@@ -125,16 +125,6 @@ private:
     void OnEnter() override;
 };
 
-/// Stores a term's text in the current language.
-class LocalizeString final : public engine::flow::Action {
-public:
-    engine::flow::Field<std::string> term{this, "term"};
-    engine::flow::Field<std::string> saveTo{this, "saveTo"};
-
-private:
-    void OnEnter() override;
-};
-
 /// Waits for the main menu to switch the scenes of a tab change, or to finish it.
 class WaitForMainMenuCanvas : public engine::flow::Action {
 public:
@@ -191,6 +181,24 @@ private:
     engine::Ref<TweenCycleBase> listened;
 };
 
+} // namespace KTR::FlowdeckActions
+
+namespace KTR::Localization::FlowdeckActions {
+
+/// Stores a term's text in the current language.
+class LocalizeString final : public engine::flow::Action {
+public:
+    engine::flow::Field<std::string> term{this, "term"};
+    engine::flow::Field<std::string> saveTo{this, "saveTo"};
+
+private:
+    void OnEnter() override;
+};
+
+} // namespace KTR::Localization::FlowdeckActions
+
+namespace KTR::MessageBox::FlowdeckActions {
+
 /// Shows an Ok box and tells what the player did with it.
 class ShowOkMessageBoxPopup final : public engine::flow::Action {
 public:
@@ -204,6 +212,10 @@ public:
 private:
     void OnEnter() override;
 };
+
+} // namespace KTR::MessageBox::FlowdeckActions
+
+namespace KTR::FlowdeckActions {
 
 /// Fades every music playlist to `targetVolume` over `fadeTime` seconds.
 class TonalisFadeAllPlaylist final : public engine::flow::Action {
