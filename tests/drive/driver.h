@@ -140,6 +140,9 @@ private:
     std::string ChooseName(const std::string& name);
     /// Taps through every dialogue on screen until none is left.
     std::string TapThroughDialogue(float seconds);
+    /// Follows a battle's lesson for up to `seconds`: makes the swipe it leaves open and taps each box that asks
+    /// for a tap, until no lesson remains.
+    std::string FollowBattleLesson(float seconds);
     /// A new player's prologue, as a player plays it: taps through its cut-scenes (choosing `name` when the
     /// first name is asked), fights its battles and leaves each result with the home button, until the menu.
     /// With `stopAt`, it stops as soon as that target shows instead (and chooses no name). It ends on the base.
