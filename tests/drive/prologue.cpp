@@ -5,6 +5,7 @@
 #include "drive/targets.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"

@@ -49,8 +49,14 @@ void BuildCodexScene(engine::Scene& scene)
     Node& canvas = kit::ScreenCanvas(scene, "CodexCanvas", codexOrder);
     Node& root = canvas.AddChild("Codex");
     ui::RectOf(root).Stretch();
+    root.Add<ui::Image>().SetColor(theme::background);
     kit::Backdrop(root, "art/backgrounds/battle_page").SetRaycastTarget(false);
-    root.Add<ui::Image>().SetColor(theme::background.WithAlpha(0.85f));
+    // The art stays behind a shade, so the cards and their texts read over it.
+    Node& shade = root.AddChild("Shade");
+    ui::RectOf(shade).Stretch();
+    auto& dim = shade.Add<ui::Image>();
+    dim.SetColor(theme::background.WithAlpha(0.7f));
+    dim.SetRaycastTarget(false);
     auto& view = root.Add<CodexTrackerView>();
     view.listenEventIDList = {std::string(CodexTrackerView::events)};
 

@@ -290,8 +290,13 @@ void BuildLobbyScene(engine::Scene& scene)
                  &LobbyRecruitButton::SetShopTabToRecruit);
     ShopShortcut(panel, "LobbyPackShopButton", "Packs", "art/icons/crate_supply", -1100,
                  &LobbyRecruitButton::SetShopTabToPack);
-    live::AddChallengesBadge(Shortcut(panel, "ChallengesButton", "Challenges", "art/icons/trophy", -1320).Node());
-    live::WireDailyRewardEntry(Shortcut(panel, "DailyRewardsButton", "Daily", "art/icons/calendar", -1540).Node());
+    // The login calendars and the challenges stand on the right, under the menu's side entries.
+    auto& daily = Shortcut(panel, "DailyRewardsButton", "Daily", "art/icons/calendar", -820);
+    ui::RectOf(daily.Node()).Place({1, 1}, {190, 200}, {-40, -820});
+    live::WireDailyRewardEntry(daily.Node());
+    auto& trophies = Shortcut(panel, "ChallengesButton", "Challenges", "art/icons/trophy", -1040);
+    ui::RectOf(trophies.Node()).Place({1, 1}, {190, 200}, {-40, -1040});
+    live::AddChallengesBadge(trophies.Node());
     BuildEventsCarousel(panel);
 
     // The base, challenges, command and research centre and arena panels join the canvas with their screens;
