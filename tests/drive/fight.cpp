@@ -11,6 +11,7 @@
 #include "game/board/board_variables.h"
 #include "game/board/grid_manager.h"
 #include "game/board/match_grid_tile.h"
+#include "game/board/match_grid_touch_handler_swipe.h"
 #include "game/board/possible_moves.h"
 #include "game/board/timer_based_movement.h"
 #include "game/core/popups/message_box_popup.h"
@@ -50,6 +51,16 @@ std::vector<std::pair<BoardCell, BoardCell>> BoardMoves()
 std::optional<std::pair<BoardCell, BoardCell>> NextBoardMove()
 {
     auto moves = BoardMoves();
+    // A player swipes what the board takes: while a lesson lets only some tiles move, one of theirs.
+    const auto* manager = GridManager::Instance();
+    const auto* swipe =
+        manager ? dynamic_cast<const HalvernCore::Match::MatchGridTouchHandlerSwipe*>(manager->TouchHandler())
+                : nullptr;
+    if (swipe)
+        std::erase_if(moves, [swipe](const auto& move) {
+            return !swipe->AcceptsTouch({move.first.column, move.first.row}) ||
+                   !swipe->AcceptsTouch({move.second.column, move.second.row});
+        });
     if (moves.empty())
         return std::nullopt;
     return moves.front();

@@ -519,34 +519,33 @@ void BuildTutorials(engine::Scene& scene, Node& hud, Node& stage, Node& boardCam
     namespace T = KTR::Tutorials;
     Node& hints = kit::ScreenCanvas(scene, "TutorialCanvas", 30);
     Node& root = scene.AddRoot("GameplayTutorials");
-    T::GameplayTutorialDirectorInitData refs;
-    refs.RpgCanvas = hud.Get<ui::Canvas>();
-    refs.MainCanvas = hints.Get<ui::Canvas>();
+    auto& refs = root.Add<T::GameplayTutorialInitializer>();
+    refs.rpgCanvas = hud.Get<ui::Canvas>();
+    refs.mainCanvas = hints.Get<ui::Canvas>();
     if (Node* rules = scene.Find("RPGGameManager")) {
-        refs.RpgGameManager = rules->Get<RPGGameManager>();
+        refs.rpgGameManager = rules->Get<RPGGameManager>();
         if (Node* heroes = rules->Find("PlayerDisplay"))
-            refs.PlayerPartyDisplay = heroes->Get<PlayerPartyDisplay>();
+            refs.playerPartyDisplay = heroes->Get<PlayerPartyDisplay>();
         if (Node* enemies = rules->Find("EnemyDisplay"))
-            refs.EnemyPartyDisplay = enemies->Get<EnemyPartyDisplay>();
+            refs.enemyPartyDisplay = enemies->Get<EnemyPartyDisplay>();
     }
     if (Node* board = scene.Find("MatchGridManager")) {
         if (Node* grid = board->Find("Board"))
-            refs.MatchGrid = grid->Get<HalvernCore::Match::MatchGrid>();
+            refs.matchGrid = grid->Get<HalvernCore::Match::MatchGrid>();
         if (Node* input = board->Find("TouchInput"))
-            refs.MatchGridTouchHandlerSwipe = input->Get<HalvernCore::Match::MatchGridTouchHandlerSwipe>();
-        refs.MatchGridTileSpawer = board->Get<HalvernCore::Match::MatchGridTileSpawner>();
-        refs.HintReceiver = board->GetInChildren<HalvernCore::Match::HintReceiver>(true);
+            refs.matchGridTouchHandlerSwipe = input->Get<HalvernCore::Match::MatchGridTouchHandlerSwipe>();
+        refs.matchGridTileSpawner = board->Get<HalvernCore::Match::MatchGridTileSpawner>();
+        refs.hintReceiver = board->GetInChildren<HalvernCore::Match::HintReceiver>(true);
     }
-    refs.GridCamera = boardCamera.Get<engine::render::Camera>();
+    refs.gridCamera = boardCamera.Get<engine::render::Camera>();
     if (Node* lens = StageLens(stage))
-        refs.RpgCamera = lens->Get<engine::render::Camera>();
-    refs.ManaPoolRect = &ui::RectOf(manaPool);
+        refs.rpgCamera = lens->Get<engine::render::Camera>();
+    refs.manaPool = &ui::RectOf(manaPool);
     if (Node* top = hud.Find("SafeArea/TopArea")) {
-        refs.AutoToggle = top->GetInChildren<PickableToggle>(true);
+        refs.autoToggle = top->GetInChildren<PickableToggle>(true);
         if (Node* pause = top->Find("PauseArea"))
-            refs.PauseButton = pause->GetInChildren<PickableButton>(true);
+            refs.pauseButton = pause->GetInChildren<PickableButton>(true);
     }
-    root.Add<T::GameplayTutorialInitializer>().references = refs;
     root.Add<T::GameplayTutorialLoader>().gameplayTutorialDirectorTemplate = "GameplayTutorialDirector";
     root.Add<T::LevelTutorialStarter>();
 }

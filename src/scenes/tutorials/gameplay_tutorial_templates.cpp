@@ -53,7 +53,8 @@ void BuildDirector(Node& root)
     hints.simpleTextBoxTemplate = "TutorialTextBox";
     hints.simpleImageTemplate = "TutorialHintImage";
 
-    auto& machine = root.Add<engine::flow::StateMachine>("GameplayTutorialDirector");
+    T::EnsureFlowLoaded(T::gameplayDirectorFlow);
+    auto& machine = root.Add<engine::flow::StateMachine>(T::gameplayDirectorFlow);
     // The director last: it announces itself when it wakes, and its initializer sets up the rest.
     auto& director = root.Add<T::GameplayTutorialDirector>();
     director.flowdeckFsm = &machine;

@@ -30,10 +30,8 @@ struct DirectorState {
 
 engine::Static<DirectorState> directors;
 
-/// The battle director's own machine.
-constexpr const char* directorFlow = "GameplayTutorialDirector";
+} // namespace
 
-/// Reads content/flows/NAME.json unless a machine of that name is loaded; a bad file is a fault.
 void EnsureFlowLoaded(const std::string& name)
 {
     if (name.empty() || engine::flow::Templates().Find(name))
@@ -42,8 +40,6 @@ void EnsureFlowLoaded(const std::string& name)
     for (const std::string& error : engine::flow::Templates().LoadFile(path.string()))
         engine::ReportFault("tutorials", error);
 }
-
-} // namespace
 
 engine::Event<GameplayTutorialDirector&>& GameplayTutorialDirector::OnInstantiated()
 {
@@ -79,8 +75,25 @@ void GameplayTutorialDirector::Initialize(const GameplayTutorialDirectorInitData
 
 void GameplayTutorialInitializer::HandleInitialization(GameplayTutorialDirector& director)
 {
-    GameplayTutorialDirectorInitData data = references;
-    data.FsmTemplate = {};
+    GameplayTutorialDirectorInitData data;
+    data.RpgCanvas = rpgCanvas;
+    data.MainCanvas = mainCanvas;
+    data.RpgGameManager = rpgGameManager;
+    data.PlayerPartyDisplay = playerPartyDisplay;
+    data.EnemyPartyDisplay = enemyPartyDisplay;
+    data.AffinityChart = affinityChart;
+    data.MatchGrid = matchGrid;
+    data.MatchGridTouchHandlerSwipe = matchGridTouchHandlerSwipe;
+    data.GridCamera = gridCamera;
+    data.RpgCamera = rpgCamera;
+    data.SystemCamera = systemCamera;
+    data.MatchGridTileSpawer = matchGridTileSpawner;
+    data.ManaPoolRect = manaPool;
+    data.HintReceiver = hintReceiver;
+    data.EnemyHpRoot = enemyHpRoot;
+    data.EnemyAffinityRoot = enemyAffinityRoot;
+    data.AutoToggle = autoToggle;
+    data.PauseButton = pauseButton;
     director.Initialize(data);
 }
 
@@ -111,7 +124,7 @@ void GameplayTutorialLoader::LoadTutorial(const engine::flow::TemplateRef& tutor
         Destroy();
         return;
     }
-    EnsureFlowLoaded(directorFlow);
+    EnsureFlowLoaded(gameplayDirectorFlow);
     EnsureFlowLoaded(tutorialTemplate.name);
     engine::Node& made = engine::World::Current().Instantiate(gameplayTutorialDirectorTemplate);
     if (auto* director = made.GetInChildren<GameplayTutorialDirector>(true))
@@ -171,7 +184,7 @@ void LevelTutorialStarter::Start()
     const auto* tutorial = level && level->TutorialData() ? level->TutorialData()->As<TutorialData>() : nullptr;
     if (!tutorial || !GlobalSettings::IsEnabled() || IsDone(*tutorial) || GameplayTutorialDirector::Current())
         return;
-    EnsureFlowLoaded(directorFlow);
+    EnsureFlowLoaded(gameplayDirectorFlow);
     EnsureFlowLoaded(tutorial->FsmTemplate().name);
     if (!tutorial->DirectorTemplate().empty())
         TutorialLoader::SetTutorialDirectorTemplate(tutorial->DirectorTemplate());

@@ -21,6 +21,12 @@ class TileBag;
 
 namespace KTR::Tutorials {
 
+/// The battle director's own machine (content/flows/GameplayTutorialDirector.json).
+inline constexpr const char* gameplayDirectorFlow = "GameplayTutorialDirector";
+
+/// Reads content/flows/NAME.json unless a machine of that name is loaded; a bad file is a fault.
+void EnsureFlowLoaded(const std::string& name);
+
 /// The director of a battle tutorial: its object carries the masks, the touch gates, the instance
 /// fetcher and the hint overlay, which the battle scene's initializer sets up when it is made.
 class GameplayTutorialDirector : public TutorialDirector {
@@ -60,7 +66,24 @@ private:
 /// Sets up every battle tutorial director made while it is enabled with the battle scene's objects.
 class GameplayTutorialInitializer : public engine::Component {
 public:
-    GameplayTutorialDirectorInitData references;
+    engine::Ref<engine::ui::Canvas> rpgCanvas;
+    engine::Ref<engine::ui::Canvas> mainCanvas;
+    engine::Ref<::RPGGameManager> rpgGameManager;
+    engine::Ref<::PlayerPartyDisplay> playerPartyDisplay;
+    engine::Ref<::EnemyPartyDisplay> enemyPartyDisplay;
+    engine::Ref<PickableButton> affinityChart;
+    engine::Ref<HalvernCore::Match::MatchGrid> matchGrid;
+    engine::Ref<HalvernCore::Match::MatchGridTouchHandlerSwipe> matchGridTouchHandlerSwipe;
+    engine::Ref<engine::render::Camera> gridCamera;
+    engine::Ref<engine::render::Camera> rpgCamera;
+    engine::Ref<engine::render::Camera> systemCamera;
+    engine::Ref<HalvernCore::Match::MatchGridTileSpawner> matchGridTileSpawner;
+    engine::Ref<engine::ui::RectTransform> manaPool;
+    engine::Ref<HalvernCore::Match::HintReceiver> hintReceiver;
+    engine::Ref<engine::Node> enemyHpRoot;
+    engine::Ref<engine::Node> enemyAffinityRoot;
+    engine::Ref<PickableToggle> autoToggle;
+    engine::Ref<PickableButton> pauseButton;
 
     void HandleInitialization(GameplayTutorialDirector& director);
 
