@@ -355,7 +355,7 @@ std::string Driver::Execute(const Command& c)
     if (n == "prologue" && need(1))
         return PlayPrologue(Unquote(Joined(w)), 900);
     if (n == "prologue-until" && need(1))
-        return PlayPrologue({}, 900, Unquote(Joined(w)));
+        return PlayPrologue({}, 900, Joined(w));
     if (n == "skip-tour")
         return SkipTour();
     if (n == "choose-name" && need(1))

@@ -142,7 +142,7 @@ private:
     std::string TapThroughDialogue(float seconds);
     /// Follows a battle's lesson for up to `seconds`: makes the swipe it leaves open and taps each box that asks
     /// for a tap, until no lesson remains.
-    std::string FollowBattleLesson(float seconds);
+    std::string FollowBattleLesson(float seconds, const std::string& stopAt = {});
     /// A new player's prologue, as a player plays it: taps through its cut-scenes (choosing `name` when the
     /// first name is asked), fights its battles and leaves each result with the home button, until the menu.
     /// With `stopAt`, it stops as soon as that target shows instead (and chooses no name). It ends on the base.

@@ -15,7 +15,10 @@
 #include "game/tutorials/gameplay/gameplay_tutorial_director.h"
 #include "game/tutorials/gameplay/match_segment_maskers.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fmt/format.h>
+#include <vector>
 
 namespace drive {
 
@@ -37,22 +40,31 @@ bool Visible(engine::World& world, const char* target)
 KTR::Tutorials::SimpleTextBox* BoxAskingForATap(engine::World& world)
 {
     for (auto* box : world.FindObjectsOfType<KTR::Tutorials::SimpleTextBox>())
-        if (box->tapIndicator && box->tapIndicator->Node().ActiveInHierarchy() && box->text)
+        if (const auto* prompt = box->tapIndicator ? box->tapIndicator->promptText.Get() : nullptr;
+            prompt && prompt->Node().ActiveInHierarchy() && !prompt->GetText().empty() && box->text)
             return box;
     return nullptr;
 }
 
-/// While a lesson leaves only some gems open to a swipe: a possible move between two of them.
-std::optional<std::pair<BoardCell, BoardCell>> LessonMove(engine::World& world)
+/// While a lesson leaves only some gems open to a swipe: each swap of two neighbours among them, in a fixed order.
+std::vector<std::pair<BoardCell, BoardCell>> LessonSwaps()
 {
-    const auto* masker = world.FindObjectOfType<KTR::Tutorials::MatchSegmentTouchMasker>();
-    if (!masker || !masker->IsStenciled())
-        return std::nullopt;
-    const auto& open = *masker->TouchStencil();
-    for (const auto& move : BoardMoves())
-        if (open.contains({move.first.column, move.first.row}) && open.contains({move.second.column, move.second.row}))
-            return move;
-    return std::nullopt;
+    std::vector<std::pair<BoardCell, BoardCell>> swaps;
+    // The gems the running lesson leaves open, as its director's board gate holds them.
+    auto* director = KTR::Tutorials::GameplayTutorialDirector::Current();
+    if (!director)
+        return swaps;
+    const auto& masker = director->GameplayTouchMasker().MatchSegmentTouchMasker();
+    if (!masker.IsStenciled() || masker.TouchStencil()->empty())
+        return swaps;
+    const auto* stencil = &*masker.TouchStencil();
+    std::vector<engine::grid::Point> open(stencil->begin(), stencil->end());
+    std::ranges::sort(open, [](auto a, auto b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+    for (const auto& a : open)
+        for (const auto& b : open)
+            if (std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1)
+                swaps.emplace_back(BoardCell{a.x, a.y}, BoardCell{b.x, b.y});
+    return swaps;
 }
 
 /// Whether the battle's level teaches a lesson that the player has not finished yet.
@@ -67,22 +79,34 @@ bool LessonPending()
 
 } // namespace
 
-std::string Driver::FollowBattleLesson(float seconds)
+std::string Driver::FollowBattleLesson(float seconds, const std::string& stopAt)
 {
     const int frames = static_cast<int>(seconds * 60);
+    std::size_t tried = 0;
     for (int frame = 0; frame < frames; ++frame) {
         if (!LessonPending() || !RPGGameManager::Instance() || RPGGameManager::Instance()->isGameOverCalled)
             return {};
+        if (!stopAt.empty() && Targets(*world).Find(stopAt, false))
+            return {};
+        // A sequence's dialogue may open the battle before the lesson's first step.
+        if (DialogueShown(*world)) {
+            if (auto problem = Tap(dialogueTarget); !problem.empty())
+                return "in the battle's dialogue: " + problem;
+            StepSeconds(0.25f);
+            continue;
+        }
         if (const auto* box = BoxAskingForATap(*world)) {
             if (auto problem = Tap("\"" + box->text->GetText() + "\""); !problem.empty())
                 return "answering the lesson's box: " + problem;
             StepSeconds(0.5f);
             continue;
         }
-        if (const auto move = LessonMove(*world)) {
-            if (auto problem = Move(move->first, move->second); !problem.empty())
+        // As a player who follows the hand: the open gems are swapped pair by pair until the lesson moves on.
+        if (const auto swaps = LessonSwaps(); !swaps.empty()) {
+            const auto& [from, to] = swaps[tried++ % swaps.size()];
+            if (auto problem = Move(from, to); !problem.empty())
                 return "making the lesson's swipe: " + problem;
-            StepSeconds(0.5f);
+            StepSeconds(1.0f);
             continue;
         }
         Step();
@@ -171,8 +195,10 @@ std::string Driver::PlayPrologue(const std::string& name, float seconds, const s
             if (auto problem = WaitFor("TransitionTop", 10, true); !problem.empty())
                 return "starting a prologue battle: " + problem;
             // A lesson in the battle is followed as a player follows it before the rest is fought.
-            if (auto problem = FollowBattleLesson(20); !problem.empty())
+            if (auto problem = FollowBattleLesson(60, stopAt); !problem.empty())
                 return "in a prologue battle's lesson: " + problem;
+            if (!stopAt.empty() && Targets(*world).Find(stopAt, false))
+                continue;
             if (auto problem = Fight(300, 1800); !problem.empty())
                 return "in a prologue battle: " + problem;
             if (auto problem = WaitFor("HomeButton", 40, false); !problem.empty())

@@ -303,11 +303,11 @@ void BuildLobbyTabRoot(Node& root)
 ui::Button& ModeCard(Node& parent, std::string name, std::string caption, std::string line, std::string_view art,
                      float y)
 {
-    constexpr glm::vec2 size{940, 450};
+    constexpr glm::vec2 size{940, 380};
     auto& card = kit::Button(parent, std::move(name), std::move(caption), kit::ButtonStyle::Plain, size);
     ui::RectOf(card.Node()).Place({0.5f, 0.5f}, size, {0, y});
     Node& picture = card.Node().AddChild("Picture");
-    ui::RectOf(picture).Place({0.5f, 1}, {880, 280}, {0, -24}, {0.5f, 1});
+    ui::RectOf(picture).Place({0.5f, 1}, {880, 214}, {0, -24}, {0.5f, 1});
     kit::Picture(picture, art);
     if (Node* label = card.Node().Find("Label")) {
         ui::RectOf(*label).Place({0.5f, 0}, {880, 64}, {0, 70}, {0.5f, 0});
@@ -326,7 +326,7 @@ ui::Button& BuildFriendshipQuestEntry(Node& root)
 {
     constexpr glm::vec2 size{940, 190};
     auto& card = kit::Button(root, "FriendshipQuestButton", "Friendship Quests", kit::ButtonStyle::Plain, size);
-    ui::RectOf(card.Node()).Place({0.5f, 0.5f}, size, {0, 355});
+    ui::RectOf(card.Node()).Place({0.5f, 0.5f}, size, {0, 143});
     auto& entry = card.Node().Add<Brelvik::Tavorin::FriendshipQuest::FriendshipQuestButton>();
     entry.button = &card;
     Node& picture = kit::Place(card.Node(), "Icon", {0, 0.5f}, {150, 150}, {100, 0});
@@ -370,10 +370,10 @@ Node& FriendshipQuestLock(ui::Button& card)
 /// The battle page's way into the arena.
 ui::Button& BuildArenaEntry(Node& root)
 {
-    // Between the friendship quests' entry and the page's title.
+    // Between the campaign and the blitz raid.
     constexpr glm::vec2 size{940, 180};
     auto& card = kit::Button(root, "ArenaButton", "Arena", kit::ButtonStyle::Plain, size);
-    ui::RectOf(card.Node()).Place({0.5f, 0.5f}, size, {0, 557});
+    ui::RectOf(card.Node()).Place({0.5f, 0.5f}, size, {0, 344});
     Node& picture = kit::Place(card.Node(), "Icon", {0, 0.5f}, {150, 150}, {100, 0});
     kit::Picture(picture, "art/shell/mode_arena_icon");
     if (Node* label = card.Node().Find("Label")) {
@@ -397,16 +397,17 @@ void BuildBattlePageRoot(Node& root)
     ui::RectOf(title.Node()).Place({0.5f, 1}, {900, 120}, {0, -190}, {0.5f, 1});
     title.SetColor(theme::highlight);
     auto& story = ModeCard(root, "StoryButton", "Campaign", "Cross the regions level by level and earn stars",
-                           "art/shell/mode_campaign", 0);
+                           "art/shell/mode_campaign", -158);
     story.onClick.Add(&page, &BattleHandler::OnClickStory);
     tutorials::RegisterForTutorials(story);
     auto& dungeons = ModeCard(root, "DungeonButton", "Dungeons", "Trials that change with the day of the week",
-                              "art/shell/mode_dungeons", -475);
+                              "art/shell/mode_dungeons", -554);
     dungeons.onClick.Add(&page, &BattleHandler::OnClickDungeon);
     auto& friendshipQuests = BuildFriendshipQuestEntry(root);
     page.friendshipQuestButton = &friendshipQuests;
     page.friendshipQuestLockPanel = &FriendshipQuestLock(friendshipQuests);
-    BuildBlitzRaidModeCard(root, 555);
+    // From the top: the blitz raid, the arena, the friendship quests, then the campaign and the dungeons.
+    BuildBlitzRaidModeCard(root, 545);
     BuildArenaEntry(root).onClick.Add(&page, &BattleHandler::OnClickArena);
 }
 
