@@ -508,6 +508,10 @@ DebugOptionObject DebugPanelOptions::Options()
         button("SetDay", DailyMissionCategory, &DebugPanelOptions::SetDay),
         button("ResetSequenceIds", "Sequences", &DebugPanelOptions::ResetSequenceIds),
         button("PlayPrologue", "Prologue", &DebugPanelOptions::PlayPrologue),
+        Option::Choice(
+            "BlitzRaidSchedule", "Blitz Raid Schedule",
+            {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+            [] { return Current().BlitzRaidSchedule(); }, [](int value) { Current().SetBlitzRaidSchedule(value); }),
     };
     return page;
 }

@@ -6,6 +6,7 @@
 #include "game/competitive/leaderboards/leaderboard_menu.h"
 #include "test_content_dir.h"
 
+#include <boost/json.hpp>
 #include <fstream>
 #include <sstream>
 
