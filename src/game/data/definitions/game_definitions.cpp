@@ -59,10 +59,14 @@ void GameDefinitions::SetFeatureTypes(std::vector<TypeRegistration> registration
 
 void GameDefinitions::RegisterTypes(engine::assets::DefinitionLoader& loader)
 {
-    game_definition_types::RegisterCore(loader);
-    game_definition_types::RegisterProgression(loader);
-    game_definition_types::RegisterOverviews(loader);
-    game_definition_types::RegisterWorld(loader);
+    game_definition_types::RegisterPart1(loader);
+    game_definition_types::RegisterPart2(loader);
+    game_definition_types::RegisterPart3(loader);
+    game_definition_types::RegisterPart4(loader);
+    game_definition_types::RegisterPart5(loader);
+    game_definition_types::RegisterPart6(loader);
+    game_definition_types::RegisterPart7(loader);
+    game_definition_types::RegisterPart8(loader);
     for (const TypeRegistration registration : FeatureTypes())
         registration(loader);
 }

@@ -25,24 +25,16 @@
 
 namespace game_definition_types {
 
-void RegisterOverviews(engine::assets::DefinitionLoader& loader)
+void RegisterPart4(engine::assets::DefinitionLoader& loader)
 {
-    loader.Register<CardRarityOverview>("CardRarityOverview");
-    loader.Register<CharacterObjectOverview>("CharacterObjectOverview");
-    loader.Register<CurrencyObjectOverview>("CurrencyObjectOverview");
-    loader.Register<LevelObjectOverview>("LevelObjectOverview");
-    loader.Register<PartyObjectOverview>("PartyObjectOverview");
-    loader.Register<RegionObjectOverview>("RegionObjectOverview");
-    loader.Register<DroptableObjectOverview>("DroptableObjectOverview");
-    loader.Register<CharacterElementOverview>("CharacterElementOverview");
-    loader.Register<CurveMinMaxByExpTemplateOverview>("CurveMinMaxByExpTemplateOverview");
-    loader.Register<CompositeMaterialDataOverview>("CompositeMaterialDataOverview");
-    loader.Register<OriginDataOverview>("OriginDataOverview");
-    loader.Register<CurrencyEffectObjectOverview>("CurrencyEffectObjectOverview");
-    loader.Register<LevelInterpreterEditor>("LevelInterpreterEditor");
-    loader.Register<PlayerLevelInterpreterEditor>("PlayerLevelInterpreterEditor");
-    loader.Register<RankUpRequirementMasterList>("RankUpRequirementMasterList");
-    loader.Register<AwakenCharacterRequirementMasterList>("AwakenCharacterRequirementMasterList");
+    loader.Register<AwakenRequirementData>("AwakenRequirementData");
+    loader.Register<XPMaster>("XPMaster");
+    loader.Register<CharacterScrapMasterList>("CharacterScrapMasterList");
+    loader.Register<ArcheTypeCombatStatsPattern>("ArcheTypeCombatStatsPattern");
+    loader.Register<CraftingMaterial>("CraftingMaterial");
+    loader.Register<HeroinePrefabDictionary>("HeroinePrefabDictionary");
+    loader.Register<AffinityAttackObjectOverview>("AffinityAttackObjectOverview");
+    loader.Register<EquipableObjectOverview>("EquipableObjectOverview");
 }
 
 } // namespace game_definition_types

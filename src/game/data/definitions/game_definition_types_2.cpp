@@ -25,24 +25,16 @@
 
 namespace game_definition_types {
 
-void RegisterWorld(engine::assets::DefinitionLoader& loader)
+void RegisterPart2(engine::assets::DefinitionLoader& loader)
 {
-    loader.Register<AwakenWeaponRequirementMasterList>("AwakenWeaponRequirementMasterList");
-    loader.Register<Trellick::SpriteMap>("SpriteMap");
-    loader.Register<PartyObject>("PartyObject");
-    loader.Register<PartyObjectMasterList>("PartyObjectMasterList");
-    loader.Register<BaseData>("BaseData");
-    loader.Register<NodeData>("NodeData");
-    loader.Register<NodeLayoutData>("NodeLayoutData");
-    loader.Register<LevelData>("LevelData");
-    loader.Register<LevelDataMasterList>("LevelDataMasterList");
-    loader.Register<RegionData>("RegionData");
-    loader.Register<RegionDataMasterList>("RegionDataMasterList");
-    loader.Register<BattleEnvironmentData>("BattleEnvironmentData");
-    loader.Register<ChapterData>("ChapterData");
-    loader.Register<ChapterDataMasterList>("ChapterDataMasterList");
-    loader.Register<DroppableItemObject>("DroppableItemObject");
-    loader.Register<DropTable>("DropTable");
+    loader.Register<CurrencyEffectObject>("CurrencyEffectObject");
+    loader.Register<OriginData>("OriginData");
+    loader.Register<CompositeMaterialData>("CompositeMaterialData");
+    loader.Register<ReviveDataObject>("ReviveDataObject");
+    loader.Register<PlayfabDropTableObjectData>("PlayfabDropTableObjectData");
+    loader.Register<MasterIDManager>("MasterIDManager");
+    loader.Register<SceneData>("SceneData");
+    loader.Register<SidebarData>("SidebarData");
 }
 
 } // namespace game_definition_types

@@ -25,24 +25,16 @@
 
 namespace game_definition_types {
 
-void RegisterProgression(engine::assets::DefinitionLoader& loader)
+void RegisterPart8(engine::assets::DefinitionLoader& loader)
 {
-    loader.Register<PlayerLevelExpInterpreterEditor>("PlayerLevelExpInterpreterEditor");
-    loader.Register<PlayerEnergyInterpreterEditor>("PlayerEnergyInterpreterEditor");
-    loader.Register<PlayerLevelInterpreterMasterList>("PlayerLevelInterpreterMasterList");
-    loader.Register<PowerUpLevelInterpreter>("PowerUpLevelInterpreter");
-    loader.Register<RequirementPowerUpManager>("RequirementPowerUpManager");
-    loader.Register<RequirementCurvePatternObject>("RequirementCurvePatternObject");
-    loader.Register<RequirementData>("RequirementData");
-    loader.Register<RankUpRequirementData>("RankUpRequirementData");
-    loader.Register<AwakenRequirementData>("AwakenRequirementData");
-    loader.Register<XPMaster>("XPMaster");
-    loader.Register<CharacterScrapMasterList>("CharacterScrapMasterList");
-    loader.Register<ArcheTypeCombatStatsPattern>("ArcheTypeCombatStatsPattern");
-    loader.Register<CraftingMaterial>("CraftingMaterial");
-    loader.Register<HeroinePrefabDictionary>("HeroinePrefabDictionary");
-    loader.Register<AffinityAttackObjectOverview>("AffinityAttackObjectOverview");
-    loader.Register<EquipableObjectOverview>("EquipableObjectOverview");
+    loader.Register<LevelDataMasterList>("LevelDataMasterList");
+    loader.Register<RegionData>("RegionData");
+    loader.Register<RegionDataMasterList>("RegionDataMasterList");
+    loader.Register<BattleEnvironmentData>("BattleEnvironmentData");
+    loader.Register<ChapterData>("ChapterData");
+    loader.Register<ChapterDataMasterList>("ChapterDataMasterList");
+    loader.Register<DroppableItemObject>("DroppableItemObject");
+    loader.Register<DropTable>("DropTable");
 }
 
 } // namespace game_definition_types

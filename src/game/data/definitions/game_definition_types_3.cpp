@@ -25,24 +25,16 @@
 
 namespace game_definition_types {
 
-void RegisterCore(engine::assets::DefinitionLoader& loader)
+void RegisterPart3(engine::assets::DefinitionLoader& loader)
 {
-    loader.Register<RPGObjectData>("RPGObjectData");
-    loader.Register<CardRarityData>("CardRarityData");
-    loader.Register<CharacterElement>("CharacterElement");
-    loader.Register<HeroSoundDataObject>("HeroSoundDataObject");
-    loader.Register<CharacterManaContributionInterpreter>("CharacterManaContributionInterpreter");
-    loader.Register<CurveMinMaxByExpTemplate>("CurveMinMaxByExpTemplate");
-    loader.Register<AffinityAttackObject>("AffinityAttackObject");
-    loader.Register<CurrencyObject>("CurrencyObject");
-    loader.Register<CurrencyEffectObject>("CurrencyEffectObject");
-    loader.Register<OriginData>("OriginData");
-    loader.Register<CompositeMaterialData>("CompositeMaterialData");
-    loader.Register<ReviveDataObject>("ReviveDataObject");
-    loader.Register<PlayfabDropTableObjectData>("PlayfabDropTableObjectData");
-    loader.Register<MasterIDManager>("MasterIDManager");
-    loader.Register<SceneData>("SceneData");
-    loader.Register<SidebarData>("SidebarData");
+    loader.Register<PlayerLevelExpInterpreterEditor>("PlayerLevelExpInterpreterEditor");
+    loader.Register<PlayerEnergyInterpreterEditor>("PlayerEnergyInterpreterEditor");
+    loader.Register<PlayerLevelInterpreterMasterList>("PlayerLevelInterpreterMasterList");
+    loader.Register<PowerUpLevelInterpreter>("PowerUpLevelInterpreter");
+    loader.Register<RequirementPowerUpManager>("RequirementPowerUpManager");
+    loader.Register<RequirementCurvePatternObject>("RequirementCurvePatternObject");
+    loader.Register<RequirementData>("RequirementData");
+    loader.Register<RankUpRequirementData>("RankUpRequirementData");
 }
 
 } // namespace game_definition_types
