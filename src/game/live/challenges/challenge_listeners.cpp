@@ -24,7 +24,6 @@
 #include "game/store/store_records.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace KTR::Challenges {
 
@@ -354,26 +353,6 @@ void PlayerLevelListener::OnXpUpdated(int totalXp)
     const auto* levels = RPGGameData::Instance().levelInterpreter;
     if (levels != nullptr)
         Report(levels->interpreter.ConvertXpToLevel(totalXp));
-}
-
-void FinishBossRaidMissionListener::SubscribeToEvents()
-{
-    throw std::logic_error("not implemented");
-}
-
-void FinishBossRaidMissionListener::UnsubscribeFromEvents()
-{
-    throw std::logic_error("not implemented");
-}
-
-void FinishAllianceBossRaidMissionListener::SubscribeToEvents()
-{
-    throw std::logic_error("not implemented");
-}
-
-void FinishAllianceBossRaidMissionListener::UnsubscribeFromEvents()
-{
-    throw std::logic_error("not implemented");
 }
 
 const std::vector<std::unique_ptr<ChallengeListener>>& ChallengeTracker::challengeListeners()

@@ -242,26 +242,6 @@ private:
     void OnXpUpdated(int totalXp);
 };
 
-/// Kept for statistics no event feeds yet: nothing creates them.
-class WatchRewardHubVideoListener : public ChallengeListener {
-public:
-    using ChallengeListener::ChallengeListener;
-    void SubscribeToEvents() override {}
-    void UnsubscribeFromEvents() override {}
-};
-class FinishBossRaidMissionListener : public ChallengeListener {
-public:
-    using ChallengeListener::ChallengeListener;
-    void SubscribeToEvents() override;
-    void UnsubscribeFromEvents() override;
-};
-class FinishAllianceBossRaidMissionListener : public ChallengeListener {
-public:
-    using ChallengeListener::ChallengeListener;
-    void SubscribeToEvents() override;
-    void UnsubscribeFromEvents() override;
-};
-
 /// The 26 listeners of the game, built once per run in table order.
 class ChallengeTracker {
 public:

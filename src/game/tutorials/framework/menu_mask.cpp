@@ -2,6 +2,7 @@
 
 #include "engine/scene/statics.h"
 #include "engine/ui/graphic.h"
+#include "game/tutorials/framework/mask_fade.h"
 
 #include <algorithm>
 
@@ -42,15 +43,8 @@ void MenuMask::BuildTween()
         return;
     tweenBuilt = true;
     // Built once, paused, and kept after it completes so that it plays either way again.
-    tweener = engine::anim::To<float>(
-                  *this, [this] { return controlValue; }, [this](float v) { controlValue = v; }, maskSettings.Intensity,
-                  maskSettings.Duration)
-                  .SetAutoKill(false)
-                  .OnUpdate(this, &MenuMask::Updated)
-                  .OnComplete(this, &MenuMask::Completed)
-                  .OnRewind(this, &MenuMask::Rewound)
-                  .OnKill(this, &MenuMask::Killed)
-                  .Pause();
+    tweener = MaskFade(*this, controlValue, maskSettings.Intensity, maskSettings.Duration, &MenuMask::Updated,
+                       &MenuMask::Completed, &MenuMask::Rewound, &MenuMask::Killed);
 }
 
 void MenuMask::OnDestroy()

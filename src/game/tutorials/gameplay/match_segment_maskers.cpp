@@ -8,6 +8,7 @@
 #include "game/board/match_grid_tile.h"
 #include "game/board/match_grid_touch_handler_swipe.h"
 #include "game/tutorials/framework/constants.h"
+#include "game/tutorials/framework/mask_fade.h"
 #include "game/tutorials/gameplay/cutout_mask.h"
 
 #include <algorithm>
@@ -165,15 +166,9 @@ void MatchSegmentVisualMasker::ClearStencils()
 
 void MatchSegmentVisualMasker::Start()
 {
-    tweener = engine::anim::To<float>(
-                  *this, [this] { return controlValue; }, [this](float v) { controlValue = v; }, maskSettings.Intensity,
-                  maskSettings.Duration)
-                  .SetAutoKill(false)
-                  .OnUpdate(this, &MatchSegmentVisualMasker::Updated)
-                  .OnComplete(this, &MatchSegmentVisualMasker::Completed)
-                  .OnRewind(this, &MatchSegmentVisualMasker::Rewound)
-                  .OnKill(this, &MatchSegmentVisualMasker::ResetMaterialColor)
-                  .Pause();
+    tweener = MaskFade(*this, controlValue, maskSettings.Intensity, maskSettings.Duration,
+                       &MatchSegmentVisualMasker::Updated, &MatchSegmentVisualMasker::Completed,
+                       &MatchSegmentVisualMasker::Rewound, &MatchSegmentVisualMasker::ResetMaterialColor);
 }
 
 void MatchSegmentVisualMasker::Updated()

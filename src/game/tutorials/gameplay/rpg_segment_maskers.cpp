@@ -13,6 +13,7 @@
 #include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/entity_group_views.h"
 #include "game/tutorials/framework/constants.h"
+#include "game/tutorials/framework/mask_fade.h"
 #include "game/tutorials/gameplay/cutout_mask.h"
 #include "game/tutorials/pickable_widgets.h"
 
@@ -264,15 +265,9 @@ void RpgSegmentVisualMasker::ResetMaterialColor()
 
 void RpgSegmentVisualMasker::Start()
 {
-    tweener = engine::anim::To<float>(
-                  *this, [this] { return controlValue; }, [this](float v) { controlValue = v; }, maskSettings.Intensity,
-                  maskSettings.Duration)
-                  .SetAutoKill(false)
-                  .OnUpdate(this, &RpgSegmentVisualMasker::Updated)
-                  .OnComplete(this, &RpgSegmentVisualMasker::Completed)
-                  .OnRewind(this, &RpgSegmentVisualMasker::Rewound)
-                  .OnKill(this, &RpgSegmentVisualMasker::ResetMaterialColor)
-                  .Pause();
+    tweener = MaskFade(*this, controlValue, maskSettings.Intensity, maskSettings.Duration,
+                       &RpgSegmentVisualMasker::Updated, &RpgSegmentVisualMasker::Completed,
+                       &RpgSegmentVisualMasker::Rewound, &RpgSegmentVisualMasker::ResetMaterialColor);
 }
 
 void RpgSegmentVisualMasker::Updated()
