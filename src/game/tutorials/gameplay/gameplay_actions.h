@@ -22,6 +22,9 @@ class GameplayTutorialDirector;
 
 /// Registers the battle tutorials' state-machine steps and the names they use.
 void RegisterGameplayTutorialActions();
+/// The hint and board steps, registered by `RegisterGameplayTutorialActions` from their own sources.
+void RegisterHintActions();
+void RegisterBoardActions();
 
 } // namespace KTR::Tutorials
 
