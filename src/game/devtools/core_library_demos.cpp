@@ -1,17 +1,24 @@
 #include "game/devtools/core_library_demos.h"
 
 #include "engine/device/device_services.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/backend/backend_calls.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/facebook_session_core.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/time_manager.h"
+#include "game/core/popups/loading_indicator.h"
 #include "game/devtools/debug_console.h"
+#include "protocol/calls/social.h"
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <spdlog/spdlog.h>
 
 using HalvernCore::CloudDataUtility::CloudDataUtility;
 using HalvernCore::CloudInventoryUtility::CloudInventoryUtility;
@@ -347,3 +354,48 @@ engine::Routine TimeManagerDisplay::WriteAtFrameEnd()
 }
 
 } // namespace HalvernCore::TimeManagement::Demo
+
+namespace HalvernCore::Dialogue::Demo {
+
+void DialogueActionSample::Start()
+{
+    onSuccessfulAction.Add(this, [](const std::string& text) { Log("Dialogue action done: " + text); });
+}
+
+std::string DialogueActionSample::InputText() const
+{
+    return inputField ? inputField->Text() : std::string();
+}
+
+void DialogueActionSample::TestAsyncAction()
+{
+    asyncTask.Restart(this, AsyncAction());
+}
+
+engine::Routine DialogueActionSample::AsyncAction()
+{
+    if (!loadingIndicatorTemplate.empty()) {
+        engine::Node& indicator = engine::World::Current().Instantiate(loadingIndicatorTemplate, target.Get());
+        if (auto* spinner = indicator.GetInChildren<UI::LoadingIndicator>(true))
+            spinner->PlayAnimation();
+    }
+    co_await engine::RealSeconds{testAsyncDelay};
+    onSuccessfulAction.Raise(InputText());
+    ReportFinished();
+}
+
+void DialogueActionSample::TestApiAction()
+{
+    const engine::Ref<DialogueActionSample> self(this);
+    backend::Call<tavorin::protocol::calls::UpdateDisplayName>(
+        {InputText()},
+        [self](const tavorin::protocol::calls::UpdateDisplayNameResult& result) {
+            if (!self)
+                return;
+            self->onSuccessfulAction.Raise(result.DisplayName);
+            self->ReportFinished();
+        },
+        [](const backend::BackendError& error) { spdlog::error("{}", error.message); });
+}
+
+} // namespace HalvernCore::Dialogue::Demo

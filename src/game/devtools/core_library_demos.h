@@ -4,6 +4,7 @@
 #include "engine/scene/routine.h"
 #include "engine/time/date_time.h"
 #include "game/backend/text_map.h"
+#include "game/tutorials/dialogue/dialogue_screen.h"
 
 #include <functional>
 #include <map>
@@ -11,8 +12,9 @@
 #include <vector>
 
 namespace engine::ui {
+class InputField;
 class Text;
-}
+} // namespace engine::ui
 
 namespace HalvernCore::TimeManagement {
 class IntervalEvent;
@@ -123,3 +125,31 @@ private:
 };
 
 } // namespace HalvernCore::TimeManagement::Demo
+
+namespace HalvernCore::Dialogue::Demo {
+
+/// A dialogue action to try the dialogue player with: the dialogue waits on it until it reports that it finished.
+/// `TestAsyncAction` shows a loading indicator and finishes after a delay of real time; `TestApiAction` asks the
+/// backend to take the input field's text as the player's display name, and finishes with the name it answers.
+class DialogueActionSample : public DialogueAction {
+public:
+    /// The loading indicator's template, made under `target`.
+    std::string loadingIndicatorTemplate;
+    engine::Ref<engine::Node> target;
+    engine::Ref<engine::ui::InputField> inputField;
+    float testAsyncDelay = 1;
+    engine::Event<const std::string&> onSuccessfulAction;
+
+    void TestAsyncAction();
+    void TestApiAction();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine AsyncAction();
+    std::string InputText() const;
+    engine::RoutineSlot asyncTask;
+};
+
+} // namespace HalvernCore::Dialogue::Demo

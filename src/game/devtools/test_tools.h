@@ -1,14 +1,22 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 #include <filesystem>
+#include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Pool;
+namespace render {
+class Camera;
 }
+} // namespace engine
+
+class ColorChanger;
 
 namespace HalvernCore::Social::Controller {
 class PlayfabSessionController;
@@ -89,4 +97,48 @@ public:
     engine::Ref<engine::Pool> pool;
 
     void LogContents();
+};
+
+/// Puts each listed animated object under a plain parent that carries its placement, so the animation moves the
+/// object relative to where it stands: the parent takes the object's world position and name, the object sits at
+/// its origin, unrotated, with its animator on, and is renamed with "_ChildAnimator". Objects without an animator
+/// stay as they are.
+class AnimatorReformatTool : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Node>> toReformat;
+
+    void Run_Reformat();
+    static void Reformat_Object(engine::Node& object);
+};
+
+/// Maps points between the battle's cameras with a particle: C puts it where the main camera sees the test object;
+/// V moves it over half a second to where the interface camera shows the interface object, then stops it.
+/// Live only with the developer tools on.
+class TestCameraView : public engine::Component {
+public:
+    engine::Ref<engine::render::Camera> m_mainCamera, m_particleCamera, m_uiCamera;
+    engine::Ref<engine::Node> testObject, uiObject;
+    /// Taken from `particleNode` before the first frame.
+    engine::Ref<ColorChanger> particleObject;
+    engine::Ref<engine::Node> particleNode;
+    /// How far in front of the particle camera the particle stands.
+    float particleDepth = 10;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    /// A point seen by `from` (none: a screen point), where the particle camera shows it.
+    glm::vec3 ToParticleWorld(const engine::render::Camera* from, glm::vec3 point) const;
+    engine::Routine PositionInPuzzle();
+    engine::Routine MoveToUI();
+    engine::RoutineSlot task;
+};
+
+/// Starts the board's move timer, from a button.
+class SampleStartTimerBasedMovementManager : public engine::Component {
+public:
+    /// False when there is no board to start.
+    static bool StartTimer();
 };

@@ -72,6 +72,7 @@
 #include "game/data/definitions/tile_type.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/devtools/battle_shortcuts.h"
+#include "game/devtools/test_tools.h"
 #include "game/shell/ads_manager.h"
 #include "game/tutorials/gameplay/gameplay_tutorial_director.h"
 #include "game/tutorials/pickable_widgets.h"
@@ -434,6 +435,16 @@ void BuildParticles(engine::Scene& scene, Node& stage, Node& boardCamera)
     // Each cleared tile streams sparks to the portraits of the heroes it feeds.
     auto& attractors = root.Add<ParticleAttractorManager>();
     attractors.omniTile = GameDefinitions::Set().Find<HalvernCore::Match::TileType>("Omni");
+
+    // The testers' camera check (keys C and V with the developer tools on): an orb between the board and the
+    // mana pool.
+    auto& cameras = holder.Add<TestCameraView>();
+    cameras.m_mainCamera = boardCamera.Get<engine::render::Camera>();
+    cameras.m_particleCamera = &camera;
+    cameras.testObject = boardNode;
+    if (Node* hud = scene.Find("RPGUICanvas"))
+        cameras.uiObject = hud->FindDeep("ManaPool");
+    cameras.particleNode = &engine::World::Current().Instantiate(particles->sfxOrbPrefab, &root);
 }
 
 /// The level boss's panel under the top bar; it hides while a swipe's match plays out.

@@ -1,5 +1,7 @@
 #include "scenes/devtools/demo_scenes.h"
 
+#include "engine/animation/animator.h"
+#include "engine/assets/definition_loader.h"
 #include "engine/device/device_services.h"
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
@@ -8,14 +10,19 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/time_manager.h"
+#include "game/core/popups/loading_indicator.h"
+#include "game/data/definitions/game_definitions.h"
 #include "game/data/save/account_data.h"
 #include "game/devtools/core_library_demos.h"
 #include "game/devtools/debug_console.h"
 #include "game/devtools/test_tools.h"
+#include "game/tutorials/dialogue/dialogue_data.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -37,6 +44,11 @@ using engine::text::VerticalAlign;
 constexpr const char* demoScene = "CoreLibraryDemo";
 constexpr const char* testToolsScene = "TestTools";
 constexpr const char* testPoolRow = "TestToolsPoolRow";
+// The dialogue chooses the operation by the template it names.
+constexpr const char* sampleAsyncTemplate = "DialogueActionSampleAsync";
+constexpr const char* sampleApiTemplate = "DialogueActionSampleApi";
+constexpr const char* sampleSpinnerTemplate = "DialogueActionSampleSpinner";
+constexpr const char* sampleInput = "DialogueActionInput";
 constexpr std::string_view events = "coredemo";
 // Over the debug options it is opened from.
 constexpr int demoOrder = 67;
@@ -186,10 +198,64 @@ void BuildDemo(engine::Scene& scene)
     LogWell(content);
 }
 
+/// Runs the sample's operation that its dialogue chose, once the dialogue has placed it.
+class SampleActionStarter : public engine::Component {
+public:
+    Ref<HalvernCore::Dialogue::Demo::DialogueActionSample> action;
+    bool api = false;
+
+protected:
+    void Start() override
+    {
+        if (auto* live = action.Get())
+            api ? live->TestApiAction() : live->TestAsyncAction();
+    }
+};
+
+/// Plays a dialogue of the dialogue action demo over the test tools.
+void PlaySampleDialogue(const char* dialogue)
+{
+    auto& world = engine::World::Current();
+    engine::Scene* tools = world.FindScene(testToolsScene);
+    Node* canvas = tools ? tools->Find(std::string(testToolsScene) + "Canvas") : nullptr;
+    const auto* data = GameDefinitions::Set().Find<HalvernCore::Dialogue::DialogueData>(dialogue);
+    if (!canvas || !data)
+        return;
+    Node& made = world.Instantiate(HalvernCore::Dialogue::DialogueLoader::DialogueTemplate(), canvas);
+    if (auto* screen = made.GetInChildren<HalvernCore::Dialogue::DialogueScreen>(true))
+        screen->Init(data);
+    else
+        made.Destroy();
+}
+
+/// The action a dialogue of the demo waits on; the name it sends is the test tools' field.
+void BuildSampleAction(Node& root, bool api)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {200, 200});
+    auto& action = root.Add<HalvernCore::Dialogue::Demo::DialogueActionSample>();
+    action.loadingIndicatorTemplate = sampleSpinnerTemplate;
+    action.target = &root;
+    if (engine::Scene* tools = engine::World::Current().FindScene(testToolsScene))
+        for (const auto& top : tools->Roots())
+            if (Node* field = top->FindDeep(sampleInput))
+                action.inputField = field->Get<ui::InputField>();
+    auto& starter = root.Add<SampleActionStarter>();
+    starter.action = &action;
+    starter.api = api;
+}
+
+void BuildSampleSpinner(Node& root)
+{
+    ui::RectOf(root).Place({0.5f, 0.5f}, {160, 160});
+    auto& wheel = kit::Icon(root, "Wheel", "gear", 150);
+    wheel.SetRaycastTarget(false);
+    root.Add<HalvernCore::Dialogue::UI::LoadingIndicator>().target = &wheel.Node();
+}
+
 void BuildTestTools(engine::Scene& scene)
 {
     // As tall as its few tools.
-    Node& content = Dialog(scene, testToolsScene, "Test tools", 1060);
+    Node& content = Dialog(scene, testToolsScene, "Test tools", 1480);
     Node& dialog = *content.Parent();
     dialog.Add<TimeController>();
     dialog.Add<Brelvik::Tavorin::Testing::AutoLogin>();
@@ -218,6 +284,27 @@ void BuildTestTools(engine::Scene& scene)
           }},
          {"Time scale",
           [] { DebugConsole::Report(fmt::format("Time scale {}", engine::World::Current().Clock().TimeScale())); }});
+
+    // A pulsing star to re-parent: it keeps its place, and its animation now plays under a plain parent.
+    auto& star = kit::Icon(dialog, "ReformatStar", "star", 72);
+    ui::RectOf(star.Node()).Place({0, 1}, {72, 72}, {40, -40}, {0, 1});
+    auto& pulse = star.Node().Add<engine::anim::Animator>();
+    pulse.SetController(engine::anim::Controller::Standard("Pulse"));
+    pulse.SetEnabled(false);
+    auto& reformat = dialog.Add<AnimatorReformatTool>();
+    reformat.toReformat.emplace_back(&star.Node());
+    Pair(content, "ReformatRow",
+         {"Reparent star", On<AnimatorReformatTool>(reformat, [](auto& tool) { tool.Run_Reformat(); })},
+         {"Start move timer", [] {
+              if (!SampleStartTimerBasedMovementManager::StartTimer())
+                  DebugConsole::Report("The move timer runs in a battle");
+          }});
+
+    Heading(content, "Dialogue action");
+    auto& name = kit::TextField(content, sampleInput, "A name for the action", {width, 100});
+    kit::PreferSize(name.Node(), {width, 100});
+    Pair(content, "DialogueRow", {"Async action", [] { PlaySampleDialogue("DemoDialogue_AsyncAction"); }},
+         {"API action", [] { PlaySampleDialogue("DemoDialogue_ApiAction"); }});
     LogWell(content);
 }
 
@@ -243,6 +330,9 @@ void RegisterDemoScenes()
     engine::RegisterScene(testToolsScene, BuildTestTools);
     engine::RegisterTemplate(testPoolRow, [](Node& root) { root.SetName("PooledLabel"); });
     engine::RegisterTemplate(TestingPopup::TEMPLATE, BuildTestingPopup);
+    engine::RegisterTemplate(sampleAsyncTemplate, [](Node& root) { BuildSampleAction(root, false); });
+    engine::RegisterTemplate(sampleApiTemplate, [](Node& root) { BuildSampleAction(root, true); });
+    engine::RegisterTemplate(sampleSpinnerTemplate, BuildSampleSpinner);
     auto open = [](const char* name) {
         return [name] {
             auto& world = engine::World::Current();
