@@ -1,14 +1,19 @@
 #include "engine/animation/clip.h"
 #include "engine/animation/clip_player.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "game/battle_view/stage/entity_container.h"
 #include "game/battle_view/units/char_event_linkage.h"
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/kit/world_sprite.h"
 
+#include <algorithm>
+#include <glm/vec2.hpp>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -21,10 +26,15 @@ using engine::Node;
 namespace anim = engine::anim;
 namespace render = engine::render;
 
-// The pair stands on a dais at the right end of the enemies' row, clear of a wave of three and of
-// their widgets on the narrowest phones, drawn over the near scenery (order -10) and under every
-// enemy (order 0 and up).
+// The pair stands on a dais at the right end of the enemies' row, drawn over the near scenery (order -10) and under
+// every enemy (order 0 and up). How far right depends on the screen's shape: the gong's frame ends just inside the
+// stage's right edge, so a wave of three (a wide enemy at its right end included) stays clear of the keeper on a
+// narrow phone and the frame is not cut on a tall one; on wide screens it keeps near the row.
 constexpr glm::vec3 gongPlace{4.8f, 0, 6};
+constexpr float farthestGong = 6;
+// The frame's right edge from the keeper's feet, before scaling, and where it may reach across the view (0..1).
+constexpr float frameReach = 2.4f;
+constexpr float frameEdge = 0.99f;
 constexpr float gongScale = 0.7f;
 // The frame's middle from the keeper's feet; the mallet lands left of the disc's middle.
 constexpr float gongOffset = 1.65f;
@@ -339,12 +349,35 @@ Node& BuildKeeper(Node& keeper, render::ParticleSystem& hit)
     return keeper;
 }
 
+/// Keeps the gong at the right end of what the stage camera shows, for the screen it is on.
+class WaveGongPlacement : public engine::Component {
+protected:
+    void Update() override
+    {
+        const engine::Screen& screen = engine::World::Current().Screen();
+        const engine::render::Camera* camera = engine::render::Camera::Main();
+        if (!camera || (screen.width == placedFor.x && screen.height == placedFor.y))
+            return;
+        placedFor = {screen.width, screen.height};
+        const float depth = gongPlace.z - camera->Node().Position().z;
+        const glm::vec3 edge = camera->ViewportToWorldPoint({frameEdge, 0.5f, depth});
+        const float scale = Node().LocalScale().x;
+        glm::vec3 place = gongPlace;
+        place.x = std::min(farthestGong, edge.x - frameReach * scale);
+        Node().SetLocalPosition(place);
+    }
+
+private:
+    glm::ivec2 placedFor{0, 0};
+};
+
 } // namespace
 
 void BuildWaveGong(Node& stage, EntityContainerActiveEntities& active)
 {
     Node& root = stage.AddChild("WaveGong");
     root.SetLocalPosition(gongPlace);
+    root.Add<WaveGongPlacement>();
     root.SetLocalScale({gongScale, gongScale, 1});
     Part(root, "Dais", "art/battle_view/props/gong_dais", {0.95f, 0.04f, 0.02f}, {3.4f, 0.6f}, {0.5f, 0.9f}, daisOrder);
     Node& gong = root.AddChild("Gong");
