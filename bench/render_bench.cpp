@@ -20,6 +20,7 @@
 #include "game/shell/cdn_loader.h"
 #include "game/shell/policy_panel.h"
 #include "game/shell/scene_transition.h"
+#include "new_player.h"
 #include "scenes/launch.h"
 
 #include <SDL.h>
@@ -254,6 +255,7 @@ void Menus(const fs::path& dataDir)
                                              loader->m_DownloadButton->Node().ActiveInHierarchy() &&
                                              loader->m_DownloadButton->Interactable())
                                              loader->DownloadResources();
+                                         bench::PassNewPlayerSteps(world);
                                      }
                                      return InMenu(world);
                                  },
@@ -264,6 +266,9 @@ void Menus(const fs::path& dataDir)
             return;
         }
         if (first) {
+            // The menu tour starts on the first visit; skipped, it is stored as seen before the game quits.
+            runner.StepUntil([&] { return bench::SkipMenuTour(); }, 600);
+            runner.StepSeconds(1);
             world.NotifyQuit();
             continue;
         }

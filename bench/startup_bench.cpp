@@ -20,6 +20,7 @@
 #include "game/shell/cdn_loader.h"
 #include "game/shell/policy_panel.h"
 #include "game/shell/scene_transition.h"
+#include "new_player.h"
 #include "scenes/launch.h"
 
 #include <benchmark/benchmark.h>
@@ -89,6 +90,7 @@ StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, boo
                 loader && !loader->isDownloading() && loader->m_DownloadButton &&
                 loader->m_DownloadButton->Node().ActiveInHierarchy() && loader->m_DownloadButton->Interactable())
                 loader->DownloadResources();
+            bench::PassNewPlayerSteps(world);
         }
         const auto begin = Clock::now();
         runner.Step(1);
@@ -103,6 +105,11 @@ StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, boo
             result.reached = true;
             break;
         }
+    }
+    // The menu tour starts on the first visit; skipped, it is stored as seen before the game quits.
+    if (firstStart && result.reached) {
+        runner.StepUntil([] { return bench::SkipMenuTour(); }, 600);
+        runner.Step(60);
     }
     result.lastScene = world.ActiveScene().Name();
     for (const auto& scene : world.Scenes())

@@ -165,7 +165,12 @@ void TutorialOptionsContainer::SkipTutorial()
         if (level)
             level->lowestTurnCount = DebugPanelOptions::unlockedTurnCount;
     SaveCampaign({});
-    auto& progress = ScriptedSequenceProgress::Of(account);
+    SkipPrologue();
+}
+
+void TutorialOptionsContainer::SkipPrologue()
+{
+    auto& progress = ScriptedSequenceProgress::Of(RPGGameData::Instance().AccountData());
     for (const char* id : prologueSequences)
         progress.completed.insert(id);
     SaveSequenceProgress();

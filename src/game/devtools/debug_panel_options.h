@@ -27,6 +27,8 @@ public:
     /// Marks the first region cleared, records the prologue's sequences as seen and goes to the main menu; nothing
     /// when the first region is already complete.
     void SkipTutorial();
+    /// Records the prologue's sequences as seen and goes to the main menu.
+    static void SkipPrologue();
 
     DebugOptionObject Options();
 };
