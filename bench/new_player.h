@@ -2,10 +2,10 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "game/backend/playfab_session_core.h"
 #include "game/devtools/debug_panel_options.h"
-#include "game/shell/scene_transition.h"
+#include "game/shell/cdn_loader.h"
 #include "game/tutorials/framework/menu_tutorial_tour.h"
-#include "game/tutorials/sequences/scripted_sequence_director.h"
 
 namespace bench {
 
@@ -20,12 +20,14 @@ inline bool SkipMenuTour()
 }
 
 /// Run each frame of a first start, so that the next start is a returning player's: the prologue counts as seen
-/// (the testers' skip) once its cut-scene stands, and the menu tour is skipped when it shows.
+/// (as the testers' skip records it: the first region cleared, its sequences seen, a name chosen) before the
+/// download ends, and the
+/// menu tour is skipped when it shows.
 inline void PassNewPlayerSteps(engine::World& world)
 {
-    if (world.ActiveScene().Name() == KTR::Sequencing::Constants::CutsceneSceneName &&
-        SceneTransition::Instance().currentStatus == SceneTransition::Status::Ready)
-        TutorialOptionsContainer::SkipPrologue();
+    // The prologue is where a player chooses a name.
+    if (world.FindObjectOfType<CDN::CDNLoader>() && TutorialOptionsContainer::RecordPrologueDone())
+        HalvernCore::Social::PlayfabSessionCore::UpdatePlayerDisplayName("Bench Player");
     SkipMenuTour();
 }
 

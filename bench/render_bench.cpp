@@ -262,7 +262,7 @@ void Menus(const fs::path& dataDir)
                                  1 << 30) &&
                              InMenu(world);
         if (!reached) {
-            fmt::print(stderr, "the start stopped in {}\n", world.ActiveScene().Name());
+            fmt::print(stderr, "the {} start stopped in {}\n", first ? "first" : "second", world.ActiveScene().Name());
             return;
         }
         if (first) {
@@ -348,7 +348,7 @@ int main(int argc, char** argv)
         framesPerScreen = std::max(1, std::atoi(argv[1]));
     // "battle" draws the battle alone, so the peak memory is the drawn battle's own.
     const bool battleOnly = argc > 2 && std::string_view(argv[2]) == "battle";
-    spdlog::set_level(spdlog::level::critical);
+    spdlog::set_level(std::getenv("BENCH_LOG") ? spdlog::level::info : spdlog::level::critical);
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("tavorin-render-bench-{}", std::random_device{}());
     fs::create_directories(dataDir);
     fmt::print("{}x{}, {} frames a screen, the engine's whole frame against bare SDL drawing its lists\n", width,

@@ -157,24 +157,25 @@ const DebugConfiguration* Configuration()
 
 void TutorialOptionsContainer::SkipTutorial()
 {
+    if (RecordPrologueDone())
+        SceneTransition::LoadScene(mainMenuScene, engine::LoadMode::Single, 0.5f);
+}
+
+bool TutorialOptionsContainer::RecordPrologueDone()
+{
     ::AccountData& account = RPGGameData::Instance().AccountData();
     const auto& regions = account.campaignData.regionSaveDataList;
     if (regions.empty() || !regions.front() || regions.front()->IsRegionComplete())
-        return;
+        return false;
     for (const auto& level : regions.front()->levelSaveDataList)
         if (level)
             level->lowestTurnCount = DebugPanelOptions::unlockedTurnCount;
     SaveCampaign({});
-    SkipPrologue();
-}
-
-void TutorialOptionsContainer::SkipPrologue()
-{
-    auto& progress = ScriptedSequenceProgress::Of(RPGGameData::Instance().AccountData());
+    auto& progress = ScriptedSequenceProgress::Of(account);
     for (const char* id : prologueSequences)
         progress.completed.insert(id);
     SaveSequenceProgress();
-    SceneTransition::LoadScene(mainMenuScene, engine::LoadMode::Single, 0.5f);
+    return true;
 }
 
 DebugOptionObject TutorialOptionsContainer::Options()

@@ -27,8 +27,9 @@ public:
     /// Marks the first region cleared, records the prologue's sequences as seen and goes to the main menu; nothing
     /// when the first region is already complete.
     void SkipTutorial();
-    /// Records the prologue's sequences as seen and goes to the main menu.
-    static void SkipPrologue();
+    /// SkipTutorial's records, in the account and on the backend, without the menu; false when there was nothing to
+    /// record.
+    static bool RecordPrologueDone();
 
     DebugOptionObject Options();
 };
