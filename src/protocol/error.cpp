@@ -45,6 +45,14 @@ std::string_view ErrorName(ErrorCode code)
         return "ReceiptAlreadyUsed";
     case ErrorCode::CouponAlreadyUsed:
         return "CouponAlreadyUsed";
+    case ErrorCode::GroupNotFound:
+        return "GroupNotFound";
+    case ErrorCode::GroupNameNotAvailable:
+        return "GroupNameNotAvailable";
+    case ErrorCode::NotAuthorized:
+        return "NotAuthorized";
+    case ErrorCode::AlreadyInGroup:
+        return "AlreadyInGroup";
     case ErrorCode::StorageError:
         return "StorageError";
     case ErrorCode::InternalError:

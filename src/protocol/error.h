@@ -30,6 +30,13 @@ enum class ErrorCode : int {
     ReceiptAlreadyUsed = 1151,
     Maintenance = 1191,
     CouponAlreadyUsed = 1226,
+    /// No guild has that name or key.
+    GroupNotFound = 1340,
+    GroupNameNotAvailable = 1341,
+    /// The caller's role in the guild does not allow the call.
+    NotAuthorized = 1342,
+    /// The player already belongs to a guild.
+    AlreadyInGroup = 1343,
     StorageError = 1500,
     InternalError = 1501,
 };

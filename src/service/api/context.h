@@ -3,7 +3,9 @@
 #include "protocol/error.h"
 #include "service/content/title_content.h"
 #include "service/storage/accounts.h"
+#include "service/storage/entity_objects.h"
 #include "service/storage/events.h"
+#include "service/storage/guilds.h"
 #include "service/storage/inventory.h"
 #include "service/storage/key_values.h"
 #include "service/storage/matchmaking.h"
@@ -34,7 +36,8 @@ struct Context {
     Context(storage::Database& database, const TitleContent& content, std::int64_t now, std::string playerId)
         : content(content), now(now), playerId(std::move(playerId)), accounts(database), data(database),
           inventory(database), wallet(database), statistics(database), friends(database), grants(database),
-          tallies(database), events(database), receipts(database), sharedGroups(database), matchmaking(database)
+          tallies(database), events(database), receipts(database), sharedGroups(database), matchmaking(database),
+          guilds(database), objects(database), database(database)
     {
     }
 
@@ -55,6 +58,10 @@ struct Context {
     const std::string* storeKey = nullptr;
     storage::SharedGroups sharedGroups;
     storage::Matchmaking matchmaking;
+    storage::Guilds guilds;
+    storage::EntityObjects objects;
+    /// For a call that undoes a part of its own work (a savepoint of its own).
+    storage::Database& database;
     /// The service's own dice, when it has them; otherwise draws use the secure random source.
     const std::function<std::uint32_t(std::uint32_t)>* dice = nullptr;
 };

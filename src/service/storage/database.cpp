@@ -90,6 +90,24 @@ CREATE TABLE matchmaking_tickets(ticket_id TEXT PRIMARY KEY, queue TEXT NOT NULL
                                  match_id TEXT NOT NULL DEFAULT '');
 CREATE INDEX matchmaking_waiting ON matchmaking_tickets(queue, status, created_at);
 )",
+    R"(
+CREATE TABLE guilds(guild_id TEXT PRIMARY KEY, name TEXT NOT NULL COLLATE NOCASE UNIQUE,
+                    created_at INTEGER NOT NULL);
+CREATE TABLE guild_members(guild_id TEXT NOT NULL REFERENCES guilds, player_id TEXT NOT NULL REFERENCES accounts,
+                           role_id TEXT NOT NULL, joined_at INTEGER NOT NULL, PRIMARY KEY(guild_id, player_id));
+CREATE INDEX guild_members_by_player ON guild_members(player_id);
+CREATE TABLE guild_applications(guild_id TEXT NOT NULL REFERENCES guilds,
+                                player_id TEXT NOT NULL REFERENCES accounts, expires_at INTEGER NOT NULL,
+                                PRIMARY KEY(guild_id, player_id));
+CREATE INDEX guild_applications_by_player ON guild_applications(player_id);
+CREATE TABLE guild_invitations(guild_id TEXT NOT NULL REFERENCES guilds, player_id TEXT NOT NULL REFERENCES accounts,
+                               invited_by TEXT NOT NULL, role_id TEXT NOT NULL, expires_at INTEGER NOT NULL,
+                               PRIMARY KEY(guild_id, player_id));
+CREATE INDEX guild_invitations_by_player ON guild_invitations(player_id);
+CREATE TABLE entity_objects(entity_type TEXT NOT NULL, entity_id TEXT NOT NULL, name TEXT NOT NULL,
+                            data TEXT NOT NULL, updated_at INTEGER NOT NULL,
+                            PRIMARY KEY(entity_type, entity_id, name));
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

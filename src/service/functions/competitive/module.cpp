@@ -2,6 +2,8 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/competitive/arena.h"
+#include "service/functions/competitive/entity_functions.h"
+#include "service/functions/competitive/guilds.h"
 #include "service/functions/competitive/matchmaking.h"
 
 namespace tavorin::service::functions {
@@ -12,6 +14,8 @@ void RegisterCalls(CallTable& table)
 {
     RegisterArena(table);
     RegisterMatchmaking(table);
+    RegisterGuilds(table);
+    RegisterEntityCalls(table);
 }
 
 } // namespace
