@@ -90,6 +90,12 @@ CREATE TABLE matchmaking_tickets(ticket_id TEXT PRIMARY KEY, queue TEXT NOT NULL
                                  match_id TEXT NOT NULL DEFAULT '');
 CREATE INDEX matchmaking_waiting ON matchmaking_tickets(queue, status, created_at);
 )",
+    R"(
+CREATE TABLE statistic_archive(name TEXT NOT NULL, version INTEGER NOT NULL, player_id TEXT NOT NULL
+                               REFERENCES accounts, value INTEGER NOT NULL, PRIMARY KEY(name, version, player_id));
+CREATE INDEX statistics_by_version ON statistics(name, version);
+CREATE TABLE leaderboard_settlements(name TEXT PRIMARY KEY, settled_up_to INTEGER NOT NULL);
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

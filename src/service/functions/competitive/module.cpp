@@ -2,6 +2,7 @@
 
 #include "service/api/call_table.h"
 #include "service/functions/competitive/arena.h"
+#include "service/functions/competitive/leaderboard_rewards.h"
 #include "service/functions/competitive/matchmaking.h"
 
 namespace tavorin::service::functions {
@@ -14,11 +15,19 @@ void RegisterCalls(CallTable& table)
     RegisterMatchmaking(table);
 }
 
+void LoadTitle(TitleContent& content, const TitleSource& title)
+{
+    title.Read([&] { LoadLeaderboardRewards(content); });
+}
+
 } // namespace
 
 Module CompetitiveModule()
 {
-    return {.name = "competitive", .registerCalls = RegisterCalls};
+    return {.name = "competitive",
+            .registerCalls = RegisterCalls,
+            .loadTitleContent = LoadTitle,
+            .settleDue = SettleLeaderboards};
 }
 
 } // namespace tavorin::service::functions
