@@ -6,6 +6,7 @@
 namespace tavorin::service {
 
 class CallTable;
+struct Context;
 struct TitleContent;
 struct TitleSource;
 
@@ -16,6 +17,9 @@ struct Module {
     void (*registerCalls)(CallTable& table) = nullptr;
     /// Reads its files of content/title/ into `content`, after the modules listed before it (throws ContentFault).
     void (*loadTitleContent)(TitleContent& content, const TitleSource& title) = nullptr;
+    /// Pays what has fallen due since the service last looked (the rewards of leaderboard periods that ended),
+    /// inside the call that shows a player his gifts. Runs for everyone at once and pays each reward once.
+    void (*settleDue)(Context& context) = nullptr;
 };
 
 /// Every module of the service, in the order they register.

@@ -108,6 +108,13 @@ TEST(TitleDefinitions, ADefinitionThatNoLongerGivesANumberIsNamed)
          "economy.json: Currencies[3].Recharge.Curve: takes the place of Base and PerLevel"},
         {"social/population.json", R"("Avatar": "avatar.aster")", R"("Avatar": "avatar.1")",
          "population.json: Players[0].Avatar: must name an avatar of ProfileAvatars"},
+        {"title/statistics.json", R"("Reset": "Daily"})", R"("Reset": "Hourly"})",
+         "statistics.json: Statistics[9].Reset: must be Never, Daily, Weekly or Monthly"},
+        {"title/title_data.json", R"("Value": 100, "Type")", R"("Value": 150, "Type")",
+         "title_data.json: leaderboardRewards[0].TierRewards[0].Reward.Value: must be what the gift "
+         "Reward_BlitzRaidScore_Daily_1 pays"},
+        {"title/title_data.json", R"("LeaderboardId": "ArenaMMR_Daily")", R"("LeaderboardId": "ArenaWins")",
+         "title_data.json: leaderboardRewards[3].LeaderboardId: must name a statistic that resets"},
     };
     for (const auto& [file, from, to, expected] : cases) {
         const ChangedContent content(file, from, to);

@@ -175,7 +175,12 @@ InboxAPI::Items InboxAPI::FilterGiftsByTag(const std::vector<std::string>& tags)
 
 std::string InboxAPI::CreateGiftSubheader(const json::object& item, const json::object& catalogItem)
 {
-    auto description = Text(catalogItem, "Description");
+    // A gift that says why it came (a leaderboard's place) shows that line in place of the catalog's.
+    std::string description;
+    if (const auto* custom = item.if_contains("CustomData"); custom && custom->is_object())
+        description = Text(custom->get_object(), "Message");
+    if (description.empty())
+        description = Text(catalogItem, "Description");
     auto expires = Formatted(item, "Expiration", "yy/MM/dd HH:mm");
     return expires.empty() ? description : "Expires on " + expires + "\n" + description;
 }

@@ -55,8 +55,11 @@ struct GetLeaderboardArguments {
     std::optional<std::int64_t> StartPosition;
     std::optional<std::int64_t> MaxResultsCount;
     std::optional<ProfileConstraintsRecord> ProfileConstraints;
+    /// An earlier period's ranking, by its version; the current period's when none.
+    std::optional<std::int64_t> Version;
 };
-BOOST_DESCRIBE_STRUCT(GetLeaderboardArguments, (), (StatisticName, StartPosition, MaxResultsCount, ProfileConstraints))
+BOOST_DESCRIBE_STRUCT(GetLeaderboardArguments, (),
+                      (StatisticName, StartPosition, MaxResultsCount, ProfileConstraints, Version))
 
 struct GetLeaderboardAroundPlayerArguments {
     std::string StatisticName;
@@ -77,8 +80,12 @@ BOOST_DESCRIBE_STRUCT(LeaderboardRow, (), (PlayerId, DisplayName, StatValue, Pos
 
 struct GetLeaderboardResult {
     std::vector<LeaderboardRow> Leaderboard;
+    /// The period ranked; 0 for a statistic that never resets.
+    std::int64_t Version = 0;
+    /// When the current period ends and the ranking starts over, for a statistic that resets.
+    std::optional<std::string> NextReset;
 };
-BOOST_DESCRIBE_STRUCT(GetLeaderboardResult, (), (Leaderboard))
+BOOST_DESCRIBE_STRUCT(GetLeaderboardResult, (), (Leaderboard, Version, NextReset))
 
 struct GetLeaderboard : Call<GetLeaderboardArguments, GetLeaderboardResult> {
     static constexpr std::string_view name = "GetLeaderboard";

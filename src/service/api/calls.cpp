@@ -13,6 +13,7 @@
 #include "service/api/social_calls.h"
 #include "service/api/store_calls.h"
 #include "service/economy/ledger.h"
+#include "service/module.h"
 #include "service/social/friend_tags.h"
 #include "service/social/name_rules.h"
 
@@ -115,6 +116,10 @@ template <class Record> Record Built(const json::object& built)
 
 GetInventoryResult GetInventory(Context& context, const Nothing&)
 {
+    // Gifts that fell due since the last look (a leaderboard period that ended) are in the inventory it lists.
+    for (const auto& module : Modules())
+        if (module.settleDue)
+            module.settleDue(context);
     Ledger ledger(context);
     GetInventoryResult result;
     for (const auto& row : context.inventory.Items(context.playerId))
@@ -207,11 +212,12 @@ Nothing UpdateStatistics(Context& context, const UpdateStatisticsArguments& argu
         if (definition->serverOnly)
             Refuse(ErrorCode::InvalidArguments, fmt::format("statistic {} is the server's to write", name));
         auto value = args::Range("Value", entry.Value, definition->min, definition->max);
-        if (definition->onlyRises) {
-            auto stored = context.statistics.Find(context.playerId, name);
-            if (stored && value < stored->value)
-                Refuse(ErrorCode::InvalidArguments, fmt::format("statistic {} never goes down", name));
-        }
+        auto stored = context.statistics.Find(context.playerId, name);
+        if (definition->onlyRises && stored && value < stored->value)
+            Refuse(ErrorCode::InvalidArguments, fmt::format("statistic {} never goes down", name));
+        // A board of the best keeps the period's best value; a later, lower write leaves it.
+        if (definition->aggregation == StatisticDefinition::Aggregation::Max && stored)
+            value = std::max(value, stored->value);
         context.statistics.Set(context.playerId, name, value);
     }
     return {};
@@ -245,12 +251,23 @@ const std::string& RankedStatistic(Context& context, const std::string& name)
     return name;
 }
 
-GetLeaderboardResult Rows(Context& context, const std::string& name, int offset, int count,
-                          const std::optional<ProfileConstraintsRecord>& asked)
+/// The period of a ranking and, for a statistic that resets, when the current one ends.
+GetLeaderboardResult Period(Context& context, const std::string& name, std::optional<std::int64_t> version = {})
 {
     GetLeaderboardResult result;
+    result.Version = version.value_or(context.statistics.Version(name));
+    if (auto next = rules::NextReset(context.content.Statistic(name)->reset, context.now))
+        result.NextReset = IsoTime(*next);
+    return result;
+}
+
+GetLeaderboardResult Rows(Context& context, const std::string& name, int offset, int count,
+                          const std::optional<ProfileConstraintsRecord>& asked,
+                          std::optional<std::int64_t> version = std::nullopt)
+{
+    GetLeaderboardResult result = Period(context, name, version);
     int position = offset;
-    for (const auto& row : context.statistics.Ranking(name, offset, count))
+    for (const auto& row : context.statistics.Ranking(name, offset, count, version))
         result.Leaderboard.push_back({row.playerId, context.accounts.DisplayName(row.playerId).value_or(""), row.value,
                                       position++, Profile(context, row.playerId, asked)});
     return result;
@@ -261,7 +278,10 @@ GetLeaderboardResult GetLeaderboard(Context& context, const GetLeaderboardArgume
     const auto& name = RankedStatistic(context, arguments.StatisticName);
     auto start = args::Range("StartPosition", arguments.StartPosition.value_or(0), 0, 1000000);
     auto count = args::Range("MaxResultsCount", arguments.MaxResultsCount.value_or(10), 1, 100);
-    return Rows(context, name, static_cast<int>(start), static_cast<int>(count), arguments.ProfileConstraints);
+    std::optional<std::int64_t> version;
+    if (arguments.Version)
+        version = args::Range("Version", *arguments.Version, 0, context.statistics.Version(name));
+    return Rows(context, name, static_cast<int>(start), static_cast<int>(count), arguments.ProfileConstraints, version);
 }
 
 GetLeaderboardResult GetLeaderboardAroundPlayer(Context& context, const GetLeaderboardAroundPlayerArguments& arguments)
@@ -293,7 +313,7 @@ std::vector<storage::StatisticRow> FriendRanking(Context& context, const std::st
 GetLeaderboardResult FriendRows(Context& context, const std::vector<storage::StatisticRow>& ranked, int start,
                                 int count, const std::optional<ProfileConstraintsRecord>& asked)
 {
-    GetLeaderboardResult result;
+    GetLeaderboardResult result = Period(context, ranked.front().name);
     for (int position = start; position < static_cast<int>(ranked.size()) && position < start + count; ++position) {
         const auto& row = ranked[static_cast<std::size_t>(position)];
         result.Leaderboard.push_back({row.playerId, context.accounts.DisplayName(row.playerId).value_or(""), row.value,

@@ -14,6 +14,15 @@ void Refuse(protocol::ErrorCode code, std::string message)
     throw CallError{protocol::Error::Make(code, message)};
 }
 
+storage::Statistics::Versions StatisticVersions(const TitleContent& content, std::int64_t now)
+{
+    storage::Statistics::Versions versions;
+    for (const auto& statistic : content.statistics)
+        if (statistic.reset != rules::ResetPeriod::Never)
+            versions.emplace(statistic.name, rules::PeriodVersion(statistic.reset, now));
+    return versions;
+}
+
 bool IsDeveloper(const Context& context)
 {
     const auto& developers = context.content.settings.developers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/leaderboard_periods.h"
 #include "service/content/content_fault.h"
 #include "service/content/definitions.h"
 #include "service/content/downloads.h"
@@ -147,6 +148,10 @@ struct StatisticDefinition {
     bool onlyRises = false;
     /// Written by the server's functions only; the game reads it but cannot write it.
     bool serverOnly = false;
+    /// When the statistic starts over, empty; each period keeps its own values and ranking.
+    rules::ResetPeriod reset = rules::ResetPeriod::Never;
+    /// How a write meets the value already in the period: it replaces it, or only a better one counts.
+    enum class Aggregation { Last, Max } aggregation = Aggregation::Last;
 };
 
 /// One milestone of a friendship quest template: the raid score that reaches it and the inbox gift it pays.
@@ -182,6 +187,21 @@ struct Dungeon {
     bool showEnemyIntel = true;
     std::string lootShowType;
     std::map<std::string, DungeonRecord> difficulties; ///< "Easy", "Normal", "Hard", "Extreme"
+};
+
+/// One tier of a leaderboard's rewards: every player whose final position (from 0) lies from `min` to `max`
+/// gets one gift `bundleId`, worth `value` as the leaderboard screen shows it.
+struct LeaderboardTier {
+    std::int64_t min = 0;
+    std::int64_t max = 0;
+    std::int64_t value = 0;
+    std::string bundleId;
+};
+
+/// What a leaderboard pays at the end of each of its periods.
+struct LeaderboardRewards {
+    std::string statistic;
+    std::vector<LeaderboardTier> tiers;
 };
 
 /// A coupon code and the items one redemption grants; each player redeems a code once.
@@ -260,6 +280,8 @@ struct TitleContent {
     std::vector<DungeonPass> passes;
     std::vector<Coupon> coupons;
     LiveRewards live;
+    /// From the title data "leaderboardRewards".
+    std::vector<LeaderboardRewards> leaderboardRewards;
     UpgradeRules upgrades;
     std::vector<std::pair<std::string, std::string>> titleData; ///< key, JSON text
     Downloads downloads;

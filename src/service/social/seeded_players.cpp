@@ -44,6 +44,16 @@ std::int64_t SupportIndex(const SocialContent& social, const std::string& itemId
     return found == social.supportCharacters.end() ? 0 : found - social.supportCharacters.begin();
 }
 
+// Arena ratings spread round the starting rating, so a new player finds opponents on either side; each new
+// period of the rating boards starts with them again.
+void KeepRatings(Context& context, int index)
+{
+    const auto playerId = SeededPlayerId(index);
+    for (const char* rating : {"ArenaMMR_Daily", "ArenaMMR_Weekly", "ArenaMMR_Monthly"})
+        if (!context.statistics.Find(playerId, rating))
+            context.statistics.Set(playerId, rating, 880 + 30 * index);
+}
+
 void SeedOne(Context& context, int index)
 {
     const auto& social = context.content.social;
@@ -92,9 +102,7 @@ void SeedOne(Context& context, int index)
     const auto& leader = player.heroes.front();
     context.statistics.Set(playerId, "SupportCharacterId", SupportIndex(social, leader.itemId));
     context.statistics.Set(playerId, "SupportCharacterData", leader.experience + (leader.awaken << 28));
-    // Arena ratings spread round the starting rating, so a new player finds opponents on either side.
-    for (const char* rating : {"ArenaMMR_Daily", "ArenaMMR_Weekly", "ArenaMMR_Monthly"})
-        context.statistics.Set(playerId, rating, 880 + 30 * index);
+    KeepRatings(context, index);
     context.data.SetPlayerData(playerId, "partyDataKey", Party(index, player.heroes.size()), seededAt, "Public");
     json::object stats{{"currentXPKey", player.experience},
                        {"displayPicIDKey", "dp.default"},
@@ -133,6 +141,13 @@ void SeedPlayers(Context& context)
     for (int index = 0; index < static_cast<int>(population.size()); ++index)
         if (!context.accounts.Exists(SeededPlayerId(index)))
             SeedOne(context, index);
+}
+
+void KeepSeededRatings(Context& context)
+{
+    for (int index = 0; index < static_cast<int>(context.content.social.population.size()); ++index)
+        if (context.accounts.Exists(SeededPlayerId(index)))
+            KeepRatings(context, index);
 }
 
 void BefriendSeededPlayers(Context& context, const std::string& playerId)

@@ -14,6 +14,9 @@ std::string SeededPlayerId(int index);
 /// Without them no campaign battle could start, since each needs a support ally.
 void SeedPlayers(Context& context);
 
+/// Puts the seeded players' arena ratings into the current period of each rating board that has none of theirs.
+void KeepSeededRatings(Context& context);
+
 /// Makes the first seeded players friends of a new account, and the next ones ask to be.
 void BefriendSeededPlayers(Context& context, const std::string& playerId);
 

@@ -108,6 +108,12 @@ CREATE TABLE entity_objects(entity_type TEXT NOT NULL, entity_id TEXT NOT NULL, 
                             data TEXT NOT NULL, updated_at INTEGER NOT NULL,
                             PRIMARY KEY(entity_type, entity_id, name));
 )",
+    R"(
+CREATE TABLE statistic_archive(name TEXT NOT NULL, version INTEGER NOT NULL, player_id TEXT NOT NULL
+                               REFERENCES accounts, value INTEGER NOT NULL, PRIMARY KEY(name, version, player_id));
+CREATE INDEX statistics_by_version ON statistics(name, version);
+CREATE TABLE leaderboard_settlements(name TEXT PRIMARY KEY, settled_up_to INTEGER NOT NULL);
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

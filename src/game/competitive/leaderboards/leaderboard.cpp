@@ -50,7 +50,7 @@ void Leaderboard::RequestLeaderboard(const std::string& leaderboardName, int sta
 {
     slots->onLeaderboardFetched = std::move(successCallback);
     slots->onFailure = std::move(failureCallback);
-    backend::Call<calls::GetLeaderboard>({leaderboardName, startPosition, maxResultCount, ProfileParts()},
+    backend::Call<calls::GetLeaderboard>({leaderboardName, startPosition, maxResultCount, ProfileParts(), std::nullopt},
                                          OnLeaderboardFetched, OnFailure);
 }
 

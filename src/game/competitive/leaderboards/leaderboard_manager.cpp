@@ -271,7 +271,7 @@ void LeaderboardManager::FetchPage(LeaderboardType type, LeaderboardScope scope,
     const auto profile = HalvernCore::Leaderboard::Leaderboard::ProfileParts();
     if (scope == LeaderboardScope::GLOBAL) {
         backend::Call<calls::GetLeaderboard>(
-            {statistic, 0, LEADERBOARD_MAX_COUNT, profile},
+            {statistic, 0, LEADERBOARD_MAX_COUNT, profile, std::nullopt},
             [self, type, timeframe](const calls::GetLeaderboardResult& answer) {
                 if (!self)
                     return;

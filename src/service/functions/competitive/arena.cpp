@@ -32,9 +32,13 @@ std::int64_t Read(Context& context, const std::string& playerId, const std::stri
     return row ? row->value : fallback;
 }
 
+// The monthly board holds the player's rating: it starts again from the starting rating each month. The daily
+// and weekly boards show the latest rating of those who fought in their period, so a week without a fight reads
+// the month's.
 std::int64_t Rating(Context& context, const std::string& playerId, const std::string& name)
 {
-    return Read(context, playerId, name, arenaStartingRating);
+    const auto season = Read(context, playerId, monthly, arenaStartingRating);
+    return name == monthly ? season : Read(context, playerId, name, season);
 }
 
 } // namespace
@@ -75,8 +79,9 @@ std::optional<wire::ArenaUpdateMMRResult> UpdatePlayerArenaMMR(Context& context,
 
     const auto opponentRating = Rating(context, opponentId, monthly);
     const auto gained = ArenaRatingChange(Rating(context, playerId, monthly), opponentRating, arguments.HasWon);
+    const auto rating = std::max<std::int64_t>(0, Rating(context, playerId, monthly) + gained);
     for (const char* name : ratings)
-        context.statistics.Set(playerId, name, std::max<std::int64_t>(0, Rating(context, playerId, name) + gained));
+        context.statistics.Set(playerId, name, rating);
 
     const auto streak = arguments.HasWon ? Read(context, playerId, winStreak) + 1 : 0;
     context.statistics.Set(playerId, winStreak, streak);
@@ -87,8 +92,8 @@ std::optional<wire::ArenaUpdateMMRResult> UpdatePlayerArenaMMR(Context& context,
     context.statistics.Set(playerId, maxDamage, std::max(damage, Read(context, playerId, maxDamage)));
 
     return wire::ArenaUpdateMMRResult{gained,
-                                      Read(context, playerId, weekly),
-                                      Read(context, playerId, monthly),
+                                      rating,
+                                      rating,
                                       streak,
                                       Read(context, playerId, bestWinStreak),
                                       Read(context, playerId, battles),

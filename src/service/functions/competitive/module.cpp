@@ -4,6 +4,7 @@
 #include "service/functions/competitive/arena.h"
 #include "service/functions/competitive/entity_functions.h"
 #include "service/functions/competitive/guilds.h"
+#include "service/functions/competitive/leaderboard_rewards.h"
 #include "service/functions/competitive/matchmaking.h"
 
 namespace tavorin::service::functions {
@@ -18,11 +19,19 @@ void RegisterCalls(CallTable& table)
     RegisterEntityCalls(table);
 }
 
+void LoadTitle(TitleContent& content, const TitleSource& title)
+{
+    title.Read([&] { LoadLeaderboardRewards(content); });
+}
+
 } // namespace
 
 Module CompetitiveModule()
 {
-    return {.name = "competitive", .registerCalls = RegisterCalls};
+    return {.name = "competitive",
+            .registerCalls = RegisterCalls,
+            .loadTitleContent = LoadTitle,
+            .settleDue = SettleLeaderboards};
 }
 
 } // namespace tavorin::service::functions

@@ -111,11 +111,22 @@ void LoadStatistics(TitleContent& content, const std::filesystem::path& folder)
     for (std::size_t i = 0; i < list.get_array().size(); ++i) {
         const std::string at = fmt::format("Statistics[{}]", i);
         auto entry = reader.Object(list.get_array()[i], at);
-        reader.Only(entry, at, {"Name", "Min", "Max", "OnlyRises", "ServerOnly"});
+        reader.Only(entry, at, {"Name", "Min", "Max", "OnlyRises", "ServerOnly", "Reset", "Aggregation"});
         StatisticDefinition statistic{
             reader.Text(entry, at, "Name"), reader.Integer(entry, at, "Min", 0, -2147483648LL),
             reader.Integer(entry, at, "Max", 2147483647, -2147483648LL), reader.Bool(entry, at, "OnlyRises", false),
             reader.Bool(entry, at, "ServerOnly", false)};
+        const auto reset = entry.contains("Reset") ? reader.Text(entry, at, "Reset") : std::string("Never");
+        if (auto period = rules::ResetPeriodNamed(reset))
+            statistic.reset = *period;
+        else
+            reader.Fail(at + ".Reset", "must be Never, Daily, Weekly or Monthly");
+        const auto aggregation =
+            entry.contains("Aggregation") ? reader.Text(entry, at, "Aggregation") : std::string("Last");
+        if (aggregation == "Max")
+            statistic.aggregation = StatisticDefinition::Aggregation::Max;
+        else if (aggregation != "Last")
+            reader.Fail(at + ".Aggregation", "must be Last or Max");
         if (statistic.name.empty() || statistic.name.size() > 64)
             reader.Fail(at + ".Name", "must be a name of 1 to 64 characters");
         if (content.Statistic(statistic.name))
