@@ -11,6 +11,7 @@
 #include "game/battle/sides/entity_manager_rpg.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/hud/affinity_chart_screen.h"
+#include "game/battle_view/stage/wave_transition_handler.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/devtools/battle_autopilot.h"
@@ -107,6 +108,24 @@ std::string LessonTapTarget()
     return {};
 }
 
+/// Whether the running lesson holds back some of the battle's input, as it does while a step shows.
+bool LessonGates()
+{
+    auto* director = KTR::Tutorials::GameplayTutorialDirector::Current();
+    if (!director)
+        return false;
+    const auto& touch = director->GameplayTouchMasker();
+    return touch.RpgSegmentTouchMasker().TouchStencil() != KTR::Tutorials::RpgSegmentElement::ALL ||
+           touch.MatchSegmentTouchMasker().IsStenciled();
+}
+
+/// Whether the wave curtain is in front of the battle, taking every tap.
+bool CurtainShown()
+{
+    const WaveTransitionHandler* wave = WaveTransitionHandler::Instance();
+    return wave && !wave->isWaveTransitionIdle();
+}
+
 /// Whether the battle's level teaches a lesson that the player has not finished yet.
 bool LessonPending()
 {
@@ -126,9 +145,17 @@ std::string Driver::FollowBattleLesson(float seconds, const std::string& stopAt)
     // Frames the board has waited for a swipe with no step of the lesson on screen.
     constexpr int lookFrames = 120;
     int looked = 0;
+    // The battle is played on only once the lesson has begun, so that no swipe comes before its first step.
+    const auto begin = [this] { begunLesson = KTR::Tutorials::GameplayTutorialDirector::Current(); };
+    const auto begun = [this] {
+        const auto* director = KTR::Tutorials::GameplayTutorialDirector::Current();
+        return director && begunLesson.Get() == director;
+    };
     for (int frame = 0; frame < frames; ++frame) {
         if (!LessonPending() || !RPGGameManager::Instance() || RPGGameManager::Instance()->isGameOverCalled)
             return {};
+        if (LessonGates())
+            begin();
         if (!stopAt.empty() && Targets(*world).Find(stopAt, false))
             return {};
         // A sequence's dialogue may open the battle before the lesson's first step.
@@ -140,6 +167,7 @@ std::string Driver::FollowBattleLesson(float seconds, const std::string& stopAt)
         }
         if (const auto* box = BoxAskingForATap(*world);
             box && Targets(*world).Find("\"" + box->text->GetText() + "\"", true)) {
+            begin();
             if (auto problem = Tap("\"" + box->text->GetText() + "\""); !problem.empty())
                 return "answering the lesson's box: " + problem;
             StepSeconds(0.5f);
@@ -161,7 +189,7 @@ std::string Driver::FollowBattleLesson(float seconds, const std::string& stopAt)
             StepSeconds(1.0f);
             continue;
         }
-        if (const auto target = LessonTapTarget(); !target.empty()) {
+        if (const auto target = LessonTapTarget(); !target.empty() && !CurtainShown()) {
             if (auto problem = Tap(target); !problem.empty())
                 return "tapping what the lesson shows: " + problem;
             StepSeconds(1.0f);
@@ -171,7 +199,7 @@ std::string Driver::FollowBattleLesson(float seconds, const std::string& stopAt)
         // lesson, the player swipes what the board takes.
         const auto move = NextBoardMove();
         looked = move ? looked + 1 : 0;
-        if (move && looked > lookFrames) {
+        if (move && begun() && looked > lookFrames) {
             looked = 0;
             if (auto problem = Move(move->first, move->second); !problem.empty())
                 return "playing on between the lesson's steps: " + problem;
