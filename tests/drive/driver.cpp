@@ -356,6 +356,9 @@ std::string Driver::Execute(const Command& c)
         return PlayPrologue(Unquote(Joined(w)), 900);
     if (n == "prologue-until" && need(1))
         return PlayPrologue({}, 900, Joined(w));
+    // Follows the battle's running lesson to its end as a player would.
+    if (n == "lesson")
+        return FollowBattleLesson(60);
     if (n == "skip-tour")
         return SkipTour();
     if (n == "choose-name" && need(1))

@@ -3,6 +3,7 @@
 #include "drive/error_boxes.h"
 #include "drive/script.h"
 #include "drive/targets.h"
+#include "engine/scene/trackable.h"
 #include "protocol/call.h"
 #include "scenes/launch.h"
 
@@ -193,6 +194,8 @@ private:
     void PointerUp(glm::vec2 p);
     /// The second cell of a move that `tap-move first` began.
     std::optional<BoardCell> pendingTap;
+    /// The director of the battle lesson whose first step has shown: between its steps the battle is played on.
+    engine::Ref<engine::Trackable> begunLesson;
 
     DriverOptions options;
     std::unique_ptr<engine::World> world;

@@ -7,13 +7,21 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/sides/entity_group_rpg.h"
+#include "game/battle/sides/entity_manager_rpg.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle_view/hud/affinity_chart_screen.h"
+#include "game/battle_view/stage/wave_transition_handler.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/devtools/battle_autopilot.h"
 #include "game/tutorials/dialogue/dialogue_screen.h"
+#include "game/tutorials/framework/rpg_segment_element.h"
 #include "game/tutorials/framework/simple_elements.h"
 #include "game/tutorials/framework/tutorial_director.h"
 #include "game/tutorials/gameplay/gameplay_tutorial_director.h"
 #include "game/tutorials/gameplay/match_segment_maskers.h"
+#include "game/tutorials/gameplay/rpg_segment_maskers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,6 +75,57 @@ std::vector<std::pair<BoardCell, BoardCell>> LessonSwaps()
     return swaps;
 }
 
+/// The element chart while it is open, as a player sees it.
+bool ChartOpen(engine::World& world)
+{
+    return std::ranges::any_of(world.FindObjectsOfType<AffinityChartScreen>(),
+                               [](const AffinityChartScreen* chart) { return chart->IsOpen(); });
+}
+
+/// What the running lesson asks a player to tap on the battle screen: the chart button, or the
+/// portrait of a hero whose skill is ready; empty while it asks for neither.
+std::string LessonTapTarget()
+{
+    namespace T = KTR::Tutorials;
+    auto* director = T::GameplayTutorialDirector::Current();
+    if (!director)
+        return {};
+    const auto open = director->GameplayTouchMasker().RpgSegmentTouchMasker().TouchStencil();
+    if (open == T::RpgSegmentElement::ALL)
+        return {};
+    if (ExtensionMethods::IsElement(open, T::RpgSegmentElement::AFFI))
+        return AffinityChartScreen::openButton;
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    if (!battle || !ExtensionMethods::IsElement(open, T::RpgSegmentElement::CHARS))
+        return {};
+    const auto& heroes = battle->playerEntityManager().entityGroupInstances();
+    for (std::size_t slot = 0; slot < heroes.size() && slot < 6; ++slot) {
+        const auto element = static_cast<T::RpgSegmentElement>(1u << slot);
+        const CharacterInstance* hero = heroes[slot]->characterInstance();
+        if (hero && ExtensionMethods::IsElement(open, element) && BattleAutopilot::CanFireSkill(*hero))
+            return fmt::format("Portrait_{}", slot);
+    }
+    return {};
+}
+
+/// Whether the running lesson holds back some of the battle's input, as it does while a step shows.
+bool LessonGates()
+{
+    auto* director = KTR::Tutorials::GameplayTutorialDirector::Current();
+    if (!director)
+        return false;
+    const auto& touch = director->GameplayTouchMasker();
+    return touch.RpgSegmentTouchMasker().TouchStencil() != KTR::Tutorials::RpgSegmentElement::ALL ||
+           touch.MatchSegmentTouchMasker().IsStenciled();
+}
+
+/// Whether the wave curtain is in front of the battle, taking every tap.
+bool CurtainShown()
+{
+    const WaveTransitionHandler* wave = WaveTransitionHandler::Instance();
+    return wave && !wave->isWaveTransitionIdle();
+}
+
 /// Whether the battle's level teaches a lesson that the player has not finished yet.
 bool LessonPending()
 {
@@ -83,9 +142,20 @@ std::string Driver::FollowBattleLesson(float seconds, const std::string& stopAt)
 {
     const int frames = static_cast<int>(seconds * 60);
     std::size_t tried = 0;
+    // Frames the board has waited for a swipe with no step of the lesson on screen.
+    constexpr int lookFrames = 120;
+    int looked = 0;
+    // The battle is played on only once the lesson has begun, so that no swipe comes before its first step.
+    const auto begin = [this] { begunLesson = KTR::Tutorials::GameplayTutorialDirector::Current(); };
+    const auto begun = [this] {
+        const auto* director = KTR::Tutorials::GameplayTutorialDirector::Current();
+        return director && begunLesson.Get() == director;
+    };
     for (int frame = 0; frame < frames; ++frame) {
         if (!LessonPending() || !RPGGameManager::Instance() || RPGGameManager::Instance()->isGameOverCalled)
             return {};
+        if (LessonGates())
+            begin();
         if (!stopAt.empty() && Targets(*world).Find(stopAt, false))
             return {};
         // A sequence's dialogue may open the battle before the lesson's first step.
@@ -95,9 +165,19 @@ std::string Driver::FollowBattleLesson(float seconds, const std::string& stopAt)
             StepSeconds(0.25f);
             continue;
         }
-        if (const auto* box = BoxAskingForATap(*world)) {
+        if (const auto* box = BoxAskingForATap(*world);
+            box && Targets(*world).Find("\"" + box->text->GetText() + "\"", true)) {
+            begin();
             if (auto problem = Tap("\"" + box->text->GetText() + "\""); !problem.empty())
                 return "answering the lesson's box: " + problem;
+            StepSeconds(0.5f);
+            continue;
+        }
+        // The chart is read a moment and closed again.
+        if (ChartOpen(*world)) {
+            StepSeconds(1.0f);
+            if (auto problem = Tap("CloseAffinityChartButton"); !problem.empty())
+                return "closing the element chart: " + problem;
             StepSeconds(0.5f);
             continue;
         }
@@ -107,6 +187,23 @@ std::string Driver::FollowBattleLesson(float seconds, const std::string& stopAt)
             if (auto problem = Move(from, to); !problem.empty())
                 return "making the lesson's swipe: " + problem;
             StepSeconds(1.0f);
+            continue;
+        }
+        if (const auto target = LessonTapTarget(); !target.empty() && !CurtainShown()) {
+            if (auto problem = Tap(target); !problem.empty())
+                return "tapping what the lesson shows: " + problem;
+            StepSeconds(1.0f);
+            continue;
+        }
+        // Between its steps a lesson lets the battle go on: after a look at the board for a step of the
+        // lesson, the player swipes what the board takes.
+        const auto move = NextBoardMove();
+        looked = move ? looked + 1 : 0;
+        if (move && begun() && looked > lookFrames) {
+            looked = 0;
+            if (auto problem = Move(move->first, move->second); !problem.empty())
+                return "playing on between the lesson's steps: " + problem;
+            StepSeconds(0.5f);
             continue;
         }
         Step();
@@ -199,8 +296,11 @@ std::string Driver::PlayPrologue(const std::string& name, float seconds, const s
                 return "in a prologue battle's lesson: " + problem;
             if (!stopAt.empty() && Targets(*world).Find(stopAt, false))
                 continue;
-            if (auto problem = Fight(300, 1800); !problem.empty())
-                return "in a prologue battle: " + problem;
+            // The lesson's own moves may have ended the battle already.
+            const RPGGameManager* battle = RPGGameManager::Instance();
+            if (battle && !battle->isGameOverCalled)
+                if (auto problem = Fight(300, 1800); !problem.empty())
+                    return "in a prologue battle: " + problem;
             if (auto problem = WaitFor("HomeButton", 40, false); !problem.empty())
                 return "after a prologue battle: " + problem;
             continue;

@@ -41,6 +41,12 @@ std::optional<float> Mixer::GetFloat(std::string_view parameter) const
     return Volume(*bus);
 }
 
+void Mixer::Rest()
+{
+    for (Bus bus : {Bus::Sfx, Bus::Music})
+        SetVolume(bus, 1);
+}
+
 void Mixer::AddSnapshot(MixerSnapshot snapshot)
 {
     std::string key = snapshot.name;

@@ -37,6 +37,9 @@ public:
     bool SetFloat(std::string_view parameter, float value);
     std::optional<float> GetFloat(std::string_view parameter) const;
 
+    /// Both buses back at full volume at once, ending any transition; mutes stay.
+    void Rest();
+
     void AddSnapshot(MixerSnapshot snapshot);
     /// Moves the named buses of a snapshot to its volumes over `seconds` (at once for 0);
     /// false, changing nothing, for an unknown snapshot.

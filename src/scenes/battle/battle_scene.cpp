@@ -40,6 +40,7 @@
 #include "game/battle_view/fx/background_dimmer_vfx.h"
 #include "game/battle_view/fx/particle_attractor.h"
 #include "game/battle_view/fx/particle_world_manager.h"
+#include "game/battle_view/hud/affinity_chart_screen.h"
 #include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/combo_indicator_ui.h"
 #include "game/battle_view/hud/fit_to_width.h"
@@ -248,6 +249,9 @@ void BuildTopArea(Node& safeArea)
     ui::RectOf(autoToggle).Place({0, 1}, {130, 130}, {20, -24}, {0, 1});
     Node& pause = top.AddChild("PauseArea");
     ui::RectOf(pause).Place({1, 1}, {130, 130}, {-20, -24}, {1, 1});
+    // The element chart's button hangs under the pause button.
+    auto& chart = kit::IconButton(top, AffinityChartScreen::openButton, "affinity", AffinityChartScreen::events, 110);
+    ui::RectOf(chart.Node()).Place({1, 1}, {110, 110}, {-30, -170}, {1, 1});
 }
 
 Node& BuildPortraitRow(Node& safeArea)
@@ -333,6 +337,12 @@ void ConfigureEnemySpawners(EntityManager_Enemy& enemies, Node& enemyUI)
     };
     for (const auto& [field, prefab] : widgets)
         *field = &UISpawner<EntitySpawner_UI>(node, std::string(prefab) + "Spawner", prefab, enemyUI);
+    // Life bars and countdowns each on a layer of their own, one child per enemy in the units'
+    // order, which battle tutorials point at by slot.
+    if (Node* lifeBars = enemyUI.Find("EnemyHpRoot"))
+        enemies._hpSliderSpawner->SetSpawnPoint(&ui::RectOf(*lifeBars));
+    if (Node* countdowns = enemyUI.Find("EnemyAffinityRoot"))
+        enemies._countdownBarSpawner->SetSpawnPoint(&ui::RectOf(*countdowns));
 }
 
 /// The battle's rules on one node, wired as the manager expects; the scene's board and stage
@@ -491,6 +501,9 @@ void BuildPlayModes(engine::Scene& scene, Node& topArea)
         toggle.SetLocalScale(0.8f);
         autoButton = toggle.Get<engine::ui::Toggle>();
     }
+    // Above the tutorial's hints, under the pause popup.
+    Node& chartCanvas = kit::ScreenCanvas(scene, "AffinityChartCanvas", 40);
+    world.Instantiate(AffinityChartScreen::templateName, &chartCanvas);
     Node& pauseCanvas = kit::ScreenCanvas(scene, "RPGPauseCanvas", 50);
     world.Instantiate(RPGPauseCanvasManager::templateName, &pauseCanvas);
 
@@ -552,7 +565,13 @@ void BuildTutorials(engine::Scene& scene, Node& hud, Node& stage, Node& boardCam
     if (Node* lens = StageLens(stage))
         refs.rpgCamera = lens->Get<engine::render::Camera>();
     refs.manaPool = &ui::RectOf(manaPool);
+    if (Node* enemyUI = scene.Find("RPGWorldCanvas/EnemyUIInstances")) {
+        refs.enemyHpRoot = enemyUI->Find("EnemyHpRoot");
+        refs.enemyAffinityRoot = enemyUI->Find("EnemyAffinityRoot");
+    }
     if (Node* top = hud.Find("SafeArea/TopArea")) {
+        if (Node* chart = top->Find(AffinityChartScreen::openButton))
+            refs.affinityChart = chart->Get<PickableButton>();
         refs.autoToggle = top->GetInChildren<PickableToggle>(true);
         if (Node* pause = top->Find("PauseArea"))
             refs.pauseButton = pause->GetInChildren<PickableButton>(true);
@@ -609,6 +628,8 @@ void BuildBattleScene(engine::Scene& scene)
     ui::RectOf(dimmer).SetSizeDelta({0, 0});
     Node& enemyUI = Stretch(worldCanvas, "EnemyUIInstances");
     Stretch(enemyUI, "EnemyCountdownPie");
+    Stretch(enemyUI, "EnemyHpRoot");
+    Stretch(enemyUI, "EnemyAffinityRoot");
     world.Instantiate("LockMarker", &enemyUI);
     world.Instantiate("HudNumbers", &worldCanvas);
 

@@ -1,6 +1,7 @@
 #include "scenes/battle_view/module.h"
 
 #include "game/battle_view/module.h"
+#include "scenes/battle_view/affinity_chart_templates.h"
 #include "scenes/battle_view/fx_templates.h"
 #include "scenes/battle_view/hud_templates.h"
 #include "scenes/battle_view/mode_templates.h"
@@ -18,6 +19,7 @@ void RegisterScenes(engine::World&)
     RegisterRigTemplates();
     RegisterHudTemplates();
     RegisterModeTemplates();
+    RegisterAffinityChartTemplates();
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include "game/shell/settings_api.h"
 #include "game/tutorials/actions/run_fsm_func.h"
 
+#include <stdexcept>
+
 namespace KTR::FlowdeckActions {
 
 void GetNavigationMenuState::OnEnter()
@@ -239,6 +241,22 @@ void TonalisFadeAllPlaylist::OnEnter()
     Finish();
 }
 
+void SetAudioMixerFloatParameter::OnEnter()
+{
+    // A game without sound (some tools) has no mixer to set.
+    if (auto* sound = engine::audio::SoundSystem::Find(); sound && !sound->Mixer().SetFloat(*parameter, *value))
+        throw std::logic_error(Describe() + ": the mixer has no parameter \"" + *parameter + "\"");
+    Finish();
+}
+
+void TransitionToAudioMixerSnapshot::OnEnter()
+{
+    if (auto* sound = engine::audio::SoundSystem::Find();
+        sound && !sound->TransitionToSnapshot(*snapshot, *timeToReach))
+        throw std::logic_error(Describe() + ": the mixer has no snapshot \"" + *snapshot + "\"");
+    Finish();
+}
+
 void FlowdeckEventBroadcaster::BroadcastEvent()
 {
     BroadcastEvent(eventName);
@@ -285,6 +303,8 @@ void RegisterGeneralActions()
     actions.Add<MessageBox::FlowdeckActions::ShowOkMessageBoxPopup>("ShowOkMessageBoxPopup");
     actions.Add<RunFSMFunc>("RunFSMFunc");
     actions.Add<TonalisFadeAllPlaylist>("TonalisFadeAllPlaylist");
+    actions.Add<SetAudioMixerFloatParameter>("SetAudioMixerFloatParameter");
+    actions.Add<TransitionToAudioMixerSnapshot>("TransitionToAudioMixerSnapshot");
 }
 
 } // namespace KTR::FlowdeckActions

@@ -227,6 +227,28 @@ private:
     void OnEnter() override;
 };
 
+/// Sets one of the sound mixer's exposed parameters (a bus volume: "SFX" or "Music", 0 to 1). The
+/// game has one mixer, so none is named. An unknown parameter is a fault.
+class SetAudioMixerFloatParameter final : public engine::flow::Action {
+public:
+    engine::flow::Field<std::string> parameter{this, "parameter"};
+    engine::flow::Field<float> value{this, "value", 1.0f};
+
+private:
+    void OnEnter() override;
+};
+
+/// Moves the sound mixer to one of the snapshots of the sound definitions over `timeToReach` real
+/// seconds. An unknown snapshot is a fault.
+class TransitionToAudioMixerSnapshot final : public engine::flow::Action {
+public:
+    engine::flow::Field<std::string> snapshot{this, "snapshot"};
+    engine::flow::Field<float> timeToReach{this, "timeToReach", 0.0f};
+
+private:
+    void OnEnter() override;
+};
+
 /// Broadcasts its event to every running state machine; meant for buttons.
 class FlowdeckEventBroadcaster : public engine::Component {
 public:

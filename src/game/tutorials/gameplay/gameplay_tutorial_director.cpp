@@ -1,6 +1,7 @@
 #include "game/tutorials/gameplay/gameplay_tutorial_director.h"
 
 #include "engine/assets/content.h"
+#include "engine/audio/sound_system.h"
 #include "engine/flow/template_library.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
@@ -61,6 +62,9 @@ void GameplayTutorialDirector::OnDestroy()
 {
     // However the tutorial ends (finished, the battle left half way), the move timer runs again.
     HalvernCore::Match::FlowdeckActions::TimerBasedMovementAction::IsPaused() = false;
+    // and a mix the lesson set (music dimmed under its boxes) does not outlive it.
+    if (auto* sound = engine::audio::SoundSystem::Find())
+        sound->Mixer().Rest();
 }
 
 void GameplayTutorialDirector::Initialize(const GameplayTutorialDirectorInitData& data)
