@@ -245,6 +245,41 @@ void AddPrizesToLocalInventory::OnEnter()
     Finish();
 }
 
+namespace {
+
+/// What a container of the catalog holds, as prizes: its items, one per unit, then its currencies. The catalog
+/// names the gift a prize bundle of its own kind, which the granted-item conversion does not open.
+std::vector<KTR::Challenges::Prize> ContainerContents(const std::string& containerId)
+{
+    using Brelvik::Social::CatalogAPI;
+    std::vector<KTR::Challenges::Prize> prizes;
+    const auto item = CatalogAPI::GetCatalogItem(containerId);
+    const auto* container = item ? item->if_contains("Container") : nullptr;
+    if (container == nullptr || !container->is_object())
+        return prizes;
+    if (const auto* items = container->get_object().if_contains("ItemContents"); items && items->is_array())
+        for (const auto& id : items->get_array()) {
+            if (!id.is_string())
+                continue;
+            const std::string masterId(id.get_string());
+            const auto entry = CatalogAPI::GetCatalogItem(masterId);
+            const auto* itemClass = entry ? entry->if_contains("ItemClass") : nullptr;
+            prizes.push_back(
+                {masterId, itemClass && itemClass->is_string() ? std::string(itemClass->get_string()) : "", 1, ""});
+        }
+    std::map<std::string, std::int64_t> currencies;
+    if (const auto* amounts = container->get_object().if_contains("VirtualCurrencyContents");
+        amounts && amounts->is_object())
+        for (const auto& [code, amount] : amounts->get_object())
+            if (amount.is_int64())
+                currencies[std::string(code)] = amount.get_int64();
+    for (auto& prize : ChallengeRewardUtility::VirtualCurrenciesToList(currencies))
+        prizes.push_back(std::move(prize));
+    return prizes;
+}
+
+} // namespace
+
 void CheckDiriRewards::OnEnter()
 {
     using Brelvik::Social::InventoryAPI;
@@ -253,9 +288,12 @@ void CheckDiriRewards::OnEnter()
         return;
     }
     std::vector<ChallengeRewardUtility::ItemInstance> gifts;
-    for (const auto& item : InventoryAPI::GetItemsViaItemId("Container_Welcome_To_Diri_Gift"))
+    constexpr const char* giftId = "Container_Welcome_To_Diri_Gift";
+    for (const auto& item : InventoryAPI::GetItemsViaItemId(giftId))
         gifts.push_back(ChallengeRewardUtility::ItemInstance::FromJson(item));
     auto prizes = ChallengeRewardUtility::FetchPrizesFromItemInstances(gifts);
+    if (prizes.empty() && !gifts.empty())
+        prizes = ContainerContents(giftId);
     const bool has = !prizes.empty();
     VariableAsset<ChallengePrizeArray>::Value(*prizeArray).SetValue(std::move(prizes));
     Send(has ? OnHasRewardsEvent.Get() : OnNoRewardsEvent.Get());
