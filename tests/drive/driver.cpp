@@ -367,6 +367,8 @@ std::string Driver::Execute(const Command& c)
         return Holdings(n, w);
     if (n == "grant")
         return Grant(w);
+    if (n == "drop" && need(1))
+        return Drop(w[0]);
     if (n == "synced" && need(1))
         return Synced(w[0]);
     if (n == "second" && need(2))

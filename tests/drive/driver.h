@@ -176,6 +176,9 @@ private:
     /// `grant CODE N` adds N of a currency on the backend, `grant ITEM N` N items, and `grant ITEM xp N` sets
     /// the experience total of the player's first such item. The device learns of it at its next sync.
     std::string Grant(const std::vector<std::string>& words);
+    /// `drop ITEM`: takes every instance of an item out of the player's backend inventory, as an account made
+    /// before the item existed would lack it.
+    std::string Drop(const std::string& itemId);
     /// `synced NAME`: the device's amount of a currency code or material id equals the backend's.
     std::string Synced(const std::string& name);
     /// `second NAME befriend|open|join|win|owns ITEM N`: another player on the same backend, signed in by the name

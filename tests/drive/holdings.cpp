@@ -10,6 +10,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/store/energy_controller.h"
+#include "protocol/calls/inventory.h"
 #include "protocol/functions/backend.h"
 
 #include <charconv>
@@ -139,6 +140,39 @@ std::string Driver::Grant(const std::vector<std::string>& words)
     if (!answered->has_value())
         return "the backend did not answer";
     return **answered;
+}
+
+std::string Driver::Drop(const std::string& itemId)
+{
+    auto instances = std::make_shared<std::optional<std::vector<std::string>>>();
+    InventoryAPI::FetchInventory([instances, itemId] {
+        std::vector<std::string> ids;
+        for (const auto& item : InventoryAPI::GetItemsViaItemId(itemId))
+            if (const auto* id = item.if_contains("ItemInstanceId"); id && id->is_string())
+                ids.emplace_back(id->get_string());
+        *instances = std::move(ids);
+    });
+    for (int frame = 0; frame < 600 && !instances->has_value(); ++frame)
+        Step();
+    if (!instances->has_value())
+        return "the backend did not answer";
+    if ((*instances)->empty())
+        return "the player owns no " + itemId;
+    auto left = std::make_shared<std::size_t>((*instances)->size());
+    auto failure = std::make_shared<std::string>();
+    for (const auto& id : **instances)
+        backend::Call<tavorin::protocol::calls::ConsumeItem>(
+            {id, 1}, [left](const auto&) { --*left; },
+            [left, failure](const backend::BackendError& error) {
+                *failure = error.message;
+                --*left;
+            });
+    for (int frame = 0; frame < 600 && *left > 0; ++frame)
+        Step();
+    if (*left > 0)
+        return "the backend did not answer";
+    InventoryAPI::SetShouldRefresh(true);
+    return *failure;
 }
 
 std::string Driver::Synced(const std::string& name)

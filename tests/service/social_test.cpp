@@ -285,16 +285,16 @@ TEST(Social, AnyPlayerReadsTheBuildingLevelsOfAnotherBase)
                 std::string(building.at("masterId").as_string()), building.at("upgradeLevel").as_int64()};
         return found;
     };
-    // A new player has the starter's twelve buildings at level 1, heroes and gear left out.
+    // A new player has the starter's thirteen buildings at level 1, heroes and gear left out.
     auto newcomer = levels(backend.Function(token, "RetrieveBaseBuildings", {{"PlayfabId", backend.PlayerId(host)}}));
-    ASSERT_EQ(newcomer.size(), 12u);
+    ASSERT_EQ(newcomer.size(), 13u);
     EXPECT_EQ(newcomer.at("goldMine.0"), std::make_pair(std::string("Building_GoldMine"), std::int64_t{1}));
 
     // A seeded player's base stands at the level his content gives it.
     auto friends = LinksOf(backend, token);
     const std::string seeded = friends.begin()->first;
     auto base = levels(backend.Function(token, "RetrieveBaseBuildings", {{"PlayfabId", seeded}}));
-    ASSERT_EQ(base.size(), 12u);
+    ASSERT_EQ(base.size(), 13u);
     for (const auto& [id, building] : base)
         EXPECT_GE(building.second, 1) << id;
 

@@ -144,6 +144,13 @@ TEST_F(Upgrades, RankUpAtTheCapTakesItsCostsAndStoresTheNextTier)
     EXPECT_EQ(backend.Balance(token, "EM"), rerozode - 500);
     EXPECT_EQ(Uses("Material_RankUpChip"), 0);
     EXPECT_EQ(Uses("Fragment_Aster"), 0);
+    // The codex holds the new rank as newly reached, waiting for its collection reward.
+    auto data = backend.Call("GetPlayerData", {{"Keys", {"codexKey"}}}, token).Value();
+    auto codex = json::parse(data.at("Data").at("codexKey").at("Value").as_string());
+    bool reached = false;
+    for (const auto& entry : codex.as_array())
+        reached = reached || (entry.at("CharacterID") == "Hero_Aster" && entry.at("TiersUnlocked").at("2") == 1);
+    EXPECT_TRUE(reached);
 }
 
 TEST_F(Upgrades, AwakenStoresTheLevelUpToFiveForGear)

@@ -23,6 +23,7 @@ std::string_view FeatureWindowTemplate(SpecialBuildingFunction function)
     case SpecialBuildingFunction::ShowAlliance:
         return "BaseAllianceWindow";
     case SpecialBuildingFunction::Ads:
+        return "RewardsHubWindow";
     case SpecialBuildingFunction::Null:
     case SpecialBuildingFunction::Collect:
         break;

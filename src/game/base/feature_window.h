@@ -7,8 +7,8 @@
 #include <string_view>
 
 /// The template of each special function's own window, which a building definition's
-/// `windowTemplate` names: empty for Null and Collect, which open none, and for Ads, whose window waits
-/// for the rewards hub.
+/// `windowTemplate` names: empty for Null and Collect, which open none. The rewards hub's window (Ads) is
+/// the live features' own.
 std::string_view FeatureWindowTemplate(SpecialBuildingFunction function);
 
 /// Opens or closes a feature window as each of them does: while it is open the main menu's bars make

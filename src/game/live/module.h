@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Live features: the codex's items.
+/// Live features: the challenge, prize and container actions of their state machines.
 Module LiveModule();
 
 } // namespace game

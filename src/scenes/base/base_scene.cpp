@@ -86,8 +86,9 @@ struct Placement {
 
 // The village: the command center in the middle, producers to the sides, storage behind, the training
 // centre in front between the alliance hall and the arena, the watchtower and the dungeon gate at either
-// side. The camera looks toward -z, so a larger z stands nearer the bottom of the screen.
-constexpr std::array<Placement, 12> village{{
+// side, the rewards hub in the far corner behind the dungeon gate. The camera looks toward -z, so a larger z
+// stands nearer the bottom of the screen.
+constexpr std::array<Placement, 13> village{{
     {"commandCenter.0", 0, 0, 440},
     {"goldMine.0", -440, 320, 330},
     {"rerozodeExtractor.0", 440, 320, 330},
@@ -100,6 +101,7 @@ constexpr std::array<Placement, 12> village{{
     {"dungeonGate.0", 780, -20, 330},
     {"allianceHall.0", -560, 840, 340},
     {"arena.0", 560, 840, 350},
+    {"rewardsHub.0", 760, -720, 320},
 }};
 
 /// The box round every building of the village, their roofs included.

@@ -1,6 +1,10 @@
 #include "scenes/live/challenge_scenes.h"
 
+#include "engine/assets/content.h"
+#include "engine/flow/state_machine.h"
+#include "engine/flow/template_library.h"
 #include "engine/render/textures.h"
+#include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
@@ -13,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/live/challenges/challenge_views.h"
+#include "game/live/flow/flow_event_on_enable.h"
 #include "game/shell/lobby_base_canvas.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -158,6 +163,32 @@ ChallengeRewardsView& RewardsPopup(Node& canvas, ChallengeTrackerView& tracker)
     return view;
 }
 
+constexpr const char* tabBadgesFlow = "ChallengeTabBadges";
+
+/// The machine template of a flow file of content/flows/, loaded on first use.
+std::string LoadFlow(const std::string& flow)
+{
+    if (engine::flow::Templates().Find(flow) == nullptr) {
+        auto path = engine::assets::ContentRoot() / "flows" / flow;
+        path += ".json";
+        for (const std::string& error : engine::flow::Templates().LoadFile(path.string()))
+            engine::ReportFault("challenges", error);
+    }
+    return flow;
+}
+
+/// The dot in a tab's corner, hidden until its category holds a claimable challenge.
+void TabBadge(Node& tab)
+{
+    Node& dot = tab.AddChild("TabBadge");
+    ui::RectOf(dot).Place({1, 1}, {34, 34}, {-10, -10}, {1, 1});
+    auto& mark = dot.Add<ui::Image>();
+    mark.SetSprite(engine::render::Textures::Sprite("art/ui/circle"));
+    mark.SetColor(theme::danger);
+    mark.SetRaycastTarget(false);
+    dot.SetActive(false);
+}
+
 Node& WaitingOverlay(Node& parent)
 {
     Node& overlay = parent.AddChild("ChallengesLoading");
@@ -224,6 +255,15 @@ void BuildChallengesPanel(Node& root)
     root.AddChild("Pools").Add<engine::Pool>(prizePool);
     tracker.waitingOverlay = &WaitingOverlay(root);
     tracker.challengeRewardsView = &RewardsPopup(root, tracker);
+
+    // Each tab marks a claimable challenge of its own; the marks follow every claim.
+    for (std::string_view tab : {"DailyTab", "WeeklyTab", "MonthlyTab", "AwardsTab"})
+        if (Node* node = tabs.Find(tab))
+            TabBadge(*node);
+    auto& badges = root.Add<engine::flow::StateMachine>(LoadFlow(tabBadgesFlow));
+    auto& refresh = root.Add<KTR::FlowdeckActions::FlowEventOnEnable>();
+    refresh.machine = &badges;
+    refresh.eventName = "Refresh";
 }
 
 } // namespace

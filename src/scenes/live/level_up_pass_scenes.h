@@ -8,5 +8,7 @@ inline constexpr const char* levelUpPassTemplate = "LevelUpRewardsPanel";
 void RegisterLevelUpPassScenes();
 /// "RewardHubScene", the free supplies for a rewarded video.
 void RegisterRewardHubScene();
+/// The ads building's window and its entries.
+void RegisterRewardsHubWindow();
 
 } // namespace scenes

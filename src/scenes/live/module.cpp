@@ -23,6 +23,7 @@ void RegisterScenes(engine::World& world)
     RegisterEventsScenes();
     RegisterLevelUpPassScenes();
     RegisterRewardHubScene();
+    RegisterRewardsHubWindow();
     RegisterLilyBlessingScenes();
 }
 

@@ -3,6 +3,7 @@
 #include "protocol/calls/login.h"
 #include "service/api/call_table.h"
 #include "service/economy/ledger.h"
+#include "service/economy/starter_buildings.h"
 #include "service/social/seeded_players.h"
 
 #include <optional>
@@ -91,6 +92,8 @@ LoginResult Open(Context& context, const IdentityKeys& keys, const std::string& 
         context.accounts.AddIdentity(kind, identityHash, *playerId);
         BefriendSeededPlayers(context, *playerId);
         created = true;
+    } else {
+        RestoreStarterBuildings(context, *playerId);
     }
     context.accounts.DropExpiredSessions(context.now);
     std::string token = NewToken();

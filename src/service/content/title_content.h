@@ -266,6 +266,11 @@ struct TitleContent {
     /// Each campaign region's levels, all of which its mastery asks for.
     std::map<std::int64_t, std::set<std::int64_t>> regionLevels;
     std::vector<RewardBundle> bundles;
+    /// The bundle that the ads building draws for each watched video, and how many it pays a UTC day.
+    struct RewardHub {
+        std::string bundleId;
+        std::int64_t dailyLimit = 0;
+    } rewardHub;
     std::vector<ItemGrant> starterItems;
     Settings settings;
     std::vector<Store> stores;

@@ -150,10 +150,11 @@ TEST_P(StartUpSyncTransports, ANewAccountGetsTheStarterPartyAndKeepsItAfterARest
     EXPECT_EQ(Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Gems")->currentValue, 100);
     EXPECT_EQ(Account().inventorySaveData.ownedMaterials.GetSaveableCurrency("Energy")->currentValue, 10);
     // The starting base, ordered by instance id.
-    ASSERT_EQ(BaseBuildingSaveData::Of(Account()).ownedBuildings.size(), 12u);
+    ASSERT_EQ(BaseBuildingSaveData::Of(Account()).ownedBuildings.size(), 13u);
     EXPECT_EQ(BaseBuildingSaveData::Of(Account()).ownedBuildings[0]->instanceID, "allianceHall.0");
-    EXPECT_EQ(BaseBuildingSaveData::Of(Account()).ownedBuildings[10]->instanceID, "trainingCenter.0");
-    EXPECT_EQ(BaseBuildingSaveData::Of(Account()).ownedBuildings[11]->instanceID, "watchtower.0");
+    EXPECT_EQ(BaseBuildingSaveData::Of(Account()).ownedBuildings[10]->instanceID, "rewardsHub.0");
+    EXPECT_EQ(BaseBuildingSaveData::Of(Account()).ownedBuildings[11]->instanceID, "trainingCenter.0");
+    EXPECT_EQ(BaseBuildingSaveData::Of(Account()).ownedBuildings[12]->instanceID, "watchtower.0");
     const auto starterParty = PartyHeroes();
 
     // A restart before any party edit finds the same party and the same heroes, and grants nothing twice.

@@ -30,6 +30,7 @@
 #include "game/heroes/selectable_cards.h"
 #include "scenes/base/training_module.h"
 #include "scenes/heroes/card_templates.h"
+#include "scenes/live/level_up_pass_scenes.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <algorithm>
@@ -334,6 +335,7 @@ TEST_F(TrainingCenter, ThePromptsStartAndCancelAnOptionAndShowTheClaimedHerosCar
 TEST_F(TrainingCenter, EveryWindowABuildingNamesIsATemplate)
 {
     scenes::RegisterFeatureWindows();
+    scenes::RegisterRewardsHubWindow();
     int named = 0;
     for (const auto* building : GameDefinitions::Set().All<BuildingObject>())
         if (const auto& name = building->data.windowTemplate; !name.empty()) {
@@ -343,7 +345,7 @@ TEST_F(TrainingCenter, EveryWindowABuildingNamesIsATemplate)
     EXPECT_GT(named, 0);
     for (auto function :
          {SpecialBuildingFunction::Train, SpecialBuildingFunction::DailyDungeon, SpecialBuildingFunction::Defense,
-          SpecialBuildingFunction::PVP, SpecialBuildingFunction::ShowAlliance})
+          SpecialBuildingFunction::PVP, SpecialBuildingFunction::ShowAlliance, SpecialBuildingFunction::Ads})
         EXPECT_NE(engine::FindTemplate(FeatureWindowTemplate(function)), nullptr) << FeatureWindowTemplate(function);
 
     // Each of those windows has a building of the village that opens it, and the player starts with it.
@@ -351,7 +353,7 @@ TEST_F(TrainingCenter, EveryWindowABuildingNamesIsATemplate)
     ASSERT_NE(master, nullptr);
     for (auto function :
          {SpecialBuildingFunction::Train, SpecialBuildingFunction::DailyDungeon, SpecialBuildingFunction::Defense,
-          SpecialBuildingFunction::PVP, SpecialBuildingFunction::ShowAlliance}) {
+          SpecialBuildingFunction::PVP, SpecialBuildingFunction::ShowAlliance, SpecialBuildingFunction::Ads}) {
         const auto opens = [function](const auto& preset) {
             return preset && preset->data.specialFunction == function &&
                    preset->data.windowTemplate == FeatureWindowTemplate(function);

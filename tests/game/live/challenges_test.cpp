@@ -6,6 +6,7 @@
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/status/status_handler.h"
 #include "game/battle/units/character_instance.h"
+#include "game/competitive/blitz_raid/blitz_raid_manager.h"
 #include "game/heroes/viewer/character_power_up.h"
 #include "game/heroes/viewer/requirement_panel.h"
 #include "game/live/challenges/challenge_cloud_utility.h"
@@ -65,7 +66,15 @@ TEST_F(ChallengeListeners, OnlyAwakeningReportsBeforeTheSwitchIsOn)
 TEST_F(ChallengeListeners, ABlitzRaidReportsItsBestAttemptAndAFinishInOneBatch)
 {
     ChallengeListener::SetEnabled(true);
+    // Without a raid manager no raid was played: its best attempt is 0.
+    RPGGameManager::OnMissionTypeFinishedUnsuccessfully().Raise(GameMode::BlitzRaid);
+    EXPECT_EQ(Pending(), (Reports{{"s1", 0}, {"s42", 1}}));
+    world->Tick(1.0f / 60);
+
     Account().SetBlitzRaidScores(1, std::make_shared<std::vector<double>>(std::vector{10.5, 12.5, 3.0}), false);
+    BlitzRaidManager::Ensure().LoadFromCloudData();
+    // The manager's attempts count, not a record stored since.
+    Account().SetBlitzRaidScores(1, std::make_shared<std::vector<double>>(std::vector{40.0, 0.0, 0.0}), false);
     RPGGameManager::OnMissionTypeFinishedUnsuccessfully().Raise(GameMode::BlitzRaid);
     // 12.5 rounds to the even 12.
     EXPECT_EQ(Pending(), (Reports{{"s1", 12}, {"s42", 1}}));

@@ -23,6 +23,7 @@
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/heroes/viewer/material_picker.h"
+#include "game/live/codex/codex_tracker_view.h"
 #include "game/shell/app_event_listener.h"
 
 #include <charconv>
@@ -377,6 +378,9 @@ void CardModelViewer_CharacterRankUp::Store(SaveableCharacterData& hero, int val
 void CardModelViewer_CharacterRankUp::Announce(const std::shared_ptr<SaveableCharacterData>& hero)
 {
     OnHeroRankUp->Raise(hero);
+    // A new rank waits in the codex for its collection reward: the codex's badges say so.
+    KTR::Codex::CodexTrackerView::CheckHasNewlyUnlocked_Cloud(
+        [](bool waiting) { KTR::Codex::CodexNotification::SetHasNotification(waiting); });
 }
 
 // Awaken.

@@ -8,6 +8,7 @@
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/status/status_handler.h"
 #include "game/battle/units/character_instance.h"
+#include "game/competitive/blitz_raid/blitz_raid_manager.h"
 #include "game/data/definitions/equipable_object.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -143,10 +144,11 @@ void MissionChallengeListener::OnMissionFinished(GameMode gameMode)
 
 int EarnBlitzPointsListener::Amount() const
 {
-    const auto& points = RPGGameData::Instance().AccountData().blitzRaidSaveData.AttemptPoints();
-    if (!points || points->empty())
+    // The raid's manager holds the attempts of the battle just played; without one no raid was played.
+    const auto* manager = BlitzRaidManager::Instance();
+    if (manager == nullptr || manager->AttemptPoints().empty())
         return 0;
-    return engine::mathf::TruncateToInt(engine::mathf::Round(*std::ranges::max_element(*points)));
+    return engine::mathf::TruncateToInt(engine::mathf::Round(std::ranges::max(manager->AttemptPoints())));
 }
 
 void StartFriendshipQuestListener::SubscribeToEvents()

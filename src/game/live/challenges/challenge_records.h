@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@ namespace KTR::Challenges {
 
 /// The lists the challenge screens show.
 enum class ChallengeCategoryEnum { DAILY = 0, WEEKLY = 1, MONTHLY = 2, ACHIEVEMENT = 3 };
+BOOST_DESCRIBE_ENUM(ChallengeCategoryEnum, DAILY, WEEKLY, MONTHLY, ACHIEVEMENT)
 
 /// The categories' names on the wire.
 struct ChallengeCategory {

@@ -7,6 +7,7 @@
 #include <array>
 #include <boost/json.hpp>
 #include <fmt/format.h>
+#include <optional>
 
 namespace tavorin::service::functions {
 
@@ -72,6 +73,34 @@ void AddAccountExperience(Context& context, std::int64_t experience)
     context.data.SetPlayerData(context.playerId, key, json::serialize(stats), context.now, permission);
 }
 
+constexpr std::string_view hubType = "RewardHub";
+
+/// The claim key of the n-th hub reward of the call's UTC day.
+std::string HubSlot(const Context& context, std::int64_t n)
+{
+    return fmt::format("rewardhub:{}:{}", context.now / 86400, n);
+}
+
+/// The first of today's hub rewards still unpaid, or none once the day's limit is reached.
+std::optional<std::int64_t> OpenHubSlot(Context& context)
+{
+    for (std::int64_t n = 0; n < context.content.rewardHub.dailyLimit; ++n)
+        if (!context.grants.Claimed(context.playerId, HubSlot(context, n)))
+            return n;
+    return std::nullopt;
+}
+
+/// The bundle a reward rolls: the one named, or for the ads building's hub, which names none (the game sends a
+/// blank id), the hub's own while today still has a watch left.
+const RewardBundle* RolledBundle(Context& context, const std::string& type, const std::vector<std::string>& itemIds)
+{
+    const bool named = std::ranges::any_of(
+        itemIds, [](const std::string& id) { return id.find_first_not_of(' ') != std::string::npos; });
+    if (type == hubType && !named)
+        return OpenHubSlot(context) ? context.content.Bundle(context.content.rewardHub.bundleId) : nullptr;
+    return NamedBundle(context, itemIds);
+}
+
 } // namespace
 
 json::object RollBundle(const RewardBundle& bundle)
@@ -133,7 +162,7 @@ json::object LevelRewards(Context& context, Ledger& ledger, int levelsGained)
 std::optional<wire::PreviewRewardResult> PreviewReward(Context& context, const wire::RewardArguments& arguments)
 {
     const auto& type = RewardType(arguments.RewardType);
-    const RewardBundle* bundle = NamedBundle(context, arguments.ItemIds);
+    const RewardBundle* bundle = RolledBundle(context, type, arguments.ItemIds);
     if (bundle == nullptr) {
         context.grants.ClearPreview(context.playerId);
         return wire::PreviewRewardResult{};
@@ -160,6 +189,12 @@ std::optional<wire::GrantedBundle> GrantPreviewReward(Context& context, const wi
     context.grants.ClearPreview(context.playerId);
     if (!context.grants.Claim(context.playerId, "preview:" + preview->previewId, context.now))
         return std::nullopt;
+    // Each hub reward takes one of the day's watches; a preview drawn yesterday or past the limit pays nothing.
+    if (type == hubType) {
+        const auto slot = OpenHubSlot(context);
+        if (!slot || !context.grants.Claim(context.playerId, HubSlot(context, *slot), context.now))
+            return std::nullopt;
+    }
     return MadeRecord<wire::GrantedBundle>(GrantRolled(context, json::parse(preview->body).as_object()));
 }
 

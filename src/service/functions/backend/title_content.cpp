@@ -205,7 +205,7 @@ void LoadLevelsAndRewards(TitleContent& content, const std::filesystem::path& fo
 {
     TitleReader rewards(folder / "rewards.json");
     auto root = rewards.Root();
-    rewards.Only(root, "", {"Bundles"});
+    rewards.Only(root, "", {"Bundles", "RewardHub"});
     const auto& bundles = rewards.Need(root, "", "Bundles");
     if (!bundles.is_array())
         rewards.Fail("Bundles", "must be a list");
@@ -225,6 +225,14 @@ void LoadLevelsAndRewards(TitleContent& content, const std::filesystem::path& fo
                 bundle.randomItems.push_back(
                     rewards.Grants(tables->get_array()[t], fmt::format("{}.RandomItems[{}]", at, t)));
         content.bundles.push_back(std::move(bundle));
+    }
+    if (const auto* hub = root.if_contains("RewardHub")) {
+        auto rule = rewards.Object(*hub, "RewardHub");
+        rewards.Only(rule, "RewardHub", {"BundleId", "DailyLimit"});
+        content.rewardHub = {rewards.Text(rule, "RewardHub", "BundleId"),
+                             rewards.Integer(rule, "RewardHub", "DailyLimit", 1)};
+        if (content.Bundle(content.rewardHub.bundleId) == nullptr)
+            rewards.Fail("RewardHub.BundleId", "no such bundle \"" + content.rewardHub.bundleId + "\"");
     }
 
     TitleReader levels(folder / "levels.json");

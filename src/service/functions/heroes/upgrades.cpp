@@ -1,6 +1,7 @@
 #include "service/economy/ledger.h"
 #include "service/functions/heroes/functions.h"
 #include "service/functions/heroes/upgrade_support.h"
+#include "service/functions/live/functions.h"
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
@@ -203,6 +204,8 @@ std::optional<wire::ExperienceResult> RankUp(Context& context, const wire::Upgra
     item.SetNumber("xpTotalKey", total);
     item.SetNumber("tierKey", tier + 1);
     Store(context, item);
+    // The codex learns of the new rank at once, so the game can mark it before the next start.
+    BringCodexUpToDate(context);
     return wire::ExperienceResult{total};
 }
 
