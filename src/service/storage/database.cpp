@@ -114,18 +114,20 @@ void CheckExisting(const std::filesystem::path& file)
 
 /// Copies committed pages from the log back into the database file on a thread and connection of its own, so
 /// that a commit which fills the log does not wait for the copy. The log can only start over once every page in
-/// it has been copied, which never happens while commits keep coming: the copier follows the log a few hundred pages
-/// behind, and once the log is long the commit after its pass copies the little left on the writer's connection, so
-/// that the next transaction starts the log over. A commit waits for a copy under way only when the log has grown
+/// it has been copied, which never happens while commits keep coming: the copier follows the log, and once the log is
+/// long and the copier idle and close behind, a commit copies the little left on the writer's connection, so that
+/// the next transaction starts the log over. A commit waits for a copy under way only when the log has grown
 /// far past that length, as when the copier cannot keep up.
 class Checkpointer {
 public:
     /// The log length, in pages, at which the copy starts; SQLite's own default.
     static constexpr int startPages = 1000;
-    /// The log length from which a commit finishes the copy, once the copier has caught up.
+    /// The log length from which a commit finishes the copy, once the copier has left little to do.
     static constexpr int finishPages = 4 * startPages;
     /// The pages a commit leaves for the copier before it asks for another pass: each pass flushes the file too.
     static constexpr int passPages = 1000;
+    /// What the copier may leave for a commit to copy.
+    static constexpr int leftPages = 256;
     /// The log length at which a commit waits for the copy under way and copies the rest itself whatever it is.
     static constexpr int stallPages = 16 * startPages;
 
@@ -152,23 +154,24 @@ public:
         if (pages < startPages)
             return;
         std::unique_lock lock(mutex);
-        if (pages >= stallPages || caughtUp) {
+        if (pages < copied)
+            copied = 0; // the log started over by itself
+        const int left = pages - copied;
+        if (pages >= stallPages || (pages >= finishPages && !copying && left <= leftPages)) {
             changed.wait(lock, [this] { return !copying; });
             copying = true;
             lock.unlock();
             sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             lock.lock();
             copying = false;
-            caughtUp = false;
             asked = false;
             copied = 0;
             lock.unlock();
             changed.notify_all();
             return;
         }
-        if (pages < copied)
-            copied = 0; // the log started over by itself
-        if (asked || copying || pages - copied < passPages)
+        // Past the finishing length the copier follows closely, so that what is left for a commit stays small.
+        if (asked || copying || (left < passPages && pages < finishPages))
             return;
         asked = true;
         lock.unlock();
@@ -197,10 +200,8 @@ private:
             int result = sqlite3_wal_checkpoint_v2(sql.getHandle(), "main", SQLITE_CHECKPOINT_PASSIVE, &log, &done);
             lock.lock();
             copying = false;
-            if (result == SQLITE_OK && done >= 0) {
+            if (result == SQLITE_OK && done >= 0)
                 copied = done;
-                caughtUp = log >= finishPages;
-            }
             lock.unlock();
             changed.notify_all();
             lock.lock();
@@ -213,8 +214,6 @@ private:
     /// A commit found the log long enough to copy.
     bool asked = false;
     bool copying = false;
-    /// A pass has copied most of a long log: the next commit copies the rest.
-    bool caughtUp = false;
     bool stopping = false;
     /// Pages of the log copied so far; 0 once it has started over.
     int copied = 0;
