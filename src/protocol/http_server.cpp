@@ -138,6 +138,9 @@ struct HttpServer::Impl {
     void Launch();
     void Read();
     void Work();
+    /// Takes the next request of a connection just answered when it is already there or comes within the
+    /// linger; false leaves the connection to the reader.
+    bool NextRequest(Job& job);
     void Wake() const;
 
     void Accept(std::vector<ConnectionPtr>& reading);
@@ -384,6 +387,31 @@ Clock::time_point HttpServer::Impl::WriteDeadline()
     return std::min(Clock::now() + options.writeTimeout, stopDeadline);
 }
 
+bool HttpServer::Impl::NextRequest(Job& job)
+{
+    auto& connection = *job.connection;
+    if (connection.input.empty()) {
+        // A client that goes on playing sends its next call as soon as it has read this answer.
+        pollfd wait{connection.fd, POLLIN, 0};
+        const timespec linger{0, options.linger.count() * 1000};
+        if (::ppoll(&wait, 1, &linger, nullptr) <= 0 || !(wait.revents & POLLIN))
+            return false;
+        char buffer[16384];
+        ssize_t got = ::recv(connection.fd, buffer, sizeof(buffer), 0);
+        if (got <= 0)
+            return false; // the reader sees the end or the failure and closes
+        connection.input.append(buffer, static_cast<std::size_t>(got));
+    }
+    http::Message message;
+    auto parsed = http::Parse(connection.input, message);
+    // A request still coming, or a bad one, goes back to the reader, which waits for the rest or refuses it.
+    if (parsed.state != http::ParseState::Complete)
+        return false;
+    connection.input.erase(0, parsed.consumed);
+    job.message = std::move(message);
+    return true;
+}
+
 void HttpServer::Impl::Work()
 {
     while (true) {
@@ -393,22 +421,35 @@ void HttpServer::Impl::Work()
             return;
         Job job = std::move(jobs.front());
         jobs.pop_front();
-        bool keepAlive = job.message.keepAlive && !stopping;
         lock.unlock();
 
-        std::string response = Answer(job.message, keepAlive);
-        bool sent = SendAll(job.connection->fd, response, WriteDeadline());
-        lock.lock();
-        if (sent && keepAlive && !stopping) {
+        // The worker answers the requests that follow on the same connection while they come at once, and hands
+        // the connection back to the reader once it falls quiet.
+        while (true) {
+            lock.lock();
+            bool keepAlive = job.message.keepAlive && !stopping;
+            lock.unlock();
+            std::string response = Answer(job.message, keepAlive);
+            bool sent = SendAll(job.connection->fd, response, WriteDeadline());
+            if (!sent || !keepAlive) {
+                Close(std::move(job.connection));
+                break;
+            }
+            if (NextRequest(job))
+                continue;
+            lock.lock();
+            if (stopping) {
+                lock.unlock();
+                Close(std::move(job.connection));
+                break;
+            }
             job.connection->started = !job.connection->input.empty();
             job.connection->deadline =
                 Clock::now() + (job.connection->started ? options.requestDeadline : options.idleTimeout);
             returned.push_back(std::move(job.connection));
             lock.unlock();
             Wake();
-        } else {
-            lock.unlock();
-            Close(std::move(job.connection));
+            break;
         }
     }
 }

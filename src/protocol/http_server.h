@@ -16,7 +16,8 @@ namespace tavorin::protocol {
 /// server goes on.
 ///
 /// One thread reads every connection without blocking and hands only whole requests to the workers, so a
-/// slow or idle client holds a socket, never a worker. A request must arrive whole (headers and body) within
+/// slow or idle client holds a socket, never a worker, past the short linger in which the worker that answered
+/// takes the connection's next request itself. A request must arrive whole (headers and body) within
 /// its deadline; each address may hold a bounded number of connections; when the workers' queue is full the
 /// call is answered "busy" (503, ServiceUnavailable) for the client to send again.
 class HttpServer {
@@ -35,6 +36,9 @@ public:
         std::chrono::milliseconds requestDeadline{10000};
         /// How long a connection may wait between requests.
         std::chrono::milliseconds idleTimeout{15000};
+        /// How long a worker that has just answered waits for the same connection's next request before it hands
+        /// the connection back to the reading thread; a client that plays on sends it at once.
+        std::chrono::microseconds linger{500};
         /// How long sending one answer may take.
         std::chrono::milliseconds writeTimeout{5000};
         int connectionsPerAddress = 128;

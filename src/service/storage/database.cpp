@@ -138,17 +138,25 @@ void CheckExisting(const std::filesystem::path& file)
 
 /// Copies committed pages from the log back into the database file on a thread and connection of its own, so
 /// that a commit which fills the log does not wait for the copy. The log can only start over once every page in
-/// it has been copied, which never happens while commits keep coming; a commit that finds the log far too long
-/// waits for the copy under way and copies the little that is left itself.
+/// it has been copied, which never happens while commits keep coming: the copier follows the log, and once the log is
+/// long and the copier idle and close behind, a commit copies the little left on the writer's connection, so that
+/// the next transaction starts the log over. A commit waits for a copy under way only when the log has grown
+/// far past that length, as when the copier cannot keep up.
 class Checkpointer {
 public:
     /// The log length, in pages, at which the copy starts; SQLite's own default.
     static constexpr int startPages = 1000;
-    /// The log length at which a commit finishes the copy itself.
+    /// The log length from which a commit finishes the copy, once the copier has left little to do.
     static constexpr int finishPages = 4 * startPages;
+    /// The pages a commit leaves for the copier before it asks for another pass: each pass flushes the file too.
+    static constexpr int passPages = 1000;
+    /// What the copier may leave for a commit to copy.
+    static constexpr int leftPages = 256;
+    /// The log length at which a commit waits for the copy under way and copies the rest itself whatever it is.
+    static constexpr int stallPages = 16 * startPages;
 
     explicit Checkpointer(const std::filesystem::path& file)
-        : sql(file.string(), SQLite::OPEN_READWRITE), thread([this] { Run(); })
+        : sql(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX), thread([this] { Run(); })
     {
     }
     ~Checkpointer()
@@ -167,38 +175,42 @@ public:
     // busy is simply tried again after a later commit.
     void Committed(sqlite3* writer, const char* schema, int pages)
     {
-        if (pages >= finishPages)
-            Finish(writer, schema);
-        else if (pages >= startPages)
-            Ask();
+        if (pages < startPages)
+            return;
+        std::unique_lock lock(mutex);
+        if (pages < copied)
+            copied = 0; // the log started over by itself
+        const int left = pages - copied;
+        if (pages >= stallPages || (pages >= finishPages && !copying && left <= leftPages)) {
+            changed.wait(lock, [this] { return !copying; });
+            copying = true;
+            lock.unlock();
+            sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+            copying = false;
+            asked = false;
+            copied = 0;
+            lock.unlock();
+            changed.notify_all();
+            return;
+        }
+        // Past the finishing length the copier follows closely, so that what is left for a commit stays small.
+        if (asked || copying || (left < passPages && pages < finishPages))
+            return;
+        asked = true;
+        lock.unlock();
+        changed.notify_all();
     }
 
 private:
-    void Ask()
-    {
-        {
-            std::lock_guard lock(mutex);
-            asked = true;
-        }
-        changed.notify_all();
-    }
-
-    void Finish(sqlite3* connection, const char* schema)
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return !copying; });
-        copying = true;
-        lock.unlock();
-        sqlite3_wal_checkpoint_v2(connection, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        lock.lock();
-        copying = false;
-        asked = false;
-        lock.unlock();
-        changed.notify_all();
-    }
-
     void Run()
     {
+        // A connection finds the log only once it has read the file: until then a checkpoint on it copies nothing.
+        try {
+            sql.exec("SELECT COUNT(*) FROM sqlite_schema");
+        } catch (const SQLite::Exception&) {
+            // Busy or unreadable for now: the commits copy the log themselves.
+        }
         std::unique_lock lock(mutex);
         while (true) {
             changed.wait(lock, [this] { return stopping || (asked && !copying); });
@@ -207,31 +219,59 @@ private:
             asked = false;
             copying = true;
             lock.unlock();
-            sqlite3_wal_checkpoint_v2(sql.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            int log = 0;
+            int done = 0;
+            int result = sqlite3_wal_checkpoint_v2(sql.getHandle(), "main", SQLITE_CHECKPOINT_PASSIVE, &log, &done);
             lock.lock();
             copying = false;
+            if (result == SQLITE_OK && done >= 0)
+                copied = done;
+            lock.unlock();
             changed.notify_all();
+            lock.lock();
         }
     }
 
     SQLite::Database sql;
     std::mutex mutex;
     std::condition_variable changed;
+    /// A commit found the log long enough to copy.
     bool asked = false;
     bool copying = false;
     bool stopping = false;
+    /// Pages of the log copied so far; 0 once it has started over.
+    int copied = 0;
     std::thread thread;
 };
 
+namespace {
+
+/// SQLite keeps a tally of its memory use, under a lock of its own at every allocation, unless told before it
+/// starts; nothing here reads it.
+void StartSqlite()
+{
+    static const bool started = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    if (!started)
+        throw StorageFault("the storage engine cannot start");
+}
+
+} // namespace
+
 Database::Database(const std::filesystem::path& file)
 {
+    StartSqlite();
     if (sodium_init() < 0)
         throw StorageFault("the cryptography library cannot start");
     std::error_code missing;
     if (std::filesystem::exists(file, missing))
         CheckExisting(file);
     try {
-        sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // One thread at a time uses a connection, so SQLite need not lock it on every call.
+        sql = std::make_unique<SQLite::Database>(file.string(),
+                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
         sql->setBusyTimeout(5000);
         sql->exec("PRAGMA journal_mode=WAL");
         sql->exec("PRAGMA synchronous=FULL");
