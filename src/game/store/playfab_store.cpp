@@ -241,6 +241,12 @@ const CatalogItem& PlayFabStore::GetCatalogItem(const std::string& itemId) const
     return catalogItems.at(itemId);
 }
 
+const CatalogItem* PlayFabStore::FindCatalogItem(const std::string& itemId) const
+{
+    const auto found = catalogItems.find(itemId);
+    return found == catalogItems.end() ? nullptr : &found->second;
+}
+
 bool PlayFabStore::IsContainer(const std::string& itemId) const
 {
     auto found = catalogItems.find(itemId);

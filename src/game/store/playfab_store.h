@@ -89,6 +89,8 @@ public:
     const std::map<std::string, CatalogItem>& GetCatalogList() const { return catalogItems; }
     /// The id must be in the catalog: callers take ids from loaded stores or the inventory.
     const CatalogItem& GetCatalogItem(const std::string& itemId) const;
+    /// The catalog's item, or nullptr when the catalog has none of that id.
+    const CatalogItem* FindCatalogItem(const std::string& itemId) const;
     bool IsContainer(const std::string& itemId) const;
     int GetContainterAmount(const std::string& itemId) const;
     /// The items of a loaded store.
