@@ -3,6 +3,7 @@
 #include "engine/flow/template_library.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
@@ -14,8 +15,10 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/live/challenges/challenge_actions.h"
+#include "game/live/challenges/challenge_views.h"
 #include "game/live/daily/daily_reward_tracker.h"
 #include "game/live/flow/variable_assets.h"
+#include "scenes/live/challenge_scenes.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <string>
@@ -42,6 +45,66 @@ TEST(ChallengeBadgeStates, OnlyTheNamedCategoriesCount)
                                                            {{"challenges_achievement"}, false},
                                                            {{}, false}})
         EXPECT_EQ(IsAnyChallengeCompleted::AnyCompleted(statuses, categories), any) << categories.size();
+}
+
+constexpr const char* rowsFlow = R"({
+  "name": "TestChallengeRows",
+  "start": "Rows",
+  "variables": {"list": {"type": "object"}, "first": {"type": "object"}},
+  "states": {
+    "Rows": {"actions": [{"action": "InitStatisticViewFromArrayIndex", "index": 0,
+                          "challengeStatisticViewObject": {"var": "first"}},
+                         {"action": "GenerateChallengeStatisticViewsFromArray", "challengeStatisticViewTemplate": "ChallengeRow",
+                          "rootObject": {"var": "list"}, "skipAmount": 1, "poolName": "TestRows"}],
+             "transitions": {"Clear": "Cleared"}},
+    "Cleared": {"actions": [{"action": "ClearChallengeStatisticViews", "poolName": "TestRows",
+                             "rootObject": {"var": "list"}}]}
+  }
+})";
+
+TEST(ChallengeSteps, RowsLeaveTheFirstEntryToItsOwnRowAndShowClaimableOnesFirst)
+{
+    engine::World world;
+    engine::ResetFaultCount();
+    scenes::live::RegisterChallengeTemplates();
+    KTR::Challenges::RegisterChallengeActions();
+    const auto errors = engine::flow::Templates().LoadText(rowsFlow, "rows.json");
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    auto challenge = [](std::string id, int amount, bool claimed) {
+        KTR::Challenges::ChallengeStatistic entry;
+        entry.id = std::move(id);
+        entry.targetAmount = 10;
+        entry.amount = amount;
+        entry.isClaimed = claimed;
+        return entry;
+    };
+    VariableAsset<KTR::Challenges::ChallengeStatisticArray>::Value("Challenges/Arrays/Statistics/Challenges") = {
+        challenge("today", 10, false), challenge("claimed", 10, true), challenge("started", 4, false),
+        challenge("done", 12, false)};
+
+    // The machine reads its objects when its steps run: they are set while the panel is built.
+    engine::RegisterTemplate("TestRowsPanel", [](engine::Node& root) {
+        root.AddChild("Pools").Add<engine::Pool>("TestRows");
+        engine::Node& list = root.AddChild("List");
+        engine::Node& first = engine::World::Current().Instantiate("ChallengeRow", &root);
+        first.SetName("First");
+        auto& machine = root.Add<engine::flow::StateMachine>("TestChallengeRows");
+        machine.Machine()->Variables().Set("list", engine::Ref<engine::Node>(&list));
+        machine.Machine()->Variables().Set("first", engine::Ref<engine::Node>(&first));
+    });
+    engine::Node& root = world.Instantiate("TestRowsPanel");
+    world.Tick(1.0f / 60);
+    engine::Node& list = *root.Find("List");
+    std::vector<std::string> shown;
+    for (const auto& row : list.Children())
+        shown.push_back(row->Get<KTR::Challenges::ChallengeStatisticView>()->Statistic().id);
+    EXPECT_EQ(shown, (std::vector<std::string>{"done", "started", "claimed"}));
+    EXPECT_EQ(root.Find("First")->Get<KTR::Challenges::ChallengeStatisticView>()->Statistic().id, "today");
+
+    root.Get<engine::flow::StateMachine>()->SendEvent("Clear");
+    world.Tick(1.0f / 60);
+    EXPECT_TRUE(list.Children().empty()) << "the rows went back to their pool";
+    EXPECT_EQ(engine::FaultCount(), 0);
 }
 
 /// A new player on the real service, with the popups the steps open.

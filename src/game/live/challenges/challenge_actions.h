@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/flow/action.h"
+#include "game/live/challenges/challenge_constants.h"
 #include "game/live/challenges/challenge_records.h"
 #include "game/live/challenges/challenge_reward_utility.h"
 
@@ -16,14 +17,7 @@ public:
     void Send(const engine::flow::EventName& event) { SendEvent(event); }
 };
 
-/// The asset paths of the lists the challenge actions share.
-namespace Constants {
-inline constexpr const char* CHALLENGE_STATISTIC_ARRAY_ASSET_PATH = "Challenges/Arrays/Statistics/Challenges";
-inline constexpr const char* ACHIEVEMENT_STATISTIC_ARRAY_ASSET_PATH = "Challenges/Arrays/Statistics/Achievements";
-inline constexpr const char* PRIZE_ARRAY_ASSET_PATH = "Challenges/PrizeArray";
-inline constexpr const char* CHALLENGE_CATEGORY_STATUS_NOTIFICATION_ARRAY_ASSET_PATH =
-    "Challenges/Arrays/ChallengeCategoryStatusNotification";
-} // namespace Constants
+namespace Constants = ChallengeUtility::Constants;
 
 using ChallengeStatisticArray = std::vector<ChallengeStatistic>;
 using AchievementStatisticArray = std::vector<AchievementStatistic>;

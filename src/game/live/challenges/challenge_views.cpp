@@ -16,6 +16,7 @@
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/definitions/rpg_object_data.h"
 #include "game/live/challenges/challenge_cloud_utility.h"
+#include "game/live/challenges/challenge_constants.h"
 
 #include <spdlog/spdlog.h>
 
@@ -31,12 +32,7 @@ struct ChallengeViewState {
 
 engine::Static<ChallengeViewState> viewState;
 
-namespace Constants {
-constexpr const char* ERROR_HEADER = "challenges/error.header";
-constexpr const char* ERROR_MESSAGE_CLAIM = "challenges/error.claim";
-constexpr const char* ERROR_MESSAGE_FETCH = "challenges/error.fetch";
-constexpr const char* ERROR_MESSAGE_BUTTON_LABEL = "common/continue";
-} // namespace Constants
+namespace Constants = ChallengeUtility::Constants;
 
 std::string Term(const std::string& key)
 {

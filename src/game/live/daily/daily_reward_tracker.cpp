@@ -16,8 +16,8 @@
 
 namespace {
 
+using SerializedVariable::RetrieveDailyRewardVariable;
 using SerializedVariable::VariableAsset;
-using StoredAnswer = std::optional<DailyRewardTracker::Answer>;
 
 int Days(const std::optional<std::vector<DailyRewardData>>& days)
 {
@@ -114,7 +114,7 @@ DailyRewardTracker* TrackerOn(const engine::flow::Field<engine::Ref<engine::Node
 
 void IsRetrieveDailyRewardVariableNull::OnEnter()
 {
-    Send(VariableAsset<StoredAnswer>::Value(*retrieveDailyRewardVariable) ? OnFalseEvent.Get() : OnTrueEvent.Get());
+    Send(RetrieveDailyRewardVariable::Value(*retrieveDailyRewardVariable) ? OnFalseEvent.Get() : OnTrueEvent.Get());
 }
 
 void CheckDailyRewards::OnEnter()
@@ -126,7 +126,7 @@ void CheckDailyRewards::OnEnter()
             // A calendar the backend did not send comes without days.
             const bool both = !answer.DR7.Preview.empty() && !answer.DR28.Preview.empty();
             if (both)
-                VariableAsset<StoredAnswer>::Value(asset) = answer;
+                RetrieveDailyRewardVariable::Value(asset) = answer;
             if (self)
                 self->Send(both ? self->OnSuccess.Get() : self->OnFail.Get());
         },
@@ -138,7 +138,7 @@ void CheckDailyRewards::OnEnter()
 
 void HasDailyRewards::OnEnter()
 {
-    const auto& answer = VariableAsset<StoredAnswer>::Value(*rewards);
+    const auto& answer = RetrieveDailyRewardVariable::Value(*rewards);
     const bool has =
         answer && (DailyRewardExtensions::HasRewards(answer->DR7) || DailyRewardExtensions::HasRewards(answer->DR28));
     Send(has ? OnTrue.Get() : OnFalse.Get());
@@ -146,7 +146,7 @@ void HasDailyRewards::OnEnter()
 
 void LoadDailyRewardMasterIdAssets::OnEnter()
 {
-    const auto& answer = VariableAsset<StoredAnswer>::Value(*retrieveDailyRewardVariable);
+    const auto& answer = RetrieveDailyRewardVariable::Value(*retrieveDailyRewardVariable);
     auto ids = answer ? DailyRewardMasterIds(*answer) : std::vector<std::string>{};
     VariableAsset<std::vector<std::string>>::Value(*masterIds) = ids;
     const engine::Ref<LoadDailyRewardMasterIdAssets> self(this);
@@ -158,7 +158,7 @@ void LoadDailyRewardMasterIdAssets::OnEnter()
 
 void InitDailyRewardIcons::OnEnter()
 {
-    const auto& answer = VariableAsset<StoredAnswer>::Value(*retrieveDailyRewardVariable);
+    const auto& answer = RetrieveDailyRewardVariable::Value(*retrieveDailyRewardVariable);
     if (auto* tracker = TrackerOn(dailyRewardTracker); tracker && answer)
         tracker->InitDailyRewardIcons(*answer);
     Finish();
@@ -166,7 +166,7 @@ void InitDailyRewardIcons::OnEnter()
 
 void ShowDailyRewardPopups::OnEnter()
 {
-    auto& answer = VariableAsset<StoredAnswer>::Value(*retrieveDailyRewardVariable);
+    auto& answer = RetrieveDailyRewardVariable::Value(*retrieveDailyRewardVariable);
     if (auto* tracker = TrackerOn(dailyRewardTracker); tracker && answer)
         tracker->ShowRewardPopups(*answer);
     Finish();

@@ -5,6 +5,7 @@
 #include "game/backend/reward_utility.h"
 #include "game/live/challenges/challenge_actions.h"
 #include "game/live/daily/daily_reward_data.h"
+#include "game/live/flow/variable_assets.h"
 
 #include <functional>
 #include <optional>
@@ -44,6 +45,8 @@ public:
 };
 
 namespace SerializedVariable {
+/// The variable asset kind that keeps a calendar check's answer; empty until a check stored one.
+using RetrieveDailyRewardVariable = VariableAsset<std::optional<DailyRewardTracker::Answer>>;
 /// The asset path under which the calendar steps keep the backend's answer.
 inline constexpr const char* RETRIEVE_DAILY_REWARD_ASSET_PATH = "DailyRewards/RetrieveDailyReward";
 /// The asset path of the master ids whose art the calendar steps hold.
