@@ -39,6 +39,8 @@ void BuildEntry(Node& root)
     entry.textCount = &count;
     auto& name = kit::Label(root, "Name", "", kit::TextStyle::Small);
     ui::RectOf(name.Node()).Place({0.5f, 0}, {240, 80}, {0, 50});
+    // One line, smaller when long: a name never breaks before its last letter.
+    name.SetWrap(false);
     name.SetShrinkToFit(true, theme::size::least);
     entry.textName = &name;
 }

@@ -28,7 +28,7 @@ class Checkpointer;
 /// SyncLog before it counts the commit as stored, and may let the connection run the next transaction meanwhile.
 class Database {
 public:
-    static constexpr int schemaVersion = 9;
+    static constexpr int schemaVersion = 10;
 
     /// Opens or creates `file`, migrating an older schema; throws StorageFault before touching a damaged file
     /// or one written by a newer version.
