@@ -254,7 +254,7 @@ void BuildRow(Node& root)
     const auto button = [&root](std::string name, float x, engine::Ref<ui::Text>& label) -> ui::Button& {
         auto& made = kit::Button(root, std::move(name), "", kit::ButtonStyle::Secondary, {140, 88});
         ui::RectOf(made.Node()).Place({1, 0.5f}, {140, 88}, {x, 0}, {1, 0.5f});
-        label = made.Node().GetInChildren<ui::Text>();
+        label = made.Node().GetInChildren<ui::Text>(true);
         made.Node().SetActive(false);
         return made;
     };
