@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/backend/playfab_session_core.h"
+#include "game/competitive/guild/guild_raid_controller.h"
 #include "game/competitive/guild/guild_raid_core.h"
 
 #include <algorithm>
@@ -116,6 +117,14 @@ void RaidScreenDemo::OnEnable()
 void RaidScreenDemo::OnDisable()
 {
     GuildRaidCore::OnFunctionRefused().Remove(this, &RaidScreenDemo::ShowRefusal);
+}
+
+void RaidScreenDemo::Update()
+{
+    if (!raid || !raid->HasRaidBoss())
+        return Write(bossStatus, "No raid boss read yet");
+    const auto& boss = *raid->RaidBoss();
+    Write(bossStatus, fmt::format("Level {}, health {}/{}", boss.Level, boss.CurrentHealth, boss.MaxHealth));
 }
 
 void RaidScreenDemo::ShowRefusal(const std::string& function, const std::string& message)

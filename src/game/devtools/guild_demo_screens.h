@@ -15,6 +15,10 @@ class Text;
 } // namespace ui
 } // namespace engine
 
+namespace HalvernCore::Social::Guild {
+class GuildRaidController;
+}
+
 namespace HalvernCore::Social::Guild::Demo {
 
 /// One row of the guild demo's lists: a text and two buttons, each shown only when a row gives it something to do.
@@ -85,6 +89,9 @@ public:
     /// The buttons that need only the guild: summoning and reading the boss.
     std::vector<engine::Ref<engine::ui::Button>> guildButtons;
     engine::Ref<GuildDemoListDisplay> listDisplay;
+    /// Shows the level and health of the boss that `raid` last read.
+    engine::Ref<engine::ui::Text> bossStatus;
+    engine::Ref<GuildRaidController> raid;
 
     std::string Log() const;
     void SetLog(std::string text);
@@ -94,6 +101,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void ShowRefusal(const std::string& function, const std::string& message);

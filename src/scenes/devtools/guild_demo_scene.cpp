@@ -179,9 +179,9 @@ void BuildApplicantPanel(Node& panel, demo::GuildDemo& driver, demo::ApplicantSc
     Node& first = ButtonRow(panel, "ApplicantButtons");
     screen.applyToGuild = &Action(first, "ApplyButton", "Apply", On(driver, &GuildDemo::ApplyToGuild));
     screen.acceptGuildInvitation =
-        &Action(first, "AcceptInviteButton", "Accept invite", On(driver, &GuildDemo::AcceptGuildInvite));
+        &Action(first, "AcceptInviteButton", "Accept", On(driver, &GuildDemo::AcceptGuildInvite));
     screen.rejectGuildInvitation =
-        &Action(first, "RejectInviteButton", "Decline invite", On(driver, &GuildDemo::RejectGuildInvite));
+        &Action(first, "RejectInviteButton", "Decline", On(driver, &GuildDemo::RejectGuildInvite));
     Node& second = ButtonRow(panel, "ApplicantLists");
     screen.leaveGuild = &Action(second, "LeaveButton", "Leave", On(driver, &GuildDemo::LeaveGuild));
     screen.getRoles = &Action(second, "RolesButton", "Roles", On(driver, &GuildDemo::GetMembership));
@@ -216,6 +216,7 @@ void BuildRaidPanel(Node& panel, demo::GuildDemo& driver, demo::RaidScreenDemo& 
     using demo::GuildDemo;
     using Raid = HalvernCore::Social::Guild::GuildRaidController;
     Heading(panel, "Raid boss");
+    screen.bossStatus = &Line(panel, "BossStatus", "", kit::TextStyle::Body, 60);
     Node& first = ButtonRow(panel, "RaidGuildButtons");
     screen.guildButtons.push_back(&Action(
         first, "SummonButton", "Summon",
@@ -237,7 +238,7 @@ void BuildRaidPanel(Node& panel, demo::GuildDemo& driver, demo::RaidScreenDemo& 
         &Action(third, "ShowChallengersButton", "Challengers", On(driver, &GuildDemo::ShowChallengers)));
     screen.buttons.push_back(&Action(third, "ShowDamagersButton", "Damagers", On(driver, &GuildDemo::ShowDamagers)));
     screen.logContainer = &Log(panel);
-    screen.listDisplay = &List(panel, 880);
+    screen.listDisplay = &List(panel, 800);
 }
 
 void BuildRow(Node& root)
@@ -290,6 +291,7 @@ void BuildScene(engine::Scene& scene)
     BuildApplicantPanel(applicant, driver, applicantScreen, screens);
     Node& raidPanel = Panel(content, "RaidScreen");
     auto& raidScreen = raidPanel.Add<demo::RaidScreenDemo>();
+    raidScreen.raid = &raid;
     BuildRaidPanel(raidPanel, driver, raidScreen, screens);
 
     driver.guildScreen = &guildScreen;
