@@ -64,6 +64,16 @@ void GenericListElement::SetSecondaryButtonText(std::string value)
     Write(secondaryButtonText, std::move(value));
 }
 
+engine::ui::Button& GenericListElement::PrimaryButton() const
+{
+    return *primaryButton;
+}
+
+engine::ui::Button& GenericListElement::SecondaryButton() const
+{
+    return *secondaryButton;
+}
+
 void GuildScreenDemo::SetLog(std::string text)
 {
     Write(logContainer, std::move(text));

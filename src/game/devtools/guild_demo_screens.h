@@ -36,8 +36,8 @@ public:
     void SetPrimaryButtonText(std::string value);
     std::string SecondaryButtonText() const;
     void SetSecondaryButtonText(std::string value);
-    engine::ui::Button& PrimaryButton() const { return *primaryButton; }
-    engine::ui::Button& SecondaryButton() const { return *secondaryButton; }
+    engine::ui::Button& PrimaryButton() const;
+    engine::ui::Button& SecondaryButton() const;
 };
 
 /// The guild demo's lists, one GenericListElement a row.
