@@ -16,6 +16,7 @@
 #include "game/devtools/friends_demo.h"
 #include "game/devtools/matchmaking_demo.h"
 #include "game/shell/settings_panel.h"
+#include "scenes/devtools/guild_demo_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -162,13 +163,16 @@ void BuildDemo(engine::Scene& scene)
     BuildMatchmakingClient(column);
     BuildGym(column);
     BuildRaidBoss(column);
-    auto& friends = kit::Button(column, "FriendsDemoButton", "Friends demos", kit::ButtonStyle::Secondary, {560, 110});
+    Node& others = kit::Row(column, "OtherDemos", theme::space::normal);
+    kit::PreferSize(others, {width - 80, 110});
+    auto& friends = kit::Button(others, "FriendsDemoButton", "Friends demos", kit::ButtonStyle::Secondary, {420, 110});
     friends.onClick.Add(&friends.Node(), [] {
         auto& world = engine::World::Current();
         world.UnloadScene(sceneName);
         if (world.FindScene(friendsSceneName) == nullptr)
             world.LoadScene(friendsSceneName, engine::LoadMode::Additive);
     });
+    AddGuildDemoButton(others, sceneName);
 }
 
 /// The friends demo sends its requests to the player id typed in the field.
@@ -244,6 +248,7 @@ void RegisterCompetitiveDemoScenes()
 {
     engine::RegisterScene(sceneName, BuildDemo);
     engine::RegisterScene(friendsSceneName, BuildFriendsDemo);
+    RegisterGuildDemoScene();
 }
 
 void AddCompetitiveDemoButton(Node& page)

@@ -6,6 +6,7 @@
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/preset_event.h"
 #include "protocol/calls/events.h"
+#include "protocol/record.h"
 
 #include <boost/json/object.hpp>
 #include <type_traits>
@@ -102,8 +103,17 @@ engine::Event<const backend::BackendError&>& GuildCore::OnGenericError()
 
 EntityKey GuildCore::PlayerEntityKey()
 {
-    const auto& key = PlayfabSessionCore::EntityKey();
-    return {key.Id, key.Type};
+    if (PlayfabSessionCore::HasEntityKey()) {
+        const auto& key = PlayfabSessionCore::EntityKey();
+        return {key.Id, key.Type};
+    }
+    // Before anyone asked for the entity token, the player's entity is the one his login came with.
+    EntityKey key;
+    const auto* token = backend::BackendClient::LoginEntityToken().if_object();
+    const auto* entity = token ? token->if_contains("Entity") : nullptr;
+    if (entity && entity->is_object())
+        tavorin::protocol::FromJson(*entity, key);
+    return key;
 }
 
 void GuildCore::GetGuild(const std::string& guildName, Callback<GroupRecord> onResult)

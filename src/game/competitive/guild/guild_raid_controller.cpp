@@ -9,6 +9,16 @@
 
 namespace HalvernCore::Social::Guild {
 
+namespace {
+
+GenericEntityKey Player()
+{
+    const auto key = GuildCore::PlayerEntityKey();
+    return {key.Id, key.Type};
+}
+
+} // namespace
+
 void GuildRaidController::Awake()
 {
     if (!guildController)
@@ -34,13 +44,13 @@ void GuildRaidController::SummonRaidBoss()
 void GuildRaidController::ChallengeRaidBoss()
 {
     if (auto guild = CurrentGuild())
-        GuildRaidCore::ChallengeRaidBoss(*this, *guild, PlayfabSessionCore::EntityKey());
+        GuildRaidCore::ChallengeRaidBoss(*this, *guild, Player());
 }
 
 void GuildRaidController::DamageRaidBoss()
 {
     if (auto guild = CurrentGuild())
-        GuildRaidCore::DamageRaidBoss(*this, *guild, PlayfabSessionCore::EntityKey(), damagePerFight);
+        GuildRaidCore::DamageRaidBoss(*this, *guild, Player(), damagePerFight);
 }
 
 void GuildRaidController::ResetRaidBoss()

@@ -25,6 +25,9 @@ void LogError(const backend::BackendError& error)
 }
 
 engine::Static<backend::PresetEvent<LogError, const backend::BackendError&>> onGenericError;
+engine::Static<backend::PresetEvent<backend::Ignore<const std::string&, const std::string&>, const std::string&,
+                                    const std::string&>>
+    onFunctionRefused;
 
 calls::EntityKeyRecord Record(const GenericEntityKey& key)
 {
@@ -71,6 +74,8 @@ void Retried(engine::Component& host, std::function<void(GuildRaidCore::ResultCa
             if (onResult)
                 onResult(result);
             GuildRaidCore::GenericResult(requestKind, "ExecuteFunctionResult");
+            if (result.Error)
+                GuildRaidCore::OnFunctionRefused().Raise(result.FunctionName, result.Error->Message);
             end(result);
         });
     });
@@ -94,6 +99,11 @@ bool GuildRaidCore::IsRetried(int errorCode)
 engine::Event<const backend::BackendError&>& GuildRaidCore::OnGenericError()
 {
     return onGenericError->Event();
+}
+
+engine::Event<const std::string&, const std::string&>& GuildRaidCore::OnFunctionRefused()
+{
+    return onFunctionRefused->Event();
 }
 
 void GuildRaidCore::GenericResult(const std::string& request, const std::string& result)

@@ -65,6 +65,8 @@ public:
 
     /// Raised with every error of a raid request; its first listener logs the error's report.
     static engine::Event<const backend::BackendError&>& OnGenericError();
+    /// Raised with the function's name and the message when a raid function refuses (its script error).
+    static engine::Event<const std::string&, const std::string&>& OnFunctionRefused();
     /// Logs a result: "{0}: successful response of type: {1}.".
     static void GenericResult(const std::string& request, const std::string& result);
 

@@ -104,7 +104,7 @@ Nothing DeleteGroup(Context& context, const calls::GroupArguments& arguments)
 calls::GroupInvitationRecord InviteToGroup(Context& context, const calls::GroupEntityArguments& arguments)
 {
     const auto guild = GuildOf(context, arguments.Group);
-    
+    RequireAdmin(context, guild);
     const auto invited = PlayerOf(context, arguments.Entity);
     RequireGuildless(context, invited, guild.guildId);
     storage::GuildRequestRow row{guild.guildId, invited, context.playerId, memberRole, context.now + requestSeconds};
