@@ -58,26 +58,7 @@ void TutorialDemoLoader::Init()
     auto* director = made.GetInChildren<T::GameplayTutorialDirector>(true);
     if (!director)
         throw std::logic_error("the template \"" + directorTemplate + "\" makes no battle tutorial director");
-    T::GameplayTutorialDirectorInitData data;
-    data.RpgCanvas = rpgCanvas;
-    data.MainCanvas = mainCanvas;
-    data.RpgGameManager = rpgGameManager;
-    data.PlayerPartyDisplay = playerPartyDisplay;
-    data.EnemyPartyDisplay = enemyPartyDisplay;
-    data.AffinityChart = affinityChart;
-    data.MatchGrid = matchGrid;
-    data.MatchGridTouchHandlerSwipe = matchGridTouchHandlerSwipe;
-    data.GridCamera = gridCamera;
-    data.RpgCamera = rpgCamera;
-    data.SystemCamera = systemCamera;
-    data.MatchGridTileSpawer = matchGridTileSpawner;
-    data.ManaPoolRect = manaPool;
-    data.HintReceiver = hintReceiver;
-    data.EnemyHpRoot = enemyHpRoot;
-    data.EnemyAffinityRoot = enemyAffinityRoot;
-    data.AutoToggle = autoToggle;
-    data.PauseButton = pauseButton;
-    director->Initialize(data);
+    director->Initialize(sceneObjects);
     // A demo plays the lesson as often as it is opened: nothing is stored when it ends.
     director->RunFsm(tutorial->FsmTemplate(), nullptr);
     spdlog::info("[TutorialDemo] Playing {}", tutorial->MasterId());

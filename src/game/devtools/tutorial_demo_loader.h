@@ -3,34 +3,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
+#include "game/tutorials/gameplay/init_data.h"
 
 #include <string>
 #include <vector>
 
-namespace engine {
-class Node;
-namespace render {
-class Camera;
-}
-namespace ui {
-class Canvas;
-class RectTransform;
-} // namespace ui
-} // namespace engine
-
 namespace HalvernCore::Match {
-class HintReceiver;
-class MatchGrid;
 class MatchGridLevelDataContainer;
-class MatchGridTileSpawner;
-class MatchGridTouchHandlerSwipe;
-} // namespace HalvernCore::Match
-
-class EnemyPartyDisplay;
-class PickableButton;
-class PickableToggle;
-class PlayerPartyDisplay;
-class RPGGameManager;
+}
 
 /// Starts the battle tutorial of a level in a demo battle scene, whatever the player's record of
 /// it and the tutorial switch say: once the board has its layout, a director is made from the
@@ -38,24 +18,11 @@ class RPGGameManager;
 class TutorialDemoLoader : public engine::Component {
 public:
     engine::Ref<HalvernCore::Match::MatchGridLevelDataContainer> levelDataContainer;
-    engine::Ref<engine::ui::Canvas> rpgCanvas;
-    engine::Ref<engine::ui::Canvas> mainCanvas;
-    engine::Ref<::RPGGameManager> rpgGameManager;
-    engine::Ref<::PlayerPartyDisplay> playerPartyDisplay;
-    engine::Ref<::EnemyPartyDisplay> enemyPartyDisplay;
-    engine::Ref<PickableButton> affinityChart;
-    engine::Ref<HalvernCore::Match::MatchGrid> matchGrid;
-    engine::Ref<HalvernCore::Match::MatchGridTouchHandlerSwipe> matchGridTouchHandlerSwipe;
-    engine::Ref<engine::render::Camera> gridCamera;
-    engine::Ref<engine::render::Camera> rpgCamera;
-    engine::Ref<engine::render::Camera> systemCamera;
-    engine::Ref<HalvernCore::Match::MatchGridTileSpawner> matchGridTileSpawner;
-    engine::Ref<engine::ui::RectTransform> manaPool;
-    engine::Ref<HalvernCore::Match::HintReceiver> hintReceiver;
-    engine::Ref<engine::Node> enemyHpRoot;
-    engine::Ref<engine::Node> enemyAffinityRoot;
-    engine::Ref<PickableToggle> autoToggle;
-    engine::Ref<PickableButton> pauseButton;
+    /// The battle scene's objects the director is given, in the order it takes them: the two
+    /// canvases, the battle manager, both sides' displays, the chart button, the board and its
+    /// swipe handler, the three cameras, the tile spawner, the mana pool, the hint display, the
+    /// enemies' life and countdown layers, the auto toggle and the pause button.
+    KTR::Tutorials::GameplayTutorialDirectorInitData sceneObjects;
 
     /// Makes the director of the board's tutorial (else the level's), sets it up with the fields
     /// above in their order and plays the tutorial on it. A level without a tutorial is a fault.

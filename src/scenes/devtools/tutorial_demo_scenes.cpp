@@ -109,24 +109,7 @@ void BuildDemoBattle(engine::Scene& scene)
     auto& loader = scene.AddRoot("TutorialDemoLoader").Add<TutorialDemoLoader>();
     if (Node* board = scene.Find("MatchGridManager"))
         loader.levelDataContainer = board->GetInChildren<HalvernCore::Match::MatchGridLevelDataContainer>(true);
-    loader.rpgCanvas = refs->rpgCanvas;
-    loader.mainCanvas = refs->mainCanvas;
-    loader.rpgGameManager = refs->rpgGameManager;
-    loader.playerPartyDisplay = refs->playerPartyDisplay;
-    loader.enemyPartyDisplay = refs->enemyPartyDisplay;
-    loader.affinityChart = refs->affinityChart;
-    loader.matchGrid = refs->matchGrid;
-    loader.matchGridTouchHandlerSwipe = refs->matchGridTouchHandlerSwipe;
-    loader.gridCamera = refs->gridCamera;
-    loader.rpgCamera = refs->rpgCamera;
-    loader.systemCamera = refs->systemCamera;
-    loader.matchGridTileSpawner = refs->matchGridTileSpawner;
-    loader.manaPool = refs->manaPool;
-    loader.hintReceiver = refs->hintReceiver;
-    loader.enemyHpRoot = refs->enemyHpRoot;
-    loader.enemyAffinityRoot = refs->enemyAffinityRoot;
-    loader.autoToggle = refs->autoToggle;
-    loader.pauseButton = refs->pauseButton;
+    loader.sceneObjects = refs->InitData();
 }
 
 /// Shows the viewer's cut-scene by name.
