@@ -48,8 +48,11 @@ engine::Routine TutorialDemoLoader::WaitForLevelData()
 void TutorialDemoLoader::Init()
 {
     const T::TutorialData* tutorial = DemoTutorial(*levelDataContainer->LevelData());
-    if (!tutorial)
-        throw std::logic_error("the demo's level has no battle tutorial");
+    if (!tutorial) {
+        // Opened on a level without a lesson, the demo is a plain battle.
+        spdlog::warn("[TutorialDemo] The level has no battle tutorial: the battle plays without one");
+        return;
+    }
     const std::string& directorTemplate =
         tutorial->DirectorTemplate().empty() ? std::string("GameplayTutorialDirector") : tutorial->DirectorTemplate();
     T::EnsureFlowLoaded(T::gameplayDirectorFlow);

@@ -25,8 +25,11 @@ public:
     KTR::Tutorials::GameplayTutorialDirectorInitData sceneObjects;
 
     /// Makes the director of the board's tutorial (else the level's), sets it up with the fields
-    /// above in their order and plays the tutorial on it. A level without a tutorial is a fault.
+    /// above in their order and plays the tutorial on it. On a level without one the battle plays
+    /// without a lesson.
     void Init();
+    /// Whether it still waits for the board's layout.
+    bool IsWaiting() const { return waiting.Running(); }
 
 protected:
     void Start() override;

@@ -134,7 +134,8 @@ void BuildViewer(engine::Scene& scene)
     viewer.companionScene = cutscenePlayerScene;
 
     Node& bar = kit::Panel(canvas, "CutscenesViewerBar", {1000, 300}, kit::PanelStyle::Well);
-    ui::RectOf(bar).Place({0.5f, 1}, {1000, 300}, {0, -40}, {0.5f, 1});
+    // Under the cut-scene player's skip button.
+    ui::RectOf(bar).Place({0.5f, 1}, {1000, 300}, {0, -190}, {0.5f, 1});
     auto& name = kit::Label(bar, "CutsceneName", "", kit::TextStyle::Header);
     ui::RectOf(name.Node()).Place({0.5f, 1}, {760, 90}, {-40, -16}, {0.5f, 1});
     name.SetShrinkToFit(true, theme::size::least);
@@ -184,7 +185,8 @@ void RegisterTutorialDemoScenes()
             world.UnloadScene(DebugOptionsPanel::SCENE_NAME);
         open(viewerScene)();
     };
-    DebugConsole::AddOptions({"Demo scenes",
+    // Beside the core library's demos, under the same heading.
+    DebugConsole::AddOptions({"Tutorial demo scenes",
                               {DebugOption::Button("TutorialDemo", "Demo scenes", open(pickerScene)),
                                DebugOption::Button("CutscenesViewer", "Demo scenes", openViewer)}});
 }

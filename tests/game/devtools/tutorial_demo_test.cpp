@@ -6,6 +6,7 @@
 #include "game/board/match_grid_loader.h"
 #include "game/data/definitions/board_layout.h"
 #include "game/devtools/tutorial_demo_loader.h"
+#include "game/tutorials/gameplay/gameplay_tutorial_director.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -91,13 +92,15 @@ TEST(TutorialDemoLoading, WaitsForTheBoardsLayoutBeforeStartingTheLesson)
     loader.levelDataContainer = &container;
     for (int frame = 0; frame < 5; ++frame)
         world.Tick(1.0f / 60);
-    EXPECT_EQ(engine::FaultCount(), 0) << "no layout yet: the loader keeps waiting";
-    // A layout without a lesson, in a battle of no level: the demo has nothing to play and says so.
+    EXPECT_EQ(engine::FaultCount(), 0);
+    EXPECT_TRUE(loader.IsWaiting());
+    // A layout without a lesson, in a battle of no level: the demo has nothing to play and stops waiting.
     HalvernCore::Match::MatchGridEditorSavedLevelData layout;
     container.Initialize(&layout);
     world.Tick(1.0f / 60);
-    EXPECT_EQ(engine::FaultCount(), 1);
-    engine::ResetFaultCount();
+    EXPECT_FALSE(loader.IsWaiting());
+    EXPECT_EQ(KTR::Tutorials::GameplayTutorialDirector::Current(), nullptr);
+    EXPECT_EQ(engine::FaultCount(), 0);
 }
 
 } // namespace
