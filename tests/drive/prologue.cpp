@@ -143,8 +143,9 @@ std::string Driver::FollowBattleLesson(float seconds, const std::string& stopAt)
     const int frames = static_cast<int>(seconds * 60);
     std::size_t tried = 0;
     // Frames the board has waited for a swipe with no step of the lesson on screen.
-    constexpr int lookFrames = 120;
+    constexpr int lookFrames = 30;
     int looked = 0;
+    std::size_t played = 0;
     // The battle is played on only once the lesson has begun, so that no swipe comes before its first step.
     const auto begin = [this] { begunLesson = KTR::Tutorials::GameplayTutorialDirector::Current(); };
     const auto begun = [this] {
@@ -197,11 +198,13 @@ std::string Driver::FollowBattleLesson(float seconds, const std::string& stopAt)
         }
         // Between its steps a lesson lets the battle go on: after a look at the board for a step of the
         // lesson, the player swipes what the board takes.
-        const auto move = NextBoardMove();
-        looked = move ? looked + 1 : 0;
-        if (move && begun() && looked > lookFrames) {
+        // A move the board lists may not take (the list can lag the board): each try takes the next one.
+        const auto moves = LessonGates() ? std::vector<std::pair<BoardCell, BoardCell>>{} : BoardMoves();
+        looked = moves.empty() ? 0 : looked + 1;
+        if (!moves.empty() && begun() && looked > lookFrames) {
             looked = 0;
-            if (auto problem = Move(move->first, move->second); !problem.empty())
+            const auto& [from, to] = moves[played++ % moves.size()];
+            if (auto problem = Move(from, to); !problem.empty())
                 return "playing on between the lesson's steps: " + problem;
             StepSeconds(0.5f);
             continue;

@@ -4,6 +4,7 @@
 #include "game/devtools/module.h"
 #include "scenes/devtools/debug_options_scene.h"
 #include "scenes/devtools/demo_scenes.h"
+#include "scenes/devtools/tutorial_demo_scenes.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ void RegisterScenes(engine::World& world)
     RegisterDebugOptionsScene();
     DebugPanelOptions::RegisterOptionsPanel(world);
     RegisterDemoScenes();
+    RegisterTutorialDemoScenes();
 }
 
 } // namespace

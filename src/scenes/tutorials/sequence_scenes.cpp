@@ -278,7 +278,8 @@ void BuildPages(Node& root)
     manager.button = &ok;
 }
 
-constexpr const char* riverTownsCutscene = "Cutscene_RiverTowns";
+constexpr const char* riverTownsCutscene = cutsceneScenes[0];
+constexpr const char* smokeHillCutscene = cutsceneScenes[1];
 
 void BuildAnimatedCutscenePlayer(engine::Scene& scene)
 {
@@ -343,6 +344,25 @@ void BuildRiverTownsCutscene(engine::Scene& scene)
     timeline.cues.push_back({6.8f, "sub:2", nullptr, {}, 0});
 }
 
+/// Smoke rises over the hill ahead while the narrator speaks; the picture sinks slowly into view.
+void BuildSmokeHillCutscene(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "SmokeHillCanvas", cutsceneOrder + 11);
+    Node& hill = canvas.AddChild("Hill");
+    ui::RectOf(hill).Place({0.5f, 0.5f}, {1296, 2304}, {0, 120});
+    auto& picture = hill.Add<ui::Image>();
+    picture.SetSprite(engine::render::Textures::Sprite("art/story/smoke_hill"));
+    picture.SetRaycastTarget(false);
+
+    auto& timeline = canvas.Add<KTR::CutsceneTimeline>();
+    timeline.dialogue = GameDefinitions::Set().Find<dialogue::DialogueData>("Dialogue_SmokeHill");
+    timeline.length = 8;
+    timeline.cues.push_back({0, "move", &hill, {0, -120}, 8});
+    timeline.cues.push_back({0.8f, "sub:0", nullptr, {}, 0});
+    timeline.cues.push_back({3.8f, "sub:1", nullptr, {}, 0});
+    timeline.cues.push_back({6.2f, "sub:2", nullptr, {}, 0});
+}
+
 } // namespace
 
 void RegisterSequenceScenes()
@@ -358,6 +378,7 @@ void RegisterSequenceScenes()
     engine::RegisterScene(KTR::FlowdeckActions::PlayAnimatedCutscene::ANIMATED_CUTSCENE_NAME,
                           BuildAnimatedCutscenePlayer);
     engine::RegisterScene(riverTownsCutscene, BuildRiverTownsCutscene);
+    engine::RegisterScene(smokeHillCutscene, BuildSmokeHillCutscene);
 }
 
 } // namespace scenes

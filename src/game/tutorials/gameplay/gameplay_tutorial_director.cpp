@@ -77,7 +77,7 @@ void GameplayTutorialDirector::Initialize(const GameplayTutorialDirectorInitData
     simpleUserInterfaceManager->Initialize(SimpleUserInterfaceManagerInitData(data));
 }
 
-void GameplayTutorialInitializer::HandleInitialization(GameplayTutorialDirector& director)
+GameplayTutorialDirectorInitData GameplayTutorialInitializer::InitData() const
 {
     GameplayTutorialDirectorInitData data;
     data.RpgCanvas = rpgCanvas;
@@ -98,7 +98,12 @@ void GameplayTutorialInitializer::HandleInitialization(GameplayTutorialDirector&
     data.EnemyAffinityRoot = enemyAffinityRoot;
     data.AutoToggle = autoToggle;
     data.PauseButton = pauseButton;
-    director.Initialize(data);
+    return data;
+}
+
+void GameplayTutorialInitializer::HandleInitialization(GameplayTutorialDirector& director)
+{
+    director.Initialize(InitData());
 }
 
 void GameplayTutorialInitializer::OnEnable()

@@ -85,6 +85,8 @@ public:
     engine::Ref<PickableToggle> autoToggle;
     engine::Ref<PickableButton> pauseButton;
 
+    /// The references above as a director takes them.
+    GameplayTutorialDirectorInitData InitData() const;
     void HandleInitialization(GameplayTutorialDirector& director);
 
 protected:

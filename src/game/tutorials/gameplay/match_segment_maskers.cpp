@@ -8,7 +8,6 @@
 #include "game/board/match_grid_tile.h"
 #include "game/board/match_grid_touch_handler_swipe.h"
 #include "game/tutorials/framework/constants.h"
-#include "game/tutorials/framework/mask_fade.h"
 #include "game/tutorials/gameplay/cutout_mask.h"
 
 #include <algorithm>
@@ -87,21 +86,6 @@ engine::Event<>& MatchSegmentVisualMasker::OnMaskHidden()
     return boardMaskEvents->hidden;
 }
 
-void MatchSegmentVisualMasker::CheckInitialized() const
-{
-    if (!IsInitialized())
-        throw std::logic_error(std::string(Constants::UninitializedExceptionMessage));
-}
-
-void MatchSegmentVisualMasker::Initialize(const MatchSegmentVisualMaskerInitData& data)
-{
-    if (IsInitialized())
-        return;
-    stencilObjects.emplace();
-    initData = data;
-    SpawnMask();
-}
-
 void MatchSegmentVisualMasker::SpawnMask()
 {
     CheckInitialized();
@@ -120,9 +104,7 @@ void MatchSegmentVisualMasker::SpawnMask()
 
 void MatchSegmentVisualMasker::ClearMask()
 {
-    if (engine::Node* present = mask.Get())
-        present->Destroy();
-    mask = nullptr;
+    SegmentVisualMasker::ClearMask();
     maskSpriteRenderer = nullptr;
 }
 
@@ -154,48 +136,16 @@ void MatchSegmentVisualMasker::SpawnStencil(engine::grid::Point point)
     stencilObjects->emplace(point, &stencil);
 }
 
-void MatchSegmentVisualMasker::ClearStencils()
-{
-    if (!stencilObjects)
-        return;
-    for (auto& [point, stencil] : *stencilObjects)
-        if (engine::Node* node = stencil.Get())
-            node->Destroy();
-    stencilObjects->clear();
-}
-
-void MatchSegmentVisualMasker::Start()
-{
-    tweener = MaskFade(*this, controlValue, maskSettings.Intensity, maskSettings.Duration,
-                       &MatchSegmentVisualMasker::Updated, &MatchSegmentVisualMasker::Completed,
-                       &MatchSegmentVisualMasker::Rewound, &MatchSegmentVisualMasker::ResetMaterialColor);
-}
-
-void MatchSegmentVisualMasker::Updated()
-{
-    ApplyControlValue(controlValue);
-}
-
-void MatchSegmentVisualMasker::Completed()
-{
-    boardMaskEvents->shown.Raise();
-}
-
-void MatchSegmentVisualMasker::Rewound()
-{
-    boardMaskEvents->hidden.Raise();
-}
-
 void MatchSegmentVisualMasker::Play()
 {
     CheckInitialized();
-    tweener.PlayForward();
+    SegmentVisualMasker::Play();
 }
 
 void MatchSegmentVisualMasker::PlayReverse()
 {
     CheckInitialized();
-    tweener.PlayBackwards();
+    SegmentVisualMasker::PlayReverse();
 }
 
 void MatchSegmentVisualMasker::ApplyControlValue(float value)
@@ -212,15 +162,6 @@ void MatchSegmentVisualMasker::ResetMaterialColor()
         material->SetColor(engine::Color::White());
     if (auto* renderer = maskSpriteRenderer.Get())
         renderer->color = engine::Color::Clear();
-}
-
-void MatchSegmentVisualMasker::OnDestroy()
-{
-    tweener.Pause();
-    tweener.Kill(false);
-    ResetMaterialColor();
-    ClearStencils();
-    ClearMask();
 }
 
 } // namespace KTR::Tutorials

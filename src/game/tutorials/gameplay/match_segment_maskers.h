@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "game/tutorials/gameplay/comparers.h"
 #include "game/tutorials/gameplay/init_data.h"
+#include "game/tutorials/gameplay/segment_visual_masker.h"
 
 #include <glm/vec2.hpp>
 #include <optional>
@@ -54,62 +55,27 @@ private:
 };
 
 /// The dark mask over the board and its cut-outs over chosen tiles, faded in and out by a tween.
-class MatchSegmentVisualMasker : public engine::Component {
+class MatchSegmentVisualMasker : public SegmentVisualMasker<MatchSegmentVisualMasker, engine::grid::Point,
+                                                            RectPointComparer, MatchSegmentVisualMaskerInitData> {
 public:
-    struct MaskSettings {
-        engine::Color Tint{0.02f, 0.03f, 0.08f, 0.78f};
-        /// A picture whose colour follows the fade from white towards the tint; optional.
-        engine::Ref<engine::ui::Graphic> UIMaterial;
-        float Duration = 0.33f;
-        float Intensity = 1.0f;
-        std::string MaskTemplate;
-        std::string StencilTemplate;
-    };
-
-    MaskSettings maskSettings;
-
     static engine::Event<>& OnMaskShown();
     static engine::Event<>& OnMaskHidden();
 
-    bool IsInitialized() const { return initData.has_value() && stencilObjects.has_value(); }
-    const engine::anim::Tween& Tweener() const { return tweener; }
-    void SetTweener(engine::anim::Tween value) { tweener = std::move(value); }
-    float ControlValue() const { return controlValue; }
-    engine::Node* Mask() const { return mask.Get(); }
-    int StencilCount() const { return stencilObjects ? static_cast<int>(stencilObjects->size()) : 0; }
-
-    /// Quiet when already initialised; otherwise keeps the data and makes the mask.
-    void Initialize(const MatchSegmentVisualMaskerInitData& data);
     void SpawnMask();
+    /// Forgets the mask's renderer with the mask.
     void ClearMask();
     void SpawnStencils(std::span<const glm::ivec2> points);
     void SpawnStencils(std::span<const engine::grid::Point> points);
     /// A cut-out on the tile at `point`, which it moves with; one a point.
     void SpawnStencil(engine::grid::Point point);
-    void ClearStencils();
+    /// The board's fade checks that the masker is set up.
     void Play();
     void PlayReverse();
     void ApplyControlValue(float value);
     void ResetMaterialColor();
 
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
 private:
-    void CheckInitialized() const;
-    void Updated();
-    void Completed();
-    void Rewound();
-
-    std::optional<
-        std::unordered_map<engine::grid::Point, engine::Ref<engine::Node>, RectPointComparer, RectPointComparer>>
-        stencilObjects;
-    engine::Ref<engine::Node> mask;
     engine::Ref<CutoutMaskRenderer> maskSpriteRenderer;
-    engine::anim::Tween tweener;
-    float controlValue = 0;
-    std::optional<MatchSegmentVisualMaskerInitData> initData;
 };
 
 } // namespace KTR::Tutorials

@@ -13,7 +13,6 @@
 #include "game/battle_view/units/character_instance_portrait.h"
 #include "game/battle_view/units/entity_group_views.h"
 #include "game/tutorials/framework/constants.h"
-#include "game/tutorials/framework/mask_fade.h"
 #include "game/tutorials/gameplay/cutout_mask.h"
 #include "game/tutorials/pickable_widgets.h"
 
@@ -140,21 +139,6 @@ engine::Event<>& RpgSegmentVisualMasker::OnMaskHidden()
     return interfaceMaskEvents->hidden;
 }
 
-void RpgSegmentVisualMasker::CheckInitialized() const
-{
-    if (!IsInitialized())
-        throw std::logic_error(std::string(Constants::UninitializedExceptionMessage));
-}
-
-void RpgSegmentVisualMasker::Initialize(const RpgSegmentVisualMaskerInitData& data)
-{
-    if (IsInitialized())
-        return;
-    stencilObjects.emplace();
-    initData = data;
-    SpawnMask();
-}
-
 void RpgSegmentVisualMasker::SpawnMask()
 {
     CheckInitialized();
@@ -170,13 +154,6 @@ void RpgSegmentVisualMasker::SpawnMask()
     made.SetAsLastSibling();
     mask = &made;
     ApplyControlValue(controlValue);
-}
-
-void RpgSegmentVisualMasker::ClearMask()
-{
-    if (engine::Node* present = mask.Get())
-        present->Destroy();
-    mask = nullptr;
 }
 
 void RpgSegmentVisualMasker::SpawnStencil(RpgSegmentElement element)
@@ -231,16 +208,6 @@ void RpgSegmentVisualMasker::HandleStenciling(RpgSegmentElement element, engine:
     stencilObjects->emplace(element, &stencil);
 }
 
-void RpgSegmentVisualMasker::ClearStencils()
-{
-    if (!stencilObjects)
-        return;
-    for (auto& [element, stencil] : *stencilObjects)
-        if (engine::Node* node = stencil.Get())
-            node->Destroy();
-    stencilObjects->clear();
-}
-
 engine::ui::Graphic* RpgSegmentVisualMasker::Material() const
 {
     if (auto* material = maskSettings.UIMaterial.Get())
@@ -261,37 +228,6 @@ void RpgSegmentVisualMasker::ResetMaterialColor()
 {
     if (auto* material = Material())
         material->SetColor(engine::Color::Clear());
-}
-
-void RpgSegmentVisualMasker::Start()
-{
-    tweener = MaskFade(*this, controlValue, maskSettings.Intensity, maskSettings.Duration,
-                       &RpgSegmentVisualMasker::Updated, &RpgSegmentVisualMasker::Completed,
-                       &RpgSegmentVisualMasker::Rewound, &RpgSegmentVisualMasker::ResetMaterialColor);
-}
-
-void RpgSegmentVisualMasker::Updated()
-{
-    ApplyControlValue(controlValue);
-}
-
-void RpgSegmentVisualMasker::Completed()
-{
-    interfaceMaskEvents->shown.Raise();
-}
-
-void RpgSegmentVisualMasker::Rewound()
-{
-    interfaceMaskEvents->hidden.Raise();
-}
-
-void RpgSegmentVisualMasker::OnDestroy()
-{
-    tweener.Pause();
-    tweener.Kill(false);
-    ResetMaterialColor();
-    ClearStencils();
-    ClearMask();
 }
 
 } // namespace KTR::Tutorials

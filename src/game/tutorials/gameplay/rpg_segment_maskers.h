@@ -8,6 +8,7 @@
 #include "game/tutorials/framework/rpg_segment_element.h"
 #include "game/tutorials/gameplay/comparers.h"
 #include "game/tutorials/gameplay/init_data.h"
+#include "game/tutorials/gameplay/segment_visual_masker.h"
 
 #include <optional>
 #include <string>
@@ -54,62 +55,23 @@ private:
 
 /// The dark mask over the battle interface's canvas and its cut-outs over chosen elements,
 /// faded in and out by a tween.
-class RpgSegmentVisualMasker : public engine::Component {
+class RpgSegmentVisualMasker : public SegmentVisualMasker<RpgSegmentVisualMasker, RpgSegmentElement,
+                                                          RpgSegmentElementComparer, RpgSegmentVisualMaskerInitData> {
 public:
-    struct MaskSettings {
-        engine::Color Tint{0.02f, 0.03f, 0.08f, 0.78f};
-        /// The mask's picture; the spawned mask's own when unset.
-        engine::Ref<engine::ui::Graphic> UIMaterial;
-        float Duration = 0.33f;
-        float Intensity = 1.0f;
-        std::string MaskTemplate;
-        std::string StencilTemplate;
-    };
-
-    MaskSettings maskSettings;
-
     static engine::Event<>& OnMaskShown();
     static engine::Event<>& OnMaskHidden();
 
-    bool IsInitialized() const { return initData.has_value() && stencilObjects.has_value(); }
-    const engine::anim::Tween& Tweener() const { return tweener; }
-    void SetTweener(engine::anim::Tween value) { tweener = std::move(value); }
-    float ControlValue() const { return controlValue; }
-    engine::Node* Mask() const { return mask.Get(); }
-    int StencilCount() const { return stencilObjects ? static_cast<int>(stencilObjects->size()) : 0; }
-
-    void Initialize(const RpgSegmentVisualMaskerInitData& data);
     void SpawnMask();
-    void ClearMask();
     /// One cut-out over each element named (enemy units get none); one an element.
     void SpawnStencil(RpgSegmentElement element);
-    void ClearStencils();
-    void Play() { tweener.PlayForward(); }
-    void PlayReverse() { tweener.PlayBackwards(); }
     void ApplyControlValue(float value);
     void ResetMaterialColor();
 
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
 private:
-    void CheckInitialized() const;
     void HandleCharacterInstanceStenciling(RpgSegmentElement element);
     void HandleRpgUiStenciling(RpgSegmentElement element);
     void HandleStenciling(RpgSegmentElement element, engine::Node* target);
     engine::ui::Graphic* Material() const;
-    void Updated();
-    void Completed();
-    void Rewound();
-
-    std::optional<std::unordered_map<RpgSegmentElement, engine::Ref<engine::Node>, RpgSegmentElementComparer,
-                                     RpgSegmentElementComparer>>
-        stencilObjects;
-    engine::Ref<engine::Node> mask;
-    engine::anim::Tween tweener;
-    float controlValue = 0;
-    std::optional<RpgSegmentVisualMaskerInitData> initData;
 };
 
 } // namespace KTR::Tutorials
