@@ -1,5 +1,6 @@
 #include "backend_fixture.h"
 #include "rules/leaderboard_periods.h"
+#include "service/functions/competitive/leaderboard_rewards.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,19 @@ TEST(LeaderboardPeriods, EndAtMidnightMondayAndTheFirstOfTheMonth)
     }
     EXPECT_EQ(NextReset(ResetPeriod::Never, 1'700'000'000), std::nullopt);
     EXPECT_EQ(PeriodVersion(ResetPeriod::Never, 1'700'000'000), 0);
+}
+
+// A gift names its place and its board's period by the period's first day.
+TEST(LeaderboardPeriods, AGiftNamesItsPlaceAndPeriod)
+{
+    using tavorin::service::StatisticDefinition;
+    using tavorin::service::functions::RewardMessage;
+    const StatisticDefinition weekly{"BlitzRaidScore_Weekly", 0, 2147483647, false, false, ResetPeriod::Weekly};
+    const StatisticDefinition monthly{"ArenaMMR_Monthly", 0, 2147483647, false, true, ResetPeriod::Monthly};
+    EXPECT_EQ(RewardMessage(weekly, PeriodVersion(ResetPeriod::Weekly, 1'700'000'000), 2),
+              "3rd place on the weekly Blitz Raid board from 13 Nov 2023.");
+    EXPECT_EQ(RewardMessage(monthly, PeriodVersion(ResetPeriod::Monthly, 1'700'000'000), 10),
+              "11th place on the monthly Arena board of November 2023.");
 }
 
 struct Boards : ::testing::Test {
@@ -131,10 +145,12 @@ TEST_F(Boards, AnEndedDayPaysItsTiersOnceIntoTheInbox)
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].at("ItemId").as_string(), "Reward_BlitzRaidScore_Daily_1");
     EXPECT_EQ(first[0].at("CustomData").at("Message").as_string(),
-              "You finished 1st on the daily Blitz Raid leaderboard of 14 Nov 2023 with 1,250 points.");
+              "1st place on the daily Blitz Raid board of 14 Nov 2023.");
     const auto second = Gifts(rival);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].at("ItemId").as_string(), "Reward_BlitzRaidScore_Daily_2");
+    EXPECT_EQ(second[0].at("CustomData").at("Message").as_string(),
+              "2nd place on the daily Blitz Raid board of 14 Nov 2023.");
     EXPECT_TRUE(Gifts(backend.Login("board-bystander")).empty());
 
     backend.Open();
@@ -165,6 +181,8 @@ TEST_F(Boards, TheArenaRatingStartsEachMonthAgain)
     Pass(7 * day);
     auto details = backend.Function(token, "GetUserArenaDetails", {{"PlayFabId", playerId}}).at("Result");
     EXPECT_EQ(details.at("mmrWeekly").as_int64(), rating);
+    Gifts(token);
+    EXPECT_GT(Board("ArenaMMR_Weekly").at("Leaderboard").as_array().front().at("StatValue").as_int64(), 0);
 
     Pass(30 * day);
     Gifts(token);

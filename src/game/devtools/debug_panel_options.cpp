@@ -10,6 +10,7 @@
 #include "game/backend/login_check.h"
 #include "game/battle/manager/revive_handler.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/competitive/blitz_raid/blitz_raid_manager.h"
 #include "game/core/utilities/core_extensions.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
@@ -326,6 +327,19 @@ void DebugPanelOptions::KillPartyUnits()
     }
 }
 
+void DebugPanelOptions::KillTime()
+{
+    if (auto* manager = BlitzRaidManager::Instance())
+        manager->SetGameTimer(3);
+}
+
+void DebugPanelOptions::ResetBlitzRaid()
+{
+    RPGGameData::Instance().AccountData().SetBlitzRaidScores(
+        3, std::make_shared<std::vector<double>>(3, 0.0), true,
+        [](bool) { Current().OnPropertyChanged("ResetBlitzRaid"); });
+}
+
 void DebugPanelOptions::TryRevive_WithAds()
 {
     if (auto* revive = ReviveHandler::Instance())
@@ -476,8 +490,14 @@ DebugOptionObject DebugPanelOptions::Options()
         Option::Integer(
             "RegionPanSpeed", LevelSelectCategory, 100, [] { return Current().RegionPanSpeed(); },
             [](int value) { Current().SetRegionPanSpeed(value); }),
+        Option::Choice(
+            "BlitzRaidSchedule", BlitzRaidCategory,
+            {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+            [] { return Current().BlitzRaidSchedule(); }, [](int value) { Current().SetBlitzRaidSchedule(value); }),
+        button("KillTime", BlitzRaidCategory, &DebugPanelOptions::KillTime),
         button("KillParty", BlitzRaidCategory, &DebugPanelOptions::KillParty),
         button("KillBoss", BlitzRaidCategory, &DebugPanelOptions::KillBoss),
+        button("ResetBlitzRaid", BlitzRaidCategory, &DebugPanelOptions::ResetBlitzRaid),
         Option::Boolean("ForceExpireQuestConfig", friendship, ForceExpireQuestConfig, SetForceExpireQuestConfig),
         Option::Integer(
             "ExpirationInSeconds", friendship, 10, [] { return Current().ExpirationInSeconds(); },
@@ -514,10 +534,6 @@ DebugOptionObject DebugPanelOptions::Options()
         button("SetDay", DailyMissionCategory, &DebugPanelOptions::SetDay),
         button("ResetSequenceIds", "Sequences", &DebugPanelOptions::ResetSequenceIds),
         button("PlayPrologue", "Prologue", &DebugPanelOptions::PlayPrologue),
-        Option::Choice(
-            "BlitzRaidSchedule", "Blitz Raid Schedule",
-            {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-            [] { return Current().BlitzRaidSchedule(); }, [](int value) { Current().SetBlitzRaidSchedule(value); }),
     };
     return page;
 }

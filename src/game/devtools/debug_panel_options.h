@@ -112,8 +112,13 @@ public:
     void MoveToNextLevel();
     void KillWave();
     void KillPartyUnits();
+    /// Leaves the running blitz raid attempt three seconds.
+    void KillTime();
     void KillParty() { KillPartyUnits(); }
     void KillBoss() { KillWave(); }
+    /// Gives back today's three blitz raid attempts with no points, saved to the backend; announces
+    /// "ResetBlitzRaid" once the save has answered, however it went.
+    void ResetBlitzRaid();
     void TryRevive_WithAds();
     void TryRevive_WithGems();
 

@@ -287,6 +287,12 @@ void BuildArenaScene(engine::Scene& scene)
             self->OnClickBackButton();
     });
     lobby.backButton = &back.Node();
+    auto& ranks = kit::IconButton(canvas, "LeaderboardButton", "trophy", 120);
+    ui::RectOf(ranks.Node()).Place({1, 1}, {120, 120}, {-40, -150}, {1, 1});
+    ranks.onClick.Add(&ranks.Node(), [self] {
+        if (self)
+            self->OnClickLeaderboard();
+    });
 
     BuildLockedPanel(canvas, lobby);
     BuildOpenPanel(canvas, lobby);

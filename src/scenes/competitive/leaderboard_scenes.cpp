@@ -28,7 +28,8 @@ using engine::Node;
 using engine::text::HorizontalAlign;
 using engine::text::VerticalAlign;
 
-constexpr int screenOrder = 30;
+// Over the blitz raid screen and the arena lobby that open it.
+constexpr int screenOrder = 45;
 constexpr const char* events = LeaderboardMenu::events;
 constexpr const char* listTemplate = "LeaderboardList";
 constexpr const char* rowTemplate = "LeaderboardContent";
@@ -66,9 +67,11 @@ LeaderboardToggleList& Toggles(Node& parent, std::string name,
     Node& row = kit::Row(parent, std::move(name), 12);
     ui::RectOf(row).Place({0.5f, 1}, {width, 100}, position, {0.5f, 1});
     auto& toggles = row.Add<LeaderboardToggleList>();
+    // The chosen button is lit; both read in white, the others a shade softer.
+    toggles.m_TextColors = {"FFFFFF", "DDEEEE"};
     toggles.listenEventIDList = {"leaderboardtoggles"};
     for (const auto& [id, caption] : buttons) {
-        auto& button = kit::Button(row, ButtonName(id), caption, kit::ButtonStyle::Secondary, {280, 96});
+        auto& button = kit::ChoiceButton(row, ButtonName(id), caption, kit::defaultEvents, {280, 96});
         toggles.m_ButtonList.emplace_back(&button);
         toggles.m_ButtonIds.push_back(id);
     }
@@ -291,6 +294,10 @@ void BuildGymPanel(Node& root)
     using Trellick::Matchmaking::Leaderboards::GymLeaderboardPanel;
     ui::RectOf(root).Stretch();
     auto& canvas = root.Add<ui::Canvas>();
+    // Shades and holds off whatever screen it opens over.
+    auto& shade = root.AddChild("Shade").Add<ui::Image>();
+    ui::RectOf(shade.Node()).Stretch();
+    shade.SetColor(engine::Color::Hex(0x0B0A14, 0.8f));
     Node& frame = kit::Panel(root, "Frame", {1000, 1500});
     ui::RectOf(frame).Stretch(30, 80, 30, 120);
     auto& panel = frame.Add<GymLeaderboardPanel>();
@@ -345,6 +352,13 @@ void BuildGymPanel(Node& root)
     info.playerMmr->SetText("Rating --");
     info.globalRank->SetText("Global --");
     info.friendRank->SetText("Friends --");
+    auto& close = kit::IconButton(frame, "LeaderboardCloseButton", "close", 110);
+    ui::RectOf(close.Node()).Place({1, 1}, {110, 110}, {20, 20}, {1, 1});
+    const engine::Ref<Node> self(&root);
+    close.onClick.Add(&close.Node(), [self] {
+        if (self)
+            self->Destroy();
+    });
     // Shown: the panel starts its countdown, its player panel and its first tab when it is built.
     panel.SetDisplayLeaderboard(true);
 }

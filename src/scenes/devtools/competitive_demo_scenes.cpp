@@ -114,7 +114,7 @@ gym::VrkGymProfile& Profile(Node& row, std::string name)
     return profile;
 }
 
-void BuildGym(Node& column)
+void BuildGym(Node& canvas, Node& column)
 {
     Heading(column, "GymHeading", "Gym search");
     Node& holder = kit::Place(column, "Gym", {0.5f, 0.5f}, {width - 80, 0});
@@ -130,6 +130,14 @@ void BuildGym(Node& column)
     Action(buttons, "FindMatchButton", "Find match", search, &gym::VrkGymMatchmaking::FindMatch);
     void (gym::VrkGymMatchmaking::*cancel)() = &gym::VrkGymMatchmaking::Cancel;
     Action(buttons, "CancelSearchButton", "Cancel", search, cancel);
+    // The gym's leaderboard opens over the demo; its close button takes it away again.
+    auto& board =
+        kit::Button(column, "GymLeaderboardButton", "Gym leaderboard", kit::ButtonStyle::Secondary, {560, 110});
+    const engine::Ref<Node> over(&canvas);
+    board.onClick.Add(&board.Node(), [over] {
+        if (over && over->Find("GymLeaderboardPanel") == nullptr)
+            engine::World::Current().Instantiate("GymLeaderboardPanel", over.Get());
+    });
 }
 
 void BuildRaidBoss(Node& column)
@@ -161,7 +169,7 @@ void BuildDemo(engine::Scene& scene)
     Node& column = kit::Column(content, "Sections", theme::space::tight);
     kit::PreferSize(column, {width - 40, 1500});
     BuildMatchmakingClient(column);
-    BuildGym(column);
+    BuildGym(canvas, column);
     BuildRaidBoss(column);
     Node& others = kit::Row(column, "OtherDemos", theme::space::normal);
     kit::PreferSize(others, {width - 80, 110});

@@ -52,19 +52,29 @@ class DimWhenDisabled : public engine::Component {
 public:
     engine::Ref<ui::Selectable> control;
     engine::Ref<ui::CanvasGroup> group;
+    /// For a choice: the chosen button (the one that takes no taps) shows this art in full instead of fading.
+    engine::Ref<ui::Image> chosenImage;
+    std::string chosenArt;
+    std::string otherArt;
 
 protected:
     void Update() override
     {
         if (!control || !group)
             return;
-        const float alpha = control->Interactable() ? 1.0f : disabledAlpha;
+        const bool taps = control->Interactable();
+        const float alpha = taps || chosenImage ? 1.0f : disabledAlpha;
         if (group->Alpha() != alpha)
             group->SetAlpha(alpha);
+        if (chosenImage && shownChosen != !taps) {
+            shownChosen = !taps;
+            chosenImage->SetSprite(engine::render::Textures::Sprite(shownChosen ? chosenArt : otherArt));
+        }
     }
 
 private:
     static constexpr float disabledAlpha = 0.45f;
+    bool shownChosen = false;
 };
 
 void DimWhileDisabled(Node& node, ui::Selectable& control)
@@ -318,6 +328,17 @@ ui::Button& Button(Node& parent, std::string name, std::string text, std::string
     ui::RectOf(node).Place({0.5f, 0.5f}, size);
     PreferSize(node, size);
     RouteClicks(node, events);
+    return button;
+}
+
+ui::Button& ChoiceButton(Node& parent, std::string name, std::string text, std::string_view events, glm::vec2 size)
+{
+    auto& button = Button(parent, std::move(name), std::move(text), events, ButtonStyle::Secondary, size);
+    auto* dim = button.Node().Get<DimWhenDisabled>();
+    dim->chosenImage = engine::Ref<ui::Image>(button.Node().Get<ui::Image>());
+    dim->chosenArt = ButtonArt(ButtonStyle::Primary);
+    dim->otherArt = ButtonArt(ButtonStyle::Secondary);
+    button.colors.disabled = engine::Color::White();
     return button;
 }
 

@@ -80,6 +80,10 @@ engine::ui::Button& Button(Node& parent, std::string name, std::string text, std
 engine::ui::Button& PrimaryButton(Node& parent, std::string name, std::string text, glm::vec2 size = {0, 132});
 engine::ui::Button& PrimaryButton(Node& parent, std::string name, std::string text, std::string_view events,
                                   glm::vec2 size = {0, 132});
+/// One button of a row of choices: the chosen one takes no taps and is lit in the primary look instead of
+/// fading; the others keep the secondary look.
+engine::ui::Button& ChoiceButton(Node& parent, std::string name, std::string text, std::string_view events,
+                                 glm::vec2 size);
 /// A round button showing an icon (close, back, settings).
 engine::ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, float size = 112);
 engine::ui::Button& IconButton(Node& parent, std::string name, std::string_view icon, std::string_view events,

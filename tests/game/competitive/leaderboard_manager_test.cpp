@@ -121,6 +121,29 @@ TEST_F(Leaderboards, PagesDropUnscoredPlayersRankTheRestAndAreCachedOnceLoaded)
     ASSERT_TRUE(Frames());
 }
 
+// The screen redraws when the count of answers out falls to 0: by then the page holds the last answer's rows.
+TEST_F(Leaderboards, TheEndOfLoadingFindsThePageFilled)
+{
+    Score("board-solo", 200);
+    auto& manager = world->CreateNode("Leaderboards").Add<LeaderboardManager>();
+    ASSERT_TRUE(Frames([&] { return manager.PlayerLeaderboardEntry().has_value(); }));
+    std::vector<std::size_t> shown;
+    LeaderboardManager::OnLeaderboardLoadingCompleted().Add(&manager, [&](int count) {
+        const auto* page = manager.GetLeaderboardData(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL,
+                                                      LeaderboardTimeframe::WEEKLY);
+        if (count == 0 && page)
+            shown.push_back(page->leaderboardEntries.size());
+    });
+    manager.LoadLeaderboard(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL, LeaderboardTimeframe::DAILY, false);
+    ASSERT_TRUE(Frames([&] { return !manager.IsLeaderboardLoading(); }));
+    shown.clear();
+    Leaderboard::SetLeaderboardStatistic("BlitzRaidScore_Weekly", 200, {}, {});
+    ASSERT_TRUE(Frames());
+    manager.LoadLeaderboard(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL, LeaderboardTimeframe::WEEKLY, false);
+    ASSERT_TRUE(Frames([&] { return !manager.IsLeaderboardLoading(); }));
+    EXPECT_EQ(shown, std::vector<std::size_t>{1});
+}
+
 TEST_F(Leaderboards, ARankWithoutPointsIsNone)
 {
     Score("board-idle", 0);

@@ -9,6 +9,7 @@
 #include "game/competitive/arena/arena_data.h"
 #include "game/competitive/arena/arena_profile.h"
 #include "game/competitive/arena/arena_utilities.h"
+#include "game/competitive/leaderboards/leaderboard_menu.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
@@ -410,6 +411,21 @@ void ArenaScene::StartMatch()
 void ArenaScene::OnClickBackButton()
 {
     engine::World::Current().UnloadScene(sceneName);
+}
+
+void ArenaScene::OnClickLeaderboard()
+{
+    auto& world = engine::World::Current();
+    if (!LeaderboardMenu::Instance() && world.FindScene(LeaderboardMenu::sceneName) == nullptr)
+        world.LoadScene(LeaderboardMenu::sceneName, engine::LoadMode::Additive);
+    leaderboard.Restart(this, OpenLeaderboard());
+}
+
+engine::Routine ArenaScene::OpenLeaderboard()
+{
+    co_await engine::Until([] { return LeaderboardMenu::Instance() != nullptr; });
+    LeaderboardMenu::Instance()->ShowLeaderboard(LeaderboardType::PVP, LeaderboardScope::GLOBAL,
+                                                 LeaderboardTimeframe::MONTHLY, true);
 }
 
 void ArenaScene::OnDestroy()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
 #include "game/backend/party_cloud_controller.h"
 #include "protocol/calls/statistics.h"
@@ -68,6 +69,8 @@ public:
     void OnClickCancel();
     void OnClickFetchArenaDetails();
     void OnClickBackButton();
+    /// Opens the leaderboard screen over the lobby on the monthly PvP board, global, without type navigation.
+    void OnClickLeaderboard();
 
     /// Builds a party from the player's first saved party; false when he has none.
     static bool BuildFirstParty(ArenaParty& party);
@@ -96,6 +99,9 @@ private:
     void StartMatch();
     void SetStatus(const char* text);
     void HoldLeader(std::string masterId);
+    engine::Routine OpenLeaderboard();
+
+    engine::RoutineSlot leaderboard;
 };
 
 /// Fills the opponent's five hero slots from the reported heroes, in order; a shorter list leaves the rest empty.

@@ -75,6 +75,8 @@ public:
     double ElapsedTime() const;
     /// What is left of the raid day.
     engine::TimeSpan NextBlitzTime() const;
+    /// The backend's time now, estimated from the last sync (local time); meaningful once initialised.
+    engine::DateTime ServerNow() const { return m_ServerTime.AddSeconds(ElapsedTime()); }
     bool IsBlitzRaidMode() const { return m_IsInitialized && m_IsBlitzRaidMode; }
     bool IsInitialized() const { return m_IsInitialized; }
     bool DidStartGame() const { return m_DidStartGame; }

@@ -236,14 +236,15 @@ void LeaderboardManager::FetchPlayerRank(LeaderboardType type, LeaderboardScope 
     auto onRank = [self, type, scope, timeframe](const calls::GetLeaderboardResult& answer) {
         if (!self)
             return;
+        // The count falls after the page holds the answer: at 0 the screen shows what the pages hold.
+        if (!answer.Leaderboard.empty()) {
+            const auto& row = answer.Leaderboard.front();
+            LeaderboardData& page = self->m_LeaderboardDataMap[type][scope][timeframe];
+            page.experience = Experience(row);
+            page.rank = row.StatValue >= 1 ? static_cast<int>(row.Position) + 1 : 0;
+            page.score = static_cast<int>(row.StatValue);
+        }
         self->ChangeLoadingCount(-1);
-        if (answer.Leaderboard.empty())
-            return;
-        const auto& row = answer.Leaderboard.front();
-        LeaderboardData& page = self->m_LeaderboardDataMap[type][scope][timeframe];
-        page.experience = Experience(row);
-        page.rank = row.StatValue >= 1 ? static_cast<int>(row.Position) + 1 : 0;
-        page.score = static_cast<int>(row.StatValue);
     };
     auto onError = [self](const backend::BackendError& error) {
         spdlog::error("{}", error.message);
@@ -275,7 +276,6 @@ void LeaderboardManager::FetchPage(LeaderboardType type, LeaderboardScope scope,
             [self, type, timeframe](const calls::GetLeaderboardResult& answer) {
                 if (!self)
                     return;
-                self->ChangeLoadingCount(-1);
                 std::vector<LeaderboardEntry> entries;
                 for (const auto& row : answer.Leaderboard) {
                     const auto at = static_cast<std::size_t>(std::max<std::int64_t>(0, row.Position));
@@ -286,6 +286,7 @@ void LeaderboardManager::FetchPage(LeaderboardType type, LeaderboardScope scope,
                 DropUnscored(entries);
                 self->m_LeaderboardDataMap[type][LeaderboardScope::GLOBAL][timeframe].leaderboardEntries =
                     std::move(entries);
+                self->ChangeLoadingCount(-1);
             },
             onError);
     } else {
@@ -295,7 +296,6 @@ void LeaderboardManager::FetchPage(LeaderboardType type, LeaderboardScope scope,
             [self, type, timeframe](const calls::GetLeaderboardResult& answer) {
                 if (!self)
                     return;
-                self->ChangeLoadingCount(-1);
                 std::vector<LeaderboardEntry> entries;
                 for (const auto& row : answer.Leaderboard) {
                     const auto at = static_cast<std::size_t>(std::max<std::int64_t>(0, row.Position));
@@ -307,6 +307,7 @@ void LeaderboardManager::FetchPage(LeaderboardType type, LeaderboardScope scope,
                 DropUnscored(entries);
                 self->m_LeaderboardDataMap[type][LeaderboardScope::FRIENDS][timeframe].leaderboardEntries =
                     std::move(entries);
+                self->ChangeLoadingCount(-1);
                 // Players with a request still pending either way are not friends yet.
                 using namespace Brelvik::Social::Friends;
                 FriendsAPI::GetFriends(
@@ -324,6 +325,9 @@ void LeaderboardManager::FetchPage(LeaderboardType type, LeaderboardScope scope,
                         int rank = 1;
                         for (auto& entry : rows)
                             entry.rank = rank++;
+                        // This comes after the loading has ended: the shown page is redrawn without them.
+                        if (LeaderboardMenu* menu = LeaderboardMenu::Instance())
+                            menu->SetDirty();
                     });
             },
             onError);

@@ -6,6 +6,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/text/format.h"
+#include "engine/time/device_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -14,6 +15,7 @@
 #include "game/competitive/blitz_raid/blitz_raid_manager.h"
 #include "game/core/utilities/time_extensions.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "rules/leaderboard_periods.h"
 
 #include <algorithm>
 #include <boost/describe/enum_from_string.hpp>
@@ -390,12 +392,27 @@ void LeaderboardTimer::StartTimer(LeaderboardType type, LeaderboardTimeframe tim
     static constexpr const char* timeframeWords[] = {"Daily", "Weekly", "Monthly"};
     currentTimeFramestring = timeframeWords[static_cast<int>(timeframe)];
     currentLeaboardTypeString = type == LeaderboardType::BLITZ_RAID ? "Blitz Raid" : "PVP";
+    currentTimeframe = timeframe;
     StopTimer();
-    if (type != LeaderboardType::BLITZ_RAID)
-        return;
-    if (const BlitzRaidManager* manager = BlitzRaidManager::Instance())
-        Show(manager->NextBlitzTime());
-    BlitzRaidManager::OnNextTimeTickMin().Add(this, &LeaderboardTimer::Show);
+    Refresh({});
+    BlitzRaidManager::OnNextTimeTickMin().Add(this, &LeaderboardTimer::Refresh);
+}
+
+engine::TimeSpan LeaderboardTimer::TimeToReset(LeaderboardTimeframe timeframe, std::int64_t serverNow)
+{
+    static constexpr tavorin::rules::ResetPeriod periods[] = {
+        tavorin::rules::ResetPeriod::Daily, tavorin::rules::ResetPeriod::Weekly, tavorin::rules::ResetPeriod::Monthly};
+    const auto next = tavorin::rules::NextReset(periods[static_cast<int>(timeframe)], serverNow);
+    return engine::TimeSpan::FromSeconds(static_cast<double>(next.value_or(serverNow) - serverNow));
+}
+
+void LeaderboardTimer::Refresh(engine::TimeSpan)
+{
+    // The raid manager keeps the backend's time since its last sync; before one, the device's clock stands in.
+    const BlitzRaidManager* manager = BlitzRaidManager::Instance();
+    const auto now =
+        manager && manager->IsInitialized() ? manager->ServerNow().ToUniversalTime() : engine::DeviceClock::UtcNow();
+    Show(TimeToReset(currentTimeframe, now.ToUnixSeconds()));
 }
 
 void LeaderboardTimer::StopTimer()

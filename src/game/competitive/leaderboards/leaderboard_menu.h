@@ -147,17 +147,23 @@ public:
 
     engine::Ref<engine::ui::Text> timerText;
 
+    /// Counts down to the end of the shown board's period (midnight, Monday or the first of the month in universal
+    /// time, when the backend starts the board over), refreshed with the blitz raid's minute notice.
     void StartTimer(LeaderboardType type, LeaderboardTimeframe timeframe);
     void StopTimer();
+    /// The time left at `serverNow` (universal seconds) until the timeframe's board resets.
+    static engine::TimeSpan TimeToReset(LeaderboardTimeframe timeframe, std::int64_t serverNow);
 
 protected:
     void OnDestroy() override { StopTimer(); }
 
 private:
+    void Refresh(engine::TimeSpan);
     void Show(engine::TimeSpan left);
 
     std::string currentTimeFramestring;
     std::string currentLeaboardTypeString;
+    LeaderboardTimeframe currentTimeframe = LeaderboardTimeframe::DAILY;
 };
 
 /// One ranked row: rank, avatar, name, level and points.

@@ -82,14 +82,6 @@ std::string Ordinal(std::int64_t rank)
     return fmt::format("{}{}", rank, suffix);
 }
 
-std::string Grouped(std::int64_t value)
-{
-    auto digits = std::to_string(value);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits;
-}
-
 std::string DayText(std::int64_t seconds)
 {
     static constexpr std::array<const char*, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -126,38 +118,33 @@ void PayPeriod(Context& context, const StatisticDefinition& statistic, const Lea
             if (row.value <= 0 || !context.grants.Claim(row.playerId, key, context.now))
                 continue;
             Ledger(context, row.playerId)
-                .GrantItem(tier.bundleId, 1,
-                           json::object{{"Message", RewardMessage(statistic, version, position, row.value)}});
+                .GrantItem(tier.bundleId, 1, json::object{{"Message", RewardMessage(statistic, version, position)}});
         }
 }
 
 } // namespace
 
-std::string RewardMessage(const StatisticDefinition& statistic, std::int64_t version, std::int64_t position,
-                          std::int64_t value)
+std::string RewardMessage(const StatisticDefinition& statistic, std::int64_t version, std::int64_t position)
 {
-    const bool arena = statistic.name.starts_with("ArenaMMR");
-    const char* board = arena ? "Arena" : "Blitz Raid";
+    const char* board = statistic.name.starts_with("ArenaMMR") ? "Arena" : "Blitz Raid";
     const auto start = rules::PeriodStart(statistic.reset, version);
+    // Short enough for two lines of an inbox row.
     std::string when;
     switch (statistic.reset) {
     case ResetPeriod::Daily:
-        when = fmt::format("daily {} leaderboard of {}", board, DayText(start));
+        when = fmt::format("daily {} board of {}", board, DayText(start));
         break;
     case ResetPeriod::Weekly:
-        when = fmt::format("weekly {} leaderboard of the week from {}", board, DayText(start));
+        when = fmt::format("weekly {} board from {}", board, DayText(start));
         break;
     case ResetPeriod::Monthly:
-        when = fmt::format("monthly {} leaderboard of {}", board, MonthText(start));
+        when = fmt::format("monthly {} board of {}", board, MonthText(start));
         break;
     case ResetPeriod::Never:
-        when = fmt::format("{} leaderboard", board);
+        when = fmt::format("{} board", board);
         break;
     }
-    return fmt::format("You finished {} on the {} with {} {}.", Ordinal(position + 1), when, Grouped(value),
-                       arena        ? "rating"
-                       : value == 1 ? "point"
-                                    : "points");
+    return fmt::format("{} place on the {}.", Ordinal(position + 1), when);
 }
 
 void LoadLeaderboardRewards(TitleContent& content)

@@ -17,9 +17,7 @@ void LoadLeaderboardRewards(TitleContent& content);
 /// per player, whichever server or call gets there first.
 void SettleLeaderboards(Context& context);
 
-/// The gift's line for a final position: "You finished 2nd on the daily Blitz Raid leaderboard of 29 Dec 2026
-/// with 1,250 points."
-std::string RewardMessage(const StatisticDefinition& statistic, std::int64_t version, std::int64_t position,
-                          std::int64_t value);
+/// The gift's line for a final position (from 0): "2nd place on the daily Blitz Raid board of 29 Dec 2026."
+std::string RewardMessage(const StatisticDefinition& statistic, std::int64_t version, std::int64_t position);
 
 } // namespace tavorin::service::functions
