@@ -79,6 +79,8 @@ struct Service::Impl {
     /// How long the answer of a committed call is kept for a client that sends it again: a client repeats a
     /// call within seconds, and only while it runs.
     static constexpr std::int64_t keepAnswersSeconds = 10 * 60;
+    /// The most answers that one batch forgets.
+    static constexpr int forgetAtOnce = 256;
 
     std::mutex queueMutex;
     std::condition_variable queued;
@@ -287,8 +289,9 @@ bool Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
             call->changed = changes;
         }
         if (now >= nextForget) {
-            storage::AnsweredRequests(database).Forget(now - keepAnswersSeconds);
-            nextForget = now + 60;
+            // A few at a time, while there are more, so that no batch waits for a minute's answers to go.
+            const int forgotten = storage::AnsweredRequests(database).Forget(now - keepAnswersSeconds, forgetAtOnce);
+            nextForget = forgotten < forgetAtOnce ? now + 1 : now;
         }
         transaction.CommitUnsynced();
         return true;

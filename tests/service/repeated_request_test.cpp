@@ -111,6 +111,32 @@ TEST(RepeatedRequest, AnIdKeepsItsFirstAnswerAcrossRestartsAndBelongsToOneCall)
     EXPECT_EQ(backend.Balance(token, "GO"), before + 5);
 }
 
+// Answers are kept ten minutes. Many that fall due together are forgotten a few at a time over the next calls,
+// not in one go, and each is forgotten all the same: its id then runs the call anew.
+TEST(RepeatedRequest, AnswersAreForgottenAfterTenMinutesEvenManyAtOnce)
+{
+    Backend backend;
+    auto token = backend.Login("forgetful");
+    const auto Add = [&](const std::string& id) {
+        return backend.service->Call(
+            {"AddVirtualCurrency", json::object{{"VirtualCurrency", "GO"}, {"Amount", 1}}, token, id});
+    };
+    const auto before = backend.Balance(token, "GO");
+    constexpr int sent = 600;
+    for (int i = 0; i < sent; ++i)
+        ASSERT_TRUE(Add(fmt::format("old-{}", i)).Ok());
+    backend.now += 9 * 60;
+    ASSERT_TRUE(Add("old-0").Ok()); // still known: not applied again
+    EXPECT_EQ(backend.Balance(token, "GO"), before + sent);
+
+    backend.now += 2 * 60;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(Add(fmt::format("new-{}", i)).Ok());
+    ASSERT_TRUE(Add("old-0").Ok());
+    ASSERT_TRUE(Add(fmt::format("old-{}", sent - 1)).Ok());
+    EXPECT_EQ(backend.Balance(token, "GO"), before + sent + 5 + 2);
+}
+
 // Calls from many threads are committed in groups; each one is still applied whole and exactly once.
 TEST(RepeatedRequest, ConcurrentCallsCommittedTogetherEachCountOnce)
 {

@@ -26,11 +26,13 @@ void AnsweredRequests::Store(const std::string& requestId, const AnsweredRequest
     store->exec();
 }
 
-void AnsweredRequests::Forget(std::int64_t before)
+int AnsweredRequests::Forget(std::int64_t before, int limit)
 {
-    auto forget = database.Prepare("DELETE FROM answered_requests WHERE answered_at < ?");
+    auto forget = database.Prepare("DELETE FROM answered_requests WHERE rowid IN (SELECT rowid FROM answered_requests "
+                                   "WHERE answered_at < ? ORDER BY answered_at LIMIT ?)");
     forget->bind(1, before);
-    forget->exec();
+    forget->bind(2, limit);
+    return forget->exec();
 }
 
 } // namespace tavorin::service::storage

@@ -22,8 +22,9 @@ public:
 
     std::optional<AnsweredRequest> Find(const std::string& requestId);
     void Store(const std::string& requestId, const AnsweredRequest& request, std::int64_t now);
-    /// Forgets the answers given before `before` (Unix seconds).
-    void Forget(std::int64_t before);
+    /// Forgets at most `limit` of the answers given before `before` (Unix seconds), the oldest first; answers how
+    /// many it forgot.
+    int Forget(std::int64_t before, int limit);
 
 private:
     Database& database;
