@@ -49,7 +49,7 @@ function(tavorin_pch target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <span> <string>
         <string_view> <unordered_map> <utility> <variant> <vector>
-        <fmt/format.h> <glm/glm.hpp> ${heavy})
+        [["precompiled/fmt_format.h"]] <glm/glm.hpp> ${heavy})
 endfunction()
 
 # A GoogleTest executable made of every .cpp below a test folder.

@@ -100,7 +100,7 @@ void ProfileView::SetNameAndXp()
 void ProfileView::SetToNextLevel()
 {
     auto at = XpProgressOf(ProfileXp());
-    auto pattern = engine::Localizer().Get(std::string(LOCALIZATION_PREFIX) + "exptonextlevel");
+    auto pattern = engine::Localizer().Get(fmt::format("{}exptonextlevel", LOCALIZATION_PREFIX));
     SetText(toNextLevelText,
             engine::Localization::FormatText(pattern, std::vector<std::string>{std::to_string(at.remaining)}));
     if (toNextLevelSlider)
