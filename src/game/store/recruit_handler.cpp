@@ -21,16 +21,11 @@ namespace {
 
 using HalvernCore::HVPlayFab::CatalogItem;
 using HalvernCore::HVPlayFab::GachaManager;
-using HalvernCore::HVPlayFab::ItemClass;
 using HalvernCore::HVPlayFab::PlayFabStore;
 using HalvernCore::HVPlayFab::StoreClassType;
 using HalvernCore::HVPlayFab::StoreDef;
 using HalvernCore::HVPlayFab::StoreItem;
 using HalvernCore::HVPlayFab::StoreName;
-using HalvernCore::Models::Request::PurchaseLimitType;
-using HalvernCore::Models::Request::PurchaseType;
-using ButtonType = MessageBoxPopup::ButtonType;
-using ContainerResult = Feature::LevelRewards::Models::Result::UnlockContainerItemResult;
 
 engine::Static<engine::Ref<RecruitHandler>> s_instance;
 engine::Static<engine::Event<>> s_redirecting;

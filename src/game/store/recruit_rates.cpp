@@ -2,33 +2,11 @@
 
 // The recruitment screen's drop-rate popup.
 
-#include "game/store/gacha_manager.h"
-#include "game/store/playfab_store.h"
-
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <cctype>
 #include <charconv>
 #include <spdlog/spdlog.h>
-
-namespace {
-
-using HalvernCore::HVPlayFab::CatalogItem;
-using HalvernCore::HVPlayFab::GachaManager;
-using HalvernCore::HVPlayFab::ItemClass;
-using HalvernCore::HVPlayFab::PlayFabStore;
-using HalvernCore::HVPlayFab::StoreClassType;
-using HalvernCore::HVPlayFab::StoreDef;
-using HalvernCore::HVPlayFab::StoreItem;
-using HalvernCore::HVPlayFab::StoreName;
-using HalvernCore::Models::Request::PurchaseLimitType;
-using HalvernCore::Models::Request::PurchaseType;
-using ButtonType = MessageBoxPopup::ButtonType;
-using ContainerResult = Feature::LevelRewards::Models::Result::UnlockContainerItemResult;
-
-} // namespace
-
-// --- the drop-rate popup ---
 
 void RecruitHandler::ShowProbabilityUI(engine::ui::RectTransform*, const std::string& shopID)
 {
