@@ -296,15 +296,17 @@ template <class Widget> Widget& Following(Widget& widget)
     return widget;
 }
 
+// A wave of three stands two units apart, which a narrow phone shows as about 200 points: the bar and its element
+// badge keep within that, so one enemy's widgets never run under the next one's.
 void BuildEnemyLifeBar(Node& root)
 {
-    Hang(root, {240, 34}, {14, 18});
+    Hang(root, {140, 34}, {10, 18});
     Following(LifeBarOn(root));
 }
 
 void BuildEnemyElementBadge(Node& root)
 {
-    Hang(root, {58, 58}, {-124, 18});
+    Hang(root, {58, 58}, {-84, 18});
     Following(ElementBadgeOn(root));
 }
 
