@@ -2,6 +2,8 @@
 
 // The recruitment screen's drop-rate popup.
 
+#include "game/store/gacha_manager.h"
+
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <cctype>
