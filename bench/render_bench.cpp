@@ -3,7 +3,7 @@
 // SDL_RenderGeometry on a target of the same size. The ratio is what the engine adds to the pixel work.
 //
 // The screens: the lobby of a second start, the cards tab, the region map, and a battle mid-turn.
-// Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/render_bench [FRAMES] [battle]
+// Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/render_bench [FRAMES] [battle|memory]
 
 #include "apps/backend_connection.h"
 #include "engine/render/app_loop.h"
@@ -295,9 +295,22 @@ void Menus(const fs::path& dataDir)
     }
 }
 
-/// A battle of the autopilot, compared once it has played a while.
-void Battle(const fs::path& dataDir)
+/// The process's peak resident memory in MB.
+double PeakMegabytes()
 {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:"))
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
+
+/// A battle of the autopilot, compared with bare SDL once it has played a while, or else drawn alone at that
+/// moment; gives the peak resident memory of the game alone then (0 when compared).
+double Battle(const fs::path& dataDir, bool compare)
+{
+    double gamePeak = 0;
     engine::World world(engine::World::Options{1});
     engine::render::HeadlessRunner runner(world, width, height, true);
     engine::RegisterScene("RenderBenchIdle", [](engine::Scene&) {});
@@ -307,7 +320,7 @@ void Battle(const fs::path& dataDir)
     options.soundOutput = engine::audio::Output::Silent;
     if (!scenes::Launch(world, options)) {
         fmt::print(stderr, "the game did not start\n");
-        return;
+        return 0;
     }
     runner.Step();
     const engine::Scene* idle = &world.ActiveScene();
@@ -320,22 +333,22 @@ void Battle(const fs::path& dataDir)
         // Eight seconds in, the heroes are between swipes with enemies, numbers and effects on screen.
         if (++framesInBattle == 8 * 60) {
             compared = true;
-            Compare("battle", runner, world);
+            if (compare) {
+                Compare("battle", runner, world);
+                return;
+            }
+            // The game alone, every frame drawn for as long as a comparison runs: the bare side would add its own
+            // target and copies of the textures to the process's peak.
+            runner.SetDrawEveryFrame(true);
+            for (int i = 0; i < framesPerScreen; ++i)
+                runner.Step();
+            runner.SetDrawEveryFrame(false);
+            gamePeak = PeakMegabytes();
         }
     });
     soak.Play(3);
     world.NotifyQuit();
-}
-
-/// The process's peak resident memory in MB.
-double PeakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmHWM:"))
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return 0;
+    return gamePeak;
 }
 
 } // namespace
@@ -346,8 +359,10 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (argc > 1)
         framesPerScreen = std::max(1, std::atoi(argv[1]));
-    // "battle" draws the battle alone, so the peak memory is the drawn battle's own.
-    const bool battleOnly = argc > 2 && std::string_view(argv[2]) == "battle";
+    // "battle" compares the battle alone; "memory" draws it alone, without the bare side, so the peak memory is the
+    // game's own.
+    const std::string_view mode = argc > 2 ? argv[2] : "";
+    const bool battleOnly = mode == "battle" || mode == "memory";
     spdlog::set_level(std::getenv("BENCH_LOG") ? spdlog::level::info : spdlog::level::critical);
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("tavorin-render-bench-{}", std::random_device{}());
     fs::create_directories(dataDir);
@@ -357,8 +372,13 @@ int main(int argc, char** argv)
         Menus(dataDir);
         fmt::print("peak memory after the menus: {:.1f} MB\n", PeakMegabytes());
     }
-    Battle(dataDir);
-    fmt::print("peak memory after the drawn battle: {:.1f} MB (target under 150 MB)\n", PeakMegabytes());
+    if (mode == "memory")
+        fmt::print("peak memory of the drawn battle, the game alone: {:.1f} MB (target under 150 MB)\n",
+                   Battle(dataDir, false));
+    else {
+        Battle(dataDir, true);
+        fmt::print("peak memory with the bare side's own target and textures: {:.1f} MB\n", PeakMegabytes());
+    }
     std::error_code ignored;
     fs::remove_all(dataDir, ignored);
     return 0;
