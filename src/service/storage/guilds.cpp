@@ -47,6 +47,20 @@ bool RemovePair(Database& database, const char* text, const std::string& guildId
     return remove->exec() > 0;
 }
 
+/// The requests a query gives, with its values bound in order.
+template <class... Values>
+std::vector<GuildRequestRow> SelectRequests(Database& database, const std::string& text, const Values&... values)
+{
+    auto rows = database.Prepare(text);
+    int index = 0;
+    (rows->bind(++index, values), ...);
+    return ReadRequests(*rows);
+}
+
+// An application is a request for the members' role, which nobody sent.
+const std::string applications = "SELECT guild_id, player_id, '', 'members', expires_at FROM guild_applications ";
+const std::string invitations = "SELECT guild_id, player_id, invited_by, role_id, expires_at FROM guild_invitations ";
+
 } // namespace
 
 bool Guilds::Create(const std::string& guildId, const std::string& name, std::int64_t now)
@@ -155,30 +169,20 @@ bool Guilds::RemoveApplication(const std::string& guildId, const std::string& pl
 std::optional<GuildRequestRow> Guilds::Application(const std::string& guildId, const std::string& playerId,
                                                    std::int64_t now)
 {
-    auto find = database.Prepare("SELECT guild_id, player_id, '', 'members', expires_at FROM guild_applications WHERE "
-                                 "guild_id = ? AND player_id = ? AND expires_at > ?");
-    find->bind(1, guildId);
-    find->bind(2, playerId);
-    find->bind(3, now);
-    return First(ReadRequests(*find));
+    return First(SelectRequests(database, applications + "WHERE guild_id = ? AND player_id = ? AND expires_at > ?",
+                                guildId, playerId, now));
 }
 
 std::vector<GuildRequestRow> Guilds::Applications(const std::string& guildId, std::int64_t now)
 {
-    auto rows = database.Prepare("SELECT guild_id, player_id, '', 'members', expires_at FROM guild_applications WHERE "
-                                 "guild_id = ? AND expires_at > ? ORDER BY rowid");
-    rows->bind(1, guildId);
-    rows->bind(2, now);
-    return ReadRequests(*rows);
+    return SelectRequests(database, applications + "WHERE guild_id = ? AND expires_at > ? ORDER BY rowid", guildId,
+                          now);
 }
 
 std::vector<GuildRequestRow> Guilds::ApplicationsOf(const std::string& playerId, std::int64_t now)
 {
-    auto rows = database.Prepare("SELECT guild_id, player_id, '', 'members', expires_at FROM guild_applications WHERE "
-                                 "player_id = ? AND expires_at > ? ORDER BY rowid");
-    rows->bind(1, playerId);
-    rows->bind(2, now);
-    return ReadRequests(*rows);
+    return SelectRequests(database, applications + "WHERE player_id = ? AND expires_at > ? ORDER BY rowid", playerId,
+                          now);
 }
 
 void Guilds::Invite(const GuildRequestRow& invitation)
@@ -204,30 +208,19 @@ bool Guilds::RemoveInvitation(const std::string& guildId, const std::string& pla
 std::optional<GuildRequestRow> Guilds::Invitation(const std::string& guildId, const std::string& playerId,
                                                   std::int64_t now)
 {
-    auto find = database.Prepare("SELECT guild_id, player_id, invited_by, role_id, expires_at FROM guild_invitations "
-                                 "WHERE guild_id = ? AND player_id = ? AND expires_at > ?");
-    find->bind(1, guildId);
-    find->bind(2, playerId);
-    find->bind(3, now);
-    return First(ReadRequests(*find));
+    return First(SelectRequests(database, invitations + "WHERE guild_id = ? AND player_id = ? AND expires_at > ?",
+                                guildId, playerId, now));
 }
 
 std::vector<GuildRequestRow> Guilds::Invitations(const std::string& guildId, std::int64_t now)
 {
-    auto rows = database.Prepare("SELECT guild_id, player_id, invited_by, role_id, expires_at FROM guild_invitations "
-                                 "WHERE guild_id = ? AND expires_at > ? ORDER BY rowid");
-    rows->bind(1, guildId);
-    rows->bind(2, now);
-    return ReadRequests(*rows);
+    return SelectRequests(database, invitations + "WHERE guild_id = ? AND expires_at > ? ORDER BY rowid", guildId, now);
 }
 
 std::vector<GuildRequestRow> Guilds::InvitationsOf(const std::string& playerId, std::int64_t now)
 {
-    auto rows = database.Prepare("SELECT guild_id, player_id, invited_by, role_id, expires_at FROM guild_invitations "
-                                 "WHERE player_id = ? AND expires_at > ? ORDER BY rowid");
-    rows->bind(1, playerId);
-    rows->bind(2, now);
-    return ReadRequests(*rows);
+    return SelectRequests(database, invitations + "WHERE player_id = ? AND expires_at > ? ORDER BY rowid", playerId,
+                          now);
 }
 
 void Guilds::RemoveRequestsOf(const std::string& playerId)
