@@ -95,6 +95,8 @@ void LobbyBaseCanvas::ChallengesSceneActivate(bool v)
 
 void LobbyBaseCanvas::TrainingCenterSpecial(bool v)
 {
+    if (v)
+        trainingOverBase = false;
     Show({&trainingCenterPanel}, v);
     Show({&lobbyPanel, &lobbyEnvironment}, !v);
     ShowNavigation(!v);
@@ -116,6 +118,8 @@ void LobbyBaseCanvas::CommandCenterActivate(bool v)
 
 void LobbyBaseCanvas::TrainingCenterActivate(bool v)
 {
+    if (v)
+        trainingOverBase = basePanel && basePanel->ActiveSelf();
     Show({&trainingCenterPanel}, v);
     Show({&commandCenterPanel, &basePanel, &basePanelHeader, &lobbyPanel, &researchcenterPanel}, !v);
 }
@@ -140,6 +144,35 @@ void LobbyBaseCanvas::ArenaActivate(bool v)
 void LobbyBaseCanvas::ToggleBasePanel(bool v)
 {
     Show({&basePanel, &basePanelHeader}, v);
+}
+
+void LobbyBaseCanvas::ReturnToLobby()
+{
+    BaseSceneActivate(false);
+    ChallengesSceneActivate(false);
+}
+
+void LobbyBaseCanvas::ShowBasePanel()
+{
+    ToggleBasePanel(true);
+    Show({&lobbyPanel, &lobbyEnvironment}, false);
+    ShowHeader(false);
+    ShowNavigation(false);
+}
+
+void LobbyBaseCanvas::CloseTrainingCenter()
+{
+    Show({&trainingCenterPanel}, false);
+    if (trainingOverBase)
+        ShowBasePanel();
+    else
+        ReturnToLobby();
+}
+
+void LobbyBaseCanvas::CloseCommandCenter()
+{
+    Show({&commandCenterPanel}, false);
+    ShowBasePanel();
 }
 
 void LobbyBaseCanvas::SetPanel(PanelType panelType)
@@ -207,8 +240,6 @@ void LobbyBaseCanvas::OnButtonClick(const std::string& buttonName, const std::st
         ResearchCenterActivate(true);
     else if (buttonName == "TrainingButton" || buttonName == "RecruitButton")
         TrainingCenterActivate(true);
-    else if (buttonName == "ReturnToLobbyButton") {
-        BaseSceneActivate(false);
-        ChallengesSceneActivate(false);
-    }
+    else if (buttonName == "ReturnToLobbyButton")
+        ReturnToLobby();
 }

@@ -65,6 +65,14 @@ public:
     void GachaCanvasActivate(bool v);
     void ArenaActivate(bool v);
     void ToggleBasePanel(bool v);
+    /// What "ReturnToLobbyButton" does: the base and challenges panels close and the lobby, its header and its
+    /// navigation bar come back.
+    void ReturnToLobby();
+    /// Closes the training centre's panel: back to the base panel when it was opened from there, else to the
+    /// lobby.
+    void CloseTrainingCenter();
+    /// Closes the command centre's panel, back to the base panel it is opened from.
+    void CloseCommandCenter();
     /// Opens the panel of `panelType` where it has a switch of its own; InitialPanel is None afterwards.
     void SetPanel(PanelType panelType);
     /// Shows the party's leader: its illustration for its tier when it has one, else its whole-body portrait.
@@ -76,4 +84,11 @@ protected:
     void OnEnable() override;
     void OnDestroy() override;
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+
+private:
+    /// The base panel alone, without the lobby's bars, as it stands when opened.
+    void ShowBasePanel();
+
+    /// Whether the training centre was opened over the base panel, where its close returns.
+    bool trainingOverBase = false;
 };

@@ -17,5 +17,5 @@ void LobbyWindowPanel::Update()
     if (window && window->Node().ActiveSelf())
         return;
     if (LobbyBaseCanvas* lobby = LobbyBaseCanvas::Instance())
-        (lobby->*panelSwitch)(false);
+        (lobby->*close)();
 }

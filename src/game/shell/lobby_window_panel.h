@@ -10,8 +10,8 @@ class UniqueBuildingWindow;
 class LobbyWindowPanel : public engine::Component {
 public:
     engine::Ref<UniqueBuildingWindow> window;
-    /// The lobby's switch of this panel.
-    void (LobbyBaseCanvas::*panelSwitch)(bool) = &LobbyBaseCanvas::TrainingCenterActivate;
+    /// How the lobby closes this panel.
+    void (LobbyBaseCanvas::*close)() = &LobbyBaseCanvas::CloseTrainingCenter;
 
 protected:
     void OnEnable() override;

@@ -11,6 +11,7 @@
 #include "game/core/popups/message_buy_item_popup.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/shell/lobby_base_canvas.h"
 #include "game/store/chip_schedule.h"
 #include "game/store/item_info.h"
 #include "game/store/playfab_store.h"
@@ -80,6 +81,15 @@ void ResearchCenterHandler::OnDisable()
     PlayFabStore::OnVCPurchaseFail().Remove(this, &ResearchCenterHandler::VCFailedPurchase);
     PlayFabStore::OnIAPPurchaseValidationError().Remove(this, &ResearchCenterHandler::AccountValidationError);
     ShopController::OnSectionFocus->Remove(this, &ResearchCenterHandler::OnSectionFocus);
+}
+
+void ResearchCenterHandler::OnButtonClick(const std::string& buttonName, const std::string& /*eventID*/)
+{
+    if (buttonName != "BackButton")
+        return;
+    if (LobbyBaseCanvas* lobby = LobbyBaseCanvas::Instance())
+        lobby->ToggleBasePanel(true);
+    Node().SetActive(false);
 }
 
 void ResearchCenterHandler::InitializeResearchCenterTime(std::function<void(bool)> OnFinished)

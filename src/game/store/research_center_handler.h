@@ -39,6 +39,8 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// "BackButton" hands the player back to the lobby's base panel, where the research centre is opened.
+    void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
     bool Shows(const HalvernCore::HVPlayFab::StoreDef& def) const override;
     void PopulateTab(const HalvernCore::HVPlayFab::StoreDef& def) override;
 

@@ -23,6 +23,7 @@
 #include "game/base/training_center_window.h"
 #include "game/core/fitting/camera_fitters.h"
 #include "game/shell/base_scene_canvas.h"
+#include "game/shell/lobby_arena_panel.h"
 #include "scenes/base/base_scenes.h"
 #include "scenes/base/feature_window_layout.h"
 #include "scenes/kit/kit.h"
@@ -697,9 +698,10 @@ void BuildBaseScene(engine::Scene& scene)
     canvas._accessMenu = &BuildAccessMenu(menuCanvas);
     canvas._upgradeWindow = &BuildUpgradeWindow(menuCanvas);
     canvas._infoPopup = &BuildInfoPopup(menuCanvas);
-    // The centres' screens are the buildings' windows; the arena's joins when the arena is built.
+    // The centres' screens are the buildings' windows; the arena's holds the arena's own scene open.
     auto& centres = menuCanvas.Add<BaseSceneCanvas>();
     centres.trainingCenterPrefab = TrainingCenterWindow::templateName;
+    centres.arenaScenePrefab = LobbyArenaPanel::templateName;
 
     // The scene's own settings: the camera rests while they are open.
     Node& gearCorner = worldCanvas.AddChild("SettingsCorner");
@@ -759,6 +761,11 @@ void BuildBaseScene(engine::Scene& scene)
 }
 
 } // namespace
+
+BuildingInfoPopup& BuildBuildingInfoPopup(Node& canvas)
+{
+    return BuildInfoPopup(canvas);
+}
 
 void RegisterBaseScenes()
 {

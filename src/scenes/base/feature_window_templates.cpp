@@ -1,9 +1,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/base/building_object.h"
 #include "game/base/feature_window.h"
+#include "game/shell/base_scene_canvas.h"
 #include "scenes/base/feature_window_layout.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -45,6 +48,15 @@ void BuildPlainWindow(Node& root, const PlainWindow& look)
     ui::RectOf(panel).Place({0.5f, 1}, {1000, 300}, {0, 0}, {0.5f, 1});
     auto& text = kit::Label(panel, "Text", look.text, kit::TextStyle::Body);
     ui::RectOf(text.Node()).Stretch(50, 40, 50, 40);
+    if (look.function == SpecialBuildingFunction::PVP) {
+        // The arena's own lobby opens over the base, where the base's canvas holds it.
+        auto& enter = kit::PrimaryButton(content, "EnterArenaButton", "Enter", {460, 140});
+        ui::RectOf(enter.Node()).Place({0.5f, 1}, {460, 140}, {0, -340}, {0.5f, 1});
+        enter.onClick.Add(&enter.Node(), [] {
+            if (auto* canvas = engine::World::Current().FindObjectOfType<BaseSceneCanvas>())
+                canvas->ArenaUI();
+        });
+    }
     auto& window = root.Add<FeatureWindow>();
     window.events = look.events;
     root.SetActive(false);

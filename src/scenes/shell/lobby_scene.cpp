@@ -5,13 +5,19 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/video_player.h"
+#include "game/base/building_info_popup.h"
+#include "game/base/building_instance.h"
 #include "game/base/training_center_window.h"
 #include "game/core/animation/tween_cycle.h"
 #include "game/core/popups/loading_indicator.h"
+#include "game/shell/lobby_arena_panel.h"
+#include "game/shell/lobby_back_key.h"
 #include "game/shell/lobby_base_canvas.h"
+#include "game/shell/lobby_building_panel.h"
 #include "game/shell/lobby_character_spawner.h"
 #include "game/shell/lobby_console.h"
 #include "game/shell/lobby_environment_controller.h"
@@ -21,12 +27,14 @@
 #include "game/shell/main_menu_scene_prefab.h"
 #include "game/shell/rotate_character.h"
 #include "game/social/friends_list_panel.h"
+#include "scenes/base/base_scenes.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/live/challenge_scenes.h"
 #include "scenes/live/daily_scenes.h"
 #include "scenes/live/events_scenes.h"
 #include "scenes/shell/shell_scenes.h"
+#include "scenes/store/shop_scenes.h"
 
 #include <string>
 
@@ -260,7 +268,7 @@ void ShopShortcut(Node& panel, std::string name, std::string caption, std::strin
     });
 }
 
-/// The training centre's window as a lobby panel: "TrainingButton" opens it over the lobby.
+/// The training centre's window as a lobby panel: "TrainingButton" opens it over the lobby or the base panel.
 Node& TrainingPanel(Node& canvas)
 {
     Node& panel = canvas.AddChild("TrainingCenterPanel");
@@ -269,6 +277,135 @@ Node& TrainingPanel(Node& canvas)
     panel.Add<LobbyWindowPanel>().window = window.Get<TrainingCenterWindow>();
     panel.SetActive(false);
     return panel;
+}
+
+/// Lets the back key run what `button` of `events` does on `panel`.
+void BackKeyPresses(Node& panel, std::string button, std::string events)
+{
+    panel.Add<LobbyBackKey>().action = [button = std::move(button), events = std::move(events)] {
+        UIListenerHandler::executeButtonClickEvt->Raise(button, events);
+    };
+}
+
+/// A full-screen panel of the lobby over the menu's backdrop. Its builder hides it once it is filled: what
+/// finds a label under a node finds nothing under a hidden one.
+Node& FullPanel(Node& canvas, std::string name)
+{
+    Node& panel = canvas.AddChild(std::move(name));
+    ui::RectOf(panel).Stretch();
+    panel.Add<ui::Image>().SetColor(theme::background);
+    kit::Backdrop(panel, "art/backgrounds/menu").SetRaycastTarget(false);
+    return panel;
+}
+
+/// A panel's title band at the top of the screen, with a back control on its left.
+void TitleBand(Node& parent, std::string title, std::string backButton, std::string_view events)
+{
+    Node& band = kit::Panel(parent, "TitleBand", {1080, 190}, kit::PanelStyle::Header);
+    auto& rect = ui::RectOf(band);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 190});
+    rect.SetAnchoredPosition({0, 0});
+    auto& back = kit::IconButton(band, std::move(backButton), "back", events, 120);
+    ui::RectOf(back.Node()).Place({0, 1}, {120, 120}, {30, -40}, {0, 1});
+    auto& label = kit::Label(band, "Title", std::move(title), kit::TextStyle::Title);
+    ui::RectOf(label.Node()).Place({0.5f, 1}, {620, 100}, {0, -50}, {0.5f, 1});
+    label.SetColor(theme::textDark);
+    label.SetOutline(engine::Color::Clear(), 0);
+    label.SetShrinkToFit(true, theme::size::least);
+}
+
+/// One of the base panel's ways in: the building's picture over its name; the whole card takes the tap.
+ui::Button& BaseCard(Node& grid, std::string name, std::string caption, std::string_view art)
+{
+    constexpr glm::vec2 size{440, 500};
+    auto& card =
+        kit::Button(grid, std::move(name), std::move(caption), LobbyBaseCanvas::events, kit::ButtonStyle::Plain, size);
+    kit::PreferSize(card.Node(), size);
+    Node& picture = card.Node().AddChild("Picture");
+    ui::RectOf(picture).Place({0.5f, 1}, {340, 340}, {0, -24}, {0.5f, 1});
+    kit::Picture(picture, art).SetRaycastTarget(false);
+    if (Node* label = card.Node().Find("Label")) {
+        ui::RectOf(*label).Place({0.5f, 0}, {400, 90}, {0, 24}, {0.5f, 0});
+        label->Require<ui::Text>().SetShrinkToFit(true, theme::size::least);
+    }
+    return card;
+}
+
+/// The base as the lobby shows it: its header with the way back, and cards for the command centre, the
+/// research and training centres and the arena.
+void BasePanel(Node& canvas, LobbyBaseCanvas& lobby)
+{
+    Node& panel = FullPanel(canvas, "BasePanel");
+    Node& grid = panel.AddChild("Buildings");
+    ui::RectOf(grid).Place({0.5f, 0.5f}, {920, 1060}, {0, -40});
+    auto& layout = grid.Add<ui::GridLayoutGroup>();
+    layout.SetCellSize({440, 500});
+    layout.SetSpacing({40, 60});
+    layout.SetChildAlignment(ui::Alignment::MiddleCenter);
+    BaseCard(grid, "CommandCenterButton", "Command Center", "art/base/command_center");
+    BaseCard(grid, "ResearchButton", "Research Center", "art/icons/chip");
+    BaseCard(grid, "TrainingButton", "Training Center", "art/base/training_center");
+    auto& arena = BaseCard(grid, "LobbyArenaButton", "Arena", "art/base/arena");
+    arena.onClick.Add(&arena, [] {
+        if (LobbyBaseCanvas* lobbyCanvas = LobbyBaseCanvas::Instance())
+            lobbyCanvas->ArenaActivate(true);
+    });
+    BackKeyPresses(panel, "ReturnToLobbyButton", std::string(LobbyBaseCanvas::events));
+    panel.SetActive(false);
+
+    Node& header = canvas.AddChild("BasePanelHeader");
+    ui::RectOf(header).Stretch();
+    TitleBand(header, "Base", "ReturnToLobbyButton", LobbyBaseCanvas::events);
+    header.SetActive(false);
+    lobby.basePanel = &panel;
+    lobby.basePanelHeader = &header;
+}
+
+/// The command centre's info popup, as a tap on the building in the base opens it.
+Node& CommandCenterPanel(Node& canvas)
+{
+    Node& panel = FullPanel(canvas, "CommandCenterPanel");
+    Node& place = panel.AddChild("CommandCenter");
+    auto& building = place.Add<BuildingInstance>();
+    building._instanceID = "commandCenter.0";
+    BuildingInfoPopup& popup = BuildBuildingInfoPopup(panel);
+    // The plans are the base's own upgrade window, which the lobby does not hold.
+    if (Node* plan = popup.Node().Find("PlanButton"))
+        plan->SetActive(false);
+    auto& holder = panel.Add<LobbyBuildingPanel>();
+    holder.building = &building;
+    holder.popup = &popup;
+    panel.SetActive(false);
+    return panel;
+}
+
+/// The shop's material store as the research centre's panel; its back button returns to the base panel.
+Node& ResearchPanel(Node& canvas)
+{
+    constexpr const char* events = "lobbyresearch";
+    Node& panel = FullPanel(canvas, "ResearchCenterPanel");
+    BuildMaterialStorePanel(panel, events);
+    TitleBand(panel, "Research Center", "BackButton", events);
+    BackKeyPresses(panel, "BackButton", events);
+    panel.SetActive(false);
+    return panel;
+}
+
+/// Holds the arena's lobby scene open; leaving the arena brings the base panel back.
+Node& ArenaPanel(Node& canvas)
+{
+    Node& panel = FullPanel(canvas, "ArenaPanel");
+    panel.Add<LobbyArenaPanel>().panelSwitch = &LobbyBaseCanvas::ArenaActivate;
+    panel.SetActive(false);
+    return panel;
+}
+
+/// A bare arena holder, for screens outside the lobby.
+void BuildArenaHolder(Node& root)
+{
+    root.Add<LobbyArenaPanel>();
 }
 
 void BuildLobbyScene(engine::Scene& scene)
@@ -290,23 +427,28 @@ void BuildLobbyScene(engine::Scene& scene)
                  &LobbyRecruitButton::SetShopTabToRecruit);
     ShopShortcut(panel, "LobbyPackShopButton", "Packs", "art/icons/crate_supply", -1100,
                  &LobbyRecruitButton::SetShopTabToPack);
-    // The login calendars and the challenges stand on the right, under the menu's side entries.
-    auto& daily = Shortcut(panel, "DailyRewardsButton", "Daily", "art/icons/calendar", -820);
-    ui::RectOf(daily.Node()).Place({1, 1}, {190, 200}, {-40, -820});
+    // The login calendars, the challenges and the base stand on the right, under the menu's side entries.
+    auto& daily = Shortcut(panel, "DailyRewardsButton", "Daily", "art/icons/calendar", -805);
+    ui::RectOf(daily.Node()).Place({1, 1}, {190, 200}, {-40, -805});
     live::WireDailyRewardEntry(daily.Node());
-    auto& trophies = Shortcut(panel, "ChallengesButton", "Challenges", "art/icons/trophy", -1040);
-    ui::RectOf(trophies.Node()).Place({1, 1}, {190, 200}, {-40, -1040});
+    auto& trophies = Shortcut(panel, "ChallengesButton", "Challenges", "art/icons/trophy", -1015);
+    ui::RectOf(trophies.Node()).Place({1, 1}, {190, 200}, {-40, -1015});
     live::AddChallengesBadge(trophies.Node());
+    auto& base = Shortcut(panel, "BaseSceneButton", "Base", "art/icons/nav_base", -1225);
+    ui::RectOf(base.Node()).Place({1, 1}, {190, 200}, {-40, -1225});
     BuildEventsCarousel(panel);
 
-    // The base, challenges, command and research centre and arena panels join the canvas with their screens;
-    // until then it switches what exists, and the lobby offers no button for a panel it does not hold.
     auto& lobby = canvas.Add<LobbyBaseCanvas>();
     lobby.listenEventIDList = {std::string(LobbyBaseCanvas::events)};
     lobby.lobbyEnvironment = &environment;
     lobby.lobbyPanel = &panel;
+    BasePanel(canvas, lobby);
+    lobby.commandCenterPanel = &CommandCenterPanel(canvas);
+    lobby.researchcenterPanel = &ResearchPanel(canvas);
+    lobby.arenaPanel = &ArenaPanel(canvas);
     lobby.trainingCenterPanel = &TrainingPanel(canvas);
     Node& challenges = engine::World::Current().Instantiate("ChallengesPanel", &canvas);
+    BackKeyPresses(challenges, "ReturnToLobbyButton", std::string(LobbyBaseCanvas::events));
     challenges.SetActive(false);
     lobby.challengesPanel = &challenges;
 }
@@ -316,6 +458,7 @@ void BuildLobbyScene(engine::Scene& scene)
 void RegisterLobbyScene()
 {
     engine::RegisterScene(std::string(LobbyScenePrefab::sceneName), BuildLobbyScene);
+    engine::RegisterTemplate(std::string(LobbyArenaPanel::templateName), BuildArenaHolder);
 }
 
 } // namespace scenes

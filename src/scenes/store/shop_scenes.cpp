@@ -548,6 +548,12 @@ void BuildShopTabRoot(Node& root)
 
 } // namespace
 
+void BuildMaterialStorePanel(Node& panel, std::string events)
+{
+    MaterialPanel(panel);
+    panel.Require<ResearchCenterHandler>().listenEventIDList = {std::move(events)};
+}
+
 void AddShopOpener(Node& menuCanvas)
 {
     constexpr const char* flow = "MainMenuShop";

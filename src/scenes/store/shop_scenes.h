@@ -2,6 +2,7 @@
 
 #include "game/store/shop_art.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,10 @@ void AddShopOpener(engine::Node& menuCanvas);
 /// templates they fill themselves from: a store section, an item row, a pack display and its buy button, and
 /// the rank-up chip schedule.
 void RegisterShopScenes();
+
+/// The shop's material panel on `panel`, its handler hearing the buttons of `events`; the lobby's research
+/// centre shows it as a panel of its own.
+void BuildMaterialStorePanel(engine::Node& panel, std::string events);
 
 /// The currency icons and the item pictures that every shop screen draws its offers with.
 const std::vector<CurrencyIcon>& ShopCurrencyIcons();

@@ -14,8 +14,10 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_party_data.h"
+#include "game/shell/base_scene_canvas.h"
 #include "game/shell/battle_handler.h"
 #include "game/shell/header_prefab_canvas.h"
+#include "game/shell/lobby_arena_panel.h"
 #include "game/shell/lobby_base_canvas.h"
 #include "game/shell/lobby_character_spawner.h"
 #include "game/shell/lobby_console.h"
@@ -25,10 +27,12 @@
 #include "game/shell/rotate_character.h"
 #include "game/shell/settings_panel.h"
 #include "game/social/friends_api.h"
+#include "game/store/research_center_handler.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
@@ -322,6 +326,126 @@ TEST_F(ShellScreens, LobbyPanelsSwitchByTheirTableAndOnlyTheTrainingCentreKeepsT
     reset();
     lobby.ArenaActivate(true);
     EXPECT_EQ(shown(), without({"base", "baseHeader"}));
+}
+
+TEST_F(ShellScreens, EveryLobbyPanelClosesBackToWhereItWasOpened)
+{
+    engine::Node& headerNode = world->CreateNode("Header");
+    headerNode.Add<HeaderPrefabCanvas>();
+    engine::Node& root = world->CreateNode("Lobby");
+    auto& lobby = root.Add<LobbyBaseCanvas>();
+    lobby.listenEventIDList = {std::string(LobbyBaseCanvas::events)};
+    const std::vector<std::pair<std::string, engine::Ref<engine::Node>*>> panels{
+        {"base", &lobby.basePanel},
+        {"baseHeader", &lobby.basePanelHeader},
+        {"lobby", &lobby.lobbyPanel},
+        {"challenges", &lobby.challengesPanel},
+        {"command", &lobby.commandCenterPanel},
+        {"training", &lobby.trainingCenterPanel},
+        {"research", &lobby.researchcenterPanel},
+        {"arena", &lobby.arenaPanel},
+        {"environment", &lobby.lobbyEnvironment}};
+    for (auto& [name, field] : panels)
+        *field = &root.AddChild(name);
+    // Another screen may send the player to the lobby on its base panel.
+    LobbyBaseCanvas::SetInitialPanel(LobbyBaseCanvas::PanelType::Base);
+    Run(0.1f);
+    EXPECT_EQ(LobbyBaseCanvas::InitialPanel(), LobbyBaseCanvas::PanelType::None);
+    EXPECT_FALSE(headerNode.ActiveSelf());
+    EXPECT_FALSE(lobby.lobbyPanel->ActiveSelf());
+    EXPECT_TRUE(lobby.basePanel->ActiveSelf());
+    lobby.researchcenterPanel->Add<ResearchCenterHandler>().listenEventIDList = {"research"};
+
+    using Set = std::set<std::string>;
+    const auto shown = [&] {
+        Set names;
+        for (auto& [name, field] : panels)
+            if ((*field)->ActiveSelf())
+                names.insert(name);
+        return names;
+    };
+    const auto click = [](std::string button, std::string events = std::string(LobbyBaseCanvas::events)) {
+        return [button, events] { UIListenerHandler::executeButtonClickEvt->Raise(button, events); };
+    };
+    const auto call = [&](void (LobbyBaseCanvas::*action)()) { return [&lobby, action] { (lobby.*action)(); }; };
+    const Set lobbyShown{"lobby", "environment"};
+    const Set baseShown{"base", "baseHeader"};
+    const struct {
+        std::string path;
+        std::vector<std::function<void()>> steps;
+        Set shown;
+        bool headerShown;
+    } cases[] = {
+        {"training from the lobby",
+         {click("TrainingButton"), call(&LobbyBaseCanvas::CloseTrainingCenter)},
+         lobbyShown,
+         true},
+        {"training from the base",
+         {click("BaseSceneButton"), click("TrainingButton"), call(&LobbyBaseCanvas::CloseTrainingCenter)},
+         baseShown,
+         false},
+        {"training sent to, then its close",
+         {[&] { lobby.SetPanel(LobbyBaseCanvas::PanelType::TrainingCenter); },
+          call(&LobbyBaseCanvas::CloseTrainingCenter)},
+         lobbyShown,
+         true},
+        {"command centre",
+         {click("BaseSceneButton"), click("CommandCenterButton"), call(&LobbyBaseCanvas::CloseCommandCenter)},
+         baseShown,
+         false},
+        {"arena",
+         {click("BaseSceneButton"), [&] { lobby.ArenaActivate(true); }, [&] { lobby.ArenaActivate(false); }},
+         baseShown,
+         false},
+        {"research's back",
+         {click("BaseSceneButton"), click("ResearchButton"), click("BackButton", "research")},
+         baseShown,
+         false},
+        {"research sent to, its back, then the base's",
+         {[&] { lobby.SetPanel(LobbyBaseCanvas::PanelType::ResearchCenter); }, click("BackButton", "research"),
+          click("ReturnToLobbyButton")},
+         lobbyShown,
+         true},
+        {"challenges", {click("ChallengesButton"), click("ReturnToLobbyButton")}, lobbyShown, true},
+    };
+    for (const auto& c : cases) {
+        for (auto& [name, field] : panels)
+            (*field)->SetActive(name == "lobby" || name == "environment");
+        headerNode.SetActive(true);
+        for (const auto& step : c.steps)
+            step();
+        EXPECT_EQ(shown(), c.shown) << c.path;
+        EXPECT_EQ(headerNode.ActiveSelf(), c.headerShown) << c.path;
+    }
+}
+
+TEST_F(ShellScreens, TheBasesArenaHolderOpensTheArenaSceneEachTimeAndHidesOnceItIsLeft)
+{
+    static int builds = 0;
+    builds = 0;
+    engine::RegisterScene(std::string(BattleHandler::arenaScene), [](engine::Scene&) { ++builds; });
+    engine::RegisterTemplate(std::string(LobbyArenaPanel::templateName),
+                             [](engine::Node& root) { root.Add<LobbyArenaPanel>(); });
+    // The last scene of a world is never unloaded: the arena opens over one.
+    engine::RegisterScene("TestBase", [](engine::Scene&) {});
+    world->LoadScene("TestBase");
+    Run(0.1f);
+    auto& canvas = world->CreateNode("BaseMenu").Add<BaseSceneCanvas>();
+    canvas.arenaScenePrefab = LobbyArenaPanel::templateName;
+    canvas.ArenaUI();
+    Run(0.1f);
+    ASSERT_TRUE(canvas.arenaCanvas);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(canvas.arenaCanvas->ActiveSelf()) << "the holder stays while the arena is open";
+    world->UnloadScene(BattleHandler::arenaScene);
+    Run(0.1f);
+    EXPECT_FALSE(canvas.arenaCanvas->ActiveSelf());
+    engine::Node* holder = canvas.arenaCanvas.Get();
+    canvas.ArenaUI();
+    Run(0.1f);
+    EXPECT_EQ(canvas.arenaCanvas.Get(), holder) << "the holder is made once";
+    EXPECT_EQ(builds, 2);
+    EXPECT_NE(world->FindScene(BattleHandler::arenaScene), nullptr);
 }
 
 TEST_F(ShellScreens, TheLeaderTurnsWithADragAgainstItAndFacesThePlayerAgain)

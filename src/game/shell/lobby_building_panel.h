@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/shell/lobby_base_canvas.h"
+
+class BuildingInfoPopup;
+class BuildingInstance;
+
+/// A lobby panel that shows one base building's info popup, as a tap on the building in the base does: opening
+/// the panel reads the building's saved record and opens its popup on the summary; once the popup has closed, by
+/// its button or the back key, the lobby's switch closes the panel again.
+class LobbyBuildingPanel : public engine::Component {
+public:
+    engine::Ref<BuildingInstance> building;
+    engine::Ref<BuildingInfoPopup> popup;
+    /// How the lobby closes this panel.
+    void (LobbyBaseCanvas::*close)() = &LobbyBaseCanvas::CloseCommandCenter;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+};
