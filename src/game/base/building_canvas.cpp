@@ -12,6 +12,7 @@
 #include "game/base/building_info_popup.h"
 #include "game/base/building_instance.h"
 #include "game/base/building_progress.h"
+#include "game/core/popups/popup_box.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/shell/app_event_listener.h"
 
@@ -41,10 +42,11 @@ void SetPicture(engine::ui::Image* image, const engine::assets::PictureKey& key)
         image->SetSprite(engine::render::Textures::Sprite(key.key));
 }
 
+// Any box counts: a quantity or shop box over a screen waits for its answer as a message box does.
 bool BoxShown()
 {
-    const auto boxes = engine::World::Current().FindObjectsOfType<MessageBoxPopup>(false);
-    return std::ranges::any_of(boxes, [](const MessageBoxPopup* box) { return box->IsShown(); });
+    const auto boxes = engine::World::Current().FindObjectsOfType<PopupBox>(false);
+    return std::ranges::any_of(boxes, [](const PopupBox* box) { return box->IsShown(); });
 }
 
 } // namespace
