@@ -16,6 +16,19 @@ void LobbyBuildingPanel::OnEnable()
         return;
     }
     popup->Initialize(*building, BuildingInfoPopup::BuildingPopupType::Info);
+    // As in the base, a done upgrade, rush or collection closes the popup; the lobby has no menu to do it.
+    for (BuildingInfoFunction* segment :
+         {popup->_popupSegment_Upgrade.Get(), popup->_popupSegment_Rush.Get(), popup->_popupSegment_Collect.Get()})
+        if (segment) {
+            segment->onActionSuccess.RemoveAll(this);
+            segment->onActionSuccess.Add(this, &LobbyBuildingPanel::ClosePopup);
+        }
+}
+
+void LobbyBuildingPanel::ClosePopup()
+{
+    if (popup)
+        popup->ClosePopup();
 }
 
 void LobbyBuildingPanel::Update()

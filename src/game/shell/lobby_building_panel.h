@@ -8,7 +8,7 @@ class BuildingInstance;
 
 /// A lobby panel that shows one base building's info popup, as a tap on the building in the base does: opening
 /// the panel reads the building's saved record and opens its popup on the summary; once the popup has closed, by
-/// its button or the back key, the lobby's switch closes the panel again.
+/// its button, the back key or a done action, the lobby's switch closes the panel again.
 class LobbyBuildingPanel : public engine::Component {
 public:
     engine::Ref<BuildingInstance> building;
@@ -19,4 +19,7 @@ public:
 protected:
     void OnEnable() override;
     void Update() override;
+
+private:
+    void ClosePopup();
 };

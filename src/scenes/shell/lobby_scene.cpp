@@ -372,7 +372,7 @@ Node& CommandCenterPanel(Node& canvas)
     building._instanceID = "commandCenter.0";
     BuildingInfoPopup& popup = BuildBuildingInfoPopup(panel);
     // The plans are the base's own upgrade window, which the lobby does not hold.
-    if (Node* plan = popup.Node().Find("PlanButton"))
+    if (Node* plan = popup.Node().FindDeep("PlanButton"))
         plan->SetActive(false);
     auto& holder = panel.Add<LobbyBuildingPanel>();
     holder.building = &building;
