@@ -20,6 +20,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/live/live_flows.h"
+#include "scenes/social/back_key.h"
 
 namespace scenes::live {
 
@@ -195,7 +196,12 @@ void BuildWelcomeGiftRewards(Node& root)
     grid.SetConstraintCount(4);
     grid.SetChildAlignment(ui::Alignment::UpperCenter);
     view.root = &prizes;
-    view.button = &kit::PrimaryButton(content, "ProceedButton", "Proceed", "welcome", {360, 124});
+    auto& proceed = kit::PrimaryButton(content, "ProceedButton", "Proceed", "welcome", {360, 124});
+    view.button = &proceed;
+    social::CloseOnBack(root, [button = engine::Ref<ui::Button>(&proceed)] {
+        if (button)
+            button->onClick.Raise();
+    });
 }
 
 } // namespace
@@ -252,10 +258,12 @@ void AddDailyRewardScreen(engine::Scene& scene)
     if (flow.Machine())
         flow.Variables().Set<engine::Ref<engine::Node>>("tracker", &screen);
     auto& back = kit::PrimaryButton(content, "BackButton", "Close", events, {360, 124});
-    back.onClick.Add(&flow, [machine = engine::Ref<engine::flow::StateMachine>(&flow)] {
+    auto close = [machine = engine::Ref<engine::flow::StateMachine>(&flow)] {
         if (machine)
             machine->SendEvent("Close");
-    });
+    };
+    back.onClick.Add(&flow, close);
+    social::CloseOnBack(container, close);
     container.SetActive(false);
 }
 
