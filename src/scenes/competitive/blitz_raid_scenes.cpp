@@ -215,8 +215,8 @@ void BuildBlitzRaidModeCard(Node& page, float y)
 BlitzRaidPanel& BuildBlitzRaidResultStep(Node& panel, Node& row, float scoresY)
 {
     auto& step = row.Add<BlitzRaidPanel>();
-    Node& scores = kit::Panel(panel, "BlitzRaidAttemptPanel", {880, 170}, kit::PanelStyle::Well);
-    ui::RectOf(scores).Place({0.5f, 0.5f}, {880, 170}, {0, scoresY});
+    Node& scores = kit::Panel(panel, "BlitzRaidAttemptPanel", {880, 156}, kit::PanelStyle::Well);
+    ui::RectOf(scores).Place({0.5f, 0.5f}, {880, 156}, {0, scoresY});
     auto& attempts = scores.Add<BlitzRaidAttemptPanel>();
     for (int i = 0; i < 3; ++i) {
         const float x = -300.0f + 200.0f * static_cast<float>(i);

@@ -21,6 +21,7 @@
 #include "game/shell/lobby_base_canvas.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/live/live_flows.h"
 
 namespace scenes::live {
 
@@ -164,18 +165,6 @@ ChallengeRewardsView& RewardsPopup(Node& canvas, ChallengeTrackerView& tracker)
 }
 
 constexpr const char* tabBadgesFlow = "ChallengeTabBadges";
-
-/// The machine template of a flow file of content/flows/, loaded on first use.
-std::string LoadFlow(const std::string& flow)
-{
-    if (engine::flow::Templates().Find(flow) == nullptr) {
-        auto path = engine::assets::ContentRoot() / "flows" / flow;
-        path += ".json";
-        for (const std::string& error : engine::flow::Templates().LoadFile(path.string()))
-            engine::ReportFault("challenges", error);
-    }
-    return flow;
-}
 
 /// The dot in a tab's corner, hidden until its category holds a claimable challenge.
 void TabBadge(Node& tab)

@@ -1,6 +1,8 @@
 #include "scenes/live/daily_scenes.h"
 
+#include "engine/flow/state_machine.h"
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -11,11 +13,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/live/daily/daily_reward_canvas.h"
+#include "game/live/challenges/challenge_views.h"
 #include "game/live/daily/daily_reward_object.h"
+#include "game/live/daily/daily_reward_tracker.h"
 #include "game/live/daily/welcome_gift_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/live/live_flows.h"
+#include "scenes/social/back_key.h"
 
 namespace scenes::live {
 
@@ -27,6 +32,12 @@ using engine::text::VerticalAlign;
 namespace {
 
 constexpr const char* cellTemplate = "DailyRewardCell";
+constexpr const char* giftRewardsTemplate = "WelcomeGiftRewards";
+constexpr const char* giftPrizeTemplate = "WelcomeGiftPrize";
+constexpr glm::vec2 giftPrizeSize{190, 210};
+constexpr const char* giftPrizePool = "WelcomeGiftPrizePool";
+constexpr const char* flowName = "DailyRewards";
+constexpr const char* events = "daily";
 constexpr int calendarOrder = 75;
 constexpr glm::vec2 cellSize{190, 230};
 constexpr glm::vec2 smallCellSize{126, 160};
@@ -140,35 +151,86 @@ void BuildWelcomeGift(Node& root)
     popup.claimButton = popup.proceedButton;
 }
 
+/// One prize of the welcome gift: its picture, the amount and the name under it.
+void BuildWelcomeGiftPrize(Node& root)
+{
+    constexpr glm::vec2 size{giftPrizeSize};
+    ui::RectOf(root).Place({0.5f, 0.5f}, size);
+    kit::PreferSize(root, size);
+    auto& view = root.Add<KTR::Challenges::ChallengePrizeView>();
+    Node& picture = root.AddChild("Picture");
+    ui::RectOf(picture).Place({0.5f, 1}, {116, 116}, {0, -4}, {0.5f, 1});
+    view.image = &kit::Picture(picture, "art/icons/star");
+    Node& amount = Share(root, "Amount", {0, 0.3f}, {1, 0.45f});
+    view.amountText = &kit::Label(amount, "Label", "", kit::TextStyle::Header);
+    ui::RectOf(view.amountText->Node()).Stretch();
+    view.amountText->SetShrinkToFit(true, theme::size::least);
+    view.amountText->SetColor(theme::highlight);
+    view.itemLabel = &CellLabel(root, "Name", {0, 0}, {1, 0.3f});
+    view.itemLabel->SetWrap(true);
+}
+
+/// What the welcome gift held once it is open, one icon a prize; its button closes it.
+void BuildWelcomeGiftRewards(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    Node& content = kit::Dialog(root, "WelcomeGift", "Welcome Gift", {980, 1160});
+    auto& view = content.Parent()->Parent()->Add<KTR::Challenges::ChallengeRewardsView>();
+    view.challengePrizeViewTemplate = giftPrizeTemplate;
+    view.poolName = giftPrizePool;
+    Node& picture = content.AddChild("Picture");
+    kit::PreferSize(picture, {170, 170});
+    kit::Picture(picture, "art/icons/gift");
+    auto& greeting = kit::Label(content, "Greeting", "Welcome, commander! A gift to start your journey.");
+    greeting.SetWrap(true);
+    kit::PreferSize(greeting.Node(), {760, 120});
+    auto& note = kit::Label(content, "Note", "You receive:", kit::TextStyle::Body);
+    kit::PreferSize(note.Node(), {760, 60});
+    // Four prizes a row, in two rows at the most.
+    Node& prizes = content.AddChild("Prizes");
+    kit::PreferSize(prizes, {900, 2 * giftPrizeSize.y + 12});
+    auto& grid = prizes.Add<ui::GridLayoutGroup>();
+    grid.SetCellSize(giftPrizeSize);
+    grid.SetSpacing({12, 12});
+    grid.SetConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(4);
+    grid.SetChildAlignment(ui::Alignment::UpperCenter);
+    view.root = &prizes;
+    auto& proceed = kit::PrimaryButton(content, "ProceedButton", "Proceed", "welcome", {360, 124});
+    view.button = &proceed;
+    social::CloseOnBack(root, [button = engine::Ref<ui::Button>(&proceed)] {
+        if (button)
+            button->onClick.Raise();
+    });
+}
+
 } // namespace
 
 void RegisterDailyTemplates()
 {
     engine::RegisterTemplate(cellTemplate, BuildDailyRewardCell);
+    engine::RegisterTemplate(giftRewardsTemplate, BuildWelcomeGiftRewards);
+    engine::RegisterTemplate(giftPrizeTemplate, BuildWelcomeGiftPrize);
     engine::RegisterTemplate(WelcomeToDiriPopup::templateName, BuildWelcomeGift);
 }
 
 void AddDailyRewardScreen(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "DailyRewardCanvas", calendarOrder);
+    // The screen's node stays on so its flow runs; the flow shows and hides the container.
     Node& screen = canvas.AddChild("DailyRewardScreen");
     ui::RectOf(screen).Stretch();
-    auto& calendars = screen.Add<DailyRewardCanvas>();
-    calendars.listenEventIDList = {std::string(DailyRewardCanvas::events)};
-    calendars.showWithoutGrant = true;
+    auto& calendars = screen.Add<DailyRewardTracker>();
 
     Node& container = screen.AddChild("Container");
     ui::RectOf(container).Stretch();
     container.Add<ui::Image>().SetColor(theme::dim);
-    calendars.container = &container;
     const float scale = kit::PanelScale();
     Node& content = kit::Dialog(container, "Calendars", "Daily Rewards", {980, 1500});
-    Node& panel = *content.Parent();
-    panel.SetLocalScale({scale, scale, 1});
+    content.Parent()->SetLocalScale({scale, scale, 1});
     content.Parent()->Parent()->Get<ui::Image>()->SetColor(engine::Color::Clear());
-    calendars.popup = &panel;
 
-    Node& tabs = kit::TabBar(content, "CalendarTabs", {"7 Days", "28 Days"}, DailyRewardCanvas::events);
+    Node& tabs = kit::TabBar(content, "CalendarTabs", {"7 Days", "28 Days"}, events);
     kit::PreferSize(tabs, {860, 110});
     Node& pages = content.AddChild("Pages");
     kit::PreferSize(pages, {860, 1000});
@@ -190,9 +252,19 @@ void AddDailyRewardScreen(engine::Scene& scene)
                 if (month)
                     month->Node().SetActive(!on);
             });
-    kit::PrimaryButton(content, "BackButton", "Close", DailyRewardCanvas::events, {360, 124});
+
+    screen.AddChild("Pools").Add<engine::Pool>(giftPrizePool);
+    auto& flow = screen.Add<engine::flow::StateMachine>(LoadFlow(flowName));
+    if (flow.Machine())
+        flow.Variables().Set<engine::Ref<engine::Node>>("tracker", &screen);
+    auto& back = kit::PrimaryButton(content, "BackButton", "Close", events, {360, 124});
+    auto close = [machine = engine::Ref<engine::flow::StateMachine>(&flow)] {
+        if (machine)
+            machine->SendEvent("Close");
+    };
+    back.onClick.Add(&flow, close);
+    social::CloseOnBack(container, close);
     container.SetActive(false);
-    screen.SetActive(false);
 }
 
 void WireDailyRewardEntry(Node& entry)
@@ -202,13 +274,8 @@ void WireDailyRewardEntry(Node& entry)
         return;
     button->onClick.Add(&entry, [] {
         Node* screen = engine::World::Current().Find("DailyRewardCanvas/DailyRewardScreen");
-        if (screen == nullptr)
-            return;
-        // The first opening of a run asks the backend from the screen's first frame.
-        const bool asked = DailyRewardCanvas::isInitialized();
-        screen->SetActive(true);
-        if (auto* calendars = screen->Get<DailyRewardCanvas>(); calendars && asked)
-            calendars->Open();
+        if (auto* flow = screen ? screen->Get<engine::flow::StateMachine>() : nullptr)
+            flow->SendEvent("Open");
     });
 }
 

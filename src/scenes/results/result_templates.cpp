@@ -188,8 +188,10 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     auto& description = Placed(panel, "ResultDescription", "", kit::TextStyle::Body, {880, 60}, {0, 300});
     stars.resultDescription = &description;
 
+    // The raid's attempt scores sit between the loot and the buttons, so its experience and loot stand higher.
+    const float lift = blitz ? 32 : 0;
     Node& xpWell = kit::Panel(panel, "ExperiencePanel", {880, 220}, kit::PanelStyle::Well);
-    ui::RectOf(xpWell).Place({0.5f, 0.5f}, {880, 220}, {0, 140});
+    ui::RectOf(xpWell).Place({0.5f, 0.5f}, {880, 220}, {0, 140 + lift / 3});
     auto& xp = panel.Add<MissionResultXP>();
     manager._missionResultXP = &xp;
     auto& level = Placed(xpWell, "CurrentLevel", "Lv 1", kit::TextStyle::Header, {220, 70}, {-310, 50});
@@ -208,7 +210,7 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     xp._xpSlider_LevelUpFX = &flash;
     xp._xpToNextLevel = &Placed(xpWell, "XPToNextLevel", "", kit::TextStyle::Small, {800, 50}, {0, -76});
 
-    Placed(panel, "LootHeader", "Rewards", kit::TextStyle::Header, {880, 70}, {0, -30});
+    Placed(panel, "LootHeader", "Rewards", kit::TextStyle::Header, {880, 70}, {0, -30 + lift});
     if (!blitz) {
         // The whole loot on a screen of its own, beside the header.
         auto& all = kit::Button(panel, "GetLootsButton", "All", events, kit::ButtonStyle::Plain, {150, 76});
@@ -216,7 +218,7 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     }
     auto& loot = panel.Add<MissionResultLoot>();
     manager._missionResultLoot = &loot;
-    LootList(panel, "LootArea", {0, -218}, loot);
+    LootList(panel, "LootArea", {0, -218 + lift}, loot);
 
     if (!blitz)
         manager._missionResultSupport = &SupportRow(panel, {0, -445});
@@ -225,7 +227,7 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     ui::RectOf(buttons).Place({0.5f, 0}, {920, 140}, {0, 90}, {0.5f, 0});
     if (blitz) {
         // The raid's own way on, shown from the start; its attempts and replay wait for the raid.
-        manager._blitzRaidPanel = &BuildBlitzRaidResultStep(panel, buttons, -390);
+        manager._blitzRaidPanel = &BuildBlitzRaidResultStep(panel, buttons, -422);
         BlitzRaidPanel& step = *static_cast<BlitzRaidPanel*>(manager._blitzRaidPanel.Get());
         step.m_NextButton = &kit::PrimaryButton(buttons, "BlitzRaid_NextButton", "Continue", events, {420, 132});
     } else {

@@ -221,13 +221,21 @@ void ShowRewards::OnEnter()
         return;
     }
     const engine::Ref<ShowRewards> self(this);
-    view->Show(VariableAsset<ChallengePrizeArray>::Value(*rewardsArray).Value(),
-               [self, shown = engine::Ref<engine::Node>(&made)] {
-                   if (shown)
-                       shown->Destroy();
-                   if (self)
-                       self->Send(self->OnOkButtonPressed.Get());
-               });
+    const engine::Ref<ChallengeRewardsView> shownView(view);
+    auto prizes = VariableAsset<ChallengePrizeArray>::Value(*rewardsArray).Value();
+    // The view shows once the prizes' pictures and names are in, and keeps them while it is open.
+    made.SetActive(false);
+    view->HoldDefinitions(prizes, [self, shownView, prizes, shown = engine::Ref<engine::Node>(&made)] {
+        if (!shownView || !shown)
+            return;
+        shown->SetActive(true);
+        shownView->Show(prizes, [self, shown] {
+            if (shown)
+                shown->Destroy();
+            if (self)
+                self->Send(self->OnOkButtonPressed.Get());
+        });
+    });
 }
 
 } // namespace KTR::Challenges::FlowdeckActions

@@ -168,9 +168,19 @@ void ChallengeRewardsView::ReturnViews()
             pool->Despawn(**child);
 }
 
+void ChallengeRewardsView::HoldDefinitions(const std::vector<Prize>& prizes, std::function<void()> then)
+{
+    std::vector<std::string> ids;
+    for (const auto& prize : prizes)
+        ids.push_back(prize.masterId);
+    MasterIDManager::ReplaceHeldReferences(heldDefinitions, std::move(ids), this, std::move(then));
+}
+
 void ChallengeRewardsView::OnDestroy()
 {
     ReturnViews();
+    if (!heldDefinitions.empty())
+        MasterIDManager::UnloadAddressableReferences(heldDefinitions);
 }
 
 ChallengeTrackerView* ChallengeTrackerView::Instance()

@@ -106,12 +106,17 @@ public:
 
     /// One prize view per prize, in order, under `root`; the button calls OnButtonPressed when one is given.
     void Show(const std::vector<Prize>& prizes, std::function<void()> OnButtonPressed);
+    /// Holds the prizes' definitions, which their pictures and names come from, for as long as the view lives,
+    /// then runs `then`.
+    void HoldDefinitions(const std::vector<Prize>& prizes, std::function<void()> then);
 
 protected:
     void OnDestroy() override;
 
 private:
     void ReturnViews();
+
+    std::vector<std::string> heldDefinitions;
 };
 
 /// The list screen of one category: a fixed row for the first entry, the others below it ordered claimable
