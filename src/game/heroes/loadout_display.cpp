@@ -328,6 +328,29 @@ void LoadoutDisplay::ShowTexts(const LoadedParty& party)
         _Loadout_PowerLevel_Display->SetText(engine::Format("{0:N0}", party.partyPowerLevel()));
     if (_Loadout_PartyMana)
         _Loadout_PartyMana->SetText(std::to_string(party.partyMana()));
+    WatchHeroes(party);
+}
+
+void LoadoutDisplay::ShowFigures()
+{
+    const LoadedParty& party = loadedParty();
+    if (_Loadout_PowerLevel_Display)
+        _Loadout_PowerLevel_Display->SetText(engine::Format("{0:N0}", party.partyPowerLevel()));
+    if (_Loadout_PartyMana)
+        _Loadout_PartyMana->SetText(std::to_string(party.partyMana()));
+}
+
+// A hero powered up or geared in a viewer over the party changes its power while the party stays shown.
+void LoadoutDisplay::WatchHeroes(const LoadedParty& party)
+{
+    for (const auto& hero : watchedHeroes)
+        hero->onDataChange.Remove(this, &LoadoutDisplay::ShowFigures);
+    watchedHeroes.clear();
+    for (const auto& hero : party.saveableCharacters)
+        if (hero) {
+            hero->onDataChange.Add(this, &LoadoutDisplay::ShowFigures);
+            watchedHeroes.push_back(hero);
+        }
 }
 
 void LoadoutDisplay::ShowNextLoadout()
@@ -397,7 +420,19 @@ void LoadoutDisplay::SetGadgetSlot(const std::shared_ptr<SaveableEquipableData>&
 void LoadoutDisplay::OnEnable()
 {
     UIListenerHandler::OnEnable();
+    SaveableCharacterData::OnWeaponEquipped->Add(this, &LoadoutDisplay::ShowFigures);
+    SaveableCharacterData::OnAccessoryEquipped->Add(this, &LoadoutDisplay::ShowFigures);
     LoadData();
+}
+
+void LoadoutDisplay::OnDisable()
+{
+    SaveableCharacterData::OnWeaponEquipped->Remove(this, &LoadoutDisplay::ShowFigures);
+    SaveableCharacterData::OnAccessoryEquipped->Remove(this, &LoadoutDisplay::ShowFigures);
+    for (const auto& hero : watchedHeroes)
+        hero->onDataChange.Remove(this, &LoadoutDisplay::ShowFigures);
+    watchedHeroes.clear();
+    UIListenerHandler::OnDisable();
 }
 
 void LoadoutDisplay::Start()

@@ -13,6 +13,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
 
@@ -175,10 +177,14 @@ protected:
 private:
     /// The saved party at the current index, or none.
     SaveablePartyData* SavedParty() const;
+    /// The power and mana of the shown party, which its heroes' levels and gear change.
+    void ShowFigures();
+    void WatchHeroes(const LoadedParty& party);
 
     ::AccountData* account = nullptr;
     LoadedParty empty;
     int pendingSelects = 0;
+    std::vector<std::shared_ptr<SaveableCharacterData>> watchedHeroes;
 };
 
 /// The party display whose hero slots take dragged hero cards; every change is written at once to

@@ -82,6 +82,9 @@ public:
     /// Opens the tab with that key; an unknown key does nothing.
     void LoadScene(const std::string& sceneName);
     void SetSceneObjectActive(const std::string& sceneId, bool active);
+    /// Shows the header's parts that the open tab uses: a screen over the tab that hid or showed some
+    /// calls it as it closes.
+    void AdjustHeader() const;
     MenuSceneData* GetMenuSceneData_NMS(NavigationMenuState nms);
 
     /// Each sets the current tab state only; the tab opens with LoadScene or a click.
@@ -104,7 +107,6 @@ private:
     /// Fades the cover in from its present alpha.
     engine::Routine Hide(float fadeDuration);
     engine::Routine LoadTab(std::string key, float fadeDuration);
-    void AdjustHeader() const;
     std::string KeyOf(NavigationMenuState state) const;
 
     engine::RoutineSlot loadSceneCoroutine;

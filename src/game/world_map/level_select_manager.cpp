@@ -12,6 +12,7 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/region_save_data.h"
 #include "game/heroes/loadout_display.h"
+#include "game/shell/main_menu_canvas.h"
 #include "game/world_map/level_select_camera_ortho.h"
 #include "game/world_map/level_select_camera_perspective.h"
 #include "game/world_map/level_select_loadout_popup.h"
@@ -253,8 +254,11 @@ void LevelSelectManager::OnDestroy()
 {
     if (Current().Get() == this)
         Current() = {};
-    // The show steps hide the side menu; the main menu gets it back when the map goes.
+    // The show steps hide the side menu; when the map goes the tab beneath decides, and the battle
+    // page shows none.
     SetSidebarVisible(true);
+    if (const MainMenuCanvas* menu = MainMenuCanvas::Instance())
+        menu->AdjustHeader();
 }
 
 void LevelSelectManager::Start()

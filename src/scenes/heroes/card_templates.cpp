@@ -445,6 +445,9 @@ void BuildHeroSupportCardCompact(Node& root)
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     auto& owner = Text(content, "Owner", {0.5f, 0}, {size.x - 16, 36}, {0, 26}, kit::TextStyle::Caption);
     owner.SetColor(theme::highlight);
+    // A lender's name may be long: its first line stays on the card, over nothing but the card's foot.
+    owner.SetOverflow(engine::text::Overflow::Truncate);
+    owner.SetAlignment(engine::text::HorizontalAlign::Center, engine::text::VerticalAlign::Top);
     card._playerDisplayName = Ref<ui::Text>(&owner);
     Node& selected = Fill(root, "Selected", -4);
     Picture(selected, "art/cards/frame_legendary", true).SetColor(theme::success);

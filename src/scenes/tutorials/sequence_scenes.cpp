@@ -27,6 +27,7 @@
 #include "scenes/kit/theme.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -310,16 +311,30 @@ void BuildAnimatedCutscenePlayer(engine::Scene& scene)
     skip.onClick.Add(&skip, [] { KTR::AnimatedCutsceneFinishedEventRaiser::RaiseFinishedEvent(); });
 }
 
+/// A cut-scene's picture over the whole screen at the art's own aspect, whatever the screen's, and a fifth
+/// larger, so that a slow pan from `position` (up to 100 units across or 190 up or down) never shows an edge.
+Node& StoryPicture(Node& canvas, const std::string& name, const char* sprite, glm::vec2 position)
+{
+    Node& frame = canvas.AddChild(name + "Frame");
+    ui::RectOf(frame).Stretch();
+    auto& fit = frame.Add<ui::AspectRatioFitter>();
+    fit.SetAspectRatio(1080.0f / 1920.0f);
+    fit.SetAspectMode(ui::AspectRatioFitter::Mode::EnvelopeParent);
+    Node& picture = frame.AddChild(name);
+    auto& rect = ui::RectOf(picture);
+    rect.Stretch(-108, -192, -108, -192);
+    rect.SetAnchoredPosition(position);
+    auto& image = picture.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(sprite));
+    image.SetRaycastTarget(false);
+    return picture;
+}
+
 /// Dusk over the river towns: the party leaves along the road while the narrator speaks.
 void BuildRiverTownsCutscene(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "RiverTownsCanvas", cutsceneOrder + 11);
-    Node& sky = canvas.AddChild("Sky");
-    // A little larger than the screen at the art's own aspect, so the slow pan never shows an edge.
-    ui::RectOf(sky).Place({0.5f, 0.5f}, {1296, 2304}, {100, 0});
-    auto& land = sky.Add<ui::Image>();
-    land.SetSprite(engine::render::Textures::Sprite("art/story/quiet_road"));
-    land.SetRaycastTarget(false);
+    Node& sky = StoryPicture(canvas, "Sky", "art/story/quiet_road", {100, 0});
 
     auto& timeline = canvas.Add<KTR::CutsceneTimeline>();
     timeline.dialogue = GameDefinitions::Set().Find<dialogue::DialogueData>("Dialogue_RiverTowns");
@@ -348,11 +363,7 @@ void BuildRiverTownsCutscene(engine::Scene& scene)
 void BuildSmokeHillCutscene(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "SmokeHillCanvas", cutsceneOrder + 11);
-    Node& hill = canvas.AddChild("Hill");
-    ui::RectOf(hill).Place({0.5f, 0.5f}, {1296, 2304}, {0, 120});
-    auto& picture = hill.Add<ui::Image>();
-    picture.SetSprite(engine::render::Textures::Sprite("art/story/smoke_hill"));
-    picture.SetRaycastTarget(false);
+    Node& hill = StoryPicture(canvas, "Hill", "art/story/smoke_hill", {0, 120});
 
     auto& timeline = canvas.Add<KTR::CutsceneTimeline>();
     timeline.dialogue = GameDefinitions::Set().Find<dialogue::DialogueData>("Dialogue_SmokeHill");

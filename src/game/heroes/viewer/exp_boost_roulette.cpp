@@ -15,6 +15,7 @@
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/shell/ads_manager.h"
+#include "game/shell/app_event_listener.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -66,10 +67,22 @@ void CardInfoViewer_PowerUp_ExpBoost::Show(std::function<void(int)> finish, int 
     Reset();
     if (container)
         container->SetActive(true);
+    KeepBackKey();
+}
+
+// The power-up is paid for once the roulette shows, and only its confirmation applies the result: the back
+// key must not close the panel beneath it, so the roulette keeps the key for as long as it is up.
+void CardInfoViewer_PowerUp_ExpBoost::KeepBackKey()
+{
+    AppEventListener::Instance().AddPopupBackButtonEvent(this, [self = engine::Ref(this)] {
+        if (self && self->container && self->container->ActiveSelf())
+            self->KeepBackKey();
+    });
 }
 
 void CardInfoViewer_PowerUp_ExpBoost::Hide(int xpTotal)
 {
+    AppEventListener::Instance().RemovePopupBackButtonEvent(this);
     if (container)
         container->SetActive(false);
     if (auto finish = std::move(onFinish))
@@ -274,6 +287,7 @@ void CardInfoViewer_PowerUp_ExpBoost::ClaimBoost()
                 return;
             auto refused = std::move(self->onClaimRefused);
             self->onFinish = {};
+            AppEventListener::Instance().RemovePopupBackButtonEvent(self.Get());
             if (self->container)
                 self->container->SetActive(false);
             refused();

@@ -81,6 +81,7 @@ private:
     engine::Routine Spin(int digit, float interval);
     engine::Routine Stop(int digit, float interval, float duration, char finalDigit);
     void ShowFooter();
+    void KeepBackKey();
     void AskGemRoll();
     /// A refused or failed roll: the spin ends on the boost it started from.
     void RollFailed(int previousIndex);
