@@ -222,7 +222,8 @@ void BuildLeaderboardScreen(engine::Scene& scene)
     ui::RectOf(footer).SetSizeDelta({0, 330});
     ui::RectOf(footer).SetAnchoredPosition({0, 0});
     auto& player = footer.Add<LeaderboardPlayerInfo>();
-    Node& avatar = kit::Place(footer, "Avatar", {0.5f, 1}, {120, 120}, {-400, -25});
+    // Beside the name and level, inside the panel's top edge.
+    Node& avatar = kit::Place(footer, "Avatar", {0.5f, 1}, {120, 120}, {-400, -80});
     player.m_AvatarBackground = &avatar.Add<ui::Image>();
     player.m_AvatarBackground->SetSprite(engine::render::Textures::Sprite("art/ui/circle"));
     player.m_PlayerAvatar = &kit::Picture(kit::Place(avatar, "Head", {0.5f, 0.5f}, {104, 104}), "art/ui/circle");
