@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/core/popups/popup_screen.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/shell/backend_sensors.h"
 
@@ -48,8 +49,14 @@ namespace {
 
 bool BoxShown()
 {
-    const auto boxes = engine::World::Current().FindObjectsOfType<MessageBoxPopup>();
-    return std::ranges::any_of(boxes, [](const MessageBoxPopup* box) { return box->IsShown(); });
+    auto& world = engine::World::Current();
+    const auto boxes = world.FindObjectsOfType<MessageBoxPopup>();
+    if (std::ranges::any_of(boxes, [](const MessageBoxPopup* box) { return box->IsShown(); }))
+        return true;
+    // A popup screen (a coupon entry, a notice with its own buttons) waits for one of its buttons too.
+    const auto screens = world.FindObjectsOfType<Brelvik::Tavorin::Popup::PopupScreen>();
+    return std::ranges::any_of(
+        screens, [](const Brelvik::Tavorin::Popup::PopupScreen* screen) { return screen->IsActiveAndEnabled(); });
 }
 
 } // namespace

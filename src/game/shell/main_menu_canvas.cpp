@@ -315,6 +315,9 @@ void MainMenuCanvas::AdjustHeader() const
         header->ToggleSidebar(false);
         header->ToggleProfileDisplay(false);
         break;
+    // The base shows the header as the game opens on it, whichever tab the player comes back from, so the
+    // inbox, friends and profile are in reach there too.
+    case NavigationMenuState::Base:
     case NavigationMenuState::Lobby:
         header->ToggleVisible(true);
         header->ToggleResources(true);

@@ -347,7 +347,8 @@ void InboxGiftsTab::ClaimGift(const std::string& containerId, engine::Ref<InboxM
             if (self->giftPanel)
                 self->giftPanel->Hide();
             self->ShouldSyncData = true;
-            Brelvik::Social::InventoryAPI::FetchInventory([self] {
+            // The gift's currencies reach the header at once, not only when the inbox closes.
+            Brelvik::Tavorin::InventoryMethods::SyncMaterials([self] {
                 if (self)
                     self->ShowLoading(false);
             });
@@ -408,6 +409,7 @@ void InboxGiftsTab::FinishClaimAll()
 {
     ShowLoading(false);
     ShouldSyncData = true;
+    OnSyncData();
     if (giftPanel)
         giftPanel->Hide();
     OnClaimAllGifts();

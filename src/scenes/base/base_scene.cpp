@@ -419,8 +419,11 @@ BuildingAccessButton& MenuButton(Node& row, std::string name, std::string captio
 {
     auto& button = kit::Button(row, std::move(name), std::move(caption), BuildingAccessMenu::events, style, {310, 116});
     auto& access = button.Node().Add<BuildingAccessButton>();
-    if (ui::Text* label = button.Node().GetInChildren<ui::Text>())
+    if (ui::Text* label = button.Node().GetInChildren<ui::Text>()) {
+        // A one-word caption longer than the button shrinks rather than breaking inside the word.
+        label->SetWrap(false);
         access._buttonLabel = label;
+    }
     if (!icon.empty()) {
         auto& picture = kit::Icon(button.Node(), "Icon", icon, 64);
         ui::RectOf(picture.Node()).Place({0, 0.5f}, {64, 64}, {18, 0}, {0, 0.5f});
@@ -458,9 +461,10 @@ BuildingAccessMenu& BuildAccessMenu(Node& canvas)
     auto& close = kit::IconButton(panel, "CloseButton", "close", BuildingAccessMenu::events, 100);
     ui::RectOf(close.Node()).Place({1, 1}, {100, 100}, {-24, -24}, {1, 1});
 
-    // The building's own progress: the upgrade's time, the storage or the training.
+    // The building's own progress: the upgrade's time, the storage or the training, on the level's line
+    // beside it, so a long name above keeps its whole width.
     Node& bar = panel.AddChild("Progress");
-    ui::RectOf(bar).Place({1, 1}, {560, 64}, {-140, -112}, {1, 0.5f});
+    ui::RectOf(bar).Place({1, 1}, {540, 56}, {-140, -134}, {1, 0.5f});
     bar.Add<ui::Image>().SetSprite(engine::render::Textures::Sprite("art/ui/bar_back"));
     bar.Get<ui::Image>()->SetType(ui::ImageType::Sliced);
     bar.Get<ui::Image>()->SetRaycastTarget(false);

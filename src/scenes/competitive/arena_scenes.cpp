@@ -17,6 +17,7 @@
 #include "game/core/popups/loading_indicator.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/social/back_key.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -287,6 +288,7 @@ void BuildArenaScene(engine::Scene& scene)
             self->OnClickBackButton();
     });
     lobby.backButton = &back.Node();
+    social::ClickOnBack(canvas, back);
     auto& ranks = kit::IconButton(canvas, "LeaderboardButton", "trophy", 120);
     ui::RectOf(ranks.Node()).Place({1, 1}, {120, 120}, {-40, -150}, {1, 1});
     ranks.onClick.Add(&ranks.Node(), [self] {

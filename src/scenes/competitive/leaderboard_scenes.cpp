@@ -16,6 +16,7 @@
 #include "game/core/ui/tab_group.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/social/back_key.h"
 
 #include <string>
 #include <vector>
@@ -142,6 +143,7 @@ LeaderboardRewardPanel& BuildRewardPanel(Node& canvas)
     rewards.m_LeaderboardRewardHeaderText->SetColor(theme::gold);
     auto& close = kit::IconButton(panel, "CloseButton", "close", LeaderboardRewardPanel::events, 110);
     ui::RectOf(close.Node()).Place({1, 1}, {110, 110}, {-20, -20}, {1, 1});
+    social::ClickOnBack(dim, close);
     rewards.m_LeaderboardToggleBlitzRaid = &Toggles(
         panel, "BlitzRewardTimeframes", {{"DAILY", "Daily"}, {"WEEKLY", "Weekly"}, {"MONTHLY", "Monthly"}}, {0, -150});
     rewards.m_LeaderboardTogglePVP =
@@ -182,6 +184,7 @@ void BuildLeaderboardScreen(engine::Scene& scene)
     navigation.m_NextNavButton = &next;
     auto& back = kit::IconButton(header, "BackButton", "close", events, 110);
     ui::RectOf(back.Node()).Place({1, 0.5f}, {110, 110}, {-70, 0});
+    social::ClickOnBack(panel, back);
 
     auto& timer = panel.AddChild("Timer").Add<LeaderboardTimer>();
     ui::RectOf(timer.Node()).Place({0.5f, 1}, {900, 60}, {0, -185});
@@ -219,7 +222,8 @@ void BuildLeaderboardScreen(engine::Scene& scene)
     ui::RectOf(footer).SetSizeDelta({0, 330});
     ui::RectOf(footer).SetAnchoredPosition({0, 0});
     auto& player = footer.Add<LeaderboardPlayerInfo>();
-    Node& avatar = kit::Place(footer, "Avatar", {0.5f, 1}, {120, 120}, {-400, -25});
+    // Beside the name and level, inside the panel's top edge.
+    Node& avatar = kit::Place(footer, "Avatar", {0.5f, 1}, {120, 120}, {-400, -80});
     player.m_AvatarBackground = &avatar.Add<ui::Image>();
     player.m_AvatarBackground->SetSprite(engine::render::Textures::Sprite("art/ui/circle"));
     player.m_PlayerAvatar = &kit::Picture(kit::Place(avatar, "Head", {0.5f, 0.5f}, {104, 104}), "art/ui/circle");

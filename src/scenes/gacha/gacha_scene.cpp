@@ -22,6 +22,7 @@
 #include "game/store/summon_effects.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/social/back_key.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -577,6 +578,8 @@ void BuildGachaScene(engine::Scene& scene)
     screen.buyAgainButton = &again.Node();
     close.Node().SetActive(false);
     again.Node().SetActive(false);
+    // The back key leaves the result once its close button is there, never in the middle of the summon.
+    social::ClickOnBack(canvas, close);
 
     auto& skip = kit::Button(canvas, "StopAnimationButton", "", gachaEvents, kit::ButtonStyle::Plain, {1080, 1920});
     ui::RectOf(skip.Node()).Stretch();

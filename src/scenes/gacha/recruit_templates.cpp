@@ -20,6 +20,7 @@
 #include "game/store/training_center_buy_button.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/social/back_key.h"
 
 namespace scenes {
 
@@ -257,7 +258,8 @@ void BuildRecruitPanel(Node& root)
     panel.ratePopupTitle = &storeTitle;
     Node& rows = kit::ScrollList(content, "RateList", {840, 930}, 20);
     panel.rankInfoParent = &rows;
-    kit::PrimaryButton(content, "CloseButton", "Close", recruitEvents, {360, 130});
+    auto& close = kit::PrimaryButton(content, "CloseButton", "Close", recruitEvents, {360, 130});
+    social::ClickOnBack(popup, close);
     panel.ratePopup = &popup;
 }
 

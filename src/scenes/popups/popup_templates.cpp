@@ -26,6 +26,7 @@
 #include "game/core/popups/popup_subsection.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/social/back_key.h"
 
 namespace scenes {
 namespace {
@@ -279,6 +280,7 @@ void BuildBuyItem(Node& root)
     auto& close = kit::IconButton(*panel, "CloseButton", "close", 96);
     ui::RectOf(close.Node()).Place({1, 1}, {96, 96}, {-24, -24}, {1, 1});
     close.onClick.Add(&popup, [&popup] { popup.Hide(); });
+    social::ClickOnBack(root, close);
 }
 
 void BuildTooltip(Node& root)

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace engine::ui {
+class Button;
+}
+
 namespace scenes::social {
 
 /// Lets the back key close what it sits on while that is shown; the last shown closes first.
@@ -14,9 +18,14 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void Listen();
 };
 
 /// Gives `node` a back key that runs `onBack`.
 void CloseOnBack(engine::Node& node, std::function<void()> onBack);
+/// Gives `node` a back key that presses `button`, the screen's own way back, as a tap would.
+void ClickOnBack(engine::Node& node, engine::ui::Button& button);
 
 } // namespace scenes::social
