@@ -5,13 +5,15 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "game/backend/cloud_data_utility.h"
-#include "game/core/popups/message_box_popup.h"
+#include "game/base/base_scene_prefab.h"
+#include "game/core/popups/popup_box.h"
 #include "game/core/popups/popup_canvas.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/shell/app_event_listener.h"
 #include "game/shell/main_menu_canvas.h"
+#include "game/shell/main_menu_scene_prefab.h"
 #include "game/tutorials/framework/menu_mask.h"
 #include "game/tutorials/framework/menu_tutorial_hint.h"
 #include "game/tutorials/framework/touch_masker.h"
@@ -86,8 +88,12 @@ engine::Routine MenuTutorialTour::Settle()
 void MenuTutorialTour::Begin(const Stop& stop)
 {
     const auto& progress = ScriptedSequenceProgress::Of(RPGGameData::Instance().AccountData());
-    if (progress.IsSkipped(stop.tutorialData) || PopupShown())
+    if (progress.IsSkipped(stop.tutorialData))
         return;
+    if (ScreenOver()) {
+        resumeWhenClear = true;
+        return;
+    }
     const auto* record = engine::assets::FindDefinition(GameDefinitions::Set(), stop.tutorialData);
     const auto* data = record ? record->As<TutorialData>() : nullptr;
     if (!data) {
@@ -114,8 +120,17 @@ void MenuTutorialTour::Begin(const Stop& stop)
 
 void MenuTutorialTour::Update()
 {
-    if (!IsRunning())
+    popupCheck -= engine::Time().UnscaledDeltaTime();
+    if (!IsRunning()) {
+        if (resumeWhenClear && popupCheck <= 0) {
+            popupCheck = popupCheckSeconds;
+            if (!ScreenOver()) {
+                resumeWhenClear = false;
+                settling.Restart(this, Settle());
+            }
+        }
         return;
+    }
     if (!director || director->Destroying()) {
         End(false);
         return;
@@ -126,20 +141,29 @@ void MenuTutorialTour::Update()
         End(true);
         return;
     }
-    popupCheck -= engine::Time().UnscaledDeltaTime();
     if (popupCheck > 0)
         return;
     popupCheck = popupCheckSeconds;
-    if (PopupShown())
+    if (ScreenOver()) {
         End(false);
+        resumeWhenClear = true;
+    }
 }
 
-bool MenuTutorialTour::PopupShown() const
+bool MenuTutorialTour::ScreenOver() const
 {
-    const PopupCanvas* canvas = engine::World::Current().FindObjectOfType<PopupCanvas>();
+    auto& world = engine::World::Current();
+    // The header's screens are scenes loaded over the menu and the tab's own scene.
+    for (const auto& scene : world.Scenes()) {
+        const std::string& name = scene->Name();
+        if (scene.get() != &world.PersistentScene() && scene.get() != &world.ActiveScene() &&
+            name != LobbyScenePrefab::sceneName && name != BaseScenePrefab::sceneName)
+            return true;
+    }
+    const PopupCanvas* canvas = world.FindObjectOfType<PopupCanvas>();
     if (!canvas)
         return false;
-    for (const MessageBoxPopup* box : canvas->Node().GetAllInChildren<MessageBoxPopup>())
+    for (const PopupBox* box : canvas->Node().GetAllInChildren<PopupBox>())
         if (box->IsShown())
             return true;
     return false;

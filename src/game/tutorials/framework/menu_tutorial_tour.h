@@ -48,7 +48,9 @@ private:
     void OnTabLoaded();
     engine::Routine Settle();
     void Begin(const Stop& stop);
-    bool PopupShown() const;
+    /// A popup box, or a screen of its own (the profile, the inbox, the settings, the friends) over the tab:
+    /// the tour neither starts nor goes on under it, and starts again once it has gone.
+    bool ScreenOver() const;
     void StoreCompleted(const std::vector<std::string>& ids) const;
     void ClearMenuStencils();
 
@@ -57,6 +59,7 @@ private:
     engine::Ref<engine::Node> director;
     engine::RoutineSlot settling;
     float popupCheck = 0;
+    bool resumeWhenClear = false;
 };
 
 } // namespace KTR::Tutorials
