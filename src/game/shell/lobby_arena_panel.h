@@ -11,8 +11,8 @@ class SceneOperation;
 }
 
 /// Holds the arena's lobby scene open over the menu while it is shown: showing it loads the scene, and once the
-/// player has left the arena (its back button or the back key unloads the scene) the panel closes, through the lobby's
-/// switch when one is set, else by hiding itself.
+/// player has left the arena (its back button or the back key unloads the scene) the panel closes, through the
+/// lobby's switch when one is set, else by hiding itself.
 class LobbyArenaPanel : public engine::Component {
 public:
     /// The template of a bare holder, which hides itself once the arena is left.

@@ -287,8 +287,8 @@ void BackKeyPresses(Node& panel, std::string button, std::string events)
     };
 }
 
-/// A full-screen panel of the lobby over the menu's backdrop. Its builder hides it once it is filled: what
-/// finds a label under a node finds nothing under a hidden one.
+/// A full-screen panel of the lobby over the menu's backdrop. Its builder hides it once it is filled, as the
+/// builders under it look their labels up among active nodes only.
 Node& FullPanel(Node& canvas, std::string name)
 {
     Node& panel = canvas.AddChild(std::move(name));

@@ -324,6 +324,10 @@ TEST_F(ShellScreens, LobbyPanelsSwitchByTheirTableAndOnlyTheTrainingCentreKeepsT
     EXPECT_EQ(shown(), without({"lobby", "environment"}));
     EXPECT_TRUE(headerNode.ActiveSelf()) << "the training centre's own screen decides the header";
     reset();
+    lobby.ResearchCenterSpecial(true);
+    EXPECT_EQ(shown(), without({"lobby", "environment"}));
+    EXPECT_FALSE(headerNode.ActiveSelf()) << "the research centre covers the header";
+    reset();
     lobby.ArenaActivate(true);
     EXPECT_EQ(shown(), without({"base", "baseHeader"}));
 }
