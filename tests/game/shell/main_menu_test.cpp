@@ -63,6 +63,34 @@ protected:
             world->Tick(1.0f / 60);
     }
 
+    /// A header and a lobby canvas whose every panel is an empty node, named as the switch tables name them.
+    struct LobbyPanels {
+        engine::Node& header;
+        LobbyBaseCanvas& lobby;
+        std::vector<std::pair<std::string, engine::Ref<engine::Node>*>> panels;
+    };
+    LobbyPanels LobbyWithPanels()
+    {
+        engine::Node& header = world->CreateNode("Header");
+        header.Add<HeaderPrefabCanvas>();
+        engine::Node& root = world->CreateNode("Lobby");
+        auto& lobby = root.Add<LobbyBaseCanvas>();
+        LobbyPanels made{header,
+                         lobby,
+                         {{"base", &lobby.basePanel},
+                          {"baseHeader", &lobby.basePanelHeader},
+                          {"lobby", &lobby.lobbyPanel},
+                          {"challenges", &lobby.challengesPanel},
+                          {"command", &lobby.commandCenterPanel},
+                          {"training", &lobby.trainingCenterPanel},
+                          {"research", &lobby.researchcenterPanel},
+                          {"arena", &lobby.arenaPanel},
+                          {"environment", &lobby.lobbyEnvironment}}};
+        for (auto& [name, field] : made.panels)
+            *field = &root.AddChild(name);
+        return made;
+    }
+
     // A folder of its own: the suite runs its tests side by side.
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / fmt::format("tavorin-shell-screens-{}", std::random_device{}());
@@ -259,22 +287,7 @@ TEST_F(ShellScreens, TheBattlePageLocksFriendshipQuestsUntilTheFriendsListHasAFr
 
 TEST_F(ShellScreens, LobbyPanelsSwitchByTheirTableAndOnlyTheTrainingCentreKeepsTheHeader)
 {
-    engine::Node& headerNode = world->CreateNode("Header");
-    headerNode.Add<HeaderPrefabCanvas>();
-    engine::Node& root = world->CreateNode("Lobby");
-    auto& lobby = root.Add<LobbyBaseCanvas>();
-    const std::vector<std::pair<std::string, engine::Ref<engine::Node>*>> panels{
-        {"base", &lobby.basePanel},
-        {"baseHeader", &lobby.basePanelHeader},
-        {"lobby", &lobby.lobbyPanel},
-        {"challenges", &lobby.challengesPanel},
-        {"command", &lobby.commandCenterPanel},
-        {"training", &lobby.trainingCenterPanel},
-        {"research", &lobby.researchcenterPanel},
-        {"arena", &lobby.arenaPanel},
-        {"environment", &lobby.lobbyEnvironment}};
-    for (auto& [name, field] : panels)
-        *field = &root.AddChild(name);
+    auto [headerNode, lobby, panels] = LobbyWithPanels();
     LobbyBaseCanvas::SetInitialPanel(LobbyBaseCanvas::PanelType::CommandCenter);
     Run(0.1f);
     EXPECT_EQ(LobbyBaseCanvas::InitialPanel(), LobbyBaseCanvas::PanelType::None);
@@ -334,23 +347,8 @@ TEST_F(ShellScreens, LobbyPanelsSwitchByTheirTableAndOnlyTheTrainingCentreKeepsT
 
 TEST_F(ShellScreens, EveryLobbyPanelClosesBackToWhereItWasOpened)
 {
-    engine::Node& headerNode = world->CreateNode("Header");
-    headerNode.Add<HeaderPrefabCanvas>();
-    engine::Node& root = world->CreateNode("Lobby");
-    auto& lobby = root.Add<LobbyBaseCanvas>();
+    auto [headerNode, lobby, panels] = LobbyWithPanels();
     lobby.listenEventIDList = {std::string(LobbyBaseCanvas::events)};
-    const std::vector<std::pair<std::string, engine::Ref<engine::Node>*>> panels{
-        {"base", &lobby.basePanel},
-        {"baseHeader", &lobby.basePanelHeader},
-        {"lobby", &lobby.lobbyPanel},
-        {"challenges", &lobby.challengesPanel},
-        {"command", &lobby.commandCenterPanel},
-        {"training", &lobby.trainingCenterPanel},
-        {"research", &lobby.researchcenterPanel},
-        {"arena", &lobby.arenaPanel},
-        {"environment", &lobby.lobbyEnvironment}};
-    for (auto& [name, field] : panels)
-        *field = &root.AddChild(name);
     // Another screen may send the player to the lobby on its base panel.
     LobbyBaseCanvas::SetInitialPanel(LobbyBaseCanvas::PanelType::Base);
     Run(0.1f);
