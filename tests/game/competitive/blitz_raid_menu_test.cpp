@@ -6,6 +6,7 @@
 #include "game/competitive/blitz_raid/blitz_raid_menu.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
