@@ -19,6 +19,7 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
+#include "game/heroes/card_info_prefab.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/heroes/viewer/equipable_viewer.h"
@@ -373,9 +374,18 @@ void CardModelViewer_CharacterInformation::ShowSlot(const engine::Ref<EquipableC
     card->SetSaveableData(item);
     if (item)
         card->UpdateInfo(item, 0, {});
-    // An empty slot shows the card's back only: its pictures and texts stand under "Content".
+    // An empty slot shows the card's back only: its pictures and texts stand under "Content". Its glow and
+    // frame go back to the plain white of a slot that never held gear, not the colours of the piece taken off.
     if (auto* content = card->Node().Find("Content"))
         content->SetActive(item != nullptr);
+    if (const ::CardInfoPrefab* face = card->CardInfoPrefab(); face && !item) {
+        for (const auto& glow : face->cardAffinityGraphicList)
+            if (glow)
+                glow->SetColor(engine::Color(1, 1, 1, 0.55f));
+        for (const auto& border : face->cardRarityBorderList)
+            if (border)
+                border->SetColor(engine::Color::White());
+    }
 }
 
 void CardModelViewer_CharacterInformation::SetAwaken(int awaken)

@@ -4,6 +4,7 @@
 #include "game/heroes/card_instance.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/heroes/viewer/card_viewer_camera.h"
+#include "game/shell/app_event_listener.h"
 
 bool CardModelViewer_PowerUpSuccessful::Shown() const
 {
@@ -43,6 +44,13 @@ void CardModelViewer_PowerUpSuccessful::Show(std::shared_ptr<SaveableInstancedDa
             card->Node().SetActive(false);
     if (container)
         container->SetActive(true);
+    // The back key closes the popup as its button does, back to the viewer, rather than the viewer beneath.
+    auto& backKey = AppEventListener::Instance();
+    backKey.RemovePopupBackButtonEvent(this);
+    backKey.AddPopupBackButtonEvent(this, [self = engine::Ref(this)] {
+        if (self && self->Shown())
+            self->Hide();
+    });
     if (beforeCard)
         beforeCard->Initialize(beforeData, 0, 1, {});
     if (afterCard)
@@ -75,6 +83,7 @@ void CardModelViewer_PowerUpSuccessful::UpdateToAfterData()
 
 void CardModelViewer_PowerUpSuccessful::Hide()
 {
+    AppEventListener::Instance().RemovePopupBackButtonEvent(this);
     if (container)
         container->SetActive(false);
     animation.Stop();
