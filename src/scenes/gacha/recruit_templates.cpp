@@ -150,7 +150,7 @@ void BuildBuyButton(Node& root)
 
     // The lines follow the button's width: the hero viewer's row narrows its buttons to fit the screen.
     auto& title = kit::Label(button.Node(), "Title", "", kit::TextStyle::Button);
-    ui::RectOf(title.Node()).Stretch(20, 112, 20, 10);
+    ui::RectOf(title.Node()).Stretch(20, 112, 20, 20);
     title.SetWrap(true);
     info.itemTitle = &title;
     // Empty unless the offer's currency has no icon: then the display name heads the description.

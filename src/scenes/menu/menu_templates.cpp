@@ -10,6 +10,8 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/animation/generic_animator.h"
+#include "game/core/animation/ui_animation_transforms.h"
 #include "game/core/ui/currency_display.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/navigation_menu.h"
@@ -173,6 +175,20 @@ void BuildSidebarMenu(Node& root)
 // Three displays and the room the player's card takes beside them fit the narrowest canvas.
 constexpr float pillWidth = 270;
 
+/// A short pop of a display's amount from `from` times its size back to its own.
+UIAnimator& AmountPulse(Node& pill, std::string name, ui::Text& amount, float from)
+{
+    Node& holder = pill.AddChild(std::move(name));
+    auto& scale = holder.Add<UIAnimation_Scale>();
+    scale._targetImage = &amount;
+    scale._startScale = {from, from, 1};
+    scale._endScale = glm::vec3{1};
+    scale._animDuration = 0.25f;
+    auto& animator = holder.Add<UIAnimator>();
+    animator._animations.emplace_back(&scale);
+    return animator;
+}
+
 template <class Display>
 Display& CurrencyPill(Node& row, const std::string& name, std::string_view currency, bool withFill)
 {
@@ -196,6 +212,9 @@ Display& CurrencyPill(Node& row, const std::string& name, std::string_view curre
     auto& amount = kit::Label(pill, "Amount", "0", kit::TextStyle::Body);
     ui::RectOf(amount.Node()).Stretch(84, 8, 20, 8);
     display._label = &amount;
+    // A harvest or a cost paid on the base pops the amount, larger for a gain and smaller for a cost.
+    display._uiAnimator_ValueIncrease = &AmountPulse(pill, "GainPulse", amount, 1.3f);
+    display._uiAnimator_ValueDecrease = &AmountPulse(pill, "CostPulse", amount, 0.75f);
     return display;
 }
 

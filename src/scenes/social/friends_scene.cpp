@@ -216,8 +216,10 @@ void BuildFriendsScreen(engine::Scene& scene)
     spinner.SetActive(false);
     screen.loadingIndicator = &spinner;
 
+    // A toast hangs 300 below the top of its target: this one is tall enough for it to land inside the panel's
+    // foot on every screen, not under the panel and off a short one.
     Node& toasts = panel.AddChild("ToastTarget");
-    ui::RectOf(toasts).Place({0.5f, 0}, {900, 140}, {0, 90}, {0.5f, 0});
+    ui::RectOf(toasts).Place({0.5f, 0}, {900, 440}, {0, 90}, {0.5f, 0});
     screen.notificationTextTarget = &toasts;
 
     screen.confirmationPopup = &Confirmation(canvas);

@@ -22,6 +22,7 @@
 #include "game/world_map/level_select_loadout_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/social/back_key.h"
 #include "scenes/world_map/loadout_popup_template.h"
 
 #include <array>
@@ -174,6 +175,7 @@ Node& Header(Node& root, quest::FriendshipQuestListPanel& list)
     auto& back = kit::IconButton(header, "QuestsBackButton", "back", events, 120);
     ui::RectOf(back.Node()).Place({0, 1}, {120, 120}, {30, -40}, {0, 1});
     list.backButton = &back;
+    social::ClickOnBack(root, back);
     return header;
 }
 
@@ -303,6 +305,7 @@ void CreatePanel(Node& root, quest::FriendshipQuestListPanel& list, const quest:
     ui::RectOf(confirm.Node()).Place({1, 0}, {460, 140}, {-60, 60}, {1, 0});
     panel.backButton = &back;
     panel.confirmButton = &confirm;
+    social::ClickOnBack(frame, back);
     panel.backTarget = list.mainPanel;
     panel.loadingIndicator = &Spinner(content);
     list.createPanel = &frame;
@@ -370,6 +373,7 @@ void JoinPanel(engine::Scene& scene, Node& root, quest::FriendshipQuestListPanel
     ui::RectOf(battle.Node()).Place({1, 0}, {460, 140}, {-60, 60}, {1, 0});
     join.backButton = &back;
     join.battleButton = &battle;
+    social::ClickOnBack(frame, back);
     join.levelSelectLoadoutPopup = &BuildLoadoutPopup(scene);
     if (config != nullptr) {
         join.levelConfig = config->levelConfig;

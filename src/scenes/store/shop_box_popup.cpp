@@ -16,6 +16,7 @@
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/social/back_key.h"
 #include "scenes/store/shop_scenes.h"
 
 namespace scenes {
@@ -88,6 +89,7 @@ void BuildShopBox(Node& root)
     auto& close = kit::Button(panel, "CloseButton", "Close", kit::ButtonStyle::Secondary, {360, 120});
     ui::RectOf(close.Node()).Place({0.5f, 0}, {360, 120}, {0, 70}, {0.5f, 0});
     close.onClick.Add(&box, [&box] { box.Hide(); });
+    social::ClickOnBack(root, close);
 }
 
 } // namespace
