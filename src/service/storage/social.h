@@ -47,7 +47,8 @@ public:
     };
     /// Replaces the player's remembered preview.
     void SetPreview(const std::string& playerId, const Preview& preview);
-    std::optional<Preview> LastPreview(const std::string& playerId);
+    /// Removes and answers the player's last preview when it is of `rewardType`; one of another type stays.
+    std::optional<Preview> TakePreview(const std::string& playerId, const std::string& rewardType);
     void ClearPreview(const std::string& playerId);
 
 private:
