@@ -83,15 +83,13 @@ void Grants::SetPreview(const std::string& playerId, const Preview& preview)
     upsert->exec();
 }
 
-std::optional<Grants::Preview> Grants::TakePreview(const std::string& playerId, const std::string& rewardType)
+std::optional<Grants::Preview> Grants::LastPreview(const std::string& playerId)
 {
-    auto take =
-        database.Prepare("DELETE FROM previews WHERE player_id = ? AND reward_type = ? RETURNING preview_id, body");
-    take->bind(1, playerId);
-    take->bind(2, rewardType);
-    if (!take->executeStep())
+    auto find = database.Prepare("SELECT reward_type, preview_id, body FROM previews WHERE player_id = ?");
+    find->bind(1, playerId);
+    if (!find->executeStep())
         return std::nullopt;
-    return Preview{rewardType, take->getColumn(0).getString(), take->getColumn(1).getString()};
+    return Preview{find->getColumn(0).getString(), find->getColumn(1).getString(), find->getColumn(2).getString()};
 }
 
 void Grants::ClearPreview(const std::string& playerId)

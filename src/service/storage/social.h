@@ -47,8 +47,7 @@ public:
     };
     /// Replaces the player's remembered preview.
     void SetPreview(const std::string& playerId, const Preview& preview);
-    /// Removes and answers the player's last preview when it is of `rewardType`; one of another type stays.
-    std::optional<Preview> TakePreview(const std::string& playerId, const std::string& rewardType);
+    std::optional<Preview> LastPreview(const std::string& playerId);
     void ClearPreview(const std::string& playerId);
 
 private:
