@@ -6,8 +6,9 @@ struct sqlite3_file;
 namespace tavorin::service::storage {
 
 /// The name of a file system layer over SQLite's own that gathers the frames a commit appends to the log and
-/// writes them in one call when the commit flushes the log, instead of two writes for each page. Everything
-/// else passes through unchanged; the log's bytes on disk are the same. Registered on first use.
+/// writes them in a few large writes (64 KiB each at most) when the commit flushes the log, instead of two
+/// writes for each page. Everything else passes through unchanged; the log's bytes on disk are the same.
+/// Registered on first use.
 const char* GatheredLogVfs();
 
 /// The gathered log of `connection`'s main database; null when its log is not a gathered one, or not open yet.
