@@ -84,10 +84,30 @@ struct Problem {
     std::string Text() const { return "argument " + path + " " + message; }
 };
 
-inline std::string Join(std::string_view path, std::string_view member)
-{
-    return path.empty() ? std::string(member) : std::string(path) + "." + std::string(member);
-}
+/// Where a value sits in the record being read: a chain through the members and list entries on the way down,
+/// spelt out ("Items[2].ItemId") only for a problem, so that reading a good record builds no text.
+class Path {
+public:
+    Path() = default;
+    Path(const Path& parent, std::string_view member) : parent(&parent), member(member) {}
+    Path(const Path& parent, std::size_t index) : parent(&parent), index(index), isIndex(true) {}
+
+    std::string Text() const
+    {
+        if (parent == nullptr)
+            return {};
+        std::string text = parent->Text();
+        if (isIndex)
+            return text + "[" + std::to_string(index) + "]";
+        return text.empty() ? std::string(member) : text + "." + std::string(member);
+    }
+
+private:
+    const Path* parent = nullptr;
+    std::string_view member;
+    std::size_t index = 0;
+    bool isIndex = false;
+};
 
 template <class T> boost::json::value Write(const T& value);
 
@@ -153,10 +173,9 @@ inline bool WholeInt64(double value)
            value == static_cast<double>(static_cast<std::int64_t>(value));
 }
 
-template <class T> std::optional<Problem> Read(const boost::json::value& json, T& out, const std::string& path);
+template <class T> std::optional<Problem> Read(const boost::json::value& json, T& out, const Path& path);
 
-template <class T>
-std::optional<Problem> ReadMembers(const boost::json::object& object, T& out, const std::string& path)
+template <class T> std::optional<Problem> ReadMembers(const boost::json::object& object, T& out, const Path& path)
 {
     std::optional<Problem> problem;
     using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
@@ -168,33 +187,33 @@ std::optional<Problem> ReadMembers(const boost::json::object& object, T& out, co
         const auto* found = object.if_contains(member.name);
         if (!found || (IsOptional<Field>::value && found->is_null())) {
             if constexpr (!IsOptional<Field>::value && !std::is_same_v<Field, boost::json::value>)
-                problem = Problem{Join(path, member.name), "is missing"};
+                problem = Problem{Path(path, member.name).Text(), "is missing"};
             return;
         }
-        problem = Read(*found, field, Join(path, member.name));
+        problem = Read(*found, field, Path(path, member.name));
     });
     return problem;
 }
 
-template <class T> std::optional<Problem> Read(const boost::json::value& json, T& out, const std::string& path)
+template <class T> std::optional<Problem> Read(const boost::json::value& json, T& out, const Path& path)
 {
     if constexpr (std::is_same_v<T, boost::json::value>) {
         out = json;
     } else if constexpr (std::is_same_v<T, boost::json::object>) {
         if (!json.is_object())
-            return Problem{path, "must be an object"};
+            return Problem{path.Text(), "must be an object"};
         out = json.get_object();
     } else if constexpr (std::is_same_v<T, boost::json::array>) {
         if (!json.is_array())
-            return Problem{path, "must be a list"};
+            return Problem{path.Text(), "must be a list"};
         out = json.get_array();
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_bool())
-            return Problem{path, "must be true or false"};
+            return Problem{path.Text(), "must be true or false"};
         out = json.get_bool();
     } else if constexpr (std::is_enum_v<T>) {
         if (!json.is_string() || !boost::describe::enum_from_string(json.get_string().c_str(), out))
-            return Problem{path, "must be one of its names"};
+            return Problem{path.Text(), "must be one of its names"};
     } else if constexpr (std::is_integral_v<T>) {
         std::int64_t number = 0;
         if (json.is_int64())
@@ -204,18 +223,18 @@ template <class T> std::optional<Problem> Read(const boost::json::value& json, T
         else if (json.is_double() && WholeInt64(json.get_double()))
             number = static_cast<std::int64_t>(json.get_double());
         else
-            return Problem{path, "must be an integer"};
+            return Problem{path.Text(), "must be an integer"};
         if (number < std::int64_t(std::numeric_limits<T>::min()) ||
             (number > 0 && std::uint64_t(number) > std::uint64_t(std::numeric_limits<T>::max())))
-            return Problem{path, "is out of range"};
+            return Problem{path.Text(), "is out of range"};
         out = static_cast<T>(number);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!json.is_number())
-            return Problem{path, "must be a number"};
+            return Problem{path.Text(), "must be a number"};
         out = static_cast<T>(json.to_number<double>());
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string())
-            return Problem{path, "must be text"};
+            return Problem{path.Text(), "must be text"};
         out = std::string(json.get_string());
     } else if constexpr (IsOptional<T>::value) {
         if (json.is_null()) {
@@ -230,44 +249,46 @@ template <class T> std::optional<Problem> Read(const boost::json::value& json, T
         // A list of texts is refused as a whole, in the words the backend has always used for one.
         constexpr bool texts = std::is_same_v<typename T::value_type, std::string>;
         if (!json.is_array())
-            return Problem{path, texts ? "must be a list of texts" : "must be a list"};
+            return Problem{path.Text(), texts ? "must be a list of texts" : "must be a list"};
         out.clear();
         out.reserve(json.get_array().size());
         for (std::size_t i = 0; i < json.get_array().size(); ++i) {
             typename T::value_type item{};
             if constexpr (texts) {
                 if (!json.get_array()[i].is_string())
-                    return Problem{path, "must be a list of texts"};
+                    return Problem{path.Text(), "must be a list of texts"};
             }
-            if (auto problem = Read(json.get_array()[i], item, path + "[" + std::to_string(i) + "]"))
+            if (auto problem = Read(json.get_array()[i], item, Path(path, i)))
                 return problem;
             out.push_back(std::move(item));
         }
     } else if constexpr (IsTextMap<T>::value) {
         if (!json.is_object())
-            return Problem{path, "must be an object"};
+            return Problem{path.Text(), "must be an object"};
         out.clear();
         for (const auto& entry : json.get_object()) {
             typename T::mapped_type item{};
-            if (auto problem = Read(entry.value(), item, Join(path, entry.key())))
+            if (auto problem = Read(entry.value(), item, Path(path, entry.key())))
                 return problem;
             out.emplace(std::string(entry.key()), std::move(item));
         }
     } else if constexpr (IsOrderedMap<T>::value) {
         if (!json.is_object())
-            return Problem{path, "must be an object"};
+            return Problem{path.Text(), "must be an object"};
         out.entries.clear();
         out.entries.reserve(json.get_object().size());
         for (const auto& entry : json.get_object()) {
             typename decltype(out.entries)::value_type::second_type item{};
-            if (auto problem = Read(entry.value(), item, Join(path, entry.key())))
+            if (auto problem = Read(entry.value(), item, Path(path, entry.key())))
                 return problem;
             out.entries.emplace_back(std::string(entry.key()), std::move(item));
         }
     } else {
         static_assert(isDescribed<T>, "a record crossing the wire needs BOOST_DESCRIBE_STRUCT");
-        if (!json.is_object())
-            return Problem{path.empty() ? std::string("arguments") : path, "must be an object"};
+        if (!json.is_object()) {
+            auto where = path.Text();
+            return Problem{where.empty() ? std::string("arguments") : where, "must be an object"};
+        }
         return ReadMembers(json.get_object(), out, path);
     }
     return std::nullopt;
@@ -284,7 +305,7 @@ template <class T> boost::json::value ToJson(const T& value)
 /// Reads a record, or says which member was wrong.
 template <class T> std::optional<record::Problem> FromJson(const boost::json::value& json, T& out)
 {
-    return record::Read(json, out, std::string());
+    return record::Read(json, out, record::Path());
 }
 
 } // namespace tavorin::protocol

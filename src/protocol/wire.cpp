@@ -24,10 +24,19 @@ std::variant<json::value, Error> ParseJson(std::string_view text, std::size_t ma
 std::string EncodeAnswer(const Answer& answer)
 {
     if (answer.Ok())
-        return json::serialize(json::object{{"Data", answer.Value()}});
+        return EncodeData(answer.Value());
     const auto& error = answer.Error();
     return json::serialize(
         json::object{{"Error", json::object{{"Code", error.code}, {"Name", error.name}, {"Message", error.message}}}});
+}
+
+std::string EncodeData(const json::value& data)
+{
+    // Written around the value rather than copying it into an envelope object: the text is the same.
+    std::string text = "{\"Data\":";
+    text += json::serialize(data);
+    text += '}';
+    return text;
 }
 
 Answer DecodeAnswer(std::string_view body)

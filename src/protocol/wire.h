@@ -28,6 +28,8 @@ std::variant<boost::json::value, Error> ParseJson(std::string_view text, std::si
 
 /// The answer as it travels: {"Data": value} or {"Error": {"Code", "Name", "Message"}}.
 std::string EncodeAnswer(const Answer& answer);
+/// The answer of a call that succeeded with `data`, as it travels: the same text as EncodeAnswer of that answer.
+std::string EncodeData(const boost::json::value& data);
 /// Reverses EncodeAnswer, within the answer limit; a body that is not an answer is a ServiceUnavailable error.
 Answer DecodeAnswer(std::string_view body);
 

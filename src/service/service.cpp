@@ -356,7 +356,7 @@ Answer Service::Impl::RunOne(const protocol::Request& request, std::int64_t now,
             return answer;
         changed = database.Changes() != before;
         if (changed && !request.requestId.empty())
-            answers.Store(request.requestId, {request.name, protocol::EncodeAnswer(answer)}, now);
+            answers.Store(request.requestId, {request.name, protocol::EncodeData(answer)}, now);
         call.Release();
         return answer;
     } catch (const CallError& refused) {

@@ -5,11 +5,13 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 #include <thread>
 
 namespace {
@@ -74,6 +76,72 @@ TEST(DatabaseLog, IsCopiedBackBeforeItIsLong)
         while (fs::file_size(file) < before + 1000U * 4096U && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_GE(fs::file_size(file), before + 1000U * 4096U) << "nothing of the log reached the file";
+    }
+    fs::remove_all(dir);
+}
+
+// A commit's pages reach the log in one write when it flushes the log, before other connections may read them:
+// a reader on a connection of its own, and the copier, only ever find whole commits, whether the commit waited for
+// the disk or left the flush to the caller.
+TEST(DatabaseLog, OtherConnectionsReadEveryCommitWhole)
+{
+    const auto dir = fs::temp_directory_path() / fmt::format("tavorin-gather-{}", std::random_device{}());
+    fs::create_directories(dir);
+    const auto file = dir / "tavorin.db";
+    // Each commit adds a row of several pages whose text its number fixes, and two rows that cancel out.
+    constexpr const char* body = "replace(hex(zeroblob(6000)), '00', printf('%02d', ?1 % 100))";
+    constexpr int commits = 400;
+    {
+        storage::Database database(file);
+        database.Sql().exec("CREATE TABLE rows(n INTEGER NOT NULL, amount INTEGER NOT NULL, body TEXT NOT NULL)");
+        std::atomic<bool> done = false;
+        std::string fault;
+        int reads = 0;
+        std::thread reader([&] {
+            try {
+                SQLite::Database other(file.string(), SQLite::OPEN_READONLY, 5000);
+                const std::string check =
+                    "SELECT COUNT(*), TOTAL(amount), "
+                    "TOTAL(amount = 0 AND body <> replace(hex(zeroblob(6000)), '00', printf('%02d', n % 100))) "
+                    "FROM rows";
+                while (!done && fault.empty()) {
+                    SQLite::Statement query(other, check);
+                    query.executeStep();
+                    const int count = query.getColumn(0).getInt();
+                    if (count % 3 != 0 || query.getColumn(1).getDouble() != 0 || query.getColumn(2).getDouble() != 0)
+                        fault = fmt::format("a commit was read in part after {} rows", count);
+                    ++reads;
+                }
+            } catch (const std::exception& failure) {
+                fault = failure.what();
+            }
+        });
+        for (int i = 0; i < commits && fault.empty(); ++i) {
+            storage::Transaction transaction(database);
+            const std::pair<int, const char*> rows[] = {{0, body}, {i + 1, "''"}, {-(i + 1), "''"}};
+            for (const auto& [amount, text] : rows) {
+                auto insert =
+                    database.Prepare(fmt::format("INSERT INTO rows(n, amount, body) VALUES(?1, ?2, {})", text));
+                insert->bind(1, i);
+                insert->bind(2, amount);
+                insert->exec();
+            }
+            if (i % 2 == 0) {
+                transaction.Commit();
+            } else {
+                transaction.CommitUnsynced();
+                database.SyncLog();
+            }
+        }
+        done = true;
+        reader.join();
+        EXPECT_EQ(fault, "");
+        EXPECT_GT(reads, 0);
+    }
+    {
+        SQLite::Database reopened(file.string(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(reopened.execAndGet("SELECT COUNT(*) FROM rows").getInt(), 3 * commits);
+        EXPECT_EQ(reopened.execAndGet("PRAGMA integrity_check").getString(), "ok");
     }
     fs::remove_all(dir);
 }

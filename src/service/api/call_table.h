@@ -38,7 +38,7 @@ using IdentityHandler =
 template <class Arguments> Arguments ReadArguments(const boost::json::object& arguments)
 {
     Arguments record{};
-    if (auto problem = protocol::FromJson(boost::json::value(arguments), record))
+    if (auto problem = protocol::record::ReadMembers(arguments, record, protocol::record::Path()))
         Refuse(protocol::ErrorCode::InvalidArguments, problem->Text());
     return record;
 }

@@ -115,13 +115,13 @@ json::object Ledger::Describe(const storage::ItemRow& row) const
     json::object custom;
     std::error_code failure;
     if (auto parsed = json::parse(row.customData, failure); !failure && parsed.is_object())
-        custom = parsed.get_object();
+        custom = std::move(parsed.get_object());
     json::object instance{{"ItemId", row.itemId},
                           {"ItemInstanceId", row.instanceId},
                           {"ItemClass", row.itemClass},
                           {"DisplayName", item ? item->displayName : row.itemId},
                           {"PurchaseDate", IsoTime(row.purchasedAt)},
-                          {"CustomData", custom},
+                          {"CustomData", std::move(custom)},
                           {"BundleContents", json::array{}}};
     if (row.remainingUses)
         instance["RemainingUses"] = *row.remainingUses;

@@ -1,5 +1,7 @@
 #include "service/storage/database.h"
 
+#include "service/storage/gathered_log.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <array>
 #include <cerrno>
@@ -270,8 +272,9 @@ Database::Database(const std::filesystem::path& file)
         CheckExisting(file);
     try {
         // One thread at a time uses a connection, so SQLite need not lock it on every call.
-        sql = std::make_unique<SQLite::Database>(file.string(),
-                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
+        const char* vfs = GatheredLogVfs();
+        sql = std::make_unique<SQLite::Database>(
+            file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, 0, vfs ? vfs : "");
         sql->setBusyTimeout(5000);
         sql->exec("PRAGMA journal_mode=WAL");
         sql->exec("PRAGMA synchronous=FULL");
@@ -283,12 +286,10 @@ Database::Database(const std::filesystem::path& file)
     } catch (const SQLite::Exception& failure) {
         throw StorageFault(fmt::format("database {} cannot be opened: {}", file.string(), failure.what()));
     }
-    // The log exists now, made and flushed with its folder by the full commits above. From here the connection
-    // leaves the flush to the commit hook, which can put it off for CommitUnsynced.
+    // The log exists now, made and flushed with its folder by the full commits above.
     log = ::open((file.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
     if (log < 0)
         throw StorageFault(fmt::format("the log of {} cannot be opened: {}", file.string(), std::strerror(errno)));
-    sql->exec("PRAGMA synchronous=NORMAL");
     sqlite3_wal_hook(sql->getHandle(), &Database::Committed, this);
 }
 
@@ -308,8 +309,10 @@ Database::~Database()
 int Database::Committed(void* self, sqlite3* connection, const char* schema, int pages)
 {
     auto& database = *static_cast<Database*>(self);
-    if (database.syncOnCommit && ::fdatasync(database.log) != 0)
-        return SQLITE_IOERR_FSYNC; // the commit took place; its statement reports that it may not be on disk
+    if (database.putOff) {
+        PutOffSyncs(database.putOff, false);
+        database.putOff = nullptr;
+    }
     database.checkpointer->Committed(connection, schema, pages);
     return SQLITE_OK;
 }
@@ -378,14 +381,23 @@ void Transaction::Commit()
 
 void Transaction::CommitUnsynced()
 {
-    database.syncOnCommit = false;
+    // Without a gathered log the commit simply flushes the log itself.
+    auto* log = GatheredLog(database.sql->getHandle());
+    if (log)
+        PutOffSyncs(log, true);
+    database.putOff = log;
+    const auto restore = [&] {
+        if (database.putOff)
+            PutOffSyncs(database.putOff, false);
+        database.putOff = nullptr;
+    };
     try {
         database.Run("COMMIT");
     } catch (...) {
-        database.syncOnCommit = true;
+        restore();
         throw;
     }
-    database.syncOnCommit = true;
+    restore();
     committed = true;
 }
 

@@ -12,6 +12,7 @@ class Database;
 } // namespace SQLite
 
 struct sqlite3;
+struct sqlite3_file;
 
 namespace tavorin::service::storage {
 
@@ -23,9 +24,10 @@ public:
 
 class Checkpointer;
 
-/// The service's one SQLite file with its versioned schema, in WAL mode. Every commit is flushed to disk before
-/// it returns, as with synchronous=FULL, except a Transaction's CommitUnsynced: its caller flushes the log with
+/// The service's one SQLite file with its versioned schema, in WAL mode with synchronous=FULL: every commit is
+/// flushed to disk before it returns, except a Transaction's CommitUnsynced: its caller flushes the log with
 /// SyncLog before it counts the commit as stored, and may let the connection run the next transaction meanwhile.
+/// A commit writes its pages to the log in one go (see GatheredLogVfs).
 class Database {
 public:
     static constexpr int schemaVersion = 10;
@@ -54,8 +56,8 @@ private:
     friend class Transaction;
     void Migrate();
     void LoadPepper();
-    /// After each commit on the connection: flushes the log unless the commit asked not to, and lets the
-    /// checkpointer see the log's length.
+    /// After each commit on the connection: ends the put-off flushes of CommitUnsynced, so that a copy of the log
+    /// into the file flushes the log first as usual, and lets the checkpointer see the log's length.
     static int Committed(void* self, sqlite3* connection, const char* schema, int pages);
 
     std::unique_ptr<SQLite::Database> sql;
@@ -67,8 +69,9 @@ private:
     std::string pepper;
     /// The log file, opened once it exists, for SyncLog; -1 before.
     int log = -1;
-    /// Cleared by CommitUnsynced for its one commit; read on the connection's thread only.
-    bool syncOnCommit = true;
+    /// The log whose flushes CommitUnsynced puts off during its commit; null otherwise. Used on the connection's
+    /// thread only.
+    sqlite3_file* putOff = nullptr;
 };
 
 /// One transaction over the database, rolled back when it ends uncommitted. Its statements are prepared once

@@ -8,6 +8,7 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 #include <optional>
+#include <utility>
 
 namespace tavorin::service::functions {
 
@@ -128,7 +129,7 @@ json::object RollBundle(const RewardBundle& bundle)
     json::object currencies;
     for (const auto& [code, amount] : bundle.currencies)
         currencies[code] = amount;
-    return {{"Items", items}, {"Currencies", currencies}, {"Experience", bundle.experience}};
+    return {{"Items", std::move(items)}, {"Currencies", std::move(currencies)}, {"Experience", bundle.experience}};
 }
 
 namespace {
@@ -153,7 +154,7 @@ json::object LevelRewards(Context& context, Ledger& ledger, int levelsGained)
         ledger.Change(code, amount * levelsGained);
         currencies[code] = amount * levelsGained;
     }
-    return {{"Items", json::array{}}, {"Currencies", currencies}, {"Experience", 0}};
+    return {{"Items", json::array{}}, {"Currencies", std::move(currencies)}, {"Experience", 0}};
 }
 
 } // namespace
@@ -173,7 +174,7 @@ std::optional<wire::PreviewRewardResult> PreviewReward(Context& context, const w
     for (const auto& entry : rolled.at("Items").get_array())
         items.push_back({{"InstanceData", PreviewInstance(context, entry.get_object())},
                          {"RandomIndex", entry.get_object().at("RandomIndex")}});
-    return MadeRecord<wire::PreviewRewardResult>(json::object{{"Items", items},
+    return MadeRecord<wire::PreviewRewardResult>(json::object{{"Items", std::move(items)},
                                                               {"Currencies", rolled.at("Currencies")},
                                                               {"Experience", rolled.at("Experience")},
                                                               {"LevelRewards", json::array{}}});
@@ -221,7 +222,8 @@ json::object GrantRolled(Context& context, const json::object& rolled)
     for (const auto& entry : rolled.at("Currencies").get_object())
         ledger.Change(std::string(entry.key()), entry.value().to_number<std::int64_t>());
     std::int64_t experience = rolled.at("Experience").to_number<std::int64_t>();
-    json::object answer{{"Items", items}, {"Currencies", rolled.at("Currencies")}, {"Experience", experience}};
+    json::object answer{
+        {"Items", std::move(items)}, {"Currencies", rolled.at("Currencies")}, {"Experience", experience}};
     if (experience <= 0)
         return answer;
     auto before = context.statistics.Find(context.playerId, "xpTotalKey");
