@@ -35,6 +35,36 @@ void BattleHandler::OnClickArena()
         world.LoadScene(arenaScene, engine::LoadMode::Additive);
 }
 
+namespace {
+
+BattleHandler::BlitzRaidHooks& BlitzRaid()
+{
+    static BattleHandler::BlitzRaidHooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+void BattleHandler::SetBlitzRaidHooks(BlitzRaidHooks hooks)
+{
+    BlitzRaid() = hooks;
+}
+
+void BattleHandler::OnClickBlitzRaid()
+{
+    auto& world = engine::World::Current();
+    if (world.FindScene(blitzRaidScene) == nullptr)
+        world.LoadScene(blitzRaidScene, engine::LoadMode::Additive);
+    blitzRaidMenu.Restart(this, ShowBlitzRaidMenuRoutine());
+}
+
+engine::Routine BattleHandler::ShowBlitzRaidMenuRoutine()
+{
+    co_await engine::Until([] { return BlitzRaid().menuReady == nullptr || BlitzRaid().menuReady(); });
+    if (BlitzRaid().showMenu)
+        BlitzRaid().showMenu();
+}
+
 void BattleHandler::OnEnable()
 {
     MainMenuScenePrefab::OnEnable();
@@ -71,7 +101,6 @@ void BattleHandler::Start()
     const LevelData* level = RPGGameData::Instance().LevelData();
     if (level == nullptr || level->Title().find("Prologue") != std::string::npos)
         return;
-    // The other modes' screens reopen here as they join the menu.
     switch (level->LevelGameMode()) {
     case GameMode::Story:
         OnClickStory();
@@ -87,31 +116,30 @@ void BattleHandler::Start()
     case GameMode::Arena:
         OnClickArena();
         break;
+    case GameMode::BlitzRaid:
+        // Once: the raid does not open again each time the player comes back to the page.
+        RPGGameData::Instance().SetLevelData(nullptr);
+        OnClickBlitzRaid();
+        break;
     default:
         break;
     }
 }
 
-namespace {
-
-engine::Static<engine::Ref<BattleHandlerSingleton>> battlePage;
-
-} // namespace
-
 BattleHandlerSingleton* BattleHandlerSingleton::Instance()
 {
-    return battlePage->Get();
+    return _Instance->Get();
 }
 
 void BattleHandlerSingleton::Awake()
 {
-    *battlePage = this;
+    *_Instance = this;
 }
 
 void BattleHandlerSingleton::OnDestroy()
 {
-    if (battlePage->Get() == this)
-        *battlePage = nullptr;
+    if (_Instance->Get() == this)
+        *_Instance = nullptr;
 }
 
 void BattleHandlerSingleton::SetRaycasterEnabled(bool on)

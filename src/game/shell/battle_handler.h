@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/routine.h"
+#include "engine/scene/statics.h"
 #include "game/shell/main_menu_scene_prefab.h"
 
 #include <string_view>
@@ -22,6 +24,16 @@ public:
     static constexpr std::string_view dungeonsScene = "DailyMissionsScreen";
     static constexpr std::string_view friendshipQuestScene = "FriendshipQuest";
     static constexpr std::string_view arenaScene = "ArenaScene";
+    static constexpr std::string_view blitzRaidScene = "BlitzRaidScreen";
+
+    /// What the page asks of the blitz raid, which the competitive module supplies once for the process.
+    struct BlitzRaidHooks {
+        /// True once the blitz raid's menu lives.
+        bool (*menuReady)() = nullptr;
+        /// Takes the raid record over and opens the menu on the day's raid; nothing without a raid manager.
+        void (*showMenu)() = nullptr;
+    };
+    static void SetBlitzRaidHooks(BlitzRaidHooks hooks);
 
     /// Loads the campaign map over the menu, once.
     void OnClickStory();
@@ -33,6 +45,10 @@ public:
     void OnClickFriendshipQuest();
     /// Loads the arena's lobby over the menu, once.
     void OnClickArena();
+    /// Loads the blitz raid's screen over the menu, once, and opens it on the day's raid.
+    void OnClickBlitzRaid();
+    /// Waits for the blitz raid's menu, then opens it on the day's raid.
+    engine::Routine ShowBlitzRaidMenuRoutine();
 
     /// Locks the friendship quests' entry, then asks for the accepted friends: one is enough to open it.
     void CheckIfFriendshipQuestAccessible();
@@ -48,6 +64,8 @@ protected:
 
 private:
     void SetFriendshipQuestOpen(bool open);
+
+    engine::RoutineSlot blitzRaidMenu;
 };
 
 /// The battle page's tap target: the level select switches it off while it covers the page.
@@ -64,4 +82,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    inline static engine::Static<engine::Ref<BattleHandlerSingleton>> _Instance;
 };

@@ -142,8 +142,8 @@ void MainMenuCanvas::OnDestroy()
 std::string MainMenuCanvas::KeyOf(NavigationMenuState state) const
 {
     for (const auto& entry : sceneList_NMS)
-        if (entry._NMS_Key == state)
-            return entry._sceneList_Key;
+        if (entry.nms_Key() == state)
+            return entry.sceneListKey();
     return {};
 }
 
@@ -160,12 +160,12 @@ void MainMenuCanvas::InitNavigation()
     if (!sceneList.contains(key))
         key = sceneOnStart();
     if (!sceneList.contains(key) && !sceneList_NMS.empty())
-        key = sceneList_NMS.front()._sceneList_Key;
+        key = sceneList_NMS.front().sceneListKey();
     if (!sceneList.contains(key))
         return;
     for (const auto& entry : sceneList_NMS)
-        if (entry._sceneList_Key == key)
-            hub.navigationMenuState = entry._NMS_Key;
+        if (entry.sceneListKey() == key)
+            hub.navigationMenuState = entry.nms_Key();
     loadSceneCoroutine.Stop();
     loadSceneCoroutine.Restart(this, LoadTab(key, 0.5f));
     spdlog::info("[INIT] LOAD SCENE {}", StateName(hub.navigationMenuState));
@@ -254,17 +254,29 @@ void MainMenuCanvas::SetSceneObjectActive(const std::string& sceneId, bool activ
 
 engine::Routine MainMenuCanvas::Hide(float fadeDuration)
 {
-    if (fadeGroup) {
-        fadeGroup->SetBlocksRaycasts(true);
-        float start = fadeGroup->Alpha();
-        for (float t = 0; t < fadeDuration && fadeGroup; t += engine::Time().DeltaTime()) {
-            fadeGroup->SetAlpha(start + (1 - start) * (t / fadeDuration));
+    if (fadeInOutAnimator) {
+        fadeInOutAnimator->SetBlocksRaycasts(true);
+        float start = fadeInOutAnimator->Alpha();
+        for (float t = 0; t < fadeDuration && fadeInOutAnimator; t += engine::Time().DeltaTime()) {
+            fadeInOutAnimator->SetAlpha(start + (1 - start) * (t / fadeDuration));
             co_await engine::NextFrame{};
         }
-        if (fadeGroup)
-            fadeGroup->SetAlpha(1);
+        if (fadeInOutAnimator)
+            fadeInOutAnimator->SetAlpha(1);
     } else {
         co_await engine::Seconds{fadeDuration};
+    }
+}
+
+engine::Routine MainMenuCanvas::Show(float showDuration)
+{
+    for (float t = 0; t < showDuration && fadeInOutAnimator; t += engine::Time().DeltaTime()) {
+        fadeInOutAnimator->SetAlpha(1 - t / showDuration);
+        co_await engine::NextFrame{};
+    }
+    if (fadeInOutAnimator) {
+        fadeInOutAnimator->SetAlpha(0);
+        fadeInOutAnimator->SetBlocksRaycasts(false);
     }
 }
 
@@ -285,15 +297,7 @@ engine::Routine MainMenuCanvas::LoadTab(std::string key, float fadeDuration)
         m_LevelSelectMenuObj->SetActive(RPGGameData::Instance().navigationMenuState ==
                                         NavigationMenuState::LevelSelect);
 
-    // The fade out.
-    for (float t = 0; t < fadeDuration && fadeGroup; t += engine::Time().DeltaTime()) {
-        fadeGroup->SetAlpha(1 - t / fadeDuration);
-        co_await engine::NextFrame{};
-    }
-    if (fadeGroup) {
-        fadeGroup->SetAlpha(0);
-        fadeGroup->SetBlocksRaycasts(false);
-    }
+    co_await Show(fadeDuration);
     // The load has ended before its listeners hear of it, so a click they make is taken.
     loadSceneCoroutine.Clear();
     if (OnLoadTabFinished.HasListeners())

@@ -42,6 +42,9 @@ public:
     struct MenuSceneData_NMS {
         NavigationMenuState _NMS_Key = NavigationMenuState::None;
         std::string _sceneList_Key;
+
+        NavigationMenuState nms_Key() const { return _NMS_Key; }
+        const std::string& sceneListKey() const { return _sceneList_Key; }
     };
 
     /// The hub of the open main menu; nullptr before the first.
@@ -62,7 +65,7 @@ public:
     std::map<std::string, MenuSceneData> sceneList;
     std::vector<MenuSceneData_NMS> sceneList_NMS;
     /// The full-screen fade: alpha 1 covers the menu.
-    engine::Ref<engine::ui::CanvasGroup> fadeGroup;
+    engine::Ref<engine::ui::CanvasGroup> fadeInOutAnimator;
     engine::Ref<engine::Node> m_LevelSelectNavigationObj;
     engine::Ref<engine::Node> m_LevelSelectMenuObj;
     engine::Ref<HeaderPrefabCanvas> playHeaderPrefab;
@@ -106,6 +109,8 @@ protected:
 private:
     /// Fades the cover in from its present alpha.
     engine::Routine Hide(float fadeDuration);
+    /// Fades the cover out and lets taps through again.
+    engine::Routine Show(float showDuration);
     engine::Routine LoadTab(std::string key, float fadeDuration);
     std::string KeyOf(NavigationMenuState state) const;
 

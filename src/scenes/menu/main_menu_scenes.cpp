@@ -255,7 +255,7 @@ void BuildMainMenu(engine::Scene& scene)
 
     auto& hub = canvas.Add<MainMenuCanvas>();
     hub.listenEventIDList = {std::string(navigationEvents)};
-    hub.fadeGroup = &fadeGroup;
+    hub.fadeInOutAnimator = &fadeGroup;
     hub.playHeaderPrefab = &headerCanvas;
     for (const TabEntry& tab : builtTabs) {
         auto& data = hub.sceneList[tab.button];

@@ -10,6 +10,7 @@
 #include "game/battle_view/expression_controller.h"
 #include "game/core/popups/loading_indicator.h"
 #include "game/core/ui/currency_display_group.h"
+#include "game/data/definitions/level_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
@@ -122,7 +123,7 @@ struct Hub : ShellScreens {
         engine::Node& canvas = world->CreateNode("Menu");
         tabs = &canvas.AddChild("Tabs");
         hub = &canvas.Add<MainMenuCanvas>();
-        hub->fadeGroup = &canvas.AddChild("Fade").Add<engine::ui::CanvasGroup>();
+        hub->fadeInOutAnimator = &canvas.AddChild("Fade").Add<engine::ui::CanvasGroup>();
         for (auto [key, state] : {std::pair{"LobbyButton", NavigationMenuState::Lobby},
                                   std::pair{"BattleButton", NavigationMenuState::Battle}}) {
             hub->sceneList[key]._parent = tabs;
@@ -146,7 +147,7 @@ TEST_F(Hub, OpeningKeepsExactlyOneRootAndIgnoresClicksWhileLoading)
     EXPECT_TRUE(sideBar->ActiveSelf());
     EXPECT_TRUE(profile->ActiveSelf());
     EXPECT_EQ(engine::ui::RectOf(*currencies).AnchoredPosition(), glm::vec2(193.41f, -13.54f));
-    EXPECT_FLOAT_EQ(hub->fadeGroup->Alpha(), 0);
+    EXPECT_FLOAT_EQ(hub->fadeInOutAnimator->Alpha(), 0);
 
     hub->OnNamedButtonClick("BattleButton");
     EXPECT_TRUE(hub->IsTabLoading());
@@ -283,6 +284,54 @@ TEST_F(ShellScreens, TheBattlePageLocksFriendshipQuestsUntilTheFriendsListHasAFr
     page.SetActive(true);
     EXPECT_FALSE(button.IsInteractable());
     EXPECT_TRUE(lock.ActiveSelf());
+}
+
+TEST_F(ShellScreens, BackFromABlitzBattleTheBattlePageOpensTheRaidOnceItsMenuLives)
+{
+    static int screens = 0;
+    static int shown = 0;
+    static bool menuLives = false;
+    screens = shown = 0;
+    menuLives = false;
+    engine::RegisterScene(std::string(BattleHandler::blitzRaidScene), [](engine::Scene&) { ++screens; });
+    BattleHandler::SetBlitzRaidHooks({.menuReady = [] { return menuLives; }, .showMenu = [] { ++shown; }});
+    engine::RegisterScene("TestMenu", [](engine::Scene&) {});
+    world->LoadScene("TestMenu");
+    Run(0.1f);
+
+    LevelData prologue;
+    prologue.m_GameMode = GameMode::BlitzRaid;
+    prologue.SetTitle("Prologue 1");
+    LevelData raid;
+    raid.m_GameMode = GameMode::BlitzRaid;
+    raid.SetTitle("Fire Raid");
+    RPGGameData::Instance().SetLevelData(&prologue);
+    engine::Node& prologuePage = world->CreateNode("ProloguePage");
+    prologuePage.Add<BattleHandler>();
+    Run(0.2f);
+    EXPECT_EQ(screens, 0) << "nothing opens after a prologue battle";
+    prologuePage.Destroy();
+    Run(0.05f);
+
+    RPGGameData::Instance().SetLevelData(&raid);
+    engine::Node& page = world->CreateNode("BattlePage");
+    page.Add<BattleHandler>();
+    Run(0.2f);
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(shown, 0) << "the raid waits for its menu";
+    menuLives = true;
+    Run(0.1f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(RPGGameData::Instance().LevelData(), nullptr);
+
+    // Coming back to the page later opens nothing again.
+    page.Destroy();
+    Run(0.05f);
+    world->CreateNode("BattlePageAgain").Add<BattleHandler>();
+    Run(0.2f);
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(shown, 1);
+    BattleHandler::SetBlitzRaidHooks({});
 }
 
 TEST_F(ShellScreens, LobbyPanelsSwitchByTheirTableAndOnlyTheTrainingCentreKeepsTheHeader)

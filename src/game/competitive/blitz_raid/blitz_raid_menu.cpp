@@ -505,16 +505,6 @@ void BlitzRaidButton::Awake()
         m_BlitzRaidButton->onClick.Add(this, &BlitzRaidButton::Open);
 }
 
-void BlitzRaidButton::Start()
-{
-    // Back from a blitz battle, the menu opens on the raid again.
-    const LevelData* level = RPGGameData::Instance().LevelData();
-    if (!m_IsLobby && level && level->LevelGameMode() == GameMode::BlitzRaid) {
-        RPGGameData::Instance().SetLevelData(nullptr);
-        Open();
-    }
-}
-
 void BlitzRaidButton::OnEnable()
 {
     DebugPanelOptions::Current().PropertyChanged.Add(this, &BlitzRaidButton::OnDebugOption);

@@ -209,7 +209,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
