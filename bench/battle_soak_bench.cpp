@@ -5,12 +5,13 @@
 // the same result for the same seed) and measures battles per second, how many times faster than real time a
 // battle runs, the game's work per frame and the peak memory of the process.
 // Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/battle_soak_bench [COUNT] [FIRST_SEED]
-// [log] [gather|drawn]
+// [log] [gather|drawn] [slow]
 //
 // By default only the rules and scenes run, for the speed of the soak. "gather" runs every system's drawing side
 // too (the UI and world gathered into draw lists, texts and meshes rebuilt) as a real frame does, and "drawn" also
 // draws each frame into a 1080x1920 software target; both print the frames of the first battle of the process
-// apart from the rest and from the replays.
+// apart from the rest and from the replays. "slow" prints every frame over 8 ms with the fonts opened, glyphs made,
+// pictures added, meshes built and texts laid out in it.
 
 #include "engine/render/app_loop.h"
 #include "engine/render/textures.h"

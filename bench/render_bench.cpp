@@ -1,8 +1,9 @@
 // Real screens of the game drawn through the engine's whole path into a software target, beside bare SDL drawing
-// the very same frame: the vertices, textures, batches, blends and clips the engine handed over, replayed with
-// SDL_RenderGeometry on a target of the same size. The ratio is what the engine adds to the pixel work.
+// each of those frames: the vertices, textures, batches, blends and clips the engine handed over, replayed with
+// SDL_RenderGeometry on a target of the same size. The ratio is what the engine adds to the pixel work; beside it
+// stand the meshes, text layouts, font faces and uploads the engine did, which a settled screen should not repeat.
 //
-// The screens: the lobby of a second start, the cards tab, the region map, and a battle mid-turn.
+// The screens: the lobby of a second start, the cards tab, the region map, and a battle at 4, 8, 10 and 14 s.
 // Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/render_bench [FRAMES] [battle|memory]
 
 #include "apps/backend_connection.h"
