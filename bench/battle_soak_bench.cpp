@@ -5,12 +5,13 @@
 // the same result for the same seed) and measures battles per second, how many times faster than real time a
 // battle runs, the game's work per frame and the peak memory of the process.
 // Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/battle_soak_bench [COUNT] [FIRST_SEED]
-// [log] [gather|drawn]
+// [log] [gather|drawn] [slow]
 //
 // By default only the rules and scenes run, for the speed of the soak. "gather" runs every system's drawing side
 // too (the UI and world gathered into draw lists, texts and meshes rebuilt) as a real frame does, and "drawn" also
 // draws each frame into a 1080x1920 software target; both print the frames of the first battle of the process
-// apart from the rest and from the replays.
+// apart from the rest and from the replays. "slow" prints every frame over 8 ms with the fonts opened, glyphs made,
+// pictures added, meshes built and texts laid out in it.
 
 #include "engine/render/app_loop.h"
 #include "engine/render/textures.h"
@@ -18,6 +19,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/text/font_library.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/graphic.h"
 #include "game/devtools/battle_soak.h"
 #include "scenes/launch.h"
 
@@ -106,6 +109,29 @@ std::string Fonts()
                        static_cast<double>(u.pageBytes) / (1024.0 * 1024.0), descriptors);
 }
 
+/// Counts of the engine's work that a frame may add: fonts opened, glyphs rasterised, pictures known, meshes built and
+/// texts laid out.
+struct WorkDone {
+    long long faces = 0, glyphs = 0, pictures = 0, meshes = 0, layouts = 0;
+
+    static WorkDone Now()
+    {
+        const engine::text::FontUsage u = engine::text::FontLibrary::Get().Usage();
+        return {u.facesOpened, u.glyphs, engine::render::Textures::Count(),
+                static_cast<long long>(engine::ui::Graphic::MeshesBuilt()),
+                static_cast<long long>(engine::text::LayoutsDone())};
+    }
+    WorkDone operator-(const WorkDone& o) const
+    {
+        return {faces - o.faces, glyphs - o.glyphs, pictures - o.pictures, meshes - o.meshes, layouts - o.layouts};
+    }
+    std::string Describe() const
+    {
+        return fmt::format("{} fonts opened, {} glyphs, {} pictures, {} meshes, {} layouts", faces, glyphs, pictures,
+                           meshes, layouts);
+    }
+};
+
 std::string Describe(const BattleSoak::Result& r)
 {
     return fmt::format("seed {} {} [{}]: {}, {} turns, {} swipes, {} matches, {} skills, {} tile effects, {} waves, "
@@ -124,9 +150,11 @@ int main(int argc, char** argv)
     bool log = false;
     bool gather = false;
     bool drawn = false;
+    bool slow = false;
     for (int i = 3; i < argc; ++i) {
         const std::string word = argv[i];
         log = log || word == "log";
+        slow = slow || word == "slow";
         gather = gather || word == "gather" || word == "drawn";
         drawn = drawn || word == "drawn";
     }
@@ -161,9 +189,12 @@ int main(int argc, char** argv)
     const engine::Scene* lastScene = nullptr;
     int framesInScene = 0;
     BattleSoak soak(world, [&] {
+        const WorkDone before = WorkDone::Now();
         const auto begin = Clock::now();
         runner.Step();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        if (slow && ms > 8)
+            fmt::print("slow frame {:.2f} ms: {}\n", ms, (WorkDone::Now() - before).Describe());
         const engine::Scene* scene = &world.ActiveScene();
         framesInScene = scene == lastScene ? framesInScene + 1 : 0;
         lastScene = scene;

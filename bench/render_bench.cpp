@@ -1,8 +1,9 @@
 // Real screens of the game drawn through the engine's whole path into a software target, beside bare SDL drawing
-// the very same frame: the vertices, textures, batches, blends and clips the engine handed over, replayed with
-// SDL_RenderGeometry on a target of the same size. The ratio is what the engine adds to the pixel work.
+// each of those frames: the vertices, textures, batches, blends and clips the engine handed over, replayed with
+// SDL_RenderGeometry on a target of the same size. The ratio is what the engine adds to the pixel work; beside it
+// stand the meshes, text layouts, font faces and uploads the engine did, which a settled screen should not repeat.
 //
-// The screens: the lobby of a second start, the cards tab, the region map, and a battle mid-turn.
+// The screens: the lobby of a second start, the cards tab, the region map, and a battle at 4, 8, 10 and 14 s.
 // Run by hand: SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench/render_bench [FRAMES] [battle|memory]
 
 #include "apps/backend_connection.h"
@@ -14,7 +15,10 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/text/font_library.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/devtools/battle_soak.h"
 #include "game/shell/cdn_loader.h"
@@ -53,15 +57,32 @@ double Ms(Clock::time_point since)
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
-/// One frame's draw lists as bare SDL takes them, with textures of its own.
-class BareFrame {
+/// Bare SDL on a target of its own, drawing a frame's lists as the engine handed them over: the same vertices,
+/// textures, batches, blends and clips, one SDL_RenderGeometry call a batch. It takes each frame anew, so it draws
+/// exactly what the engine drew; taking the lists and copying changed textures is not timed.
+class BareSide {
 public:
-    explicit BareFrame(const engine::World& world)
+    BareSide()
     {
         target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         renderer = SDL_CreateSoftwareRenderer(target);
-        for (const engine::render::Frame::Layer* layer :
-             engine::render::Frame::Of(const_cast<engine::World&>(world)).Sorted()) {
+    }
+    ~BareSide()
+    {
+        for (auto& [id, copy] : textures)
+            SDL_DestroyTexture(copy.texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    BareSide(const BareSide&) = delete;
+    BareSide& operator=(const BareSide&) = delete;
+
+    void Take(engine::World& world)
+    {
+        vertices.clear();
+        batches.clear();
+        triangles = 0;
+        for (const engine::render::Frame::Layer* layer : engine::render::Frame::Of(world).Sorted()) {
             const engine::render::DrawList& list = layer->list;
             const std::size_t first = vertices.size();
             for (const engine::render::Vertex& v : list.Vertices())
@@ -90,15 +111,6 @@ public:
             }
         }
     }
-    ~BareFrame()
-    {
-        for (auto& [id, tex] : textures)
-            SDL_DestroyTexture(tex);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(target);
-    }
-    BareFrame(const BareFrame&) = delete;
-    BareFrame& operator=(const BareFrame&) = delete;
 
     void Draw()
     {
@@ -128,59 +140,99 @@ private:
         std::vector<int> indices;
         std::optional<SDL_Rect> clip;
     };
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+    };
 
     SDL_Texture* TextureFor(engine::render::TextureId id)
     {
         if (!engine::render::Textures::Known(id))
             id = engine::render::Textures::Placeholder();
-        if (auto it = textures.find(id); it != textures.end())
-            return it->second;
-        SDL_Texture* tex = nullptr;
+        Copy& copy = textures[id];
+        const std::uint64_t version = engine::render::Textures::Version(id);
+        if (copy.texture && copy.version == version)
+            return copy.texture;
+        if (copy.texture)
+            SDL_DestroyTexture(copy.texture);
+        copy = {};
         if (const auto pixels = engine::render::Textures::PixelsOf(id)) {
-            tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width,
-                                    pixels->height);
-            if (tex) {
-                SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-                SDL_UpdateTexture(tex, nullptr, pixels->data.data(),
+            copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->width,
+                                             pixels->height);
+            if (copy.texture) {
+                SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
+                SDL_UpdateTexture(copy.texture, nullptr, pixels->data.data(),
                                   pixels->width * static_cast<int>(sizeof(engine::Color32)));
             }
+            copy.version = version;
         }
-        textures[id] = tex;
-        return tex;
+        return copy.texture;
     }
 
     SDL_Surface* target = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::map<engine::render::TextureId, SDL_Texture*> textures;
+    std::map<engine::render::TextureId, Copy> textures;
     std::vector<SDL_Vertex> vertices;
     std::vector<Batch> batches;
     int triangles = 0;
 };
 
-/// Times `frames` of the engine's whole path (the game's frame, gathering and drawing) and bare SDL drawing the first
-/// of them, a frame of each in turn so that a machine whose speed drifts slows both alike, and prints the ratio.
+/// The engine's counts of work that an unchanged screen should not repeat.
+struct Work {
+    std::uint64_t meshes = engine::ui::Graphic::MeshesBuilt();
+    std::uint64_t layouts = engine::text::LayoutsDone();
+    int faces = engine::text::FontLibrary::Get().Usage().facesOpened;
+};
+
+/// Times `frames` of the engine's whole path (the game's frame, gathering and drawing) and bare SDL drawing each of
+/// those frames, a frame of each in turn so that a machine whose speed drifts slows both alike, and prints the ratio
+/// with what the engine did on top: meshes built, texts laid out, fonts opened, pictures uploaded, and the triangles
+/// it drew against those it was handed.
 void Compare(const std::string& screen, engine::render::HeadlessRunner& runner, engine::World& world)
 {
-    runner.SetDrawEveryFrame(true);
+    auto& renderer = *world.GetSystem<engine::render::Renderer>();
+    runner.SetDrawEveryFrame(false);
     runner.Step();
-    BareFrame bare(world);
+    renderer.DrawNow();
+    BareSide bare;
+    bare.Take(world);
     bare.Draw();
-    double engineMs = 0;
-    double bareMs = 0;
+    double gameMs = 0, drawMs = 0, bareMs = 0, worst = 0;
+    long long triangles = 0, drawnTriangles = 0, uploads = 0, bareTriangles = 0, batches = 0;
+    const Work before;
     for (int i = 0; i < framesPerScreen; ++i) {
         const auto begin = Clock::now();
         runner.Step();
-        engineMs += Ms(begin);
+        gameMs += Ms(begin);
+        const auto drawBegin = Clock::now();
+        renderer.DrawNow();
+        const double drawn = Ms(drawBegin);
+        const double engineFrame = Ms(begin);
+        drawMs += drawn;
+        const engine::render::DrawStats& stats = renderer.LastFrame();
+        triangles += stats.triangles;
+        drawnTriangles += stats.drawnTriangles;
+        uploads += stats.uploads;
+        bare.Take(world);
         const auto bareBegin = Clock::now();
         bare.Draw();
-        bareMs += Ms(bareBegin);
+        const double bareFrame = Ms(bareBegin);
+        bareMs += bareFrame;
+        worst = std::max(worst, engineFrame / bareFrame);
+        bareTriangles += bare.Triangles();
+        batches += static_cast<long long>(bare.BatchCount());
     }
-    runner.SetDrawEveryFrame(false);
-    engineMs /= framesPerScreen;
-    bareMs /= framesPerScreen;
-    fmt::print("{:<10} engine {:7.3f} ms/frame, bare SDL {:7.3f} ms/frame: {:.3f} of bare ({} batches, {} "
-               "triangles)\n",
-               screen, engineMs, bareMs, engineMs / bareMs, bare.BatchCount(), bare.Triangles());
+    const Work after;
+    const double n = framesPerScreen;
+    fmt::print("{:<14} engine {:7.3f} ms/frame (game {:.3f}, drawing {:.3f}), bare SDL {:7.3f} ms/frame: {:.3f} of "
+               "bare, worst frame {:.3f}\n",
+               screen, (gameMs + drawMs) / n, gameMs / n, drawMs / n, bareMs / n, (gameMs + drawMs) / bareMs, worst);
+    fmt::print("{:<14} a frame: {:.0f} batches, {:.0f} triangles handed over, {:.0f} drawn, {:.0f} by bare SDL; "
+               "{:.2f} uploads, {:.2f} meshes built, {:.2f} texts laid out; {} fonts opened in all\n",
+               "", static_cast<double>(batches) / n, static_cast<double>(triangles) / n,
+               static_cast<double>(drawnTriangles) / n, static_cast<double>(bareTriangles) / n,
+               static_cast<double>(uploads) / n, static_cast<double>(after.meshes - before.meshes) / n,
+               static_cast<double>(after.layouts - before.layouts) / n, after.faces - before.faces);
 }
 
 engine::Node* FindActive(engine::World& world, std::string_view name)
@@ -306,8 +358,9 @@ double PeakMegabytes()
     return 0;
 }
 
-/// A battle of the autopilot, compared with bare SDL once it has played a while, or else drawn alone at that
-/// moment; gives the peak resident memory of the game alone then (0 when compared).
+/// A battle of the autopilot, compared with bare SDL at several moments of its play (heroes between swipes, then
+/// with enemies, numbers and effects on screen), or else drawn alone at the first of them; gives the peak resident
+/// memory of the game alone then (0 when compared).
 double Battle(const fs::path& dataDir, bool compare)
 {
     double gamePeak = 0;
@@ -324,29 +377,33 @@ double Battle(const fs::path& dataDir, bool compare)
     }
     runner.Step();
     const engine::Scene* idle = &world.ActiveScene();
+    // Seconds into the battle; a comparison plays on for its frames, so the next moment follows the one before.
+    const std::vector<int> moments = compare ? std::vector<int>{4, 8, 10, 14} : std::vector<int>{8};
+    std::size_t next = 0;
     int framesInBattle = 0;
-    bool compared = false;
     BattleSoak soak(world, [&] {
         runner.Step();
-        if (&world.ActiveScene() == idle || compared)
+        if (&world.ActiveScene() == idle || next == moments.size())
             return;
-        // Eight seconds in, the heroes are between swipes with enemies, numbers and effects on screen.
-        if (++framesInBattle == 8 * 60) {
-            compared = true;
-            if (compare) {
-                Compare("battle", runner, world);
-                return;
-            }
-            // The game alone, every frame drawn for as long as a comparison runs: the bare side would add its own
-            // target and copies of the textures to the process's peak.
-            runner.SetDrawEveryFrame(true);
-            for (int i = 0; i < framesPerScreen; ++i)
-                runner.Step();
-            runner.SetDrawEveryFrame(false);
-            gamePeak = PeakMegabytes();
+        if (++framesInBattle < moments[next] * 60)
+            return;
+        ++next;
+        if (compare) {
+            Compare(fmt::format("battle at {} s", moments[next - 1]), runner, world);
+            framesInBattle += framesPerScreen + 1;
+            return;
         }
+        // The game alone, every frame drawn for as long as a comparison runs: the bare side would add its own
+        // target and copies of the textures to the process's peak.
+        runner.SetDrawEveryFrame(true);
+        for (int i = 0; i < framesPerScreen; ++i)
+            runner.Step();
+        runner.SetDrawEveryFrame(false);
+        gamePeak = PeakMegabytes();
     });
     soak.Play(3);
+    if (next < moments.size())
+        fmt::print(stderr, "the battle ended before {} s\n", moments[next]);
     world.NotifyQuit();
     return gamePeak;
 }

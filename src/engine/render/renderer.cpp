@@ -41,12 +41,12 @@ SDL_Rect ToSdl(const Rect& r, int outputHeight)
     return {x0, outputHeight - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-} // namespace
-
-// SDL's software renderer maps a texture wrongly over one of the two triangles of a quad once the
-// triangle is a few hundred pixels large (full-screen pictures on a tall phone), so large textured
-// triangles are cut into smaller ones. The mapping is affine, so midpoints lose nothing.
-constexpr float largestTriangle = 256;
+// SDL's software renderer maps a texture with 32-bit sums of a triangle's doubled area, counted in half pixels,
+// times texel coordinates. Once they pass 2^31 the triangle samples the wrong texels or reads outside its picture
+// (a full-screen picture on a tall phone, or a small part of a large atlas stretched wide), so such triangles are cut
+// into smaller ones, with room to spare. Cutting costs drawing time, so nothing else is cut. The mapping is affine,
+// so midpoints lose nothing.
+constexpr double mappingLimit = 2147483648.0 / 2;
 
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b)
 {
@@ -57,28 +57,33 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b)
         {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
 }
 
-bool IsLarge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c)
+/// Whether a triangle over a texture of `texels` pixels is too large for the software renderer to map.
+bool Overflows(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, glm::ivec2 texels)
 {
-    const float w =
-        std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
-    const float h =
-        std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
-    return w > largestTriangle || h > largestTriangle;
+    const double area = std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                 static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+    double texel = 1;
+    for (const SDL_Vertex* v : {&a, &b, &c})
+        texel = std::max({texel, std::abs(v->tex_coord.x) * static_cast<double>(texels.x),
+                          std::abs(v->tex_coord.y) * static_cast<double>(texels.y)});
+    return 4 * area * texel >= mappingLimit;
 }
 
-void Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out,
-               int depth = 0)
+void Subdivide(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, glm::ivec2 texels,
+               std::vector<SDL_Vertex>& out, int depth = 0)
 {
-    if (depth >= 6 || !IsLarge(a, b, c)) {
+    if (depth >= 6 || !Overflows(a, b, c, texels)) {
         out.insert(out.end(), {a, b, c});
         return;
     }
     const SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
-    Subdivide(a, ab, ca, out, depth + 1);
-    Subdivide(ab, b, bc, out, depth + 1);
-    Subdivide(ca, bc, c, out, depth + 1);
-    Subdivide(ab, bc, ca, out, depth + 1);
+    Subdivide(a, ab, ca, texels, out, depth + 1);
+    Subdivide(ab, b, bc, texels, out, depth + 1);
+    Subdivide(ca, bc, c, texels, out, depth + 1);
+    Subdivide(ab, bc, ca, texels, out, depth + 1);
 }
+
+} // namespace
 
 struct Renderer::Impl {
     World* world = nullptr;
@@ -89,6 +94,7 @@ struct Renderer::Impl {
     std::vector<SDL_Vertex> vertices;
     std::vector<SDL_Vertex> split;
     std::uint64_t drawnFrames = 0;
+    DrawStats stats;
 
     ~Impl() { Release(); }
 
@@ -168,6 +174,7 @@ struct Renderer::Impl {
             u.height = pixels->height;
         }
         SDL_UpdateTexture(u.texture, nullptr, pixels->data.data(), pixels->width * static_cast<int>(sizeof(Color32)));
+        ++stats.uploads;
         u.version = pixels->version;
         // The upload holds the picture now; its file gives the pixels again if they are asked for.
         Textures::ReleasePixels(id);
@@ -213,17 +220,22 @@ struct Renderer::Impl {
                 SDL_RenderSetClipRect(renderer, nullptr);
             }
             const int* indices = list.Indices().data() + b.firstIndex;
-            // A plain colour cannot be mapped wrongly, so only pictures are cut.
+            glm::ivec2 texels{1};
+            SDL_QueryTexture(tex, nullptr, nullptr, &texels.x, &texels.y);
             bool large = false;
-            for (int i = 0; i + 2 < b.indexCount && !large && b.texture != whiteTexture; i += 3)
-                large = IsLarge(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+            for (int i = 0; i + 2 < b.indexCount && !large; i += 3)
+                large = Overflows(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels);
             int failed = 0;
+            ++stats.batches;
+            stats.triangles += b.indexCount / 3;
             if (large) {
                 split.clear();
                 for (int i = 0; i + 2 < b.indexCount; i += 3)
-                    Subdivide(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], split);
+                    Subdivide(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texels, split);
+                stats.drawnTriangles += static_cast<int>(split.size() / 3);
                 failed = SDL_RenderGeometry(renderer, tex, split.data(), static_cast<int>(split.size()), nullptr, 0);
             } else {
+                stats.drawnTriangles += b.indexCount / 3;
                 failed = SDL_RenderGeometry(renderer, tex, vertices.data(), vertexCount, indices, b.indexCount);
             }
             if (failed != 0)
@@ -245,6 +257,7 @@ struct Renderer::Impl {
     void DrawFrame()
     {
         ++drawnFrames;
+        stats = {};
         SweepUnused();
         if (!window)
             FitTarget();
@@ -297,6 +310,11 @@ void Renderer::DrawNow()
 SDL_Renderer* Renderer::Handle() const
 {
     return impl->renderer;
+}
+
+const DrawStats& Renderer::LastFrame() const
+{
+    return impl->stats;
 }
 
 void Renderer::Draw(const DrawList& list)

@@ -13,6 +13,16 @@ namespace engine::render {
 
 class DrawList;
 
+/// What the renderer did for the last frame it drew.
+struct DrawStats {
+    int batches = 0;
+    /// Triangles handed over by the frame's lists, and those drawn once large pictures were cut.
+    int triangles = 0;
+    int drawnTriangles = 0;
+    /// Pictures sent to the renderer's own copies.
+    int uploads = 0;
+};
+
 /// Draws every layer of render::Frame in order, one SDL_RenderGeometry call per batch, and
 /// presents. Add it last, after every system that fills the frame; it adds the Frame and the
 /// RenderQueue before itself. Without a window it draws off screen at the world's screen size
@@ -43,6 +53,8 @@ public:
     void DrawNow();
     /// The software renderer off screen, or the window's; null before the first frame.
     SDL_Renderer* Handle() const;
+    /// Counts of the last drawn frame.
+    const DrawStats& LastFrame() const;
 
 private:
     struct Impl;

@@ -1,5 +1,6 @@
 #include "engine/text/text_layout.h"
 
+#include "engine/scene/statics.h"
 #include "engine/text/font_library.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/utf8.h"
@@ -10,6 +11,8 @@
 namespace engine::text {
 
 namespace {
+
+engine::Static<std::uint64_t> layoutsDone;
 
 // One character (or inline picture) ready to place.
 struct Item {
@@ -271,6 +274,7 @@ bool Fits(const Layouter& l, const Rect& box)
 
 TextLayout LayOut(std::string_view text, const LayoutSettings& settings, const Rect& box)
 {
+    ++*layoutsDone;
     const auto runs = RunsOf(text, settings);
     float scale = 1;
     if (settings.shrinkToFit && settings.size > 0) {
@@ -300,10 +304,16 @@ TextLayout LayOut(std::string_view text, const LayoutSettings& settings, const R
 
 glm::vec2 PreferredSize(std::string_view text, const LayoutSettings& settings, float maxWidth)
 {
+    ++*layoutsDone;
     const auto runs = RunsOf(text, settings);
     Layouter layouter(settings, runs, 1);
     layouter.BreakLines(maxWidth);
     return layouter.Extent();
+}
+
+std::uint64_t LayoutsDone()
+{
+    return *layoutsDone;
 }
 
 } // namespace engine::text

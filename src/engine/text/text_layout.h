@@ -4,6 +4,7 @@
 #include "engine/math/color.h"
 #include "engine/render/draw_list.h"
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
@@ -72,5 +73,8 @@ TextLayout LayOut(std::string_view text, const LayoutSettings& settings, const R
 
 /// The size the text wants: its widest line and its height, wrapping at `maxWidth` when above 0.
 glm::vec2 PreferredSize(std::string_view text, const LayoutSettings& settings, float maxWidth = 0);
+
+/// Texts laid out or measured since the engine started; for tests and benches.
+std::uint64_t LayoutsDone();
 
 } // namespace engine::text

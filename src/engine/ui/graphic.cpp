@@ -2,6 +2,7 @@
 
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
+#include "engine/scene/statics.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/mesh_effect.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +11,11 @@
 #include <cmath>
 
 namespace engine::ui {
+namespace {
+
+engine::Static<std::uint64_t> meshesBuilt;
+
+} // namespace
 
 void MeshBuilder::Clear()
 {
@@ -147,6 +153,12 @@ void Graphic::Rebuild()
     builtVersion = Rect().Version();
     dirty = false;
     screenValid = false;
+    ++*meshesBuilt;
+}
+
+std::uint64_t Graphic::MeshesBuilt()
+{
+    return *meshesBuilt;
 }
 
 void Graphic::Draw(render::DrawList& list, float alpha)

@@ -100,6 +100,10 @@ public:
     /// Tells the layout around this graphic that its preferred size changed.
     void SetLayoutDirty();
 
+    /// Meshes built by all graphics since the engine started; for tests and benches. A screen where
+    /// nothing changes builds none.
+    static std::uint64_t MeshesBuilt();
+
 protected:
     void Awake() override;
 

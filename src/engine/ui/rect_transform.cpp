@@ -201,8 +201,9 @@ void RectTransform::Apply()
     const bool reshaped = newSize != size || pivot != appliedPivot;
     size = newSize;
     appliedPivot = pivot;
-    // Placing a rectangle where it already stands changes nothing, so the meshes built on it stay.
-    if (moved || reshaped)
+    // Meshes are built in the rectangle's own space, so only a new size or pivot asks for new ones: a widget that
+    // follows a unit around keeps its mesh.
+    if (reshaped)
         Changed();
     // Children are placed relative to our lower-left corner: only a new size or pivot moves them.
     if (reshaped) {

@@ -64,7 +64,8 @@ public:
     /// Whether a world point (screen pixel for overlay canvases) lies inside the rectangle.
     bool ContainsWorldPoint(glm::vec2 point) const;
 
-    /// Changes when the size or placement changes, and only then; for caches of drawn geometry.
+    /// Changes when the size or pivot changes, and only then; for caches of geometry built in the rectangle's own
+    /// space. A move leaves it.
     std::uint64_t Version() const { return version; }
 
     /// The RectTransform of the parent node, if it has one.

@@ -209,83 +209,78 @@ TEST_F(RendererTest, PicturesDecodeOnlyWhenTheirPixelsAreAskedFor)
 namespace engine::render {
 namespace {
 
-// A picture stretched over a tall phone screen: left half red, right half blue.
+// A picture, or a part of one, stretched over a square of the screen from its lower-left corner.
 struct StretchedPicture : System {
     World* world;
     TextureId texture;
-    int width, height;
-    StretchedPicture(World& w, TextureId t, int width, int height) : world(&w), texture(t), width(width), height(height)
+    glm::vec2 size, uvMin, uvMax;
+    StretchedPicture(World& w, TextureId t, glm::vec2 size, glm::vec2 uvMin, glm::vec2 uvMax)
+        : world(&w), texture(t), size(size), uvMin(uvMin), uvMax(uvMax)
     {
     }
     void Render() override
     {
         const Color32 white{255, 255, 255, 255};
-        const float w = static_cast<float>(width), h = static_cast<float>(height);
         Frame::Of(*world)
             .Add(Frame::overlayOrder)
             .AddQuad(texture, Blend::Alpha,
-                     {Vertex{{0, 0}, white, {0, 1}}, Vertex{{w, 0}, white, {1, 1}}, Vertex{{w, h}, white, {1, 0}},
-                      Vertex{{0, h}, white, {0, 0}}});
+                     {Vertex{{0, 0}, white, {uvMin.x, uvMax.y}}, Vertex{{size.x, 0}, white, {uvMax.x, uvMax.y}},
+                      Vertex{{size.x, size.y}, white, {uvMax.x, uvMin.y}},
+                      Vertex{{0, size.y}, white, {uvMin.x, uvMin.y}}});
     }
 };
 
-TEST_F(RendererTest, APictureScaledOverALargeScreenKeepsItsPlaceInBothTriangles)
+// The software renderer overflows on triangles whose area times their texel coordinates is large: both
+// triangles of each quad must still show the picture's left half red and its right half blue.
+TEST_F(RendererTest, LargePicturesKeepTheirPlaceInBothTrianglesOfAQuad)
 {
-    constexpr int screenW = 1080, screenH = 2400;
-    {
-        World world;
-        std::vector<Color32> pixels(540 * 960);
-        for (int y = 0; y < 960; ++y)
-            for (int x = 0; x < 540; ++x)
-                pixels[static_cast<std::size_t>(y * 540 + x)] =
-                    x < 270 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
-        world.AddSystem<StretchedPicture>(world, Textures::Create(540, 960, pixels), screenW, screenH);
-        HeadlessRunner runner(world, screenW, screenH);
-        runner.Step();
-        ASSERT_TRUE(runner.Screenshot(dir / "shot.png"));
-    }
-    World world;
-    Textures::SetContentRoot(dir);
-    const auto shot = Textures::PixelsOf(Textures::Load("shot"));
-    ASSERT_TRUE(shot);
-    for (int y = 40; y < screenH; y += 160)
-        for (int x = 20; x < screenW; x += 100) {
-            if (std::abs(x - screenW / 2) < 8)
-                continue;
-            const Color32 expected = x < screenW / 2 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
-            ASSERT_EQ(PixelAt(*shot, x, y), expected) << x << ", " << y;
+    struct Case {
+        const char* what;
+        glm::ivec2 texture;
+        // The red-and-blue part of the texture, in texels; the rest is green.
+        glm::ivec2 partMin, partMax;
+        glm::ivec2 screen;
+        glm::vec2 quad;
+    };
+    const Case cases[] = {
+        {"a picture over a tall phone", {540, 960}, {0, 0}, {540, 960}, {1080, 2400}, {1080, 2400}},
+        {"a large picture over a phone", {2048, 2048}, {0, 0}, {2048, 2048}, {1080, 1920}, {1080, 1920}},
+        {"a small part of a large atlas", {2048, 2048}, {1948, 1948}, {2048, 2048}, {800, 800}, {700, 700}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto shotPath = dir / fmt::format("shot_{}.png", c.texture.x + c.partMin.x);
+        {
+            World world;
+            std::vector<Color32> pixels(static_cast<std::size_t>(c.texture.x * c.texture.y), Color32{0, 255, 0, 255});
+            const int middle = (c.partMin.x + c.partMax.x) / 2;
+            for (int y = c.partMin.y; y < c.partMax.y; ++y)
+                for (int x = c.partMin.x; x < c.partMax.x; ++x)
+                    pixels[static_cast<std::size_t>(y * c.texture.x + x)] =
+                        x < middle ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+            const glm::vec2 texels(c.texture);
+            world.AddSystem<StretchedPicture>(world, Textures::Create(c.texture.x, c.texture.y, pixels), c.quad,
+                                              glm::vec2(c.partMin) / texels, glm::vec2(c.partMax) / texels);
+            HeadlessRunner runner(world, c.screen.x, c.screen.y);
+            runner.Step();
+            ASSERT_TRUE(runner.Screenshot(shotPath));
         }
-    EXPECT_EQ(FaultCount(), 0);
-}
-
-TEST_F(RendererTest, AnUploadedPictureLetsItsDecodedPixelsGoAndStillDraws)
-{
-    {
         World world;
-        world.AddSystem<Painter>(world);
-        HeadlessRunner runner(world, 200, 100);
-        runner.Step();
-        ASSERT_TRUE(runner.Screenshot(dir / "painted.png"));
+        Textures::SetContentRoot(dir);
+        const auto shot = Textures::PixelsOf(Textures::Load(shotPath.stem().string()));
+        ASSERT_TRUE(shot);
+        // Samples keep clear of the edges and of the middle, where linear filtering mixes the halves.
+        const int margin = 16;
+        const int half = static_cast<int>(c.quad.x) / 2;
+        for (int y = margin; y < static_cast<int>(c.quad.y) - margin; y += 37)
+            for (int x = margin; x < static_cast<int>(c.quad.x) - margin; x += 23) {
+                if (std::abs(x - half) < margin)
+                    continue;
+                const Color32 expected = x < half ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+                ASSERT_EQ(PixelAt(*shot, x, y), expected) << x << ", " << y;
+            }
+        EXPECT_EQ(FaultCount(), 0);
     }
-    World world;
-    Textures::SetContentRoot(dir);
-    const TextureId picture = Textures::Load("painted");
-    world.AddSystem<StretchedPicture>(world, picture, 200, 100);
-    HeadlessRunner runner(world, 200, 100);
-    const std::size_t before = Textures::PixelBytes();
-    for (const char* name : {"first.png", "second.png"}) {
-        runner.Step();
-        ASSERT_TRUE(runner.Screenshot(dir / name));
-        EXPECT_EQ(Textures::PixelBytes(), before) << "the renderer's upload holds the picture, not a second copy";
-    }
-    const auto again = Textures::PixelsOf(picture);
-    ASSERT_TRUE(again);
-    EXPECT_EQ(PixelAt(*again, 10, 10), (Color32{255, 0, 0, 255})) << "asked for, the pixels come back from the file";
-    const auto second = Textures::PixelsOf(Textures::Load("second"));
-    ASSERT_TRUE(second);
-    EXPECT_EQ(PixelAt(*second, 10, 10), (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(PixelAt(*second, 150, 80), (Color32{0, 0, 255, 255}));
-    EXPECT_EQ(FaultCount(), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
+#include "engine/ui/graphic.h"
 #include "ui_fixture.h"
 
 namespace engine::ui::testing {
@@ -53,23 +54,39 @@ TEST_F(UiTreeTest, DrawingAndHitsFollowEveryChangeOfTheTree)
     EXPECT_EQ(Drawn(), 3u);
 }
 
-// A rectangle placed again where it stands keeps its version, so the meshes built on it are not rebuilt.
-TEST_F(UiTreeTest, PlacingARectangleWhereItStandsChangesNothing)
+// Meshes are built in a rectangle's own space: an idle screen, a rectangle placed again where it stands and a
+// widget that follows something around build none; a new size rebuilds the graphics it reshapes.
+TEST_F(UiTreeTest, OnlyANewSizeRebuildsMeshes)
 {
     Node& a = Box(*canvas, "A", {500, 500}, {100, 100});
-    Idle();
+    Node& inner = Box(a, "Inner", {0, 0}, {0, 0});
+    RectOf(inner).Stretch(10, 10, 10, 10);
+    Box(*canvas, "Other", {200, 200}, {50, 50});
+    Idle(2);
+    auto lowerLeft = [&] {
+        render::DrawList list;
+        UISystem::Of(world).DrawCanvas(*canvas->Get<Canvas>(), list);
+        return list.Vertices().front().position;
+    };
+    const auto built = Graphic::MeshesBuilt();
     RectTransform& rect = RectOf(a);
-    const auto before = rect.Version();
     rect.Apply();
     rect.SetAnchoredPosition(rect.AnchoredPosition());
     rect.SetSizeDelta(rect.SizeDelta());
-    Idle();
-    EXPECT_EQ(rect.Version(), before);
-    rect.SetAnchoredPosition({600, 500});
-    EXPECT_NE(rect.Version(), before);
-    const auto moved = rect.Version();
+    Idle(3);
+    EXPECT_EQ(Graphic::MeshesBuilt(), built);
+
+    for (int x = 510; x <= 530; x += 10) {
+        rect.SetAnchoredPosition({static_cast<float>(x), 500});
+        Idle();
+    }
+    EXPECT_EQ(Graphic::MeshesBuilt(), built);
+    EXPECT_EQ(lowerLeft(), glm::vec2(480, 450));
+
     rect.SetSizeDelta({120, 100});
-    EXPECT_NE(rect.Version(), moved);
+    Idle(2);
+    EXPECT_EQ(Graphic::MeshesBuilt(), built + 2);
+    EXPECT_EQ(lowerLeft(), glm::vec2(470, 450));
 }
 
 } // namespace

@@ -114,6 +114,12 @@ bool MenuMaskGraphic::HitTest(glm::vec2 worldPoint) const
     return std::ranges::none_of(holes, [&](const engine::Rect& hole) { return hole.Contains(worldPoint); });
 }
 
+// The holes are cut in screen space, so the mask's own place on screen counts too.
+bool MenuMaskGraphic::MeshOutdated() const
+{
+    return holes != builtHoles || Rect().WorldRect() != builtPlace;
+}
+
 void MenuMaskGraphic::LateUpdate()
 {
     holes = StencilHoles::Collect();
@@ -125,6 +131,7 @@ void MenuMaskGraphic::BuildMesh(engine::ui::MeshBuilder& mesh)
     const engine::ui::RectTransform& rect = Rect();
     const engine::Rect local = rect.LocalRect();
     const engine::Rect world = rect.WorldRect();
+    builtPlace = world;
     if (world.width <= 0 || world.height <= 0)
         return;
     // Canvases are never turned, so world and local space differ by a scale and an offset.

@@ -40,11 +40,12 @@ public:
 protected:
     void LateUpdate() override;
     void BuildMesh(engine::ui::MeshBuilder& mesh) override;
-    bool MeshOutdated() const override { return holes != builtHoles; }
+    bool MeshOutdated() const override;
 
 private:
     std::vector<engine::Rect> holes;
     std::vector<engine::Rect> builtHoles;
+    engine::Rect builtPlace;
 };
 
 } // namespace KTR::Tutorials
