@@ -256,8 +256,9 @@ void BuildSurveyPanel(Node& root)
     panel.uiTransitionable = &fade;
     panel.surveyAnswer.surveyId = surveyId;
     panel.testSet = FirstImpressions();
+    // Under the questions, clear of the list's frame.
     auto& submit = kit::PrimaryButton(body, "SubmitSurveyButton", "Submit", {440, 120});
-    ui::RectOf(submit.Node()).Place({0.5f, 0}, {440, 120}, {0, 70});
+    ui::RectOf(submit.Node()).Place({0.5f, 0}, {440, 120}, {0, 20});
     submit.onClick.Add(&panel, [self = engine::Ref<Survey::SurveyPanel>(&panel)] {
         if (self)
             self->Submit();
