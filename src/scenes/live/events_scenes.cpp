@@ -116,9 +116,10 @@ void BuildMileageElement(Node& root)
     element.button = &claim;
     Node& overlay = kit::Panel(card, "ClaimedOverlay", size, kit::PanelStyle::Well);
     overlay.Get<ui::Image>()->SetColor({0.05f, 0.06f, 0.12f, 0.75f});
-    auto& claimed = kit::Label(overlay, "ClaimedLabel", "Claimed", kit::TextStyle::Header);
+    // The word sits on the spent button, no wider than it, so the reward's text beside it stays readable.
+    auto& claimed = kit::Label(overlay, "ClaimedLabel", "Claimed", kit::TextStyle::Button);
     claimed.SetColor(theme::success);
-    ui::RectOf(claimed.Node()).Place({1, 0.5f}, {300, 90}, {-170, 0}, {0.5f, 0.5f});
+    ui::RectOf(claimed.Node()).Place({1, 0.5f}, {200, 110}, {-124, 0}, {0.5f, 0.5f});
     element.claimedOverlay = &overlay;
     overlay.SetActive(false);
     glow.SetActive(false);
@@ -255,8 +256,9 @@ void BuildSurveyPanel(Node& root)
     panel.uiTransitionable = &fade;
     panel.surveyAnswer.surveyId = surveyId;
     panel.testSet = FirstImpressions();
+    // Under the questions, clear of the list's frame.
     auto& submit = kit::PrimaryButton(body, "SubmitSurveyButton", "Submit", {440, 120});
-    ui::RectOf(submit.Node()).Place({0.5f, 0}, {440, 120}, {0, 70});
+    ui::RectOf(submit.Node()).Place({0.5f, 0}, {440, 120}, {0, 20});
     submit.onClick.Add(&panel, [self = engine::Ref<Survey::SurveyPanel>(&panel)] {
         if (self)
             self->Submit();

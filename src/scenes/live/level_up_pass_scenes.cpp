@@ -104,23 +104,24 @@ void BuildPanel(Node& root)
     about.SetColor(theme::textMuted);
     ui::RectOf(about.Node()).Place({0.5f, 1}, {900, 60}, {0, -120});
     auto& buy = kit::PrimaryButton(panel, "BuyPremiumPassButton", "", {560, 110});
-    ui::RectOf(buy.Node()).Place({0.5f, 1}, {560, 110}, {0, -220});
+    ui::RectOf(buy.Node()).Place({0.5f, 1}, {560, 110}, {0, -195});
     if (Node* label = buy.Node().Find("Label"))
         handler.priceText = label->Get<ui::Text>();
     handler.priceText->SetText("Premium Pass: 500 Gems");
     handler.buyButton = &buy;
     buy.Node().SetActive(false);
 
+    // The column names sit between the buy button and the rows, clear of both.
     Node& columns = panel.AddChild("Columns");
-    ui::RectOf(columns).Place({0.5f, 1}, {860, 50}, {0, -310});
+    ui::RectOf(columns).Place({0.5f, 1}, {860, 44}, {0, -308});
     auto& free = kit::Label(columns, "FreeColumn", "Free", kit::TextStyle::Small);
-    ui::RectOf(free.Node()).Place({0, 0.5f}, {270, 50}, {440, 0}, {0.5f, 0.5f});
+    ui::RectOf(free.Node()).Place({0, 0.5f}, {270, 44}, {440, 0}, {0.5f, 0.5f});
     auto& premium = kit::Label(columns, "PremiumColumn", "Premium", kit::TextStyle::Small);
     premium.SetColor(theme::highlight);
-    ui::RectOf(premium.Node()).Place({0, 0.5f}, {270, 50}, {720, 0}, {0.5f, 0.5f});
+    ui::RectOf(premium.Node()).Place({0, 0.5f}, {270, 44}, {720, 0}, {0.5f, 0.5f});
 
     Node& area = panel.AddChild("Steps");
-    ui::RectOf(area).Stretch(30, 30, 30, 350);
+    ui::RectOf(area).Stretch(30, 30, 30, 356);
     Node& list = kit::ScrollList(area, "StepList", {900, 900}, theme::space::tight);
     ui::RectOf(*list.Parent()->Parent()).Stretch(0, 0, 0, 0);
     handler.contentParent = &list;
