@@ -243,3 +243,11 @@ void LobbyBaseCanvas::OnButtonClick(const std::string& buttonName, const std::st
     else if (buttonName == "ReturnToLobbyButton")
         ReturnToLobby();
 }
+
+void LobbyBaseCanvas::ClosePanelOnceGone(const engine::Node* held, void (LobbyBaseCanvas::*close)())
+{
+    if (held && held->ActiveSelf())
+        return;
+    if (LobbyBaseCanvas* lobby = Instance())
+        (lobby->*close)();
+}

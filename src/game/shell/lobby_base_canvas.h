@@ -73,6 +73,9 @@ public:
     void CloseTrainingCenter();
     /// Closes the command centre's panel, back to the base panel it is opened from.
     void CloseCommandCenter();
+    /// A panel's watch over what it holds: once that window or popup is no longer shown (closed by its button,
+    /// the back key or a done action), the lobby closes the panel through `close`, so it never stands empty.
+    static void ClosePanelOnceGone(const engine::Node* held, void (LobbyBaseCanvas::*close)());
     /// Opens the panel of `panelType` where it has a switch of its own; InitialPanel is None afterwards.
     void SetPanel(PanelType panelType);
     /// Shows the party's leader: its illustration for its tier when it has one, else its whole-body portrait.

@@ -33,9 +33,5 @@ void LobbyBuildingPanel::ClosePopup()
 
 void LobbyBuildingPanel::Update()
 {
-    // A popup that is gone brings the base panel back as well, so the panel never stands empty.
-    if (popup && popup->Node().ActiveSelf())
-        return;
-    if (LobbyBaseCanvas* lobby = LobbyBaseCanvas::Instance())
-        (lobby->*close)();
+    LobbyBaseCanvas::ClosePanelOnceGone(popup ? &popup->Node() : nullptr, close);
 }

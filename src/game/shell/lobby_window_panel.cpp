@@ -13,9 +13,5 @@ void LobbyWindowPanel::OnEnable()
 
 void LobbyWindowPanel::Update()
 {
-    // A window that is gone brings the lobby back as well, so the panel never stands empty.
-    if (window && window->Node().ActiveSelf())
-        return;
-    if (LobbyBaseCanvas* lobby = LobbyBaseCanvas::Instance())
-        (lobby->*close)();
+    LobbyBaseCanvas::ClosePanelOnceGone(window ? &window->Node() : nullptr, close);
 }
