@@ -1,6 +1,5 @@
 #include "game/competitive/guild/guild_controller.h"
 
-#include "engine/scene/trackable.h"
 
 #include <algorithm>
 #include <spdlog/spdlog.h>
@@ -72,44 +71,19 @@ void GuildController::KickMember(const EntityKey& playerEntity)
 
 void GuildController::FetchApplications(GuildCore::Callback<ApplicationsResult> onResult)
 {
-    const auto* guild = Current();
-    if (guild == nullptr)
-        return;
-    const engine::Ref<GuildController> self(this);
-    GuildCore::ListApplications(*guild, [self, onResult = std::move(onResult)](const ApplicationsResult& result) {
-        if (self)
-            self->guildApplications = result.Applications;
-        if (onResult)
-            onResult(result);
-    });
+    Fetch(&GuildCore::ListApplications, &GuildController::guildApplications, &ApplicationsResult::Applications,
+          std::move(onResult));
 }
 
 void GuildController::FetchInvitiations(GuildCore::Callback<InvitationsResult> onResult)
 {
-    const auto* guild = Current();
-    if (guild == nullptr)
-        return;
-    const engine::Ref<GuildController> self(this);
-    GuildCore::ListInvitations(*guild, [self, onResult = std::move(onResult)](const InvitationsResult& result) {
-        if (self)
-            self->guildInvitations = result.Invitations;
-        if (onResult)
-            onResult(result);
-    });
+    Fetch(&GuildCore::ListInvitations, &GuildController::guildInvitations, &InvitationsResult::Invitations,
+          std::move(onResult));
 }
 
 void GuildController::FetchMembers(GuildCore::Callback<MembersResult> onResult)
 {
-    const auto* guild = Current();
-    if (guild == nullptr)
-        return;
-    const engine::Ref<GuildController> self(this);
-    GuildCore::ListMembers(*guild, [self, onResult = std::move(onResult)](const MembersResult& result) {
-        if (self)
-            self->guildMemberRoles = result.Members;
-        if (onResult)
-            onResult(result);
-    });
+    Fetch(&GuildCore::ListMembers, &GuildController::guildMemberRoles, &MembersResult::Members, std::move(onResult));
 }
 
 std::vector<GroupMember> GuildController::GetMembers() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/trackable.h"
 #include "game/competitive/guild/guild_core.h"
 
 #include <functional>
@@ -53,6 +54,23 @@ public:
 private:
     /// The current guild, or none with a warning: the calls on a guild need one.
     const EntityKey* Current() const;
+    /// Asks the current guild's list through `list`, keeps the answer's `member` in `store` while this controller
+    /// lives, then hands the answer on.
+    template <class Result, class Stored>
+    void Fetch(void (*list)(const EntityKey&, GuildCore::Callback<Result>), Stored GuildController::*store,
+               Stored Result::*member, GuildCore::Callback<Result> onResult)
+    {
+        const auto* guild = Current();
+        if (guild == nullptr)
+            return;
+        const engine::Ref<GuildController> self(this);
+        list(*guild, [self, store, member, onResult = std::move(onResult)](const Result& result) {
+            if (self)
+                (*self).*store = result.*member;
+            if (onResult)
+                onResult(result);
+        });
+    }
 };
 
 } // namespace HalvernCore::Social::Guild
