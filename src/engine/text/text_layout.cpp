@@ -196,6 +196,7 @@ private:
     {
         const RunStyle& st = *it.style;
         const Color color = st.color.value_or(settings.color);
+        const bool own = !st.color.has_value();
         if (!it.sprite.empty()) {
             const float s = st.size;
             out.quads.push_back({render::whiteTexture,
@@ -204,6 +205,7 @@ private:
                                  {0, 0},
                                  {1, 1},
                                  Color::White(),
+                                 false,
                                  false,
                                  std::string(it.sprite)});
             return;
@@ -214,7 +216,7 @@ private:
         const Glyph& g = library.GetGlyph(font, st.bold, st.italic, it.pixelSize, it.cp);
         if (g.size.x > 0) {
             const glm::vec2 min{x + g.offset.x / ppu, baseline + g.offset.y / ppu};
-            out.quads.push_back({g.texture, min, min + g.size / ppu, g.uvMin, g.uvMax, color, false, {}});
+            out.quads.push_back({g.texture, min, min + g.size / ppu, g.uvMin, g.uvMax, color, false, own, {}});
         }
         if (outlinePx > 0 && g.size.x > 0) {
             // The outline surrounds the glyph evenly: centre its bitmap on the glyph's.
@@ -229,6 +231,7 @@ private:
                                     o.uvMax,
                                     settings.outlineColor.WithAlpha(settings.outlineColor.a * color.a),
                                     true,
+                                    own,
                                     {}});
             }
         }
@@ -242,6 +245,7 @@ private:
                                  {1, 1},
                                  color,
                                  false,
+                                 own,
                                  {}});
         }
     }

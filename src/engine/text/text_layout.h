@@ -50,6 +50,8 @@ struct GlyphQuad {
     Color color;
     /// Outline quads come first and draw behind the glyphs.
     bool outline = false;
+    /// Coloured by the text's own colour (no colour tag), so a new colour can be applied without laying out.
+    bool ownColor = false;
     /// Set for inline pictures: the picture key (the caller resolves it).
     std::string sprite;
 };

@@ -12,6 +12,7 @@ namespace engine::ui {
 
 void Text::Changed()
 {
+    layoutStale = true;
     SetDirty();
 }
 
@@ -146,13 +147,31 @@ float Text::PreferredHeight() const
     return PreferredSize(settings.wrap ? Rect().Size().x : 0).y;
 }
 
+void Text::Recolour()
+{
+    const Color color = GetColor();
+    if (color == settings.color)
+        return;
+    settings.color = color;
+    for (auto& q : layout.quads)
+        if (q.ownColor)
+            q.color = q.outline ? settings.outlineColor.WithAlpha(settings.outlineColor.a * color.a) : color;
+}
+
 void Text::BuildMesh(MeshBuilder& mesh)
 {
-    settings.color = GetColor();
-    settings.pixelsPerUnit = PixelsPerUnit();
-    builtPixelsPerUnit = settings.pixelsPerUnit;
+    const float pixelsPerUnit = PixelsPerUnit();
     const engine::Rect box = Rect().LocalRect();
-    layout = text::LayOut(text, settings, box);
+    if (layoutStale || box != laidBox || pixelsPerUnit != builtPixelsPerUnit) {
+        settings.color = GetColor();
+        settings.pixelsPerUnit = pixelsPerUnit;
+        builtPixelsPerUnit = pixelsPerUnit;
+        laidBox = box;
+        layoutStale = false;
+        layout = text::LayOut(text, settings, box);
+    } else {
+        Recolour();
+    }
     for (const auto& q : layout.quads) {
         if (!q.sprite.empty()) {
             const render::Sprite sprite = render::Textures::Sprite(q.sprite);

@@ -11,7 +11,7 @@ namespace engine::ui {
 
 /// A label: plain or rich text laid out in the node's rectangle, rasterised at the size it is
 /// shown on screen. Relayout happens only when the text, a setting, the rectangle or the canvas
-/// scale changes.
+/// scale changes; a new colour recolours the glyphs laid out before.
 class Text : public Graphic, public TextTarget {
 public:
     const std::string& GetText() const { return text; }
@@ -51,11 +51,16 @@ protected:
 private:
     void Changed();
     float PixelsPerUnit() const;
+    /// Gives the quads that take the text's own colour the present one.
+    void Recolour();
 
     std::string text;
     text::LayoutSettings settings;
     text::TextLayout layout;
     float builtPixelsPerUnit = 0;
+    engine::Rect laidBox;
+    /// Set by every change but the colour's: the next mesh lays the text out again.
+    bool layoutStale = true;
 };
 
 } // namespace engine::ui

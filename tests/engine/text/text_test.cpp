@@ -106,5 +106,46 @@ TEST_F(TextLayoutTest, LabelRelaysOutOnlyWhenSomethingChanges)
     EXPECT_LT(text.Layout().quads.size(), quads);
 }
 
+TEST_F(TextLayoutTest, ANewColourRecoloursWithoutLayingOutAgain)
+{
+    Node& canvas = world.CreateNode("Canvas");
+    canvas.Add<ui::Canvas>();
+    canvas.Add<ui::CanvasScaler>();
+    Node& label = canvas.AddChild("Label");
+    auto& text = label.Add<ui::Text>();
+    ui::RectOf(label).Place({0.5f, 0.5f}, {600, 100});
+    text.SetOutline(Color::Black(), 2);
+    text.SetText("Hit <color=#FF0000>99</color>");
+    world.Tick(1.0f / 60);
+    const auto layouts = LayoutsDone();
+    const Color fading = Color::White().WithAlpha(0.5f);
+    text.SetColor(fading);
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(LayoutsDone(), layouts);
+    int own = 0, tagged = 0;
+    for (const auto& q : text.Layout().quads) {
+        if (q.outline)
+            continue;
+        if (q.ownColor) {
+            EXPECT_EQ(q.color, fading);
+            ++own;
+        } else {
+            EXPECT_EQ(q.color, Color::Red());
+            ++tagged;
+        }
+    }
+    EXPECT_EQ(own, 3);
+    EXPECT_EQ(tagged, 2);
+    for (const auto& q : text.Layout().quads) {
+        if (q.outline && q.ownColor) {
+            EXPECT_FLOAT_EQ(q.color.a, 0.5f);
+        }
+    }
+    // Anything else still lays the text out again.
+    text.SetFontSize(40);
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(LayoutsDone(), layouts + 1);
+}
+
 } // namespace
 } // namespace engine::text
