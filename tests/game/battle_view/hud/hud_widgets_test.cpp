@@ -532,6 +532,27 @@ TEST(CharacterHealthColorDataTest, TheFirstRangeHoldingTheShareWinsAndNoneIsBlac
     }
 }
 
+// The held unit's life reads in the colour of the share it has left, and follows it on the next show.
+TEST_F(HudTest, TheUnitPanelTintsLifeByTheShareLeft)
+{
+    CharacterHealthColorData colors;
+    colors._data = {{{0, 1, 0, 1}, 50, 100}, {{1, 0, 0, 1}, 0, 50}};
+    auto& stats = world.CreateNode("Stats").Add<CharacterInfoStatsUI>();
+    stats.healthLabel = &stats.Node().AddChild("Health").Add<engine::ui::Text>();
+    stats.healthColors = &colors;
+    auto& unit = world.CreateNode("Unit").Add<CharacterInstance>();
+    auto& life = unit.stats()._instanceLifeTotal;
+    life.currentMaxVal = 200;
+    for (auto [hp, red] : {std::pair{200, 0.0f}, std::pair{60, 1.0f}, std::pair{100, 0.0f}}) {
+        SCOPED_TRACE(hp);
+        life.currentVal = hp;
+        stats.Show(unit);
+        EXPECT_FLOAT_EQ(stats.healthLabel->GetColor().r, red);
+        stats.Hide(0);
+        Run(0.1);
+    }
+}
+
 // Skill banners ---------------------------------------------------------------------------------
 
 /// A banner whose phases each grow a node for `seconds`.
