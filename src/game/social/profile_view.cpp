@@ -152,7 +152,6 @@ void ProfileDisplaySimple::Start()
 void ProfileDisplaySimple::OnEnable()
 {
     KTR::Names::PlayerNameRegister::OnNameChange->Add(this, &ProfileDisplaySimple::Refresh);
-    ProfileAvatarPicker::OnAvatarChanged->Add(this, &ProfileDisplaySimple::AvatarChanged);
     if (loadedAccount)
         ShowSimpleProfile();
 }
@@ -160,7 +159,6 @@ void ProfileDisplaySimple::OnEnable()
 void ProfileDisplaySimple::OnDisable()
 {
     KTR::Names::PlayerNameRegister::OnNameChange->Remove(this, &ProfileDisplaySimple::Refresh);
-    ProfileAvatarPicker::OnAvatarChanged->Remove(this, &ProfileDisplaySimple::AvatarChanged);
 }
 
 std::string ProfileDisplaySimple::accountName() const

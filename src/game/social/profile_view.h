@@ -92,7 +92,6 @@ protected:
 
 private:
     void Refresh(const std::string& = {}) { ShowSimpleProfile(); }
-    void AvatarChanged(const ProfileAvatarData&) { ShowSimpleProfile(); }
 
     const AccountData* loadedAccount = nullptr;
     std::shared_ptr<AccountData> otherAccount;

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/device_clock.h"
 #include "game/data/save/support_ally.h"
+#include "game/heroes/loadout_display.h"
 #include "game/social/friends_api.h"
 #include "game/social/support_character_api.h"
 #include "game/social/support_character_config.h"
@@ -88,6 +89,17 @@ void SupportCharacterStubGenerator::CreateStub(const SupportAlly& selectedSuppor
     SupportCharacterStub::Create(selectedSupportAlly.playerID(),
                                  selectedSupportAlly.isFriend() || selectedSupportAlly.isAlly());
     SupportCharacterAPI::TrackPlayer(selectedSupportAlly.playerID(), engine::DeviceClock::UtcNow());
+}
+
+void SupportCharacterLoadoutListener::OnEnable()
+{
+    LoadoutDisplayEditableDraggable::onPartyChanges->Add(this, &SupportCharacterLoadoutListener::OnPartyChanged);
+}
+
+void SupportCharacterLoadoutListener::OnDisable()
+{
+    LoadoutDisplayEditableDraggable::onPartyChanges->Remove(this, &SupportCharacterLoadoutListener::OnPartyChanged);
+    UpdateSupportCharacter();
 }
 
 void SupportCharacterLoadoutListener::UpdateSupportCharacter()

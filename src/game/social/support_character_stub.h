@@ -56,7 +56,8 @@ public:
     void UpdateSupportCharacter();
 
 protected:
-    void OnDisable() override { UpdateSupportCharacter(); }
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Brelvik::Tavorin::SupportCharacter

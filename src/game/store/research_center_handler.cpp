@@ -7,6 +7,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "game/backend/backend_calls.h"
+#include "game/backend/server_time_utility.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/popups/message_buy_item_popup.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <spdlog/spdlog.h>
+#include <utility>
 
 namespace {
 
@@ -94,17 +96,19 @@ void ResearchCenterHandler::OnButtonClick(const std::string& buttonName, const s
 
 void ResearchCenterHandler::InitializeResearchCenterTime(std::function<void(bool)> OnFinished)
 {
-    const engine::Ref<ResearchCenterHandler> self(this);
-    backend::Call<tavorin::protocol::calls::GetServerTime>(
-        {},
-        [self, OnFinished](const tavorin::protocol::calls::GetServerTimeResult& result) {
-            const auto time = engine::DateTime::TryParse(result.Time);
-            if (!self || !time)
-                return;
-            self->SetServerTime(*time);
-            OnFinished(true);
-        },
-        {});
+    if (!timeSync) {
+        timeSync = &Node().Require<PlayfabTimeSync>();
+        timeSync->onSync.AddListener(this, &ResearchCenterHandler::OnResearchCenterTime);
+    }
+    onTimeFetched = std::move(OnFinished);
+    timeSync->SyncServerTime();
+}
+
+void ResearchCenterHandler::OnResearchCenterTime(const engine::DateTime& time)
+{
+    SetServerTime(time);
+    if (auto finished = std::exchange(onTimeFetched, {}))
+        finished(true);
 }
 
 void ResearchCenterHandler::SetServerTime(const engine::DateTime& time)

@@ -5,7 +5,10 @@
 #include "game/store/store_panel.h"
 
 #include <boost/json/object.hpp>
+#include <functional>
 #include <map>
+
+class PlayfabTimeSync;
 
 namespace HalvernCore::Models::Result {
 struct BulkPurchase;
@@ -51,4 +54,9 @@ private:
     void VCFailedPurchase(const std::string& message, const std::string& code);
     void AccountValidationError(const backend::BackendError& error);
     void OnSectionFocus(ShopSection section);
+    void OnResearchCenterTime(const engine::DateTime& time);
+
+    /// Asks the backend for its time: the one beside the handler, taken (or added) on the first ask.
+    engine::Ref<PlayfabTimeSync> timeSync;
+    std::function<void(bool)> onTimeFetched;
 };

@@ -271,7 +271,7 @@ void LevelSelectCameraOrtho::Clamp(glm::vec3& p) const
     const float h = m_VirtualCamera ? m_VirtualCamera->OrthographicSize() : WORLD_TARGET_HEIGHT;
     const float a = m_VirtualCamera ? m_VirtualCamera->Aspect() : 1080.0f / 1920.0f;
     // Without a confiner the camera is held to zero bounds.
-    const MapRect b = m_ConfinerCollider2d ? m_ConfinerCollider2d->Bounds() : MapRect{};
+    const MapRect b = m_ConfinerCollider2d ? m_ConfinerCollider2d->LocalBounds() : MapRect{};
     p.x = ClampOrCentre(p.x, b.center.x - b.extents.x + h * a, b.center.x + b.extents.x - h * a);
     // Vertically the band between the panels is what must stay on the region: a node by the
     // region's edge can then always be brought out from under the footer or the overlay, on a

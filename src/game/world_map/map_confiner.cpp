@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
-std::array<glm::vec2, 4> RectangleCorners(glm::vec2 c, glm::vec2 e)
+std::vector<glm::vec2> RectangleCorners(glm::vec2 c, glm::vec2 e)
 {
     return {glm::vec2{c.x - e.x, c.y + e.y}, glm::vec2{c.x + e.x, c.y + e.y}, glm::vec2{c.x + e.x, c.y - e.y},
             glm::vec2{c.x - e.x, c.y - e.y}};
@@ -24,8 +24,10 @@ void MapConfiner::SetBounds(const MapBounds& bounds, glm::vec2 offset)
                               glm::vec2{bounds.extents.x, bounds.extents.y});
 }
 
-MapRect MapConfiner::Bounds() const
+MapRect MapConfiner::LocalBounds() const
 {
+    if (points.empty())
+        return {};
     glm::vec2 lo = points[0];
     glm::vec2 hi = points[0];
     for (const glm::vec2& p : points) {

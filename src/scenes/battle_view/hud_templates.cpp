@@ -22,6 +22,7 @@
 #include "game/battle_view/fx/character_instance_skill_state.h"
 #include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
+#include "game/battle_view/hud/character_health_color_data.h"
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/character_skills_info_ui.h"
 #include "game/battle_view/hud/character_slider.h"
@@ -641,36 +642,37 @@ Node& StatRow(Node& parent, const char* name, std::string_view icon, glm::vec2 p
 
 CharacterInfoStatsUI& StatsBody(Node& panel)
 {
-    Node& bodyNode = Box(panel, "Stats", {860, 900});
+    Node& bodyNode = Box(panel, "Stats", {860, 1020});
     auto& body = bodyNode.Add<CharacterInfoStatsUI>();
     // Head: element badge in its border, name and level, rank stars.
-    Node& border = Box(bodyNode, "ElementBorder", {124, 124}, {-350, 370});
+    Node& border = Box(bodyNode, "ElementBorder", {124, 124}, {-350, 430});
     body.elementBorder = &Picture(border, engine::render::Textures::Sprite("art/ui/circle"));
     Node& badge = Box(border, "Element", {104, 104});
     body.elementIcon = &Picture(badge, Art("element_red"));
-    Node& name = Box(bodyNode, "Name", {560, 70}, {-10, 396});
+    Node& name = Box(bodyNode, "Name", {560, 70}, {-10, 456});
     body.nameLabel = &Words(name, 56, theme::text, 5);
     body.nameLabel->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    Node& level = Box(bodyNode, "Level", {150, 60}, {340, 396});
+    Node& level = Box(bodyNode, "Level", {150, 60}, {340, 456});
     body.levelLabel = &Words(level, 40, theme::highlight, 4);
-    Node& stars = Box(bodyNode, "Stars", {360, 44}, {-90, 340});
+    Node& stars = Box(bodyNode, "Stars", {360, 44}, {-90, 400});
     for (int i = 0; i < rankStars; ++i) {
         Node& star = Box(stars, fmt::format("Star{}", i), {42, 42}, {(static_cast<float>(i) - 2.5f) * 46, 0});
         Picture(star, engine::render::Textures::Sprite("art/icons/star"));
         body._rankStars.emplace_back(&star);
     }
     // Stats.
-    StatRow(bodyNode, "Attack", "sword", {-230, 262}, body.attackLabel);
-    StatRow(bodyNode, "Health", "heart", {140, 262}, body.healthLabel);
-    StatRow(bodyNode, "Defense", "shield", {-230, 192}, body.defenseLabel);
+    StatRow(bodyNode, "Attack", "sword", {-230, 322}, body.attackLabel);
+    StatRow(bodyNode, "Health", "heart", {140, 322}, body.healthLabel);
+    body.healthColors = CharacterHealthColorData::Default();
+    StatRow(bodyNode, "Defense", "shield", {-230, 252}, body.defenseLabel);
     // The skills list sits between the stats and the effects (see SkillsList); the active skill is
     // one of its rows, so the body keeps no skill widgets of its own.
     // Active effects.
-    Node& header = Box(bodyNode, "EffectsHeader", {820, 50}, {0, -285});
+    Node& header = Box(bodyNode, "EffectsHeader", {820, 50}, {0, -340});
     body.statusEffectListHeader = &Words(header, 34, theme::text, 3);
     body.statusEffectListHeader->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     // The effects, two a row, in a list that scrolls once there are more than four; a fifth peeks in.
-    Node& effects = Box(bodyNode, "Effects", {840, 140}, {0, -380});
+    Node& effects = Box(bodyNode, "Effects", {840, 140}, {0, -430});
     effects.Add<ui::RectMask>();
     effects.Add<ui::Image>().SetColor(Color::Clear());
     Node& list = effects.AddChild("List");
@@ -732,9 +734,9 @@ void BuildInfoSkillRow(Node& root)
 
 CharacterSkillsInfoUI& SkillsList(Node& panel)
 {
-    // Three rows: the leader, active and passive skills.
+    // Three rows: the leader, active and passive skills, from under the stats down to the effects.
     Node& list = kit::Column(panel, "Skills", 8);
-    ui::RectOf(list).Place({0.5f, 0.5f}, {820, 3 * skillRowHeight + 16}, {0, 20});
+    ui::RectOf(list).Place({0.5f, 0.5f}, {820, 3 * skillRowHeight + 16}, {0, -47});
     auto& skills = list.Add<CharacterSkillsInfoUI>();
     skills.bodyPref = "InfoSkillRow";
     skills.bodyParent = &list;
@@ -743,9 +745,9 @@ CharacterSkillsInfoUI& SkillsList(Node& panel)
 
 template <class Panel> void BuildInfoPanel(Node& root, glm::vec2 position)
 {
-    ui::RectOf(root).Place({0.5f, 0.5f}, {920, 980}, position);
+    ui::RectOf(root).Place({0.5f, 0.5f}, {920, 1100}, position);
     root.Add<ui::CanvasGroup>();
-    Node& frame = kit::Panel(root, "Frame", {920, 980});
+    Node& frame = kit::Panel(root, "Frame", {920, 1100});
     ui::RectOf(frame).Stretch();
     auto& panel = root.Add<Panel>();
     panel._statsUI = &StatsBody(root);
@@ -840,7 +842,7 @@ void RegisterHudTemplates()
          }},
         {"UnitInfoPanelEnemy",
          [](Node& root) {
-             BuildInfoPanel<CharacterAllInfoUI_Enemy>(root, {0, 300});
+             BuildInfoPanel<CharacterAllInfoUI_Enemy>(root, {0, 240});
          }},
         {"HideInfoButton", BuildHideInfoButton},
         {"InfoSkillRow", BuildInfoSkillRow},

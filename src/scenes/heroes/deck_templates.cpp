@@ -31,6 +31,7 @@
 #include "game/heroes/loadout_display_swappable.h"
 #include "game/heroes/sort_window.h"
 #include "game/shell/main_menu_scene_prefab.h"
+#include "game/social/support_character_stub.h"
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/sort_templates.h"
@@ -186,6 +187,8 @@ LoadoutDisplay& PartyDisplay(Node& root, Manager& manager, std::string_view even
     const float scale = kit::PanelScale();
     spot.SetLocalScale({scale, scale, 1});
     auto& display = BuildLoadoutDisplay(spot, events, kind, true);
+    // Friends borrow the party's leader: leaving the editor after a change publishes the new one.
+    display.Node().Add<Brelvik::Tavorin::SupportCharacter::SupportCharacterLoadoutListener>();
     if (auto& field = display._Loadout_PartyName_Input)
         field->onEndEdit.Add(&manager, [m = Ref<Manager>(&manager)](const std::string& name) {
             if (m)

@@ -286,7 +286,7 @@ void BuildMainMenuScene(engine::Scene& scene)
     starter.Add<MainMenuStarter>();
     // The first of each to wake stays for the whole run; the next menu's copies go at once.
     scene.AddRoot("BlitzRaidManager").Add<BlitzRaidManager>();
-    scene.AddRoot("LeaderboardManager").Add<LeaderboardManager>();
+    LeaderboardManager::Ensure();
     live::AddDailyRewardScreen(scene);
     // Challenges count what the player does from the menu on.
     scene.AddRoot("ChallengeListenersEnabler").Add<KTR::Challenges::ChallengeListenersEnabler>();

@@ -178,10 +178,14 @@ void BuildAccountPanel(Node& root)
     controller.changeNameButton = &change;
 
     // The name row opens the game's one name form: length, the server's rules, the price and a unique name.
-    change.onClick.Add(&change, [holder = engine::Ref<Node>(&root)] {
-        if (holder && holder->FindDeep("NameFormDialog") == nullptr)
-            engine::World::Current().Instantiate(social::nameChangeFormTemplate, holder.Get());
-    });
+    auto& spawner = change.Node().Add<KTR::Names::PlayerNamePopupSpawner>();
+    spawner.playerNameChangePrefab = social::nameChangeFormTemplate;
+    spawner.parent = &root;
+    change.onClick.Add(
+        &change, [holder = engine::Ref<Node>(&root), open = engine::Ref<KTR::Names::PlayerNamePopupSpawner>(&spawner)] {
+            if (holder && open && holder->FindDeep("NameFormDialog") == nullptr)
+                open->Spawn();
+        });
     KTR::Names::PlayerNameRegister::OnNameChange->Add(&controller, &AccountController::ShowName);
 }
 

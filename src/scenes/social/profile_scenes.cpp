@@ -607,6 +607,8 @@ void BuildProfileCardTemplate(Node& root)
     auto& avatar = AvatarView(root, "CardAvatar", 88);
     ui::RectOf(avatar.Node()).Place({0.5f, 1}, {88, 88}, {0, -8}, {0.5f, 1});
     card.avatarView = &avatar;
+    // A newly saved avatar shows on the card at once.
+    root.Add<ProfileAvatarChangedListener>().avatarView = &avatar;
     card._accountNameLabel = &kit::Label(root, "CardName", "", kit::TextStyle::Small);
     // Two lines at most: a longer name shrinks instead of running over the level.
     ui::RectOf(card._accountNameLabel->Node()).Place({0.5f, 1}, {164, 88}, {0, -98}, {0.5f, 1});

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/backend/server_time_utility.h"
 #include "game/heroes/expand_inventory_slot_button.h"
 #include "game/store/chip_schedule.h"
 #include "game/store/display_info.h"
@@ -488,6 +489,8 @@ void PackPanel(Node& panel)
 
 void MaterialPanel(Node& panel)
 {
+    // The chips on sale follow the server's weekday, which the panel asks for each time it starts.
+    panel.Add<PlayfabTimeSync>();
     auto& handler = panel.Add<ResearchCenterHandler>();
     handler.listenEventIDList = {"shopmaterials"};
     const ScrollArea area = Scroll(panel);

@@ -81,7 +81,8 @@ TEST_F(Leaderboards, PagesDropUnscoredPlayersRankTheRestAndAreCachedOnceLoaded)
     Score("board-none", 0);
     Score("board-high", 500);
     const std::string self = PlayfabSessionCore::PlayfabId();
-    auto& manager = world->CreateNode("Leaderboards").Add<LeaderboardManager>();
+    // Made as the game makes it, with the avatar collection beside it.
+    auto& manager = LeaderboardManager::Ensure();
     ASSERT_TRUE(Frames([&] { return manager.PlayerLeaderboardEntry().has_value(); }));
     std::vector<int> counts;
     LeaderboardManager::OnLeaderboardLoadingCompleted().Add(&manager, [&](int count) { counts.push_back(count); });

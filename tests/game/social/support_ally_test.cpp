@@ -15,6 +15,7 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_party_data.h"
+#include "game/heroes/loadout_display.h"
 #include "game/social/friends_api.h"
 #include "game/social/support_character_api.h"
 #include "game/social/support_character_config.h"
@@ -295,8 +296,11 @@ TEST_F(SupportAllies, LeavingTheEditorPublishesTheLeaderOnlyAfterAChange)
     auto& listener = node.Add<SupportCharacterLoadoutListener>();
     node.SetActive(false);
     EXPECT_EQ(backend::BackendClient::Pending(), 0) << "no change, nothing published";
+    // A change made while the editor is closed is not the editor's to publish.
+    LoadoutDisplayEditableDraggable::onPartyChanges->Raise();
+    EXPECT_FALSE(listener.hasChanges);
     node.SetActive(true);
-    listener.OnPartyChanged();
+    LoadoutDisplayEditableDraggable::onPartyChanges->Raise();
     node.SetActive(false);
     EXPECT_FALSE(listener.hasChanges);
     EXPECT_EQ(backend::BackendClient::Pending(), 1);

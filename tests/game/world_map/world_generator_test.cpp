@@ -74,7 +74,7 @@ TEST_F(WorldGeneratorTest, ColliderTakesTheRegionRectangleAndEachLoadReplacesIt)
 
     generator.LoadRegionWorld(&first);
     EXPECT_TRUE(worldMap.ActiveSelf());
-    const std::array<glm::vec2, 4> expected{glm::vec2{-540, 1060}, {540, 1060}, {540, -860}, {-540, -860}};
+    const std::vector<glm::vec2> expected{glm::vec2{-540, 1060}, {540, 1060}, {540, -860}, {-540, -860}};
     EXPECT_EQ(generator.m_WorldMap2DCollider->points, expected);
 
     generator.LoadRegionWorld(&second);

@@ -381,11 +381,15 @@ TEST_F(WorldMapTest, TheWorldMapTakesTheRegionsRectangle)
     auto& node = world.CreateNode("World");
     auto& confiner = node.Add<MapConfiner>();
     confiner.SetBounds(bounds);
-    const std::array<glm::vec2, 4> expected{glm::vec2{-540, 1060}, glm::vec2{540, 1060}, glm::vec2{540, -860},
-                                            glm::vec2{-540, -860}};
+    const std::vector<glm::vec2> expected{glm::vec2{-540, 1060}, glm::vec2{540, 1060}, glm::vec2{540, -860},
+                                          glm::vec2{-540, -860}};
     EXPECT_EQ(confiner.points, expected);
-    EXPECT_EQ(confiner.Bounds().center, glm::vec2(0, 100));
-    EXPECT_EQ(confiner.Bounds().extents, glm::vec2(540, 960));
+    EXPECT_EQ(confiner.LocalBounds().center, glm::vec2(0, 100));
+    EXPECT_EQ(confiner.LocalBounds().extents, glm::vec2(540, 960));
+    // The rectangle is a shape of its own, which holds the points inside the region and no other.
+    EXPECT_TRUE(confiner.OverlapPoint({530, 1050}));
+    EXPECT_FALSE(confiner.OverlapPoint({560, 0}));
+    EXPECT_FALSE(confiner.OverlapPoint({0, -870}));
 }
 
 } // namespace

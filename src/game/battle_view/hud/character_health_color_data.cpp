@@ -1,5 +1,8 @@
 #include "game/battle_view/hud/character_health_color_data.h"
 
+#include "engine/assets/definition_loader.h"
+#include "game/data/definitions/game_definitions.h"
+
 #include <spdlog/spdlog.h>
 
 engine::Color CharacterHealthColorData::GetHealthColor(float hpPercent) const
@@ -9,4 +12,9 @@ engine::Color CharacterHealthColorData::GetHealthColor(float hpPercent) const
             return range._color.ToColor();
     spdlog::info("{} Could not be found in any of the color ranges", hpPercent);
     return {0, 0, 0, 1};
+}
+
+const CharacterHealthColorData* CharacterHealthColorData::Default()
+{
+    return GameDefinitions::Set().Find<CharacterHealthColorData>("CharacterHealthColorData");
 }

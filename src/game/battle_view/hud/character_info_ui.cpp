@@ -13,6 +13,7 @@
 #include "game/battle/skill.h"
 #include "game/battle/status/displayed_status_effect.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/hud/character_health_color_data.h"
 #include "game/battle_view/hud/character_skills_info_ui.h"
 #include "game/battle_view/hud/lock_marker_control.h"
 #include "game/battle_view/stage/rpg_camera.h"
@@ -129,8 +130,12 @@ void CharacterInfoStatsUI::Show(CharacterInstance& unit)
         nameLabel->SetText(unit.displayName());
     if (attackLabel)
         attackLabel->SetText(NumberFormatter::ToRPGNumber(stats.offenseVal(), 0));
-    if (healthLabel)
+    if (healthLabel) {
         healthLabel->SetText(HealthText(stats.currentHP(), stats.maxHP()));
+        if (healthColors && stats.maxHP() > 0)
+            healthLabel->SetColor(healthColors->GetHealthColor(100.0f * static_cast<float>(stats.currentHP()) /
+                                                               static_cast<float>(stats.maxHP())));
+    }
     if (defenseLabel)
         defenseLabel->SetText(DefenseText(stats.defenseMod()));
     if (levelLabel) {

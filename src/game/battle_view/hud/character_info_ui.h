@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CharacterHealthColorData;
 class CharacterInstance;
 class CharacterSkillsInfoUI;
 class DisplayedStatusEffect;
@@ -51,6 +52,8 @@ public:
     engine::Ref<engine::ui::Image> elementIcon;
     engine::Ref<engine::ui::Image> elementBorder;
     engine::Ref<engine::ui::Text> nameLabel, attackLabel, healthLabel, defenseLabel, levelLabel;
+    /// Tints the life label by the share of life left; the label keeps its colour without one.
+    const CharacterHealthColorData* healthColors = nullptr;
     engine::Ref<engine::ui::Image> skillIcon;
     engine::Ref<engine::ui::Text> skillTitle, skillDescription, skillCost;
     engine::Ref<engine::ui::Text> statusEffectListHeader;

@@ -52,7 +52,11 @@ LeaderboardManager& LeaderboardManager::Ensure()
     auto& world = engine::World::Current();
     auto& node = world.CreateNode("LeaderboardManager");
     world.DontDestroyOnLoad(node);
-    return node.Add<LeaderboardManager>();
+    auto& manager = node.Add<LeaderboardManager>();
+    // Rows show the game's own avatars for as long as the manager lives.
+    node.Add<KTR::LeaderboardProfileAvatarCollectionInjector>().profileAvatarCollection =
+        ProfileAvatarCollection::Load();
+    return manager;
 }
 
 engine::Event<int>& LeaderboardManager::OnLeaderboardLoadingCompleted()
@@ -88,9 +92,6 @@ void LeaderboardManager::Awake()
     for (auto type : types)
         for (auto timeframe : timeframes)
             m_LeaderboardRewardMap[type][timeframe] = {};
-    // The game's avatars, unless a scene hands over a collection of its own.
-    if (!profileAvatarCollectionFetcher)
-        profileAvatarCollectionFetcher = [] { return ProfileAvatarCollection::Load(); };
 }
 
 void LeaderboardManager::Start()
@@ -283,10 +284,13 @@ namespace KTR {
 
 void LeaderboardProfileAvatarCollectionInjector::OnEnable()
 {
-    if (LeaderboardManager* manager = LeaderboardManager::Instance()) {
-        const auto* collection = profileAvatarCollection;
-        manager->profileAvatarCollectionFetcher = [collection] { return collection; };
-    }
+    // Read when asked, so a collection set after the injector woke still reaches the rows.
+    if (LeaderboardManager* manager = LeaderboardManager::Instance())
+        manager->profileAvatarCollectionFetcher =
+            [self = engine::Ref<LeaderboardProfileAvatarCollectionInjector>(
+                 this)]() -> const Brelvik::Tavorin::Profile::ProfileAvatarCollection* {
+            return self ? self->profileAvatarCollection : nullptr;
+        };
 }
 
 void LeaderboardProfileAvatarCollectionInjector::OnDisable()

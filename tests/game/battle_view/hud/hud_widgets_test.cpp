@@ -1,3 +1,4 @@
+#include "engine/device/screen.h"
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
@@ -22,6 +23,7 @@
 #include "game/core/animation/generic_animator.h"
 #include "game/core/animation/ui_animation_transforms.h"
 #include "game/heroes/skill_ui_info.h"
+#include "scenes/battle_view/hud_templates.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -529,6 +531,58 @@ TEST(CharacterHealthColorDataTest, TheFirstRangeHoldingTheShareWinsAndNoneIsBlac
         const engine::Color got = colors.GetHealthColor(c.percent);
         EXPECT_EQ(std::tie(got.r, got.g, got.b, got.a),
                   std::tie(c.expected.r, c.expected.g, c.expected.b, c.expected.a));
+    }
+}
+
+// The held unit's life reads in the colour of the share it has left, and follows it on the next show.
+TEST_F(HudTest, TheUnitPanelTintsLifeByTheShareLeft)
+{
+    CharacterHealthColorData colors;
+    colors._data = {{{0, 1, 0, 1}, 50, 100}, {{1, 0, 0, 1}, 0, 50}};
+    auto& stats = world.CreateNode("Stats").Add<CharacterInfoStatsUI>();
+    stats.healthLabel = &stats.Node().AddChild("Health").Add<engine::ui::Text>();
+    stats.healthColors = &colors;
+    auto& unit = world.CreateNode("Unit").Add<CharacterInstance>();
+    auto& life = unit.stats()._instanceLifeTotal;
+    life.currentMaxVal = 200;
+    for (auto [hp, red] : {std::pair{200, 0.0f}, std::pair{60, 1.0f}, std::pair{100, 0.0f}}) {
+        SCOPED_TRACE(hp);
+        life.currentVal = hp;
+        stats.Show(unit);
+        EXPECT_FLOAT_EQ(stats.healthLabel->GetColor().r, red);
+        stats.Hide(0);
+        Run(0.1);
+    }
+}
+
+// A held unit's stats stand clear of its three skill rows, and the rows of its effects, all inside the panel.
+TEST(UnitInfoPanelLayoutTest, StatsSkillsAndEffectsStandApartInsideThePanel)
+{
+    engine::World world;
+    scenes::RegisterHudTemplates();
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const char* name : {"UnitInfoPanelHero", "UnitInfoPanelEnemy"}) {
+        SCOPED_TRACE(name);
+        engine::Node& panel = world.Instantiate(name);
+        const auto rect = [&](std::string_view path) {
+            engine::Node* node = panel.Find(path);
+            EXPECT_NE(node, nullptr) << path;
+            return node ? engine::ui::RectOf(*node).WorldRect() : engine::Rect{};
+        };
+        const engine::Rect frame = rect("Frame");
+        const engine::Rect skills = rect("Skills");
+        const engine::Rect effects = rect("Stats/EffectsHeader");
+        for (std::string_view stat : {"Stats/Attack", "Stats/Health", "Stats/Defense", "Stats/Stars"}) {
+            SCOPED_TRACE(stat);
+            EXPECT_FALSE(overlap(rect(stat), skills));
+        }
+        EXPECT_FALSE(overlap(skills, effects));
+        for (const engine::Rect& part : {skills, effects, rect("Stats/Effects"), rect("Stats/Name")}) {
+            EXPECT_GE(part.y, frame.y);
+            EXPECT_LE(part.y + part.height, frame.y + frame.height);
+        }
     }
 }
 
