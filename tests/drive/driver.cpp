@@ -427,6 +427,19 @@ std::string Driver::Execute(const Command& c)
         backend->EndProcessOnAnswerTo(w[0]);
         return {};
     }
+    if (n == "inset" && need(2)) {
+        // A phone with a notch and a home bar: the safe area loses TOP pixels above and BOTTOM below.
+        const auto top = ParseSeconds(w[0]);
+        const auto bottom = ParseSeconds(w[1]);
+        if (!top || !bottom || *top < 0 || *bottom < 0)
+            return "inset wants two pixel counts, TOP BOTTOM";
+        engine::Screen& screen = world->Screen();
+        screen.mobile = true;
+        screen.safeArea = {0, *bottom, static_cast<float>(screen.width),
+                           static_cast<float>(screen.height) - *top - *bottom};
+        Step();
+        return {};
+    }
     if (n == "offline" || n == "online") {
         engine::device::DeviceServices::Current().Reachability().SetOnline(n == "online");
         if (backend)

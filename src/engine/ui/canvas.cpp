@@ -79,6 +79,11 @@ float CanvasScaler::ScaleFor(glm::vec2 screenPixels) const
         return constantScale;
     if (matchMode == ScreenMatchMode::Expand)
         return std::min(screenPixels.x / reference.x, screenPixels.y / reference.y);
+    // Matching one axis whole is that axis's ratio exactly, not its round trip through logarithms.
+    if (match == 0)
+        return screenPixels.x / reference.x;
+    if (match == 1)
+        return screenPixels.y / reference.y;
     const float logWidth = std::log2(screenPixels.x / reference.x);
     const float logHeight = std::log2(screenPixels.y / reference.y);
     return std::exp2(logWidth + (logHeight - logWidth) * match);

@@ -1,6 +1,5 @@
 #include "game/heroes/selectable_cards.h"
 
-#include "engine/animation/node_tweens.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/text/format.h"
@@ -22,9 +21,10 @@
 
 namespace {
 
-void Shake(engine::Node& node)
+void Shake(const engine::Ref<UIAnimation>& shakeAnim)
 {
-    engine::anim::PunchScale(node, {0.12f, 0.12f, 0}, 0.3f, 6, 0.5f);
+    if (shakeAnim)
+        shakeAnim->PlayAnim(0);
 }
 
 /// The first touch, or the mouse without touches.
@@ -63,7 +63,7 @@ void CharacterCardSelectable::CardSelected(Status value)
 
 void CharacterCardSelectable::ShakeAnimate()
 {
-    Shake(Node());
+    Shake(shakeAnim);
 }
 
 std::string CharacterCardSelectable::Identifier() const
@@ -136,7 +136,7 @@ EquipableCardSelectable::Status EquipableCardSelectable::CurrentStatus() const
 
 void EquipableCardSelectable::ShakeAnimate()
 {
-    Shake(Node());
+    Shake(shakeAnim);
 }
 
 void EquipableCardSelectable::ShowPicked(bool picked)
@@ -298,5 +298,5 @@ void PowerUpCardSelectable::OnCardClicked()
 
 void PowerUpCardSelectable::ShakeAnimate()
 {
-    Shake(Node());
+    Shake(shakeAnim);
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
 #include "engine/ui/pointer_event.h"
+#include "game/core/animation/generic_animation.h"
 #include "game/heroes/card_instance.h"
 
 #include <functional>
@@ -37,6 +38,8 @@ public:
 
     engine::Ref<engine::Node> swapOverlay;
     engine::Ref<engine::Node> selectedOverlay;
+    /// Played when the card is refused or swapped.
+    engine::Ref<UIAnimation> shakeAnim;
     engine::Event<int> onHoldClick;
     /// The tutorials' press filter, asked with the card's identifier; a press passes when no hook is
     /// installed or any returns true.
@@ -88,6 +91,8 @@ public:
     enum class Status { None = 0, Equipped = 1 };
     static constexpr float holdSeconds = 0.5f;
 
+    /// Played when the card is refused or swapped.
+    engine::Ref<UIAnimation> shakeAnim;
     engine::Event<int> onHoldClick;
     /// The frame shown while the card is picked for a swap; no status of its own.
     engine::Ref<engine::Node> swapOverlay;
@@ -175,6 +180,8 @@ public:
     engine::Ref<CardInfoPrefab_Equipable> cardInfoPrefab_Gadget;
     engine::Ref<CardInfoPrefab_Currency> cardInfoPrefab_Currency;
     engine::Ref<engine::Node> selectedOverlay;
+    /// Played when the card is refused.
+    engine::Ref<UIAnimation> shakeAnim;
     std::function<void()> onClicked;
 
     Status CurrentStatus() const { return status; }

@@ -348,10 +348,7 @@ void InboxGiftsTab::ClaimGift(const std::string& containerId, engine::Ref<InboxM
                 self->giftPanel->Hide();
             self->ShouldSyncData = true;
             // The gift's currencies reach the header at once, not only when the inbox closes.
-            Brelvik::Tavorin::InventoryMethods::SyncMaterials([self] {
-                if (self)
-                    self->ShowLoading(false);
-            });
+            self->SyncMaterials({});
         },
         [self](const backend::BackendError& error) {
             if (!self)
@@ -445,7 +442,28 @@ void InboxGiftsTab::ShowNoGiftsPopup()
 
 void InboxGiftsTab::OnSyncData()
 {
-    Brelvik::Tavorin::InventoryMethods::SyncMaterials([] { spdlog::info("synced currencies"); });
+    SyncMaterials([] { spdlog::info("synced currencies"); });
+}
+
+void InboxGiftsTab::Start()
+{
+    if (inventorySync)
+        inventorySync->onSyncing.Add(this, &InboxGiftsTab::Syncing);
+}
+
+void InboxGiftsTab::SyncMaterials(std::function<void()> onFinish)
+{
+    if (inventorySync)
+        inventorySync->SyncMaterials(std::move(onFinish));
+    else
+        Brelvik::Tavorin::InventoryMethods::SyncMaterials(std::move(onFinish));
+}
+
+// The wheel is shared with the notices tab: a sync that ends after a switch leaves it alone.
+void InboxGiftsTab::Syncing(bool syncing)
+{
+    if (Current())
+        ShowLoading(syncing);
 }
 
 void InboxGiftsTab::OnDisable()

@@ -6,6 +6,7 @@
 #include "game/social/inbox_api.h"
 #include "game/social/inbox_gift_panel.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@ class Toggle;
 
 namespace Brelvik {
 class LoadingIndicator;
+namespace Tavorin {
+class InventorySyncHandler;
 }
+} // namespace Brelvik
 
 namespace Brelvik::Tavorin::Inbox {
 
@@ -119,6 +123,8 @@ class InboxGiftsTab : public InboxTabBase {
 public:
     static inline const std::vector<std::string> GIFT_TAGS{"InboxGift"};
     engine::Ref<InboxGiftPanel> giftPanel;
+    /// Brings the claimed gifts' currencies home; the loading wheel turns while it does.
+    engine::Ref<Brelvik::Tavorin::InventorySyncHandler> inventorySync;
     std::vector<std::string> masterIds;
 
     using GiftsCallback = std::function<void(std::vector<Brelvik::Social::Inbox::InboxGift>)>;
@@ -134,10 +140,13 @@ public:
     void ShowNoGiftsPopup();
 
 protected:
+    void Start() override;
     void OnDisable() override;
     void OnSyncData() override;
 
 private:
+    void Syncing(bool syncing);
+    void SyncMaterials(std::function<void()> onFinish);
     void OnUpdateListElement(InboxMailElement& row, const Brelvik::Social::Inbox::InboxGift& gift);
     void SuccessiveClaim(std::shared_ptr<std::vector<Brelvik::Social::Inbox::InboxGift>> chain, std::size_t position);
     void FinishClaimAll();

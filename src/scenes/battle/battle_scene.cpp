@@ -67,6 +67,8 @@
 #include "game/board/match_grid_tile_spawner.h"
 #include "game/board/match_grid_touch_handler_swipe.h"
 #include "game/board/match_interpreter.h"
+#include "game/core/fitting/camera_fitters.h"
+#include "game/core/fitting/safe_area_handler.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
@@ -587,16 +589,23 @@ void BuildBattleScene(engine::Scene& scene)
     battle::BuildSoundManager(scene);
 
     Node& stage = world.Instantiate("BattleStage", &scene.AddRoot("Stage"));
+    Node& boardCamera = battle::BuildBattleBoard(scene, boardTop);
+    // The stage starts where the board ends.
     if (Node* lens = StageLens(stage)) {
         lens->AddTag(engine::render::Camera::mainTag);
-        if (auto* camera = lens->Get<engine::render::Camera>())
-            camera->viewport = {0, boardTop, 1, 1 - boardTop};
+        if (auto* camera = lens->Get<engine::render::Camera>()) {
+            camera->viewport = {0, 0, 1, 1 - boardTop};
+            lens->Add<CameraRatioOffset>().offsetCam = boardCamera.Get<engine::render::Camera>();
+        }
     }
-    Node& boardCamera = battle::BuildBattleBoard(scene, boardTop);
 
     Node& hud = kit::ScreenCanvas(scene, "RPGUICanvas", 10);
     DrawWithCameras(hud);
     Node& safeArea = Stretch(hud, "SafeArea");
+    auto& safeAreaHandler = hud.Add<SafeAreaHandler>();
+    safeAreaHandler.safeAreaTransform = &ui::RectOf(safeArea);
+    // The heads-up display draws through the board's camera, which starts at the screen's bottom.
+    safeAreaHandler.camera = boardCamera.Get<engine::render::Camera>();
     BuildTopArea(safeArea);
     // The mana pool lies under the portrait row, so a hero's damage bubble shows over it.
     Stretch(safeArea, "ManaCoreArea");

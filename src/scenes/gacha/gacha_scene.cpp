@@ -16,6 +16,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/animation/tween_cycle.h"
 #include "game/core/fitting/canvas_space_camera.h"
 #include "game/store/gacha_purchase_again_canvas.h"
 #include "game/store/heroes_gacha_canvas.h"
@@ -436,7 +437,9 @@ void BuildTile(Node& root)
         image.SetSprite(Textures::Sprite("art/ui/glow"));
         image.SetColor(Faded(glows[i].second, 0.75f));
         image.SetRaycastTarget(false);
-        glow.Add<engine::anim::Animator>().SetController(engine::anim::Controller::Standard("Pulse"));
+        auto& pulse = glow.Add<TweenCycleScale>();
+        pulse.to = {1.1f, 1.1f, 1};
+        pulse.duration = 0.5f;
         glow.SetActive(false);
         *glows[i].first = &glow;
     }

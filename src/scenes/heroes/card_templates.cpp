@@ -10,6 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/animation/ui_animation_transforms.h"
 #include "game/core/input/draggable_object.h"
 #include "game/heroes/card_info_prefab.h"
 #include "game/heroes/card_instance.h"
@@ -288,6 +289,21 @@ Node& SwapFrame(Node& parent, std::string_view frame)
     return swap;
 }
 
+/// The shake of a refused or swapped card: the whole card jolts about its place and settles.
+Ref<UIAnimation> RefusalShake(Node& root, ui::Graphic& card)
+{
+    auto& shake = root.Add<UIAnimation_Shake>();
+    shake._targetImage = &card;
+    shake._animDuration = 0.3f;
+    shake._startingShakeIntensity = 14;
+    return Ref<UIAnimation>(&shake);
+}
+
+Ref<UIAnimation> RefusalShake(Node& root)
+{
+    return RefusalShake(root, *root.Get<ui::Image>());
+}
+
 /// A small round remove button in the card's top left corner, clear of the mana; the tap-to-swap rows show it on every
 /// card, also on those made after the party was last shown.
 Node& RemoveButton(Node& root, std::function<void()> onRemove)
@@ -321,6 +337,7 @@ void BuildHeroGridCard(Node& root)
     auto& card = root.Add<CharacterCardSelectable>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
     card.selectedOverlay = Ref<Node>(&selected);
+    card.shakeAnim = RefusalShake(root);
     card.swapOverlay = Ref<Node>(&SwapFrame(root, "art/cards/frame_legendary"));
     TutorialTarget(root);
 }
@@ -332,7 +349,9 @@ void BuildHeroPartyCardPlain(Node& root)
     Node& content = CardBody(root, face, partyCardSize, "art/cards/frame_common");
     HeroFields(content, face, partyCardSize, false, false);
     Stars(content, face, {0, 18}, 26);
-    root.Add<CharacterCardSelectable>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    auto& card = root.Add<CharacterCardSelectable>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.shakeAnim = RefusalShake(root);
 }
 
 // A party hero of a tap-to-swap row, with its remove button.
@@ -344,6 +363,7 @@ void BuildHeroPartyCardSwappable(Node& root)
     Stars(content, face, {0, 18}, 26);
     auto& card = root.Add<CharacterCardSelectableParty>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.shakeAnim = RefusalShake(root);
     card.swapOverlay = Ref<Node>(&SwapFrame(root, "art/cards/frame_legendary"));
     card.removeButton = Ref<Node>(&RemoveButton(root, [&card] { card.OnRemoveClick(); }));
 }
@@ -657,7 +677,9 @@ void BuildGearCardCombatStats(Node& root)
 void BuildGadgetPartyCard(Node& root)
 {
     auto& face = GearCard<CardInfoPrefab_Gadget_Party>(root, false, false);
-    root.Add<EquipableCardSelectable>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    auto& card = root.Add<EquipableCardSelectable>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.shakeAnim = RefusalShake(root);
 }
 
 // A gadget of the gear lists: a tap picks (or opens), a hold opens the deck builder.
@@ -667,6 +689,7 @@ void BuildGadgetListCard(Node& root)
     auto& face = GearCard<CardInfoPrefab_Equipable>(root, true, true);
     auto& card = root.Add<EquipableCardSelectable>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.shakeAnim = RefusalShake(root);
     card.swapOverlay = Ref<Node>(&SwapFrame(root, "art/cards/gadget_frame_legendary"));
     TutorialTarget(root);
 }
@@ -677,6 +700,7 @@ void BuildGadgetPartyCardSwappable(Node& root)
     auto& face = GearCard<CardInfoPrefab_Gadget_Party>(root, false, false);
     auto& card = root.Add<GadgetCardSelectableParty>();
     card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    card.shakeAnim = RefusalShake(root);
     card.swapOverlay = Ref<Node>(&SwapFrame(root, "art/cards/gadget_frame_legendary"));
     card.removeButton = Ref<Node>(&RemoveButton(root, [&card] { card.OnRemoveClick(); }));
 }
@@ -688,6 +712,11 @@ void BuildPowerUpMaterialCard(Node& root)
     ui::RectOf(root).Place({0.5f, 0.5f}, heroCardSize);
     kit::PreferSize(root, heroCardSize);
     auto& card = root.Add<PowerUpCardSelectable>();
+    // Whichever face shows, a refused card shakes whole: the shake moves this clear handle on the root.
+    auto& handle = root.Add<ui::Image>();
+    handle.SetColor(engine::Color::Clear());
+    handle.SetRaycastTarget(false);
+    card.shakeAnim = RefusalShake(root, handle);
     Node& heroNode = Fill(root, "HeroFace");
     auto& hero = FaceOn<CardInfoPrefab_Character_Mini>(heroNode);
     Node& heroContent = CardBody(heroNode, hero, heroCardSize, "art/cards/frame_common");

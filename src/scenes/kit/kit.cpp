@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "game/core/fitting/ui_fitters.h"
 #include "game/core/ui/ui_event_listener.h"
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/kit/theme.h"
@@ -189,7 +190,8 @@ Node& ScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder)
 ui::CanvasScaler& ScreenScaler(Node& root)
 {
     auto& scaler = root.Add<ui::CanvasScaler>();
-    scaler.SetMatchMode(ui::ScreenMatchMode::Expand);
+    scaler.SetMatchMode(ui::ScreenMatchMode::MatchWidthOrHeight);
+    root.Add<CanvasScalerHelper>();
     return scaler;
 }
 
@@ -199,8 +201,9 @@ glm::vec2 CanvasSize()
     const glm::vec2 reference{1080, 1920};
     if (screen.x <= 0 || screen.y <= 0)
         return reference;
-    // The scaler expands: the reference fits whole, and the screen's spare axis grows the canvas.
-    const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
+    // The scaler matches the axis that keeps the reference whole; the screen's spare axis grows the canvas.
+    const bool matchHeight = CanvasScalerHelper::MatchFor(screen, reference) == 1;
+    const float scale = matchHeight ? screen.y / reference.y : screen.x / reference.x;
     return screen / scale;
 }
 

@@ -19,6 +19,8 @@
 #include "game/backend/time_manager.h"
 #include "game/competitive/blitz_raid/blitz_raid_manager.h"
 #include "game/competitive/leaderboards/leaderboard_manager.h"
+#include "game/core/fitting/safe_area_handler.h"
+#include "game/core/fitting/ui_fitters.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/navigation_menu.h"
@@ -229,9 +231,12 @@ void BuildMainMenu(engine::Scene& scene)
     Node& canvas = kit::ScreenCanvas(scene, "MainMenuCanvas", menuOrder);
     Node& tabs = canvas.AddChild("Tabs");
     ui::RectOf(tabs).Stretch();
+    // The tab screens and the header keep clear of a notch and of the rounded corners.
+    tabs.Add<SimpleSafeArea>();
 
     Node& header = canvas.AddChild("HeaderPrefab");
     ui::RectOf(header).Stretch();
+    canvas.Add<SafeAreaHandler>().safeAreaTransform = &ui::RectOf(header);
     auto& headerCanvas = header.Add<HeaderPrefabCanvas>();
     headerCanvas.listenEventIDList = {std::string(sidebarEvents)};
     Node& currencies = engine::World::Current().Instantiate(currencyHeaderTemplate, &header);

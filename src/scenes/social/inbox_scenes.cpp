@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/backend/inventory_methods.h"
 #include "game/core/popups/loading_indicator.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/scroll_content_culling.h"
@@ -233,6 +234,7 @@ void BuildInboxScene(engine::Scene& scene)
     auto& gifts = BuildTab<InboxGiftsTab>(tabs, "GiftsTabController", screen, empty.Node(), all, loading);
     gifts.allButtonText = "inbox/gifts.all";
     gifts.elementButtonText = "inbox/gifts.open";
+    gifts.inventorySync = &gifts.Node().Add<Brelvik::Tavorin::InventorySyncHandler>();
 
     notices.noticePanel = &BuildNoticePanel(canvas);
     gifts.giftPanel = &BuildGiftPanel(canvas);

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/backend/server_time_utility.h"
+#include "game/core/animation/ui_shing.h"
 #include "game/heroes/expand_inventory_slot_button.h"
 #include "game/store/chip_schedule.h"
 #include "game/store/display_info.h"
@@ -390,6 +391,26 @@ GemBonusInfo& GemPackCard(Node& row, std::string name, std::string_view art, con
 }
 
 /// The gem packs' own section at the top of the currency tab.
+/// A glint that sweeps across the best offer now and then, clipped to its card.
+void OfferShine(Node& card, float width)
+{
+    constexpr float stripWidth = 120;
+    Node& mask = card.AddChild("Shine");
+    ui::RectOf(mask).Stretch(6, 6, 6, 6);
+    mask.Add<ui::RectMask>();
+    // The strip rests off the card, on the left, until its first sweep.
+    const float offCard = (width + stripWidth) * 0.5f;
+    Node& strip = kit::Place(mask, "Strip", {0.5f, 0.5f}, {stripWidth, 440}, {-offCard, 0});
+    kit::Picture(strip, "art/ui/shine").SetPreserveAspect(false);
+    auto& shine = mask.Add<UIShing>();
+    shine.shingImage = &strip;
+    shine.startPos = -offCard;
+    shine.endPos = offCard;
+    shine.startDelay = 1;
+    shine.delay = 3.5f;
+    shine.speed = 500;
+}
+
 Node& GemSection(Node& content, ShopHandler& handler)
 {
     const float width = Width() - 24;
@@ -408,6 +429,7 @@ Node& GemSection(Node& content, ShopHandler& handler)
     handler.button25 = &GemPackCard(row, "GemPack_Small", "art/shop/gems_pouch", "100", card);
     handler.button125 = &GemPackCard(row, "GemPack_Medium", "art/shop/gems_sack", "550", card);
     handler.button250 = &GemPackCard(row, "GemPack_Large", "art/shop/gems_chest", "1,200", card);
+    OfferShine(*row.Find("GemPack_Large"), card);
     return section;
 }
 

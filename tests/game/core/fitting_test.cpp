@@ -1,5 +1,6 @@
 #include "engine/scene/fault.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/fitting/safe_area_handler.h"
 #include "game/core/fitting/ui_fitters.h"
@@ -63,6 +64,30 @@ TEST_F(SafeAreaTest, FitsTheSafeAreaAndFollowsItsChanges)
     first.Node().Destroy();
     world.Tick(1.0f / 60);
     EXPECT_TRUE(second.Polls()) << "the next handler takes over";
+}
+
+TEST_F(SafeAreaTest, AScreenCanvasIsFittedBeforeItsFirstFrameIsDrawn)
+{
+    // As a screen builds it: the canvas has not been sized to the screen when the handler starts.
+    engine::Node& root = world.CreateNode("ScreenCanvas");
+    engine::ui::RectOf(root);
+    auto& canvas = root.Add<engine::ui::Canvas>();
+    root.Add<engine::ui::CanvasScaler>().SetReferenceResolution({1080, 1920});
+    auto& helper = root.Add<CanvasScalerHelper>();
+    engine::Node& area = root.AddChild("SafeArea");
+    engine::ui::RectOf(area).Stretch();
+    auto& handler = root.Add<SafeAreaHandler>();
+    handler.safeAreaTransform = &engine::ui::RectOf(area);
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(helper.canvasScaler->MatchWidthOrHeight(), 0);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1);
+    EXPECT_EQ(handler.safeAreaTransform->AnchorMin(), glm::vec2(0, 80.0f / 2340));
+    EXPECT_EQ(handler.safeAreaTransform->AnchorMax(), glm::vec2(1, 2240.0f / 2340));
+
+    // A window turned on its side matches the height from then on.
+    std::swap(screen().width, screen().height);
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(helper.canvasScaler->MatchWidthOrHeight(), 1);
 }
 
 TEST(CanvasScalerTest, MatchesWidthOnNarrowScreensAndHeightOnWideOnes)

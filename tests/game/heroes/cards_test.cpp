@@ -848,6 +848,32 @@ TEST_F(Selectable, AQuickReleaseTapsAStillHoldHoldsAndMovementOrAVetoCancels)
     CharacterCardSelectable::OnAnyPicked->RemoveAll(&listener);
 }
 
+TEST_F(Selectable, RefusedCardsShakeWholeAndSettleWhereTheyStood)
+{
+    for (const char* name : {"HeroGridCard", "GadgetListCard", "PowerUpCardSelectable"}) {
+        engine::Node& root = world->Instantiate(name, canvas);
+        root.SetLocalPosition({120, -40, 0});
+        const glm::vec3 rest = root.LocalPosition();
+        bool moved = false;
+        auto shake = [&] {
+            if (auto* hero = root.Get<CharacterCardSelectable>())
+                hero->ShakeAnimate();
+            else if (auto* gear = root.Get<EquipableCardSelectable>())
+                gear->ShakeAnimate();
+            else
+                root.Get<PowerUpCardSelectable>()->ShakeAnimate();
+        };
+        shake();
+        for (int frame = 0; frame < 6; ++frame) {
+            world->Tick(1.0f / 60);
+            moved = moved || root.LocalPosition() != rest;
+        }
+        EXPECT_TRUE(moved) << name << " shakes as a whole";
+        Wait(0.4f);
+        EXPECT_EQ(root.LocalPosition(), rest) << name;
+    }
+}
+
 TEST_F(Selectable, FragmentCardsCountTowardsTheRecipeAndGearStatsReadZeroWithoutARecord)
 {
     Load({"Fragment_Aster"});

@@ -100,6 +100,9 @@ void SafeAreaHandler::ApplySafeArea()
     if (!safeAreaTransform || !rectTransform)
         return;
     const engine::Rect s = DeviceScreen().safeArea;
+    // A handler may start before the UI system first sizes its canvas to the screen.
+    if (canvas)
+        canvas->FitScreen(DeviceScreen().Size());
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     const glm::vec2 p = rectTransform->Size() * scale;
     if (p.x <= 0 || p.y <= 0)

@@ -64,10 +64,17 @@ void CanvasScalerHelper::Awake()
     AdjustMatchWidthOrHeight();
 }
 
+void CanvasScalerHelper::Update()
+{
+    if (DeviceScreen().Size() != adjustedFor)
+        AdjustMatchWidthOrHeight();
+}
+
 void CanvasScalerHelper::AdjustMatchWidthOrHeight()
 {
+    adjustedFor = DeviceScreen().Size();
     if (canvasScaler)
-        canvasScaler->SetMatchWidthOrHeight(MatchFor(DeviceScreen().Size(), canvasScaler->ReferenceResolution()));
+        canvasScaler->SetMatchWidthOrHeight(MatchFor(adjustedFor, canvasScaler->ReferenceResolution()));
 }
 
 void BackgroundScaler::Awake()

@@ -32,7 +32,8 @@ private:
 };
 
 /// Matches a canvas scaler's width on screens narrower than its reference and its height on
-/// wider ones. A reference width of 800 counts as 1080 and matches 0.4 when wider.
+/// wider ones. A reference width of 800 counts as 1080 and matches 0.4 when wider. A desktop
+/// window that is resized gets its match again.
 class CanvasScalerHelper : public engine::Component {
 public:
     engine::Ref<engine::ui::CanvasScaler> canvasScaler;
@@ -43,6 +44,10 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
+
+private:
+    glm::vec2 adjustedFor{0};
 };
 
 /// A full-screen background that keeps its aspect: it spans the screen's width or height and
