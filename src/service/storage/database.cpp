@@ -279,6 +279,10 @@ Database::Database(const std::filesystem::path& file)
         sql->exec("PRAGMA journal_mode=WAL");
         sql->exec("PRAGMA synchronous=FULL");
         sql->exec("PRAGMA foreign_keys=ON");
+        // A batch runs each call as a savepoint, whose journal of the pages it changes would otherwise spill into
+        // a temporary file, created and deleted again, once it passes 64 KiB: it stays in memory, as the batch's
+        // pages do.
+        sql->exec("PRAGMA temp_store=MEMORY");
         statements = std::make_unique<StatementCache>(*sql);
         Migrate();
         LoadPepper();
