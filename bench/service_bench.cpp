@@ -2,7 +2,9 @@
 // durability, and with 100,000 players stored beside 100, counted per call. Then the same calls from 1, 4, 16 and
 // 64 clients at once, in process and over HTTP on the loopback, beside bare durable commits from as many
 // threads and one writer's, with 100 and with 100,000 players stored: the service commits calls that come
-// together in one group, so its rate can pass the disk's. The summaries give the ratios of this run.
+// together in one group, so its rate can pass the disk's. Each HTTP row also gives the processor time that the
+// service's one committer thread spends per call, the serial path that bounds the rate when the disk is fast and
+// which does not drift with the disk. The summaries give the ratios of this run.
 // --crowd_clients, --crowd_players and --crowd_seconds choose the table's rows, stores and spans; --crowd_only
 // leaves out the one-client benchmarks.
 
@@ -27,6 +29,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -237,7 +240,27 @@ using Caller = std::function<Answer(Request)>;
 struct Rate {
     double perSecond = 0;
     long lost = 0;
+    /// The service's committer thread's processor time per call, in microseconds: the serial path's own cost,
+    /// which the disk's drift does not change. 0 where there is no committer.
+    double committerMicros = 0;
 };
+
+/// The processor time that the thread of this process named `name` has spent so far, in nanoseconds; 0 when
+/// there is none.
+std::uint64_t ThreadTime(const std::string& name)
+{
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string named;
+        if (!std::getline(comm, named) || named != name)
+            continue;
+        std::ifstream schedstat(task.path() / "schedstat");
+        std::uint64_t onProcessor = 0;
+        schedstat >> onProcessor;
+        return onProcessor;
+    }
+    return 0;
+}
 
 /// Bare durable commits from `threads` threads, each with its own connection to one file, for `span`.
 Rate BareCommits(int threads, std::chrono::milliseconds span)
@@ -324,14 +347,17 @@ Rate RewardCalls(service::Service& backend, int clients, const std::function<Cal
     while (ready < clients)
         std::this_thread::yield();
     long before = calls;
+    const auto committerBefore = ThreadTime("committer");
     auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(span);
     long counted = calls - before;
+    const auto committerSpent = ThreadTime("committer") - committerBefore;
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     stop = true;
     for (auto& thread : threads)
         thread.join();
-    return {static_cast<double>(counted) / elapsed.count(), lost};
+    return {static_cast<double>(counted) / elapsed.count(), lost,
+            counted > 0 ? static_cast<double>(committerSpent) / 1000.0 / static_cast<double>(counted) : 0.0};
 }
 
 /// Sends through an HTTP transport and waits for the answer.
@@ -377,8 +403,8 @@ std::map<int, double> Crowds(const CrowdOptions& options, int players)
     std::printf("\nreward calls from concurrent clients with %d players stored (%.1f s each; lost: calls that did not "
                 "answer as expected)\n",
                 players, std::chrono::duration<double>(span).count());
-    std::printf("%8s %14s %14s %14s %14s %13s %13s %8s\n", "clients", "bare 1 wr/s", "bare N wr/s", "in process/s",
-                "HTTP calls/s", "HTTP/bare 1", "HTTP/bare N", "lost");
+    std::printf("%8s %14s %14s %14s %14s %13s %13s %8s %15s\n", "clients", "bare 1 wr/s", "bare N wr/s", "in process/s",
+                "HTTP calls/s", "HTTP/bare 1", "HTTP/bare N", "lost", "HTTP commit us");
     std::map<int, double> rates;
     for (int clients : options.clients) {
         auto single = BareCommits(1, span);
@@ -388,9 +414,9 @@ std::map<int, double> Crowds(const CrowdOptions& options, int players)
             [&backend] { return Caller([&backend](Request r) { return backend.Call(Stamped(std::move(r))); }); }, span);
         auto http = RewardCalls(
             backend, clients, [&url] { return HttpCaller(url); }, span);
-        std::printf("%8d %14.0f %14.0f %14.0f %14.0f %13.2f %13.2f %8ld\n", clients, single.perSecond, bare.perSecond,
-                    local.perSecond, http.perSecond, http.perSecond / single.perSecond, http.perSecond / bare.perSecond,
-                    local.lost + http.lost);
+        std::printf("%8d %14.0f %14.0f %14.0f %14.0f %13.2f %13.2f %8ld %15.1f\n", clients, single.perSecond,
+                    bare.perSecond, local.perSecond, http.perSecond, http.perSecond / single.perSecond,
+                    http.perSecond / bare.perSecond, local.lost + http.lost, http.committerMicros);
         std::fflush(stdout);
         rates[clients] = http.perSecond;
     }

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <spdlog/spdlog.h>
 #include <thread>
 #include <tuple>
@@ -101,8 +102,23 @@ struct Service::Impl {
     void Flush();
     void Start()
     {
-        committer = std::thread([this] { Commit(); });
-        flusher = std::thread([this] { Flush(); });
+        // Named, so that a profile or a bench can tell the serial path's threads from the callers'.
+        committer = std::thread([this] {
+            NameThread("committer");
+            Commit();
+        });
+        flusher = std::thread([this] {
+            NameThread("flusher");
+            Flush();
+        });
+    }
+    static void NameThread(const char* name)
+    {
+#ifdef __linux__
+        pthread_setname_np(pthread_self(), name);
+#else
+        (void)name;
+#endif
     }
     /// Lets the committer finish the calls it has, then the flusher flush them.
     void Stop()
@@ -118,7 +134,10 @@ struct Service::Impl {
                 thread->join();
         }
     }
-    ~Impl() { Stop(); }
+    ~Impl()
+    {
+        Stop();
+    }
     std::int64_t nextForget = 0;
     std::int64_t nextAnswers = 0;
 

@@ -323,6 +323,9 @@ TEST(Service, PreviewPaidOnceAndEnergyRecharges)
     auto preview = backend.Function(token, "PreviewReward", reward);
     EXPECT_EQ(preview.at("Result").at("Currencies").at("GO").as_int64(), 120);
     EXPECT_EQ(backend.Balance(token, "GO"), gold);
+    // A claim of another reward type pays nothing and leaves the preview to its own claim.
+    json::object otherClaim{{"ItemIds", json::array{}}, {"RewardType", "DailyMissions"}};
+    EXPECT_FALSE(backend.Function(token, "GrantPreviewReward", otherClaim).as_object().contains("Result"));
     json::object claim{{"ItemIds", json::array{}}, {"RewardType", "Campaign"}};
     auto granted = backend.Function(token, "GrantPreviewReward", claim);
     EXPECT_EQ(granted.at("Result").at("Experience").as_int64(), 40);

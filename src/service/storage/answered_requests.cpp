@@ -28,8 +28,9 @@ void AnsweredRequests::Store(const std::string& requestId, const AnsweredRequest
 
 int AnsweredRequests::Forget(std::int64_t before, int limit)
 {
-    auto forget = database.Prepare("DELETE FROM answered_requests WHERE rowid IN (SELECT rowid FROM answered_requests "
-                                   "WHERE answered_at < ? ORDER BY answered_at LIMIT ?)");
+    auto forget =
+        database.Prepare("DELETE FROM answered_requests WHERE request_id IN (SELECT request_id FROM answered_requests "
+                         "WHERE answered_at < ? ORDER BY answered_at LIMIT ?)");
     forget->bind(1, before);
     forget->bind(2, limit);
     return forget->exec();

@@ -116,6 +116,14 @@ CREATE TABLE statistic_archive(name TEXT NOT NULL, version INTEGER NOT NULL, pla
 CREATE INDEX statistics_by_version ON statistics(name, version);
 CREATE TABLE leaderboard_settlements(name TEXT PRIMARY KEY, settled_up_to INTEGER NOT NULL);
 )",
+    // The answers are kept in the one tree of their ids, with no rowid beside it; answers live minutes, so those
+    // stored before are dropped rather than copied.
+    R"(
+DROP TABLE answered_requests;
+CREATE TABLE answered_requests(request_id TEXT PRIMARY KEY, name TEXT NOT NULL, answer TEXT NOT NULL,
+                               answered_at INTEGER NOT NULL) WITHOUT ROWID;
+CREATE INDEX answered_requests_by_time ON answered_requests(answered_at);
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.
@@ -279,6 +287,10 @@ Database::Database(const std::filesystem::path& file)
         sql->exec("PRAGMA journal_mode=WAL");
         sql->exec("PRAGMA synchronous=FULL");
         sql->exec("PRAGMA foreign_keys=ON");
+        // A batch runs each call as a savepoint, whose journal of the pages it changes would otherwise spill into
+        // a temporary file, created and deleted again, once it passes 64 KiB: it stays in memory, as the batch's
+        // pages do.
+        sql->exec("PRAGMA temp_store=MEMORY");
         statements = std::make_unique<StatementCache>(*sql);
         Migrate();
         LoadPepper();
