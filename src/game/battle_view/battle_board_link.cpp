@@ -60,6 +60,11 @@ void BattleBoardLink::OnShowCombo(int comboIndex, const HalvernCore::Match::Tile
 {
     if (ComboIndicatorUI* combo = comboIndicator.Get())
         combo->Show(comboIndex);
+    if (MatchComboLabel* title = comboTitle.Get()) {
+        const auto& titles = ComboIndicatorUI::titleTexts;
+        title->SetText(std::string(titles[ComboIndicatorUI::Clamp(comboIndex, titles.size())]));
+        title->PlayAnimation();
+    }
 }
 
 void BattleBoardLink::Update()

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class ComboIndicatorUI;
+class MatchComboLabel;
 class MatchDamageFormula;
 namespace HalvernCore::Match {
 class TileType;
@@ -22,6 +23,8 @@ public:
     const MatchDamageFormula* matchDamageFormula = nullptr;
     /// The combo banner that shows the board's combos.
     engine::Ref<ComboIndicatorUI> comboIndicator;
+    /// The banner's word of praise, which grows with the combo.
+    engine::Ref<MatchComboLabel> comboTitle;
 
     void ComputeDamage() override;
     float DamageMultiplier() const override;

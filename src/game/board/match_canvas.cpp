@@ -5,6 +5,7 @@
 #include "engine/scene/statics.h"
 #include "engine/ui/text.h"
 #include "game/board/match_grid_tile.h"
+#include "game/core/animation/generic_animator.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/popups/canvas_group_overlay.h"
 
@@ -61,6 +62,14 @@ void MatchComboLabel::SetText(const std::string& val)
 {
     if (auto* text = _text.Get())
         text->SetText(_prefix + val);
+}
+
+void MatchComboLabel::PlayAnimation()
+{
+    if (auto* animator = _animationEffects.Get()) {
+        animator->Refresh();
+        animator->PlayAnimations();
+    }
 }
 
 SpawnedTileViewer* SpawnedTileViewer::Instance()

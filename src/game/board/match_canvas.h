@@ -3,7 +3,10 @@
 #include "engine/events/multicast.h"
 #include "engine/scene/component.h"
 
+#include <string>
+
 class CanvasGroupOverlay;
+class UIAnimator;
 
 namespace engine::ui {
 class Text;
@@ -34,13 +37,16 @@ protected:
     void OnDestroy() override;
 };
 
-/// A label that shows a prefix and a value.
+/// A label that shows a prefix and a value, with an animation to play when it changes.
 class MatchComboLabel : public engine::Component {
 public:
     std::string _prefix;
     engine::Ref<engine::ui::Text> _text;
+    engine::Ref<UIAnimator> _animationEffects;
 
     void SetText(const std::string& val);
+    /// Plays the animations from their start, however often it is called.
+    void PlayAnimation();
 };
 
 /// Counts the live board tiles of one type (the same type, not a matching one).

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/battle_view/fx/particle_attractor.h"
+#include "game/board/board_tile_status_effect_manager.h"
 #include "game/board/tile_motor.h"
 #include "game/board/tile_parts.h"
 #include "game/board/tile_status_gate.h"
@@ -225,10 +226,16 @@ engine::Routine MatchGridTile::Pulse()
 void MatchGridTile::TileLocked(bool isLocked)
 {
     const auto* type = TileType();
-    auto* sprite = spriteRenderer.Get();
-    if (!type || !sprite)
+    if (!type)
         return;
-    sprite->sprite = SpriteOf(isLocked ? type->LockedSprite() : type->Sprite());
+    if (auto* sprite = spriteRenderer.Get())
+        sprite->sprite = SpriteOf(isLocked ? type->LockedSprite() : type->Sprite());
+    if (auto* lock = tileLockManager.Get()) {
+        if (isLocked)
+            lock->PlayLockParticle(type);
+        else
+            lock->StopLockParticle();
+    }
 }
 
 void MatchGridTile::PlayHintParticle()

@@ -15,6 +15,8 @@ class ParticleSystem;
 class WorldText;
 } // namespace engine::render
 
+class TileLockManager;
+
 namespace HalvernCore::Match {
 
 class TileType;
@@ -42,6 +44,8 @@ public:
     engine::Ref<HalvernCore::Match::TileMotor> tileMotor;
     engine::Ref<HalvernCore::Match::TileHealth> tileHealth;
     engine::Ref<HalvernCore::Match::TileDeath> tileDeath;
+    /// The glow of a locked (matched) tile, by type.
+    engine::Ref<::TileLockManager> tileLockManager;
     engine::Ref<engine::render::ParticleSystem> hintParticle;
     engine::Ref<HalvernCore::Match::TileHoverEffect> tileHoverEffect;
     /// Shows the cell, for debugging layouts; may be unset.

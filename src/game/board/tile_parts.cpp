@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/world.h"
+#include "game/board/board_tile_status_effect_manager.h"
 
 #include <algorithm>
 
@@ -59,6 +60,8 @@ engine::Routine TileDeath::PlayRoutine()
     const float low = std::min(minMaxPlayDelay.x, minMaxPlayDelay.y);
     const float high = std::max(minMaxPlayDelay.x, minMaxPlayDelay.y);
     co_await engine::Seconds{engine::Rng().Range(low, high)};
+    if (auto* lock = tileLockManager.Get())
+        lock->StopLockParticle();
     if (engine::Node* picture = target.Get()) {
         // The pop: the picture swells and fades while the tile's orb leaves for the heroes.
         engine::anim::Scale(*picture, 1.35f, hideDelay).SetEase(engine::anim::Ease::OutBack);

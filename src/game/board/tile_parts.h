@@ -11,6 +11,8 @@ namespace engine {
 class Node;
 }
 
+class TileLockManager;
+
 namespace HalvernCore::Match {
 
 class TileType;
@@ -58,6 +60,8 @@ class TileDeath : public engine::Component {
 public:
     /// The tile's visible object, hidden at the end.
     engine::Ref<engine::Node> target;
+    /// The tile's lock glow, stopped when the pop starts.
+    engine::Ref<::TileLockManager> tileLockManager;
     /// Bounds of the random delay before the pop, in game seconds.
     glm::vec2 minMaxPlayDelay{0, 0.5f};
     /// Seconds from the pop to hiding the tile.

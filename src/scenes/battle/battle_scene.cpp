@@ -63,10 +63,13 @@
 #include "game/board/board_variables.h"
 #include "game/board/grid_manager.h"
 #include "game/board/hint_manager.h"
+#include "game/board/match_canvas.h"
 #include "game/board/match_grid.h"
 #include "game/board/match_grid_tile_spawner.h"
 #include "game/board/match_grid_touch_handler_swipe.h"
 #include "game/board/match_interpreter.h"
+#include "game/core/animation/generic_animator.h"
+#include "game/core/animation/ui_animation_transforms.h"
 #include "game/core/fitting/camera_fitters.h"
 #include "game/core/fitting/safe_area_handler.h"
 #include "game/data/definitions/currency_object.h"
@@ -194,19 +197,39 @@ void BuildTurnBanner(Node& safeArea)
     turn.animator = banner.Get<anim::Animator>();
 }
 
-ComboIndicatorUI& BuildComboBanner(Node& safeArea)
+/// The word of praise under the combo count: it lands big and settles, once per combo.
+MatchComboLabel& ComboTitle(Node& banner)
 {
-    auto& banner = Banner(safeArea, "ComboBanner", {0.5f, boardTop - 0.06f}, {640, 150}, 1.1f);
+    auto& label = kit::Label(banner, "ComboTitle", "", kit::TextStyle::Header);
+    ui::RectOf(label.Node()).Place({0.5f, 0.5f}, {600, 64}, {0, -44});
+    label.SetColor(theme::gold);
+    auto& title = label.Node().Add<MatchComboLabel>();
+    title._text = &label;
+    auto& pop = label.Node().Add<UIAnimation_Scale>();
+    pop._baseTransform = &label.Node();
+    pop._startScale = glm::vec3(1.6f, 1.6f, 1);
+    pop._endScale = glm::vec3(1);
+    pop._animDuration = 0.25f;
+    auto& animator = label.Node().Add<UIAnimator>();
+    animator._animations.emplace_back(&pop);
+    title._animationEffects = &animator;
+    return title;
+}
+
+ComboIndicatorUI& BuildComboBanner(Node& safeArea, engine::Ref<MatchComboLabel>& title)
+{
+    auto& banner = Banner(safeArea, "ComboBanner", {0.5f, boardTop - 0.07f}, {640, 190}, 1.1f);
     auto& combo = banner.Add<ComboIndicatorUI>();
-    auto& bg = Picture(banner, "Background", "art/battle_view/turn_band", {640, 130});
+    auto& bg = Picture(banner, "Background", "art/battle_view/turn_band", {640, 176});
     bg.SetPreserveAspect(false);
     combo.bg = &bg;
     combo.vfxColor = {engine::Color::Hex(0x3D8BE2), engine::Color::Hex(0x4CC05A), engine::Color::Hex(0xF2C230),
                       engine::Color::Hex(0xF0623E), engine::Color::Hex(0xA05CD6)};
     auto& label = kit::Label(banner, "ComboLabel", "", kit::TextStyle::Title);
-    ui::RectOf(label.Node()).Place({0.5f, 0.5f}, {620, 120});
+    ui::RectOf(label.Node()).Place({0.5f, 0.5f}, {620, 100}, {0, 26});
     combo.multiplierLabel = &label;
     combo.animator = banner.Get<anim::Animator>();
+    title = &ComboTitle(banner);
     return combo;
 }
 
@@ -350,7 +373,8 @@ void ConfigureEnemySpawners(EntityManager_Enemy& enemies, Node& enemyUI)
 /// The battle's rules on one node, wired as the manager expects; the scene's board and stage
 /// answer through the board link and the presentation.
 void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentation, ComboIndicatorUI& combo,
-                        Node& hideInfoButton, Node& manaPool, Node& portraits, Node& enemyUI)
+                        MatchComboLabel* comboTitle, Node& hideInfoButton, Node& manaPool, Node& portraits,
+                        Node& enemyUI)
 {
     Node& root = scene.AddRoot("RPGGameManager");
     auto& playerMana = root.AddChild("PlayerMana").Add<PartyMana>();
@@ -372,6 +396,7 @@ void BuildBattleManager(engine::Scene& scene, RPGBattlePresentation& presentatio
 
     auto& board = root.AddChild("BoardLink").Add<BattleBoardLink>();
     board.comboIndicator = &combo;
+    board.comboTitle = comboTitle;
     board.matchDamageFormula = GameDefinitions::Set().Find<MatchDamageFormula>("MatchDamageFormula_Standard");
 
     auto& manager = root.Add<RPGGameManager>();
@@ -627,7 +652,8 @@ void BuildBattleScene(engine::Scene& scene)
     ui::RectOf(manaPool).SetAnchoredPosition({40, portraitRowHeight + 56});
     manaPool.SetLocalScale(0.8f);
     BuildTurnBanner(safeArea);
-    ComboIndicatorUI& combo = BuildComboBanner(safeArea);
+    engine::Ref<MatchComboLabel> comboTitle;
+    ComboIndicatorUI& combo = BuildComboBanner(safeArea, comboTitle);
 
     Node& worldCanvas = kit::ScreenCanvas(scene, "RPGWorldCanvas", 5);
     DrawWithCameras(worldCanvas);
@@ -671,7 +697,7 @@ void BuildBattleScene(engine::Scene& scene)
     presentation.matchTimer = &timerDisplay;
     presentation.skillBanners = banners.Get<SkillNameUIManager>();
     presentation._bgDimmer = dimmer.Get<BackgroundDimmerVFX>();
-    BuildBattleManager(scene, presentation, combo, hideInfo, manaPool, portraits, enemyUI);
+    BuildBattleManager(scene, presentation, combo, comboTitle.Get(), hideInfo, manaPool, portraits, enemyUI);
     BuildPlayModes(scene, *safeArea.Find("TopArea"));
     // The arena's part of the battle removes itself from every other kind of battle.
     if (engine::World::HasTemplate("ArenaBattle"))

@@ -1,5 +1,6 @@
 #include "scenes/board/board_templates.h"
 
+#include "engine/assets/definition_loader.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/textures.h"
@@ -20,6 +21,8 @@
 #include "game/board/tile_parts.h"
 #include "game/board/tile_status_effect_handler.h"
 #include "game/board/tile_status_effect_prefab.h"
+#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/tile_type.h"
 
 namespace scenes {
 
@@ -47,6 +50,44 @@ engine::render::ParticleSystem& HintSparks(engine::Node& parent)
     sparks.blend = engine::render::Blend::Additive;
     sparks.orderInLayer = tileOrder + 4;
     return sparks;
+}
+
+/// One looping glow a tile colour, shown while a matched tile waits for its pop: sparks in the
+/// type's colour fly off the tile. The placeholder type never stands on the board and has none.
+TileLockManager& LockGlows(engine::Node& parent)
+{
+    engine::Node& node = parent.AddChild("LockGlows");
+    auto& locks = node.Add<TileLockManager>();
+    for (const TileType* type : GameDefinitions::Set().All<TileType>()) {
+        if (TileType::IsPlaceholder(type))
+            continue;
+        engine::Node& glowNode = node.AddChild("Lock" + type->TileName());
+        auto& glow = glowNode.Add<engine::render::ParticleSystem>();
+        glow.loop = true;
+        glow.playOnAwake = false;
+        glow.duration = 0.5f;
+        glow.startLifetime = {0.3f, 0.5f};
+        glow.startSpeed = {1.2f, 2.4f};
+        glow.startSize = {0.2f, 0.34f};
+        glow.rateOverTime = 30;
+        // A flash of sparks the moment the tile locks, as the pop may follow at once.
+        glow.bursts = {{0, 14, 1, 0.01f}};
+        glow.shape = engine::render::ParticleSystem::Shape::Circle;
+        glow.radius = 0.38f;
+        // Drawn over the pale locked picture, so in the type's own colour rather than added light.
+        glow.startColor = type->BaseColor().ToColor();
+        glow.colorOverLifetime = engine::render::Gradient::Linear(engine::Color::White(), engine::Color::Clear());
+        glow.sizeOverLifetime = engine::render::Curve::Linear(1, 0.3f);
+        glow.sprite = engine::render::Textures::Sprite("art/board/hint_spark");
+        glow.blend = engine::render::Blend::Alpha;
+        glow.orderInLayer = tileOrder + 2;
+        // Its own seed: the glows must not draw from the game's random stream, which deals the tiles.
+        glow.autoRandomSeed = false;
+        glow.randomSeed = static_cast<std::uint64_t>(type->MatchValue()) + 1;
+        glowNode.SetActive(false);
+        locks.lockPairs.push_back({type, &glow});
+    }
+    return locks;
 }
 
 void BuildBoardTile(engine::Node& root)
@@ -86,6 +127,8 @@ void BuildBoardTile(engine::Node& root)
     tile.tileDeath = &death;
     tile.tileHoverEffect = &hover;
     tile.hintParticle = &HintSparks(root);
+    tile.tileLockManager = &LockGlows(root);
+    death.tileLockManager = tile.tileLockManager;
     death.target = &picture;
     health.target = &root;
     root.Add<TileStatusEffectHandler>().matchGridTile = &tile;
