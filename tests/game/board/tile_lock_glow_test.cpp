@@ -45,6 +45,15 @@ protected:
                 names.push_back(pair.tileType->TileName());
         return names;
     }
+    /// The sparks alive in every glow.
+    int Sparks() const
+    {
+        int count = 0;
+        for (const auto& pair : tile->tileLockManager->lockPairs)
+            if (auto* glow = pair.lockParticle.Get())
+                count += glow->ParticleCount();
+        return count;
+    }
     void Run(float seconds)
     {
         for (float t = 0; t < seconds; t += 1.0f / 60)
@@ -64,12 +73,16 @@ TEST_F(TileLockGlow, AMatchedTileGlowsInItsOwnColourUntilItPops)
     EXPECT_EQ(kinds.size(), 6u);
     EXPECT_EQ(std::ranges::count(kinds, std::string(TileType::anyTileAssetName)), 0);
 
-    tile->Initialize(Type("Green"));
-    EXPECT_TRUE(Glowing().empty());
-    tile->SetCurrentTileState(State::Locked);
-    EXPECT_EQ(Glowing(), std::vector<std::string>{"Green"});
+    for (const char* colour : {"Red", "Blue", "Yellow", "Purple", "Green"}) {
+        tile->Initialize(Type(colour));
+        EXPECT_TRUE(Glowing().empty()) << colour;
+        tile->SetCurrentTileState(State::Locked);
+        EXPECT_EQ(Glowing(), std::vector<std::string>{colour});
+        Run(0.1f);
+        EXPECT_GT(Sparks(), 0) << colour;
+    }
 
-    // The pop puts the glow out before the tile fades.
+    // The glow lasts through the random wait before the pop and goes out as the pop starts.
     tile->SetCurrentTileState(State::Dead);
     EXPECT_EQ(Glowing(), std::vector<std::string>{"Green"});
     Run(0.2f);
