@@ -27,6 +27,7 @@
 #include "game/battle_view/stage/stage_props.h"
 #include "game/battle_view/stage/victory_sequence.h"
 #include "game/battle_view/stage/wave_transition_handler.h"
+#include "game/core/animation/tween_cycle.h"
 #include "game/core/animation/world_animations.h"
 #include "game/core/popups/input_blocking.h"
 #include "game/data/definitions/game_definitions.h"
@@ -456,6 +457,11 @@ void BuildVictorySequence(Node& root)
     auto& tap = kit::Label(prompt, "Text", "Tap to continue", kit::TextStyle::Body);
     tap.SetColor(theme::text);
     tap.SetOutline(theme::outline, 4);
+    // The prompt breathes, so it reads as something to do rather than part of the banner.
+    auto& breathe = tap.Node().Add<TweenCycleTextMeshProColor>();
+    breathe.to = engine::Color(theme::text.r, theme::text.g, theme::text.b, 0.4f);
+    breathe.duration = 0.8f;
+    breathe.ease = engine::anim::Ease::InOutSine;
     sequence._victorySequence_StaticObjects = &still;
     still.SetActive(false);
 }

@@ -590,6 +590,10 @@ void BuildGachaScene(engine::Scene& scene)
     auto& hint = Text(skip.Node(), "Hint", {0.5f, 0}, {900, 70}, {0, 200}, kit::TextStyle::Body);
     hint.SetText("Tap to skip");
     hint.SetColor(theme::textMuted);
+    auto& blink = hint.Node().Add<TweenCycleAlpha>();
+    blink.to = engine::Color(theme::textMuted.r, theme::textMuted.g, theme::textMuted.b, 0.35f);
+    blink.duration = 0.8f;
+    blink.ease = engine::anim::Ease::InOutSine;
     if (Node* caption = skip.Node().Find("Label"))
         caption->SetActive(false);
     screen.stopAnimationPanel = &skip.Node();

@@ -238,7 +238,9 @@ ui::Image& Backdrop(Node& parent, std::string_view art)
     image.SetSprite(sprite);
     image.SetRaycastTarget(false);
     // A screen of another shape crops the picture's edges rather than stretching its moons into eggs.
-    if (sprite.size.x > 0 && sprite.size.y > 0) {
+    if (auto* scaler = parent.Get<ui::CanvasScaler>()) {
+        node.Add<BackgroundScaler>().canvasScaler = scaler;
+    } else if (sprite.size.x > 0 && sprite.size.y > 0) {
         auto& fit = node.Add<ui::AspectRatioFitter>();
         fit.SetAspectRatio(sprite.size.x / sprite.size.y);
         fit.SetAspectMode(ui::AspectRatioFitter::Mode::EnvelopeParent);

@@ -16,6 +16,7 @@
 #include "game/battle_view/results/revive_button.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/competitive/blitz_raid/blitz_raid_menu.h"
+#include "game/core/animation/ui_animation_fades.h"
 #include "game/core/ui/scroll_auto_rect.h"
 #include "scenes/competitive/blitz_raid_scenes.h"
 #include "scenes/kit/kit.h"
@@ -205,9 +206,15 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     slider.SetInteractable(false);
     slider.SetFillRect(&ui::RectOf(*bar.Find("Fill")));
     xp._xpSlider = &slider;
+    // The flash rests clear over the bar and blazes up to fade again at each level reached.
     auto& flash = Picture(xpWell, "LevelUpFX", "art/results/xp_flash", {860, 110}, {0, -20});
-    flash.Node().SetActive(false);
-    xp._xpSlider_LevelUpFX = &flash;
+    flash.SetColor(engine::Color::Clear());
+    auto& flare = flash.Node().Add<UIAnimation_Color>();
+    flare._targetImage = &flash;
+    flare._startColor = engine::Color::White();
+    flare._endColor = engine::Color::Clear();
+    flare._animDuration = 0.45f;
+    xp._xpSlider_LevelUpFX = &flare;
     xp._xpToNextLevel = &Placed(xpWell, "XPToNextLevel", "", kit::TextStyle::Small, {800, 50}, {0, -76});
 
     Placed(panel, "LootHeader", "Rewards", kit::TextStyle::Header, {880, 70}, {0, -30 + lift});

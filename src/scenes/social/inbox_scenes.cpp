@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/backend/inventory_methods.h"
+#include "game/core/animation/tween_cycle.h"
 #include "game/core/popups/loading_indicator.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/scroll_content_culling.h"
@@ -386,6 +387,13 @@ void WireInboxButton(Node& sidebar)
     auto& dot = kit::Icon(badge, "Dot", "heart", 40);
     dot.SetColor(theme::danger);
     dot.SetRaycastTarget(false);
+    // Unread mail nudges the player every few seconds.
+    auto& nudge = badge.Add<TweenCyclePunchScale>();
+    nudge.to = {0.35f, 0.35f, 0};
+    nudge.duration = 0.45f;
+    nudge.vibrato = 4;
+    nudge.interval = 1.6f;
+    nudge.loopType = engine::anim::LoopType::Restart;
     badge.SetActive(false);
     auto& sensor = inbox->Add<Brelvik::Social::Inbox::UnreadNoticeSensor>();
     sensor.onCheck.AddPersistentListener(&sensor, [ref = engine::Ref<Node>(&badge)](bool shown) {

@@ -1,6 +1,7 @@
 #include "engine/scene/fault.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/fitting/safe_area_handler.h"
 #include "game/core/fitting/ui_fitters.h"
@@ -84,10 +85,19 @@ TEST_F(SafeAreaTest, AScreenCanvasIsFittedBeforeItsFirstFrameIsDrawn)
     EXPECT_EQ(handler.safeAreaTransform->AnchorMin(), glm::vec2(0, 80.0f / 2340));
     EXPECT_EQ(handler.safeAreaTransform->AnchorMax(), glm::vec2(1, 2240.0f / 2340));
 
-    // A window turned on its side matches the height from then on.
+    engine::Node& backdrop = root.AddChild("Backdrop");
+    backdrop.Add<engine::ui::Image>();
+    auto& background = backdrop.Add<BackgroundScaler>();
+    background.canvasScaler = helper.canvasScaler;
+    background.AdjustMatchWidthOrHeight();
+    EXPECT_EQ(engine::ui::RectOf(backdrop).AnchorMin(), glm::vec2(0.5f, 0)) << "a tall screen: full height";
+
+    // A window turned on its side matches the height from then on, and its background spans the width.
     std::swap(screen().width, screen().height);
     world.Tick(1.0f / 60);
     EXPECT_EQ(helper.canvasScaler->MatchWidthOrHeight(), 1);
+    EXPECT_EQ(engine::ui::RectOf(backdrop).AnchorMin(), glm::vec2(0, 0.5f));
+    EXPECT_EQ(engine::ui::RectOf(backdrop).AnchorMax(), glm::vec2(1, 0.5f));
 }
 
 TEST(CanvasScalerTest, MatchesWidthOnNarrowScreensAndHeightOnWideOnes)

@@ -183,8 +183,6 @@ void MissionResultXP::Initialize(const RPGMissionResultData& data)
     _xpFills.clear();
     routine.Stop();
     fx.Stop();
-    if (_xpSlider_LevelUpFX)
-        _xpSlider_LevelUpFX->Node().SetActive(false);
     if (_currentLevelLabel)
         _currentLevelLabel->Node().SetLocalScale({1, 1, 1});
     const auto* curve = Curve();
@@ -253,21 +251,14 @@ engine::Routine MissionResultXP::LevelUpFX()
 {
     constexpr float duration = 0.45f;
     if (_xpSlider_LevelUpFX)
-        _xpSlider_LevelUpFX->Node().SetActive(true);
+        _xpSlider_LevelUpFX->PlayAnim(0);
     for (float t = 0; t < 1; t += engine::Time().DeltaTime() / duration) {
-        if (_xpSlider_LevelUpFX) {
-            _xpSlider_LevelUpFX->SetAlpha(1 - t);
-            const float grow = 1 + 0.25f * t;
-            _xpSlider_LevelUpFX->Node().SetLocalScale({grow, 1 + t, 1});
-        }
         if (_currentLevelLabel) {
             const float pulse = 1 + 0.45f * (1 - t);
             _currentLevelLabel->Node().SetLocalScale({pulse, pulse, 1});
         }
         co_await engine::NextFrame{};
     }
-    if (_xpSlider_LevelUpFX)
-        _xpSlider_LevelUpFX->Node().SetActive(false);
     if (_currentLevelLabel)
         _currentLevelLabel->Node().SetLocalScale({1, 1, 1});
 }

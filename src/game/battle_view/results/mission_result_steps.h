@@ -5,6 +5,7 @@
 #include "engine/scene/routine.h"
 #include "game/battle/rewards/rpg_mission_result_data.h"
 #include "game/battle_view/results/level_range.h"
+#include "game/core/animation/generic_animation.h"
 
 #include <glm/vec2.hpp>
 #include <memory>
@@ -90,7 +91,8 @@ public:
     engine::Ref<engine::ui::Text> _xpToNextLevel, _currentLevelLabel, _xpGainedLabel;
     engine::Ref<engine::ui::Slider> _xpSlider;
     /// The flash over the bar when a band completes.
-    engine::Ref<engine::ui::Image> _xpSlider_LevelUpFX;
+    /// The flash over the bar when a level is reached.
+    engine::Ref<UIAnimation> _xpSlider_LevelUpFX;
     float _xpBarAnimDuration = 0.8f;
 
     void Initialize(const RPGMissionResultData& data) override;

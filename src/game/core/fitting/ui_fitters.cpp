@@ -85,12 +85,19 @@ void BackgroundScaler::Awake()
     AdjustMatchWidthOrHeight();
 }
 
+void BackgroundScaler::Update()
+{
+    if (DeviceScreen().Size() != adjustedFor)
+        AdjustMatchWidthOrHeight();
+}
+
 void BackgroundScaler::AdjustMatchWidthOrHeight()
 {
+    adjustedFor = DeviceScreen().Size();
     if (!canvasScaler)
         return;
     constexpr float overhang = 1024;
-    const glm::vec2 screen = DeviceScreen().Size();
+    const glm::vec2 screen = adjustedFor;
     const glm::vec2 reference = canvasScaler->ReferenceResolution();
     auto& rect = engine::ui::RectOf(Node());
     rect.SetPivot({0.5f, 0.5f});

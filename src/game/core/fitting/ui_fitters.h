@@ -51,7 +51,8 @@ private:
 };
 
 /// A full-screen background that keeps its aspect: it spans the screen's width or height and
-/// overhangs the reference size by 1024 units on the other axis.
+/// overhangs the reference size by 1024 units on the other axis. A desktop window that is resized
+/// gets it again.
 class BackgroundScaler : public engine::Component {
 public:
     engine::Ref<engine::ui::CanvasScaler> canvasScaler;
@@ -61,6 +62,10 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
+
+private:
+    glm::vec2 adjustedFor{0};
 };
 
 /// Gives its canvas the main camera's depth when the canvas draws through a camera.
