@@ -2,7 +2,6 @@
 
 #include "engine/assets/definition_loader.h"
 #include "game/battle_view/fx/character_fx_data.h"
-#include "game/battle_view/hud/character_health_color_data.h"
 #include "game/battle_view/stage/camera_event.h"
 #include "game/battle_view/units/figure_check.h"
 
@@ -14,7 +13,6 @@ void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
 {
     RegisterStageDefinitions(loader);
     RegisterUnitViewDefinitions(loader);
-    loader.Register<CharacterHealthColorData>("CharacterHealthColorData");
 }
 
 } // namespace

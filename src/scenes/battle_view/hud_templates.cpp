@@ -22,7 +22,6 @@
 #include "game/battle_view/fx/character_instance_skill_state.h"
 #include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
-#include "game/battle_view/hud/character_health_color_data.h"
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/character_skills_info_ui.h"
 #include "game/battle_view/hud/character_slider.h"
@@ -43,6 +42,8 @@
 #include "game/battle_view/loot/loot_item.h"
 #include "game/core/animation/generic_animator.h"
 #include "game/core/animation/ui_animation_transforms.h"
+#include "game/data/definitions/character_health_color_data.h"
+#include "game/data/hub/rpg_game_data.h"
 #include "game/heroes/info_ui_body.h"
 #include "game/heroes/skill_ui_info.h"
 #include "scenes/heroes/skill_row.h"
@@ -663,7 +664,7 @@ CharacterInfoStatsUI& StatsBody(Node& panel)
     // Stats.
     StatRow(bodyNode, "Attack", "sword", {-230, 322}, body.attackLabel);
     StatRow(bodyNode, "Health", "heart", {140, 322}, body.healthLabel);
-    body.healthColors = CharacterHealthColorData::Default();
+    body.healthColors = RPGGameData::Instance().healthColorData;
     StatRow(bodyNode, "Defense", "shield", {-230, 252}, body.defenseLabel);
     // The skills list sits between the stats and the effects (see SkillsList); the active skill is
     // one of its rows, so the body keeps no skill widgets of its own.

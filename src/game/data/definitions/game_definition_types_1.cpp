@@ -5,6 +5,7 @@
 #include "game/data/definitions/character_animation_data.h"
 #include "game/data/definitions/character_archetype_data.h"
 #include "game/data/definitions/character_element.h"
+#include "game/data/definitions/character_health_color_data.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/crafting_material.h"
 #include "game/data/definitions/currency_object.h"
@@ -29,6 +30,7 @@ void RegisterPart1(engine::assets::DefinitionLoader& loader)
 {
     loader.Register<RPGObjectData>("RPGObjectData");
     loader.Register<CardRarityData>("CardRarityData");
+    loader.Register<CharacterHealthColorData>("CharacterHealthColorData");
     loader.Register<CharacterElement>("CharacterElement");
     loader.Register<HeroSoundDataObject>("HeroSoundDataObject");
     loader.Register<CharacterManaContributionInterpreter>("CharacterManaContributionInterpreter");

@@ -6,6 +6,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "game/data/definitions/character_element.h"
+#include "game/data/definitions/character_health_color_data.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/equipable_object.h"
@@ -121,6 +122,7 @@ void RPGGameData::UseLoadedDefinitions()
     upgradeCostCurve = GameDefinitions::Set().Find<RequirementCurvePatternObject>("UpgradeCostCurve");
     levelInterpreter = GameDefinitions::First<PlayerLevelExpInterpreterEditor>();
     energyInterpreter = GameDefinitions::First<PlayerEnergyInterpreterEditor>();
+    healthColorData = GameDefinitions::First<CharacterHealthColorData>();
     const auto& defaults = MasterIDManager::DefaultResources();
     _goldObject = defaults.gold.Get();
     _rerozodeObject = defaults.ruridozo.Get();

@@ -37,6 +37,7 @@ class RegionSaveData;
 class LevelSaveData;
 class LevelData;
 class PartyObject;
+class CharacterHealthColorData;
 class RegionData;
 class RegionDataMasterList;
 struct LevelGroup;
@@ -62,6 +63,8 @@ public:
     // Definitions, set from the loaded content; all stay in memory for the run.
     const PlayerLevelExpInterpreterEditor* levelInterpreter = nullptr;
     const PlayerEnergyInterpreterEditor* energyInterpreter = nullptr;
+    /// The colours of a unit's life as it runs down.
+    const CharacterHealthColorData* healthColorData = nullptr;
     const MasterIDManager* masterIDManager = nullptr;
     const PlayerLevelInterpreterMasterList* playerLevelInterpreterMasterList = nullptr;
     const CharacterManaContributionInterpreter* characterManaContributionInterpreter = nullptr;

@@ -11,7 +11,6 @@
 #include "game/battle/status/displayed_status_effect.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
-#include "game/battle_view/hud/character_health_color_data.h"
 #include "game/battle_view/hud/character_info_ui.h"
 #include "game/battle_view/hud/damage_ui_calc.h"
 #include "game/battle_view/hud/effect_display_group.h"
@@ -22,6 +21,7 @@
 #include "game/battle_view/hud/world_ui_number.h"
 #include "game/core/animation/generic_animator.h"
 #include "game/core/animation/ui_animation_transforms.h"
+#include "game/data/definitions/character_health_color_data.h"
 #include "game/heroes/skill_ui_info.h"
 #include "scenes/battle_view/hud_templates.h"
 

@@ -1,7 +1,4 @@
-#include "game/battle_view/hud/character_health_color_data.h"
-
-#include "engine/assets/definition_loader.h"
-#include "game/data/definitions/game_definitions.h"
+#include "game/data/definitions/character_health_color_data.h"
 
 #include <spdlog/spdlog.h>
 
@@ -12,9 +9,4 @@ engine::Color CharacterHealthColorData::GetHealthColor(float hpPercent) const
             return range._color.ToColor();
     spdlog::info("{} Could not be found in any of the color ranges", hpPercent);
     return {0, 0, 0, 1};
-}
-
-const CharacterHealthColorData* CharacterHealthColorData::Default()
-{
-    return GameDefinitions::Set().Find<CharacterHealthColorData>("CharacterHealthColorData");
 }

@@ -24,8 +24,6 @@ public:
     /// The colour of the first range, in list order, that holds `hpPercent`; opaque black (and a
     /// log line) when none does.
     engine::Color GetHealthColor(float hpPercent) const;
-    /// The game's life colours ("CharacterHealthColorData"); none when the content has none.
-    static const CharacterHealthColorData* Default();
 
     BOOST_DESCRIBE_CLASS(CharacterHealthColorData, (engine::assets::DataAsset), (_data), (), ())
 };
