@@ -66,8 +66,13 @@ struct Service::Impl {
 
     /// A call waiting in the queue, and its answer once its batch has committed.
     struct Waiting {
-        explicit Waiting(const protocol::Request& request) : request(&request) {}
+        Waiting(const protocol::Request& request, std::string tokenHash)
+            : request(&request), tokenHash(std::move(tokenHash))
+        {
+        }
         const protocol::Request* request;
+        /// The session token as the sessions are stored, hashed by the caller before it queues the call.
+        std::string tokenHash;
         std::optional<Answer> answer;
         /// Whether the call changed something, known once it has run.
         bool changed = false;
@@ -151,8 +156,8 @@ struct Service::Impl {
     /// The answer of every call of the batch that changed something, or that has none yet, becomes a failure.
     static void FailChanges(const std::vector<Waiting*>& batch);
     void AnswerAsPopulation(std::int64_t now);
-    Answer RunOne(const protocol::Request& request, std::int64_t now, bool& changed);
-    json::value Dispatch(Context& context, const protocol::Request& request, const json::object& arguments, bool& keep);
+    Answer RunOne(const Waiting& call, std::int64_t now, bool& changed);
+    json::value Dispatch(Context& context, const Waiting& call, const json::object& arguments, bool& keep);
 };
 
 namespace {
@@ -185,13 +190,14 @@ bool OpenDuringMaintenance(const protocol::Request& request)
 
 } // namespace
 
-json::value Service::Impl::Dispatch(Context& context, const protocol::Request& request, const json::object& arguments,
-                                    bool& keep)
+json::value Service::Impl::Dispatch(Context& context, const Waiting& call, const json::object& arguments, bool& keep)
 {
+    const auto& request = *call.request;
     const IdentityKeys keys{database.Pepper(), signInKey};
     if (auto login = Logins().find(request.name); login != Logins().end())
         return login->second(context, keys, arguments);
-    auto player = context.accounts.SessionPlayer(HashSecret(database.Pepper(), request.sessionToken), context.now);
+    auto player =
+        request.sessionToken.empty() ? std::nullopt : context.accounts.SessionPlayer(call.tokenHash, context.now);
     if (request.sessionToken.empty() || !player)
         Refuse(ErrorCode::NotAuthenticated, "this call needs a valid session; log in again");
     context.playerId = *player;
@@ -235,7 +241,9 @@ Answer Service::Impl::Run(const protocol::Request& request)
     // and commits them together; the callers wait for their answer. A commit costs one flush to disk however many
     // calls it holds, and no answer leaves before its commit is durable. The flush is the flusher's: the
     // committer runs the calls that came meanwhile as the next batch while the disk takes this one's.
-    Waiting mine(request);
+    // The pepper is read once when the database opens, so any thread may hash with it.
+    Waiting mine(request,
+                 request.sessionToken.empty() ? std::string() : HashSecret(database.Pepper(), request.sessionToken));
     std::unique_lock lock(queueMutex);
     queue.push_back(&mine);
     if (queue.size() == 1)
@@ -304,7 +312,7 @@ bool Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
         }
         for (auto* call : batch) {
             bool changes = false;
-            call->answer = RunOne(*call->request, now, changes);
+            call->answer = RunOne(*call, now, changes);
             call->changed = changes;
         }
         if (now >= nextForget) {
@@ -351,13 +359,14 @@ void Service::Impl::AnswerAsPopulation(std::int64_t now)
     }
 }
 
-Answer Service::Impl::RunOne(const protocol::Request& request, std::int64_t now, bool& changed)
+Answer Service::Impl::RunOne(const Waiting& call, std::int64_t now, bool& changed)
 {
+    const auto& request = *call.request;
     static const json::object empty;
     const json::object& arguments = request.arguments.is_object() ? request.arguments.get_object() : empty;
     storage::AnsweredRequests answers(database);
     try {
-        storage::Savepoint call(database);
+        storage::Savepoint step(database);
         if (!request.requestId.empty())
             if (auto first = answers.Find(request.requestId)) {
                 if (first->name != request.name)
@@ -370,13 +379,13 @@ Answer Service::Impl::RunOne(const protocol::Request& request, std::int64_t now,
             context.dice = &draw;
         context.storeKey = &storeKey;
         bool keep = true;
-        json::value answer = Dispatch(context, request, arguments, keep);
+        json::value answer = Dispatch(context, call, arguments, keep);
         if (!keep)
             return answer;
         changed = database.Changes() != before;
         if (changed && !request.requestId.empty())
             answers.Store(request.requestId, {request.name, protocol::EncodeData(answer)}, now);
-        call.Release();
+        step.Release();
         return answer;
     } catch (const CallError& refused) {
         return refused.error;

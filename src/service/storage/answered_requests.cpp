@@ -19,9 +19,10 @@ void AnsweredRequests::Store(const std::string& requestId, const AnsweredRequest
 {
     auto store =
         database.Prepare("INSERT INTO answered_requests(request_id, name, answer, answered_at) VALUES(?, ?, ?, ?)");
-    store->bind(1, requestId);
-    store->bind(2, request.name);
-    store->bind(3, request.answer);
+    // The texts outlive the statement's one step, so they are bound without a copy.
+    store->bindNoCopy(1, requestId);
+    store->bindNoCopy(2, request.name);
+    store->bindNoCopy(3, request.answer);
     store->bind(4, now);
     store->exec();
 }

@@ -117,12 +117,18 @@ CREATE INDEX statistics_by_version ON statistics(name, version);
 CREATE TABLE leaderboard_settlements(name TEXT PRIMARY KEY, settled_up_to INTEGER NOT NULL);
 )",
     // The answers are kept in the one tree of their ids, with no rowid beside it; answers live minutes, so those
-    // stored before are dropped rather than copied.
+    // stored before are dropped rather than copied. A statistic's value of an earlier period is moved aside by
+    // the update that starts the new one, so a write within the period is one statement.
     R"(
 DROP TABLE answered_requests;
 CREATE TABLE answered_requests(request_id TEXT PRIMARY KEY, name TEXT NOT NULL, answer TEXT NOT NULL,
                                answered_at INTEGER NOT NULL) WITHOUT ROWID;
 CREATE INDEX answered_requests_by_time ON answered_requests(answered_at);
+CREATE TRIGGER statistics_set_aside BEFORE UPDATE OF version ON statistics WHEN OLD.version <> NEW.version
+BEGIN
+    INSERT OR REPLACE INTO statistic_archive(name, version, player_id, value)
+    VALUES(OLD.name, OLD.version, OLD.player_id, OLD.value);
+END;
 )",
 };
 

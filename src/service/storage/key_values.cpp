@@ -54,6 +54,22 @@ void KeyValues::SetPlayerData(const std::string& playerId, const std::string& ke
     upsert->exec();
 }
 
+bool KeyValues::AddToPlayerNumber(const std::string& playerId, const std::string& key, const std::string& path,
+                                  std::int64_t amount, std::int64_t cap, std::int64_t now)
+{
+    auto add = database.Prepare(
+        "UPDATE player_data SET value = json_set(value, ?3, MIN(COALESCE(json_extract(value, ?3), 0) + ?4, ?5)), "
+        "updated_at = ?6 WHERE player_id = ?1 AND key = ?2 AND json_valid(value) AND json_type(value) = 'object' "
+        "AND COALESCE(json_type(value, ?3), 'integer') = 'integer'");
+    add->bind(1, playerId);
+    add->bind(2, key);
+    add->bind(3, path);
+    add->bind(4, amount);
+    add->bind(5, cap);
+    add->bind(6, now);
+    return add->exec() > 0;
+}
+
 void KeyValues::RemovePlayerData(const std::string& playerId, const std::string& key)
 {
     auto remove = database.Prepare("DELETE FROM player_data WHERE player_id = ? AND key = ?");

@@ -25,6 +25,11 @@ public:
     std::vector<KeyValue> PlayerData(const std::string& playerId, const std::vector<std::string>& keys);
     void SetPlayerData(const std::string& playerId, const std::string& key, const std::string& value, std::int64_t now,
                        const std::string& permission);
+    /// Adds `amount` to the whole number at `path` (such as "$.count", missing counting as 0) of the player's entry
+    /// `key`, at most up to `cap`, in place. False, changing nothing, when the entry is missing, is not a JSON
+    /// object, or holds something else than a whole number there.
+    bool AddToPlayerNumber(const std::string& playerId, const std::string& key, const std::string& path,
+                           std::int64_t amount, std::int64_t cap, std::int64_t now);
     void RemovePlayerData(const std::string& playerId, const std::string& key);
 
     /// Title data in content order; only `keys` when not empty.

@@ -54,13 +54,7 @@ std::vector<StatisticRow> Statistics::All(const std::string& playerId)
 void Statistics::Set(const std::string& playerId, const std::string& name, std::int64_t value)
 {
     const std::int64_t version = Version(name);
-    auto aside = database.Prepare("INSERT OR REPLACE INTO statistic_archive(name, version, player_id, value) "
-                                  "SELECT name, version, player_id, value FROM statistics "
-                                  "WHERE player_id = ? AND name = ? AND version <> ?");
-    aside->bind(1, playerId);
-    aside->bind(2, name);
-    aside->bind(3, version);
-    aside->exec();
+    // A value of an earlier period is moved to the archive by the table's own trigger as this replaces it.
     auto upsert = database.Prepare("INSERT INTO statistics(player_id, name, value, version) VALUES(?, ?, ?, ?) "
                                    "ON CONFLICT(player_id, name) DO UPDATE SET value = excluded.value, "
                                    "version = excluded.version");

@@ -57,6 +57,10 @@ const RewardBundle* NamedBundle(const Context& context, const std::vector<std::s
 void AddAccountExperience(Context& context, std::int64_t experience)
 {
     const std::string key = "accountStatsKey";
+    constexpr std::int64_t most = 2147483647;
+    // A stored record that reads is added to in place; a missing or unreadable one is made below.
+    if (context.data.AddToPlayerNumber(context.playerId, key, "$.currentXPKey", experience, most, context.now))
+        return;
     auto stored = context.data.PlayerData(context.playerId, {key});
     std::string permission = stored.empty() ? "Private" : stored.front().permission;
     if (stored.empty())
@@ -70,7 +74,7 @@ void AddAccountExperience(Context& context, std::int64_t experience)
     }
     const auto* current = stats.if_contains("currentXPKey");
     std::int64_t before = current && current->is_int64() ? current->as_int64() : 0;
-    stats["currentXPKey"] = std::min<std::int64_t>(before + experience, 2147483647);
+    stats["currentXPKey"] = std::min<std::int64_t>(before + experience, most);
     context.data.SetPlayerData(context.playerId, key, json::serialize(stats), context.now, permission);
 }
 
