@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_event.h"
 #include "engine/ui/text.h"
 #include "game/backend/cloud_inventory_controller.h"
 #include "game/backend/inventory_keys.h"
@@ -140,7 +141,9 @@ void CardModelViewer_CharacterEquipableChangeWindow::Fill(bool isWeapon)
                 self->CardClicked(item);
         });
         card->SetEquiped();
-        TapToClick(*card);
+        // A card that tells a tap from a hold takes its taps itself.
+        if (dynamic_cast<engine::ui::PointerClickHandler*>(card) == nullptr)
+            TapToClick(*card);
         loadedCards.emplace_back(card);
     }
 }

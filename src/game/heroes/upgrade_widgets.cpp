@@ -15,6 +15,7 @@
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/heroes/card_info_prefab.h"
+#include "game/heroes/viewer/requirement_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +133,7 @@ void PowerUpMaterial::OnClick()
 
 void MaterialRequirementCard::Initialize(const RequirementData::RawData& entry, int tierNumber)
 {
-    rankUpRequirement = &entry;
+    rankUpRequirement = entry;
     const RPGObjectData* required = entry.requiredObject();
     const bool hero = RPGObjectDataExtension::IsCharacter(required);
     const bool gear = RPGObjectDataExtension::IsEquipable(required);
@@ -146,13 +147,21 @@ void MaterialRequirementCard::Initialize(const RequirementData::RawData& entry, 
     if (required)
         msgData = InfoBox(*required);
     const auto record = entry.GetSaveableData(tierNumber);
+    CardInfoPrefab* face = hero       ? cardInfoPrefab_Character.Get()
+                           : gear     ? cardInfoPrefab_Gadget.Get()
+                           : currency ? cardInfoPrefab_Currency.Get()
+                                      : nullptr;
+    if (face && record)
+        face->InitValues(record);
     int have = 0;
     int need = 0;
     if (currency && record) {
-        if (cardInfoPrefab_Currency)
-            cardInfoPrefab_Currency->InitValues(record);
         have = RPGGameData::Instance().AccountData().GetSaveableCurrencyCurrentValue(required->MasterId());
         need = entry.GetValueRequiredByTier(tierNumber);
+    } else if (const auto holding = HoldingOf(entry, tierNumber); holding && (hero || gear)) {
+        // An upgrade that takes a hero or gear item takes one of that kind and tier.
+        have = holding->owned;
+        need = holding->needed;
     }
     if (requirementLabel) {
         requirementLabel->SetText(engine::Format("{0:N0}/{1:N0}", have, need));

@@ -74,9 +74,11 @@ public:
     engine::Ref<CardInfoPrefab_Currency> cardInfoPrefab_Currency;
     MessageBoxPopup::Data msgData;
     engine::Ref<engine::ui::Text> requirementLabel;
-    const RequirementData::RawData* rankUpRequirement = nullptr;
+    /// The entry shown.
+    RequirementData::RawData rankUpRequirement;
 
-    /// Only a material or currency is counted; a hero or gear entry reads "0/0".
+    /// Shows the face of the entry's kind with what the entry asks for at `tierNumber`, and the count held
+    /// against the count needed: a material's amount, or the heroes or gear items of that kind and tier.
     void Initialize(const RequirementData::RawData& entry, int tierNumber);
     void OnClick();
 };

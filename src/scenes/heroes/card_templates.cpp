@@ -641,6 +641,24 @@ void BuildGearCard(Node& root)
     card.equippedContainer = Ref<Node>(&equipped);
 }
 
+// A weapon or accessory offered to a hero: its levelled attack and life under its name, so that the
+// offers compare at a glance; a tap picks it.
+void BuildGearCardCombatInfo(Node& root)
+{
+    auto& face = GearCard<CardInfoPrefab_Equipable>(root, true, true);
+    auto& card = root.Add<EquipableCardSelectable_CombatInfo>();
+    card.cardInfoPrefab = Ref<CardInfoPrefab>(&face);
+    Node& equipped = Place(root, "Equipped", {1, 1}, {48, 48}, {-26, -26});
+    Picture(equipped, "art/icons/check").SetColor(theme::success);
+    equipped.SetActive(false);
+    card.equippedContainer = Ref<Node>(&equipped);
+    // Side by side under the name, which hangs below the card.
+    const glm::vec2 line{gearCardSize.x / 2, stacked::line};
+    const float y = -smallCardNameHeight - line.y / 2 - 4;
+    card.attackLabel = Ref<ui::Text>(&StatLine(root, "Attack", "sword", {0.5f, 0}, line, {-line.x / 2, y}));
+    card.hpLabel = Ref<ui::Text>(&StatLine(root, "Life", "heart", {0.5f, 0}, line, {line.x / 2, y}));
+}
+
 void BuildGearCardMini(Node& root)
 {
     auto& face = GearCard<CardInfoPrefab_Equipable_Mini>(root, true, true);
@@ -937,6 +955,7 @@ void RegisterCardTemplates()
         {"GearCardCombatStats", BuildGearCardCombatStats},
         {"GadgetPartyCard", BuildGadgetPartyCard},
         {"GadgetListCard", BuildGadgetListCard},
+        {"GearCardCombatInfo", BuildGearCardCombatInfo},
         {"GadgetPartyCardSwappable", BuildGadgetPartyCardSwappable},
         {"HeroGridCard", BuildHeroGridCard},
         {"HeroPartyCardSwappable", BuildHeroPartyCardSwappable},

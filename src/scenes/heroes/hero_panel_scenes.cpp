@@ -317,7 +317,8 @@ CardModelViewer_CharacterEquipableChangeWindow& ChangeWindow(Node& root)
     Node& grid = kit::Row(panel, "EquipableGrid", 20);
     ui::RectOf(grid).Place({0.5f, 0.5f}, {900, 280}, {0, -40});
     window.cardParent = &grid;
-    window.selecteableCardPref = "GearCard";
+    // Each offer shows its attack and life, so that the offers compare at a glance.
+    window.selecteableCardPref = "GearCardCombatInfo";
     auto& equip = kit::PrimaryButton(panel, "EquipButton", "Equip",
                                      CardModelViewer_CharacterEquipableChangeWindow::events, {420, 132});
     ui::RectOf(equip.Node()).Place({0.5f, 0}, {420, 132}, {-220, 60}, {0.5f, 0});

@@ -8,7 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/heroes/card_info_prefab.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/upgrade_widgets.h"
 #include "game/heroes/viewer/exp_boost_roulette.h"
 #include "game/heroes/viewer/material_picker.h"
 #include "game/heroes/viewer/power_up_successful.h"
@@ -150,17 +152,48 @@ void BuildMaterialRow(Node& root)
     });
 }
 
-void BuildRequirementRow(Node& root)
+/// A face across a requirement card: the item's picture at the left and its name beside it. Only the
+/// face of the entry's kind shows.
+template <class Face> Face& RequirementFace(Node& well, std::string name)
+{
+    Node& node = well.AddChild(std::move(name));
+    ui::RectOf(node).Stretch();
+    node.SetActive(false);
+    return node.Add<Face>();
+}
+
+ui::Text& RequirementName(Node& face)
+{
+    return Text(face, "ItemName", {0, 0.5f}, {420, 70}, {350, 0}, kit::TextStyle::Body, HorizontalAlign::Left);
+}
+
+/// One line of an upgrade's needs: the hero, gear item or material asked for, its name, the count held
+/// against the count needed, and a tap that tells what the item is.
+void BuildRequirementCard(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {780, 128});
     kit::PreferSize(root, {780, 128});
     Node& well = kit::Panel(root, "Well", {780, 128}, kit::PanelStyle::Well);
     ui::RectOf(well).Stretch();
-    auto& row = root.Add<UpgradeRequirementRow>();
-    row.icon = &Icon(well, "ItemIcon", "", {0, 0.5f}, 96, {74, 0});
-    row.nameLabel =
-        &Text(well, "ItemName", {0, 0.5f}, {420, 70}, {350, 0}, kit::TextStyle::Body, HorizontalAlign::Left);
-    row.countLabel = &Text(well, "ItemCount", {1, 0.5f}, {200, 70}, {-130, 0}, kit::TextStyle::Body);
+    auto& card = root.Add<MaterialRequirementCard>();
+
+    auto& hero = RequirementFace<CardInfoPrefab_Character_Mini>(well, "HeroFace");
+    hero.displayImage = &Icon(hero.Node(), "ItemIcon", "", {0, 0.5f}, 96, {74, 0});
+    hero.heroName = &RequirementName(hero.Node());
+    card.cardInfoPrefab_Character = &hero;
+
+    auto& gear = RequirementFace<CardInfoPrefab_Equipable>(well, "GearFace");
+    gear.displayImage = &Icon(gear.Node(), "ItemIcon", "", {0, 0.5f}, 96, {74, 0});
+    gear.gadgetName = &RequirementName(gear.Node());
+    card.cardInfoPrefab_Gadget = &gear;
+
+    auto& item = RequirementFace<CardInfoPrefab_Currency>(well, "ItemFace");
+    item.displayImages = {&Icon(item.Node(), "ItemIcon", "", {0, 0.5f}, 96, {74, 0})};
+    item.currencyName = &RequirementName(item.Node());
+    card.cardInfoPrefab_Currency = &item;
+
+    card.requirementLabel = &Text(well, "ItemCount", {1, 0.5f}, {200, 70}, {-130, 0}, kit::TextStyle::Body);
+    root.Add<ui::Button>().onClick.Add(&card, [&card] { card.OnClick(); });
 }
 
 } // namespace
@@ -168,7 +201,7 @@ void BuildRequirementRow(Node& root)
 void RegisterMaterialRow()
 {
     engine::RegisterTemplate("MaterialPickerRow", BuildMaterialRow);
-    engine::RegisterTemplate("UpgradeRequirementRow", BuildRequirementRow);
+    engine::RegisterTemplate("MaterialRequirementCard", BuildRequirementCard);
 }
 
 void BuildRequirementPanel(Node& parent, HeroRequirementPanel& panel, std::string_view events,

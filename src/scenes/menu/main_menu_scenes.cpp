@@ -45,6 +45,7 @@
 #include "scenes/competitive/blitz_raid_scenes.h"
 #include "scenes/devtools/competitive_demo_scenes.h"
 #include "scenes/devtools/debug_options_scene.h"
+#include "scenes/heroes/fragment_badge.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/live/daily_scenes.h"
@@ -249,6 +250,8 @@ void BuildMainMenu(engine::Scene& scene)
 
     Node& nav = engine::World::Current().Instantiate(navigationMenuTemplate, &canvas);
     TrimNavigation(*nav.Get<NavigationMenu>());
+    if (Node* cards = nav.FindDeep("CardsButton"))
+        AddFragmentBadge(*cards);
 
     // The fade covers the menu when it opens and uncovers it with the first tab.
     Node& fadeCanvas = kit::ScreenCanvas(scene, "FadeCanvas", fadeOrder);

@@ -14,6 +14,7 @@
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/master_id_manager.h"
+#include "game/data/definitions/requirement_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/saveable_character_data.h"
@@ -24,6 +25,7 @@
 #include "heroes_fixture.h"
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/hero_panel_scenes.h"
+#include "scenes/heroes/viewer_layout.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popups/popup_templates.h"
 
@@ -166,6 +168,7 @@ struct MaterialWidgets : Fragments {
     {
         Fragments::SetUp();
         scenes::RegisterHeroPanelScenes();
+        scenes::viewer::RegisterMaterialRow();
     }
     PowerUpMaterial& Row(const std::shared_ptr<SaveableCurrencyData>& stack, PowerUpMaterial::AddCallback onAdd)
     {
@@ -203,6 +206,43 @@ TEST_F(MaterialWidgets, TheSliderFollowsTheCountTheOwnerAccepts)
     EXPECT_EQ(empty.CurrentMaterialQty(), 0);
     EXPECT_FLOAT_EQ(empty.qtySlider->Value(), 0.0f);
     EXPECT_FALSE(empty.decButton->Interactable());
+}
+
+TEST_F(MaterialWidgets, TheRequirementLineShowsTheFaceOfItsKindAndCountsWhatItAsksFor)
+{
+    Hold("Material_RankUpChip", 5);
+    Gear("Weapon_IronBlade", "blade-1");
+    ASSERT_NO_FATAL_FAILURE(Load({"Material_RankUpChip", "Weapon_IronBlade", "Weapon_BanditSabre"}));
+    struct Case {
+        const char* required;
+        int needed;
+        const char* face;
+        const char* counts;
+        bool enough;
+    };
+    // A material counts its amount; a gear item counts the copies of its kind, one being needed.
+    for (const Case& c :
+         {Case{"Material_RankUpChip", 12, "ItemFace", "5/12", false},
+          Case{"Material_RankUpChip", 5, "ItemFace", "5/5", true}, Case{"Weapon_IronBlade", 1, "GearFace", "1/1", true},
+          Case{"Weapon_BanditSabre", 1, "GearFace", "0/1", false}}) {
+        SCOPED_TRACE(std::string(c.required) + " " + c.counts);
+        RequirementData::RawData entry;
+        entry.requiredObjectID = c.required;
+        entry._OverrideCurve = true;
+        entry._curveData = CurveMinMaxByTierRequirement(c.needed, c.needed, ValueCurve::Linear());
+        auto& line =
+            engine::World::Current().Instantiate("MaterialRequirementCard", canvas).Require<MaterialRequirementCard>();
+        line.Initialize(entry, 1);
+        EXPECT_EQ(line.requirementLabel->GetText(), c.counts);
+        EXPECT_EQ(line.requirementLabel->GetColor().r > line.requirementLabel->GetColor().g, !c.enough)
+            << "red when short";
+        for (const char* face : {"HeroFace", "GearFace", "ItemFace"})
+            EXPECT_EQ(line.Node().FindDeep(face)->ActiveSelf(), std::string_view(face) == c.face) << face;
+        const auto* name =
+            line.Node().FindDeep(c.face)->FindDeep("ItemName")->FindDeep("Text")->Get<engine::ui::Text>();
+        EXPECT_EQ(name->GetText(), entry.requiredObject()->displayName());
+        line.Node().Destroy();
+    }
 }
 
 TEST_F(MaterialWidgets, TheSellPopupPricesTheChosenCountAndSellsIt)

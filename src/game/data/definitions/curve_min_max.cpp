@@ -70,10 +70,10 @@ int CurveMinMaxByExp_Character::GetValueByLevelMod(int level, int tier, int awak
     return engine::mathf::RoundToInt(r * Power(AwakenMutiplierValue, awaken));
 }
 
-int GearGrowthValue(int baseValue, int level, int tier, int awaken, float modifier)
+int CurveMinMaxByExp_Equipable::GetValueByLevelMod(int level, int tier, int awaken, float modifier) const
 {
     const int t = std::clamp(tier, 1, 5);
-    const float b = static_cast<float>(baseValue) * modifier;
+    const float b = static_cast<float>(_minValue) * modifier;
     const float growth = HeroLevelTable::tierCombatMutiplierArray[static_cast<std::size_t>(t - 1)];
     int value = engine::mathf::RoundToInt(b * Power(growth, level - 1));
     for (int i = 0; i < awaken; ++i) {
@@ -81,9 +81,4 @@ int GearGrowthValue(int baseValue, int level, int tier, int awaken, float modifi
         value += engine::mathf::TruncateToInt(engine::mathf::Round(b * Power(growth, e)) * 0.05f);
     }
     return value;
-}
-
-int CurveMinMaxByExp_Equipable::GetValueByLevelMod(int level, int tier, int awaken, float modifier) const
-{
-    return GearGrowthValue(_minValue, level, tier, awaken, modifier);
 }

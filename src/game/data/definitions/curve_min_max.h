@@ -66,18 +66,16 @@ public:
     BOOST_DESCRIBE_CLASS(CurveMinMaxByExp_Character, (CurveMinMax), (), (), ())
 };
 
-/// A gear stat: the gear growth rule with the minimum as its base value.
+/// A gear stat: the minimum is the base value of the gear growth rule, which every gear stat follows.
 class CurveMinMaxByExp_Equipable : public CurveMinMax {
 public:
     using CurveMinMax::CurveMinMax;
     explicit CurveMinMaxByExp_Equipable(int minValue) { _minValue = minValue; }
 
+    /// Minimum × modifier grown per level at the tier's rate, plus 5 % of the value at the tier's top
+    /// for the first awaken level and 5 % of the value at level 11 for each further one. Tiers outside
+    /// 1 … 5 are limited to that range.
     int GetValueByLevelMod(int level, int tier, int awaken, float modifier) const;
 
     BOOST_DESCRIBE_CLASS(CurveMinMaxByExp_Equipable, (CurveMinMax), (), (), ())
 };
-
-/// The gear growth rule: base × modifier grown per level at the tier's rate, plus 5 % of the
-/// value at the tier's top for the first awaken level and 5 % of the value at level 11 for each
-/// further one. Tiers outside 1 … 5 are limited to that range.
-int GearGrowthValue(int baseValue, int level, int tier, int awaken, float modifier);

@@ -18,7 +18,7 @@ engine::Color EquipableDisplayStats::RarityColor() const
 
 int EquipableCombatStats::GetValueByLevelMod(int baseValue, int level, int tier, int awaken, float modifier)
 {
-    return GearGrowthValue(baseValue, level, tier, awaken, modifier);
+    return CurveMinMaxByExp_Equipable(baseValue).GetValueByLevelMod(level, tier, awaken, modifier);
 }
 
 int EquipableCombatStats::GetAttackValue(int level, int tier, int awaken, float modifier) const

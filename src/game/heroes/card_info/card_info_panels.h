@@ -17,7 +17,6 @@ class Text;
 class CurrencyObject;
 class PowerUpCardSelectable;
 class SaveableInstancedData;
-class UpgradeRequirementRow;
 
 /// What the older viewers' power-up panels share: other owned cards to feed to the shown one, the
 /// experience they add up to the cap, the experience bar and the cost. The kinds give the numbers, the
@@ -127,7 +126,7 @@ public:
     engine::Ref<engine::Node> container;
     engine::Ref<engine::Node> cardParent;
     /// Template of a requirement card.
-    std::string materialCardPref = "UpgradeRequirementRow";
+    std::string materialCardPref = "MaterialRequirementCard";
     /// Shown when nothing beyond the gold is needed.
     engine::Ref<engine::Node> goldOnly;
     RequirementRows rows;

@@ -9,7 +9,6 @@
 #include "game/backend/upgrade_utilities.h"
 #include "game/battle/skill_object.h"
 #include "game/core/popups/message_box_popup.h"
-#include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/equipable_object.h"
@@ -21,13 +20,13 @@
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/info_ui_body.h"
+#include "game/heroes/upgrade_widgets.h"
 #include "game/heroes/viewer/card_model_viewer.h"
 #include "game/heroes/viewer/material_picker.h"
 #include "game/live/codex/codex_tracker_view.h"
 #include "game/shell/app_event_listener.h"
 
 #include <charconv>
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 std::optional<int> ParseCount(std::string_view text)
@@ -82,22 +81,6 @@ std::optional<RequirementHolding> HoldingOf(const RequirementData::RawData& requ
     return holding;
 }
 
-void UpgradeRequirementRow::Init(const RequirementData::RawData& requirement, int level)
-{
-    const auto* definition = requirement.requiredObject();
-    const auto holding = HoldingOf(requirement, level);
-    if (nameLabel)
-        nameLabel->SetText(definition ? definition->displayName() : requirement.requiredObjectID);
-    if (icon && definition && !definition->displaySprite().key.empty())
-        icon->SetSprite(engine::render::Textures::Sprite(definition->displaySprite().key));
-    if (countLabel && holding) {
-        countLabel->SetText(fmt::format("{}/{}", NumberFormatter::ToRPGNumber(holding->owned, 0),
-                                        NumberFormatter::ToRPGNumber(holding->needed, 0)));
-        countLabel->SetColor(holding->owned >= holding->needed ? engine::Color::Hex(0xFFF6E5)
-                                                               : engine::Color::Hex(0xE0524A));
-    }
-}
-
 // The requirement rows.
 
 void RequirementRows::Clear()
@@ -141,8 +124,8 @@ void RequirementRows::Load(const RequirementData* data, int rarity, engine::Ref<
             for (const auto& requirement : wanted) {
                 if (parent) {
                     auto& row = engine::World::Current().Instantiate(rowTemplate, parent.Get());
-                    if (auto* widget = row.Get<UpgradeRequirementRow>()) {
-                        widget->Init(requirement, level);
+                    if (auto* widget = row.Get<MaterialRequirementCard>()) {
+                        widget->Initialize(requirement, level);
                         loaded->rows.emplace_back(widget);
                     }
                 }

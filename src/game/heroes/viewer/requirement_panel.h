@@ -21,17 +21,8 @@ class Text;
 
 class CardInstance;
 class InfoUIBody;
+class MaterialRequirementCard;
 class SaveableCharacterData;
-
-/// One requirement row of the rank-up and awaken panels: the item, and how many of how many needed.
-class UpgradeRequirementRow : public engine::Component {
-public:
-    engine::Ref<engine::ui::Image> icon;
-    engine::Ref<engine::ui::Text> nameLabel;
-    engine::Ref<engine::ui::Text> countLabel;
-
-    void Init(const RequirementData::RawData& requirement, int level);
-};
 
 /// How many of a requirement's record the player holds and needs: one hero or gear item of its master id
 /// and tier, or the amount of a currency.
@@ -44,7 +35,8 @@ struct RequirementHolding {
 std::optional<RequirementHolding> HoldingOf(const RequirementData::RawData& requirement, int level);
 
 /// The requirement rows of an upgrade panel: a requirement's entries for one rarity, whose definitions are
-/// loaded and held until the rows are cleared or released, and one row each under the parent once loaded.
+/// loaded and held until the rows are cleared or released, and one requirement card each under the parent once
+/// loaded.
 /// A later Load or Clear drops the answer of an earlier load; without data the rows never count as loaded.
 class RequirementRows {
 public:
@@ -55,11 +47,11 @@ public:
     void ReleaseDefinitions();
     bool Loaded() const { return state->loaded; }
     const std::vector<RequirementData::RawData>& Requirements() const { return state->requirements; }
-    const std::vector<engine::Ref<UpgradeRequirementRow>>& Rows() const { return state->rows; }
+    const std::vector<engine::Ref<MaterialRequirementCard>>& Rows() const { return state->rows; }
 
 private:
     struct State {
-        std::vector<engine::Ref<UpgradeRequirementRow>> rows;
+        std::vector<engine::Ref<MaterialRequirementCard>> rows;
         std::vector<RequirementData::RawData> requirements;
         std::vector<std::string> masterIds;
         bool loaded = false;
@@ -74,7 +66,7 @@ class HeroRequirementPanel : public UIListenerHandler {
 public:
     engine::Ref<engine::Node> container;
     engine::Ref<engine::Node> cardParent;
-    std::string rowTemplate = "UpgradeRequirementRow";
+    std::string rowTemplate = "MaterialRequirementCard";
     engine::Ref<CardInstance> beforeCard;
     engine::Ref<CardInstance> afterCard;
     engine::Ref<engine::ui::Text> costLabel;

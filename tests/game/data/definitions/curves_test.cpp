@@ -82,13 +82,15 @@ TEST(StatCurves, HeroAndGearGrowthFollowTheTiersInFloats)
     EXPECT_EQ(hero.GetValueByLevelMod(5, 1, 0, 2), 213);
     EXPECT_GE(hero.GetValueByLevelMod(5, 9, 0, 1), 0); // tiers past the table stay inside it
 
-    EXPECT_EQ(GearGrowthValue(100, 1, 1, 0, 1), 100);
-    EXPECT_EQ(GearGrowthValue(100, 2, 1, 0, 1), 102);
+    const CurveMinMaxByExp_Equipable gear(100);
+    EXPECT_EQ(gear.GetValueByLevelMod(1, 1, 0, 1), 100);
+    EXPECT_EQ(gear.GetValueByLevelMod(2, 1, 0, 1), 102);
     const int top = static_cast<int>(std::nearbyint(100 * std::pow(1.016f, 19.0f)));
     const int eleven = static_cast<int>(std::nearbyint(100 * std::pow(1.016f, 10.0f)));
-    EXPECT_EQ(GearGrowthValue(100, 1, 1, 1, 1), 100 + static_cast<int>(top * 0.05f));
-    EXPECT_EQ(GearGrowthValue(100, 1, 1, 2, 1), 100 + static_cast<int>(top * 0.05f) + static_cast<int>(eleven * 0.05f));
-    EXPECT_EQ(GearGrowthValue(100, 3, 0, 1, 1), GearGrowthValue(100, 3, 1, 1, 1)); // tier clamped
+    EXPECT_EQ(gear.GetValueByLevelMod(1, 1, 1, 1), 100 + static_cast<int>(top * 0.05f));
+    EXPECT_EQ(gear.GetValueByLevelMod(1, 1, 2, 1),
+              100 + static_cast<int>(top * 0.05f) + static_cast<int>(eleven * 0.05f));
+    EXPECT_EQ(gear.GetValueByLevelMod(3, 0, 1, 1), gear.GetValueByLevelMod(3, 1, 1, 1)); // tier clamped
     EXPECT_EQ(GearLevelTable::PeekMaxLevelInTier(3, 3), 70);
     EXPECT_EQ(GearLevelTable::PeekMaxLevelInTier(9, 0), 60);
     EXPECT_EQ(GearLevelTable::PeekMaxLevelInTier(-1, 0), 1);
