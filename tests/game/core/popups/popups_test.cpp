@@ -416,6 +416,24 @@ TEST_F(PopupsTest, GuardedButtonIgnoresClicksForItsDuration)
     TickSeconds(0.1f);
     EXPECT_TRUE(button.Click());
     EXPECT_EQ(clicks, 2);
+
+    // A click that hides its own button, as the last page's arrow does, before or after the guard hears it,
+    // leaves the button usable when it shows again.
+    for (const bool hideFirst : {true, false}) {
+        SCOPED_TRACE(hideFirst ? "hidden before the guard hears the click" : "hidden after");
+        Node& arrow = world.CreateNode("Arrow");
+        auto& turn = arrow.Add<engine::ui::Button>();
+        const auto hide = [&arrow] { arrow.SetActive(false); };
+        if (hideFirst)
+            turn.onClick.Add(holder, hide);
+        arrow.Add<KTR::Tutorials::ButtonMashInhibitor>();
+        if (!hideFirst)
+            turn.onClick.Add(holder, hide);
+        EXPECT_TRUE(turn.Click());
+        TickSeconds(0.1f);
+        arrow.SetActive(true);
+        EXPECT_TRUE(turn.IsInteractable());
+    }
 }
 
 TEST_F(PopupsTest, OneToastAtATimeStaysItsDurationAndGoes)
