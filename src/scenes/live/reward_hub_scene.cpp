@@ -1,13 +1,13 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/popups/loading_indicator.h"
+#include "game/core/ui/screen_buttons.h"
 #include "game/live/events/rewards_hub_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -68,7 +68,10 @@ void BuildScene(engine::Scene& scene)
     });
     auto& close = kit::Button(content, "CloseRewardHubButton", "Later", kit::ButtonStyle::Secondary, {520, 120});
     kit::PreferSize(close.Node(), {520, 120});
-    close.onClick.Add(&hub, [] { engine::World::Current().UnloadScene(RewardsHubPopup::sceneName); });
+    auto& unload = close.Node().Add<Brelvik::Tavorin::SceneButton>();
+    unload.button = &close;
+    unload.sceneName = RewardsHubPopup::sceneName;
+    unload.methodType = Brelvik::Tavorin::SceneButton::MethodType::Unload;
 
     Node& loading = root.AddChild("RewardHubLoading");
     ui::RectOf(loading).Stretch();
