@@ -7,7 +7,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/popups/loading_indicator.h"
-#include "game/core/ui/screen_buttons.h"
 #include "game/live/events/rewards_hub_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -68,10 +67,7 @@ void BuildScene(engine::Scene& scene)
     });
     auto& close = kit::Button(content, "CloseRewardHubButton", "Later", kit::ButtonStyle::Secondary, {520, 120});
     kit::PreferSize(close.Node(), {520, 120});
-    auto& unload = close.Node().Add<Brelvik::Tavorin::SceneButton>();
-    unload.button = &close;
-    unload.sceneName = RewardsHubPopup::sceneName;
-    unload.methodType = Brelvik::Tavorin::SceneButton::MethodType::Unload;
+    kit::UnloadsScene(close, RewardsHubPopup::sceneName);
 
     Node& loading = root.AddChild("RewardHubLoading");
     ui::RectOf(loading).Stretch();

@@ -13,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/core/popups/loading_indicator.h"
-#include "game/core/ui/screen_buttons.h"
 #include "game/shell/account_controller.h"
 #include "game/shell/account_link_popups.h"
 #include "game/shell/account_link_toggle.h"
@@ -208,10 +207,7 @@ void BuildAccountScene(engine::Scene& scene)
             toggle->popupTarget = &canvas;
     auto& close = kit::IconButton(panel, "CloseButton", "close", "account");
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {30, 30}, {1, 1});
-    auto& unload = close.Node().Add<Brelvik::Tavorin::SceneButton>();
-    unload.button = &close;
-    unload.sceneName = scene.Name();
-    unload.methodType = Brelvik::Tavorin::SceneButton::MethodType::Unload;
+    kit::UnloadsScene(close, scene.Name());
 }
 
 void BuildSignInSheet(Node& root)
