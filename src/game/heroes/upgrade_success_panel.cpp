@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "game/core/audio/sfx_object.h"
 #include "game/data/save/saveable_instanced_data.h"
 #include "game/heroes/card_instance.h"
 
@@ -15,8 +16,16 @@ constexpr std::array<const char*, 3> triggers{"PowerUp", "RankUp", "Awaken"};
 void Play(const engine::Ref<engine::audio::SoundSource>& audio,
           const engine::Ref<engine::render::ParticleSystem>& particle)
 {
-    if (audio)
-        audio->Play();
+    if (audio) {
+        // A sound object plays through the player's sound switch and the manager's level; it rests once its
+        // clip has played, so each celebration wakes it again.
+        if (auto* sound = audio->Node().Get<SFXObject>()) {
+            audio->Node().SetActive(true);
+            sound->Init();
+        } else {
+            audio->Play();
+        }
+    }
     if (particle)
         particle->Play();
 }

@@ -70,9 +70,6 @@ void SettingsPanel::Init(int idx)
     if (tabSlider)
         tabSlider->SelectIndex(idx);
     ShowPage(idx);
-    if (additiveScreen)
-        additiveScreen->AddListener(AdditiveScreen::TransitionState::Complete, this,
-                                    [this](bool visible) { OnScreenFaded(visible); });
     InitPushNotifications();
     SetDefaultTabIndex(0);
     if (versionText)
@@ -118,12 +115,6 @@ void SettingsPanel::ShowPage(int index)
     for (std::size_t i = 0; i < pages.size(); ++i)
         if (pages[i])
             pages[i]->SetActive(static_cast<int>(i) == index);
-}
-
-void SettingsPanel::OnScreenFaded(bool visible)
-{
-    if (!visible)
-        engine::World::Current().UnloadScene(SCENE_NAME);
 }
 
 void SettingsPanel::OnButtonClick(const std::string& buttonName, const std::string& /*eventID*/)

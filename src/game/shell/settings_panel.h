@@ -57,7 +57,7 @@ public:
     void TogglePushNotifications(bool isOn);
     void OpenPage(const std::string& url);
     void InitPushNotifications();
-    /// Fades the screen out; the scene unloads when the fade ends.
+    /// Fades the screen out; its unloader lets the scene go when the fade ends.
     void Close();
     /// The tab shown now.
     int CurrentTab() const;
@@ -69,7 +69,6 @@ protected:
 
 private:
     void ShowPage(int index);
-    void OnScreenFaded(bool visible);
 };
 
 /// Lets a scene element choose the tab in which the settings screen opens next.

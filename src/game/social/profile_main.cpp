@@ -14,6 +14,7 @@
 #include "game/backend/playfab_session_core.h"
 #include "game/base/base_building_save_data.h"
 #include "game/base/building_object.h"
+#include "game/core/ui/additive_screen.h"
 #include "game/data/definitions/currency_object.h"
 #include "game/data/definitions/level_interpreter.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -486,10 +487,12 @@ void ProfileMain::Show()
 void ProfileMain::CloseProfile()
 {
     auto& world = engine::World::Current();
-    if (world.FindScene(profileScene) != nullptr && &Node().Scene() == world.FindScene(profileScene))
-        world.UnloadScene(profileScene);
-    else
+    if (world.FindScene(profileScene) == nullptr || &Node().Scene() != world.FindScene(profileScene))
         Node().SetActive(false);
+    else if (additiveScreen)
+        additiveScreen->Hide();
+    else
+        world.UnloadScene(profileScene);
 }
 
 void ProfileMain::SetState(ProfileMainState state)

@@ -7,6 +7,10 @@
 #include "game/social/profile_elements.h"
 
 #include <functional>
+
+namespace Brelvik::Tavorin {
+class AdditiveScreen;
+}
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +182,8 @@ public:
     engine::Ref<engine::Node> _ownControls;
     engine::Ref<engine::ui::Text> _modeChangeLabel;
     std::vector<engine::Ref<CurrencyDisplay>> _currencyDisplays;
+    /// The fade of the profile's own scene: closing fades it out, and its unloader lets the scene go.
+    engine::Ref<Brelvik::Tavorin::AdditiveScreen> additiveScreen;
 
     ProfileMain();
     ~ProfileMain() override;

@@ -165,7 +165,7 @@ void BuildDemo(engine::Scene& scene)
     Node& content = kit::Dialog(canvas, "MatchmakingDemoDialog", "Matchmaking demo", {width + 60, 1720});
     auto& close = kit::IconButton(*content.Parent(), "CloseButton", "close", 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
-    close.onClick.Add(&close.Node(), [] { engine::World::Current().UnloadScene(sceneName); });
+    kit::UnloadsScene(close, sceneName);
     Node& column = kit::Column(content, "Sections", theme::space::tight);
     kit::PreferSize(column, {width - 40, 1500});
     BuildMatchmakingClient(column);
@@ -208,7 +208,7 @@ void BuildFriendsDemo(engine::Scene& scene)
     Node& content = kit::Dialog(canvas, "FriendsDemoDialog", "Friends demos", {width + 60, 1600});
     auto& close = kit::IconButton(*content.Parent(), "CloseButton", "close", 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
-    close.onClick.Add(&close.Node(), [] { engine::World::Current().UnloadScene(friendsSceneName); });
+    kit::UnloadsScene(close, friendsSceneName);
     Node& column = kit::Column(content, "Sections", theme::space::tight);
     kit::PreferSize(column, {width - 40, 1400});
 

@@ -124,7 +124,7 @@ Node& Dialog(engine::Scene& scene, const char* sceneName, std::string title, flo
     Node& dialog = *content.Parent();
     auto& close = kit::IconButton(dialog, "CloseButton", "close", events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
-    close.onClick.Add(&close, [sceneName] { engine::World::Current().UnloadScene(sceneName); });
+    kit::UnloadsScene(close, std::string(sceneName));
     return content;
 }
 

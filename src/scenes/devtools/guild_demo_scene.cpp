@@ -270,7 +270,7 @@ void BuildScene(engine::Scene& scene)
     Node& content = kit::Dialog(canvas, "GuildDemoDialog", "Guild demo", {width + 120, 1720});
     auto& close = kit::IconButton(*content.Parent(), "CloseButton", "close", 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
-    close.onClick.Add(&close.Node(), [] { engine::World::Current().UnloadScene(sceneName); });
+    kit::UnloadsScene(close, sceneName);
 
     Node& clients = content.Parent()->AddChild("GuildClients");
     auto& driver = clients.Add<demo::GuildDemo>();

@@ -77,7 +77,7 @@ void BuildPicker(engine::Scene& scene)
     Node& dialog = *content.Parent();
     auto& close = kit::IconButton(dialog, "CloseButton", "close", events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
-    close.onClick.Add(&close, [] { engine::World::Current().UnloadScene(pickerScene); });
+    kit::UnloadsScene(close, pickerScene);
 
     auto& intro = kit::Label(content, "Intro", "Each battle plays its lesson from the start, done or not.",
                              kit::TextStyle::Small);

@@ -1,6 +1,7 @@
 #include "scenes/heroes/hero_panel_scenes.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/audio/sfx_object.h"
 #include "game/heroes/card_info_prefab.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/hero_equipment_panels.h"
@@ -22,6 +24,7 @@
 #include "scenes/kit/theme.h"
 
 #include <array>
+#include <tuple>
 #include <utility>
 
 namespace scenes {
@@ -217,6 +220,17 @@ void BuildUpgradeSuccessPanel(Node& root)
     auto& animator = root.Add<engine::anim::Animator>();
     animator.SetController(SuccessController());
     panel.animator = &animator;
+
+    // Each kind's sound, played as its celebration bursts.
+    for (auto [audio, name, clip] : {std::tuple{&panel.powerupAudio, "PowerUpSound", "level_up"},
+                                     {&panel.rankupAudio, "RankUpSound", "buff"},
+                                     {&panel.awakenAudio, "AwakenSound", "reward_fanfare"}}) {
+        Node& node = root.AddChild(name);
+        auto& source = node.Add<engine::audio::SoundSource>();
+        source.clip = clip;
+        node.Add<SFXObject>().audioSource = &source;
+        *audio = &source;
+    }
 }
 
 /// A material picker row: the stack's card, the chosen count between minus and plus, and a slider.

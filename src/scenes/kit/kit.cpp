@@ -22,6 +22,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "game/core/fitting/ui_fitters.h"
+#include "game/core/ui/screen_buttons.h"
 #include "game/core/ui/ui_event_listener.h"
 #include "game/tutorials/pickable_widgets.h"
 #include "scenes/kit/theme.h"
@@ -624,6 +625,14 @@ Node& CardFrame(Node& parent, std::string name, engine::Color rarity, glm::vec2 
     image.SetColor(rarity);
     image.SetRaycastTarget(false);
     return card;
+}
+
+void UnloadsScene(engine::ui::Button& button, std::string sceneName)
+{
+    auto& unload = button.Node().Add<Brelvik::Tavorin::SceneButton>();
+    unload.button = &button;
+    unload.sceneName = std::move(sceneName);
+    unload.methodType = Brelvik::Tavorin::SceneButton::MethodType::Unload;
 }
 
 } // namespace kit

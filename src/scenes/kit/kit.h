@@ -137,4 +137,7 @@ engine::ui::Image& Picture(Node& node, std::string_view art);
 /// Gives a node a fixed preferred size for the layout it sits in.
 void PreferSize(Node& node, glm::vec2 size);
 
+/// Makes `button` unload the added scene `sceneName` when clicked: the close of a screen that is its own scene.
+void UnloadsScene(engine::ui::Button& button, std::string sceneName);
+
 } // namespace kit

@@ -1,7 +1,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -68,7 +67,7 @@ void BuildScene(engine::Scene& scene)
     });
     auto& close = kit::Button(content, "CloseRewardHubButton", "Later", kit::ButtonStyle::Secondary, {520, 120});
     kit::PreferSize(close.Node(), {520, 120});
-    close.onClick.Add(&hub, [] { engine::World::Current().UnloadScene(RewardsHubPopup::sceneName); });
+    kit::UnloadsScene(close, RewardsHubPopup::sceneName);
 
     Node& loading = root.AddChild("RewardHubLoading");
     ui::RectOf(loading).Stretch();

@@ -21,6 +21,7 @@
 #include "game/competitive/leaderboards/leaderboard_manager.h"
 #include "game/core/fitting/safe_area_handler.h"
 #include "game/core/fitting/ui_fitters.h"
+#include "game/core/popups/popup_content_loader.h"
 #include "game/core/ui/additive_screen.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/core/ui/navigation_menu.h"
@@ -494,6 +495,9 @@ void BuildSettingsScreen(engine::Scene& scene)
     auto& group = canvas.Add<ui::CanvasGroup>();
     auto& fade = canvas.Add<Brelvik::Tavorin::AdditiveScreen>();
     fade.canvasGroup = &group;
+    auto& unloader = canvas.Add<Brelvik::Tavorin::AdditiveScreenUnloader>();
+    unloader.additiveScreen = &fade;
+    unloader.sceneName = SettingsPanel::SCENE_NAME;
 
     // Wide enough that the four tab captions keep room on either side.
     constexpr float tabBarWidth = 860;
@@ -539,10 +543,13 @@ void BuildSettingsScreen(engine::Scene& scene)
 
     Node& general = Page(content, "GeneralPage");
     BuildGeneralPage(general, panel);
-    // The account page is the linking panel of the account screen.
+    // The account page is the linking panel of the account screen, built when the page first shows.
     Node& account = Page(content, "AccountPage");
-    // The panel is laid out for a wider screen; it is shrunk to the page.
-    engine::World::Current().Instantiate("AccountLinkPanel", &account).SetLocalScale(780.0f / 880.0f);
+    // The panel is laid out for a wider screen; the page shrinks it.
+    account.SetLocalScale(780.0f / 880.0f);
+    auto& accountContent = account.Add<KTR::PopupContentLoader>();
+    accountContent.contentPrefab = "AccountLinkPanel";
+    accountContent.loadOnStart = true;
     Node& support = Page(content, "SupportPage");
     BuildSupportPage(support, panel);
     Node& credits = Page(content, "CreditsPage");

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/core/animation/reward_image_tweener.h"
 #include "game/core/animation/ui_transitionable.h"
 #include "game/core/popups/loading_indicator.h"
 #include "game/core/popups/message_box_popup.h"
@@ -84,13 +85,27 @@ void BuildIcon(Node& root)
     ui::RectOf(root).Place({0.5f, 0.5f}, {170, 190});
     kit::PreferSize(root, {170, 190});
     auto& icon = root.Add<MessageBoxIconObject>();
+    // The glow the icon settles on; the reveal grows the icon below it, where the buttons will
+    // show, and hops it up onto the glow.
+    Node& glow = kit::Place(root, "Glow", {0.5f, 1}, {180, 180}, {0, -60});
+    auto& halo = glow.Add<ui::Image>();
+    halo.SetSprite(engine::render::Textures::Sprite("art/ui/glow"));
+    halo.SetRaycastTarget(false);
+    Node& start = kit::Place(root, "RevealStart", {0.5f, 1}, {10, 10}, {0, -210});
     auto& image = kit::Icon(root, "Icon", "star", 120);
-    ui::RectOf(image.Node()).Place({0.5f, 1}, {120, 120}, {0, 0}, {0.5f, 1});
+    ui::RectOf(image.Node()).Place({0.5f, 1}, {120, 120}, {0, -60}, {0.5f, 0.5f});
     auto& value = kit::Label(root, "Value", "", kit::TextStyle::Small);
-    value.SetColor(theme::text);
+    value.SetColor(engine::Color::White());
     ui::RectOf(value.Node()).Place({0.5f, 0}, {170, 60}, {0, 0}, {0.5f, 0});
     icon.iconImage = &image;
     icon.iconValueLabel = &value;
+
+    auto& reveal = root.Add<RewardImageTweener>();
+    reveal._icon = &image.Node();
+    reveal._startPos = &start;
+    reveal._endPos = &glow;
+    reveal._itemCount = &value;
+    icon.tweener = &reveal;
 }
 
 void BuildRow(Node& root)
@@ -226,6 +241,7 @@ void BuildMessageBox(Node& root)
     box._okButton = &ok;
     box._noButton = &no;
     box._cancelButton = &cancel;
+    box.revealedButtons = &buttons;
     box.yesoOkBtnLabel = &LabelOf(ok);
     box.noBtnLabel = &LabelOf(no);
     box.cancelBtnLabel = &LabelOf(cancel);

@@ -211,7 +211,7 @@ void BuildAccountScene(engine::Scene& scene)
             toggle->popupTarget = &canvas;
     auto& close = kit::IconButton(panel, "CloseButton", "close", "account");
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {30, 30}, {1, 1});
-    close.onClick.Add(&close, [name = scene.Name()] { engine::World::Current().UnloadScene(name); });
+    kit::UnloadsScene(close, scene.Name());
 }
 
 void BuildSignInSheet(Node& root)

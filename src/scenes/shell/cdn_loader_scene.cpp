@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/popups/loading_indicator.h"
+#include "game/core/ui/screen_buttons.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/party_object.h"
 #include "game/shell/account_link_button.h"
@@ -95,7 +96,11 @@ void LinkButtons(Node& canvas)
     Node& row = kit::Row(canvas, "LinkButtons", theme::space::normal);
     ui::RectOf(row).Place({0.5f, 0.5f}, {920, 130}, {0, -480});
     LinkButtonControl<AccountLinkButtonFacebook>(row, "LinkSocialButton", "Social", canvas);
-    LinkButtonControl<AccountLinkButtonGooglePlay>(row, "LinkGamesButton", "Games", canvas);
+    auto& games = LinkButtonControl<AccountLinkButtonGooglePlay>(row, "LinkGamesButton", "Games", canvas);
+    // The games service is Android's: an iPhone offers only the social network.
+    auto& platforms = row.Add<Brelvik::Tavorin::PlatformObjectHandler>();
+    platforms.enable = false;
+    platforms.iosTargets = {&games.Node()};
 }
 
 void BuildCdnLoader(engine::Scene& scene)

@@ -17,6 +17,7 @@
 #include "game/data/save/currency_effect_save_data.h"
 #include "game/data/save/inventory_save_data.h"
 #include "game/shell/backend_sensors.h"
+#include "game/shell/deep_link_start.h"
 #include "game/shell/policy_panel.h"
 #include "game/shell/scene_change_components.h"
 #include "game/shell/splash_script.h"
@@ -180,6 +181,9 @@ void BuildInitialization(engine::Scene& scene)
     BuildSettingsPopup(settings, title);
 
     Sensors(scene, "market://details?id=tavorin");
+    // The deep-link session starts once a run; the sensors' restarts find it already there.
+    if (!engine::World::Current().FindObjectOfType<CorvaneInitialization>(true))
+        scene.AddRoot("DeepLinkStart").Add<CorvaneInitialization>();
     Node& startUp = scene.AddRoot("StartUp");
     auto& loader = startUp.Add<SceneInitializationMain>();
     loader._sceneToLoad = "CDNLoader";

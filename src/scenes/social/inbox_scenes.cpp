@@ -107,13 +107,6 @@ ui::LayoutGroup* LayoutOf(Node& content)
     return content.Get<ui::VerticalLayoutGroup>();
 }
 
-void CloseInbox()
-{
-    auto& world = engine::World::Current();
-    if (world.FindScene(inboxScene) != nullptr)
-        world.UnloadScene(inboxScene);
-}
-
 InboxNoticePanel& BuildNoticePanel(Node& canvas)
 {
     Node& content = kit::Dialog(canvas, "NoticePanel", "Notice", {940, 1320});
@@ -189,15 +182,24 @@ void BuildInboxScene(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "InboxCanvas", inboxOrder);
     auto& group = canvas.Add<ui::CanvasGroup>();
-    canvas.Add<Brelvik::Tavorin::AdditiveScreen>().canvasGroup = &group;
+    auto& fade = canvas.Add<Brelvik::Tavorin::AdditiveScreen>();
+    fade.canvasGroup = &group;
+    // Closing fades the inbox out; the scene goes when the fade ends.
+    auto& unloader = canvas.Add<Brelvik::Tavorin::AdditiveScreenUnloader>();
+    unloader.additiveScreen = &fade;
+    unloader.sceneName = inboxScene;
+    const auto closeInbox = [screen = engine::Ref<Brelvik::Tavorin::AdditiveScreen>(&fade)] {
+        if (screen)
+            screen->Hide();
+    };
 
     const float height = std::min(kit::CanvasSize().y - 200, 1700.0f);
     Node& content = kit::Dialog(canvas, "InboxDialog", "Inbox", {1000, height});
     Node& dialogPanel = *content.Parent();
     auto& close = kit::IconButton(dialogPanel, "CloseButton", "close", events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
-    close.onClick.Add(&close, [] { CloseInbox(); });
-    CloseOnBack(*content.Parent()->Parent(), [] { CloseInbox(); });
+    close.onClick.Add(&close, closeInbox);
+    CloseOnBack(*content.Parent()->Parent(), closeInbox);
 
     Node& bar = kit::TabBar(content, "Tabs", {"Notices", "Gifts"}, events);
     kit::PreferSize(bar, {860, 110});

@@ -529,13 +529,18 @@ void BuildProfileScene(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "ProfileCanvas", profileOrder);
     auto& group = canvas.Add<ui::CanvasGroup>();
-    canvas.Add<Brelvik::Tavorin::AdditiveScreen>().canvasGroup = &group;
+    auto& fade = canvas.Add<Brelvik::Tavorin::AdditiveScreen>();
+    fade.canvasGroup = &group;
+    auto& unloader = canvas.Add<Brelvik::Tavorin::AdditiveScreenUnloader>();
+    unloader.additiveScreen = &fade;
+    unloader.sceneName = scene.Name();
     Node& pools = scene.AddRoot("ProfilePools");
 
     const float height = std::min(kit::CanvasSize().y - 200, 1700.0f);
     Node& content = kit::Dialog(canvas, "ProfileDialog", "Profile", {1000, height});
     Node& dialogPanel = *content.Parent();
     auto& main = canvas.Add<ProfileMain>();
+    main.additiveScreen = &fade;
     auto& close = kit::IconButton(dialogPanel, "CloseButton", "close", events, 112);
     ui::RectOf(close.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
     auto closeProfile = [ref = engine::Ref<ProfileMain>(&main)] {

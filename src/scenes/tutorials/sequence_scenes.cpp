@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/core/audio/sound_type.h"
+#include "game/core/popups/button_mash_inhibitor.h"
 #include "game/core/ui/scroll_snap.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/tutorials/dialogue/dialogue_portraits.h"
@@ -273,6 +274,13 @@ void BuildPages(Node& root)
     next.onClick.Add(&snap, [&snap] { snap.NextItem(false); });
     manager.leftArrows = {&previous.Node()};
     manager.rightArrows = {&next.Node()};
+    // A page is turned one tap at a time: the second tap of a double tap would skip a page unread.
+    // The pause outlasts a double tap and the page's slide, not a reader's pace.
+    for (auto* arrow : {&previous, &next}) {
+        auto& guard = arrow->Node().Add<KTR::Tutorials::ButtonMashInhibitor>();
+        guard.button = arrow;
+        guard.duration = 0.4f;
+    }
 
     auto& ok = kit::PrimaryButton(panel, "PagesOkButton", "Ok", {400, 130});
     ui::RectOf(ok.Node()).Place({0.5f, 0}, {400, 130}, {0, 50}, {0.5f, 0});

@@ -81,6 +81,20 @@ void RewardImageTweener::Build()
 void RewardImageTweener::OnSkipSequence()
 {
     anim.Complete();
+    ShowAtRest();
+    ShowButton();
+}
+
+void RewardImageTweener::Settle()
+{
+    anim.Kill();
+    ShowAtRest();
+    if (_buttonImg)
+        _buttonImg->SetLocalScale(1);
+}
+
+void RewardImageTweener::ShowAtRest()
+{
     if (_icon && _endPos) {
         _icon->SetLocalPosition(_endPos->LocalPosition());
         _icon->SetLocalScale(1);
@@ -89,7 +103,6 @@ void RewardImageTweener::OnSkipSequence()
                            static_cast<ui::Graphic*>(_container.Get())})
         if (g)
             g->SetColor(Color::White());
-    ShowButton();
 }
 
 void RewardImageTweener::ShowButton()

@@ -33,6 +33,9 @@ public:
     void ShowButton();
     /// Jumps to the end of the reveal and shows the button.
     void OnSkipSequence();
+    /// Stops any reveal and puts everything at its end at once, the button included: a box shown
+    /// again without a reveal must not keep the last one's hidden button.
+    void Settle();
     void PlayEndFX();
     /// Seconds of the whole reveal, its delay included.
     float TweenDuration() const { return anim.Duration(); }
@@ -44,6 +47,7 @@ protected:
 
 private:
     void Build();
+    void ShowAtRest();
 
     int _delay = 0;
     engine::anim::Sequence anim;

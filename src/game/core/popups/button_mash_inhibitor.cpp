@@ -25,7 +25,8 @@ void ButtonMashInhibitor::OnDisable()
     if (!button)
         return;
     button->onClick.Remove(this, &ButtonMashInhibitor::OnClicked);
-    if (timer.Running()) {
+    // Deactivation may have ended the pause already; the button must not stay dead either way.
+    if (timer.Running() || value < 1) {
         timer.Stop();
         value = 1;
         button->SetInteractable(true);
@@ -34,6 +35,10 @@ void ButtonMashInhibitor::OnDisable()
 
 void ButtonMashInhibitor::OnClicked()
 {
+    // A click that hides its own button (the last page's arrow) leaves nothing to guard: a pause that
+    // cannot run would leave the button dead when it shows again.
+    if (!IsActiveAndEnabled())
+        return;
     button->SetInteractable(false);
     timer.Restart(this, Pause());
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/base/building_upgrade_requirement.h"
+#include "game/core/animation/reward_image_tweener.h"
 #include "game/core/popups/popup_subsection.h"
 
 namespace {
@@ -49,6 +50,8 @@ MessageBoxPopup& MessageBoxPopup::InstantiateMessageBoxPopup(std::string title, 
     box.SetBody(std::move(body));
     box.UpdateButtonType(mask, std::move(yes), std::move(no), std::move(cancel));
     box.HideIcon();
+    box.SettleIcons();
+    box.tweenAction = false;
     box.AddSubText("");
     return box;
 }
@@ -173,6 +176,51 @@ void MessageBoxPopup::OnButtonClick(ButtonType response)
     // A listener may have closed this box and taken it again for a new message: leave that alone.
     if (self && Showing() == answered)
         Hide();
+}
+
+MessageBoxPopup& MessageBoxPopup::Show()
+{
+    const bool wasShown = IsShown();
+    PopupBox::Show();
+    if (!wasShown && tweenAction && IsShown())
+        PlayIconReveal();
+    return *this;
+}
+
+void MessageBoxPopup::PlayIconReveal()
+{
+    _delay = 0;
+    tweenIco = {};
+    int index = 0;
+    for (const auto& icon : iconObjects) {
+        if (!icon || !icon->Node().ActiveSelf() || !icon->tweener)
+            continue;
+        RewardImageTweener& tweener = *icon->tweener;
+        tweener._buttonImg = revealedButtons;
+        tweenIco = &tweener;
+        tweener.TweenStart(index++);
+        _duration = tweener.TweenDuration();
+        _delay += _duration;
+    }
+    if (tweenIco)
+        buttonShow.Restart(this, ButtonShow(_delay));
+}
+
+engine::Routine MessageBoxPopup::ButtonShow(float seconds)
+{
+    co_await engine::Seconds{seconds};
+    if (tweenIco)
+        tweenIco->ShowButton();
+}
+
+void MessageBoxPopup::SettleIcons()
+{
+    buttonShow.Stop();
+    for (const auto& icon : iconObjects)
+        if (icon && icon->tweener)
+            icon->tweener->Settle();
+    if (revealedButtons)
+        revealedButtons->SetLocalScale(1);
 }
 
 void MessageBoxPopup::Hide()

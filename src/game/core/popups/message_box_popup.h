@@ -22,12 +22,15 @@ struct Droppable_Item;
 struct Droppable_StackableItem;
 class PopupSubsection_BodyText;
 class PopupSubsection_LevelProgression;
+class RewardImageTweener;
 
 /// One icon of a message box's icon row: a picture and a value under it.
 class MessageBoxIconObject : public engine::Component {
 public:
     engine::Ref<engine::ui::Image> iconImage;
     engine::Ref<engine::ui::Text> iconValueLabel;
+    /// The icon's reveal, played when the box asks for one.
+    engine::Ref<RewardImageTweener> tweener;
 
     /// Shows the object; the picture only when a sprite is given.
     void Init(const std::optional<engine::render::Sprite>& sprite, std::string value);
@@ -78,7 +81,15 @@ public:
 
     engine::Event<ButtonType> onResult;
     bool canCancel = false;
+    /// Whether the icons play their reveal when the box shows; the buttons appear once it is over.
     bool tweenAction = false;
+    /// What the reveal keeps hidden until the icons have settled: the button row.
+    engine::Ref<engine::Node> revealedButtons;
+    /// Seconds until the buttons show, and the length of the last icon's reveal.
+    float _delay = 0;
+    float _duration = 0;
+    /// The reveal of the last icon, which shows the buttons.
+    engine::Ref<RewardImageTweener> tweenIco;
 
     static MessageBoxPopup& NewInstance();
     static MessageBoxPopup& CreateOk(std::string title, std::string body, std::string okBtnLabel);
@@ -104,6 +115,9 @@ public:
     /// hears it and the box closes, unless a listener already gave it to a new showing.
     void OnButtonClick(ButtonType response);
     void OnButtonClick(int response) { OnButtonClick(static_cast<ButtonType>(response)); }
+    /// Shows the box; with tweenAction its icons play their reveal, one after another. A pooled box
+    /// reveals on every showing that asks for it, not only on its first.
+    MessageBoxPopup& Show() override;
     /// Off with the time and building labels and the rows, then back to the pool.
     void Hide() override;
     /// For the caller to run: waits for the routine that `hideDelay` makes, then answers None,
@@ -132,6 +146,13 @@ public:
     void AddStackableDropppedItem(const Droppable_StackableItem& item);
 
 private:
+    void PlayIconReveal();
+    /// Ends any reveal of an earlier showing, so the icons and buttons stand where they belong.
+    void SettleIcons();
+    engine::Routine ButtonShow(float seconds);
+
+    engine::RoutineSlot buttonShow;
+
     static MessageBoxPopup& InstantiateMessageBoxPopup(std::string title, std::string body, std::string yes,
                                                        std::string no, std::string cancel, int mask);
 };

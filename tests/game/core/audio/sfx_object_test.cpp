@@ -1,5 +1,6 @@
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/audio/sfx_object.h"
+#include "game/heroes/upgrade_success_panel.h"
 #include "game/shell/settings_api.h"
 #include "sound_world.h"
 
@@ -98,6 +99,25 @@ TEST_F(SFXObjectTest, AClipThatDoesNotLoopDespawnsAfterItsLength)
     Run(length * 2);
     EXPECT_TRUE(effect->Node().ActiveSelf());
     EXPECT_EQ(sound->PlayingCount("coin"), 1);
+}
+
+TEST_F(SFXObjectTest, EachUpgradeCelebrationSoundsEvenAfterItsSoundObjectRested)
+{
+    source->clip = "coin";
+    auto& panel = world.CreateNode("Success").Add<CardInfoViewer_PowerUpSuccessful>();
+    panel.powerupAudio = source;
+    const double length = *sound->ClipLength("coin");
+    for (int celebration = 0; celebration < 2; ++celebration) {
+        SCOPED_TRACE(celebration);
+        panel.PlayPowerUpParticles();
+        EXPECT_EQ(sound->PlayingCount("coin"), 1);
+        Run(length + 0.2);
+        EXPECT_FALSE(effect->Node().ActiveSelf()) << "the object rests once its clip has played";
+    }
+    SettingsAPI::SetSoundsEnabled(false);
+    panel.PlayPowerUpParticles();
+    EXPECT_EQ(sound->PlayingCount("coin"), 0);
+    SettingsAPI::SetSoundsEnabled(true);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/base/building_upgrade_requirement.h"
 #include "game/battle_view/droppable_item.h"
+#include "game/core/animation/reward_image_tweener.h"
 #include "game/core/animation/ui_transitionable.h"
 #include "game/core/popups/affinity_popup.h"
 #include "game/core/popups/button_mash_inhibitor.h"
@@ -162,6 +163,39 @@ TEST_F(PopupsTest, PooledBoxIsReusedAndTheOldShowingNeverClosesTheNewOne)
     EXPECT_TRUE(second.IsShown());
     EXPECT_EQ(second.titleLabel->GetText(), "Next");
     EXPECT_EQ(answers, std::vector<ButtonType>{ButtonType::Yes_Ok});
+}
+
+TEST_F(PopupsTest, RewardRevealHoldsTheButtonsUntilTheIconSettlesAndNeverOutlivesItsShowing)
+{
+    auto reward = [] { return &MessageBoxPopup::CreateOk("Reward", "You receive 500 Gold.", "Ok"); };
+    MessageBoxPopup* box = reward();
+    box->AddIcon(std::nullopt, "500", true).Show();
+    Node& buttons = *box->revealedButtons;
+    const auto& icon = box->iconObjects.front();
+    Node& glyph = icon->iconImage->Node();
+    const glm::vec3 rest = icon->tweener->_endPos->LocalPosition();
+    EXPECT_EQ(buttons.LocalScale(), glm::vec3(0)) << "no answer before the prize has been seen";
+    TickSeconds(0.5f);
+    EXPECT_EQ(buttons.LocalScale(), glm::vec3(0));
+    EXPECT_NE(glyph.LocalPosition(), rest);
+
+    // Closed mid-reveal, the pooled box comes back for a plain message with its buttons and icon in place.
+    box->OnButtonClick(ButtonType::Cancel);
+    MessageBoxPopup* plain = reward();
+    ASSERT_EQ(plain, box);
+    plain->AddIcon(std::nullopt, "500", false).Show();
+    EXPECT_EQ(buttons.LocalScale(), glm::vec3(1));
+    EXPECT_EQ(glyph.LocalPosition(), rest);
+    EXPECT_EQ(glyph.LocalScale(), glm::vec3(1));
+    plain->_okButton->Click();
+
+    box = reward();
+    box->AddIcon(std::nullopt, "500", true).Show();
+    TickSeconds(box->_delay + 0.4f);
+    EXPECT_EQ(buttons.LocalScale(), glm::vec3(1));
+    EXPECT_EQ(glyph.LocalPosition(), rest);
+    EXPECT_FLOAT_EQ(icon->iconValueLabel->Alpha(), 1);
+    EXPECT_TRUE(box->_okButton->Click());
 }
 
 TEST_F(PopupsTest, LevelsShowTheArrowAgainWhenAReusedBoxGetsDifferentLevels)
@@ -382,6 +416,24 @@ TEST_F(PopupsTest, GuardedButtonIgnoresClicksForItsDuration)
     TickSeconds(0.1f);
     EXPECT_TRUE(button.Click());
     EXPECT_EQ(clicks, 2);
+
+    // A click that hides its own button, as the last page's arrow does, before or after the guard hears it,
+    // leaves the button usable when it shows again.
+    for (const bool hideFirst : {true, false}) {
+        SCOPED_TRACE(hideFirst ? "hidden before the guard hears the click" : "hidden after");
+        Node& arrow = world.CreateNode("Arrow");
+        auto& turn = arrow.Add<engine::ui::Button>();
+        const auto hide = [&arrow] { arrow.SetActive(false); };
+        if (hideFirst)
+            turn.onClick.Add(holder, hide);
+        arrow.Add<KTR::Tutorials::ButtonMashInhibitor>();
+        if (!hideFirst)
+            turn.onClick.Add(holder, hide);
+        EXPECT_TRUE(turn.Click());
+        TickSeconds(0.1f);
+        arrow.SetActive(true);
+        EXPECT_TRUE(turn.IsInteractable());
+    }
 }
 
 TEST_F(PopupsTest, OneToastAtATimeStaysItsDurationAndGoes)
