@@ -69,6 +69,21 @@ void BuildStormBolt(Node& root)
     beam._animatorStateName = "Attack";
 }
 
+/// The marsh a bog shaman makes burst up under its target. Its clip only shows the burst: the blow
+/// lands and the attack ends on the geyser's own timing.
+void BuildBogGeyser(Node& root)
+{
+    root.Add<WeaponPrefabData>();
+    auto& figure = root.Add<engine::anim::Figure>();
+    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/bog_geyser"));
+    figure.SetAnimation(0, "Idle", true);
+    auto& geyser = root.Add<CharacterChildEventLinkage_Timed>();
+    geyser._animator = &figure;
+    geyser._animatorStateName = "Attack";
+    geyser._delayBeforeAttackConnect = 0.3f;
+    geyser._delayBeforeAttackFinish = 0.6f;
+}
+
 // --- Pie counter ------------------------------------------------------------------------------
 
 void BuildPiePiece(Node& root)
@@ -214,6 +229,8 @@ void RegisterRigTemplates()
     RegisterWeapon("WeaponModel_Dagger", "dagger", 0.1f);
     engine::RegisterTemplate("WeaponModel_StormBolt", BuildStormBolt);
     WeaponObject::RegisterWeaponModel("WeaponModel_StormBolt");
+    engine::RegisterTemplate("WeaponModel_BogGeyser", BuildBogGeyser);
+    WeaponObject::RegisterWeaponModel("WeaponModel_BogGeyser");
     engine::RegisterTemplate("PiePiece", BuildPiePiece);
     engine::RegisterTemplate("PieCounter", BuildPieCounter);
     engine::RegisterTemplate("ArcOrb", BuildArcOrb);
