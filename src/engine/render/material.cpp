@@ -24,6 +24,7 @@ Shading Shade(Color base, const MaterialValues& own, const SharedMaterial* share
     Color c = base * own.GetColor("_Color") * own.GetColor("_Tint");
     float brightness = own.GetFloat("_BrightnessAmount", 1);
     float grey = own.GetFloat("_EffectAmount", 0);
+    c.a *= std::clamp(own.GetFloat("_Glow", 1), 0.0f, 1.0f);
     if (shared) {
         c = c * shared->color * shared->values.GetColor("_Color") * shared->values.GetColor("_Tint");
         brightness *= shared->values.GetFloat("_BrightnessAmount", 1);

@@ -15,7 +15,8 @@ namespace engine::render {
 
 /// Named material values of one renderer, as plain values. Drawing honours "_EffectAmount"
 /// (0..1 towards greyscale), "_BrightnessAmount" (a factor on colour, 1 unchanged), "_Color" and
-/// "_Tint" (multiplied in); the rest ("_Glow", "_Stencil", ...) are kept for whoever reads them.
+/// "_Tint" (multiplied in) and a renderer's own "_Glow" (0..1, the strength of a glow or projected
+/// light, on its alpha); the rest ("_Stencil", "_Rotation", ...) are kept for whoever reads them.
 class MaterialValues {
 public:
     using Value = std::variant<float, Color, glm::vec4>;

@@ -6,6 +6,7 @@
 #include "scenes/battle_view/hud_templates.h"
 #include "scenes/battle_view/mode_templates.h"
 #include "scenes/battle_view/rig_templates.h"
+#include "scenes/battle_view/stage_prop_templates.h"
 #include "scenes/battle_view/stage_templates.h"
 
 namespace scenes {
@@ -15,6 +16,7 @@ namespace {
 void RegisterScenes(engine::World&)
 {
     RegisterStageTemplates();
+    RegisterStagePropTemplates();
     RegisterFxTemplates();
     RegisterRigTemplates();
     RegisterHudTemplates();

@@ -1,5 +1,6 @@
 #include "scenes/battle_view/rig_templates.h"
 
+#include "engine/animation/figure.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,6 +14,8 @@
 #include "game/battle_view/fx/particle_attractor.h"
 #include "game/battle_view/fx/particle_world_instance_arc.h"
 #include "game/battle_view/hud/pie_piece_spawner.h"
+#include "game/battle_view/units/character_child_event_linkage.h"
+#include "game/battle_view/units/character_instance_renderer.h"
 #include "game/battle_view/units/character_instance_world.h"
 #include "game/battle_view/units/weapon_prefab_data.h"
 #include "game/data/definitions/equipable_object.h"
@@ -50,6 +53,35 @@ void RegisterWeapon(std::string name, const char* art, float grip)
 {
     engine::RegisterTemplate(name, [art, grip](Node& root) { BuildWeapon(root, art, grip); });
     WeaponObject::RegisterWeaponModel(std::move(name));
+}
+
+/// A bolt a shaman calls down on its target: it waits, hidden, out of the hand until the shaman's
+/// clip launches it, then strikes where the defender stands; its own clip lands the blow and ends
+/// the attack.
+void BuildStormBolt(Node& root)
+{
+    root.Add<WeaponPrefabData>();
+    auto& figure = root.Add<engine::anim::Figure>();
+    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/storm_bolt"));
+    figure.SetAnimation(0, "Idle", true);
+    auto& beam = root.Add<ChildEventLinkage_Beams>();
+    beam._animator = &figure;
+    beam._animatorStateName = "Attack";
+}
+
+/// The marsh a bog shaman makes burst up under its target. Its clip only shows the burst: the blow
+/// lands and the attack ends on the geyser's own timing.
+void BuildBogGeyser(Node& root)
+{
+    root.Add<WeaponPrefabData>();
+    auto& figure = root.Add<engine::anim::Figure>();
+    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/bog_geyser"));
+    figure.SetAnimation(0, "Idle", true);
+    auto& geyser = root.Add<CharacterChildEventLinkage_Timed>();
+    geyser._animator = &figure;
+    geyser._animatorStateName = "Attack";
+    geyser._delayBeforeAttackConnect = 0.3f;
+    geyser._delayBeforeAttackFinish = 0.6f;
 }
 
 // --- Pie counter ------------------------------------------------------------------------------
@@ -195,6 +227,10 @@ void RegisterRigTemplates()
     RegisterWeapon("WeaponModel_Staff", "staff", 0.06f);
     RegisterWeapon("WeaponModel_Wrench", "wrench", 0.1f);
     RegisterWeapon("WeaponModel_Dagger", "dagger", 0.1f);
+    engine::RegisterTemplate("WeaponModel_StormBolt", BuildStormBolt);
+    WeaponObject::RegisterWeaponModel("WeaponModel_StormBolt");
+    engine::RegisterTemplate("WeaponModel_BogGeyser", BuildBogGeyser);
+    WeaponObject::RegisterWeaponModel("WeaponModel_BogGeyser");
     engine::RegisterTemplate("PiePiece", BuildPiePiece);
     engine::RegisterTemplate("PieCounter", BuildPieCounter);
     engine::RegisterTemplate("ArcOrb", BuildArcOrb);

@@ -5,6 +5,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/assets/definition_loader.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quad_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/fx/lerped_shaker.h"
+#include "game/battle_view/fx/particle_fx_components.h"
 #include "game/battle_view/stage/entity_container.h"
 #include "game/battle_view/stage/environment_locations.h"
 #include "game/battle_view/stage/environment_manager.h"
@@ -176,6 +178,26 @@ void BuildProps(Node& scenery)
     battery.speedUpDown = 1.6f;
     battery.distanceUpDown = 0.25f;
     battery.rotateSpeed = 60;
+    // The crystal crackles down to the ground beneath it as it bobs.
+    Node& ground = scenery.AddChild("CrystalGround");
+    ground.SetLocalPosition({-8, 0, 9});
+    Node& arcNode = scenery.AddChild("CrystalArc");
+    auto& arcLine = arcNode.Add<engine::render::LineRenderer>();
+    arcLine.points.assign(10, glm::vec3{0});
+    arcLine.startWidth = 0.09f;
+    arcLine.endWidth = 0.05f;
+    arcLine.texture = engine::render::Textures::Sprite("art/battle_view/orb_glow").texture;
+    arcLine.blend = engine::render::Blend::Additive;
+    arcLine.startColor = engine::Color{0.55f, 0.9f, 1, 0.9f};
+    arcLine.endColor = engine::Color{0.35f, 0.6f, 1, 0.5f};
+    arcLine.orderInLayer = -6;
+    auto& arc = arcNode.Add<DamageEnergyParticle>();
+    arc.lineRenderer = &arcLine;
+    arc.pos1 = &crystal;
+    arc.pos2 = &ground;
+    arc.speed = 6;
+    arc.smoothness = 0.45f;
+    arc.intensityCurve = {{{0, 0}, {0.5f, 0.5f}, {1, 0}}};
 }
 
 void BuildLayeredEnvironment(Node& root)

@@ -16,6 +16,7 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/definitions/level_data.h"
 #include "game/data/definitions/party_object.h"
+#include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
 #include "scenes/kit/kit.h"
@@ -36,14 +37,16 @@ struct Choice {
 };
 // A two-wave level for the whole party, a boss level for one untrained hero, which loses, the
 // same boss level for heroes whose skills carry every kind of effect between them, and for heroes
-// whose skills cleanse, answer strikes and hinge on conditions, and a dungeon,
-// whose levels offer auto play from the first try.
+// whose skills cleanse, answer strikes and hinge on conditions, a dungeon, whose levels offer auto
+// play from the first try, and two stages of the later regions with their set pieces.
 constexpr Choice choices[] = {
     {"StartGoblinCrossing", "Goblin Crossing", "Level_101", "Party_Heroes_Starter"},
     {"StartLostCause", "Lone rookie vs boss", "Level_105", "Party_Heroes_Rookie"},
     {"StartSkillful", "Every kind of skill", "Level_105", "Party_Heroes_Skillful"},
     {"StartConditional", "Cleanses, thorns and conditions", "Level_105", "Party_Heroes_Conditional"},
-    {"StartEmberHollow", "Ember Hollow dungeon", "level.dungeon.ember.easy", "Party_Heroes_Starter"}};
+    {"StartEmberHollow", "Ember Hollow dungeon", "level.dungeon.ember.easy", "Party_Heroes_Starter"},
+    {"StartEmberreach", "Emberreach braziers", "Level_201", "Party_Heroes_Starter"},
+    {"StartFrostmere", "Frostmere lanterns", "Level_303", "Party_Heroes_Starter"}};
 
 /// Signs in as the drive's player, then lets the buttons start their battles.
 class BattleGalleryScreen : public engine::Component {
@@ -68,7 +71,12 @@ public:
         hub.SetActivePlayerParty(party);
         hub.rewardID = level->RewardBundleID();
         hub.rewardType = RewardType::Campaign;
-        engine::World::Current().LoadScene("RPGCombatScene_Zel");
+        // The region list holds only loaded regions: the battle finds its level's stage through it.
+        if (const auto* regions = hub.regionDataMasterList)
+            regions->LoadAllAddressableReferences(this,
+                                                  [] { engine::World::Current().LoadScene("RPGCombatScene_Zel"); });
+        else
+            engine::World::Current().LoadScene("RPGCombatScene_Zel");
     }
 
 protected:
@@ -105,13 +113,13 @@ void BuildBattleGallery(engine::Scene& scene)
     engine::Node& canvas = kit::ScreenCanvas(scene, "Canvas");
     kit::Backdrop(canvas, "art/backgrounds/battle_page");
     engine::Node& column = kit::Column(canvas, "Choices", 40);
-    engine::ui::RectOf(column).Place({0.5f, 0.5f}, {800, 940});
+    engine::ui::RectOf(column).Place({0.5f, 0.5f}, {800, 1260});
     auto& status = kit::Label(column, "Status", "Signing in", kit::TextStyle::Header);
     kit::PreferSize(status.Node(), {700, 100});
     auto& screen = canvas.Add<BattleGalleryScreen>();
     screen.status = &status;
     for (const Choice& choice : choices) {
-        auto& button = kit::PrimaryButton(column, choice.button, choice.text, {700, 140});
+        auto& button = kit::PrimaryButton(column, choice.button, choice.text, {700, 120});
         const Choice* picked = &choice;
         button.onClick.Add(&screen, [&screen, picked] { screen.StartBattle(*picked); });
     }

@@ -478,15 +478,14 @@ void BuildMeleeGallery(engine::Scene& scene)
                                   table->GetFXPrefab(Element::Purple, CharacterFXType::LightAttack),
                                   table->GetFXPrefab(Element::Purple, CharacterFXType::LightHit));
 
-    // The strike the enemy launches: a hit effect that bursts where the hero stood.
-    engine::Node& strikeNode = world.Instantiate(scenes::HitEffectTemplate(Element::Purple), &enemy.Node());
+    // The strike the enemy launches: the storm shaman's bolt, which strikes where the hero stood and
+    // whose own clip lands the blow and ends the attack.
+    engine::Node& strikeNode = world.Instantiate("WeaponModel_StormBolt", &enemy.Node());
     strikeNode.SetName("Strike");
     strikeNode.SetActive(false);
-    auto& strike = strikeNode.Add<CharacterChildEventLinkage_Timed>();
-    strike._delayBeforeAttackConnect = 0.3f;
-    strike._delayBeforeAttackFinish = 0.5f;
-    strike.SetParentEventLinkage(enemy.linkage.Get());
-    enemy.Set_DamagingChildAnimator(&strike);
+    auto* strike = strikeNode.Get<CharacterChildEventLinkage>();
+    strike->SetParentEventLinkage(enemy.linkage.Get());
+    enemy.Set_DamagingChildAnimator(strike);
 
     // The beam the enemy draws at the hero, and a spark that keeps homing from the hero to the
     // readout, as buff sparks fly to a portrait.

@@ -102,6 +102,14 @@ TEST_F(RenderQueueTest, MaterialValuesShadeTheGeometry)
     ASSERT_EQ(list.Vertices().size(), 4u);
     EXPECT_EQ(list.Vertices()[0].color, ToColor32({0.5f, 0.25f, 0, 1}));
 
+    // A glow's strength is its own alpha; past 1 it is no brighter.
+    s.material.SetFloat("_Glow", 0.5f);
+    runner.Step();
+    EXPECT_EQ(Frame::Of(world).Sorted().front()->list.Vertices()[0].color, ToColor32({0.5f, 0.25f, 0, 0.5f}));
+    s.material.SetFloat("_Glow", 3);
+    runner.Step();
+    EXPECT_EQ(Frame::Of(world).Sorted().front()->list.Vertices()[0].color, ToColor32({0.5f, 0.25f, 0, 1}));
+
     s.material.SetFloat("_EffectAmount", 1);
     runner.Step();
     const DrawList& grey = Frame::Of(world).Sorted().front()->list;

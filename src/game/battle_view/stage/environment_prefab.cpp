@@ -6,8 +6,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "game/battle_view/stage/environment_locations.h"
 #include "game/battle_view/stage/rpg_camera.h"
+#include "game/battle_view/stage/stage_props.h"
 #include "game/data/definitions/battle_environment_data.h"
 
 #include <array>
@@ -103,6 +105,32 @@ void EnvironmentPrefab::ApplyLayers(const BattleEnvironmentData& layers)
     show(_farLayer, layers.farLayer);
     show(_middleLayer, layers.middleLayer);
     show(_nearLayer, layers.nearLayer);
+    for (const auto& layer : {_farLayer, _middleLayer, _nearLayer})
+        if (layer && layer->Get<engine::render::SpriteRenderer>())
+            layer->Add<MaterialBlock>().tint = layers.light.ToColor();
+    for (const BattleEnvironmentData::Prop prop : layers.props)
+        if (engine::Node* parent = PropParent(prop))
+            engine::World::Current().Instantiate(BattleEnvironmentData::PropTemplate(prop), parent);
+}
+
+engine::Node* EnvironmentPrefab::PropParent(BattleEnvironmentData::Prop prop) const
+{
+    using Prop = BattleEnvironmentData::Prop;
+    // Pieces that belong to a layer pan with it between waves; weather and birds keep their place.
+    switch (prop) {
+    case Prop::Sky:
+        return _farLayer.Get();
+    case Prop::Mist:
+        return _middleLayer.Get();
+    case Prop::Lanterns:
+    case Prop::Braziers:
+        return _nearLayer.Get();
+    case Prop::Embers:
+    case Prop::Snow:
+    case Prop::Birds:
+        return _farLayer ? _farLayer->Parent() : nullptr;
+    }
+    return nullptr;
 }
 
 void EnvironmentPrefab::SetWaveIndex(int waveIdx)

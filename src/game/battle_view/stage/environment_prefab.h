@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/trackable.h"
+#include "game/data/definitions/battle_environment_data.h"
 
 #include <glm/vec3.hpp>
 #include <optional>
@@ -11,7 +12,6 @@
 namespace engine::anim {
 class Animator;
 }
-class BattleEnvironmentData;
 class EnvironmentLocations;
 
 /// The root of every battle environment: its mood, its scenery animator and both sides' places.
@@ -49,8 +49,11 @@ public:
     /// Prepares a freshly placed environment: frees the waypoints and spawn groups from its tree,
     /// turns the two sides to face each other and applies sky and fog.
     void Initialize();
-    /// Shows the pictures of a layered stage definition on the three layers.
+    /// Shows the pictures of a layered stage definition on the three layers, lit by its light, and
+    /// places its props.
     void ApplyLayers(const BattleEnvironmentData& layers);
+    /// The node a prop of a layered stage hangs from; none on a stage without layers.
+    engine::Node* PropParent(BattleEnvironmentData::Prop prop) const;
     void SetWaveIndex(int waveIdx);
     /// Lays out the enemies at the end of this frame, once every unit of the wave is in place.
     void OnEntitiesSpawned();

@@ -59,6 +59,21 @@ void Arena_Sky::Update()
         material->values.SetFloat("_Rotation", _rotation);
 }
 
+void SkyPanorama::LateUpdate()
+{
+    if (!material)
+        return;
+    const float turn = material->values.GetFloat("_Rotation") / 360.0f;
+    const float shift = -(turn - std::floor(turn)) * width;
+    float x = shift;
+    for (const auto& half : Node().Children()) {
+        glm::vec3 p = half->LocalPosition();
+        p.x = x;
+        half->SetLocalPosition(p);
+        x += width;
+    }
+}
+
 void ProjectorTweaker::Awake()
 {
     projector = Node().Get<engine::render::WorldRenderer>();

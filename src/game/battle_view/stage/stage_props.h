@@ -74,6 +74,18 @@ private:
     float _rotation = 0;
 };
 
+/// A sky that wraps round the stage: it shows its material's "_Rotation" (degrees) as the pan of
+/// two copies of the sky picture laid side by side, each `width` wide (its two child nodes), one
+/// full turn a full width, as the sky shader does.
+class SkyPanorama : public engine::Component {
+public:
+    std::shared_ptr<engine::render::SharedMaterial> material;
+    float width = 1;
+
+protected:
+    void LateUpdate() override;
+};
+
 /// Holds a projected glow at a set strength: writes "_Glow" into the renderer's material.
 class ProjectorTweaker : public engine::Component {
 public:

@@ -57,6 +57,10 @@ public:
     void TrySpawn_Weapon(const WeaponPrefabData& weaponPrefab);
     void TryDespawnWeapon();
 
+protected:
+    /// A weapon that left the hand to be launched goes with the model that held it.
+    void OnDestroy() override { TryDespawnWeapon(); }
+
 private:
     WeaponPrefabData* Spawn(std::string_view weaponTemplate);
 

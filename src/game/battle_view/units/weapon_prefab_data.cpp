@@ -2,6 +2,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "game/battle_view/units/chaaracter_instance_event_linkage.h"
+#include "game/battle_view/units/character_child_event_linkage.h"
 #include "game/battle_view/units/character_instance_world.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -16,11 +18,19 @@ void WeaponPrefabData::ReinitPosition()
 
 void WeaponPrefabData::TryInit_ChildEventLinkages()
 {
-    if (!parentWorldInstance)
+    auto* child = Node().Get<CharacterChildEventLinkage>();
+    CharacterInstanceWorld* parent = parentWorldInstance.Get();
+    if (!child || !parent) {
         spdlog::warn(
             "[WeaponPrefab] {} Does not have either a Child Animator, or a parent. If this weapon was intended "
             "to have Events on it's animations, please assign one. ",
             Node().Name());
+        return;
+    }
+    parent->Set_DamagingChildAnimator(child);
+    child->SetParentEventLinkage(parent->Node().GetInChildren<ChaaracterInstanceEventLinkage>(true));
+    Node().SetActive(false);
+    Node().SetParent(nullptr, true);
 }
 
 void WeaponPrefabData::LateUpdate()

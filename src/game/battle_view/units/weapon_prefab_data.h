@@ -25,8 +25,9 @@ public:
     void Set_ParentWorldInstance(CharacterInstanceWorld* parent) { parentWorldInstance = parent; }
     /// Wires the weapon's own animation events, then puts it at its place in the hand.
     void ReinitPosition();
-    /// A weapon with its own animated events would launch itself at the defender; none of ours
-    /// has such events, so without a parent model it only warns and stays in the hand.
+    /// A weapon with a child linkage (a bolt, a thrown blade) becomes its model's damaging child:
+    /// it leaves the hand, hidden, until the model's clip launches it at the defender. Without a
+    /// linkage or a parent model it warns and stays a plain weapon in the hand.
     void TryInit_ChildEventLinkages();
 
 protected:

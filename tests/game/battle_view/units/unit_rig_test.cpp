@@ -6,6 +6,8 @@
 #include "game/battle_view/fx/particle_world_instance_arc.h"
 #include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/pie_piece_spawner.h"
+#include "game/battle_view/units/chaaracter_instance_event_linkage.h"
+#include "game/battle_view/units/character_child_event_linkage.h"
 #include "game/battle_view/units/character_instance_grayscale_settings.h"
 #include "game/battle_view/units/character_instance_weapons.h"
 #include "game/battle_view/units/character_instance_world.h"
@@ -165,6 +167,35 @@ TEST_F(UnitRigTest, AWeaponGoesToTheRightHandFromItsIdOrTheUnitsDefaultAndAnyMis
         EXPECT_EQ(weapons.weaponInstance(), nullptr) << c.name;
         EXPECT_EQ(weapons.lastIDPassed(), "Missing_Weapon");
     }
+}
+
+TEST_F(UnitRigTest, AWeaponWithAChildLinkageLeavesTheHandHiddenUntilLaunchedAndGoesWithItsModel)
+{
+    engine::RegisterTemplate("TestBoltModel", [](engine::Node& root) {
+        root.Add<WeaponPrefabData>();
+        root.Add<CharacterChildEventLinkage_Timed>();
+    });
+    WeaponObject::RegisterWeaponModel("TestBoltModel");
+    CharacterObject caster;
+    caster.character.displayStats.defaultWeaponObject =
+        engine::assets::DefinitionRef<WeaponObject>::To(&Weapon("Test_Bolt", "TestBoltModel"));
+    CharacterInstanceWeapons& weapons = Model(true);
+    auto& clips = weapons.Node().AddChild("Clips").Add<ChaaracterInstanceEventLinkage>();
+    weapons.TrySpawn_Weapon("", caster);
+
+    engine::Node* bolt = weapons.weaponInstance();
+    ASSERT_NE(bolt, nullptr);
+    auto* linkage = bolt->Get<CharacterChildEventLinkage>();
+    EXPECT_EQ(bolt->Parent(), nullptr) << "it leaves the hand";
+    EXPECT_FALSE(bolt->ActiveSelf()) << "hidden until the clip launches it";
+    EXPECT_EQ(linkage->_parentEventLinkage.Get(), &clips) << "its blow and its end reach the model's clips";
+    weapons.worldInstance()->Play_DamagingChildAnimator();
+    EXPECT_TRUE(bolt->ActiveSelf());
+
+    const engine::Ref<engine::Node> launched(bolt);
+    weapons.Node().Destroy();
+    RunFor(world, 1.0 / 60);
+    EXPECT_FALSE(launched) << "a launched weapon goes with its model";
 }
 
 TEST_F(UnitRigTest, TheBossPanelShowsOnlyALivingBossAndItsDialFollowsTheCountdown)
