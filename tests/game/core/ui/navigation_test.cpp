@@ -193,8 +193,11 @@ TEST_F(AdditiveScreenTest, FadesFromThePresentAlphaAndIsInteractableOnlyAfterAFa
     EXPECT_GT(midway, 0);
     EXPECT_LT(midway, 1);
 
-    // Hidden while showing: back from where it stands, in the same duration.
+    EXPECT_TRUE(screen.canvasGroup->BlocksRaycasts());
+
+    // Hidden while showing: back from where it stands, in the same duration, letting taps through at once.
     screen.Hide();
+    EXPECT_FALSE(screen.canvasGroup->BlocksRaycasts());
     world.Tick(frame);
     EXPECT_LT(screen.canvasGroup->Alpha(), midway);
     for (int i = 0; i < 6; ++i)
