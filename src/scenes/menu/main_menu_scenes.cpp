@@ -295,6 +295,7 @@ void BuildMainMenuScene(engine::Scene& scene)
     starter.Add<MainMenuStarter>();
     // The first of each to wake stays for the whole run; the next menu's copies go at once.
     scene.AddRoot("BlitzRaidManager").Add<BlitzRaidManager>();
+    // The leaderboards, and the avatars of their rows, are made once for the whole run.
     LeaderboardManager::Ensure();
     live::AddDailyRewardScreen(scene);
     // Challenges count what the player does from the menu on.

@@ -1,7 +1,10 @@
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "game/data/save/account_data.h"
 #include "game/social/player_name.h"
 #include "game/social/profile_avatars.h"
 #include "game/social/profile_elements.h"
+#include "scenes/social/profile_scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,23 @@ TEST(ProfileAvatars, AnUnknownIdShowsTheFirstAvatarAndALaterDuplicateWins)
         {{"two", {}, {1, 0, 0, 1}, Tag::Set_Default}, {"two", {}, {0, 1, 0, 1}, Tag::Set_Default}});
     EXPECT_EQ(Ids(collection.FetchProfileAvatarDataCollectionAsArray()), (std::vector<std::string>{"two"}));
     EXPECT_EQ(collection.FetchProfileAvatarData("two").color.g, 1);
+}
+
+// The header's card shows a newly saved avatar at once; hidden when it was saved, it keeps the one it had.
+TEST(ProfileAvatars, TheHeaderCardTakesASavedAvatarWhileItIsShown)
+{
+    engine::World world;
+    scenes::social::RegisterProfileScenes();
+    engine::Node& card = scenes::social::BuildProfileCard(world.CreateNode("Header"));
+    engine::Node* avatar = card.FindDeep("CardAvatar");
+    ASSERT_NE(avatar, nullptr);
+    const auto* view = avatar->Get<ProfileAvatarView>();
+    ProfileAvatarPicker::OnAvatarChanged->Raise({"bramble", {}, {}, Tag::Set_Default});
+    EXPECT_EQ(view->Id, "bramble");
+    card.SetActive(false);
+    ProfileAvatarPicker::OnAvatarChanged->Raise({"aster", {}, {}, Tag::Set_Default});
+    card.SetActive(true);
+    EXPECT_EQ(view->Id, "bramble");
 }
 
 TEST(ProfileElements, LookupsByIdAndIndex)
