@@ -288,6 +288,7 @@ void BuildMainMenuScene(engine::Scene& scene)
     scene.AddRoot("BlitzRaidManager").Add<BlitzRaidManager>();
     scene.AddRoot("LeaderboardManager").Add<LeaderboardManager>();
     live::AddDailyRewardScreen(scene);
+    live::AddDailyLoginGift(scene);
     // Challenges count what the player does from the menu on.
     scene.AddRoot("ChallengeListenersEnabler").Add<KTR::Challenges::ChallengeListenersEnabler>();
     tutorials::AddMenuTutorials(scene);
