@@ -18,6 +18,7 @@
 #include "game/live/daily/daily_reward_object.h"
 #include "game/live/daily/daily_reward_tracker.h"
 #include "game/live/daily/welcome_gift_popup.h"
+#include "game/tutorials/actions/general_actions.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/live/live_flows.h"
@@ -44,6 +45,19 @@ constexpr int calendarOrder = 75;
 constexpr int loginGiftOrder = 80;
 constexpr glm::vec2 cellSize{190, 230};
 constexpr glm::vec2 smallCellSize{126, 160};
+
+// The calendars' flow hears these from the lobby's entry and from its own close button.
+constexpr const char* openEvent = "OpenDailyRewards";
+constexpr const char* closeEvent = "CloseDailyRewards";
+
+/// Tells the state machines `eventName` each time `button` is pressed.
+void BroadcastOnClick(ui::Button& button, const char* eventName)
+{
+    auto& broadcaster = button.Node().Add<KTR::FlowdeckActions::FlowdeckEventBroadcaster>();
+    broadcaster.eventName = eventName;
+    button.onClick.Add(&broadcaster, static_cast<void (KTR::FlowdeckActions::FlowdeckEventBroadcaster::*)()>(
+                                         &KTR::FlowdeckActions::FlowdeckEventBroadcaster::BroadcastEvent));
+}
 
 /// A child spread over a share of its parent, so the cell reads at every size its grid gives it.
 Node& Share(Node& parent, std::string name, glm::vec2 min, glm::vec2 max)
@@ -289,12 +303,8 @@ void AddDailyRewardScreen(engine::Scene& scene)
     if (flow.Machine())
         flow.Variables().Set<engine::Ref<engine::Node>>("tracker", &screen);
     auto& back = kit::PrimaryButton(*parts.content, "BackButton", "Close", events, {360, 124});
-    auto close = [machine = engine::Ref<engine::flow::StateMachine>(&flow)] {
-        if (machine)
-            machine->SendEvent("Close");
-    };
-    back.onClick.Add(&flow, close);
-    social::CloseOnBack(container, close);
+    BroadcastOnClick(back, closeEvent);
+    social::ClickOnBack(container, back);
     container.SetActive(false);
 }
 
@@ -322,14 +332,8 @@ void AddDailyLoginGift(engine::Scene& scene)
 
 void WireDailyRewardEntry(Node& entry)
 {
-    auto* button = entry.Get<ui::Button>();
-    if (button == nullptr)
-        return;
-    button->onClick.Add(&entry, [] {
-        Node* screen = engine::World::Current().Find("DailyRewardCanvas/DailyRewardScreen");
-        if (auto* flow = screen ? screen->Get<engine::flow::StateMachine>() : nullptr)
-            flow->SendEvent("Open");
-    });
+    if (auto* button = entry.Get<ui::Button>())
+        BroadcastOnClick(*button, openEvent);
 }
 
 } // namespace scenes::live
