@@ -164,8 +164,11 @@ void BuildWelcomeGift(Node& root)
     contents.SetColor(theme::highlight);
     kit::PreferSize(contents.Node(), {760, 260});
     popup.contentsText = &contents;
-    popup.proceedButton = &kit::PrimaryButton(content, "ProceedButton", "Proceed", "welcome", {360, 124});
-    popup.claimButton = popup.proceedButton;
+    auto& proceed = kit::PrimaryButton(content, "ProceedButton", "Proceed", "welcome", {360, 124});
+    popup.proceedButton = &proceed;
+    popup.claimButton = &proceed;
+    // The back key leaves the gift as proceed does, before it would ask to leave the game.
+    social::ClickOnBack(root, proceed);
 }
 
 /// One prize of the welcome gift: its picture, the amount and the name under it.
