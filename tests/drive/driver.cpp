@@ -361,6 +361,8 @@ std::string Driver::Execute(const Command& c)
         return FollowBattleLesson(60);
     if (n == "skip-tour")
         return SkipTour();
+    if (n == "login-gift")
+        return TakeLoginGift();
     if (n == "choose-name" && need(1))
         return ChooseName(Unquote(Joined(w)));
     if (n == "inventory" || n == "account-xp")
@@ -778,6 +780,47 @@ std::string Driver::SkipTour()
          })
         if (auto problem = step(); !problem.empty())
             return "skipping the tour: " + problem;
+    return {};
+}
+
+std::string Driver::TakeLoginGift()
+{
+    const auto shown = [&](std::string_view target) { return Targets(*world).Find(target, false).operator bool(); };
+    const auto boxShown = [&] { return shown("\"7 Day Reward\"") || shown("\"28 Day Reward\""); };
+    if (!StepUntil(boxShown, 60 * 15))
+        return "the day's login gift did not come";
+    const std::string closeButton = "DailyLoginGift/Container/Calendars/Panel/Content/BackButton";
+    // One box a calendar; the next comes when the one before is closed.
+    for (int box = 0; box < 2 && StepUntil(boxShown, 60 * 2); ++box) {
+        const bool week = shown("\"7 Day Reward\"");
+        // The box may come while the menu's curtain still lifts.
+        StepUntil([&] { return Targets(*world).Find("\"Ok\"", true).operator bool(); }, 60 * 5);
+        if (auto problem = Tap("\"Ok\""); !problem.empty())
+            return "closing the login gift's box: " + problem;
+        if (!StepUntil([&] { return !shown(week ? "\"7 Day Reward\"" : "\"28 Day Reward\""); }, 60 * 3))
+            return "the login gift's box stayed";
+    }
+    for (const auto& step : std::vector<std::function<std::string()>>{
+             [&] { return WaitFor("DailyLoginGift/Container", 3, false); },
+             [&] {
+                 // The calendars grow in before their button can take a tap.
+                 StepSeconds(0.5f);
+                 return WaitFor(closeButton, 3, false);
+             },
+             [&] { return Tap(closeButton); },
+             [&] { return WaitFor("DailyLoginGift/Container", 3, true); },
+         })
+        if (auto problem = step(); !problem.empty())
+            return "closing the login gift: " + problem;
+    if (!StepUntil([&] { return shown("\"Welcome Gift\""); }, 60))
+        return {};
+    for (const auto& step : std::vector<std::function<std::string()>>{
+             [&] { return WaitFor("\"You receive:\"", 10, false); },
+             [&] { return Tap("ProceedButton"); },
+             [&] { return WaitFor("\"Welcome Gift\"", 3, true); },
+         })
+        if (auto problem = step(); !problem.empty())
+            return "proceeding past the welcome gift: " + problem;
     return {};
 }
 

@@ -146,11 +146,15 @@ private:
     std::string FollowBattleLesson(float seconds, const std::string& stopAt = {});
     /// A new player's prologue, as a player plays it: taps through its cut-scenes (choosing `name` when the
     /// first name is asked), fights its battles and leaves each result with the home button, until the menu.
-    /// With `stopAt`, it stops as soon as that target shows instead (and chooses no name). It ends on the base.
+    /// With `stopAt`, it stops as soon as that target shows instead (and chooses no name), at the latest as the
+    /// menu opens. It closes the day's login gift and ends on the base.
     std::string PlayPrologue(const std::string& name, float seconds, const std::string& stopAt = {});
     std::string ToTheBase();
     /// Waits for the menu tour's hint and taps its "Skip tour", as a player who knows the menu would.
     std::string SkipTour();
+    /// Waits for the day's login gift that the first menu of a day shows, taps "Ok" on each box announcing a
+    /// calendar's day, closes the calendars, and proceeds past the welcome gift when it comes.
+    std::string TakeLoginGift();
     std::string Shot(const std::string& file);
     std::string Monkey(const MonkeyOptions& monkey);
     /// The monkey's swipe from the board tile in `from`: one of the board's `moves` from there, or

@@ -216,11 +216,13 @@ std::string Driver::FollowBattleLesson(float seconds, const std::string& stopAt)
 
 std::string Driver::ToTheBase()
 {
-    // The menu opens on the lobby after the prologue; a player who starts anew taps Base, where every
-    // first start used to open.
+    // The menu opens on the lobby after the prologue, under the first day's login gift; a player who starts
+    // anew closes the gift and taps Base, where every first start used to open.
     const auto tab = [&] { return world->FindScene("LobbyScene") || world->FindScene("BaseScene"); };
     if (!StepUntil(tab, 20 * 60))
         return "the menu showed no tab after the prologue";
+    if (auto problem = TakeLoginGift(); !problem.empty())
+        return "after the prologue: " + problem;
     if (world->FindScene("BaseScene"))
         return {};
     if (auto problem = WaitFor("Fade", 5, true); !problem.empty())
@@ -258,8 +260,16 @@ std::string Driver::PlayPrologue(const std::string& name, float seconds, const s
             MarkWaited(stopAt);
             return {};
         }
-        if (world->FindScene("MainMenu") && !world->SceneOperationPending())
-            return stopAt.empty() ? ToTheBase() : stopAt + " did not show before the menu";
+        if (world->FindScene("MainMenu") && !world->SceneOperationPending()) {
+            if (stopAt.empty())
+                return ToTheBase();
+            // What the menu brings up by itself comes a moment after it opens.
+            if (StepUntil([&] { return Targets(*world).Find(stopAt, false).operator bool(); }, 15 * 60)) {
+                MarkWaited(stopAt);
+                return {};
+            }
+            return stopAt + " did not show before or as the menu opened";
+        }
         if (!named && !name.empty() && Visible(*world, "NameFormField")) {
             if (auto problem = ChooseName(name); !problem.empty())
                 return "in the prologue: " + problem;

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "game/live/daily/daily_reward_canvas.h"
 #include "game/shell/scene_transition.h"
 #include "scenes/kit/kit.h"
 
@@ -195,6 +196,19 @@ int Survey(DriverOptions options, const SurveyOptions& survey)
             std::cerr << "the survey could not sign in at " << size.width << "x" << size.height << "\n";
             return 1;
         }
+        // The first menu of a day brings the day's login gift over every screen; a player closes it first.
+        driver.StepUntil(
+            [] {
+                const DailyRewardCanvas* gift = DailyRewardCanvas::Instance();
+                return DailyRewardCanvas::isInitialized() && (!gift || !gift->IsChecking());
+            },
+            60 * 10);
+        if (const DailyRewardCanvas* gift = DailyRewardCanvas::Instance(); gift && gift->IsOpen())
+            if (auto problem = driver.TakeLoginGift(); !problem.empty()) {
+                std::cerr << "the survey could not close the login gift at " << size.width << "x" << size.height << ": "
+                          << problem << "\n";
+                return 1;
+            }
         const std::filesystem::path folder = survey.folder / fmt::format("{}x{}", size.width, size.height);
         std::filesystem::create_directories(folder);
 

@@ -14,9 +14,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/live/challenges/challenge_views.h"
+#include "game/live/daily/daily_reward_canvas.h"
 #include "game/live/daily/daily_reward_object.h"
 #include "game/live/daily/daily_reward_tracker.h"
 #include "game/live/daily/welcome_gift_popup.h"
+#include "game/tutorials/actions/general_actions.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/live/live_flows.h"
@@ -39,8 +41,23 @@ constexpr const char* giftPrizePool = "WelcomeGiftPrizePool";
 constexpr const char* flowName = "DailyRewards";
 constexpr const char* events = "daily";
 constexpr int calendarOrder = 75;
+// The day's login gift comes over every screen of the menu; its boxes and the welcome gift come over it.
+constexpr int loginGiftOrder = 80;
 constexpr glm::vec2 cellSize{190, 230};
 constexpr glm::vec2 smallCellSize{126, 160};
+
+// The calendars' flow hears these from the lobby's entry and from its own close button.
+constexpr const char* openEvent = "OpenDailyRewards";
+constexpr const char* closeEvent = "CloseDailyRewards";
+
+/// Tells the state machines `eventName` each time `button` is pressed.
+void BroadcastOnClick(ui::Button& button, const char* eventName)
+{
+    auto& broadcaster = button.Node().Add<KTR::FlowdeckActions::FlowdeckEventBroadcaster>();
+    broadcaster.eventName = eventName;
+    button.onClick.Add(&broadcaster, static_cast<void (KTR::FlowdeckActions::FlowdeckEventBroadcaster::*)()>(
+                                         &KTR::FlowdeckActions::FlowdeckEventBroadcaster::BroadcastEvent));
+}
 
 /// A child spread over a share of its parent, so the cell reads at every size its grid gives it.
 Node& Share(Node& parent, std::string name, glm::vec2 min, glm::vec2 max)
@@ -130,7 +147,7 @@ void BuildWelcomeGift(Node& root)
     ui::RectOf(root).Stretch();
     root.Add<ui::Image>().SetColor(theme::dim);
     auto& popup = root.Add<WelcomeToDiriPopup>();
-    Node& content = kit::Dialog(root, "WelcomeGift", "Welcome Gift", {900, 1000});
+    Node& content = kit::Dialog(root, "WelcomeGift", "Welcome Gift", {900, 1120});
     // The dialog's own dim is a second layer over the popup's; one is enough.
     content.Parent()->Parent()->Get<ui::Image>()->SetColor(engine::Color::Clear());
     Node& picture = content.AddChild("Picture");
@@ -147,8 +164,11 @@ void BuildWelcomeGift(Node& root)
     contents.SetColor(theme::highlight);
     kit::PreferSize(contents.Node(), {760, 260});
     popup.contentsText = &contents;
-    popup.proceedButton = &kit::PrimaryButton(content, "ProceedButton", "Proceed", "welcome", {360, 124});
-    popup.claimButton = popup.proceedButton;
+    auto& proceed = kit::PrimaryButton(content, "ProceedButton", "Proceed", "welcome", {360, 124});
+    popup.proceedButton = &proceed;
+    popup.claimButton = &proceed;
+    // The back key leaves the gift as proceed does, before it would ask to leave the game.
+    social::ClickOnBack(root, proceed);
 }
 
 /// One prize of the welcome gift: its picture, the amount and the name under it.
@@ -214,6 +234,57 @@ void RegisterDailyTemplates()
     engine::RegisterTemplate(WelcomeToDiriPopup::templateName, BuildWelcomeGift);
 }
 
+namespace {
+
+/// The calendars' dialog, shared by the lobby's calendar and the day's login gift.
+struct CalendarDialog {
+    Node* content = nullptr;
+    /// The dialog under the container, the part that grows in when the screen shows.
+    Node* dialog = nullptr;
+    DailyRewardManager* week = nullptr;
+    DailyRewardManager* month = nullptr;
+    ui::Toggle* day7Tab = nullptr;
+    ui::Toggle* day28Tab = nullptr;
+};
+
+/// Builds the dim, the dialog with its two tabs and a calendar under each; the tabs switch the calendars shown.
+CalendarDialog BuildCalendarDialog(Node& container, engine::Component& owner, std::string_view tabEvents)
+{
+    CalendarDialog parts;
+    container.Add<ui::Image>().SetColor(theme::dim);
+    const float scale = kit::PanelScale();
+    Node& content = kit::Dialog(container, "Calendars", "Daily Rewards", {980, 1500});
+    parts.content = &content;
+    parts.dialog = content.Parent()->Parent();
+    content.Parent()->SetLocalScale({scale, scale, 1});
+    parts.dialog->Get<ui::Image>()->SetColor(engine::Color::Clear());
+
+    Node& tabs = kit::TabBar(content, "CalendarTabs", {"7 Days", "28 Days"}, tabEvents);
+    kit::PreferSize(tabs, {860, 110});
+    Node& pages = content.AddChild("Pages");
+    kit::PreferSize(pages, {860, 1000});
+    parts.week = &Calendar(pages, "Week", cellSize, 4, {860, 1000});
+    parts.month = &Calendar(pages, "Month", smallCellSize, 6, {860, 1000});
+    parts.month->Node().SetActive(false);
+    auto tab = [&tabs](const char* name) {
+        Node* node = tabs.Find(name);
+        return node ? node->Get<ui::Toggle>() : nullptr;
+    };
+    parts.day7Tab = tab("7 DaysTab");
+    parts.day28Tab = tab("28 DaysTab");
+    if (parts.day7Tab)
+        parts.day7Tab->onValueChanged.Add(&owner, [week = engine::Ref<DailyRewardManager>(parts.week),
+                                                   month = engine::Ref<DailyRewardManager>(parts.month)](bool on) {
+            if (week)
+                week->Node().SetActive(on);
+            if (month)
+                month->Node().SetActive(!on);
+        });
+    return parts;
+}
+
+} // namespace
+
 void AddDailyRewardScreen(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "DailyRewardCanvas", calendarOrder);
@@ -224,59 +295,48 @@ void AddDailyRewardScreen(engine::Scene& scene)
 
     Node& container = screen.AddChild("Container");
     ui::RectOf(container).Stretch();
-    container.Add<ui::Image>().SetColor(theme::dim);
-    const float scale = kit::PanelScale();
-    Node& content = kit::Dialog(container, "Calendars", "Daily Rewards", {980, 1500});
-    content.Parent()->SetLocalScale({scale, scale, 1});
-    content.Parent()->Parent()->Get<ui::Image>()->SetColor(engine::Color::Clear());
-
-    Node& tabs = kit::TabBar(content, "CalendarTabs", {"7 Days", "28 Days"}, events);
-    kit::PreferSize(tabs, {860, 110});
-    Node& pages = content.AddChild("Pages");
-    kit::PreferSize(pages, {860, 1000});
-    calendars.oneWeekReward = &Calendar(pages, "Week", cellSize, 4, {860, 1000});
-    calendars.oneMonthReward = &Calendar(pages, "Month", smallCellSize, 6, {860, 1000});
-    calendars.oneMonthReward->Node().SetActive(false);
-    auto tab = [&tabs](const char* name) {
-        Node* node = tabs.Find(name);
-        return node ? node->Get<ui::Toggle>() : nullptr;
-    };
-    calendars.day7Tab = tab("7 DaysTab");
-    calendars.day28Tab = tab("28 DaysTab");
-    if (calendars.day7Tab)
-        calendars.day7Tab->onValueChanged.Add(
-            &calendars, [week = engine::Ref<DailyRewardManager>(calendars.oneWeekReward),
-                         month = engine::Ref<DailyRewardManager>(calendars.oneMonthReward)](bool on) {
-                if (week)
-                    week->Node().SetActive(on);
-                if (month)
-                    month->Node().SetActive(!on);
-            });
+    const CalendarDialog parts = BuildCalendarDialog(container, calendars, events);
+    calendars.oneWeekReward = parts.week;
+    calendars.oneMonthReward = parts.month;
+    calendars.day7Tab = parts.day7Tab;
+    calendars.day28Tab = parts.day28Tab;
 
     screen.AddChild("Pools").Add<engine::Pool>(giftPrizePool);
     auto& flow = screen.Add<engine::flow::StateMachine>(LoadFlow(flowName));
     if (flow.Machine())
         flow.Variables().Set<engine::Ref<engine::Node>>("tracker", &screen);
-    auto& back = kit::PrimaryButton(content, "BackButton", "Close", events, {360, 124});
-    auto close = [machine = engine::Ref<engine::flow::StateMachine>(&flow)] {
-        if (machine)
-            machine->SendEvent("Close");
-    };
-    back.onClick.Add(&flow, close);
-    social::CloseOnBack(container, close);
+    auto& back = kit::PrimaryButton(*parts.content, "BackButton", "Close", events, {360, 124});
+    BroadcastOnClick(back, closeEvent);
+    social::ClickOnBack(container, back);
+    container.SetActive(false);
+}
+
+void AddDailyLoginGift(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "DailyLoginGiftCanvas", loginGiftOrder);
+    Node& screen = canvas.AddChild("DailyLoginGift");
+    ui::RectOf(screen).Stretch();
+    auto& gift = screen.Add<DailyRewardCanvas>();
+    gift.listenEventIDList = {std::string(DailyRewardCanvas::events)};
+
+    Node& container = screen.AddChild("Container");
+    ui::RectOf(container).Stretch();
+    const CalendarDialog parts = BuildCalendarDialog(container, gift, DailyRewardCanvas::events);
+    gift.oneWeekReward = parts.week;
+    gift.oneMonthReward = parts.month;
+    gift.day7Tab = parts.day7Tab;
+    gift.day28Tab = parts.day28Tab;
+    gift.container = &container;
+    gift.popup = parts.dialog;
+    auto& back = kit::PrimaryButton(*parts.content, "BackButton", "Close", DailyRewardCanvas::events, {360, 124});
+    social::ClickOnBack(container, back);
     container.SetActive(false);
 }
 
 void WireDailyRewardEntry(Node& entry)
 {
-    auto* button = entry.Get<ui::Button>();
-    if (button == nullptr)
-        return;
-    button->onClick.Add(&entry, [] {
-        Node* screen = engine::World::Current().Find("DailyRewardCanvas/DailyRewardScreen");
-        if (auto* flow = screen ? screen->Get<engine::flow::StateMachine>() : nullptr)
-            flow->SendEvent("Open");
-    });
+    if (auto* button = entry.Get<ui::Button>())
+        BroadcastOnClick(*button, openEvent);
 }
 
 } // namespace scenes::live

@@ -298,6 +298,7 @@ void BuildMainMenuScene(engine::Scene& scene)
     // The leaderboards, and the avatars of their rows, are made once for the whole run.
     LeaderboardManager::Ensure();
     live::AddDailyRewardScreen(scene);
+    live::AddDailyLoginGift(scene);
     // Challenges count what the player does from the menu on.
     scene.AddRoot("ChallengeListenersEnabler").Add<KTR::Challenges::ChallengeListenersEnabler>();
     tutorials::AddMenuTutorials(scene);

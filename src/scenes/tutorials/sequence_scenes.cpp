@@ -43,6 +43,7 @@ namespace seq = KTR::Sequencing;
 
 constexpr const char* portraitTemplate = "DialoguePortrait";
 constexpr const char* nameRegistryTemplate = "PlayerNameRegistry";
+constexpr const char* fadeInTemplate = "DialogueFadeIn";
 constexpr const char* cutsceneSource = "Source_Cutscene";
 constexpr int cutsceneOrder = 10;
 constexpr const char* pageTemplate = "PagesPage";
@@ -172,6 +173,21 @@ void BuildDialogueScreen(Node& root)
 void BuildNameRegistry(Node& root)
 {
     root.Add<dialogue::PlayerNameRegistry>();
+}
+
+/// A dialogue that opens a new place rises out of black; the dialogue goes on once it has.
+void BuildFadeIn(Node& root)
+{
+    ui::RectOf(root).Stretch();
+    auto& black = root.Add<ui::Image>();
+    black.SetColor(engine::Color::Black());
+    // Taps go to the dialogue under it, which holds them until the fade is done.
+    black.SetRaycastTarget(false);
+    auto& fade = root.Add<dialogue::FadeOverlay>();
+    fade.overlay = &black;
+    fade.fromAlpha = 1;
+    fade.toAlpha = 0;
+    fade.duration = 2;
 }
 
 void BuildCutscene(engine::Scene& scene)
@@ -390,6 +406,7 @@ void RegisterSequenceScenes()
     engine::RegisterTemplate(seq::Constants::DialogueScreenTemplateName, BuildDialogueScreen);
     engine::RegisterTemplate(portraitTemplate, BuildPortrait);
     engine::RegisterTemplate(nameRegistryTemplate, BuildNameRegistry);
+    engine::RegisterTemplate(fadeInTemplate, BuildFadeIn);
     engine::RegisterScene(seq::Constants::CutsceneSceneName, BuildCutscene);
     engine::RegisterTemplate(KTR::Pages::PagesUtility::templateName, BuildPages);
     engine::RegisterTemplate(pageTemplate, BuildPage);

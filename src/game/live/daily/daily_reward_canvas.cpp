@@ -77,20 +77,27 @@ void DailyRewardCanvas::Open()
 void DailyRewardCanvas::Check(bool showScreen)
 {
     engine::Ref<DailyRewardCanvas> self(this);
+    checking = true;
     RewardUtility::RewardUtility::CheckDailyRewards(
         [self, showScreen](const RewardUtility::Models::Response::RetrieveDailyReward& answer) {
             SetInitialized(true);
             if (self)
                 self->OnAnswer(answer, showScreen);
         },
-        [](const backend::BackendError&) { SetInitialized(true); });
+        [self](const backend::BackendError&) {
+            SetInitialized(true);
+            if (self)
+                self->checking = false;
+        });
 }
 
 void DailyRewardCanvas::OnAnswer(RewardUtility::Models::Response::RetrieveDailyReward answer, bool showScreen)
 {
     // A calendar the backend did not send comes without days.
-    if (answer.DR7.Preview.empty() || answer.DR28.Preview.empty())
+    if (answer.DR7.Preview.empty() || answer.DR28.Preview.empty()) {
+        checking = false;
         return;
+    }
     // The days and the boxes show their items' pictures and names: those definitions load first.
     engine::Ref<DailyRewardCanvas> self(this);
     MasterIDManager::ReplaceHeldReferences(heldDefinitions, DailyRewardMasterIds(answer), this,
@@ -102,6 +109,7 @@ void DailyRewardCanvas::OnAnswer(RewardUtility::Models::Response::RetrieveDailyR
 
 void DailyRewardCanvas::ShowAnswer(const RewardUtility::Models::Response::RetrieveDailyReward& answer, bool showScreen)
 {
+    checking = false;
     if (oneWeekReward)
         oneWeekReward->InitValues(DailyRewardDays(answer.DR7));
     if (oneMonthReward)
@@ -182,6 +190,11 @@ engine::Routine DailyRewardCanvas::AnimatePopup()
     }
     co_await engine::Seconds{popupAnimDuration};
     popupAnimRoutine.Clear();
+}
+
+bool DailyRewardCanvas::IsOpen() const
+{
+    return checking || (container && container->ActiveSelf());
 }
 
 void DailyRewardCanvas::Hide()

@@ -19,7 +19,7 @@ class Toggle;
 /// welcome gift over, once.
 class DailyRewardCanvas : public UIListenerHandler {
 public:
-    static constexpr std::string_view events = "daily";
+    static constexpr std::string_view events = "loginGift";
 
     engine::Ref<DailyRewardManager> oneWeekReward;
     engine::Ref<DailyRewardManager> oneMonthReward;
@@ -40,6 +40,10 @@ public:
 
     void Show();
     void Hide();
+    /// The calendars are up, or the check that may bring them up has not answered yet.
+    bool IsOpen() const;
+    /// The check has been asked and its answer is not shown yet.
+    bool IsChecking() const { return checking; }
     /// Asks the backend again and shows the calendars, with boxes for anything this check granted.
     void Open();
     /// Fills both calendars with sample days.
@@ -63,5 +67,6 @@ private:
     engine::Routine AnimatePopup();
 
     engine::RoutineSlot popupAnimRoutine;
+    bool checking = false;
     std::vector<std::string> heldDefinitions;
 };

@@ -11,6 +11,7 @@
 #include "game/data/definitions/game_definitions.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/live/daily/daily_reward_canvas.h"
 #include "game/shell/app_event_listener.h"
 #include "game/shell/main_menu_canvas.h"
 #include "game/shell/main_menu_scene_prefab.h"
@@ -160,6 +161,9 @@ bool MenuTutorialTour::ScreenOver() const
             name != LobbyScenePrefab::sceneName && name != BaseScenePrefab::sceneName)
             return true;
     }
+    // The day's login gift comes up by itself over the menu, a little after the menu opens.
+    if (const DailyRewardCanvas* gift = DailyRewardCanvas::Instance(); gift && gift->IsOpen())
+        return true;
     const PopupCanvas* canvas = world.FindObjectOfType<PopupCanvas>();
     if (!canvas)
         return false;

@@ -48,8 +48,8 @@ private:
     void OnTabLoaded();
     engine::Routine Settle();
     void Begin(const Stop& stop);
-    /// A popup box, or a screen of its own (the profile, the inbox, the settings, the friends) over the tab:
-    /// the tour neither starts nor goes on under it, and starts again once it has gone.
+    /// A popup box, the day's login gift, or a screen of its own (the profile, the inbox, the settings, the friends)
+    /// over the tab: the tour neither starts nor goes on under it, and starts again once it has gone.
     bool ScreenOver() const;
     void StoreCompleted(const std::vector<std::string>& ids) const;
     void ClearMenuStencils();
