@@ -90,7 +90,16 @@ void AdditiveScreenUnloader::Start()
         auto* screen = Node().Get<AdditiveScreen>();
         additiveScreen = screen ? screen : &Node().Add<AdditiveScreen>();
     }
+    additiveScreen->onPlay.Add(this, &AdditiveScreenUnloader::OnPlay);
     additiveScreen->onComplete.Add(this, &AdditiveScreenUnloader::OnComplete);
+}
+
+void AdditiveScreenUnloader::OnPlay(bool visible)
+{
+    // A screen on its way out lets taps through to what lies beneath: the fade and the unload after it
+    // must not swallow the player's next tap.
+    if (additiveScreen->canvasGroup)
+        additiveScreen->canvasGroup->SetBlocksRaycasts(visible);
 }
 
 void AdditiveScreenUnloader::OnComplete(bool visible)

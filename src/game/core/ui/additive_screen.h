@@ -55,7 +55,8 @@ private:
     engine::RoutineSlot animateTask;
 };
 
-/// Unloads a scene once its additive screen has finished hiding; never after a show.
+/// Unloads a scene once its additive screen has finished hiding; never after a show. While the screen
+/// hides it takes no taps, so they reach the screen beneath.
 class AdditiveScreenUnloader : public engine::Component {
 public:
     engine::Ref<AdditiveScreen> additiveScreen;
@@ -65,6 +66,7 @@ protected:
     void Start() override;
 
 private:
+    void OnPlay(bool visible);
     void OnComplete(bool visible);
 };
 

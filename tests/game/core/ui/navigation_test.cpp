@@ -240,6 +240,16 @@ TEST_F(AdditiveScreenTest, UnloaderUnloadsOnlyAfterAHideCompletes)
     auto* screen = world.FindObjectOfType<AdditiveScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->canvasGroup->Alpha(), 1);
+    EXPECT_TRUE(screen->canvasGroup->BlocksRaycasts());
+    // A closing screen lets taps through to the one beneath; called back, it takes them again.
+    screen->Hide();
+    EXPECT_FALSE(screen->canvasGroup->BlocksRaycasts());
+    world.Tick(frame);
+    screen->Show();
+    EXPECT_TRUE(screen->canvasGroup->BlocksRaycasts());
+    for (int i = 0; i < 6; ++i)
+        world.Tick(frame);
+    ASSERT_NE(world.FindScene("AdditiveTestScreen"), nullptr);
     screen->Hide();
     for (int i = 0; i < 6; ++i)
         world.Tick(frame);
