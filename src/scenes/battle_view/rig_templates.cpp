@@ -69,6 +69,19 @@ void BuildStormBolt(Node& root)
     beam._animatorStateName = "Attack";
 }
 
+/// A flask an ember goblin lobs at its target: its clip arcs it in from the goblin's side, bursts it
+/// into flame where the defender stands, and lands the blow and ends the attack.
+void BuildFireBomb(Node& root)
+{
+    root.Add<WeaponPrefabData>();
+    auto& figure = root.Add<engine::anim::Figure>();
+    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/fire_bomb"));
+    figure.SetAnimation(0, "Idle", true);
+    auto& bomb = root.Add<ChildEventLinkage_Projectiles>();
+    bomb._animator = &figure;
+    bomb._animatorStateName = "Attack";
+}
+
 /// The marsh a bog shaman makes burst up under its target. Its clip only shows the burst: the blow
 /// lands and the attack ends on the geyser's own timing.
 void BuildBogGeyser(Node& root)
@@ -231,6 +244,8 @@ void RegisterRigTemplates()
     WeaponObject::RegisterWeaponModel("WeaponModel_StormBolt");
     engine::RegisterTemplate("WeaponModel_BogGeyser", BuildBogGeyser);
     WeaponObject::RegisterWeaponModel("WeaponModel_BogGeyser");
+    engine::RegisterTemplate("WeaponModel_FireBomb", BuildFireBomb);
+    WeaponObject::RegisterWeaponModel("WeaponModel_FireBomb");
     engine::RegisterTemplate("PiePiece", BuildPiePiece);
     engine::RegisterTemplate("PieCounter", BuildPieCounter);
     engine::RegisterTemplate("ArcOrb", BuildArcOrb);

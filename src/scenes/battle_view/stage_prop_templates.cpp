@@ -20,6 +20,8 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace scenes {
 

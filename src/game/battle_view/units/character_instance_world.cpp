@@ -25,6 +25,7 @@
 #include "game/battle_view/units/entity_group_views.h"
 
 #include <algorithm>
+#include <spdlog/spdlog.h>
 
 void CharacterInstanceWorld::Awake()
 {
@@ -196,8 +197,18 @@ void CharacterInstanceWorld::OrientCharacterTowards(glm::vec3 position)
 
 void CharacterInstanceWorld::Play_DamagingChildAnimator()
 {
-    if (auto* child = _damagingChildAnimator.Get())
+    if (auto* child = _damagingChildAnimator.Get()) {
         child->Play();
+        return;
+    }
+    // A clip that launches a strike its model lacks (another weapon in the hand) still lands the
+    // blow and ends the attack, so the battle never waits on it.
+    if (auto* clips = linkage.Get()) {
+        spdlog::warn("[CharacterInstanceWorld] {} launches a strike it does not have; the blow lands at once",
+                     Node().Name());
+        clips->Event_OnAttackConnect();
+        clips->Event_OnAttackFinished();
+    }
 }
 
 void CharacterInstanceWorld::PlayState(const CharacterAnimationData::CharacterAnimation& state, bool thenIdle,

@@ -78,6 +78,7 @@ public:
     void AddSubAnimator(engine::anim::Figure* animator);
     /// Plays `stateName` on every attached part that has it.
     void PlaySubAnimators(std::string_view stateName, bool loop = false);
+    /// Launches the damaging child; without one the blow lands and the attack ends at once.
     void Play_DamagingChildAnimator();
     void Initialize_DamagingChildAnimator() {}
     /// Turns the unit to face the battle camera, or a point, about the vertical axis only.

@@ -166,6 +166,12 @@ TEST(GameContent, EveryHeroAndEnemyHasAFigureWithItsClipsAndPictures)
                                               "CharFX_OnAttackStart",    "CharFX_OnPostAttackStart",
                                               "CharFX_OnAttackEnd",      "CharFX_OnPostAttackEnd"};
         EXPECT_EQ(effects, phases) << key << ": every effect phase is switched on and off again";
+        // A caster launches a strike of its own (its weapon's model), whose clip or timing lands the
+        // blow and ends the attack.
+        if (events == std::vector<std::string>{"Event_AnimateNewActors", "Event_PlayChildAnimator"}) {
+            EXPECT_NE(unit->character.displayStats.defaultWeaponObject.Get(), nullptr) << key << " has no strike";
+            continue;
+        }
         const auto connect = std::ranges::find(events, "Event_OnAttackConnect");
         EXPECT_EQ(std::ranges::count(events, "Event_OnAttackConnect"), 1) << key;
         ASSERT_FALSE(events.empty()) << key;
