@@ -26,15 +26,12 @@ void AdditiveScreen::Start()
 
 void AdditiveScreen::Show()
 {
-    canvasGroup->SetBlocksRaycasts(true);
     animateTask.Stop();
     animateTask.Restart(this, Animate(true));
 }
 
-// A screen on its way out lets taps through to the screen it uncovers while it fades.
 void AdditiveScreen::Hide()
 {
-    canvasGroup->SetBlocksRaycasts(false);
     animateTask.Stop();
     animateTask.Restart(this, Animate(false));
 }

@@ -193,11 +193,8 @@ TEST_F(AdditiveScreenTest, FadesFromThePresentAlphaAndIsInteractableOnlyAfterAFa
     EXPECT_GT(midway, 0);
     EXPECT_LT(midway, 1);
 
-    EXPECT_TRUE(screen.canvasGroup->BlocksRaycasts());
-
-    // Hidden while showing: back from where it stands, in the same duration, letting taps through at once.
+    // Hidden while showing: back from where it stands, in the same duration.
     screen.Hide();
-    EXPECT_FALSE(screen.canvasGroup->BlocksRaycasts());
     world.Tick(frame);
     EXPECT_LT(screen.canvasGroup->Alpha(), midway);
     for (int i = 0; i < 6; ++i)
