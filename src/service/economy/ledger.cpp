@@ -87,13 +87,7 @@ std::int64_t Ledger::Balance(const std::string& code)
 
 std::int64_t Ledger::Change(const std::string& code, std::int64_t amount)
 {
-    const auto& currency = Find(code);
-    // A balance that does not recharge has nothing to settle: one statement adds to it, unless it is missing or
-    // the sum is out of range, which the full path below creates or refuses.
-    if (currency.rechargeBase == 0)
-        if (auto balance = context.wallet.Add(playerId, code, amount))
-            return *balance;
-    const auto settled = Settle(currency);
+    const auto settled = Settle(Find(code));
     std::int64_t balance = settled.amount;
     if (balance + amount < 0)
         Refuse(ErrorCode::InsufficientFunds, "Insufficient funds");
@@ -164,14 +158,16 @@ json::object Ledger::GrantItem(const std::string& itemId, std::int64_t count, co
         Refuse(ErrorCode::InvalidArguments, "item count out of range");
     bool counted = item->stackable || item->itemClass == "limit";
     if (counted) {
-        if (auto stack = context.inventory.AddToStack(playerId, itemId, count)) {
+        if (auto stack = context.inventory.Stack(playerId, itemId)) {
+            std::int64_t uses = stack->remainingUses.value_or(0) + count;
+            if (uses > maxBalance)
+                Refuse(ErrorCode::InvalidArguments, fmt::format("uses of {} would overflow", itemId));
+            context.inventory.SetUses(stack->instanceId, uses);
+            stack->remainingUses = uses;
             auto described = Describe(*stack);
             described["UsesIncrementedBy"] = count;
             return described;
         }
-        // A stack that took nothing would overflow; with none, a new instance holds the uses.
-        if (context.inventory.Stack(playerId, itemId))
-            Refuse(ErrorCode::InvalidArguments, fmt::format("uses of {} would overflow", itemId));
     }
     if (!counted && count != 1)
         Refuse(ErrorCode::InvalidArguments, fmt::format("item {} is granted one instance at a time", itemId));

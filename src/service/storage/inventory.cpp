@@ -71,21 +71,6 @@ std::optional<ItemRow> Inventory::Stack(const std::string& playerId, const std::
     return ReadRow(*find);
 }
 
-std::optional<ItemRow> Inventory::AddToStack(const std::string& playerId, const std::string& itemId, std::int64_t count)
-{
-    auto add = database.Prepare(
-        "UPDATE items SET remaining_uses = COALESCE(remaining_uses, 0) + ?3 WHERE rowid = (SELECT rowid FROM items "
-        "WHERE player_id = ?1 AND item_id = ?2 ORDER BY rowid LIMIT 1) "
-        "AND COALESCE(remaining_uses, 0) + ?3 <= 2147483647 RETURNING instance_id, player_id, item_id, item_class, "
-        "custom_data, remaining_uses, purchased_at, expires_at");
-    add->bind(1, playerId);
-    add->bind(2, itemId);
-    add->bind(3, count);
-    if (!add->executeStep())
-        return std::nullopt;
-    return ReadRow(*add);
-}
-
 void Inventory::Insert(const ItemRow& item)
 {
     auto insert = database.Prepare("INSERT INTO items(instance_id, player_id, item_id, item_class, custom_data, "

@@ -31,9 +31,6 @@ public:
     std::optional<ItemRow> Owned(const std::string& playerId, const std::string& instanceId);
     /// The player's first instance of a stackable item.
     std::optional<ItemRow> Stack(const std::string& playerId, const std::string& itemId);
-    /// Adds `count` uses to the player's first instance of a stackable item, when the sum stays within 2^31 - 1;
-    /// answers the instance as it is now, or nothing and changes nothing when there is none or it would overflow.
-    std::optional<ItemRow> AddToStack(const std::string& playerId, const std::string& itemId, std::int64_t count);
     void Insert(const ItemRow& item);
     void SetUses(const std::string& instanceId, std::optional<std::int64_t> uses);
     void SetCustomData(const std::string& instanceId, const std::string& customData);

@@ -83,9 +83,9 @@ void Grants::SetPreview(const std::string& playerId, const Preview& preview)
     upsert->exec();
 }
 
-std::optional<Grants::Preview> Grants::TakePreview(const std::string& playerId)
+std::optional<Grants::Preview> Grants::LastPreview(const std::string& playerId)
 {
-    auto find = database.Prepare("DELETE FROM previews WHERE player_id = ? RETURNING reward_type, preview_id, body");
+    auto find = database.Prepare("SELECT reward_type, preview_id, body FROM previews WHERE player_id = ?");
     find->bind(1, playerId);
     if (!find->executeStep())
         return std::nullopt;

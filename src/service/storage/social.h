@@ -47,8 +47,7 @@ public:
     };
     /// Replaces the player's remembered preview.
     void SetPreview(const std::string& playerId, const Preview& preview);
-    /// Forgets the player's remembered preview and answers it, when there was one.
-    std::optional<Preview> TakePreview(const std::string& playerId);
+    std::optional<Preview> LastPreview(const std::string& playerId);
     void ClearPreview(const std::string& playerId);
 
 private:

@@ -38,16 +38,4 @@ void Wallet::Set(const std::string& playerId, const std::string& code, std::int6
     upsert->exec();
 }
 
-std::optional<std::int64_t> Wallet::Add(const std::string& playerId, const std::string& code, std::int64_t amount)
-{
-    auto add = database.Prepare("UPDATE currencies SET balance = balance + ?3 WHERE player_id = ?1 AND code = ?2 "
-                                "AND balance + ?3 BETWEEN 0 AND 2147483647 RETURNING balance");
-    add->bind(1, playerId);
-    add->bind(2, code);
-    add->bind(3, amount);
-    if (!add->executeStep())
-        return std::nullopt;
-    return add->getColumn(0).getInt64();
-}
-
 } // namespace tavorin::service::storage

@@ -24,10 +24,6 @@ public:
     std::optional<Balance> Find(const std::string& playerId, const std::string& code);
     /// Stores the balance and the time of its last recharge.
     void Set(const std::string& playerId, const std::string& code, std::int64_t amount, std::int64_t updatedAt);
-    /// Adds `amount` (may be negative) to a stored balance, its recharge time kept, when the sum stays within
-    /// [0, 2^31 - 1]; answers the new balance, or nothing and changes nothing when there is no such balance or
-    /// the sum would leave that range.
-    std::optional<std::int64_t> Add(const std::string& playerId, const std::string& code, std::int64_t amount);
 
 private:
     Database& database;

@@ -188,11 +188,10 @@ std::optional<wire::PreviewRewardResult> PreviewReward(Context& context, const w
 std::optional<wire::GrantedBundle> GrantPreviewReward(Context& context, const wire::ClaimRewardArguments& arguments)
 {
     const auto& type = RewardType(arguments.RewardType);
-    // A grant that pays nothing changes nothing: the service undoes the call's changes, so a preview of another
-    // type taken here stays for its own grant.
-    auto preview = context.grants.TakePreview(context.playerId);
+    auto preview = context.grants.LastPreview(context.playerId);
     if (!preview || preview->rewardType != type)
         return std::nullopt;
+    context.grants.ClearPreview(context.playerId);
     if (!context.grants.Claim(context.playerId, "preview:" + preview->previewId, context.now))
         return std::nullopt;
     // Each hub reward takes one of the day's watches; a preview drawn yesterday or past the limit pays nothing.
