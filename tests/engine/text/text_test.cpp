@@ -48,6 +48,18 @@ TEST(RichText, TagsStyleRunsAndUnknownTagsStayAsWritten)
 class TextLayoutTest : public ::testing::Test {
 protected:
     World world;
+
+    /// A 600 x 100 label in the middle of a screen canvas.
+    ui::Text& Label()
+    {
+        Node& canvas = world.CreateNode("Canvas");
+        canvas.Add<ui::Canvas>();
+        canvas.Add<ui::CanvasScaler>();
+        Node& label = canvas.AddChild("Label");
+        auto& text = label.Add<ui::Text>();
+        ui::RectOf(label).Place({0.5f, 0.5f}, {600, 100});
+        return text;
+    }
 };
 
 TEST_F(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndShrinksToFit)
@@ -87,12 +99,7 @@ TEST_F(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndShrinksToFit)
 
 TEST_F(TextLayoutTest, LabelRelaysOutOnlyWhenSomethingChanges)
 {
-    Node& canvas = world.CreateNode("Canvas");
-    canvas.Add<ui::Canvas>();
-    canvas.Add<ui::CanvasScaler>();
-    Node& label = canvas.AddChild("Label");
-    auto& text = label.Add<ui::Text>();
-    ui::RectOf(label).Place({0.5f, 0.5f}, {600, 100});
+    auto& text = Label();
     text.SetText("<b>Victory!</b> 3 stars");
     world.Tick(1.0f / 60);
     const auto* first = &text.Layout();
@@ -108,12 +115,7 @@ TEST_F(TextLayoutTest, LabelRelaysOutOnlyWhenSomethingChanges)
 
 TEST_F(TextLayoutTest, ANewColourRecoloursWithoutLayingOutAgain)
 {
-    Node& canvas = world.CreateNode("Canvas");
-    canvas.Add<ui::Canvas>();
-    canvas.Add<ui::CanvasScaler>();
-    Node& label = canvas.AddChild("Label");
-    auto& text = label.Add<ui::Text>();
-    ui::RectOf(label).Place({0.5f, 0.5f}, {600, 100});
+    auto& text = Label();
     text.SetOutline(Color::Black(), 2);
     text.SetText("Hit <color=#FF0000>99</color>");
     world.Tick(1.0f / 60);
