@@ -26,12 +26,24 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <iostream>
+#include <string_view>
 #include <thread>
 #include <utility>
 
 namespace drive {
 namespace {
+
+/// Runs the steps in order; the first problem stops them, told after `what`.
+std::string RunSteps(std::string_view what, std::initializer_list<std::function<std::string()>> steps)
+{
+    for (const auto& step : steps)
+        if (auto problem = step(); !problem.empty())
+            return fmt::format("{}: {}", what, problem);
+    return {};
+}
 
 constexpr float defaultWait = 30;
 
@@ -773,14 +785,11 @@ std::string Driver::WaitForScene(const std::string& name, float s)
 
 std::string Driver::SkipTour()
 {
-    for (const auto& step : std::vector<std::function<std::string()>>{
-             [&] { return WaitFor("TutorialSkipButton", 15, false); },
-             [&] { return Tap("TutorialSkipButton"); },
-             [&] { return WaitFor("TutorialHint", 5, true); },
-         })
-        if (auto problem = step(); !problem.empty())
-            return "skipping the tour: " + problem;
-    return {};
+    return RunSteps("skipping the tour", {
+                                             [&] { return WaitFor("TutorialSkipButton", 15, false); },
+                                             [&] { return Tap("TutorialSkipButton"); },
+                                             [&] { return WaitFor("TutorialHint", 5, true); },
+                                         });
 }
 
 std::string Driver::TakeLoginGift()
@@ -800,44 +809,39 @@ std::string Driver::TakeLoginGift()
         if (!StepUntil([&] { return !shown(week ? "\"7 Day Reward\"" : "\"28 Day Reward\""); }, 60 * 3))
             return "the login gift's box stayed";
     }
-    for (const auto& step : std::vector<std::function<std::string()>>{
-             [&] { return WaitFor("DailyLoginGift/Container", 3, false); },
-             [&] {
-                 // The calendars grow in before their button can take a tap.
-                 StepSeconds(0.5f);
-                 return WaitFor(closeButton, 3, false);
-             },
-             [&] { return Tap(closeButton); },
-             [&] { return WaitFor("DailyLoginGift/Container", 3, true); },
-         })
-        if (auto problem = step(); !problem.empty())
-            return "closing the login gift: " + problem;
+    if (auto problem =
+            RunSteps("closing the login gift", {
+                                                   [&] { return WaitFor("DailyLoginGift/Container", 3, false); },
+                                                   [&] {
+                                                       // The calendars grow in before their button can take a tap.
+                                                       StepSeconds(0.5f);
+                                                       return WaitFor(closeButton, 3, false);
+                                                   },
+                                                   [&] { return Tap(closeButton); },
+                                                   [&] { return WaitFor("DailyLoginGift/Container", 3, true); },
+                                               });
+        !problem.empty())
+        return problem;
     if (!StepUntil([&] { return shown("\"Welcome Gift\""); }, 60))
         return {};
-    for (const auto& step : std::vector<std::function<std::string()>>{
-             [&] { return WaitFor("\"You receive:\"", 10, false); },
-             [&] { return Tap("ProceedButton"); },
-             [&] { return WaitFor("\"Welcome Gift\"", 3, true); },
-         })
-        if (auto problem = step(); !problem.empty())
-            return "proceeding past the welcome gift: " + problem;
-    return {};
+    return RunSteps("proceeding past the welcome gift", {
+                                                            [&] { return WaitFor("\"You receive:\"", 10, false); },
+                                                            [&] { return Tap("ProceedButton"); },
+                                                            [&] { return WaitFor("\"Welcome Gift\"", 3, true); },
+                                                        });
 }
 
 std::string Driver::ChooseName(const std::string& name)
 {
-    for (const auto& step : std::vector<std::function<std::string()>>{
-             [&] { return WaitFor("NameFormField", defaultWait, false); },
-             [&] { return Tap("NameFormField"); },
-             [&] { return Type(name); },
-             [&] { return Tap("NameFormSubmitButton"); },
-             [&] { return WaitFor("OkButton", 10, false); },
-             [&] { return Tap("OkButton"); },
-             [&] { return WaitFor("NameFormDialog", 10, true); },
-         })
-        if (auto problem = step(); !problem.empty())
-            return "choosing the name " + name + ": " + problem;
-    return {};
+    return RunSteps("choosing the name " + name, {
+                                                     [&] { return WaitFor("NameFormField", defaultWait, false); },
+                                                     [&] { return Tap("NameFormField"); },
+                                                     [&] { return Type(name); },
+                                                     [&] { return Tap("NameFormSubmitButton"); },
+                                                     [&] { return WaitFor("OkButton", 10, false); },
+                                                     [&] { return Tap("OkButton"); },
+                                                     [&] { return WaitFor("NameFormDialog", 10, true); },
+                                                 });
 }
 
 std::string Driver::Shot(const std::string& file)
