@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/time_span.h"
+#include "engine/ui/rect_transform.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/board/grid_manager.h"
@@ -383,6 +384,22 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "shot" && need(1))
         return Shot(w[0]);
+    if (n == "apart" && w.size() == 2) {
+        // Both are shown and neither covers any part of the other on the screen.
+        const Targets targets(*world);
+        const Found a = targets.Find(Unquote(w[0]), false);
+        const Found b = targets.Find(Unquote(w[1]), false);
+        for (const Found* f : {&a, &b})
+            if (!f->node || !f->problem.empty())
+                return (f == &a ? w[0] : w[1]) + ": " + (f->problem.empty() ? "not found" : f->problem);
+        const auto* ra = a.node->Get<engine::ui::RectTransform>();
+        const auto* rb = b.node->Get<engine::ui::RectTransform>();
+        if (!ra || !rb)
+            return "apart wants two things of the interface";
+        const engine::Rect x = ra->WorldRect(), y = rb->WorldRect();
+        const bool overlap = x.x < y.x + y.width && y.x < x.x + x.width && x.y < y.y + y.height && y.y < x.y + x.height;
+        return overlap ? fmt::format("{} and {} overlap", w[0], w[1]) : std::string();
+    }
     if (n == "restart") {
         Shutdown();
         Boot();
