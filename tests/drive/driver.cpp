@@ -384,8 +384,9 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "shot" && need(1))
         return Shot(w[0]);
-    if (n == "apart" && w.size() == 2) {
-        // Both are shown and neither covers any part of the other on the screen.
+    if ((n == "apart" || n == "within") && w.size() == 2) {
+        // apart: both are shown and neither covers any part of the other; within: the first lies wholly inside
+        // the second, as a button inside the strip that clips it.
         const Targets targets(*world);
         const Found a = targets.Find(Unquote(w[0]), false);
         const Found b = targets.Find(Unquote(w[1]), false);
@@ -395,8 +396,14 @@ std::string Driver::Execute(const Command& c)
         const auto* ra = a.node->Get<engine::ui::RectTransform>();
         const auto* rb = b.node->Get<engine::ui::RectTransform>();
         if (!ra || !rb)
-            return "apart wants two things of the interface";
+            return n + " wants two things of the interface";
         const engine::Rect x = ra->WorldRect(), y = rb->WorldRect();
+        if (n == "within") {
+            constexpr float slack = 0.5f;
+            const bool inside = x.x >= y.x - slack && x.y >= y.y - slack && x.x + x.width <= y.x + y.width + slack &&
+                                x.y + x.height <= y.y + y.height + slack;
+            return inside ? std::string() : fmt::format("{} reaches out of {}", w[0], w[1]);
+        }
         const bool overlap = x.x < y.x + y.width && y.x < x.x + x.width && x.y < y.y + y.height && y.y < x.y + x.height;
         return overlap ? fmt::format("{} and {} overlap", w[0], w[1]) : std::string();
     }
