@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/time_span.h"
+#include "engine/ui/rect_transform.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/board/grid_manager.h"
@@ -397,6 +398,29 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "shot" && need(1))
         return Shot(w[0]);
+    if ((n == "apart" || n == "within") && w.size() == 2) {
+        // apart: both are shown and neither covers any part of the other; within: the first lies wholly inside
+        // the second, as a button inside the strip that clips it.
+        const Targets targets(*world);
+        const Found a = targets.Find(Unquote(w[0]), false);
+        const Found b = targets.Find(Unquote(w[1]), false);
+        for (const Found* f : {&a, &b})
+            if (!f->node || !f->problem.empty())
+                return (f == &a ? w[0] : w[1]) + ": " + (f->problem.empty() ? "not found" : f->problem);
+        const auto* ra = a.node->Get<engine::ui::RectTransform>();
+        const auto* rb = b.node->Get<engine::ui::RectTransform>();
+        if (!ra || !rb)
+            return n + " wants two things of the interface";
+        const engine::Rect x = ra->WorldRect(), y = rb->WorldRect();
+        if (n == "within") {
+            constexpr float slack = 0.5f;
+            const bool inside = x.x >= y.x - slack && x.y >= y.y - slack && x.x + x.width <= y.x + y.width + slack &&
+                                x.y + x.height <= y.y + y.height + slack;
+            return inside ? std::string() : fmt::format("{} reaches out of {}", w[0], w[1]);
+        }
+        const bool overlap = x.x < y.x + y.width && y.x < x.x + x.width && x.y < y.y + y.height && y.y < x.y + x.height;
+        return overlap ? fmt::format("{} and {} overlap", w[0], w[1]) : std::string();
+    }
     if (n == "restart") {
         Shutdown();
         Boot();

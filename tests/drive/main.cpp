@@ -96,6 +96,8 @@ int main(int argc, char** argv)
         "tap; the next tap-move gives the second). `lift A B` holds A still until it lifts, then drags it onto B. "
         "`pinch AT FACTOR` spreads two fingers about AT; `wheel AT STEPS` turns the mouse wheel over AT. "
         "`developer-tools on|off` switches the testers' aids; `key K` presses a letter or digit key, or Backspace. "
+        "`apart A B` fails unless A and B are both shown and neither covers the other; `within A B` unless A lies "
+        "wholly inside B. "
         "`inset TOP BOTTOM` makes the screen a phone's whose notch and home bar take TOP and BOTTOM pixels. "
         "`choose-name NAME` gives a new player's first name "
         "through its form: types it, saves and confirms.");

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
+#include "engine/time/date_time.h"
 
 #include <vector>
 
@@ -55,4 +56,12 @@ public:
 
 protected:
     void Start() override { Initialize(); }
+    void Update() override;
+
+private:
+    /// Notes the device's time at which the base last asked the server's time.
+    void NoteServerTimeAsked();
+
+    engine::DateTime _deviceTimeAsked;
+    double _frameSecondsSinceAsked = 0;
 };

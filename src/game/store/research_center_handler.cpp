@@ -94,6 +94,15 @@ void ResearchCenterHandler::OnButtonClick(const std::string& buttonName, const s
     Node().SetActive(false);
 }
 
+void ResearchCenterHandler::OnLimitPeriodEnded()
+{
+    const engine::Ref<ResearchCenterHandler> self(this);
+    InitializeResearchCenterTime([self](bool) {
+        if (self)
+            self->Reset();
+    });
+}
+
 void ResearchCenterHandler::InitializeResearchCenterTime(std::function<void(bool)> OnFinished)
 {
     if (!timeSync) {

@@ -44,6 +44,8 @@ protected:
     void OnDisable() override;
     /// "BackButton" hands the player back to the lobby's base panel, where the research centre is opened.
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+    /// A new day may sell another rank-up chip: the weekday is asked again before the panel builds again.
+    void OnLimitPeriodEnded() override;
     bool Shows(const HalvernCore::HVPlayFab::StoreDef& def) const override;
     void PopulateTab(const HalvernCore::HVPlayFab::StoreDef& def) override;
 

@@ -3,10 +3,13 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/text/format.h"
+#include "engine/time/device_clock.h"
+#include "game/backend/cloud_data_utility.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/store/display_info.h"
 #include "game/store/playfab_store.h"
+#include "rules/leaderboard_periods.h"
 
 #include <spdlog/spdlog.h>
 
@@ -31,13 +34,13 @@ void StorePanel::GetItem(std::function<void()> onBuilt)
     ShopUtility::GetPurchaseLimit(
         [self, thisBuild, onBuilt](const std::vector<HalvernCore::Models::Result::LimitInfo>& limits) {
             if (self && self->build == thisBuild)
-                self->OnLimits(limits, onBuilt);
+                self->OnLimits(limits, onBuilt, thisBuild);
         },
         [](const backend::BackendError& error) { spdlog::error("Purchase limits: {}", error.message); });
 }
 
 void StorePanel::OnLimits(const std::vector<HalvernCore::Models::Result::LimitInfo>& limits,
-                          const std::function<void()>& onBuilt)
+                          const std::function<void()>& onBuilt, int thisBuild)
 {
     for (const auto& limit : limits)
         limitInfoDictionary.try_emplace(limit.ItemId, limit);
@@ -50,14 +53,50 @@ void StorePanel::OnLimits(const std::vector<HalvernCore::Models::Result::LimitIn
                 PopulateTab(def);
     if (auto* spinner = loadingSprite.Get())
         spinner->SetActive(false);
+    WatchLimitPeriods(thisBuild);
     if (onBuilt)
         onBuilt();
+}
+
+void StorePanel::WatchLimitPeriods(int thisBuild)
+{
+    nextLimitReset.reset();
+    if (limitInfoDictionary.empty())
+        return;
+    const engine::Ref<StorePanel> self(this);
+    HalvernCore::CloudDataUtility::CloudDataUtility::GetServerTime([self, thisBuild](const engine::DateTime& time) {
+        if (self && self->build == thisBuild)
+            self->NoteNextLimitReset(time);
+    });
+}
+
+void StorePanel::NoteNextLimitReset(const engine::DateTime& serverTime)
+{
+    // Periods follow the server's calendar; the wait until then is measured on the device's clock, which goes
+    // on while the game sleeps.
+    const std::int64_t now = serverTime.ToUniversalTime().ToUnixSeconds();
+    std::optional<std::int64_t> soonest;
+    for (const auto& [id, limit] : limitInfoDictionary)
+        if (const auto period = tavorin::rules::ResetPeriodNamed(limit.Type))
+            if (const auto reset = tavorin::rules::NextReset(*period, now); reset && (!soonest || *reset < *soonest))
+                soonest = reset;
+    if (soonest)
+        nextLimitReset = engine::DeviceClock::UtcNow().AddSeconds(static_cast<double>(*soonest - now));
+}
+
+void StorePanel::Update()
+{
+    if (nextLimitReset && engine::DeviceClock::UtcNow() >= *nextLimitReset) {
+        nextLimitReset.reset();
+        OnLimitPeriodEnded();
+    }
 }
 
 void StorePanel::Reset()
 {
     spdlog::info("----- Reset -----");
     limitInfoDictionary.clear();
+    nextLimitReset.reset();
     for (auto& display : disposableObject)
         if (auto* node = display.Get())
             node->Destroy();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/time/date_time.h"
 #include "game/core/popups/purchase_wait_box.h"
 #include "game/core/ui/ui_listener_handler.h"
 #include "game/store/shop_art.h"
 #include "game/store/shop_utility.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,11 @@ public:
     std::size_t DisplayCount() const { return disposableObject.size(); }
 
 protected:
+    /// Builds again from fresh limits once a limit shown has started a new period while the panel is shown.
+    void Update() override;
+    /// A limit's period ended while the panel is shown: the panel builds again.
+    virtual void OnLimitPeriodEnded() { Reset(); }
+
     /// Whether this panel shows the store.
     virtual bool Shows(const HalvernCore::HVPlayFab::StoreDef& def) const = 0;
     virtual void PopulateTab(const HalvernCore::HVPlayFab::StoreDef& def) = 0;
@@ -68,7 +75,13 @@ protected:
 
 private:
     void OnLimits(const std::vector<HalvernCore::Models::Result::LimitInfo>& limits,
-                  const std::function<void()>& onBuilt);
+                  const std::function<void()>& onBuilt, int thisBuild);
+    /// Asks the server's time and notes when, on the device's clock, the first limit shown starts over.
+    void WatchLimitPeriods(int thisBuild);
+    void NoteNextLimitReset(const engine::DateTime& serverTime);
+
+    /// The device's time at which a limit shown starts a new period; none when no limit shown ever does.
+    std::optional<engine::DateTime> nextLimitReset;
     /// Counts builds so that limits of a build left behind by a Reset are dropped.
     int build = 0;
 };

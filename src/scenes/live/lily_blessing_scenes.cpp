@@ -29,7 +29,13 @@ using Feature::LilyBlessing::LilysItemInfo;
 constexpr const char* cardTemplate = "LilyPackageCard";
 constexpr const char* dayTemplate = "LilyDayButton";
 constexpr glm::vec2 cardSize{860, 420};
-constexpr glm::vec2 daySize{130, 160};
+// The strip of days shows a week of whole days; a longer blessing scrolls on from there.
+constexpr float stripWidth = 820;
+constexpr float stripPadding = 8;
+constexpr int daysInView = 7;
+constexpr glm::vec2 daySize{static_cast<float>(static_cast<int>(
+                                (stripWidth - 2 * stripPadding - (daysInView - 1) * theme::space::tight) / daysInView)),
+                            160};
 
 void BuildDay(Node& root)
 {
@@ -40,11 +46,11 @@ void BuildDay(Node& root)
     day.claimButton = &button;
     auto& label = kit::Label(button.Node(), "DayText", "Day 1", kit::TextStyle::Small);
     label.SetRaycastTarget(false);
-    ui::RectOf(label.Node()).Place({0.5f, 1}, {124, 44}, {0, -14});
+    ui::RectOf(label.Node()).Place({0.5f, 1}, {daySize.x - 6, 44}, {0, -14});
     day.dayText = &label;
     auto& value = kit::Label(button.Node(), "ValueText", "0", kit::TextStyle::Body);
     value.SetRaycastTarget(false);
-    ui::RectOf(value.Node()).Place({0.5f, 0}, {124, 56}, {0, 18});
+    ui::RectOf(value.Node()).Place({0.5f, 0}, {daySize.x - 6, 56}, {0, 18});
     day.valueText = &value;
     Node& check = kit::Place(button.Node(), "ClaimedCheckmark", {0.5f, 0}, {64, 64}, {0, 50});
     kit::Icon(check, "Check", "check", 70).SetColor(theme::success);
@@ -72,7 +78,7 @@ void BuildCard(Node& root)
         info.packagePrice = label->Get<ui::Text>();
 
     // The days in a strip that scrolls sideways: a month of days is wider than the card.
-    Node& strip = kit::Place(card, "Days", {0.5f, 0}, {820, daySize.y + 24}, {0, 20 + (daySize.y + 24) / 2});
+    Node& strip = kit::Place(card, "Days", {0.5f, 0}, {stripWidth, daySize.y + 24}, {0, 20 + (daySize.y + 24) / 2});
     strip.Add<ui::RectMask>();
     strip.Add<ui::Image>().SetColor(engine::Color::Clear());
     Node& content = strip.AddChild("DayButtons");
@@ -82,7 +88,7 @@ void BuildCard(Node& root)
     rect.SetSizeDelta({0, 0});
     auto& row = content.Add<ui::HorizontalLayoutGroup>();
     row.SetSpacing(theme::space::tight);
-    row.SetPadding({8, 8, 12, 12});
+    row.SetPadding({stripPadding, stripPadding, 12, 12});
     row.SetChildAlignment(ui::Alignment::MiddleLeft);
     row.SetChildControlWidth(false);
     row.SetChildControlHeight(false);

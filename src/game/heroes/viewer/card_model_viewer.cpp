@@ -373,9 +373,12 @@ void ClaimCodexReward(engine::Node& viewer, const std::shared_ptr<SaveableCharac
                 header->UpdateCurrencyDisplays();
             CodexTrackerView::CheckHasNewlyUnlocked_Local(
                 [](bool waiting) { KTR::Codex::CodexNotification::SetHasNotification(waiting); });
-            if (shown)
-                Brelvik::Tavorin::NotificationText::Display(*shown,
-                                                            fmt::format("Codex reward: {} gems", change.BalanceChange));
+            if (!shown)
+                return;
+            auto& notice = Brelvik::Tavorin::NotificationText::Display(
+                *shown, fmt::format("Codex reward: {} gems", change.BalanceChange));
+            // In the band under the hero's panel, empty in the codex: it covers neither the hero nor the panel.
+            engine::ui::RectOf(notice.Node()).Place({0.5f, 0}, {880, 150}, {0, 70}, {0.5f, 0});
         },
         [origin, master, tier](const backend::BackendError& error) {
             spdlog::warn("[Codex] {}", error.message);
