@@ -87,6 +87,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace scenes {
@@ -619,7 +620,11 @@ void BuildBattleScene(engine::Scene& scene)
     if (Node* lens = StageLens(stage)) {
         lens->AddTag(engine::render::Camera::mainTag);
         if (auto* camera = lens->Get<engine::render::Camera>()) {
-            camera->viewport = {0, 0, 1, 1 - boardTop};
+            // It ends where the safe area does, so the top row, which keeps below a notch, never
+            // covers the enemies' life bars.
+            const engine::Screen& screen = world.Screen();
+            const float safeTop = (screen.safeArea.y + screen.safeArea.height) / static_cast<float>(screen.height);
+            camera->viewport = {0, 0, 1, std::clamp(safeTop, boardTop, 1.0f) - boardTop};
             lens->Add<CameraRatioOffset>().offsetCam = boardCamera.Get<engine::render::Camera>();
         }
     }

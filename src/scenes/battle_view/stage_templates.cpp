@@ -474,8 +474,10 @@ void BuildVictorySequence(Node& root)
     ui::RectOf(word.Node()).SetAnchoredPosition({0, -20});
     word.SetColor(theme::text);
     // The splash moves on by itself, but a player should not have to wait to find that out.
+    // It stands on the dimmed board, just under the move timer: the banner reaches down to the hero
+    // portraits, which rest on the board's top edge, 0.47 of the screen up.
     Node& prompt = still.AddChild("TapToContinue");
-    ui::RectOf(prompt).Place({0.5f, 0.5f}, {900, 80}, {0, 130});
+    ui::RectOf(prompt).Place({0.5f, 0.47f}, {900, 80}, {0, -90});
     auto& tap = kit::Label(prompt, "Text", "Tap to continue", kit::TextStyle::Body);
     tap.SetColor(theme::text);
     tap.SetOutline(theme::outline, 4);

@@ -222,15 +222,15 @@ void BuildLeaderboardScreen(engine::Scene& scene)
     ui::RectOf(footer).SetSizeDelta({0, 330});
     ui::RectOf(footer).SetAnchoredPosition({0, 0});
     auto& player = footer.Add<LeaderboardPlayerInfo>();
-    // Beside the name and level, inside the panel's top edge.
+    // Beside the name and level, inside the panel's top edge; the two lines stand centred on it.
     Node& avatar = kit::Place(footer, "Avatar", {0.5f, 1}, {120, 120}, {-400, -80});
     player.m_AvatarBackground = &avatar.Add<ui::Image>();
     player.m_AvatarBackground->SetSprite(engine::render::Textures::Sprite("art/ui/circle"));
     player.m_PlayerAvatar = &kit::Picture(kit::Place(avatar, "Head", {0.5f, 0.5f}, {104, 104}), "art/ui/circle");
     player.m_PlayerNameText =
-        &Text(footer, "Name", {0.5f, 1}, {340, 60}, {-150, -30}, kit::TextStyle::Body, HorizontalAlign::Left);
+        &Text(footer, "Name", {0.5f, 1}, {340, 60}, {-150, -54}, kit::TextStyle::Body, HorizontalAlign::Left);
     player.m_PlayerLevelText =
-        &Text(footer, "Level", {0.5f, 1}, {340, 50}, {-150, -90}, kit::TextStyle::Small, HorizontalAlign::Left);
+        &Text(footer, "Level", {0.5f, 1}, {340, 50}, {-150, -108}, kit::TextStyle::Small, HorizontalAlign::Left);
     player.m_PlayerLevelText->SetColor(theme::textMuted);
     auto& ranks = kit::Button(footer, "PlayerRankButton", "", kit::ButtonStyle::Plain, {380, 140});
     ui::RectOf(ranks.Node()).Place({0.5f, 1}, {380, 140}, {270, -20});
