@@ -319,7 +319,12 @@ void Menus(const fs::path& dataDir)
         }
         if (first) {
             // The menu tour starts on the first visit; skipped, it is stored as seen before the game quits.
-            runner.StepUntil([&] { return bench::SkipMenuTour(); }, 600);
+            runner.StepUntil(
+                [&] {
+                    bench::PassLoginGift(world);
+                    return bench::SkipMenuTour();
+                },
+                600);
             runner.StepSeconds(1);
             world.NotifyQuit();
             continue;

@@ -108,7 +108,12 @@ StartResult Start(apps::BackendConnection& backend, const fs::path& dataDir, boo
     }
     // The menu tour starts on the first visit; skipped, it is stored as seen before the game quits.
     if (firstStart && result.reached) {
-        runner.StepUntil([] { return bench::SkipMenuTour(); }, 600);
+        runner.StepUntil(
+            [&] {
+                bench::PassLoginGift(world);
+                return bench::SkipMenuTour();
+            },
+            600);
         runner.Step(60);
     }
     result.lastScene = world.ActiveScene().Name();
