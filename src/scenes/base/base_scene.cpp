@@ -19,8 +19,11 @@
 #include "game/base/building_canvas.h"
 #include "game/base/building_info_popup.h"
 #include "game/base/building_instance.h"
+#include "game/base/building_look_animations.h"
 #include "game/base/building_progress.h"
 #include "game/base/training_center_window.h"
+#include "game/core/animation/generic_animator.h"
+#include "game/core/animation/world_animations.h"
 #include "game/core/fitting/camera_fitters.h"
 #include "game/shell/base_scene_canvas.h"
 #include "game/shell/lobby_arena_panel.h"
@@ -376,6 +379,36 @@ void BuildScenery(Node& world)
     }
 }
 
+/// A tapped or newly upgraded building squashes and springs back in a warm glint; one that is being
+/// upgraded trembles while the builder works.
+void LookAnimations(Node& node, BuildingInstance& building, Node& look, engine::render::QuadRenderer& quad, float size)
+{
+    auto& animations = node.Add<BuildingLookAnimations>();
+    animations._building = &building;
+
+    auto& pop = node.Add<WorldAnimation_Scale>();
+    pop._targetTransform = &look;
+    pop._startScale = {1.1f, 0.86f, 1};
+    pop._endScale = glm::vec3{1};
+    pop._animDuration = 0.3f;
+    auto& glint = node.Add<WorldAnimation_Color>();
+    glint._meshRenderers.emplace_back(&quad);
+    glint._startColor = engine::Color::Hex(0xFFD98A);
+    glint._endColor = engine::Color::White();
+    glint._animDuration = 0.4f;
+    auto& animator = node.Add<WorldAnimator>();
+    animator._animations = {&pop, &glint};
+    animations._popAnimator = &animator;
+
+    Node& work = node.AddChild("WorkShake");
+    auto& shake = work.Add<WorldAnimation_ShakeLooping>();
+    shake._targetTransform = &look;
+    shake.speed = 9;
+    shake.intensity = size * 0.035f;
+    animations._workShake = &shake;
+    work.SetActive(false);
+}
+
 BuildingInstance& BuildBuilding(Node& world, const Placement& place, BuildingCanvasManager& canvas)
 {
     Node& node = world.AddChild(place.instanceID);
@@ -406,6 +439,8 @@ BuildingInstance& BuildBuilding(Node& world, const Placement& place, BuildingCan
     auto& box = node.Add<engine::render::BoxCollider>();
     box.center = {0, place.size * 0.4f, 0};
     box.size = {place.size * 0.8f, place.size * 0.8f, place.size * 0.5f};
+
+    LookAnimations(node, building, look, quad, place.size);
 
     Node& indicator = node.AddChild("IndicatorAnchor");
     indicator.SetLocalPosition({0, place.size * 0.9f, 0});

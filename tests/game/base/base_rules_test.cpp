@@ -1,3 +1,4 @@
+#include "engine/render/quad_renderer.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
@@ -24,6 +25,8 @@
 #include "scenes/popups/popup_templates.h"
 #include "scenes/shell/settings_scenes.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 using HalvernCore::Social::PlayfabSessionCore;
@@ -291,4 +294,39 @@ TEST_F(BaseRules, ABuildingTheAccountDoesNotOwnIsNeitherDrawnNorOpened)
     arena.OnBuildingClicked();
     Tick(0.1f);
     EXPECT_TRUE(BuildingCanvasManager::Instance()->isCanvasObjectActive()) << "an owned one opens its menu";
+}
+
+TEST_F(BaseRules, ABuildingTremblesWhileUpgradingAndSettlesWithAGlintWhenDone)
+{
+    BaseWallet::Earn("Gold", 5000);
+    BuildingInstance& center = Building("commandCenter.0");
+    engine::Node& look = center.buildingInstanceRenderer()->Node();
+    const engine::render::QuadRenderer& quad = *center.buildingInstanceRenderer()->Renderer();
+    const glm::vec3 rest = look.LocalPosition();
+    auto farthest = [&](float seconds) {
+        float most = 0;
+        for (float t = 0; t < seconds; t += 1.0f / 30) {
+            world->Tick(1.0f / 30);
+            most = std::max(most, glm::length(look.LocalPosition() - rest));
+        }
+        return most;
+    };
+    EXPECT_EQ(farthest(0.5f), 0) << "a building nobody works on stands still";
+
+    ASSERT_TRUE(center.TryUpgrade());
+    EXPECT_GT(farthest(1), 1) << "it trembles while the builder works";
+    ASSERT_TRUE(center.TryRushUpgrade());
+    world->Tick(1.0f / 30);
+    world->Tick(1.0f / 30);
+    EXPECT_NE(look.LocalScale(), glm::vec3(1)) << "the finished building pops";
+    EXPECT_LT(quad.color.b, 0.9f) << "in a warm glint";
+    Tick(1);
+    EXPECT_EQ(look.LocalPosition(), rest);
+    EXPECT_EQ(look.LocalScale(), glm::vec3(1));
+    EXPECT_EQ(quad.color, engine::Color::White());
+    EXPECT_EQ(farthest(0.5f), 0) << "the tremble stops with the work";
+
+    center.OnBuildingClicked();
+    world->Tick(1.0f / 30);
+    EXPECT_NE(look.LocalScale(), glm::vec3(1)) << "a tap pops it too";
 }
