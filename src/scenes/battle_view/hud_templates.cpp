@@ -41,6 +41,7 @@
 #include "game/battle_view/hud/world_ui_number.h"
 #include "game/battle_view/loot/loot_item.h"
 #include "game/core/animation/generic_animator.h"
+#include "game/core/animation/ui_animation_fades.h"
 #include "game/core/animation/ui_animation_transforms.h"
 #include "game/data/definitions/character_health_color_data.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -747,10 +748,15 @@ CharacterSkillsInfoUI& SkillsList(Node& panel)
 template <class Panel> void BuildInfoPanel(Node& root, glm::vec2 position)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {920, 1100}, position);
-    root.Add<ui::CanvasGroup>();
+    auto& group = root.Add<ui::CanvasGroup>();
+    auto& fade = root.Add<UIAnimation_CanvasGroup>();
+    fade._cg = &group;
+    fade._startOpacity = 1;
+    fade._targetOpacity = 0;
     Node& frame = kit::Panel(root, "Frame", {920, 1100});
     ui::RectOf(frame).Stretch();
     auto& panel = root.Add<Panel>();
+    panel._hideFade = &fade;
     panel._statsUI = &StatsBody(root);
     panel._skillsUI = &SkillsList(root);
 }

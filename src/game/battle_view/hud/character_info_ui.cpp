@@ -17,6 +17,7 @@
 #include "game/battle_view/hud/lock_marker_control.h"
 #include "game/battle_view/stage/rpg_camera.h"
 #include "game/battle_view/stage/rpg_camera_handler.h"
+#include "game/core/animation/ui_animation_fades.h"
 #include "game/core/ui/number_formatter.h"
 #include "game/data/definitions/character_health_color_data.h"
 #include "game/data/definitions/character_object.h"
@@ -50,6 +51,8 @@ void CharacterGameInfoUI::Show(CharacterInstance& data)
     _currentState = State::Active;
     TrySetBGSprite(data);
     hideCoroutine.Stop();
+    if (_hideFade)
+        _hideFade->StopAnim();
     if (auto* fade = Node().Get<engine::ui::CanvasGroup>()) {
         fade->SetAlpha(1);
         fade->SetBlocksRaycasts(true);
@@ -85,14 +88,14 @@ engine::Routine CharacterGameInfoUI::HideAfter(float delay)
 {
     // A closed panel that stood still for its delay looked stuck; it fades instead and no
     // longer catches touches meanwhile.
-    auto* fade = Node().Get<engine::ui::CanvasGroup>();
-    if (fade)
-        fade->SetBlocksRaycasts(false);
-    for (float elapsed = 0; elapsed < delay; co_await engine::NextFrame{}) {
-        elapsed += engine::Time().DeltaTime();
-        if (fade)
-            fade->SetAlpha(1 - std::min(1.0f, elapsed / delay));
+    if (auto* group = Node().Get<engine::ui::CanvasGroup>())
+        group->SetBlocksRaycasts(false);
+    if (UIAnimation_CanvasGroup* fade = _hideFade.Get()) {
+        fade->_animDuration = delay;
+        fade->PlayAnim();
     }
+    if (delay > 0)
+        co_await engine::Seconds{delay};
     Node().SetActive(false);
 }
 

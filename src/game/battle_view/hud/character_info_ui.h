@@ -14,6 +14,7 @@ class CharacterInstance;
 class CharacterSkillsInfoUI;
 class DisplayedStatusEffect;
 class SkillUIInfo;
+class UIAnimation_CanvasGroup;
 
 namespace engine::ui {
 class Image;
@@ -29,6 +30,8 @@ public:
 
     engine::Ref<engine::ui::Image> _mainBG;
     engine::render::Sprite _bgSprite_Enemy, _bgSprite_Player;
+    /// Fades the panel out over a hide's delay; without one it stands still until it goes.
+    engine::Ref<UIAnimation_CanvasGroup> _hideFade;
 
     State CurrentState() const { return _currentState; }
     virtual void Show(CharacterInstance& data);

@@ -20,6 +20,7 @@
 #include "game/battle_view/hud/skill_name_ui.h"
 #include "game/battle_view/hud/world_ui_number.h"
 #include "game/core/animation/generic_animator.h"
+#include "game/core/animation/ui_animation_fades.h"
 #include "game/core/animation/ui_animation_transforms.h"
 #include "game/data/definitions/character_health_color_data.h"
 #include "game/heroes/skill_ui_info.h"
@@ -498,7 +499,12 @@ TEST_F(HudTest, AClosedPanelFadesAndLetsTouchesThroughAndReopeningWithinTheDelay
 {
     engine::Node& node = world.CreateNode("Panel");
     auto& fade = node.Add<engine::ui::CanvasGroup>();
+    auto& fadeOut = node.Add<UIAnimation_CanvasGroup>();
+    fadeOut._cg = &fade;
+    fadeOut._startOpacity = 1;
+    fadeOut._targetOpacity = 0;
     auto& panel = node.Add<CharacterGameInfoUI>();
+    panel._hideFade = &fadeOut;
     auto& unit = world.CreateNode("Unit").Add<CharacterInstance>();
     panel.Show(unit);
     panel.Hide(0.5f);
@@ -510,6 +516,7 @@ TEST_F(HudTest, AClosedPanelFadesAndLetsTouchesThroughAndReopeningWithinTheDelay
     EXPECT_FLOAT_EQ(fade.Alpha(), 1);
     EXPECT_TRUE(fade.BlocksRaycasts());
     Run(1);
+    EXPECT_FLOAT_EQ(fade.Alpha(), 1) << "reopening halts the fade";
     EXPECT_TRUE(node.ActiveSelf()) << "the earlier hide was cancelled";
     panel.Hide(0.5f);
     Run(0.55);
