@@ -8,8 +8,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/mesh_effect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/animation/generic_animator.h"
+#include "game/core/animation/play_on_enable.h"
+#include "game/core/animation/ui_animation_fades.h"
 #include "game/core/animation/ui_animation_transforms.h"
 #include "game/core/input/draggable_object.h"
 #include "game/heroes/card_info_prefab.h"
@@ -280,11 +284,20 @@ void BuildHeroListCard(Node& root)
     card.selectedOverlay = Ref<Node>(&selected);
 }
 
-/// The frame over a card picked for a swap.
+/// The frame over a card picked for a swap; its edge swells into a gold glow each time it shows.
 Node& SwapFrame(Node& parent, std::string_view frame)
 {
     Node& swap = Fill(parent, "SwapOverlay", -6);
-    Picture(swap, frame, true).SetColor(theme::highlight);
+    auto& picture = Picture(swap, frame, true);
+    picture.SetColor(theme::highlight);
+    auto& edge = picture.Node().Add<ui::Outline>();
+    auto& glow = swap.Add<UIAnimation_Outline>();
+    glow._targetOutline = &edge;
+    glow._widthAnimData = {{0.3f}, glm::vec2{0}, glm::vec2{7, -7}};
+    glow._colorAnimData = {{0.45f}, theme::gold.WithAlpha(0), theme::gold.WithAlpha(0.85f)};
+    auto& animator = swap.Add<UIAnimator>();
+    animator._animations.emplace_back(&glow);
+    swap.Add<PlayOnEnable>().animator = &animator;
     swap.SetActive(false);
     return swap;
 }

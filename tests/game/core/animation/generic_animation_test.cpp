@@ -5,6 +5,7 @@
 #include "engine/ui/raw_image.h"
 #include "game/core/animation/animation_phase_set.h"
 #include "game/core/animation/generic_animator.h"
+#include "game/core/animation/play_on_enable.h"
 #include "game/core/animation/ui_animation_fades.h"
 #include "game/core/animation/ui_animation_sprite_sheet.h"
 #include "game/core/animation/ui_animation_transforms.h"
@@ -129,6 +130,26 @@ TEST_F(GenericAnimationTest, AnimatorReportsAgainOnlyAfterRefresh)
     animator.PlayAnimations();
     Run(0.5);
     EXPECT_EQ(ears.ends, 2);
+}
+
+TEST_F(GenericAnimationTest, AnOverlayPlaysItsAnimatorAfreshEachTimeItShows)
+{
+    auto& overlay = world.CreateNode("Overlay");
+    overlay.SetActive(false);
+    auto& animator = overlay.Add<UIAnimator>();
+    animator._animations.emplace_back(&Scale(overlay, 0.1f, 2));
+    animator.onAllAnimationsFinished.Add(&ears, &Ears::Ended);
+    overlay.Add<PlayOnEnable>().animator = engine::Ref<GenericAnimator>(&animator);
+    Run(0.3);
+    EXPECT_EQ(ears.ends, 0) << "a hidden overlay plays nothing";
+    for (int shown = 1; shown <= 2; ++shown) {
+        overlay.SetActive(true);
+        Run(0.3);
+        EXPECT_EQ(overlay.LocalScale(), glm::vec3(2));
+        EXPECT_EQ(ears.ends, shown);
+        overlay.SetActive(false);
+        overlay.SetLocalScale(glm::vec3(1));
+    }
 }
 
 TEST_F(GenericAnimationTest, ScaleOnAnInactiveObjectEndsAtOnceAndZeroDurationLandsOnTheEnd)
