@@ -13,6 +13,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/core/animation/animation_phase_set.h"
+#include "game/core/animation/generic_animator.h"
+#include "game/core/animation/play_on_enable.h"
+#include "game/core/animation/ui_animation_transforms.h"
 #include "game/live/challenges/challenge_views.h"
 #include "game/live/daily/daily_reward_canvas.h"
 #include "game/live/daily/daily_reward_object.h"
@@ -81,6 +85,38 @@ ui::Text& CellLabel(Node& parent, std::string name, glm::vec2 min, glm::vec2 max
     return label;
 }
 
+/// Today's gift tilts, swings the other way and settles each time the day's frame shows, to ask for the tap.
+/// The swings live on the cell, so a frame that hides mid-swing still lets the picture settle upright.
+void TodayWobble(Node& cell, Node& frame, Node& picture)
+{
+    struct Swing {
+        const char* name;
+        float delay;
+        float from, to, seconds;
+    };
+    constexpr Swing swings[] = {
+        {"Tilt", 0.35f, 0, -16, 0.15f}, {"Swing", 0, -16, 12, 0.25f}, {"Settle", 0, 12, 0, 0.18f}};
+    Node& phases = cell.AddChild("Wobble");
+    auto& wobble = phases.Add<GenericAnimationPhaseSet>();
+    wobble._animationPhases.resize(std::size(swings));
+    for (std::size_t i = 0; i < std::size(swings); ++i) {
+        Node& holder = phases.AddChild(swings[i].name);
+        auto& turn = holder.Add<UIAnimation_Rotate>();
+        turn._baseTransform = &picture;
+        turn._startEuler = {0, 0, swings[i].from};
+        turn._endEuler = {0, 0, swings[i].to};
+        turn._animDuration = swings[i].seconds;
+        auto& animator = holder.Add<UIAnimator>();
+        animator._animations.emplace_back(&turn);
+        wobble._animationPhases[i].displayName = swings[i].name;
+        wobble._animationPhases[i].delay = swings[i].delay;
+        wobble._animationPhases[i].activeAnim = &animator;
+    }
+    auto& player = phases.Add<UIAnimator>();
+    player._animations.emplace_back(&wobble);
+    frame.Add<PlayOnEnable>().animator = &player;
+}
+
 /// One day: "Day N" over the item's picture, its amount below; a frame marks today and a tick a claimed day.
 /// Its parts take shares of the cell, so the 28-day calendar uses the same template in smaller cells.
 void BuildDailyRewardCell(Node& root)
@@ -101,6 +137,7 @@ void BuildDailyRewardCell(Node& root)
 
     Node& picture = Share(root, "Picture", {0.18f, 0.24f}, {0.82f, 0.76f});
     cell.displayImage = &kit::Picture(picture, "art/icons/star");
+    TodayWobble(root, current, picture);
     // A claimed day is dimmed under its texts, which stay readable.
     Node& claimed = root.AddChild("Claimed");
     ui::RectOf(claimed).Stretch();

@@ -1,7 +1,13 @@
 #include "../heroes/heroes_fixture.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "game/data/save/saveable_currency_data.h"
 #include "game/live/codex/codex_tracker_view.h"
 #include "game/live/daily/daily_reward_data.h"
+#include "scenes/live/daily_scenes.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 
 namespace {
 
@@ -91,3 +97,33 @@ TEST_F(CodexBadge, RaisesItsChangeOnlyWhenTheFlagChanges)
 }
 
 } // namespace
+
+TEST(DailyRewardCell, TodaysGiftWobblesWhenItsFrameShowsAndSettlesUprightEvenIfTheFrameHides)
+{
+    engine::World world;
+    scenes::live::RegisterDailyTemplates();
+    engine::Node& cell = world.Instantiate("DailyRewardCell");
+    engine::Node& frame = *cell.Find("CurrentDay");
+    const engine::Node& picture = *cell.Find("Picture");
+    auto tilt = [&] { return glm::degrees(glm::angle(picture.Rotation())); };
+    auto run = [&](float seconds) {
+        float most = 0;
+        for (float t = 0; t < seconds; t += 1.0f / 60) {
+            world.Tick(1.0f / 60);
+            most = std::max(most, tilt());
+        }
+        return most;
+    };
+    frame.SetActive(false);
+    run(1);
+    frame.SetActive(true);
+    EXPECT_GT(run(0.6f), 10) << "the gift swings when today is marked";
+    frame.SetActive(false);
+    run(1);
+    EXPECT_NEAR(tilt(), 0, 0.01f);
+    frame.SetActive(true);
+    run(0.55f);
+    frame.SetActive(false);
+    run(1);
+    EXPECT_NEAR(tilt(), 0, 0.01f) << "a frame hidden mid-swing leaves the gift upright";
+}
