@@ -14,6 +14,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/fx/raw_image_vfx.h"
+#include "game/core/animation/generic_animator.h"
+#include "game/core/animation/play_on_enable.h"
+#include "game/core/animation/ui_animation_transforms.h"
 #include "game/shell/main_menu_scene_prefab.h"
 #include "game/world_map/interaction_handler.h"
 #include "game/world_map/level_select_camera_ortho.h"
@@ -61,6 +64,23 @@ constexpr float overlayHeight = 200;
 // The ambient effect of a locked region, faint under the lock's shade.
 constexpr engine::Color lockedAmbientTint{0.75f, 0.8f, 0.95f, 0.8f};
 
+/// A pointer over the level to play next, bobbing on a short path above the boss's portrait.
+void NextLevelPointer(Node& current)
+{
+    Node& low = current.AddChild("PointerLow");
+    ui::RectOf(low).Place({0.5f, 0.5f}, {0, 0}, {0, 200});
+    Node& high = current.AddChild("PointerHigh");
+    ui::RectOf(high).Place({0.5f, 0.5f}, {0, 0}, {0, 232});
+    auto& pointer = Picture(current, "Pointer", "art/icons/arrow_down", {84, 84}, {0, 200});
+    auto& bob = current.Add<UIAnimation_Waypoints>();
+    bob._baseTransform = &pointer.Node();
+    bob._wayPoints = {&low, &high};
+    bob._lerpData = LerpRoutineData{0.45f};
+    auto& animator = current.Add<UIAnimator>();
+    animator._animations.emplace_back(&bob);
+    current.Add<PlayOnEnable>().animator = &animator;
+}
+
 void BuildLevelNode(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {markerSize, markerSize});
@@ -78,6 +98,7 @@ void BuildLevelNode(Node& root)
     node.m_ProgressLine = &line;
 
     node.m_NodeCurrentObj = &Picture(root, "Current", "art/world_map/node_current", {300, 300}).Node();
+    NextLevelPointer(*node.m_NodeCurrentObj);
 
     Node& marker = root.AddChild("Marker");
     ui::RectOf(marker).Stretch();
