@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -16,7 +17,10 @@
 #include "game/battle_view/results/revive_button.h"
 #include "game/battle_view/results/rpg_mission_result_canvas_manager.h"
 #include "game/competitive/blitz_raid/blitz_raid_menu.h"
+#include "game/core/animation/generic_animator.h"
+#include "game/core/animation/play_on_enable.h"
 #include "game/core/animation/ui_animation_fades.h"
+#include "game/core/animation/ui_animation_sprite_sheet.h"
 #include "game/core/ui/scroll_auto_rect.h"
 #include "scenes/competitive/blitz_raid_scenes.h"
 #include "scenes/kit/kit.h"
@@ -164,6 +168,29 @@ MissionResultSupport& SupportRow(Node& panel, glm::vec2 position)
     return support;
 }
 
+/// A burst of light round a star as it lands: the frames of a sheet of four columns and two rows, shown once
+/// each time the star shows it; the sheet's first cell is empty, so the burst rests unseen.
+Node& StarBurst(Node& panel, std::string name, glm::vec2 size, glm::vec2 position)
+{
+    Node& node = panel.AddChild(std::move(name));
+    ui::RectOf(node).Place({0.5f, 0.5f}, size, position);
+    auto& sheet = node.Add<ui::RawImage>();
+    sheet.SetTexture(engine::render::Textures::Load("art/results/star_burst"));
+    sheet.SetUvRect({0, 0, 0.25f, 0.5f});
+    sheet.SetRaycastTarget(false);
+    auto& frames = node.Add<UIAnimation_Material>();
+    frames._rawIMG = &sheet;
+    frames._xCount = 4;
+    frames._yCount = 2;
+    frames._animUpdateDelay = 0.05f;
+    frames.animMode = MaterialAnimMode::Once;
+    auto& animator = node.Add<UIAnimator>();
+    animator._animations.emplace_back(&frames);
+    node.Add<PlayOnEnable>().animator = &animator;
+    node.SetActive(false);
+    return node;
+}
+
 /// The complete canvas, or the blitz raid's: stars, experience, loot and the way on.
 MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
 {
@@ -184,6 +211,7 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
             Picture(panel, "Star" + std::to_string(i), "art/results/star_badge", size, starPositions[i]).Node();
         auto& filled = star.Add<MissionResultStar>();
         filled._displaySpriteFull = &star;
+        filled._fX = &StarBurst(panel, "StarBurst" + std::to_string(i), size * 1.7f, starPositions[i]);
         stars._stars.emplace_back(&filled);
     }
     auto& description = Placed(panel, "ResultDescription", "", kit::TextStyle::Body, {880, 60}, {0, 300});
