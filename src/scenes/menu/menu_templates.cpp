@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/animation/generic_animator.h"
+#include "game/core/animation/play_on_enable.h"
 #include "game/core/animation/ui_animation_transforms.h"
 #include "game/core/ui/currency_display.h"
 #include "game/core/ui/currency_display_group.h"
@@ -119,6 +120,15 @@ void BuildNavigationMenu(Node& root)
     layout.SetChildForceExpandHeight(false);
     layout.SetSpacing(0);
 
+    // A warm halo behind the highlight catches up with it a beat late when the player changes tabs.
+    Node& halo = row.AddChild("HighlightHalo");
+    halo.Add<ui::LayoutElement>().SetIgnoreLayout(true);
+    ui::RectOf(halo).Place({0, 1}, {230, barHeight}, {0, -barHeight / 2}, {0.5f, 0.5f});
+    auto& haloImage = halo.Add<ui::Image>();
+    haloImage.SetSprite(engine::render::Textures::Sprite("art/ui/glow"));
+    haloImage.SetColor(theme::gold.WithAlpha(0.55f));
+    haloImage.SetRaycastTarget(false);
+
     // The highlight shares the buttons' space, outside their layout, drawn behind them.
     Node& highlight = kit::Panel(row, "Highlight", {0, 0}, kit::PanelStyle::Header);
     highlight.Get<ui::LayoutElement>()->SetIgnoreLayout(true);
@@ -127,6 +137,13 @@ void BuildNavigationMenu(Node& root)
     highlightRect.SetPivot({0.5f, 0.5f});
     highlightRect.SetSizeDelta({0, barHeight - 24});
     highlightRect.SetAnchoredPosition({0, -barHeight / 2});
+    auto& trail = halo.Add<UIAnimation_DelayedFollow>();
+    trail._baseTransform = &halo;
+    trail._toFollow = &highlight;
+    trail._delayedWait = 0.06f;
+    auto& trailAnimator = halo.Add<UIAnimator>();
+    trailAnimator._animations.emplace_back(&trail);
+    halo.Add<PlayOnEnable>().animator = &trailAnimator;
 
     auto& menu = root.Add<NavigationMenu>();
     menu._highlightRect = &highlightRect;
