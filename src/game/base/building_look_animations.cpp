@@ -40,12 +40,15 @@ void BuildingLookAnimations::Update()
         return;
     _working = upgrading;
     if (upgrading) {
+        _workLevel = _building->upgradeLevel();
         StartWork();
         return;
     }
     if (_workShake && _workShake->Node().ActiveSelf())
         _workShake->Stop(_settleSeconds);
-    Pop();
+    // A cancelled upgrade only stops the work.
+    if (_building->upgradeLevel() > _workLevel)
+        Pop();
 }
 
 void BuildingLookAnimations::StartWork()

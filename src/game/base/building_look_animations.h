@@ -9,7 +9,7 @@ class WorldAnimator;
 class WorldAnimation_ShakeLooping;
 
 /// The life of a building's look in the base: it trembles while its builder works on it, and it
-/// pops and flashes when it is tapped and when its upgrade is done.
+/// pops and flashes when it is tapped and when an upgrade raised its level.
 class BuildingLookAnimations : public engine::Component {
 public:
     engine::Ref<BuildingInstance> _building;
@@ -33,5 +33,7 @@ private:
     void WorkSettled();
 
     bool _working = false;
+    /// The level the running upgrade started from.
+    int _workLevel = 0;
     glm::vec3 _restPosition{0};
 };

@@ -329,4 +329,16 @@ TEST_F(BaseRules, ABuildingTremblesWhileUpgradingAndSettlesWithAGlintWhenDone)
     center.OnBuildingClicked();
     world->Tick(1.0f / 30);
     EXPECT_NE(look.LocalScale(), glm::vec3(1)) << "a tap pops it too";
+    Tick(1);
+
+    ServerTimePasses(3);
+    BuildingInstance& vault = Building("goldVault.0");
+    engine::Node& vaultLook = vault.buildingInstanceRenderer()->Node();
+    ASSERT_TRUE(vault.TryUpgrade());
+    Tick(0.5f);
+    ASSERT_TRUE(vault.TryCancelUpgrade(MessageBoxPopup::ButtonType::Yes_Ok));
+    for (int frame = 0; frame < 30; ++frame) {
+        world->Tick(1.0f / 30);
+        EXPECT_EQ(vaultLook.LocalScale(), glm::vec3(1)) << "a cancelled upgrade does not pop";
+    }
 }
