@@ -416,7 +416,9 @@ std::string Driver::Execute(const Command& c)
             constexpr float slack = 0.5f;
             const bool inside = x.x >= y.x - slack && x.y >= y.y - slack && x.x + x.width <= y.x + y.width + slack &&
                                 x.y + x.height <= y.y + y.height + slack;
-            return inside ? std::string() : fmt::format("{} reaches out of {}", w[0], w[1]);
+            return inside ? std::string()
+                          : fmt::format("{} ({}, {} {}x{}) reaches out of {} ({}, {} {}x{})", w[0], x.x, x.y, x.width,
+                                        x.height, w[1], y.x, y.y, y.width, y.height);
         }
         const bool overlap = x.x < y.x + y.width && y.x < x.x + x.width && x.y < y.y + y.height && y.y < x.y + x.height;
         return overlap ? fmt::format("{} and {} overlap", w[0], w[1]) : std::string();

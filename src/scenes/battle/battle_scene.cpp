@@ -615,16 +615,21 @@ void BuildBattleScene(engine::Scene& scene)
     battle::BuildSoundManager(scene);
 
     Node& stage = world.Instantiate("BattleStage", &scene.AddRoot("Stage"));
-    Node& boardCamera = battle::BuildBattleBoard(scene, boardTop);
+    // The board's edge lies where the portraits rest, `boardTop` of the way up the safe area; the
+    // board's view reaches down to the screen's foot and keeps its tiles above a home bar.
+    const engine::Screen& screen = world.Screen();
+    const float screenHeight = static_cast<float>(screen.height);
+    const float safeBottom = std::clamp(screen.safeArea.y / screenHeight, 0.0f, 1.0f);
+    const float safeTop = std::clamp((screen.safeArea.y + screen.safeArea.height) / screenHeight, safeBottom, 1.0f);
+    const float boardEdge = safeBottom + boardTop * (safeTop - safeBottom);
+    Node& boardCamera = battle::BuildBattleBoard(scene, boardEdge);
     // The stage starts where the board ends.
     if (Node* lens = StageLens(stage)) {
         lens->AddTag(engine::render::Camera::mainTag);
         if (auto* camera = lens->Get<engine::render::Camera>()) {
             // It ends where the safe area does, so the top row, which keeps below a notch, never
             // covers the enemies' life bars.
-            const engine::Screen& screen = world.Screen();
-            const float safeTop = (screen.safeArea.y + screen.safeArea.height) / static_cast<float>(screen.height);
-            camera->viewport = {0, 0, 1, std::clamp(safeTop, boardTop, 1.0f) - boardTop};
+            camera->viewport = {0, 0, 1, safeTop - boardEdge};
             lens->Add<CameraRatioOffset>().offsetCam = boardCamera.Get<engine::render::Camera>();
         }
     }
@@ -664,7 +669,7 @@ void BuildBattleScene(engine::Scene& scene)
     DrawWithCameras(worldCanvas);
     // The dimming layer covers the stage only, under the enemies' widgets and the heads-up display.
     Node& dimmer = world.Instantiate("BackgroundDimmer", &worldCanvas);
-    ui::RectOf(dimmer).SetAnchors({0, boardTop}, {1, 1});
+    ui::RectOf(dimmer).SetAnchors({0, boardEdge}, {1, 1});
     ui::RectOf(dimmer).SetSizeDelta({0, 0});
     Node& enemyUI = Stretch(worldCanvas, "EnemyUIInstances");
     Stretch(enemyUI, "EnemyCountdownPie");

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -642,39 +643,53 @@ Node& StatRow(Node& parent, const char* name, std::string_view icon, glm::vec2 p
     return row;
 }
 
+// The panel from the top: the head and stats, the unit's skills (one row each), then its active
+// effects. The panel's height follows the rows, so a unit with one skill leaves no empty band.
+constexpr float statsHeight = 300;
+constexpr float effectsHeight = 190;
+constexpr glm::vec2 infoPanelPadding{40, 50};
+
 CharacterInfoStatsUI& StatsBody(Node& panel)
 {
-    Node& bodyNode = Box(panel, "Stats", {860, 1020});
+    Node& bodyNode = Box(panel, "Stats", {860, statsHeight});
+    kit::PreferSize(bodyNode, {860, statsHeight});
     auto& body = bodyNode.Add<CharacterInfoStatsUI>();
     // Head: element badge in its border, name and level, rank stars.
-    Node& border = Box(bodyNode, "ElementBorder", {124, 124}, {-350, 430});
+    Node& border = Box(bodyNode, "ElementBorder", {124, 124}, {-350, 70});
     body.elementBorder = &Picture(border, engine::render::Textures::Sprite("art/ui/circle"));
     Node& badge = Box(border, "Element", {104, 104});
     body.elementIcon = &Picture(badge, Art("element_red"));
-    Node& name = Box(bodyNode, "Name", {560, 70}, {-10, 456});
+    Node& name = Box(bodyNode, "Name", {560, 70}, {-10, 96});
     body.nameLabel = &Words(name, 56, theme::text, 5);
     body.nameLabel->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    Node& level = Box(bodyNode, "Level", {150, 60}, {340, 456});
+    Node& level = Box(bodyNode, "Level", {150, 60}, {340, 96});
     body.levelLabel = &Words(level, 40, theme::highlight, 4);
-    Node& stars = Box(bodyNode, "Stars", {360, 44}, {-90, 400});
+    Node& stars = Box(bodyNode, "Stars", {360, 44}, {-90, 40});
     for (int i = 0; i < rankStars; ++i) {
         Node& star = Box(stars, fmt::format("Star{}", i), {42, 42}, {(static_cast<float>(i) - 2.5f) * 46, 0});
         Picture(star, engine::render::Textures::Sprite("art/icons/star"));
         body._rankStars.emplace_back(&star);
     }
     // Stats.
-    StatRow(bodyNode, "Attack", "sword", {-230, 322}, body.attackLabel);
-    StatRow(bodyNode, "Health", "heart", {140, 322}, body.healthLabel);
+    StatRow(bodyNode, "Attack", "sword", {-230, -38}, body.attackLabel);
+    StatRow(bodyNode, "Health", "heart", {140, -38}, body.healthLabel);
     body.healthColors = RPGGameData::Instance().healthColorData;
-    StatRow(bodyNode, "Defense", "shield", {-230, 252}, body.defenseLabel);
-    // The skills list sits between the stats and the effects (see SkillsList); the active skill is
-    // one of its rows, so the body keeps no skill widgets of its own.
-    // Active effects.
-    Node& header = Box(bodyNode, "EffectsHeader", {820, 50}, {0, -340});
+    StatRow(bodyNode, "Defense", "shield", {-230, -108}, body.defenseLabel);
+    // The skills list follows the stats (see SkillsList); the active skill is one of its rows, so
+    // the body keeps no skill widgets of its own.
+    return body;
+}
+
+// The unit's active effects under its skills: a header, then the effects two a row, in a list that
+// scrolls once there are more than four; a fifth peeks in.
+void EffectsList(Node& panel, CharacterInfoStatsUI& body)
+{
+    Node& area = Box(panel, "EffectsArea", {860, effectsHeight});
+    kit::PreferSize(area, {860, effectsHeight});
+    Node& header = Box(area, "EffectsHeader", {820, 50}, {0, effectsHeight / 2 - 25});
     body.statusEffectListHeader = &Words(header, 34, theme::text, 3);
     body.statusEffectListHeader->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    // The effects, two a row, in a list that scrolls once there are more than four; a fifth peeks in.
-    Node& effects = Box(bodyNode, "Effects", {840, 140}, {0, -430});
+    Node& effects = Box(area, "Effects", {840, 140}, {0, 70 - effectsHeight / 2});
     effects.Add<ui::RectMask>();
     effects.Add<ui::Image>().SetColor(Color::Clear());
     Node& list = effects.AddChild("List");
@@ -695,7 +710,6 @@ CharacterInfoStatsUI& StatsBody(Node& panel)
     scroll.SetContent(&listRect);
     body.statusEffectPref = "InfoEffectRow";
     body.statusEffectParent = &list;
-    return body;
 }
 
 // One active effect in the panel's list: its icon and what it does.
@@ -736,29 +750,44 @@ void BuildInfoSkillRow(Node& root)
 
 CharacterSkillsInfoUI& SkillsList(Node& panel)
 {
-    // Three rows: the leader, active and passive skills, from under the stats down to the effects.
+    // The leader, active and passive skills, those the unit has, one under the other.
     Node& list = kit::Column(panel, "Skills", 8);
-    ui::RectOf(list).Place({0.5f, 0.5f}, {820, 3 * skillRowHeight + 16}, {0, -47});
+    ui::RectOf(list).Place({0.5f, 1}, {820, skillRowHeight}, {0, 0}, {0.5f, 1});
     auto& skills = list.Add<CharacterSkillsInfoUI>();
     skills.bodyPref = "InfoSkillRow";
     skills.bodyParent = &list;
     return skills;
 }
 
-template <class Panel> void BuildInfoPanel(Node& root, glm::vec2 position)
+/// `top` is where the panel's upper edge hangs, above the middle of the screen.
+template <class Panel> void BuildInfoPanel(Node& root, float top)
 {
-    ui::RectOf(root).Place({0.5f, 0.5f}, {920, 1100}, position);
+    constexpr float fullHeight =
+        infoPanelPadding.x + statsHeight + 3 * skillRowHeight + 16 + effectsHeight + infoPanelPadding.y;
+    ui::RectOf(root).Place({0.5f, 0.5f}, {920, fullHeight}, {0, top}, {0.5f, 1});
     auto& group = root.Add<ui::CanvasGroup>();
     auto& fade = root.Add<UIAnimation_CanvasGroup>();
     fade._cg = &group;
     fade._startOpacity = 1;
     fade._targetOpacity = 0;
-    Node& frame = kit::Panel(root, "Frame", {920, 1100});
+    Node& frame = kit::Panel(root, "Frame", {920, fullHeight});
     ui::RectOf(frame).Stretch();
+    frame.Get<ui::LayoutElement>()->SetIgnoreLayout(true);
+    // The stats, the skills and the effects stacked; the panel's height is theirs.
+    auto& stack = root.Add<ui::VerticalLayoutGroup>();
+    stack.SetPadding({0, 0, infoPanelPadding.x, infoPanelPadding.y});
+    stack.SetSpacing(12);
+    stack.SetChildAlignment(ui::Alignment::UpperCenter);
+    stack.SetChildControlWidth(false);
+    stack.SetChildControlHeight(true);
+    stack.SetChildForceExpandWidth(false);
+    stack.SetChildForceExpandHeight(false);
+    root.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
     auto& panel = root.Add<Panel>();
     panel._hideFade = &fade;
     panel._statsUI = &StatsBody(root);
     panel._skillsUI = &SkillsList(root);
+    EffectsList(root, *panel._statsUI);
 }
 
 void BuildHideInfoButton(Node& root)
@@ -843,14 +872,8 @@ void RegisterHudTemplates()
         {"SkillBannerHero", [](Node& root) { BuildSkillBanner(root, true); }},
         {"SkillBannerEnemy", [](Node& root) { BuildSkillBanner(root, false); }},
         {"SkillBanners", BuildSkillBanners},
-        {"UnitInfoPanelHero",
-         [](Node& root) {
-             BuildInfoPanel<CharacterAllInfoUI_Player>(root, {0, 80});
-         }},
-        {"UnitInfoPanelEnemy",
-         [](Node& root) {
-             BuildInfoPanel<CharacterAllInfoUI_Enemy>(root, {0, 240});
-         }},
+        {"UnitInfoPanelHero", [](Node& root) { BuildInfoPanel<CharacterAllInfoUI_Player>(root, 630); }},
+        {"UnitInfoPanelEnemy", [](Node& root) { BuildInfoPanel<CharacterAllInfoUI_Enemy>(root, 790); }},
         {"HideInfoButton", BuildHideInfoButton},
         {"InfoSkillRow", BuildInfoSkillRow},
         {"InfoEffectRow", BuildInfoEffectRow},

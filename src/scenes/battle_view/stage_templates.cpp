@@ -211,6 +211,16 @@ void BuildLayeredEnvironment(Node& root)
         auto& sprite = node.Add<engine::render::SpriteRenderer>();
         sprite.size = LayerSize(layer.z);
         sprite.orderInLayer = layer.order;
+        // A view wider than the picture (a tablet, or a phone whose notch shortens the stage)
+        // sees its mirrored continuation, which meets it seamlessly, rather than the sky colour.
+        for (std::size_t side = 0; side < EnvironmentPrefab::layerWings.size(); ++side) {
+            Node& wing = node.AddChild(EnvironmentPrefab::layerWings[side]);
+            wing.SetLocalPosition({(side == 0 ? -1 : 1) * sprite.size->x, 0, 0});
+            auto& mirrored = wing.Add<engine::render::SpriteRenderer>();
+            mirrored.size = sprite.size;
+            mirrored.orderInLayer = layer.order;
+            mirrored.flipX = true;
+        }
     }
     environment._farLayer = scenery.Find("Far");
     environment._middleLayer = scenery.Find("Middle");
@@ -219,7 +229,8 @@ void BuildLayeredEnvironment(Node& root)
     Node& haze = scenery.AddChild("Haze");
     haze.SetLocalPosition({0, cameraHome.y, 38});
     auto& hazeQuad = haze.Add<engine::render::QuadRenderer>();
-    hazeQuad.size = LayerSize(38) * glm::vec2(1.2f, 1);
+    // As wide as a layer with its continuations.
+    hazeQuad.size = LayerSize(38) * glm::vec2(3, 1);
     hazeQuad.orderInLayer = -25;
     environment._fogLayers.emplace_back(&haze);
 

@@ -42,8 +42,10 @@ using engine::Ref;
 constexpr glm::vec2 heroCardSize{240, 336};
 constexpr glm::vec2 partyCardSize{156, 250};
 constexpr glm::vec2 gearCardSize{200, 200};
-/// The two lines of a small card's name under it.
+/// The two lines of a small card's name under it, a little below its frame so that the letters do
+/// not touch the frame's edge; the lists leave room for both under each row.
 constexpr float smallCardNameHeight = 76;
+constexpr float smallCardNameGap = 10;
 
 Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0})
 {
@@ -599,7 +601,8 @@ void BuildHeroFullCard(Node& root)
 /// on two lines where it is long ("Power-Up Chip S"). The lists leave room for it under each row.
 ui::Text& NameBand(Node& content, glm::vec2 size)
 {
-    Node& caption = Place(content, "NameBand", {0.5f, 0}, {size.x, smallCardNameHeight}, {0, -smallCardNameHeight / 2});
+    Node& caption = Place(content, "NameBand", {0.5f, 0}, {size.x, smallCardNameHeight},
+                          {0, -smallCardNameGap - smallCardNameHeight / 2});
     auto& label = kit::Label(caption, "Text", "", kit::TextStyle::Small);
     label.SetWrap(true);
     label.SetAlignment(engine::text::HorizontalAlign::Center, engine::text::VerticalAlign::Top);
@@ -667,7 +670,7 @@ void BuildGearCardCombatInfo(Node& root)
     card.equippedContainer = Ref<Node>(&equipped);
     // Side by side under the name, which hangs below the card.
     const glm::vec2 line{gearCardSize.x / 2, stacked::line};
-    const float y = -smallCardNameHeight - line.y / 2 - 4;
+    const float y = -smallCardNameGap - smallCardNameHeight - line.y / 2 - 4;
     card.attackLabel = Ref<ui::Text>(&StatLine(root, "Attack", "sword", {0.5f, 0}, line, {-line.x / 2, y}));
     card.hpLabel = Ref<ui::Text>(&StatLine(root, "Life", "heart", {0.5f, 0}, line, {line.x / 2, y}));
 }

@@ -161,6 +161,31 @@ TEST_F(Cards, AwakenMarksAndTierTopLevels)
     EXPECT_EQ(StarsShown(combatFace), 0);
 }
 
+// A small card's name hangs under its frame with a gap, so its letters never touch the frame, and within
+// the room the card grids leave under each row (their row spacing).
+TEST_F(Cards, SmallCardNamesHangClearOfTheFrameWithinTheRoomUnderTheRow)
+{
+    constexpr float roomUnderRow = 88;
+    for (const char* templ : {"GearCard", "GearCardMini", "GearCardCombatInfo", "CurrencyCard"}) {
+        SCOPED_TRACE(templ);
+        engine::Node& card = Make(templ);
+        const auto rect = [&](std::string_view path) {
+            engine::Node* node = card.FindDeep(path);
+            EXPECT_NE(node, nullptr) << path;
+            return node ? engine::ui::RectOf(*node).WorldRect() : engine::Rect{};
+        };
+        const engine::Rect frame = rect("Border");
+        const engine::Rect name = rect("NameBand");
+        // Screen y grows upwards.
+        EXPECT_LE(name.y + name.height, frame.y - 6);
+        EXPECT_GE(name.y, frame.y - roomUnderRow);
+        if (engine::Node* attack = card.FindDeep("Attack")) {
+            const engine::Rect stat = engine::ui::RectOf(*attack).WorldRect();
+            EXPECT_LE(stat.y + stat.height, name.y);
+        }
+    }
+}
+
 TEST_F(Cards, TheFullCardTurnsOverAndANewHeroTurnsItBackToItsFront)
 {
     auto& card = Make("HeroFullCard").Require<CharacterCardInstance>();

@@ -98,16 +98,23 @@ void EnvironmentPrefab::ApplyAtmosphere()
 
 void EnvironmentPrefab::ApplyLayers(const BattleEnvironmentData& layers)
 {
-    const auto show = [](const engine::Ref<engine::Node>& layer, const engine::assets::PictureKey& picture) {
-        if (auto* sprite = layer ? layer->Get<engine::render::SpriteRenderer>() : nullptr)
-            sprite->sprite = engine::render::Textures::Sprite(picture.key);
+    const engine::Color light = layers.light.ToColor();
+    const auto show = [&light](const engine::Ref<engine::Node>& layer, const engine::assets::PictureKey& picture) {
+        if (!layer)
+            return;
+        std::vector<engine::Node*> parts{layer.Get()};
+        for (const char* wing : layerWings)
+            if (engine::Node* part = layer->Find(wing))
+                parts.push_back(part);
+        for (engine::Node* part : parts)
+            if (auto* sprite = part->Get<engine::render::SpriteRenderer>()) {
+                sprite->sprite = engine::render::Textures::Sprite(picture.key);
+                part->Add<MaterialBlock>().tint = light;
+            }
     };
     show(_farLayer, layers.farLayer);
     show(_middleLayer, layers.middleLayer);
     show(_nearLayer, layers.nearLayer);
-    for (const auto& layer : {_farLayer, _middleLayer, _nearLayer})
-        if (layer && layer->Get<engine::render::SpriteRenderer>())
-            layer->Add<MaterialBlock>().tint = layers.light.ToColor();
     for (const BattleEnvironmentData::Prop prop : layers.props)
         if (engine::Node* parent = PropParent(prop))
             engine::World::Current().Instantiate(BattleEnvironmentData::PropTemplate(prop), parent);

@@ -5,6 +5,7 @@
 #include "engine/scene/trackable.h"
 #include "game/data/definitions/battle_environment_data.h"
 
+#include <array>
 #include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
@@ -33,7 +34,9 @@ public:
     glm::vec3 _playerSpawnPointOffset{0};
     /// Layers tinted by the fog colour, their alpha the fog strength.
     std::vector<engine::Ref<engine::Node>> _fogLayers;
-    /// The far, middle and near picture layers of a layered stage.
+    /// The far, middle and near picture layers of a layered stage. Each continues past both its
+    /// edges in mirrored copies, children named `layerWings`, that show its picture too.
+    static constexpr std::array<const char*, 2> layerWings{"WingLeft", "WingRight"};
     engine::Ref<engine::Node> _farLayer;
     engine::Ref<engine::Node> _middleLayer;
     engine::Ref<engine::Node> _nearLayer;

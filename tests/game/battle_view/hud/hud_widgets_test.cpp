@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -562,35 +563,50 @@ TEST_F(HudTest, TheUnitPanelTintsLifeByTheShareLeft)
     }
 }
 
-// A held unit's stats stand clear of its three skill rows, and the rows of its effects, all inside the panel.
-TEST(UnitInfoPanelLayoutTest, StatsSkillsAndEffectsStandApartInsideThePanel)
+// A held unit's stats stand clear of its skill rows, and the rows of its effects follow the last
+// skill without a gap, all inside the panel, whether the unit has one skill or three.
+TEST(UnitInfoPanelLayoutTest, StatsSkillsAndEffectsStandApartInsideAPanelAsTallAsItsSkills)
 {
     engine::World world;
     scenes::RegisterHudTemplates();
     const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
-    for (const char* name : {"UnitInfoPanelHero", "UnitInfoPanelEnemy"}) {
-        SCOPED_TRACE(name);
-        engine::Node& panel = world.Instantiate(name);
-        const auto rect = [&](std::string_view path) {
-            engine::Node* node = panel.Find(path);
-            EXPECT_NE(node, nullptr) << path;
-            return node ? engine::ui::RectOf(*node).WorldRect() : engine::Rect{};
-        };
-        const engine::Rect frame = rect("Frame");
-        const engine::Rect skills = rect("Skills");
-        const engine::Rect effects = rect("Stats/EffectsHeader");
-        for (std::string_view stat : {"Stats/Attack", "Stats/Health", "Stats/Defense", "Stats/Stars"}) {
-            SCOPED_TRACE(stat);
-            EXPECT_FALSE(overlap(rect(stat), skills));
+    for (const char* name : {"UnitInfoPanelHero", "UnitInfoPanelEnemy"})
+        for (const int rows : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << name << " with " << rows << " skills");
+            engine::Node& panel = world.Instantiate(name);
+            engine::Node* list = panel.Find("Skills");
+            ASSERT_NE(list, nullptr);
+            for (int i = 0; i < rows; ++i)
+                world.Instantiate("InfoSkillRow", list);
+            // Shown, as a held unit shows them.
+            panel.SetActive(true);
+            list->SetActive(true);
+            engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectOf(panel));
+            const auto rect = [&](std::string_view path) {
+                engine::Node* node = panel.Find(path);
+                EXPECT_NE(node, nullptr) << path;
+                return node ? engine::ui::RectOf(*node).WorldRect() : engine::Rect{};
+            };
+            const engine::Rect frame = rect("Frame");
+            const engine::Rect skills = rect("Skills");
+            const engine::Rect effects = rect("EffectsArea/EffectsHeader");
+            for (std::string_view stat : {"Stats/Attack", "Stats/Health", "Stats/Defense", "Stats/Stars"}) {
+                SCOPED_TRACE(stat);
+                EXPECT_FALSE(overlap(rect(stat), skills));
+            }
+            EXPECT_FALSE(overlap(skills, effects));
+            // Screen y grows upwards: the header starts just under the last row.
+            EXPECT_LT(skills.y - (effects.y + effects.height), 40);
+            EXPECT_GE(skills.height, rows * 170.0f);
+            for (const engine::Rect& part : {skills, effects, rect("EffectsArea/Effects"), rect("Stats/Name")}) {
+                EXPECT_GE(part.y, frame.y);
+                EXPECT_LE(part.y + part.height, frame.y + frame.height);
+            }
+            // The frame ends a margin below the effects.
+            EXPECT_LT(rect("EffectsArea/Effects").y - frame.y, 80);
         }
-        EXPECT_FALSE(overlap(skills, effects));
-        for (const engine::Rect& part : {skills, effects, rect("Stats/Effects"), rect("Stats/Name")}) {
-            EXPECT_GE(part.y, frame.y);
-            EXPECT_LE(part.y + part.height, frame.y + frame.height);
-        }
-    }
 }
 
 // Skill banners ---------------------------------------------------------------------------------
