@@ -102,6 +102,10 @@ int RunWindowed(const DriverOptions& options)
 
 Driver::Driver(DriverOptions o) : options(std::move(o)), monkeyRandom(std::make_unique<engine::Random>(options.seed))
 {
+    if (options.clockStart && options.launch.serverUrl.empty()) {
+        const auto now = engine::DeviceClock::UtcNow();
+        startShift = static_cast<std::int64_t>((now.Date().Add(*options.clockStart) - now).TotalSeconds());
+    }
     try {
         Connect();
     } catch (const std::exception& failure) {
@@ -119,6 +123,7 @@ void Driver::Boot()
 {
     world = std::make_unique<engine::World>(engine::World::Options{options.seed});
     runner = std::make_unique<engine::render::HeadlessRunner>(*world, options.width, options.height);
+    engine::DeviceClock::SetOffset(engine::TimeSpan::FromSeconds(static_cast<double>(startShift)));
     launched = scenes::Launch(*world, options.launch);
     Step();
 }
@@ -126,6 +131,8 @@ void Driver::Boot()
 void Driver::Connect()
 {
     apps::Connect(backend, options.launch);
+    if (backend && startShift != 0)
+        backend->ShiftClock(startShift);
     if (options.launch.transport) {
         watched = std::make_shared<WatchedTransport>(options.launch.transport);
         options.launch.transport = watched;

@@ -4,6 +4,7 @@
 #include "drive/script.h"
 #include "drive/targets.h"
 #include "engine/scene/trackable.h"
+#include "engine/time/time_span.h"
 #include "protocol/call.h"
 #include "scenes/launch.h"
 
@@ -58,6 +59,10 @@ struct DriverOptions {
     std::filesystem::path meetDir;
     /// With a server of a shiftable clock: the file of its offset in seconds, which `clock` moves too.
     std::filesystem::path serverClockFile;
+    /// With the backend inside the game: the time of day (UTC) at which the device's and the backend's clocks
+    /// start, on today's date, so that a script meets midnight (and the next day's login gift) only where it
+    /// moves the clock there itself. Empty: both run at the real time.
+    std::optional<engine::TimeSpan> clockStart;
 };
 
 /// Runs the game in a real window until it is closed (for looking at test scenes by hand).
@@ -212,6 +217,9 @@ private:
     std::string keptPlayer;
     /// Kept across restarts, so the game finds its database again.
     std::unique_ptr<apps::BackendConnection> backend;
+    /// How far `clockStart` puts both clocks from the real time, in seconds; every start of the game and of its
+    /// backend begins there again.
+    std::int64_t startShift = 0;
     /// What the game sends its calls through: the backend's transport, watched for errors.
     std::shared_ptr<WatchedTransport> watched;
     std::vector<BoxShowing> waitedBoxes;

@@ -4,6 +4,7 @@
 #include "drive/script.h"
 #include "drive/survey.h"
 #include "engine/scene/log_once.h"
+#include "engine/time/time_span.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <spdlog/spdlog.h>
 #include <sstream>
 
@@ -37,6 +39,16 @@ bool ParsePair(const std::string& text, char separator, int& first, int& second)
 bool ParseSize(const std::string& text, int& width, int& height)
 {
     return ParsePair(text, 'x', width, height) && width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+// "HH:MM" as a time of day.
+std::optional<engine::TimeSpan> ParseTimeOfDay(const std::string& text)
+{
+    int hours = 0, minutes = 0;
+    if (text.size() != 5 || !ParsePair(text, ':', hours, minutes) || hours < 0 || hours > 23 || minutes < 0 ||
+        minutes > 59)
+        return std::nullopt;
+    return engine::TimeSpan::FromMinutes(hours * 60.0 + minutes);
 }
 
 bool ParseShard(const std::string& text, int& shard, int& shards)
@@ -78,6 +90,11 @@ int main(int argc, char** argv)
                    "Folder shared by games played at once: `signal NAME` leaves a mark, `await NAME [SECONDS]` waits");
     app.add_option("--server-clock", serverClock,
                    "With --server: the file of the server's clock offset in seconds, which `clock` moves too");
+    // Scripts start at noon, UTC, so that none meets midnight (and the next day's login gift) by running near it.
+    std::string clockStart = "12:00";
+    app.add_option("--clock-start", clockStart,
+                   "With the backend inside the game: HH:MM (UTC) of today at which the device's and the backend's "
+                   "clocks start, or `now` for the real time (default: 12:00)");
     bool windowed = false;
     app.add_flag("--window", windowed, "Open a real window and play by hand instead of running a script");
     std::string surveyFolder, knownFile, only;
@@ -120,6 +137,13 @@ int main(int argc, char** argv)
     TemporaryFolder temporary;
     options.launch.dataDir = dataDir.empty() ? temporary.path : std::filesystem::path(dataDir);
     options.launch.serverUrl = server;
+    if (clockStart != "now") {
+        options.clockStart = ParseTimeOfDay(clockStart);
+        if (!options.clockStart) {
+            std::cerr << "--clock-start wants HH:MM or now, e.g. 12:00\n";
+            return 2;
+        }
+    }
     options.meetDir = meetDir;
     options.serverClockFile = serverClock;
     if (!scene.empty())

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "game/base/building_canvas.h"
 #include "game/world_map/level_select_manager.h"
 #include "game/world_map/optional_ui.h"
 
@@ -90,6 +91,30 @@ void LevelSelectChapterPanel::SetLevelSelectFooterHeader(const std::string& text
 void LevelSelectChapterPanel::SetLevelSelectFooterDescription(const std::string& text)
 {
     SetText(m_LevelSelectFooterDescText, text);
+}
+
+void LevelSelectChapterPanel::OnEnable()
+{
+    UIListenerHandler::OnEnable();
+    ListenForBack();
+}
+
+void LevelSelectChapterPanel::OnDisable()
+{
+    UIListenerHandler::OnDisable();
+    StopListeningForBackKey(*this);
+}
+
+void LevelSelectChapterPanel::ListenForBack()
+{
+    // A key's action is heard once; the map stays open after a region closes, so it listens again.
+    ListenForBackKey(*this, [self = engine::Ref<LevelSelectChapterPanel>(this)] {
+        if (!self)
+            return;
+        self->OnBackButtonClicked();
+        if (self && self->Node().ActiveInHierarchy())
+            self->ListenForBack();
+    });
 }
 
 void LevelSelectChapterPanel::OnButtonClick(const std::string& buttonName, const std::string&)

@@ -52,5 +52,12 @@ public:
     void HideAdditiveScreen();
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
+
+private:
+    /// The back key does what the back button does: a region's levels go back to the regions, the regions
+    /// close the map.
+    void ListenForBack();
 };

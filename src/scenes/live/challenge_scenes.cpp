@@ -124,25 +124,26 @@ void BuildAchievementRow(Node& root)
 
 void BuildPrizeIcon(Node& root)
 {
-    constexpr glm::vec2 size{200, 250};
+    // The name has room for two lines ("Power-Up Chip S"), under the amount rather than over it.
+    constexpr glm::vec2 size{200, 290};
     ui::RectOf(root).Place({0.5f, 0.5f}, size);
     kit::PreferSize(root, size);
     auto& view = root.Add<ChallengePrizeView>();
     Node& picture = root.AddChild("Picture");
-    ui::RectOf(picture).Place({0.5f, 1}, {150, 150}, {0, -6}, {0.5f, 1});
+    ui::RectOf(picture).Place({0.5f, 1}, {140, 140}, {0, -6}, {0.5f, 1});
     view.image = &kit::Picture(picture, "art/icons/star");
     view.amountText =
-        &PlacedLabel(root, "Amount", kit::TextStyle::Header, {0.5f, 0}, {200, 60}, {0, 36}, HorizontalAlign::Center);
+        &PlacedLabel(root, "Amount", kit::TextStyle::Header, {0.5f, 0}, {200, 60}, {0, 80}, HorizontalAlign::Center);
     view.amountText->SetColor(theme::highlight);
     view.itemLabel =
-        &PlacedLabel(root, "Name", kit::TextStyle::Small, {0.5f, 0}, {200, 40}, {0, 0}, HorizontalAlign::Center);
+        &PlacedLabel(root, "Name", kit::TextStyle::Small, {0.5f, 0}, {200, 80}, {0, 0}, HorizontalAlign::Center);
     view.itemLabel->SetShrinkToFit(true, theme::size::least);
 }
 
 /// The popup of a claim's prizes; its button closes it and shows the list again with the claim in it.
 ChallengeRewardsView& RewardsPopup(Node& canvas, ChallengeTrackerView& tracker)
 {
-    Node& content = kit::Dialog(canvas, "ChallengeRewards", "Rewards", {920, 760});
+    Node& content = kit::Dialog(canvas, "ChallengeRewards", "Rewards", {920, 800});
     Node& root = *content.Parent()->Parent();
     auto& view = root.Add<ChallengeRewardsView>();
     view.challengePrizeViewTemplate = prizeTemplate;
@@ -150,7 +151,7 @@ ChallengeRewardsView& RewardsPopup(Node& canvas, ChallengeTrackerView& tracker)
     auto& note = kit::Label(content, "Note", "You receive", kit::TextStyle::Body);
     kit::PreferSize(note.Node(), {760, 70});
     view.root = &kit::Row(content, "Prizes", theme::space::normal);
-    kit::PreferSize(*view.root, {760, 260});
+    kit::PreferSize(*view.root, {760, 300});
     auto& ok = kit::PrimaryButton(content, "RewardsOkButton", "Ok", events, {320, 124});
     view.button = &ok;
     ok.onClick.Add(&view, [rewards = engine::Ref<ChallengeRewardsView>(&view),

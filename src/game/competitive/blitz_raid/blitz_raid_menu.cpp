@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/base/building_canvas.h"
 #include "game/competitive/blitz_raid/blitz_raid_data.h"
 #include "game/competitive/blitz_raid/blitz_raid_manager.h"
 #include "game/competitive/leaderboards/leaderboard_menu.h"
@@ -280,12 +281,18 @@ void BlitzRaidSelection::OnEnable()
 {
     UIListenerHandler::OnEnable();
     BlitzRaidManager::OnNextTimeTickMin().Add(this, &BlitzRaidSelection::ShowTimeLeft);
+    // The back key leaves the raid as the back button does, rather than asking to leave the game.
+    ListenForBackKey(*this, [self = engine::Ref<BlitzRaidSelection>(this)] {
+        if (self)
+            self->OnBackButtonClicked();
+    });
 }
 
 void BlitzRaidSelection::OnDisable()
 {
     UIListenerHandler::OnDisable();
     BlitzRaidManager::OnNextTimeTickMin().RemoveAll(this);
+    StopListeningForBackKey(*this);
 }
 
 void BlitzRaidSelection::OnDestroy()
@@ -412,6 +419,19 @@ void BlitzRaidLoadout::Initialize(const LevelData* level)
 void BlitzRaidLoadout::ToggleVisible(bool visible)
 {
     Node().SetActive(visible);
+}
+
+void BlitzRaidLoadout::OnEnable()
+{
+    ListenForBackKey(*this, [self = engine::Ref<BlitzRaidLoadout>(this)] {
+        if (self)
+            self->OnBackButtonClicked();
+    });
+}
+
+void BlitzRaidLoadout::OnDisable()
+{
+    StopListeningForBackKey(*this);
 }
 
 void BlitzRaidLoadout::OnBackButtonClicked()

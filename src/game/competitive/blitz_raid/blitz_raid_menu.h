@@ -156,6 +156,11 @@ public:
     void ToggleVisible(bool visible);
     /// Back to the selection.
     void OnBackButtonClicked();
+
+protected:
+    /// The back key goes back to the selection while the loadout is shown.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// The day's three attempt scores and their total.

@@ -14,6 +14,7 @@
 #include "game/backend/error_text.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/server_time_utility.h"
+#include "game/base/building_canvas.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/definitions/master_id_manager.h"
@@ -114,11 +115,17 @@ void DailyMissionManager::OnEnable()
     UIListenerHandler::OnEnable();
     if (!ended)
         counter.Restart(this, UpdateTime());
+    // The back key leaves the dungeons as the close button does, rather than asking to leave the game.
+    ListenForBackKey(*this, [self = engine::Ref<DailyMissionManager>(this)] {
+        if (self)
+            self->OnBackButtonClicked();
+    });
 }
 
 void DailyMissionManager::OnDisable()
 {
     UIListenerHandler::OnDisable();
+    StopListeningForBackKey(*this);
     counter.Stop();
     ReleaseMasterIds();
 }
