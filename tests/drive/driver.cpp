@@ -333,6 +333,11 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "fight")
         return Fight(w.empty() ? 300 : std::max(1, std::atoi(w[0].c_str())), 1800);
+    if (n == "fight-until" && need(1)) {
+        const auto last = ParseSeconds(w.back());
+        const bool hasSeconds = w.size() >= 2 && last.has_value();
+        return Fight(1000, hasSeconds ? *last : 120, UntilTarget(w));
+    }
     if (n == "type" && need(1))
         return Type(Unquote(Joined(w)));
     if (n == "back")

@@ -97,6 +97,19 @@ void BuildBogGeyser(Node& root)
     geyser._delayBeforeAttackFinish = 0.6f;
 }
 
+/// The bone puppet a goblin shaman works on its strings: it drops in over its target, turned round to
+/// face it, dances a blow and is pulled away again. Its own clip lands the blow and ends the attack.
+void BuildBonePuppet(Node& root)
+{
+    root.Add<WeaponPrefabData>();
+    auto& figure = root.Add<engine::anim::Figure>();
+    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/bone_puppet"));
+    figure.SetAnimation(0, "Idle", true);
+    auto& puppet = root.Add<ChildEventLinkage_Marionette>();
+    puppet._animator = &figure;
+    puppet._animatorStateName = "Attack";
+}
+
 // --- Pie counter ------------------------------------------------------------------------------
 
 void BuildPiePiece(Node& root)
@@ -246,6 +259,8 @@ void RegisterRigTemplates()
     WeaponObject::RegisterWeaponModel("WeaponModel_BogGeyser");
     engine::RegisterTemplate("WeaponModel_FireBomb", BuildFireBomb);
     WeaponObject::RegisterWeaponModel("WeaponModel_FireBomb");
+    engine::RegisterTemplate("WeaponModel_BonePuppet", BuildBonePuppet);
+    WeaponObject::RegisterWeaponModel("WeaponModel_BonePuppet");
     engine::RegisterTemplate("PiePiece", BuildPiePiece);
     engine::RegisterTemplate("PieCounter", BuildPieCounter);
     engine::RegisterTemplate("ArcOrb", BuildArcOrb);
