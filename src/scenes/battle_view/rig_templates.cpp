@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/fx/color_changer.h"
+#include "game/battle_view/fx/line_effects.h"
 #include "game/battle_view/fx/particle_attractor.h"
 #include "game/battle_view/fx/particle_world_instance_arc.h"
 #include "game/battle_view/hud/pie_piece_spawner.h"
@@ -108,6 +109,30 @@ void BuildBonePuppet(Node& root)
     auto& puppet = root.Add<ChildEventLinkage_Marionette>();
     puppet._animator = &figure;
     puppet._animatorStateName = "Attack";
+}
+
+/// The cutting beam a scrap mech shines from the lamp in its hand: it burns where its target stands, and its
+/// line stays stretched back to the lamp, which is the joint the model is built in, while the arm moves. The burn's
+/// own clip lands the blow and ends the attack.
+void BuildSalvageLaser(Node& root)
+{
+    root.Add<WeaponPrefabData>();
+    auto& figure = root.Add<engine::anim::Figure>();
+    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/laser_burn"));
+    figure.SetAnimation(0, "Idle", true);
+    auto& burn = root.Add<ChildEventLinkage_Beams>();
+    burn._animator = &figure;
+    burn._animatorStateName = "Attack";
+    auto& beam = root.AddChild("Beam").Add<engine::render::LineRenderer>();
+    beam.startWidth = 0.4f;
+    beam.endWidth = 0.22f;
+    // Glowing across, even along: the picture stretches over the whole beam.
+    beam.texture = engine::render::Textures::Sprite("art/figures/laser_burn/beam").texture;
+    beam.blend = engine::render::Blend::Additive;
+    beam.startColor = engine::Color{1, 0.95f, 0.6f, 1};
+    beam.endColor = engine::Color{1, 0.8f, 0.25f, 0.85f};
+    beam.orderInLayer = 29;
+    root.Add<LaserLine>().laserEnd = root.Parent();
 }
 
 // --- Pie counter ------------------------------------------------------------------------------
@@ -261,6 +286,8 @@ void RegisterRigTemplates()
     WeaponObject::RegisterWeaponModel("WeaponModel_FireBomb");
     engine::RegisterTemplate("WeaponModel_BonePuppet", BuildBonePuppet);
     WeaponObject::RegisterWeaponModel("WeaponModel_BonePuppet");
+    engine::RegisterTemplate("WeaponModel_SalvageLaser", BuildSalvageLaser);
+    WeaponObject::RegisterWeaponModel("WeaponModel_SalvageLaser");
     engine::RegisterTemplate("PiePiece", BuildPiePiece);
     engine::RegisterTemplate("PieCounter", BuildPieCounter);
     engine::RegisterTemplate("ArcOrb", BuildArcOrb);
