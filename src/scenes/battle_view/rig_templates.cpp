@@ -127,7 +127,7 @@ void BuildSalvageLaser(Node& root)
     beam.startWidth = 0.4f;
     beam.endWidth = 0.22f;
     // Glowing across, even along: the picture stretches over the whole beam.
-    beam.texture = engine::render::Textures::Sprite("art/figures/laser_burn/beam").texture;
+    beam.texture = engine::render::Textures::Sprite("art/battle_view/beam").texture;
     beam.blend = engine::render::Blend::Additive;
     beam.startColor = engine::Color{1, 0.95f, 0.6f, 1};
     beam.endColor = engine::Color{1, 0.8f, 0.25f, 0.85f};
