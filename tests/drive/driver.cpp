@@ -340,6 +340,11 @@ std::string Driver::Execute(const Command& c)
     }
     if (n == "fight")
         return Fight(w.empty() ? 300 : std::max(1, std::atoi(w[0].c_str())), 1800);
+    if (n == "fight-until" && need(1)) {
+        const auto last = ParseSeconds(w.back());
+        const bool hasSeconds = w.size() >= 2 && last.has_value();
+        return Fight(1000, hasSeconds ? *last : 120, UntilTarget(w));
+    }
     if (n == "type" && need(1))
         return Type(Unquote(Joined(w)));
     if (n == "back")
@@ -430,6 +435,8 @@ std::string Driver::Execute(const Command& c)
         const bool overlap = x.x < y.x + y.width && y.x < x.x + x.width && x.y < y.y + y.height && y.y < x.y + x.height;
         return overlap ? fmt::format("{} and {} overlap", w[0], w[1]) : std::string();
     }
+    if (n == "over" && w.size() == 2)
+        return StandsOver(Unquote(w[0]), Unquote(w[1]));
     if (n == "restart") {
         Shutdown();
         Boot();
@@ -806,6 +813,29 @@ std::string Driver::WaitFor(const std::string& target, float s, bool gone)
     if (held)
         return {};
     return fmt::format("{} {} after {} s", target, gone ? "still there" : "did not appear", s);
+}
+
+std::string Driver::StandsOver(const std::string& stagePath, const std::string& target) const
+{
+    const engine::Node* node = world->Find(stagePath);
+    if (!node || !node->ActiveInHierarchy())
+        return stagePath + ": not on the stage";
+    const Found below = Targets(*world).Find(target, false);
+    if (!below)
+        return target + ": " + below.problem;
+    const auto* frame = below.node->Get<engine::ui::RectTransform>();
+    const engine::render::Camera* camera = engine::render::Camera::Main();
+    if (!frame || !camera)
+        return "over wants a thing of the stage, a thing of the interface and a main camera";
+    const glm::vec3 seen = camera->WorldToScreenPoint(node->Position());
+    const engine::Rect view = camera->PixelRect();
+    const engine::Rect r = frame->WorldRect();
+    if (seen.z <= 0 || seen.x < view.x || seen.x > view.x + view.width || seen.y < view.y ||
+        seen.y > view.y + view.height)
+        return fmt::format("{} stands outside the camera's view, at {:.0f},{:.0f}", stagePath, seen.x, seen.y);
+    if (seen.x < r.x || seen.x > r.x + r.width || seen.y < r.y)
+        return fmt::format("{} at {:.0f},{:.0f} is not over {}", stagePath, seen.x, seen.y, target);
+    return {};
 }
 
 std::string Driver::WaitForScene(const std::string& name, float s)

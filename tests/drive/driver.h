@@ -119,7 +119,14 @@ private:
     /// Plays the current battle to its end by swipes of the board's own possible moves and prints
     /// the outcome, turns and stars; gives up (and says so) after `maxMoves` swipes or `maxSeconds`
     /// of game time.
-    std::string Fight(int maxMoves, float maxSeconds);
+    /// Lets the battle play itself until its outcome, or with `until` only until that target shows,
+    /// and then hands the board back to the script.
+    std::string Fight(int maxMoves, float maxSeconds, const std::string& until = {});
+    /// Whether a node of the stage (by its path) is seen by the main camera inside its view and straight over
+    /// a thing of the interface; the problem when not.
+    std::string StandsOver(const std::string& stagePath, const std::string& target) const;
+    /// Whether a target is seen, or a node of the stage by that name is active.
+    bool Shown(const std::string& target) const;
     /// Swipes the board's possible moves until the hero in portrait slot `slot` (from 0) can fire
     /// its skill; fails after `maxSeconds` of game time or when the battle ends first.
     std::string Charge(int slot, float maxSeconds);

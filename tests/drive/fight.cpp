@@ -1,4 +1,5 @@
 #include "drive/driver.h"
+#include "drive/targets.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -120,9 +121,18 @@ std::string Driver::Charge(int slot, float maxSeconds)
     return fmt::format("the skill of the hero in slot {} was not ready within {:.0f} s", slot, maxSeconds);
 }
 
+// A figure or strike on the stage has no box to be seen by: it shows while its node is active.
+bool Driver::Shown(const std::string& target) const
+{
+    if (Targets(*world).Find(target, false))
+        return true;
+    const engine::Node* node = world->Find(target);
+    return node && node->ActiveInHierarchy();
+}
+
 // The battle plays itself as in the soak: the board's automatic player swipes and ready heroes fire
 // their skills. Auto play is switched off again at the end, so the screens after it take taps.
-std::string Driver::Fight(int maxMoves, float maxSeconds)
+std::string Driver::Fight(int maxMoves, float maxSeconds, const std::string& until)
 {
     if (!RPGGameManager::Instance())
         return "no battle is loaded";
@@ -141,8 +151,15 @@ std::string Driver::Fight(int maxMoves, float maxSeconds)
             problem = "the battle scene closed before its outcome";
             break;
         }
-        if (pilot->outcome)
+        if (!until.empty() && Shown(until)) {
+            stop();
+            return {};
+        }
+        if (pilot->outcome) {
+            if (!until.empty())
+                problem = fmt::format("the battle ended before {} showed", until);
             break;
+        }
         // A question put to the player (a reward that could not be collected, say) ends the fight
         // here, so the script can answer it.
         if (AskingBox(*world)) {
@@ -151,8 +168,9 @@ std::string Driver::Fight(int maxMoves, float maxSeconds)
             return {};
         }
         if (pilot->swipes >= maxMoves || waited >= maxSeconds || pilot->Stalled(BattleSoak::stallSeconds)) {
-            problem =
-                fmt::format("fight stopped after {} swipes and {:.0f} s without an outcome", pilot->swipes, waited);
+            problem = until.empty() ? fmt::format("fight stopped after {} swipes and {:.0f} s without an outcome",
+                                                  pilot->swipes, waited)
+                                    : fmt::format("{} did not show within {:.0f} s of play", until, waited);
             break;
         }
     }

@@ -18,6 +18,7 @@
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/fx/background_dimmer_vfx.h"
 #include "game/battle_view/fx/character_instance_fx_pref.h"
+#include "game/battle_view/fx/line_effects.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
 #include "game/battle_view/hud/boss_hp_countdown_manager.h"
@@ -48,6 +49,7 @@
 #include "game/board/timer_based_movement.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/audio/sound_type.h"
+#include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
 
 #include <algorithm>
@@ -222,6 +224,8 @@ engine::Routine RPGBattlePresentation::HeroAttack(engine::Ref<EntityGroup_RPG> a
 {
     if (CharacterInstancePortrait* portrait = PortraitOf(attacker.Get()))
         portrait->PlayAttackAnim();
+    if (attacker && target)
+        DrawStrikeLine(*attacker, *target);
     co_await engine::Seconds{heroHitDelay};
     if (!attacker)
         co_return;
@@ -278,6 +282,28 @@ engine::Routine RPGBattlePresentation::HeroSkill(engine::Ref<EntityGroup_RPG> ca
     co_await engine::Seconds{heroRecoverDelay};
     if (caster)
         caster->OnAnimationFinish(RPGGameQueueManager::QueueGroup::Skill);
+}
+
+void RPGBattlePresentation::DrawStrikeLine(EntityGroup_RPG& attacker, EntityGroup_RPG& target)
+{
+    engine::Pool* pool = strikeLines.Get();
+    const CharacterInstanceWorld* struck = FigureInstanceOf(&target);
+    // The hero is seen by its portrait: the line leaves the stage just over it.
+    const engine::Node* from = StrikeTargetOf(&attacker);
+    if (!pool || !struck || !from)
+        return;
+    engine::Node& streak = pool->Spawn(strikeLineTemplate);
+    if (auto* line = streak.Get<LineRendererAnimator>()) {
+        const CharacterObject* object = attacker.characterObject();
+        const CharacterElement* element = object ? object->Element() : nullptr;
+        // Halfway to white, so the streak reads over a darkened field in any colour.
+        const engine::Color tint = element ? element->baseColor.ToColor() : engine::Color::White();
+        const engine::Color light{(tint.r + 1) / 2, (tint.g + 1) / 2, (tint.b + 1) / 2, 1};
+        line->Init(from->Position(), struck->hitFXPosition(), 0, light);
+        line->ToggleVisible(true);
+        line->AnimateLerpVal(heroHitDelay);
+    }
+    pool->Despawn(streak, heroHitDelay + strikeLineLinger);
 }
 
 void RPGBattlePresentation::ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG& target)

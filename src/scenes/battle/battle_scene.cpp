@@ -707,6 +707,7 @@ void BuildBattleScene(engine::Scene& scene)
     presentation.matchTimer = &timerDisplay;
     presentation.skillBanners = banners.Get<SkillNameUIManager>();
     presentation._bgDimmer = dimmer.Get<BackgroundDimmerVFX>();
+    presentation.strikeLines = &presentation.Node().AddChild("StrikeLines").Add<engine::Pool>("StrikeLines");
     BuildBattleManager(scene, presentation, combo, comboTitle.Get(), hideInfo, manaPool, portraits, enemyUI);
     BuildPlayModes(scene, *safeArea.Find("TopArea"));
     // The arena's part of the battle removes itself from every other kind of battle.

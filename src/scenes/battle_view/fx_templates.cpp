@@ -16,6 +16,7 @@
 #include "game/battle_view/fx/character_attack_portrait.h"
 #include "game/battle_view/fx/color_changer.h"
 #include "game/battle_view/fx/damage_fx_instance.h"
+#include "game/battle_view/fx/line_effects.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/fx/party_attack_illustrator.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
@@ -329,6 +330,19 @@ void BuildPartyAttackBeam(Node& root)
     beam._attackAnimData.duration = 0.4f;
 }
 
+// The streak of a hero's attack from over its portrait to the enemy it strikes; the hero's colour tints it.
+void BuildStrikeLine(Node& root)
+{
+    auto& line = root.Add<engine::render::LineRenderer>();
+    line.texture = engine::render::Textures::Sprite("art/battle_view/beam").texture;
+    line.blend = engine::render::Blend::Additive;
+    line.startWidth = 0.55f;
+    line.endWidth = 0.3f;
+    line.orderInLayer = 126;
+    line.SetEnabled(false);
+    root.Add<LineRendererAnimator>()._lineRenderer = &line;
+}
+
 // The generic death burst: a puff of dusk-coloured smoke with embers flying out of it.
 void BuildDeathBurst(Node& root)
 {
@@ -408,6 +422,7 @@ void RegisterFxTemplates()
     engine::RegisterTemplate("SkillOrb", BuildSkillOrb);
     engine::RegisterTemplate("BackgroundDimmer", BuildBackgroundDimmer);
     engine::RegisterTemplate("PartyAttackBeam", BuildPartyAttackBeam);
+    engine::RegisterTemplate("StrikeLine", BuildStrikeLine);
     engine::RegisterTemplate("vfx_death_generic_fx", BuildDeathBurst);
     engine::RegisterTemplate("VFXManager", BuildVFXManager);
     engine::RegisterTemplate("VFX_Sample1", BuildSampleVFX);

@@ -21,6 +21,7 @@
 #include "engine/ui/toggle.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/fx/character_instance_skill_state.h"
+#include "game/battle_view/fx/line_effects.h"
 #include "game/battle_view/hud/boss_hp_countdown_manager.h"
 #include "game/battle_view/hud/character_countdown_bar.h"
 #include "game/battle_view/hud/character_info_ui.h"
@@ -571,13 +572,23 @@ void BuildDamageBubble(Node& root)
     bubble.SetBGColor(theme::fire);
 }
 
-// A twinkle at the portrait's lower corner while the hero's skill can fire.
+// A twinkle at the portrait's lower corner while the hero's skill can fire, and a glint that keeps
+// rising from the board into the portrait, as the mana the skill would spend.
 void BuildHeroSkillReadyShine(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {0, 0});
     auto& state = root.Add<CharacterInstanceSkillUIState>();
+    const auto spark = engine::render::Textures::Sprite("art/battle_view/victory_spark");
     Node& shine = Box(root, "Shine", {52, 52}, {74, -24});
-    state._shineOverlay = &Picture(shine, engine::render::Textures::Sprite("art/battle_view/victory_spark"));
+    state._shineOverlay = &Picture(shine, spark);
+    // Under the portrait's life bar, at the board's top edge, and up into the picture's lower half.
+    Node& glint = Box(shine, "Glint", {48, 48}, {-74, -150});
+    Picture(glint, spark).SetColor(Color::Hex(0xFFF3B0));
+    auto& homing = glint.Add<MoveToPortrait>();
+    homing.endPoint = &Box(root, "GlintEnd", {0, 0}, {0, -40});
+    // Screen pixels a frame: it eases off the board and reaches the picture on the tallest screens too.
+    homing.speed = 1.8f;
+    homing.fadeIn = {{{0.75f, 0}, {1.5f, 1}}};
     shine.SetActive(false);
 }
 

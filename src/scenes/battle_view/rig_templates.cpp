@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/battle_view/fx/color_changer.h"
+#include "game/battle_view/fx/line_effects.h"
 #include "game/battle_view/fx/particle_attractor.h"
 #include "game/battle_view/fx/particle_world_instance_arc.h"
 #include "game/battle_view/hud/pie_piece_spawner.h"
@@ -95,6 +96,43 @@ void BuildBogGeyser(Node& root)
     geyser._animatorStateName = "Attack";
     geyser._delayBeforeAttackConnect = 0.3f;
     geyser._delayBeforeAttackFinish = 0.6f;
+}
+
+/// The bone puppet a goblin shaman works on its strings: it drops in over its target, turned round to
+/// face it, dances a blow and is pulled away again. Its own clip lands the blow and ends the attack.
+void BuildBonePuppet(Node& root)
+{
+    root.Add<WeaponPrefabData>();
+    auto& figure = root.Add<engine::anim::Figure>();
+    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/bone_puppet"));
+    figure.SetAnimation(0, "Idle", true);
+    auto& puppet = root.Add<ChildEventLinkage_Marionette>();
+    puppet._animator = &figure;
+    puppet._animatorStateName = "Attack";
+}
+
+/// The cutting beam a scrap mech shines from the lamp in its hand: it burns where its target stands, and its
+/// line stays stretched back to the lamp, which is the joint the model is built in, while the arm moves. The burn's
+/// own clip lands the blow and ends the attack.
+void BuildSalvageLaser(Node& root)
+{
+    root.Add<WeaponPrefabData>();
+    auto& figure = root.Add<engine::anim::Figure>();
+    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/laser_burn"));
+    figure.SetAnimation(0, "Idle", true);
+    auto& burn = root.Add<ChildEventLinkage_Beams>();
+    burn._animator = &figure;
+    burn._animatorStateName = "Attack";
+    auto& beam = root.AddChild("Beam").Add<engine::render::LineRenderer>();
+    beam.startWidth = 0.4f;
+    beam.endWidth = 0.22f;
+    // Glowing across, even along: the picture stretches over the whole beam.
+    beam.texture = engine::render::Textures::Sprite("art/battle_view/beam").texture;
+    beam.blend = engine::render::Blend::Additive;
+    beam.startColor = engine::Color{1, 0.95f, 0.6f, 1};
+    beam.endColor = engine::Color{1, 0.8f, 0.25f, 0.85f};
+    beam.orderInLayer = 29;
+    root.Add<LaserLine>().laserEnd = root.Parent();
 }
 
 // --- Pie counter ------------------------------------------------------------------------------
@@ -246,6 +284,10 @@ void RegisterRigTemplates()
     WeaponObject::RegisterWeaponModel("WeaponModel_BogGeyser");
     engine::RegisterTemplate("WeaponModel_FireBomb", BuildFireBomb);
     WeaponObject::RegisterWeaponModel("WeaponModel_FireBomb");
+    engine::RegisterTemplate("WeaponModel_BonePuppet", BuildBonePuppet);
+    WeaponObject::RegisterWeaponModel("WeaponModel_BonePuppet");
+    engine::RegisterTemplate("WeaponModel_SalvageLaser", BuildSalvageLaser);
+    WeaponObject::RegisterWeaponModel("WeaponModel_SalvageLaser");
     engine::RegisterTemplate("PiePiece", BuildPiePiece);
     engine::RegisterTemplate("PieCounter", BuildPieCounter);
     engine::RegisterTemplate("ArcOrb", BuildArcOrb);

@@ -10,8 +10,10 @@
 glm::vec2 animatedTexture::OffsetOf(int index, int columns, int rows)
 {
     const glm::vec2 size{1.0f / static_cast<float>(columns), 1.0f / static_cast<float>(rows)};
-    // The row is the number of whole columns passed, so sheets that are not square step right.
-    const int row = index / columns;
+    // The row is the number of whole columns passed, so sheets that are not square step right. An index past the
+    // last cell shows the sheet again from its top, as a repeating texture would: the renderer takes no coordinates
+    // outside the picture.
+    const int row = (index / columns) % rows;
     return {size.x * static_cast<float>(index % columns), 1 - size.y - size.y * static_cast<float>(row)};
 }
 

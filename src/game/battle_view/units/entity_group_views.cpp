@@ -94,6 +94,14 @@ CharacterInstanceWorld* FigureInstanceOf(const EntityGroup_RPG* group)
     return views ? views->figureInstance() : nullptr;
 }
 
+engine::Node* StrikeTargetOf(const EntityGroup_RPG* group)
+{
+    if (HeroViews* hero = HeroViewsOf(group))
+        hero->StandModelOverPortrait();
+    CharacterInstanceWorld* model = WorldInstanceOf(group);
+    return model ? &model->Node() : nullptr;
+}
+
 CharacterInstancePortrait* PortraitInstanceOf(const EntityGroup_RPG* group)
 {
     const HeroViews* views = HeroViewsOf(group);
@@ -385,6 +393,25 @@ bool EntityGroupViews::isBorrowed() const
 {
     const CharacterInstance* unit = characterInstance();
     return unit && unit->isEnemyBoss;
+}
+
+void HeroViews::StandModelOverPortrait()
+{
+    CharacterInstanceWorld* model = worldInstance();
+    const CharacterInstancePortrait* portrait = _portraitInstance.Get();
+    const engine::render::Camera* stage = engine::render::Camera::Main();
+    const auto* frame = portrait ? portrait->Node().Get<engine::ui::RectTransform>() : nullptr;
+    if (!model || !stage || !frame)
+        return;
+    // The portraits cover the foot of the stage, and the heroes' spawn points there lie under or beside them.
+    // Blows land on an upright plane in front of the field's middle instead, straight over the portrait's top edge:
+    // near enough to read as the heroes' side, far enough that a strike keeps the size of the figures it comes from.
+    constexpr float strikeDepth = -3;
+    const engine::Rect seen = frame->WorldRect();
+    const engine::render::Ray ray = stage->ScreenPointToRay({seen.Center().x, seen.y + seen.height});
+    if (ray.direction.z <= 0)
+        return;
+    model->Node().SetPosition(ray.At((strikeDepth - ray.origin.z) / ray.direction.z));
 }
 
 void HeroViews::Initialize()

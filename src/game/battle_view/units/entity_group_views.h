@@ -133,6 +133,9 @@ public:
     void Register_SkillReadyWorldFXInstance(UIBasedParticleObject* instance);
     void Register_TargetedSkillPrompInstance(TargetedSkillPrompt* instance);
     TargetedSkillPrompt* targetedSkillPrompInstance() const;
+    /// Moves the hidden model to where the stage camera shows it just above the portrait, so that
+    /// what strikes the hero lands where the player sees the hero.
+    void StandModelOverPortrait();
 
     void Initialize() override;
     void Clear() override;
@@ -209,6 +212,9 @@ EnemyViews* EnemyViewsOf(const EntityGroup_RPG* group);
 CharacterInstanceWorld* WorldInstanceOf(const EntityGroup_RPG* group);
 /// The group's world model when it has a figure to play, or nullptr.
 CharacterInstanceWorld* FigureInstanceOf(const EntityGroup_RPG* group);
+/// Where a blow at the group lands: an enemy's figure, or a hero's hidden model stood over its
+/// portrait first; nullptr without either.
+engine::Node* StrikeTargetOf(const EntityGroup_RPG* group);
 /// A hero group's portrait, or nullptr.
 CharacterInstancePortrait* PortraitInstanceOf(const EntityGroup_RPG* group);
 

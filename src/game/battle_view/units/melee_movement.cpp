@@ -22,8 +22,7 @@ void MeleeMovement::MoveToTarget(float duration)
 {
     const RPGGameManager* battle = RPGGameManager::Instance();
     const EntityGroup_RPG* defender = battle ? battle->AttackManager().targetEntityGroup() : nullptr;
-    const CharacterInstanceWorld* model = WorldInstanceOf(defender);
-    const engine::Node* target = model ? &model->Node() : nullptr;
+    const engine::Node* target = StrikeTargetOf(defender);
     if (!target) {
         _activeMovementRoutine.Stop();
         return;

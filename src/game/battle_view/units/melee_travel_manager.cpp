@@ -63,10 +63,10 @@ void MeleeTravelManager::UpdateActors()
     const EntityGroup_RPG* defender = attack.targetEntityGroup();
     _attackerInstance = FigureInstanceOf(attacker);
     _defenderInstance = FigureInstanceOf(defender);
-    // A hero has no figure on the stage; its hidden model marks where it is struck.
+    // A hero has no figure on the stage; its hidden model, stood over its portrait, marks where it is struck.
     if (!_defenderInstance && defender)
-        if (const CharacterInstanceWorld* model = WorldInstanceOf(defender))
-            _lerpEndPosition = model->Node().Position();
+        if (const engine::Node* model = StrikeTargetOf(defender))
+            _lerpEndPosition = model->Position();
 }
 
 void MeleeTravelManager::UpdateLerpPositions()

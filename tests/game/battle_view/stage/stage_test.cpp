@@ -298,14 +298,16 @@ TEST_F(StageTest, TheSecondRigSnapsAtOnceAndStepsTowardsItsGoalsAtItsRates)
     EXPECT_TRUE(shaker.IsShaking());
 }
 
-TEST(AnimatedTextureTest, RowsAdvanceByTheSheetsColumnsOnSheetsThatAreNotSquare)
+TEST(AnimatedTextureTest, RowsAdvanceByTheSheetsColumnsAndWrapPastTheLastCell)
 {
-    // Four columns, two rows: cells 0..3 on the top row, 4..7 below.
+    // Four columns, two rows: cells 0..3 on the top row, 4..7 below. A start past the first cell runs on
+    // past the last one (up to 14): the sheet shows again from its top, inside the picture.
     struct Case {
         int index;
         glm::vec2 offset;
     };
-    for (const Case& c : std::vector<Case>{{0, {0, 0.5f}}, {3, {0.75f, 0.5f}}, {4, {0, 0}}, {7, {0.75f, 0}}})
+    for (const Case& c : std::vector<Case>{
+             {0, {0, 0.5f}}, {3, {0.75f, 0.5f}}, {4, {0, 0}}, {7, {0.75f, 0}}, {9, {0.25f, 0.5f}}, {14, {0.5f, 0}}})
         EXPECT_EQ(animatedTexture::OffsetOf(c.index, 4, 2), c.offset) << c.index;
 }
 
