@@ -54,6 +54,12 @@ double Canvas::LayerOrder() const
     return order + sortingOrder * 1e-3;
 }
 
+bool Canvas::HidesBelow() const
+{
+    return coversScreen && IsActiveAndEnabled() && IsRoot() && mode != RenderMode::WorldSpace &&
+           GroupStateOf(Node()).alpha >= 1;
+}
+
 void Canvas::FitScreen(glm::vec2 screenPixels)
 {
     if (!IsRoot() || mode == RenderMode::WorldSpace)

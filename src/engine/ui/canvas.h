@@ -29,6 +29,14 @@ public:
     float PlaneDistance() const { return planeDistance; }
     void SetPlaneDistance(float value) { planeDistance = value; }
 
+    /// An opaque screen over everything below it (a full-screen map or list): while it is a
+    /// shown root canvas at full strength, the layers below it are not drawn, so their graphics
+    /// build no meshes and lay out no text; they still update.
+    bool CoversScreen() const { return coversScreen; }
+    void SetCoversScreen(bool value) { coversScreen = value; }
+    /// True while it hides the layers below it (see CoversScreen).
+    bool HidesBelow() const;
+
     /// Canvas units to screen pixels.
     float ScaleFactor() const { return scaleFactor; }
     void SetScaleFactor(float value);
@@ -51,6 +59,7 @@ private:
     RenderMode mode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     bool overrideSorting = false;
+    bool coversScreen = false;
     float cameraDepth = 0;
     float planeDistance = 100;
     float scaleFactor = 1;

@@ -200,8 +200,14 @@ void UISystem::Render()
 {
     World& world = World::Current();
     render::Frame& frame = render::Frame::Of(world);
-    for (Canvas* c : Layers())
-        DrawCanvas(*c, frame.Add(c->LayerOrder()));
+    const auto layers = Layers();
+    // Nothing below the topmost layer that covers the screen shows.
+    auto first = layers.begin();
+    for (auto it = layers.begin(); it != layers.end(); ++it)
+        if ((*it)->HidesBelow())
+            first = it;
+    for (auto it = first; it != layers.end(); ++it)
+        DrawCanvas(**it, frame.Add((*it)->LayerOrder()));
 }
 
 std::vector<RaycastHit> UISystem::Raycast(glm::vec2 screenPoint) const

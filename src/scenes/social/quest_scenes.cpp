@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -415,6 +416,8 @@ void BuildFriendshipQuestScreen(engine::Scene& scene)
     const auto* config = quest::FriendshipQuestConfig::Load();
     Node& canvas = kit::ScreenCanvas(scene, "FriendshipQuestCanvas", screenOrder);
     canvas.Add<ui::Image>().SetColor(theme::background);
+    // Opaque over the whole screen: the menu under it is not drawn while it is shown.
+    canvas.Get<ui::Canvas>()->SetCoversScreen(true);
     kit::Backdrop(canvas, "art/backgrounds/menu").SetRaycastTarget(false);
 
     Node& root = canvas.AddChild("FriendshipQuestScreen");

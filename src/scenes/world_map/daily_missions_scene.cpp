@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -187,6 +188,8 @@ void BuildDailyMissionsScreen(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "DailyMissionsCanvas", screenOrder);
     canvas.Add<ui::Image>().SetColor(theme::background);
+    // Opaque over the whole screen: the menu under it is not drawn while it is shown.
+    canvas.Get<ui::Canvas>()->SetCoversScreen(true);
     kit::Backdrop(canvas, "art/backgrounds/dungeons").SetRaycastTarget(false);
 
     Node& root = canvas.AddChild("DailyMissionManager");

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -271,6 +272,8 @@ void BuildLevelSelectScreen(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "LevelSelectCanvas", mapOrder);
     canvas.Add<ui::Image>().SetColor(theme::background);
+    // Opaque over the whole screen: the menu under it is not drawn while it is shown.
+    canvas.Get<ui::Canvas>()->SetCoversScreen(true);
     canvas.Add<LevelScenePrefab>();
 
     // The map: a fixed viewport over content that the camera moves.

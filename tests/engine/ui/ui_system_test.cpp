@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 #include "ui_fixture.h"
 
 namespace engine::ui::testing {
@@ -87,6 +89,41 @@ TEST_F(UiTreeTest, OnlyANewSizeRebuildsMeshes)
     Idle(2);
     EXPECT_EQ(Graphic::MeshesBuilt(), built + 2);
     EXPECT_EQ(lowerLeft(), glm::vec2(470, 450));
+}
+
+// A shown opaque screen over the whole screen hides the layers below it: they build no meshes, so a label
+// that changes under it every frame is not laid out again, until the screen fades or goes.
+TEST_F(UiTreeTest, AScreenThatCoversEverythingStopsTheLayersBelowFromBuildingMeshes)
+{
+    auto& label = canvas->AddChild("Label").Add<Text>();
+    RectOf(label.Node()).Place({0.5f, 0.5f}, {400, 100});
+    Node& cover = world.CreateNode("Cover");
+    auto& coverCanvas = cover.Add<Canvas>();
+    coverCanvas.SetSortingOrder(10);
+    cover.Add<CanvasScaler>();
+    RectOf(cover);
+    cover.Add<Image>();
+    auto& group = cover.Add<CanvasGroup>();
+    int tick = 0;
+    const auto ticks = [&](int frames) {
+        const auto built = Graphic::MeshesBuilt();
+        for (int i = 0; i < frames; ++i) {
+            label.SetText(std::to_string(++tick));
+            Idle();
+        }
+        return Graphic::MeshesBuilt() - built;
+    };
+    Idle();
+    EXPECT_EQ(ticks(3), 3u) << "a screen that does not say it covers hides nothing";
+
+    coverCanvas.SetCoversScreen(true);
+    EXPECT_EQ(ticks(3), 0u);
+    group.SetAlpha(0.5f);
+    EXPECT_EQ(ticks(1), 1u) << "a screen fading in or out shows what is below";
+    group.SetAlpha(1);
+    EXPECT_EQ(ticks(1), 0u);
+    cover.SetActive(false);
+    EXPECT_EQ(ticks(1), 1u);
 }
 
 } // namespace
