@@ -2,6 +2,8 @@
 #include "service/functions/competitive/arena.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -79,6 +81,18 @@ TEST_F(Arena, FightsMoveTheRatingsAndTallyTheRecord)
     EXPECT_EQ(details.at("mmrMonthly").as_int64(), third.at("CurrentMMRMonthly").as_int64());
     EXPECT_EQ(details.at("winStreakHistorical").as_int64(), 2);
     EXPECT_EQ(Details(rivalId).at("mmrMonthly").as_int64(), 1000);
+
+    // The profile's statistics page reads the same record under its own names.
+    const json::array shown{"pvp_battles", "pvp_wins", "pvp_losses", "pvp_streak", "pvp_damage_max"};
+    auto stats = backend.Call("GetStatistics", {{"StatisticNames", shown}}, token);
+    ASSERT_TRUE(stats.Ok());
+    std::map<std::string, std::int64_t> values;
+    for (const auto& row : stats.Value().at("Statistics").as_array())
+        values[std::string(row.at("StatisticName").as_string())] = row.at("Value").to_number<std::int64_t>();
+    EXPECT_EQ(
+        values,
+        (std::map<std::string, std::int64_t>{
+            {"pvp_battles", 3}, {"pvp_wins", 2}, {"pvp_losses", 1}, {"pvp_streak", 2}, {"pvp_damage_max", 9000}}));
 }
 
 TEST_F(Arena, APlayerSettlesOnlyHisOwnFights)

@@ -1,5 +1,8 @@
 #include "backend_fixture.h"
 
+#include <map>
+#include <string>
+
 namespace {
 
 namespace json = boost::json;
@@ -100,6 +103,32 @@ TEST_F(Challenges, LevelAndPartyStatisticsKeepTheirLargestReport)
     EXPECT_EQ(level.at("amount"), 6);
     EXPECT_EQ(level.at("labelId"), "challenges/achievement.level.label");
     EXPECT_EQ(Challenge("challenges_daily", "daily_enemies").at("amount"), 12);
+}
+
+// The profile's statistics page keeps lifetime totals of the wins reported, and the best blitz score, across the
+// challenges' periods.
+TEST_F(Challenges, TheProfileKeepsLifetimeTotalsOfTheReportedWins)
+{
+    Report({{{"id", "s0"}, {"amount", 1}}, {{"id", "s1"}, {"amount", 900}}, {{"id", "s11"}, {"amount", 1}}});
+    backend.now += 40 * 86400;
+    token = backend.Login("achiever");
+    Report({{{"id", "s0"}, {"amount", 1}},
+            {{"id", "s1"}, {"amount", 300}},
+            {{"id", "s10"}, {"amount", 1}},
+            {{"id", "s12"}, {"amount", 1}},
+            {{"id", "s12"}, {"amount", 1}}});
+    const json::array shown{"story_missions", "blitz_points_max", "affinity_missions", "ruridozo_missions",
+                            "experience_missions"};
+    auto stats = backend.Call("GetStatistics", {{"StatisticNames", shown}}, token);
+    ASSERT_TRUE(stats.Ok());
+    std::map<std::string, std::int64_t> values;
+    for (const auto& row : stats.Value().at("Statistics").as_array())
+        values[std::string(row.at("StatisticName").as_string())] = row.at("Value").to_number<std::int64_t>();
+    EXPECT_EQ(values, (std::map<std::string, std::int64_t>{{"story_missions", 2},
+                                                           {"blitz_points_max", 900},
+                                                           {"affinity_missions", 1},
+                                                           {"ruridozo_missions", 1},
+                                                           {"experience_missions", 2}}));
 }
 
 TEST_F(Challenges, UnfinishedClaimsAndHostileArgumentsAreRefused)

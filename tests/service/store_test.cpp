@@ -119,14 +119,15 @@ TEST(Store, PurchaseLimitsCountPerPeriodAndReset)
     EXPECT_EQ(Owned(backend, token, "Weapon_IronBlade"), 2);
 
     // Weekly limits run from Monday: Tuesday and the next Sunday share a week.
-    auto charm = Buy("Accessory_OakCharm", "dailydeals", "GO", 400);
-    ASSERT_TRUE(backend.Call("PurchaseItem", charm, token).Ok());
+    backend.Function(token, "AddCurrency", {{"VirtualCurrency", "GM"}, {"Amount", 400}});
+    auto supply = Buy("Pack_Weekly_Supply", "featured_deals", "GM", 200);
+    ASSERT_TRUE(backend.Call("PurchaseItem", supply, token).Ok());
     backend.now += 4 * 86400;
     token = backend.Login("collector");
-    EXPECT_FALSE(backend.Call("PurchaseItem", charm, token).Ok());
+    EXPECT_FALSE(backend.Call("PurchaseItem", supply, token).Ok());
     backend.now += 86400;
     token = backend.Login("collector");
-    EXPECT_TRUE(backend.Call("PurchaseItem", charm, token).Ok());
+    EXPECT_TRUE(backend.Call("PurchaseItem", supply, token).Ok());
 }
 
 } // namespace

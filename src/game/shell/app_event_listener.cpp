@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "game/core/popups/message_box_popup.h"
+#include "game/core/popups/message_tooltip_popup.h"
 #include "game/core/popups/popup_screen.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/shell/backend_sensors.h"
@@ -59,6 +60,17 @@ bool BoxShown()
         screens, [](const Brelvik::Tavorin::Popup::PopupScreen* screen) { return screen->IsActiveAndEnabled(); });
 }
 
+/// Closes the tooltip on screen, as a tap on it would; false when none is shown.
+bool HideShownTooltip()
+{
+    for (auto* tooltip : engine::World::Current().FindObjectsOfType<MessageTooltipPopup>())
+        if (tooltip->IsShown()) {
+            tooltip->Hide();
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 void AppEventListener::Update()
@@ -74,6 +86,8 @@ void AppEventListener::Update()
     const bool boxListens =
         !backActions.empty() && dynamic_cast<const MessageBoxPopup*>(backActions.back().owner.Get()) != nullptr;
     if (!boxListens && BoxShown())
+        return;
+    if (!boxListens && HideShownTooltip())
         return;
     if (!backActions.empty()) {
         // The action may add or remove others: it is taken off the list before it runs.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace tavorin::service::functions {
 
@@ -23,6 +24,12 @@ constexpr const char* battles = "ArenaBattles";
 constexpr const char* wins = "ArenaWins";
 constexpr const char* losses = "ArenaLosses";
 constexpr const char* maxDamage = "ArenaMaxDamage";
+// The profile's statistics page shows the same tallies under names of its own.
+constexpr std::array<std::pair<const char*, const char*>, 5> profileTallies{{{battles, "pvp_battles"},
+                                                                             {wins, "pvp_wins"},
+                                                                             {losses, "pvp_losses"},
+                                                                             {bestWinStreak, "pvp_streak"},
+                                                                             {maxDamage, "pvp_damage_max"}}};
 // How far one fight moves a rating at most.
 constexpr double ratingStep = 32;
 
@@ -90,6 +97,8 @@ std::optional<wire::ArenaUpdateMMRResult> UpdatePlayerArenaMMR(Context& context,
     const char* tally = arguments.HasWon ? wins : losses;
     context.statistics.Set(playerId, tally, Read(context, playerId, tally) + 1);
     context.statistics.Set(playerId, maxDamage, std::max(damage, Read(context, playerId, maxDamage)));
+    for (const auto& [tally, shown] : profileTallies)
+        context.statistics.Set(playerId, shown, Read(context, playerId, tally));
 
     return wire::ArenaUpdateMMRResult{gained,
                                       rating,

@@ -8,6 +8,8 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 #include <map>
+#include <string>
+#include <string_view>
 
 namespace tavorin::service::functions {
 
@@ -18,6 +20,33 @@ namespace {
 
 constexpr std::int64_t secondsInDay = 86400;
 constexpr std::int64_t largestAmount = 2147483647;
+
+/// A lifetime total that the profile's statistics page shows, kept from one kind of report outside the
+/// challenges' periods.
+struct ProfileTally {
+    std::string_view report;
+    std::string_view statistic;
+    bool best; ///< keeps the largest report rather than the sum.
+};
+constexpr std::array<ProfileTally, 5> profileTallies{{{"s0", "story_missions", false},
+                                                      {"s1", "blitz_points_max", true},
+                                                      {"s10", "affinity_missions", false},
+                                                      {"s11", "ruridozo_missions", false},
+                                                      {"s12", "experience_missions", false}}};
+
+void KeepProfileTally(Context& context, const std::string& report, std::int64_t amount)
+{
+    for (const auto& tally : profileTallies) {
+        if (tally.report != report)
+            continue;
+        const std::string name(tally.statistic);
+        auto stored = context.statistics.Find(context.playerId, name);
+        const std::int64_t before = stored ? stored->value : 0;
+        const std::int64_t after = tally.best ? std::max(before, amount) : std::min(before + amount, largestAmount);
+        if (!stored || after != before)
+            context.statistics.Set(context.playerId, name, after);
+    }
+}
 
 /// The running period of a category, as a key: the UTC day, the week from Monday, the month, or all time.
 std::string PeriodKey(std::string_view category, std::int64_t now)
@@ -136,6 +165,7 @@ std::optional<protocol::Nothing> UpdateTrackedStatistics(Context& context,
             if (!stored || after != before)
                 context.statistics.Set(context.playerId, name, after);
         }
+        KeepProfileTally(context, request.id, amount);
     }
     return protocol::Nothing{};
 }
