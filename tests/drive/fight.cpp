@@ -19,6 +19,7 @@
 #include "game/data/definitions/level_star_requirement.h"
 #include "game/devtools/battle_autopilot.h"
 #include "game/devtools/battle_soak.h"
+#include "game/tutorials/dialogue/dialogue_screen.h"
 
 #include <fmt/format.h>
 #include <iostream>
@@ -159,6 +160,13 @@ std::string Driver::Fight(int maxMoves, float maxSeconds, const std::string& unt
             if (!until.empty())
                 problem = fmt::format("the battle ended before {} showed", until);
             break;
+        }
+        // A dialogue that holds the battle (a sequence between two waves) ends the fight here too, for the
+        // script to read it.
+        if (world->FindObjectOfType<HalvernCore::Dialogue::DialogueScreen>()) {
+            stop();
+            std::cout << "fight: a dialogue holds the battle\n";
+            return {};
         }
         // A question put to the player (a reward that could not be collected, say) ends the fight
         // here, so the script can answer it.

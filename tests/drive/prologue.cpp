@@ -314,6 +314,9 @@ std::string Driver::PlayPrologue(const std::string& name, float seconds, const s
             if (battle && !battle->isGameOverCalled)
                 if (auto problem = Fight(300, 1800); !problem.empty())
                     return "in a prologue battle: " + problem;
+            // A dialogue that holds the battle is read before the fight goes on.
+            if (DialogueShown(*world))
+                continue;
             if (auto problem = WaitFor("HomeButton", 40, false); !problem.empty())
                 return "after a prologue battle: " + problem;
             continue;

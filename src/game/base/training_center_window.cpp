@@ -19,6 +19,7 @@
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/character_object.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/data/hub/shop_focus.h"
 #include "game/data/save/account_data.h"
 #include "game/data/save/inventory_cloud.h"
 #include "game/data/save/saveable_character_data.h"
@@ -390,10 +391,7 @@ void TrainingCenterWindow::ShowInsufficient(const std::string& currencyName, Sho
                          spdlog::info("[TrainingCenter] missing a resource: opening the shop's currencies");
                          if (self)
                              self->ClosePopup();
-                         auto& hub = RPGGameData::Instance();
-                         hub.shopTabToFocus = ShopTab::Currency;
-                         hub.shopSectionToFocus = section;
-                         engine::flow::Broadcast("OnShopBtn");
+                         engine::flow::Broadcast(ShopCurrencyEvent(section));
                      },
                      {});
     box.Show();

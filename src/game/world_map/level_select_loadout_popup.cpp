@@ -18,6 +18,7 @@
 #include "game/data/definitions/party_object.h"
 #include "game/data/definitions/region_data.h"
 #include "game/data/hub/rpg_game_data.h"
+#include "game/data/hub/shop_focus.h"
 #include "game/data/save/account_data.h"
 #include "game/heroes/loadout_display.h"
 #include "game/shell/app_event_listener.h"
@@ -347,14 +348,11 @@ void LevelSelectLoadoutPopup::OnEnergyAnswer(bool spent)
                       [self](MessageBoxPopup::ButtonType answer) {
                           if (answer != MessageBoxPopup::ButtonType::Yes_Ok)
                               return;
-                          auto& hub = RPGGameData::Instance();
-                          hub.shopSectionToFocus = ShopSection::Energy;
-                          hub.shopTabToFocus = ShopTab::Currency;
                           if (NavigationMenu* bar = NavigationMenu::Instance())
                               bar->ToggleVisible(true);
                           if (self)
                               engine::World::Current().UnloadScene(self->Node().Scene());
-                          engine::flow::Broadcast("OnShopBtn");
+                          engine::flow::Broadcast(ShopCurrencyEvent(ShopSection::Energy));
                       },
                       {})
         .Show();

@@ -86,6 +86,7 @@
 #include "scenes/battle_view/stage_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/tutorials/sequence_scenes.h"
 
 #include <algorithm>
 #include <memory>
@@ -714,6 +715,7 @@ void BuildBattleScene(engine::Scene& scene)
     if (engine::World::HasTemplate("ArenaBattle"))
         world.Instantiate("ArenaBattle", &scene.AddRoot("Arena"));
     BuildTutorials(scene, hud, stage, boardCamera, manaPool);
+    AddBattleSequences(scene);
 }
 
 } // namespace

@@ -38,6 +38,9 @@ constexpr const char* rowTemplate = "ChallengeRow";
 constexpr const char* achievementRowTemplate = "AchievementRow";
 constexpr const char* prizeTemplate = "ChallengePrizeIcon";
 constexpr const char* prizePool = "ChallengePrizePool";
+constexpr const char* rewardsTemplate = "ChallengeRewardsPopup";
+constexpr const char* achievementRowPool = "AchievementRowPool";
+constexpr const char* achievementsFlow = "ChallengeAchievements";
 constexpr const char* events = "challenges";
 constexpr int prizeSlots = 3;
 
@@ -140,28 +143,35 @@ void BuildPrizeIcon(Node& root)
     view.itemLabel->SetShrinkToFit(true, theme::size::least);
 }
 
-/// The popup of a claim's prizes; its button closes it and shows the list again with the claim in it.
-ChallengeRewardsView& RewardsPopup(Node& canvas, ChallengeTrackerView& tracker)
+/// The popup of a claim's prizes; whoever shows it says what its button does.
+void BuildChallengeRewardsPopup(Node& root)
 {
-    Node& content = kit::Dialog(canvas, "ChallengeRewards", "Rewards", {920, 800});
-    Node& root = *content.Parent()->Parent();
-    auto& view = root.Add<ChallengeRewardsView>();
+    ui::RectOf(root).Stretch();
+    Node& content = kit::Dialog(root, "ChallengeRewards", "Rewards", {920, 800});
+    auto& view = content.Parent()->Parent()->Add<ChallengeRewardsView>();
     view.challengePrizeViewTemplate = prizeTemplate;
     view.poolName = prizePool;
     auto& note = kit::Label(content, "Note", "You receive", kit::TextStyle::Body);
     kit::PreferSize(note.Node(), {760, 70});
     view.root = &kit::Row(content, "Prizes", theme::space::normal);
     kit::PreferSize(*view.root, {760, 300});
-    auto& ok = kit::PrimaryButton(content, "RewardsOkButton", "Ok", events, {320, 124});
-    view.button = &ok;
-    ok.onClick.Add(&view, [rewards = engine::Ref<ChallengeRewardsView>(&view),
-                           list = engine::Ref<ChallengeTrackerView>(&tracker)] {
+    view.button = &kit::PrimaryButton(content, "RewardsOkButton", "Ok", events, {320, 124});
+}
+
+/// The challenge lists' popup: its button closes it and shows the list again with the claim in it.
+ChallengeRewardsView& RewardsPopup(Node& canvas, ChallengeTrackerView& tracker)
+{
+    Node& popup = engine::World::Current().Instantiate(rewardsTemplate, &canvas);
+    auto& view = *popup.GetInChildren<ChallengeRewardsView>(true);
+    // The view shows and hides its own dialog; the popup's root stays on.
+    view.button->onClick.Add(&view, [rewards = engine::Ref<ChallengeRewardsView>(&view),
+                                     list = engine::Ref<ChallengeTrackerView>(&tracker)] {
         if (rewards)
             rewards->Node().SetActive(false);
         if (list)
             list->FetchChallenges();
     });
-    root.SetActive(false);
+    view.Node().SetActive(false);
     return view;
 }
 
@@ -190,20 +200,29 @@ Node& WaitingOverlay(Node& parent)
     return overlay;
 }
 
-/// Each tab fetches its list when it turns on.
-void WireTab(Node& tabs, const std::string& tabName, ChallengeTrackerView& tracker,
-             void (ChallengeTrackerView::*fetch)())
+ChallengeToggle* TabRelay(Node& tabs, const std::string& tabName)
 {
     Node* tab = tabs.Find(tabName);
     auto* toggle = tab ? tab->Get<ui::Toggle>() : nullptr;
     if (toggle == nullptr)
-        return;
+        return nullptr;
     auto& relay = tab->Add<ChallengeToggle>();
     toggle->onValueChanged.Add(&relay, &ChallengeToggle::OnHandleToggle);
-    relay.OnTrue.Add(&tracker, [list = engine::Ref<ChallengeTrackerView>(&tracker), fetch] {
-        if (list)
-            ((*list).*fetch)();
-    });
+    return &relay;
+}
+
+/// A challenge tab puts the achievements away and fetches its category's list when it turns on.
+void WireTab(Node& tabs, const std::string& tabName, ChallengeTrackerView& tracker,
+             engine::flow::StateMachine& achievements, void (ChallengeTrackerView::*fetch)())
+{
+    if (ChallengeToggle* relay = TabRelay(tabs, tabName))
+        relay->OnTrue.Add(&tracker, [list = engine::Ref<ChallengeTrackerView>(&tracker),
+                                     awards = engine::Ref<engine::flow::StateMachine>(&achievements), fetch] {
+            if (awards)
+                awards->SendEvent("HideAwards");
+            if (list)
+                ((*list).*fetch)();
+        });
 }
 
 void BuildChallengesPanel(Node& root)
@@ -225,7 +244,6 @@ void BuildChallengesPanel(Node& root)
 
     auto& tracker = root.Add<ChallengeTrackerView>();
     tracker.challengeStatisticViewTemplate = rowTemplate;
-    tracker.achievementStatisticViewTemplate = achievementRowTemplate;
     tracker.refreshOnEnable = true;
 
     Node& first = engine::World::Current().Instantiate(achievementRowTemplate, &column);
@@ -236,13 +254,27 @@ void BuildChallengesPanel(Node& root)
     const float listHeight = kit::CanvasSize().y - 80 - 130 - 110 - 330 - 4 * theme::space::normal;
     Node& list = kit::ScrollList(column, "ChallengeList", {960, std::max(listHeight, 600.0f)});
     tracker.contentRoot = &list;
+    // The achievements have no first row of their own: their list takes its place too.
+    Node& awards =
+        kit::ScrollList(column, "AwardsList", {960, std::max(listHeight, 600.0f) + 330 + theme::space::normal});
+    if (Node* awardsList = column.Find("AwardsList"))
+        awardsList->SetActive(false);
 
-    WireTab(tabs, "DailyTab", tracker, &ChallengeTrackerView::FetchDailyChallenges);
-    WireTab(tabs, "WeeklyTab", tracker, &ChallengeTrackerView::FetchWeeklyChallenges);
-    WireTab(tabs, "MonthlyTab", tracker, &ChallengeTrackerView::FetchMonthlyChallenges);
-    WireTab(tabs, "AwardsTab", tracker, &ChallengeTrackerView::FetchAchievements);
+    // The awards tab's fetch, rows, claims and rewards are its flow's.
+    auto& achievements = root.Add<engine::flow::StateMachine>(LoadFlow(achievementsFlow));
+    achievements.Variables().Set<engine::Ref<Node>>("list", &awards);
+    WireTab(tabs, "DailyTab", tracker, achievements, &ChallengeTrackerView::FetchDailyChallenges);
+    WireTab(tabs, "WeeklyTab", tracker, achievements, &ChallengeTrackerView::FetchWeeklyChallenges);
+    WireTab(tabs, "MonthlyTab", tracker, achievements, &ChallengeTrackerView::FetchMonthlyChallenges);
+    if (ChallengeToggle* relay = TabRelay(tabs, "AwardsTab"))
+        relay->OnTrue.Add(&achievements, [awardsFlow = engine::Ref<engine::flow::StateMachine>(&achievements)] {
+            if (awardsFlow)
+                awardsFlow->SendEvent("ShowAwards");
+        });
 
-    root.AddChild("Pools").Add<engine::Pool>(prizePool);
+    Node& pools = root.AddChild("Pools");
+    pools.Add<engine::Pool>(prizePool);
+    pools.AddChild("Rows").Add<engine::Pool>(achievementRowPool);
     tracker.waitingOverlay = &WaitingOverlay(root);
     tracker.challengeRewardsView = &RewardsPopup(root, tracker);
 
@@ -276,6 +308,7 @@ void RegisterChallengeTemplates()
     engine::RegisterTemplate(achievementRowTemplate, BuildAchievementRow);
     engine::RegisterTemplate(prizeTemplate, BuildPrizeIcon);
     engine::RegisterTemplate(panelTemplate, BuildChallengesPanel);
+    engine::RegisterTemplate(rewardsTemplate, BuildChallengeRewardsPopup);
     std::string error;
     engine::Localizer().AddSourceFile("challenges", "live/challenge_terms.json", error);
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/data/hub/rpg_game_data.h"
+#include "game/data/hub/shop_focus.h"
 #include "game/store/item_info.h"
 #include "game/store/message_shop_box_popup.h"
 #include "game/store/shop_controller.h"
@@ -104,11 +104,8 @@ void OpenShopBoxOnTap(Node& pill, MessageShopBoxPopup::StoreType kind)
         // The shop's panels hear every store outcome and would apply the box's purchase a second time: on the
         // shop the tap goes to its own section of that currency instead.
         if (engine::World::Current().FindObjectOfType<ShopController>() != nullptr) {
-            auto& hub = RPGGameData::Instance();
-            hub.shopTabToFocus = ShopTab::Currency;
-            hub.shopSectionToFocus =
-                kind == MessageShopBoxPopup::StoreType::Energy ? ShopSection::Energy : ShopSection::Gem;
-            engine::flow::Broadcast("OnShopBtn");
+            engine::flow::Broadcast(ShopCurrencyEvent(
+                kind == MessageShopBoxPopup::StoreType::Energy ? ShopSection::Energy : ShopSection::Gem));
             return;
         }
         MessageShopBoxPopup::Instance().GetItem(kind).Show();

@@ -45,7 +45,10 @@ constexpr const char* portraitTemplate = "DialoguePortrait";
 constexpr const char* nameRegistryTemplate = "PlayerNameRegistry";
 constexpr const char* fadeInTemplate = "DialogueFadeIn";
 constexpr const char* cutsceneSource = "Source_Cutscene";
+constexpr const char* gameplaySource = "Source_Gameplay";
 constexpr int cutsceneOrder = 10;
+// Over the whole battle screen: a sequence holds the battle while it talks.
+constexpr int battleDialogueOrder = 80;
 constexpr const char* pageTemplate = "PagesPage";
 constexpr const char* pageDotTemplate = "PagesDot";
 
@@ -399,6 +402,17 @@ void BuildSmokeHillCutscene(engine::Scene& scene)
 }
 
 } // namespace
+
+void AddBattleSequences(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "BattleDialogueCanvas", battleDialogueOrder);
+    Node& dialogues = canvas.AddChild("Dialogues");
+    ui::RectOf(dialogues).Stretch();
+    dialogues.Add<dialogue::DialogueInitializer>().canvas = &dialogues;
+    canvas.Add<dialogue::DialogueLoader>();
+    canvas.Add<seq::ScriptedSequenceLoader>().source =
+        GameDefinitions::Set().Find<seq::ScriptedSequenceSource>(gameplaySource);
+}
 
 void RegisterSequenceScenes()
 {

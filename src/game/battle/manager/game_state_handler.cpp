@@ -2,6 +2,7 @@
 
 #include "game/battle/manager/battle_presentation.h"
 #include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/manager/turn.h"
 #include "game/battle/manager/wave_handler.h"
 #include "game/battle/sides/party_manager.h"
 
@@ -43,10 +44,22 @@ void GameStateHandler::CheckGameState()
         return;
     }
     if (isEnemyDead()) {
-        if (canEnemyStillRespawn())
-            Delayed_EnemyWaveDied();
-        else
+        if (!canEnemyStillRespawn()) {
             spdlog::info("[Enemy Waves can no longer respawn; not running Respawn Coroutine anymore.");
+            return;
+        }
+        // A sequence may hold the battle between two waves: the next one comes once it runs the continuation.
+        auto& hold = SystemTurn::EvalPartyRespawnHook();
+        if (!hold.HasListeners()) {
+            Delayed_EnemyWaveDied();
+            return;
+        }
+        _state = GSM_State::RespawningEnemy;
+        const engine::Ref<GameStateHandler> self(this);
+        hold.Raise([self] {
+            if (self)
+                self->Delayed_EnemyWaveDied();
+        });
     }
 }
 

@@ -23,3 +23,21 @@ enum class ShopSection : std::int32_t {
 // Described so that hub records store them by name and the shop logs the tab it opens.
 BOOST_DESCRIBE_ENUM(ShopTab, Default, Current, Currency, Material, Pack, Recruit)
 BOOST_DESCRIBE_ENUM(ShopSection, Default, Current, Gem, Gold, Rerozode, Energy, PowerUp, EnhancementKit, RankUp)
+
+/// The event that opens the main menu's shop on its currency tab at `section`: the shop's flow sets the focus.
+/// Sections without an event of their own open the shop as it stands.
+constexpr const char* ShopCurrencyEvent(ShopSection section)
+{
+    switch (section) {
+    case ShopSection::Gem:
+        return "OnShopGems";
+    case ShopSection::Gold:
+        return "OnShopGold";
+    case ShopSection::Rerozode:
+        return "OnShopRerozode";
+    case ShopSection::Energy:
+        return "OnShopEnergy";
+    default:
+        return "OnShopBtn";
+    }
+}

@@ -10,6 +10,7 @@
 #include "game/backend/data_caches.h"
 #include "game/live/challenges/challenge_cloud_utility.h"
 #include "game/live/challenges/challenge_views.h"
+#include "game/live/challenges/load_challenge_assets.h"
 #include "game/live/flow/variable_assets.h"
 #include "protocol/calls/inventory.h"
 
@@ -359,6 +360,9 @@ void RegisterChallengeActions()
     actions.Add<KTR::FlowdeckActions::AddPrizesToLocalInventory>("AddPrizesToLocalInventory");
     actions.Add<KTR::FlowdeckActions::CheckDiriRewards>("CheckDiriRewards");
     actions.Add<KTR::FlowdeckActions::UnlockPlayfabContainer>("UnlockPlayfabContainer");
+    namespace Content = CDN::AddressableAssetHelper::FlowdeckActions;
+    actions.Add<Content::LoadAssetBundles_Achievements>("LoadAssetBundles_Achievements");
+    actions.Add<Content::LoadAssetBundles_Challenges>("LoadAssetBundles_Challenges");
 }
 
 } // namespace KTR::Challenges

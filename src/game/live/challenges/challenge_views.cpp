@@ -205,14 +205,14 @@ void ChallengeTrackerView::OnDestroy()
 
 void ChallengeTrackerView::OnEnable()
 {
-    ChallengeStatisticView::OnButtonPressed().Add(this, &ChallengeTrackerView::ClaimChallengeReward);
+    ChallengeStatisticView::OnButtonPressed().Add(this, &ChallengeTrackerView::OnRowClaim);
     if (refreshOnEnable)
         FetchChallenges();
 }
 
 void ChallengeTrackerView::OnDisable()
 {
-    ChallengeStatisticView::OnButtonPressed().Remove(this, &ChallengeTrackerView::ClaimChallengeReward);
+    ChallengeStatisticView::OnButtonPressed().Remove(this, &ChallengeTrackerView::OnRowClaim);
 }
 
 void ChallengeTrackerView::FetchDailyChallenges()
@@ -233,12 +233,6 @@ void ChallengeTrackerView::FetchMonthlyChallenges()
     FetchChallenges();
 }
 
-void ChallengeTrackerView::FetchAchievements()
-{
-    category = ChallengeCategoryEnum::ACHIEVEMENT;
-    FetchChallenges();
-}
-
 void ChallengeTrackerView::FetchChallenges()
 {
     if (contentRoot)
@@ -252,29 +246,20 @@ void ChallengeTrackerView::FetchChallenges()
             self->HandlePlayfabError();
     };
     try {
-        if (category == ChallengeCategoryEnum::ACHIEVEMENT)
-            ChallengeCloudUtility::Fetch<AchievementStatistic>(
-                category,
-                [self](const std::vector<AchievementStatistic>& list) {
-                    if (self)
-                        self->HandleFetchedChallenges(list);
-                },
-                onError);
-        else
-            ChallengeCloudUtility::Fetch<ChallengeStatistic>(
-                category,
-                [self](const std::vector<ChallengeStatistic>& list) {
-                    if (self)
-                        self->HandleFetchedChallenges(list);
-                },
-                onError);
+        ChallengeCloudUtility::Fetch<ChallengeStatistic>(
+            category,
+            [self](const std::vector<ChallengeStatistic>& list) {
+                if (self)
+                    self->HandleFetchedChallenges(list);
+            },
+            onError);
     } catch (const std::exception& failure) {
         spdlog::error("[Challenges] {}", failure.what());
         HandleInternalError();
     }
 }
 
-template <class T> void ChallengeTrackerView::HandleFetchedChallenges(const std::vector<T>& list)
+void ChallengeTrackerView::HandleFetchedChallenges(const std::vector<ChallengeStatistic>& list)
 {
     // The rows show their rewards' pictures and names: those definitions load first, and stay while the list does.
     std::vector<std::string> ids;
@@ -288,39 +273,43 @@ template <class T> void ChallengeTrackerView::HandleFetchedChallenges(const std:
     });
 }
 
-template <class T> void ChallengeTrackerView::ShowFetched(const std::vector<T>& list)
+void ChallengeTrackerView::ShowFetched(const std::vector<ChallengeStatistic>& list)
 {
-    constexpr bool achievements = std::is_same_v<T, AchievementStatistic>;
     if (!list.empty() && completionChallengeStatisticView) {
-        auto* achievementRow = dynamic_cast<AchievementStatisticView*>(completionChallengeStatisticView.Get());
-        if constexpr (achievements) {
-            if (achievementRow != nullptr)
-                achievementRow->Initialize(list.front());
-            else
-                completionChallengeStatisticView->Initialize(list.front());
-        } else {
-            completionChallengeStatisticView->Initialize(list.front());
-            if (achievementRow != nullptr && achievementRow->labelText)
-                achievementRow->labelText->SetText(category == ChallengeCategoryEnum::DAILY ? "Today's challenge"
-                                                   : category == ChallengeCategoryEnum::WEEKLY
-                                                       ? "This week's challenge"
-                                                       : "This month's challenge");
-        }
+        completionChallengeStatisticView->Initialize(list.front());
+        if (auto* titled = dynamic_cast<AchievementStatisticView*>(completionChallengeStatisticView.Get());
+            titled && titled->labelText)
+            titled->labelText->SetText(category == ChallengeCategoryEnum::DAILY    ? "Today's challenge"
+                                       : category == ChallengeCategoryEnum::WEEKLY ? "This week's challenge"
+                                                                                   : "This month's challenge");
     }
-    std::vector<T> rest(list.size() > 1 ? list.begin() + 1 : list.end(), list.end());
+    std::vector<ChallengeStatistic> rest(list.size() > 1 ? list.begin() + 1 : list.end(), list.end());
     SortForDisplay(rest);
-    const std::string& rowTemplate = achievements ? achievementStatisticViewTemplate : challengeStatisticViewTemplate;
     if (contentRoot)
-        for (const auto& entry : rest) {
-            auto& node = engine::World::Current().Instantiate(rowTemplate, contentRoot.Get());
-            if constexpr (achievements) {
-                if (auto* row = node.Get<AchievementStatisticView>())
-                    row->Initialize(entry);
-            } else if (auto* row = node.Get<ChallengeStatisticView>()) {
+        for (const auto& entry : rest)
+            if (auto* row = engine::World::Current()
+                                .Instantiate(challengeStatisticViewTemplate, contentRoot.Get())
+                                .Get<ChallengeStatisticView>())
                 row->Initialize(entry);
-            }
-        }
     SetLoadingView(false);
+}
+
+bool ChallengeTrackerView::ShowsChallenge(const std::string& id) const
+{
+    const auto shows = [&id](const ChallengeStatisticView* row) { return row && row->Statistic().id == id; };
+    if (shows(completionChallengeStatisticView.Get()))
+        return true;
+    if (contentRoot)
+        for (const auto& child : contentRoot->Children())
+            if (shows(child->Get<ChallengeStatisticView>()))
+                return true;
+    return false;
+}
+
+void ChallengeTrackerView::OnRowClaim(const std::string& id)
+{
+    if (ShowsChallenge(id))
+        ClaimChallengeReward(id);
 }
 
 void ChallengeTrackerView::ClaimChallengeReward(const std::string& id)

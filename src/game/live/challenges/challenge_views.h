@@ -126,8 +126,6 @@ class ChallengeTrackerView : public engine::Component {
 public:
     ChallengeCategoryEnum category = ChallengeCategoryEnum::DAILY;
     std::string challengeStatisticViewTemplate;
-    /// The row template of the achievement list.
-    std::string achievementStatisticViewTemplate;
     engine::Ref<ChallengeStatisticView> completionChallengeStatisticView;
     engine::Ref<engine::Node> contentRoot;
     bool refreshOnEnable = true;
@@ -139,7 +137,6 @@ public:
     void FetchDailyChallenges();
     void FetchWeeklyChallenges();
     void FetchMonthlyChallenges();
-    void FetchAchievements();
     void FetchChallenges();
     void ClaimChallengeReward(const std::string& id);
     void ShowRewards(const std::vector<Prize>& prizes);
@@ -152,8 +149,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    template <class T> void HandleFetchedChallenges(const std::vector<T>& list);
-    template <class T> void ShowFetched(const std::vector<T>& list);
+    void HandleFetchedChallenges(const std::vector<ChallengeStatistic>& list);
+    void ShowFetched(const std::vector<ChallengeStatistic>& list);
+    /// A claim pressed on a row of its own; one pressed on another list (the achievements) is not its to make.
+    void OnRowClaim(const std::string& id);
+    bool ShowsChallenge(const std::string& id) const;
     void HandlePlayfabError();
     void HandleInternalError();
     void ShowError(const char* messageTerm);

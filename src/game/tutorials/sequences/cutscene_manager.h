@@ -112,10 +112,11 @@ private:
     void OnExit() override;
 };
 
-/// Runs the continuation held in the slot `action`, then finishes.
+/// Runs the continuation held in the slot `action`, then finishes. Flow files give the slot as "actionSlot":
+/// their key "action" names the action itself.
 class PlayAction final : public engine::flow::Action {
 public:
-    engine::flow::Field<std::string> action{this, "action"};
+    engine::flow::Field<std::string> action{this, "actionSlot"};
 
 private:
     void OnEnter() override;
