@@ -362,7 +362,6 @@ void RegisterChallengeActions()
     actions.Add<KTR::FlowdeckActions::UnlockPlayfabContainer>("UnlockPlayfabContainer");
     namespace Content = CDN::AddressableAssetHelper::FlowdeckActions;
     actions.Add<Content::LoadAssetBundles_Achievements>("LoadAssetBundles_Achievements");
-    actions.Add<Content::LoadAssetBundles_Challenges>("LoadAssetBundles_Challenges");
 }
 
 } // namespace KTR::Challenges

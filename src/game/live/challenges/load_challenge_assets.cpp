@@ -32,7 +32,6 @@ template <class Statistic> void LoadStatisticArrayAssets<Statistic>::OnEnter()
 
 template std::vector<std::string> PreviewedMasterIds(const std::vector<KTR::Challenges::ChallengeStatistic>&);
 template std::vector<std::string> PreviewedMasterIds(const std::vector<KTR::Challenges::AchievementStatistic>&);
-template class LoadStatisticArrayAssets<KTR::Challenges::ChallengeStatistic>;
 template class LoadStatisticArrayAssets<KTR::Challenges::AchievementStatistic>;
 
 } // namespace CDN::AddressableAssetHelper::FlowdeckActions

@@ -37,15 +37,6 @@ public:
     }
 };
 
-class LoadAssetBundles_Challenges final : public LoadStatisticArrayAssets<KTR::Challenges::ChallengeStatistic> {
-public:
-    LoadAssetBundles_Challenges()
-        : LoadStatisticArrayAssets(KTR::Challenges::ChallengeUtility::Constants::CHALLENGE_STATISTIC_ARRAY_ASSET_PATH,
-                                   "ChallengesScreen")
-    {
-    }
-};
-
 /// The master ids of every reward the entries preview, in order.
 template <class Statistic> std::vector<std::string> PreviewedMasterIds(const std::vector<Statistic>& entries);
 
