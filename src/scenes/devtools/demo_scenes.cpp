@@ -25,6 +25,7 @@
 #include "game/tutorials/dialogue/dialogue_data.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
+#include "scenes/social/inbox_scenes.h"
 
 #include <algorithm>
 #include <deque>
@@ -342,7 +343,8 @@ void RegisterDemoScenes()
     };
     DebugConsole::AddOptions({"Demo scenes",
                               {DebugOption::Button("CoreLibraryDemo", "Demo scenes", open(demoScene)),
-                               DebugOption::Button("TestTools", "Demo scenes", open(testToolsScene))}});
+                               DebugOption::Button("TestTools", "Demo scenes", open(testToolsScene)),
+                               DebugOption::Button("SampleInbox", "Demo scenes", open(social::sampleInboxScene))}});
 }
 
 } // namespace scenes

@@ -306,9 +306,13 @@ void BuildSampleGiftRow(Node& root)
 
 void BuildSampleInbox(engine::Scene& scene)
 {
-    Node& canvas = kit::ScreenCanvas(scene, "SampleInboxCanvas", 20);
+    // It stands over the debug options that open it, as the other developer scenes do.
+    Node& canvas = kit::ScreenCanvas(scene, "SampleInboxCanvas", 67);
     kit::Backdrop(canvas, "art/backgrounds/menu");
     Node& content = kit::Dialog(canvas, "SampleInboxDialog", "Sample Inbox", {980, 1600});
+    auto& closeScreen = kit::IconButton(*content.Parent(), "CloseButton", "close", sampleEvents, 112);
+    ui::RectOf(closeScreen.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
+    kit::UnloadsScene(closeScreen, sampleInboxScene);
     auto& screen = canvas.Add<Sample::InboxMessages>();
     screen.messageTemplate = "SampleMessageRow";
     screen.giftTemplate = "SampleGiftRow";
@@ -411,7 +415,7 @@ void RegisterInboxScenes()
     engine::RegisterScene(inboxScene, BuildInboxScene);
     engine::RegisterTemplate("SampleMessageRow", BuildSampleMessageRow);
     engine::RegisterTemplate("SampleGiftRow", BuildSampleGiftRow);
-    engine::RegisterScene("SampleInboxDemo", BuildSampleInbox);
+    engine::RegisterScene(sampleInboxScene, BuildSampleInbox);
 }
 
 } // namespace scenes::social

@@ -7,6 +7,8 @@ class Node;
 namespace scenes::social {
 
 inline constexpr const char* inboxScene = "InboxScene";
+/// The older inbox filled with sample rows, opened from the debug console's demo scenes.
+inline constexpr const char* sampleInboxScene = "SampleInboxDemo";
 
 /// The inbox screen, its rows and the older sample inbox of the developer scenes.
 void RegisterInboxScenes();
