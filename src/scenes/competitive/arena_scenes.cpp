@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -265,6 +266,8 @@ void BuildArenaScene(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "ArenaCanvas", lobbyOrder);
     kit::Backdrop(canvas, "art/backgrounds/battle_page");
+    // Opaque over the whole screen: the menu under it is not drawn while it is shown.
+    canvas.Get<ui::Canvas>()->SetCoversScreen(true);
     auto& shade = canvas.AddChild("Shade").Add<ui::Image>();
     ui::RectOf(shade.Node()).Stretch();
     shade.SetColor(engine::Color::Hex(0x2A0E1E, 0.55f));

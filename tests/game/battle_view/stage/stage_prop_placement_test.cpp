@@ -14,6 +14,7 @@
 
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -87,6 +88,18 @@ TEST_F(StagePropPlacementTest, EveryPropHangsFromItsLayerAndTheLayersTakeTheStag
         const auto shade = engine::render::Shade(engine::Color::White(), sprite->material, nullptr);
         EXPECT_FLOAT_EQ(shade.color.g, 0.5f) << layer->Name();
         EXPECT_FLOAT_EQ(shade.color.b, 0.25f) << layer->Name();
+        // A view wider than the picture sees it continue, mirrored and lit alike, on both sides.
+        for (const char* name : EnvironmentPrefab::layerWings) {
+            SCOPED_TRACE(std::string(layer->Name()) + "/" + name);
+            engine::Node* wing = layer->Find(name);
+            ASSERT_NE(wing, nullptr);
+            const auto* mirrored = wing->Get<engine::render::SpriteRenderer>();
+            ASSERT_NE(mirrored, nullptr);
+            EXPECT_TRUE(mirrored->sprite == sprite->sprite);
+            EXPECT_TRUE(mirrored->flipX);
+            EXPECT_FLOAT_EQ(std::abs(wing->LocalPosition().x), sprite->WorldSize().x);
+            EXPECT_FLOAT_EQ(engine::render::Shade(engine::Color::White(), mirrored->material, nullptr).color.b, 0.25f);
+        }
     }
 }
 
