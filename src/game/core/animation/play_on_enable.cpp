@@ -4,8 +4,31 @@
 
 void PlayOnEnable::OnEnable()
 {
+    Play();
+}
+
+void PlayOnEnable::OnDisable()
+{
+    pending = false;
+}
+
+void PlayOnEnable::Update()
+{
+    if (pending)
+        Play();
+}
+
+void PlayOnEnable::Play()
+{
+    pending = false;
     if (!animator)
         return;
+    // An animator on a later sibling wakes after this object within the same activation: it plays on the
+    // next frame instead.
+    if (!animator->Node().ActiveInHierarchy()) {
+        pending = true;
+        return;
+    }
     animator->Refresh();
     animator->PlayAnimations();
 }

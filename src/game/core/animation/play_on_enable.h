@@ -12,4 +12,12 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Play();
+
+    /// Set while the animator's object is not yet active in the activation that woke this one up.
+    bool pending = false;
 };
