@@ -1,8 +1,8 @@
 #include "backend_fixture.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 namespace {
 
@@ -122,8 +122,9 @@ TEST(DeveloperFunctions, ChosenWeekdayDecidesTheDungeons)
     backend.Refusal(backend.Function(token, "UpdateCurrentDungeon", {{"Day", "Someday"}}));
 }
 
-// Each challenge function has a key of its own; the finish raises every challenge statistic the title defines.
-TEST(DeveloperFunctions, ChallengeStatisticsNeedTheirOwnKey)
+// Each challenge function has a key of its own; the finish makes every challenge and achievement of the running
+// periods claimable, and the reset takes their progress back to nothing.
+TEST(DeveloperFunctions, ChallengeFunctionsNeedTheirOwnKeyAndMoveEveryRunningChallenge)
 {
     Backend backend;
     TurnDeveloperFunctionsOn(backend);
@@ -131,18 +132,32 @@ TEST(DeveloperFunctions, ChallengeStatisticsNeedTheirOwnKey)
     backend.Refusal(backend.Function(token, "FinishAllChallengesAndAchievements", {{"secretKey", "v3n8tp6a"}}));
     backend.Refusal(backend.Function(token, "ResetAllChallengesAndAchievements", {{"secretKey", "q7m2xk4d"}}));
 
-    std::ifstream file(std::filesystem::path(TAVORIN_CONTENT_DIR) / "title" / "statistics.json");
-    const auto defined = json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
-    std::int64_t challengeStatistics = 0;
-    // "s0" to "s42".
-    const std::regex challenge("s([0-9]|[1-3][0-9]|4[0-2])");
-    for (const auto& statistic : defined.at("Statistics").as_array())
-        if (std::regex_match(std::string(statistic.at("Name").as_string()), challenge))
-            ++challengeStatistics;
+    constexpr std::array categories{"challenges_daily", "challenges_weekly", "challenges_monthly",
+                                    "challenges_achievement"};
+    // Calls `check(amount, target)` for every listed challenge; returns how many there are.
+    auto each = [&](auto check) {
+        std::int64_t count = 0;
+        for (const char* category : categories) {
+            const auto list = backend.Function(token, "FetchChallenges", {{"challengeCategory", category}});
+            for (const auto& row : list.at("Result").as_array()) {
+                check(row.at("amount").as_int64(), row.at("targetAmount").as_int64());
+                ++count;
+            }
+        }
+        return count;
+    };
+    const auto listed = each([](std::int64_t amount, std::int64_t) { EXPECT_EQ(amount, 0); });
+    ASSERT_GT(listed, 0);
+
     auto finished = backend.Function(token, "FinishAllChallengesAndAchievements", {{"secretKey", "q7m2xk4d"}});
-    EXPECT_EQ(finished.at("Result").at("Statistics").as_int64(), challengeStatistics);
+    EXPECT_GT(finished.at("Result").at("Statistics").as_int64(), 0);
+    each([](std::int64_t amount, std::int64_t target) { EXPECT_GE(amount, target); });
+    EXPECT_FALSE(
+        backend.Function(token, "ClaimChallengeReward", {{"id", "daily_story"}}).as_object().contains("ScriptError"));
+
     auto reset = backend.Function(token, "ResetAllChallengesAndAchievements", {{"secretKey", "v3n8tp6a"}});
-    EXPECT_EQ(reset.at("Result").at("Statistics").as_int64(), challengeStatistics);
+    EXPECT_GT(reset.at("Result").at("Statistics").as_int64(), 0);
+    each([](std::int64_t amount, std::int64_t) { EXPECT_EQ(amount, 0); });
 }
 
 } // namespace

@@ -74,12 +74,12 @@ struct ChallengeStatisticsChanged {
 };
 BOOST_DESCRIBE_STRUCT(ChallengeStatisticsChanged, (), (Statistics))
 
-/// Sets every challenge statistic the title defines to its highest value.
+/// Brings every challenge and achievement of the running periods to its target.
 struct FinishAllChallengesAndAchievements : Function<ChallengeKeyRequest, ChallengeStatisticsChanged> {
     static constexpr std::string_view name = "FinishAllChallengesAndAchievements";
 };
 
-/// Sets every challenge statistic the caller holds back to its lowest value.
+/// Sets the progress of every challenge and achievement of the running periods back to nothing.
 struct ResetAllChallengesAndAchievements : Function<ChallengeKeyRequest, ChallengeStatisticsChanged> {
     static constexpr std::string_view name = "ResetAllChallengesAndAchievements";
 };

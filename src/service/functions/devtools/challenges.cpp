@@ -1,27 +1,11 @@
 #include "service/functions/devtools/functions.h"
-
-#include <charconv>
-#include <string_view>
+#include "service/functions/live/functions.h"
 
 namespace tavorin::service::functions {
 
 using protocol::ErrorCode;
 
 namespace {
-
-/// The challenges count their progress in the statistics "s0" to "s42".
-constexpr int challengeStatistics = 43;
-
-bool IsChallengeStatistic(std::string_view name)
-{
-    if (name.size() < 2 || name.front() != 's')
-        return false;
-    int number = -1;
-    const auto* end = name.data() + name.size();
-    auto [stop, error] = std::from_chars(name.data() + 1, end, number);
-    return error == std::errc{} && stop == end && number >= 0 && number < challengeStatistics &&
-           std::to_string(number) == name.substr(1);
-}
 
 void RequireKey(const Context& context, const std::string& sent, const std::string& expected)
 {
@@ -36,28 +20,14 @@ std::optional<wire::ChallengeStatisticsChanged>
 FinishAllChallengesAndAchievements(Context& context, const wire::ChallengeKeyRequest& arguments)
 {
     RequireKey(context, arguments.secretKey, context.content.settings.finishChallengesKey);
-    wire::ChallengeStatisticsChanged changed;
-    for (const auto& statistic : context.content.statistics)
-        if (IsChallengeStatistic(statistic.name)) {
-            context.statistics.Set(context.playerId, statistic.name, statistic.max);
-            ++changed.Statistics;
-        }
-    return changed;
+    return wire::ChallengeStatisticsChanged{FinishRunningChallenges(context)};
 }
 
 std::optional<wire::ChallengeStatisticsChanged>
 ResetAllChallengesAndAchievements(Context& context, const wire::ChallengeKeyRequest& arguments)
 {
     RequireKey(context, arguments.secretKey, context.content.settings.resetChallengesKey);
-    wire::ChallengeStatisticsChanged changed;
-    for (const auto& row : context.statistics.All(context.playerId)) {
-        if (!IsChallengeStatistic(row.name))
-            continue;
-        const auto* definition = context.content.Statistic(row.name);
-        context.statistics.Set(context.playerId, row.name, definition ? definition->min : 0);
-        ++changed.Statistics;
-    }
-    return changed;
+    return wire::ChallengeStatisticsChanged{ResetRunningChallenges(context)};
 }
 
 } // namespace tavorin::service::functions

@@ -193,6 +193,34 @@ FetchChallenges(Context& context, const wire::FetchChallengesArguments& argument
     return list;
 }
 
+std::int64_t FinishRunningChallenges(Context& context)
+{
+    std::int64_t written = 0;
+    for (const auto& challenge : context.content.live.challenges) {
+        const auto name = StatisticName(challenge.statistic, PeriodKey(challenge.category, context.now));
+        auto stored = context.statistics.Find(context.playerId, name);
+        if (stored && stored->value >= challenge.target)
+            continue;
+        context.statistics.Set(context.playerId, name, challenge.target);
+        ++written;
+    }
+    return written;
+}
+
+std::int64_t ResetRunningChallenges(Context& context)
+{
+    std::int64_t written = 0;
+    for (const auto& challenge : context.content.live.challenges) {
+        const auto name = StatisticName(challenge.statistic, PeriodKey(challenge.category, context.now));
+        auto stored = context.statistics.Find(context.playerId, name);
+        if (!stored || stored->value == 0)
+            continue;
+        context.statistics.Set(context.playerId, name, 0);
+        ++written;
+    }
+    return written;
+}
+
 // Pays a completed challenge once in its period.
 std::optional<std::vector<wire::ItemInstance>>
 ClaimChallengeReward(Context& context, const wire::ClaimChallengeRewardArguments& arguments)

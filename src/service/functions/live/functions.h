@@ -20,6 +20,11 @@ std::optional<wire::GrantedBundle> CheckRegionReward(Context& context,
 std::optional<protocol::OrderedMap<wire::CalendarCheck>> CheckDailyRewardDataIndex(Context& context,
                                                                                    const protocol::Nothing& arguments);
 
+/// Sets the progress of every challenge and achievement of the running periods to at least its target, or back
+/// to nothing (the developers' tools); returns the number of progress rows written.
+std::int64_t FinishRunningChallenges(Context& context);
+std::int64_t ResetRunningChallenges(Context& context);
+
 /// Brings the player's "codexKey" up to date with the ranks their heroes have reached.
 void BringCodexUpToDate(Context& context);
 
