@@ -130,6 +130,18 @@ BEGIN
     VALUES(OLD.name, OLD.version, OLD.player_id, OLD.value);
 END;
 )",
+    // The answers are kept in the order they were given, each appended where the last one was, with a small
+    // index of their ids beside them: keyed by their random ids alone, every answer was written to a page of its
+    // own far from the last one's, and their tree soon outgrew the memory kept for pages. The oldest are the
+    // first rows, so they are forgotten without an index of their times.
+    R"(
+ALTER TABLE answered_requests RENAME TO answered_before;
+CREATE TABLE answered_requests(request_id TEXT NOT NULL UNIQUE, name TEXT NOT NULL, answer TEXT NOT NULL,
+                               answered_at INTEGER NOT NULL);
+INSERT INTO answered_requests(request_id, name, answer, answered_at)
+    SELECT request_id, name, answer, answered_at FROM answered_before ORDER BY answered_at;
+DROP TABLE answered_before;
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

@@ -30,7 +30,7 @@ class Checkpointer;
 /// A commit writes its pages to the log in one go (see GatheredLogVfs).
 class Database {
 public:
-    static constexpr int schemaVersion = 11;
+    static constexpr int schemaVersion = 12;
 
     /// Opens or creates `file`, migrating an older schema; throws StorageFault before touching a damaged file
     /// or one written by a newer version.
