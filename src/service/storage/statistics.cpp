@@ -22,8 +22,10 @@ constexpr const char* ranking =
 
 std::int64_t Statistics::Version(const std::string& name) const
 {
-    auto found = current.find(name);
-    return found == current.end() ? 0 : found->second;
+    if (!current)
+        return 0;
+    auto found = current->find(name);
+    return found == current->end() ? 0 : found->second;
 }
 
 std::optional<StatisticRow> Statistics::Find(const std::string& playerId, const std::string& name)
