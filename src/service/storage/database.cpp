@@ -1,5 +1,6 @@
 #include "service/storage/database.h"
 
+#include "service/storage/block_cache.h"
 #include "service/storage/gathered_log.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -280,6 +281,8 @@ void StartSqlite()
 {
     static const bool started = [] {
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        // Ignored when a program started SQLite itself, which then keeps its own allocator.
+        InstallBlockCache();
         return sqlite3_initialize() == SQLITE_OK;
     }();
     if (!started)
