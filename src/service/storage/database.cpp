@@ -399,6 +399,7 @@ Transaction::~Transaction()
 {
     if (committed)
         return;
+    database.KnownSessions().clear();
     try {
         database.Run("ROLLBACK");
     } catch (const SQLite::Exception&) {
@@ -443,6 +444,7 @@ Savepoint::~Savepoint()
 {
     if (released)
         return;
+    database.KnownSessions().clear();
     try {
         database.Run("ROLLBACK TO call");
         database.Run("RELEASE call");
