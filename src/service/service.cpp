@@ -156,7 +156,8 @@ struct Service::Impl {
     /// The answer of every call of the batch that changed something, or that has none yet, becomes a failure.
     static void FailChanges(const std::vector<Waiting*>& batch);
     void AnswerAsPopulation(std::int64_t now);
-    Answer RunOne(const Waiting& call, std::int64_t now, bool& changed);
+    Answer RunOne(const Waiting& call, std::int64_t now,
+                  const std::shared_ptr<const storage::Statistics::Versions>& versions, bool& changed);
     json::value Dispatch(Context& context, const Waiting& call, const json::object& arguments, bool& keep);
 };
 
@@ -310,9 +311,11 @@ bool Service::Impl::RunBatch(const std::vector<Waiting*>& batch)
             AnswerAsPopulation(now);
             nextAnswers = now + 5;
         }
+        // Every call of the batch runs at the same time, so in the same period of each statistic.
+        const auto versions = StatisticVersions(content, now);
         for (auto* call : batch) {
             bool changes = false;
-            call->answer = RunOne(*call, now, changes);
+            call->answer = RunOne(*call, now, versions, changes);
             call->changed = changes;
         }
         if (now >= nextForget) {
@@ -359,7 +362,8 @@ void Service::Impl::AnswerAsPopulation(std::int64_t now)
     }
 }
 
-Answer Service::Impl::RunOne(const Waiting& call, std::int64_t now, bool& changed)
+Answer Service::Impl::RunOne(const Waiting& call, std::int64_t now,
+                             const std::shared_ptr<const storage::Statistics::Versions>& versions, bool& changed)
 {
     const auto& request = *call.request;
     static const json::object empty;
@@ -374,7 +378,7 @@ Answer Service::Impl::RunOne(const Waiting& call, std::int64_t now, bool& change
                 return protocol::DecodeAnswer(first->answer);
             }
         const int before = database.Changes();
-        Context context(database, content, now, "");
+        Context context(database, content, now, "", versions);
         if (draw)
             context.dice = &draw;
         context.storeKey = &storeKey;

@@ -76,3 +76,23 @@ TEST(CallArguments, LimitsAndKindsAreRefusedWithTheArgumentsName)
 }
 
 } // namespace
+
+namespace {
+
+// Times leave the service in one fixed UTC form, whatever the day: before 1970, a leap day, the last second of a
+// year.
+TEST(CallArguments, TimesAreWrittenInUniversalTime)
+{
+    const std::vector<std::pair<std::int64_t, std::string>> times = {
+        {0, "1970-01-01T00:00:00Z"},
+        {-1, "1969-12-31T23:59:59Z"},
+        {951'825'600, "2000-02-29T12:00:00Z"},
+        {1'704'067'199, "2023-12-31T23:59:59Z"},
+        {1'700'000'000, "2023-11-14T22:13:20Z"},
+        {253'402'300'799, "9999-12-31T23:59:59Z"},
+    };
+    for (const auto& [seconds, text] : times)
+        EXPECT_EQ(tavorin::service::IsoTime(seconds), text) << seconds;
+}
+
+} // namespace

@@ -191,4 +191,25 @@ TEST(Identity, SignedSocialIdsLinkOnceRewardOnceAndLoadOnASecondDevice)
     EXPECT_TRUE(google.Value().at("NewlyCreated").as_bool());
 }
 
+// A session answers until its day is over, also once the service has seen it; the next login's works, and also
+// after a restart.
+TEST(Identity, ASessionEndsWithItsDayAndANewLoginWorks)
+{
+    Backend backend;
+    const auto first = backend.Login("day-player");
+    const auto Inventory = [&](const std::string& token) {
+        return backend.Call("GetInventory", json::object{}, token);
+    };
+    ASSERT_TRUE(Inventory(first).Ok());
+    backend.now += 86400 - 1;
+    ASSERT_TRUE(Inventory(first).Ok());
+    backend.now += 1;
+    EXPECT_TRUE(Inventory(first).Error().Is(ErrorCode::NotAuthenticated));
+    const auto second = backend.Login("day-player");
+    ASSERT_TRUE(Inventory(second).Ok());
+    backend.Open();
+    EXPECT_TRUE(Inventory(second).Ok());
+    EXPECT_TRUE(Inventory(first).Error().Is(ErrorCode::NotAuthenticated));
+}
+
 } // namespace

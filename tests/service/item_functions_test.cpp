@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -170,6 +172,29 @@ TEST(RandomIndex, DrawsTheAskedNumberInsideTheBounds)
     for (const auto& c : cases)
         EXPECT_EQ(backend.Refusal(backend.Function(token, "GetRandomIndex", c.parameter)), c.message)
             << json::serialize(c.parameter);
+}
+
+// Instance ids are 16 capital hex digits, and never repeat, whichever thread draws them.
+TEST(InstanceIds, AreHexAndDistinctAcrossThreads)
+{
+    constexpr int perThread = 5000;
+    std::vector<std::vector<std::string>> drawn(3);
+    std::vector<std::thread> threads;
+    for (auto& ids : drawn)
+        threads.emplace_back([&ids] {
+            for (int i = 0; i < perThread; ++i)
+                ids.push_back(tavorin::service::NewId());
+        });
+    for (auto& thread : threads)
+        thread.join();
+    std::set<std::string> distinct;
+    for (const auto& ids : drawn)
+        for (const auto& id : ids) {
+            EXPECT_EQ(id.size(), 16U);
+            EXPECT_EQ(id.find_first_not_of("0123456789ABCDEF"), std::string::npos) << id;
+            distinct.insert(id);
+        }
+    EXPECT_EQ(distinct.size(), drawn.size() * perThread);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "backend_fixture.h"
 #include "protocol/transport.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -163,6 +164,43 @@ TEST(RepeatedRequest, ConcurrentCallsCommittedTogetherEachCountOnce)
         client.join();
     EXPECT_EQ(refused, 8 * 25);
     EXPECT_EQ(backend.Balance(token, "GO"), before + 8 * 25);
+}
+
+// A database of the release before, whose answers were kept by their ids alone: after the upgrade each still
+// answers its repeated call, and the oldest are still the first forgotten.
+TEST(RepeatedRequest, AnswersKeptBeforeTheUpgradeStillAnswerAndAreForgotten)
+{
+    Backend backend;
+    auto token = backend.Login("upgraded");
+    const auto before = backend.Balance(token, "GO");
+    const auto Add = [&](const std::string& id) {
+        return backend.service->Call(
+            {"AddVirtualCurrency", json::object{{"VirtualCurrency", "GO"}, {"Amount", 1}}, token, id});
+    };
+    auto first = Add("kept");
+    ASSERT_TRUE(first.Ok());
+    backend.service.reset();
+    {
+        SQLite::Database sql((backend.dir / "tavorin.db").string(), SQLite::OPEN_READWRITE);
+        sql.exec("ALTER TABLE answered_requests RENAME TO answered_now;"
+                 "CREATE TABLE answered_requests(request_id TEXT PRIMARY KEY, name TEXT NOT NULL, answer TEXT NOT "
+                 "NULL, answered_at INTEGER NOT NULL) WITHOUT ROWID;"
+                 "CREATE INDEX answered_requests_by_time ON answered_requests(answered_at);"
+                 "INSERT INTO answered_requests SELECT request_id, name, answer, answered_at FROM answered_now;"
+                 "DROP TABLE answered_now; PRAGMA user_version=11;");
+        // Stored under an id that sorts after the other, but given long before it.
+        SQLite::Statement stale(sql, "INSERT INTO answered_requests SELECT 'zz-stale', name, answer, answered_at - "
+                                     "3600 FROM answered_requests WHERE request_id = 'kept'");
+        ASSERT_EQ(stale.exec(), 1);
+    }
+    backend.Open();
+    auto again = Add("kept");
+    ASSERT_TRUE(again.Ok());
+    EXPECT_EQ(json::serialize(again.Value()), json::serialize(first.Value()));
+    EXPECT_EQ(backend.Balance(token, "GO"), before + 1);
+    // The stale answer went with the first batch after the upgrade, so its id runs the call anew.
+    ASSERT_TRUE(Add("zz-stale").Ok());
+    EXPECT_EQ(backend.Balance(token, "GO"), before + 2);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <chrono>
 #include <ctime>
 #include <fmt/format.h>
 
@@ -14,12 +15,12 @@ void Refuse(protocol::ErrorCode code, std::string message)
     throw CallError{protocol::Error::Make(code, message)};
 }
 
-storage::Statistics::Versions StatisticVersions(const TitleContent& content, std::int64_t now)
+std::shared_ptr<const storage::Statistics::Versions> StatisticVersions(const TitleContent& content, std::int64_t now)
 {
-    storage::Statistics::Versions versions;
+    auto versions = std::make_shared<storage::Statistics::Versions>();
     for (const auto& statistic : content.statistics)
         if (statistic.reset != rules::ResetPeriod::Never)
-            versions.emplace(statistic.name, rules::PeriodVersion(statistic.reset, now));
+            versions->emplace(statistic.name, rules::PeriodVersion(statistic.reset, now));
     return versions;
 }
 
@@ -149,11 +150,33 @@ const json::object& Object(const json::object& arguments, std::string_view name)
 
 std::string IsoTime(std::int64_t seconds)
 {
-    std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    gmtime_r(&time, &parts);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-                       parts.tm_hour, parts.tm_min, parts.tm_sec);
+    // Written digit by digit: the C library's conversion takes a process-wide lock that other threads' local
+    // times hold too.
+    using namespace std::chrono;
+    const sys_seconds at{std::chrono::seconds(seconds)};
+    const auto day = floor<days>(at);
+    const year_month_day date{day};
+    const hh_mm_ss clock{at - day};
+    const int year = static_cast<int>(date.year());
+    if (year < 0 || year > 9999) {
+        std::time_t time = static_cast<std::time_t>(seconds);
+        std::tm parts{};
+        gmtime_r(&time, &parts);
+        return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", parts.tm_year + 1900, parts.tm_mon + 1,
+                           parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
+    }
+    std::string text = "0000-00-00T00:00:00Z";
+    const auto Put = [&text](std::size_t at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    };
+    Put(0, year, 4);
+    Put(5, static_cast<int>(static_cast<unsigned>(date.month())), 2);
+    Put(8, static_cast<int>(static_cast<unsigned>(date.day())), 2);
+    Put(11, static_cast<int>(clock.hours().count()), 2);
+    Put(14, static_cast<int>(clock.minutes().count()), 2);
+    Put(17, static_cast<int>(clock.seconds().count()), 2);
+    return text;
 }
 
 } // namespace tavorin::service

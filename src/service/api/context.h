@@ -18,6 +18,7 @@
 #include <boost/json/object.hpp>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,15 +33,21 @@ struct CallError {
 [[noreturn]] void Refuse(protocol::ErrorCode code, std::string message);
 
 /// The period each statistic that resets is in at `now`.
-storage::Statistics::Versions StatisticVersions(const TitleContent& content, std::int64_t now);
+std::shared_ptr<const storage::Statistics::Versions> StatisticVersions(const TitleContent& content, std::int64_t now);
 
 /// What one call may touch: the caller, the time, the content and the stores, all inside the call's transaction.
 struct Context {
     Context(storage::Database& database, const TitleContent& content, std::int64_t now, std::string playerId)
+        : Context(database, content, now, std::move(playerId), StatisticVersions(content, now))
+    {
+    }
+    /// With the statistics' periods at `now` already worked out.
+    Context(storage::Database& database, const TitleContent& content, std::int64_t now, std::string playerId,
+            std::shared_ptr<const storage::Statistics::Versions> versions)
         : content(content), now(now), playerId(std::move(playerId)), accounts(database), data(database),
-          inventory(database), wallet(database), statistics(database, StatisticVersions(content, now)),
-          friends(database), grants(database), tallies(database), events(database), receipts(database),
-          sharedGroups(database), matchmaking(database), guilds(database), objects(database), database(database)
+          inventory(database), wallet(database), statistics(database, std::move(versions)), friends(database),
+          grants(database), tallies(database), events(database), receipts(database), sharedGroups(database),
+          matchmaking(database), guilds(database), objects(database), database(database)
     {
     }
 

@@ -3,7 +3,9 @@
 #include "rules/progression.h"
 #include "service/economy/store_rules.h"
 
+#include <array>
 #include <boost/json.hpp>
+#include <cstring>
 #include <fmt/format.h>
 #include <limits>
 #include <sodium.h>
@@ -17,12 +19,30 @@ namespace {
 
 constexpr std::int64_t maxBalance = std::numeric_limits<std::int32_t>::max();
 
+/// Secure random bytes drawn a few kilobytes at a time, so that one system call serves hundreds of ids.
+struct RandomPool {
+    std::array<unsigned char, 4096> bytes{};
+    std::size_t used = bytes.size();
+
+    void Take(unsigned char* out, std::size_t size)
+    {
+        if (used + size > bytes.size()) {
+            randombytes_buf(bytes.data(), bytes.size());
+            used = 0;
+        }
+        std::memcpy(out, bytes.data() + used, size);
+        sodium_memzero(bytes.data() + used, size);
+        used += size;
+    }
+};
+
 } // namespace
 
 std::string NewId()
 {
+    thread_local RandomPool pool;
     unsigned char bytes[8];
-    randombytes_buf(bytes, sizeof bytes);
+    pool.Take(bytes, sizeof bytes);
     char hex[sizeof bytes * 2 + 1];
     sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
     std::string id(hex);

@@ -14,6 +14,9 @@ void BindBlob(SQLite::Statement& statement, int index, const std::string& bytes)
     statement.bind(index, bytes.data(), static_cast<int>(bytes.size()));
 }
 
+/// The sessions kept in memory before they are all read again.
+constexpr std::size_t mostKnownSessions = 100'000;
+
 std::optional<std::string> FirstText(SQLite::Statement& statement)
 {
     if (!statement.executeStep() || statement.getColumn(0).isNull())
@@ -142,16 +145,29 @@ void Accounts::CreateSession(const std::string& tokenHash, const std::string& pl
 
 std::optional<std::string> Accounts::SessionPlayer(const std::string& tokenHash, std::int64_t now)
 {
-    auto find = database.Prepare("SELECT player_id FROM sessions WHERE token_hash = ? AND expires_at > ?");
-    BindBlob(*find, 1, tokenHash);
-    find->bind(2, now);
-    return FirstText(*find);
+    // Every call asks, for a handful of sessions at a time.
+    auto& known = database.KnownSessions();
+    auto found = known.find(tokenHash);
+    if (found == known.end()) {
+        auto find = database.Prepare("SELECT player_id, expires_at FROM sessions WHERE token_hash = ?");
+        BindBlob(*find, 1, tokenHash);
+        if (!find->executeStep())
+            return std::nullopt;
+        if (known.size() >= mostKnownSessions)
+            known.clear();
+        found =
+            known.emplace(tokenHash, KnownSession{find->getColumn(0).getString(), find->getColumn(1).getInt64()}).first;
+    }
+    if (found->second.expiresAt <= now)
+        return std::nullopt;
+    return found->second.playerId;
 }
 
 void Accounts::DropExpiredSessions(std::int64_t now)
 {
     auto remove = database.Prepare("DELETE FROM sessions WHERE expires_at <= ?");
     remove->bind(1, now);
+    // A known session past its expiry answers none, as its row did.
     remove->exec();
 }
 

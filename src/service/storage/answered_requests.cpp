@@ -29,9 +29,9 @@ void AnsweredRequests::Store(const std::string& requestId, const AnsweredRequest
 
 int AnsweredRequests::Forget(std::int64_t before, int limit)
 {
-    auto forget =
-        database.Prepare("DELETE FROM answered_requests WHERE request_id IN (SELECT request_id FROM answered_requests "
-                         "WHERE answered_at < ? ORDER BY answered_at LIMIT ?)");
+    // The first rows are the answers stored first; one given before a later-stored one only waits for it.
+    auto forget = database.Prepare("DELETE FROM answered_requests WHERE rowid IN (SELECT rowid FROM answered_requests "
+                                   "ORDER BY rowid LIMIT ?2) AND answered_at < ?1");
     forget->bind(1, before);
     forget->bind(2, limit);
     return forget->exec();

@@ -22,8 +22,8 @@ public:
 
     std::optional<AnsweredRequest> Find(const std::string& requestId);
     void Store(const std::string& requestId, const AnsweredRequest& request, std::int64_t now);
-    /// Forgets at most `limit` of the answers given before `before` (Unix seconds), the oldest first; answers how
-    /// many it forgot.
+    /// Forgets those of the `limit` answers stored first that were given before `before` (Unix seconds); answers
+    /// how many it forgot.
     int Forget(std::int64_t before, int limit);
 
 private:

@@ -1,5 +1,6 @@
 #include "service/storage/database.h"
 
+#include "service/storage/block_cache.h"
 #include "service/storage/gathered_log.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -129,6 +130,18 @@ BEGIN
     INSERT OR REPLACE INTO statistic_archive(name, version, player_id, value)
     VALUES(OLD.name, OLD.version, OLD.player_id, OLD.value);
 END;
+)",
+    // The answers are kept in the order they were given, each appended where the last one was, with a small
+    // index of their ids beside them: keyed by their random ids alone, every answer was written to a page of its
+    // own far from the last one's, and their tree soon outgrew the memory kept for pages. The oldest are the
+    // first rows, so they are forgotten without an index of their times.
+    R"(
+ALTER TABLE answered_requests RENAME TO answered_before;
+CREATE TABLE answered_requests(request_id TEXT NOT NULL UNIQUE, name TEXT NOT NULL, answer TEXT NOT NULL,
+                               answered_at INTEGER NOT NULL);
+INSERT INTO answered_requests(request_id, name, answer, answered_at)
+    SELECT request_id, name, answer, answered_at FROM answered_before ORDER BY answered_at;
+DROP TABLE answered_before;
 )",
 };
 
@@ -268,6 +281,8 @@ void StartSqlite()
 {
     static const bool started = [] {
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        // Ignored when a program started SQLite itself, which then keeps its own allocator.
+        InstallBlockCache();
         return sqlite3_initialize() == SQLITE_OK;
     }();
     if (!started)
@@ -384,6 +399,7 @@ Transaction::~Transaction()
 {
     if (committed)
         return;
+    database.KnownSessions().clear();
     try {
         database.Run("ROLLBACK");
     } catch (const SQLite::Exception&) {
@@ -428,6 +444,7 @@ Savepoint::~Savepoint()
 {
     if (released)
         return;
+    database.KnownSessions().clear();
     try {
         database.Run("ROLLBACK TO call");
         database.Run("RELEASE call");

@@ -2,10 +2,12 @@
 
 #include "service/storage/statement_cache.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace SQLite {
 class Database;
@@ -24,13 +26,19 @@ public:
 
 class Checkpointer;
 
+/// A session as read from its row, which never changes once written.
+struct KnownSession {
+    std::string playerId;
+    std::int64_t expiresAt = 0;
+};
+
 /// The service's one SQLite file with its versioned schema, in WAL mode with synchronous=FULL: every commit is
 /// flushed to disk before it returns, except a Transaction's CommitUnsynced: its caller flushes the log with
 /// SyncLog before it counts the commit as stored, and may let the connection run the next transaction meanwhile.
 /// A commit writes its pages to the log in one go (see GatheredLogVfs).
 class Database {
 public:
-    static constexpr int schemaVersion = 11;
+    static constexpr int schemaVersion = 12;
 
     /// Opens or creates `file`, migrating an older schema; throws StorageFault before touching a damaged file
     /// or one written by a newer version.
@@ -51,6 +59,9 @@ public:
     /// Flushes every commit written to the log so far to disk; throws StorageFault when the disk fails. Safe to
     /// call from any thread, also while another uses the connection.
     void SyncLog() const;
+    /// The sessions read on this connection, by token hash: only this connection writes, so they answer for
+    /// their rows until a rollback, which may undo a session written and read since.
+    std::unordered_map<std::string, KnownSession>& KnownSessions() { return knownSessions; }
 
 private:
     friend class Transaction;
@@ -72,6 +83,7 @@ private:
     /// The log whose flushes CommitUnsynced puts off during its commit; null otherwise. Used on the connection's
     /// thread only.
     sqlite3_file* putOff = nullptr;
+    std::unordered_map<std::string, KnownSession> knownSessions;
 };
 
 /// One transaction over the database, rolled back when it ends uncommitted. Its statements are prepared once

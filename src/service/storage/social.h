@@ -31,7 +31,8 @@ private:
     Database& database;
 };
 
-/// Rewards that may be paid only once per player, each under its own key ("starter", "preview:<id>").
+/// Rewards that may be paid only once per player, each under its own key ("starter", a rewards hub slot), and the
+/// player's last reward preview.
 class Grants {
 public:
     explicit Grants(Database& database) : database(database) {}

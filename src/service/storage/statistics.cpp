@@ -22,8 +22,10 @@ constexpr const char* ranking =
 
 std::int64_t Statistics::Version(const std::string& name) const
 {
-    auto found = current.find(name);
-    return found == current.end() ? 0 : found->second;
+    if (!current)
+        return 0;
+    auto found = current->find(name);
+    return found == current->end() ? 0 : found->second;
 }
 
 std::optional<StatisticRow> Statistics::Find(const std::string& playerId, const std::string& name)
@@ -54,6 +56,14 @@ std::vector<StatisticRow> Statistics::All(const std::string& playerId)
 void Statistics::Set(const std::string& playerId, const std::string& name, std::int64_t value)
 {
     const std::int64_t version = Version(name);
+    // Within the period only the value changes, and with it only the index of values.
+    auto update = database.Prepare("UPDATE statistics SET value = ? WHERE player_id = ? AND name = ? AND version = ?");
+    update->bind(1, value);
+    update->bind(2, playerId);
+    update->bind(3, name);
+    update->bind(4, version);
+    if (update->exec() > 0)
+        return;
     // A value of an earlier period is moved to the archive by the table's own trigger as this replaces it.
     auto upsert = database.Prepare("INSERT INTO statistics(player_id, name, value, version) VALUES(?, ?, ?, ?) "
                                    "ON CONFLICT(player_id, name) DO UPDATE SET value = excluded.value, "

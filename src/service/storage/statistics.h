@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,11 @@ public:
     /// The current version of each statistic that resets; any other is in version 0.
     using Versions = std::map<std::string, std::int64_t, std::less<>>;
 
-    explicit Statistics(Database& database, Versions current = {}) : database(database), current(std::move(current)) {}
+    /// `current` is shared: the calls of one batch all run at the same time.
+    explicit Statistics(Database& database, std::shared_ptr<const Versions> current = {})
+        : database(database), current(std::move(current))
+    {
+    }
 
     std::int64_t Version(const std::string& name) const;
     /// The player's value of the current period.
@@ -53,7 +58,7 @@ public:
 
 private:
     Database& database;
-    Versions current;
+    std::shared_ptr<const Versions> current;
 };
 
 } // namespace tavorin::service::storage

@@ -191,9 +191,9 @@ std::optional<wire::GrantedBundle> GrantPreviewReward(Context& context, const wi
     auto preview = context.grants.LastPreview(context.playerId);
     if (!preview || preview->rewardType != type)
         return std::nullopt;
+    // The preview goes with the grant, in the same transaction: a second grant finds none, so a claim of its own
+    // would only add a row each battle.
     context.grants.ClearPreview(context.playerId);
-    if (!context.grants.Claim(context.playerId, "preview:" + preview->previewId, context.now))
-        return std::nullopt;
     // Each hub reward takes one of the day's watches; a preview drawn yesterday or past the limit pays nothing.
     if (type == hubType) {
         const auto slot = OpenHubSlot(context);
