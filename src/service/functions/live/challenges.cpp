@@ -193,32 +193,37 @@ FetchChallenges(Context& context, const wire::FetchChallengesArguments& argument
     return list;
 }
 
-std::int64_t FinishRunningChallenges(Context& context)
+namespace {
+
+/// Writes `next(progress, target)` over the progress of each challenge of the running periods where it changes;
+/// returns the number of rows written.
+template <class Next> std::int64_t RewriteRunningProgress(Context& context, Next next)
 {
     std::int64_t written = 0;
     for (const auto& challenge : context.content.live.challenges) {
         const auto name = StatisticName(challenge.statistic, PeriodKey(challenge.category, context.now));
         auto stored = context.statistics.Find(context.playerId, name);
-        if (stored && stored->value >= challenge.target)
+        const std::int64_t before = stored ? stored->value : 0;
+        const std::int64_t after = next(before, challenge.target);
+        if (after == before)
             continue;
-        context.statistics.Set(context.playerId, name, challenge.target);
+        context.statistics.Set(context.playerId, name, after);
         ++written;
     }
     return written;
 }
 
+} // namespace
+
+std::int64_t FinishRunningChallenges(Context& context)
+{
+    return RewriteRunningProgress(
+        context, [](std::int64_t progress, std::int64_t target) { return std::max(progress, target); });
+}
+
 std::int64_t ResetRunningChallenges(Context& context)
 {
-    std::int64_t written = 0;
-    for (const auto& challenge : context.content.live.challenges) {
-        const auto name = StatisticName(challenge.statistic, PeriodKey(challenge.category, context.now));
-        auto stored = context.statistics.Find(context.playerId, name);
-        if (!stored || stored->value == 0)
-            continue;
-        context.statistics.Set(context.playerId, name, 0);
-        ++written;
-    }
-    return written;
+    return RewriteRunningProgress(context, [](std::int64_t, std::int64_t) { return std::int64_t{0}; });
 }
 
 // Pays a completed challenge once in its period.
