@@ -604,19 +604,13 @@ void BannerPhases(SkillNameUIInstance& banner, Node& root)
     const Step steps[] = {{"In", 0, {0.2f, 1, 1}, {1, 1, 1}, 0.2f},
                           {"Out", 1.4f, {1, 1, 1}, {1, 0.05f, 1}, 0.18f},
                           {"Rest", 0, {1, 1, 1}, {1, 1, 1}, 0}};
-    banner._animationPhases.resize(std::size(steps));
-    for (std::size_t i = 0; i < std::size(steps); ++i) {
-        Node& holder = root.AddChild(std::string("Phase") + steps[i].name);
-        auto& scale = holder.Add<UIAnimation_Scale>();
+    for (const auto& step : steps) {
+        auto& scale = root.AddChild(std::string("Phase") + step.name).Add<UIAnimation_Scale>();
         scale._baseTransform = &root;
-        scale._startScale = steps[i].from;
-        scale._endScale = steps[i].to;
-        scale._animDuration = steps[i].seconds;
-        auto& animator = holder.Add<UIAnimator>();
-        animator._animations.emplace_back(&scale);
-        banner._animationPhases[i].displayName = steps[i].name;
-        banner._animationPhases[i].delay = steps[i].delay;
-        banner._animationPhases[i].activeAnim = &animator;
+        scale._startScale = step.from;
+        scale._endScale = step.to;
+        scale._animDuration = step.seconds;
+        AddAnimationPhase(banner._animationPhases, step.name, step.delay, scale);
     }
 }
 

@@ -98,19 +98,13 @@ void TodayWobble(Node& cell, Node& frame, Node& picture)
         {"Tilt", 0.35f, 0, -16, 0.15f}, {"Swing", 0, -16, 12, 0.25f}, {"Settle", 0, 12, 0, 0.18f}};
     Node& phases = cell.AddChild("Wobble");
     auto& wobble = phases.Add<GenericAnimationPhaseSet>();
-    wobble._animationPhases.resize(std::size(swings));
-    for (std::size_t i = 0; i < std::size(swings); ++i) {
-        Node& holder = phases.AddChild(swings[i].name);
-        auto& turn = holder.Add<UIAnimation_Rotate>();
+    for (const Swing& swing : swings) {
+        auto& turn = phases.AddChild(swing.name).Add<UIAnimation_Rotate>();
         turn._baseTransform = &picture;
-        turn._startEuler = {0, 0, swings[i].from};
-        turn._endEuler = {0, 0, swings[i].to};
-        turn._animDuration = swings[i].seconds;
-        auto& animator = holder.Add<UIAnimator>();
-        animator._animations.emplace_back(&turn);
-        wobble._animationPhases[i].displayName = swings[i].name;
-        wobble._animationPhases[i].delay = swings[i].delay;
-        wobble._animationPhases[i].activeAnim = &animator;
+        turn._startEuler = {0, 0, swing.from};
+        turn._endEuler = {0, 0, swing.to};
+        turn._animDuration = swing.seconds;
+        AddAnimationPhase(wobble._animationPhases, swing.name, swing.delay, turn);
     }
     auto& player = phases.Add<UIAnimator>();
     player._animations.emplace_back(&wobble);

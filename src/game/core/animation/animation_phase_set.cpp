@@ -85,3 +85,13 @@ void GenericAnimationPhaseSet::PhaseFinished()
     else
         onEndAnim.Raise();
 }
+
+void AddAnimationPhase(std::vector<AnimationPhase>& phases, std::string name, float delay, GenericAnimation& animation)
+{
+    auto& animator = animation.Node().Add<UIAnimator>();
+    animator._animations.emplace_back(&animation);
+    auto& phase = phases.emplace_back();
+    phase.displayName = std::move(name);
+    phase.delay = delay;
+    phase.activeAnim = &animator;
+}

@@ -57,3 +57,7 @@ private:
     engine::RoutineHandle _animationSet;
     bool arePhasesInit = false;
 };
+
+/// Appends to a phase list a phase that plays `animation` alone after `delay`, through an animator added to the
+/// animation's own object. Lay out every phase before the list first plays.
+void AddAnimationPhase(std::vector<AnimationPhase>& phases, std::string name, float delay, GenericAnimation& animation);
