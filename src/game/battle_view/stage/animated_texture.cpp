@@ -10,6 +10,9 @@
 glm::vec2 animatedTexture::OffsetOf(int index, int columns, int rows)
 {
     const glm::vec2 size{1.0f / static_cast<float>(columns), 1.0f / static_cast<float>(rows)};
+    // An index past the last cell starts the sheet over, as a repeating texture would show it: the drawing
+    // takes no texture coordinates outside the picture.
+    index %= columns * rows;
     // The row is the number of whole columns passed, so sheets that are not square step right.
     const int row = index / columns;
     return {size.x * static_cast<float>(index % columns), 1 - size.y - size.y * static_cast<float>(row)};
@@ -37,7 +40,7 @@ void animatedTexture::Update()
     const int index = _startIndex + static_cast<int>(steps % cells);
     if (index == _lastIndex)
         return;
-    // The index may pass the last cell by up to cells - 2; the sheet repeats.
+    // The index may pass the last cell by up to cells - 2; the sheet starts over.
     _myRenderer->offset = OffsetOf(index, _uvTieX, _uvTieY);
     _myRenderer->tiling = _size;
     _lastIndex = index;

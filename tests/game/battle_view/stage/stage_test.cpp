@@ -300,12 +300,14 @@ TEST_F(StageTest, TheSecondRigSnapsAtOnceAndStepsTowardsItsGoalsAtItsRates)
 
 TEST(AnimatedTextureTest, RowsAdvanceByTheSheetsColumnsOnSheetsThatAreNotSquare)
 {
-    // Four columns, two rows: cells 0..3 on the top row, 4..7 below.
+    // Four columns, two rows: cells 0..3 on the top row, 4..7 below; an index past the last cell starts the
+    // sheet over instead of leaving the picture.
     struct Case {
         int index;
         glm::vec2 offset;
     };
-    for (const Case& c : std::vector<Case>{{0, {0, 0.5f}}, {3, {0.75f, 0.5f}}, {4, {0, 0}}, {7, {0.75f, 0}}})
+    for (const Case& c : std::vector<Case>{
+             {0, {0, 0.5f}}, {3, {0.75f, 0.5f}}, {4, {0, 0}}, {7, {0.75f, 0}}, {9, {0.25f, 0.5f}}, {14, {0.5f, 0}}})
         EXPECT_EQ(animatedTexture::OffsetOf(c.index, 4, 2), c.offset) << c.index;
 }
 
