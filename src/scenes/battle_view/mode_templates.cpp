@@ -53,6 +53,7 @@ void BuildPauseCanvas(Node& root)
     kit::PrimaryButton(content, "ResumeButton", "Resume", pauseEvents, {620, 132});
     auto& quit = kit::Button(content, "QuitBattleButton", "Give up", pauseEvents, kit::ButtonStyle::Plain, {620, 132});
     screen.quitBattleButton = &quit.Node();
+    screen.panel = &panel;
     popup.SetActive(false);
 }
 

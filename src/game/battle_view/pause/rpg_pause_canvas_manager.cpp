@@ -2,6 +2,8 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle/manager/battle_phase.h"
 #include "game/battle/manager/mission_rewards.h"
 #include "game/battle/manager/rpg_game_manager.h"
@@ -103,7 +105,23 @@ void RPGPauseCanvasManager::Open()
     if (OnShow->HasListeners())
         OnShow->Raise();
     if (quitBattleButton && IsArenaBattle())
-        quitBattleButton->SetActive(false);
+        HideQuitButton();
+}
+
+void RPGPauseCanvasManager::HideQuitButton()
+{
+    if (!quitBattleButton->ActiveSelf())
+        return;
+    quitBattleButton->SetActive(false);
+    if (!panel)
+        return;
+    // The row's height and the gap above it, which the column of buttons no longer needs.
+    float row = engine::ui::RectOf(*quitBattleButton).Size().y;
+    if (const auto* column =
+            quitBattleButton->Parent() ? quitBattleButton->Parent()->Get<engine::ui::VerticalLayoutGroup>() : nullptr)
+        row += column->Spacing();
+    auto& rect = engine::ui::RectOf(*panel);
+    rect.SetHeight(rect.Size().y - row);
 }
 
 void RPGPauseCanvasManager::BackButtonEvent()

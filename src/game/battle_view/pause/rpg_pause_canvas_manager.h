@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::Node> popup;
     /// Hidden in arena battles.
     engine::Ref<engine::Node> quitBattleButton;
+    /// The panel round the buttons; in arena battles it loses the give-up button's row, so no empty band is left.
+    engine::Ref<engine::Node> panel;
 
     static RPGPauseCanvasManager* Instance();
     /// Raised each time the popup opens and closes; tutorials wait on them.
@@ -42,6 +44,7 @@ protected:
 private:
     void AskToQuit();
     static bool IsArenaBattle();
+    void HideQuitButton();
 
     bool isOpen = false;
 };

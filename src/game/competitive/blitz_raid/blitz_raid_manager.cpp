@@ -5,6 +5,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
+#include "engine/time/device_clock.h"
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/playfab_session_core.h"
 #include "game/backend/reward_utility.h"
@@ -40,6 +41,9 @@ struct Shared {
 };
 
 engine::Static<Shared> shared;
+
+/// How far the device's clock may run ahead of the frames before the raid asks the server's time again.
+constexpr double clockSlackSeconds = 10;
 
 constexpr const char* hiddenInBlitz[] = {"RPGUICanvas/SafeArea/TopArea/WaveCounterArea",
                                          "RPGUICanvas/SafeArea/TopArea/AutoToggle"};
@@ -213,6 +217,7 @@ void BlitzRaidManager::OnServerTime(const engine::DateTime& serverTime)
 {
     m_ServerTime = serverTime.ToLocalTime();
     m_RealtimeSinceStartup = engine::Time().UnscaledTime();
+    m_DeviceTimeAtServerTime = engine::DeviceClock::UtcNow();
     m_NextBlitzTime = m_ServerTime.Date().AddDays(1);
     const engine::TimeSpan left = NextBlitzTime();
     m_SecondsInterval = Truncated(left, engine::TimeSpan::ticksPerSecond);
@@ -272,6 +277,18 @@ void BlitzRaidManager::Update()
 
 void BlitzRaidManager::TickDay()
 {
+    // The frames' time misses what passed while the game slept or the device's clock moved on; outside an attempt,
+    // a device's clock that has run ahead of the frames has the server's time asked again, so the day's raid, its
+    // attempts and the countdowns follow.
+    const double deviceSeconds = (engine::DeviceClock::UtcNow() - m_DeviceTimeAtServerTime).TotalSeconds();
+    if (!m_DidStartGame && deviceSeconds - ElapsedTime() > clockSlackSeconds) {
+        // The game comes back to a raid day it did not watch pass: the record is fetched without the box that
+        // would stand over whatever screen the player comes back to.
+        m_IsInitialized = false;
+        InitializeServerBlitzTime();
+        LoadCloudData(false);
+        return;
+    }
     if (m_NextBlitzTime <= m_ServerTime + engine::TimeSpan::FromSeconds(ElapsedTime())) {
         m_IsInitialized = false;
         InitializeServerBlitzTime();
@@ -346,9 +363,17 @@ void BlitzRaidManager::UpdateCloudLeaderboard()
 
 void BlitzRaidManager::SyncCloudData()
 {
-    auto& box = MessageBoxPopup::CreateLoading("Syncing Cloud", "Retrieving data from cloud services.");
-    box.Show();
-    const engine::Ref<MessageBoxPopup> loading(&box);
+    LoadCloudData(true);
+}
+
+void BlitzRaidManager::LoadCloudData(bool showBox)
+{
+    engine::Ref<MessageBoxPopup> loading;
+    if (showBox) {
+        auto& box = MessageBoxPopup::CreateLoading("Syncing Cloud", "Retrieving data from cloud services.");
+        box.Show();
+        loading = &box;
+    }
     const engine::Ref<BlitzRaidManager> self(this);
     auto done = [self, loading] {
         if (loading)

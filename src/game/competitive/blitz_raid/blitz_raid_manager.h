@@ -122,6 +122,8 @@ private:
     engine::Routine StartUp();
     engine::Routine ShowAttemptInterface();
     void OnServerTime(const engine::DateTime& serverTime);
+    /// Fetches the raid record, with the syncing box over the screen or without it.
+    void LoadCloudData(bool showBox);
     void LoadDayRaid(engine::DayOfWeek weekday);
     void ReleaseRaid();
     void TickDay();
@@ -141,6 +143,9 @@ private:
     float m_GameTimer = 0;
     float m_GameTimeScale = 1;
     double m_RealtimeSinceStartup = 0;
+    /// The device's clock when the server's time came: while the game sleeps the frames stand still but this
+    /// clock goes on, and the day is asked for again once it has run ahead.
+    engine::DateTime m_DeviceTimeAtServerTime;
     int m_Attempts = 3;
     std::shared_ptr<std::vector<double>> m_AttemptPoints = std::make_shared<std::vector<double>>(3, 0.0);
     State m_GameState = State::NONE;

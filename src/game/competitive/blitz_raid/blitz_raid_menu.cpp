@@ -7,6 +7,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/text/format.h"
+#include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -281,6 +282,7 @@ void BlitzRaidSelection::OnEnable()
 {
     UIListenerHandler::OnEnable();
     BlitzRaidManager::OnNextTimeTickMin().Add(this, &BlitzRaidSelection::ShowTimeLeft);
+    BlitzRaidManager::OnBlitzRaidCloudSync().Add(this, &BlitzRaidSelection::ShowNewDay);
     // The back key leaves the raid as the back button does, rather than asking to leave the game.
     ListenForBackKey(*this, [self = engine::Ref<BlitzRaidSelection>(this)] {
         if (self)
@@ -292,7 +294,27 @@ void BlitzRaidSelection::OnDisable()
 {
     UIListenerHandler::OnDisable();
     BlitzRaidManager::OnNextTimeTickMin().RemoveAll(this);
+    BlitzRaidManager::OnBlitzRaidCloudSync().RemoveAll(this);
     StopListeningForBackKey(*this);
+}
+
+void BlitzRaidSelection::ShowNewDay()
+{
+    newDay.Restart(this, ShowDayRaid());
+}
+
+engine::Routine BlitzRaidSelection::ShowDayRaid()
+{
+    // The record comes again when a new raid day begins, and the day's raid may load after it: the panel shows
+    // that day's raid and attempts once the raid is there, or a day without one once the wait is over.
+    constexpr double waitSeconds = 5;
+    const double giveUp = engine::Time().UnscaledTime() + waitSeconds;
+    co_await engine::Until([giveUp] {
+        const BlitzRaidManager* manager = BlitzRaidManager::Instance();
+        return !manager || manager->BlitzRaidData() || engine::Time().UnscaledTime() >= giveUp;
+    });
+    if (const BlitzRaidManager* manager = BlitzRaidManager::Instance())
+        Initialize(manager->BlitzRaidData());
 }
 
 void BlitzRaidSelection::OnDestroy()

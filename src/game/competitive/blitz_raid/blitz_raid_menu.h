@@ -141,10 +141,13 @@ protected:
 private:
     void Fill(const BlitzRaidData* raid);
     void ShowTimeLeft(engine::TimeSpan left);
+    void ShowNewDay();
+    engine::Routine ShowDayRaid();
     engine::Routine OpenLeaderboard();
 
     std::vector<std::string> m_MasterIds;
     engine::RoutineSlot leaderboard;
+    engine::RoutineSlot newDay;
 };
 
 /// The raid's enemies on the loadout panel.
