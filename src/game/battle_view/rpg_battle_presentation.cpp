@@ -2,7 +2,6 @@
 
 #include "engine/animation/figure.h"
 #include "engine/scene/node.h"
-#include "engine/scene/pool.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
@@ -16,9 +15,9 @@
 #include "game/battle/status/live_status_effect.h"
 #include "game/battle/status/status_handler.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/fx/attack_fx_instance.h"
 #include "game/battle_view/fx/background_dimmer_vfx.h"
 #include "game/battle_view/fx/character_instance_fx_pref.h"
-#include "game/battle_view/fx/line_effects.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
 #include "game/battle_view/hud/boss_hp_countdown_manager.h"
@@ -225,7 +224,7 @@ engine::Routine RPGBattlePresentation::HeroAttack(engine::Ref<EntityGroup_RPG> a
     if (CharacterInstancePortrait* portrait = PortraitOf(attacker.Get()))
         portrait->PlayAttackAnim();
     if (attacker && target)
-        DrawStrikeLine(*attacker, *target);
+        ShowAttackFX(*attacker, *target);
     co_await engine::Seconds{heroHitDelay};
     if (!attacker)
         co_return;
@@ -284,26 +283,24 @@ engine::Routine RPGBattlePresentation::HeroSkill(engine::Ref<EntityGroup_RPG> ca
         caster->OnAnimationFinish(RPGGameQueueManager::QueueGroup::Skill);
 }
 
-void RPGBattlePresentation::DrawStrikeLine(EntityGroup_RPG& attacker, EntityGroup_RPG& target)
+void RPGBattlePresentation::ShowAttackFX(EntityGroup_RPG& attacker, EntityGroup_RPG& target)
 {
-    engine::Pool* pool = strikeLines.Get();
-    const CharacterInstanceWorld* struck = FigureInstanceOf(&target);
-    // The hero is seen by its portrait: the line leaves the stage just over it.
-    const engine::Node* from = StrikeTargetOf(&attacker);
-    if (!pool || !struck || !from)
+    const EntityGroupViews* views = ViewsOf(&attacker);
+    AttackFXInstance* effect = views ? views->attackFXInstance() : nullptr;
+    CharacterInstance* from = attacker.characterInstance();
+    CharacterInstance* to = target.characterInstance();
+    // The hero is seen by its portrait: its model stands just over it, and the effect leaves from there.
+    if (!effect || !from || !to || !StrikeTargetOf(&attacker) || !FigureInstanceOf(&target))
         return;
-    engine::Node& streak = pool->Spawn(strikeLineTemplate);
-    if (auto* line = streak.Get<LineRendererAnimator>()) {
-        const CharacterObject* object = attacker.characterObject();
-        const CharacterElement* element = object ? object->Element() : nullptr;
-        // Halfway to white, so the streak reads over a darkened field in any colour.
-        const engine::Color tint = element ? element->baseColor.ToColor() : engine::Color::White();
-        const engine::Color light{(tint.r + 1) / 2, (tint.g + 1) / 2, (tint.b + 1) / 2, 1};
-        line->Init(from->Position(), struck->hitFXPosition(), 0, light);
-        line->ToggleVisible(true);
-        line->AnimateLerpVal(heroHitDelay);
-    }
-    pool->Despawn(streak, heroHitDelay + strikeLineLinger);
+    // The head of a beam reaches its target at half time.
+    effect->_attackAnimData.duration = 2 * heroHitDelay;
+    effect->Node().SetActive(true);
+    const engine::Ref<engine::Node> shown(&effect->Node());
+    effect->onAttackFinished = [shown](CharacterInstance*) {
+        if (shown)
+            shown->SetActive(false);
+    };
+    effect->PlayAttack(*from, *to);
 }
 
 void RPGBattlePresentation::ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG& target)

@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Pool;
-}
-
 class BackgroundDimmerVFX;
 class MatchTimerSlider;
 class SkillNameUIManager;
@@ -31,12 +27,6 @@ public:
     std::string skillProcEffect = "SkillProcFX";
     /// An element's hit effect is this prefix and the element's name ("HitFX_Red").
     std::string hitEffectPrefix = "HitFX_";
-    /// A hero's attack streaks from over its portrait to the enemy it strikes, in the hero's colour: this
-    /// template (a `LineRendererAnimator`) out of this pool, reaching the enemy as the blow lands and gone
-    /// `strikeLineLinger` seconds later. Without the pool no line is drawn.
-    engine::Ref<engine::Pool> strikeLines;
-    std::string strikeLineTemplate = "StrikeLine";
-    float strikeLineLinger = 0.2f;
 
     /// Seconds from a hero's lunge to its hit, and from the hit to the attack's end.
     float heroHitDelay = 0.28f;
@@ -69,7 +59,9 @@ protected:
     void Update() override;
 
 private:
-    void DrawStrikeLine(EntityGroup_RPG& attacker, EntityGroup_RPG& target);
+    /// A hero's attack effect (its beam) from over its portrait to the enemy it strikes, its head
+    /// reaching the enemy as the blow lands; nothing when the hero holds none.
+    void ShowAttackFX(EntityGroup_RPG& attacker, EntityGroup_RPG& target);
     engine::Routine HeroAttack(engine::Ref<EntityGroup_RPG> attacker, engine::Ref<EntityGroup_RPG> target);
     engine::Routine HeroSkill(engine::Ref<EntityGroup_RPG> caster, bool shakeCam);
     engine::Routine EnemyAttackWithoutFigure(engine::Ref<EntityGroup_RPG> attacker);

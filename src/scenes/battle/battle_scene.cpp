@@ -6,7 +6,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/textures.h"
 #include "engine/scene/node.h"
-#include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -349,6 +348,10 @@ void ConfigureHeroSpawners(EntityManager_Player& heroes, Node& portraits)
         &UISpawner<EntitySpawner_UI>(node, "TargetedSkillPromptSpawner", "TargetedSkillPrompt", strip);
     heroes._skillReadyUIFXSpawner =
         &UISpawner<EntitySpawner_UI>(node, "SkillReadySpawner", "HeroSkillReadyShine", strip);
+    // Each hero's attack beam, drawn on the stage in world points.
+    auto& beams = Spawner<EntitySpawner_World>(node, "AttackFXSpawner", "PartyAttackBeam");
+    beams.SetSpawnPoint(&node);
+    heroes._attackFXSpawner = &beams;
 }
 
 /// An enemy's battle unit under the manager, its figure on its slot's spawn point and its widgets
@@ -484,6 +487,8 @@ void BuildParticles(engine::Scene& scene, Node& stage, Node& boardCamera)
     if (Node* hud = scene.Find("RPGUICanvas"))
         cameras.uiObject = hud->FindDeep("ManaPool");
     cameras.particleNode = &engine::World::Current().Instantiate(particles->sfxOrbPrefab, &root);
+    // Named apart from the orbs the pool lends out beside it.
+    cameras.particleNode->SetName("CameraCheckOrb");
 }
 
 /// The level boss's panel under the top bar; it hides while a swipe's match plays out.
@@ -708,7 +713,6 @@ void BuildBattleScene(engine::Scene& scene)
     presentation.matchTimer = &timerDisplay;
     presentation.skillBanners = banners.Get<SkillNameUIManager>();
     presentation._bgDimmer = dimmer.Get<BackgroundDimmerVFX>();
-    presentation.strikeLines = &presentation.Node().AddChild("StrikeLines").Add<engine::Pool>("StrikeLines");
     BuildBattleManager(scene, presentation, combo, comboTitle.Get(), hideInfo, manaPool, portraits, enemyUI);
     BuildPlayModes(scene, *safeArea.Find("TopArea"));
     // The arena's part of the battle removes itself from every other kind of battle.

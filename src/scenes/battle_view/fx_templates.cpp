@@ -16,7 +16,6 @@
 #include "game/battle_view/fx/character_attack_portrait.h"
 #include "game/battle_view/fx/color_changer.h"
 #include "game/battle_view/fx/damage_fx_instance.h"
-#include "game/battle_view/fx/line_effects.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/fx/party_attack_illustrator.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
@@ -120,8 +119,8 @@ void BuildParticleWorld(Node& root)
     auto& pool = root.Add<engine::Pool>("ParticleWorldPool");
     auto& manager = root.Add<ParticleWorldManager>();
     manager.spawnPool = &pool;
-    // Orbs swing out on an arc from the board to their heroes.
-    manager.sfxOrbPrefab = "ArcOrb";
+    // Orbs swing out on an arc from the board to their heroes, streaking behind.
+    manager.sfxOrbPrefab = "LineOrb";
 }
 
 // A glow that bursts `count` particles at once from a ring of `radius`, once.
@@ -317,30 +316,20 @@ void BuildBackgroundDimmer(Node& root)
     dimmer._easeInOut = {{{0, 0}, {0.2f, 1}, {0.55f, 1}, {0.8f, 0}}};
 }
 
-// A beam from the attacker to the target in the attacker's colour.
+// A beam from the attacker to the target in the attacker's colour: a hero's attack, from over its
+// portrait to the enemy it strikes. Heroes keep one each, inactive between attacks.
 void BuildPartyAttackBeam(Node& root)
 {
     auto& line = root.Add<engine::render::LineRenderer>();
-    line.blend = engine::render::Blend::Additive;
-    line.orderInLayer = 127;
+    line.texture = engine::render::Textures::Sprite("art/battle_view/beam").texture;
+    // Blended over the stage rather than added to it, so a beam of any colour reads on the bright sky.
+    line.blend = engine::render::Blend::Alpha;
+    line.orderInLayer = 126;
     auto& beam = root.Add<PartyAttackIllustrator>();
     beam._lineRenderer = &line;
-    beam._beamWidth = 0.35f;
-    beam._beamWidthCurve = {{{0, 0.3f}, {0.5f, 1}, {1, 0}}};
-    beam._attackAnimData.duration = 0.4f;
-}
-
-// The streak of a hero's attack from over its portrait to the enemy it strikes; the hero's colour tints it.
-void BuildStrikeLine(Node& root)
-{
-    auto& line = root.Add<engine::render::LineRenderer>();
-    line.texture = engine::render::Textures::Sprite("art/battle_view/beam").texture;
-    line.blend = engine::render::Blend::Additive;
-    line.startWidth = 0.55f;
-    line.endWidth = 0.3f;
-    line.orderInLayer = 126;
-    line.SetEnabled(false);
-    root.Add<LineRendererAnimator>()._lineRenderer = &line;
+    beam._beamWidth = 0.6f;
+    beam._beamWidthCurve = {{{0, 0.5f}, {0.5f, 1}, {1, 0.3f}}};
+    beam._attackAnimData.duration = 0.56f;
 }
 
 // The generic death burst: a puff of dusk-coloured smoke with embers flying out of it.
@@ -422,7 +411,6 @@ void RegisterFxTemplates()
     engine::RegisterTemplate("SkillOrb", BuildSkillOrb);
     engine::RegisterTemplate("BackgroundDimmer", BuildBackgroundDimmer);
     engine::RegisterTemplate("PartyAttackBeam", BuildPartyAttackBeam);
-    engine::RegisterTemplate("StrikeLine", BuildStrikeLine);
     engine::RegisterTemplate("vfx_death_generic_fx", BuildDeathBurst);
     engine::RegisterTemplate("VFXManager", BuildVFXManager);
     engine::RegisterTemplate("VFX_Sample1", BuildSampleVFX);

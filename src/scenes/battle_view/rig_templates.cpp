@@ -197,23 +197,10 @@ ParticleSystem& Trail(Node& node, float size, int order)
     return core;
 }
 
-// An orb that swings out on an arc to its hero.
-void BuildArcOrb(Node& root)
-{
-    auto& core = Trail(root, 0.5f, 120);
-    auto& tint = root.Add<ColorChanger>();
-    tint.particles = {&core};
-    auto& flight = root.Add<ParticleWorldInstance_Arc>();
-    flight._particleSystem = &core;
-    flight._animTimeData.duration = 0.45f;
-    flight._delay_UntilDespawn = 0.1f;
-    core.Play();
-}
-
 /// A single glow that flashes once and fades over `lifetime` seconds.
 ParticleSystem& Flash(Node& node, float lifetime)
 {
-    auto& flash = SeededGlow(node, 3, 119);
+    auto& flash = SeededGlow(node, 1.6f, 119);
     flash.loop = false;
     flash.duration = 0.1f;
     flash.startLifetime = lifetime;
@@ -224,23 +211,30 @@ ParticleSystem& Flash(Node& node, float lifetime)
     return flash;
 }
 
-// A streak that runs along an arc with a bright tip, glowing where it leaves and where it lands.
+// An orb that swings out on an arc from the board to its hero, drawing a streak along the arc behind its
+// bright tip; the start glows as it leaves and the hero's end as it lands.
 void BuildLineOrb(Node& root)
 {
+    auto& core = Trail(root, 0.5f, 120);
+    core.Play();
     Node& lineNode = root.AddChild("Line");
     auto& line = lineNode.Add<engine::render::LineRenderer>();
     line.texture = engine::render::Textures::Sprite("art/battle_view/orb_glow").texture;
     line.blend = engine::render::Blend::Additive;
     line.orderInLayer = 118;
     auto& tint = root.Add<ColorChanger>();
+    tint.particles = {&core};
     tint.lineRenderer = &line;
     auto& flight = root.Add<ParticleWorldInstance_LineRenderer>();
+    flight._particleSystem = &core;
     flight._lineRenderer = &line;
     flight._maxPoints = 20;
-    flight._animTimeData.duration = 0.5f;
-    flight._delay_UntilDespawn = 0.15f;
+    // The glow is stretched once along the streak, so it does not flow: its picture has no repeat.
+    flight._materialAnimRate = {0, 0};
+    flight._animTimeData.duration = 0.45f;
+    flight._delay_UntilDespawn = 0.1f;
     flight._thiccnessOverride = 0.35f;
-    flight._offsetVariance_X = {-2.5f, 2.5f};
+    flight._offsetVariance_X = {-1.5f, 1.5f};
     flight._ccgData._tipRadius = 0.12f;
     flight._clwData._lineWidth_tipSize = 0.6f;
     flight._startpointFX = &Flash(root.AddChild("StartGlow"), 0.5f);
@@ -290,7 +284,6 @@ void RegisterRigTemplates()
     WeaponObject::RegisterWeaponModel("WeaponModel_SalvageLaser");
     engine::RegisterTemplate("PiePiece", BuildPiePiece);
     engine::RegisterTemplate("PieCounter", BuildPieCounter);
-    engine::RegisterTemplate("ArcOrb", BuildArcOrb);
     engine::RegisterTemplate("LineOrb", BuildLineOrb);
     engine::RegisterTemplate("TileAttractor", BuildTileAttractor);
 }

@@ -4,10 +4,12 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/units/character_instance.h"
 #include "game/battle_view/fx/character_fx_data.h"
 #include "game/battle_view/fx/damage_fx_instance.h"
 #include "game/battle_view/units/character_instance_world.h"
+#include "game/battle_view/units/entity_group_views.h"
 #include "game/data/definitions/character_object.h"
 
 #include <algorithm>
@@ -30,15 +32,30 @@ void AttackFXInstance::PlayAttack(CharacterInstance& attacker, CharacterInstance
     PlayAttack(GetCharacterInstance_AttackOrigin_Position(&attacker), GetCharacterInstance_HitOrigin_Position(&target));
 }
 
+namespace {
+
+/// The unit's world renderer: its entity group's in the live battle (a hero's hidden model knows no
+/// unit of its own), else the one that shows it.
+const CharacterInstanceWorld* WorldRendererOf(const CharacterInstance* ci)
+{
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    EntityGroup_RPG* group = battle && ci ? battle->GetEntityGroup_OfCharacterInstance(ci) : nullptr;
+    if (const CharacterInstanceWorld* view = WorldInstanceOf(group))
+        return view;
+    return CharacterInstanceWorld::Of(ci);
+}
+
+} // namespace
+
 glm::vec3 AttackFXInstance::GetCharacterInstance_AttackOrigin_Position(const CharacterInstance* ci)
 {
-    const CharacterInstanceWorld* view = CharacterInstanceWorld::Of(ci);
+    const CharacterInstanceWorld* view = WorldRendererOf(ci);
     return view ? view->attackFXPosition() : glm::vec3{0};
 }
 
 glm::vec3 AttackFXInstance::GetCharacterInstance_HitOrigin_Position(const CharacterInstance* ci)
 {
-    const CharacterInstanceWorld* view = CharacterInstanceWorld::Of(ci);
+    const CharacterInstanceWorld* view = WorldRendererOf(ci);
     return view ? view->hitFXPosition() : glm::vec3{0};
 }
 

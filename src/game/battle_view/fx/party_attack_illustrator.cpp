@@ -3,6 +3,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/node.h"
 #include "game/battle/units/character_instance.h"
+#include "game/data/definitions/character_element.h"
+#include "game/data/definitions/character_object.h"
 
 void PartyAttackIllustrator::PlayBeam(glm::vec3 attackStart, glm::vec3 attackEnd, engine::Color color)
 {
@@ -17,6 +19,16 @@ void PartyAttackIllustrator::PlayBeam(glm::vec3 attackStart, glm::vec3 attackEnd
 void PartyAttackIllustrator::PlayAttack(glm::vec3 attackStart, glm::vec3 attackEnd)
 {
     AttackFXInstance::PlayAttack(attackStart, attackEnd);
+}
+
+void PartyAttackIllustrator::PlayAttack(CharacterInstance& attacker, CharacterInstance& target)
+{
+    _attacker = &attacker;
+    _target = &target;
+    const CharacterObject* object = attacker.characterObject();
+    const CharacterElement* element = object ? object->Element() : nullptr;
+    PlayBeam(GetCharacterInstance_AttackOrigin_Position(&attacker), GetCharacterInstance_HitOrigin_Position(&target),
+             element ? element->baseColor.ToColor() : engine::Color::White());
 }
 
 void PartyAttackIllustrator::NewAttackCoroutine()

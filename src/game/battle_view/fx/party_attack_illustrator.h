@@ -21,8 +21,10 @@ public:
 
     /// Draws one beam in `color` (the attacker's element colour).
     void PlayBeam(glm::vec3 attackStart, glm::vec3 attackEnd, engine::Color color);
-    using AttackFXInstance::PlayAttack;
     void PlayAttack(glm::vec3 attackStart, glm::vec3 attackEnd) override;
+    /// Draws one beam from the attacker's attack origin to the target's hit point, in the
+    /// attacker's element colour.
+    void PlayAttack(CharacterInstance& attacker, CharacterInstance& target) override;
     bool IsDrawing() const { return beam.Running(); }
 
 protected:
