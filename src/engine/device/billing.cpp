@@ -55,8 +55,75 @@ void Billing::Initialize(std::vector<ProductListing> listings)
             initializeFailed.Raise(*failure);
         } else {
             initialized.Raise();
+            // What an earlier run handed over and never finished comes again, as a platform's store does.
+            const auto again = UnfinishedPurchases();
+            for (const auto& purchase : again)
+                if (Product* known = Find(purchase.id)) {
+                    Product product = *known;
+                    product.transactionId = purchase.transactionId;
+                    product.receipt = purchase.receipt;
+                    processPurchase.Raise(PurchaseEvent{std::move(product)});
+                }
         }
     });
+}
+
+namespace {
+constexpr std::string_view unfinishedKey = "billing.unfinished";
+}
+
+const std::vector<Product>& Billing::UnfinishedPurchases()
+{
+    LoadUnfinished();
+    return unfinished;
+}
+
+void Billing::LoadUnfinished()
+{
+    if (unfinishedLoaded)
+        return;
+    unfinishedLoaded = true;
+    const auto text = store.GetString(unfinishedKey);
+    if (!text)
+        return;
+    boost::system::error_code error;
+    const auto parsed = boost::json::parse(*text, error);
+    if (error || !parsed.is_array()) {
+        spdlog::error("the store's unfinished purchases could not be read and are not handed over again");
+        return;
+    }
+    for (const auto& entry : parsed.get_array()) {
+        const auto* object = entry.if_object();
+        const auto* id = object ? object->if_contains("id") : nullptr;
+        const auto* transaction = object ? object->if_contains("transactionId") : nullptr;
+        const auto* receipt = object ? object->if_contains("receipt") : nullptr;
+        if (!id || !id->is_string() || !transaction || !transaction->is_string() || !receipt || !receipt->is_string())
+            continue;
+        Product product;
+        product.id = std::string(id->get_string());
+        product.transactionId = std::string(transaction->get_string());
+        product.receipt = std::string(receipt->get_string());
+        transactions.insert(product.transactionId);
+        unfinished.push_back(std::move(product));
+    }
+}
+
+void Billing::SaveUnfinished()
+{
+    boost::json::array list;
+    for (const auto& purchase : unfinished)
+        list.push_back(boost::json::object{
+            {"id", purchase.id}, {"transactionId", purchase.transactionId}, {"receipt", purchase.receipt}});
+    store.SetString(unfinishedKey, boost::json::serialize(list));
+    store.Save();
+}
+
+void Billing::ConfirmPendingPurchase(std::string_view transactionId)
+{
+    LoadUnfinished();
+    const auto removed = std::erase_if(unfinished, [&](const Product& p) { return p.transactionId == transactionId; });
+    if (removed > 0)
+        SaveUnfinished();
 }
 
 const Product* Billing::FindProduct(std::string_view id) const
@@ -162,7 +229,10 @@ void Billing::Complete(std::string id)
     product->transactionId = transaction;
     product->receipt = boost::json::serialize(
         boost::json::object{{"Store", storeName}, {"TransactionID", transaction}, {"Payload", payload}});
-    // The store consumes at once: the game gets the receipt and nothing stays pending.
+    // Kept until the game confirms it, so that a receipt that never reached the backend comes again.
+    LoadUnfinished();
+    unfinished.push_back(*product);
+    SaveUnfinished();
     processPurchase.Raise(PurchaseEvent{*product});
 }
 

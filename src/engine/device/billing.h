@@ -4,6 +4,7 @@
 #include "engine/device/billing_sheet.h"
 #include "engine/device/billing_types.h"
 #include "engine/device/device_settings.h"
+#include "engine/device/key_value_store.h"
 #include "engine/events/multicast.h"
 
 #include <deque>
@@ -29,9 +30,17 @@ namespace engine::device {
 /// unknown or unlisted product (ProductUnavailable), no signing key (SignatureInvalid), the sheet's cancel and
 /// decline (UserCancelled, PaymentDeclined); DuplicateTransaction and Unknown come only from FailNextPurchase,
 /// which can force any of the eight.
+///
+/// A purchase handed to `processPurchase` stays unfinished, in the device's storage, until the game confirms it
+/// (ConfirmPendingPurchase) once its receipt has been paid or refused for good; each Initialize, also in a later run,
+/// hands the unfinished ones to `processPurchase` again, so a purchase whose receipt could not reach the backend is
+/// not lost.
 class Billing {
 public:
-    Billing(AnswerQueue& answers, const DeviceSettings& settings) : answers(answers), settings(settings) {}
+    Billing(AnswerQueue& answers, const DeviceSettings& settings, KeyValueStore& store)
+        : answers(answers), settings(settings), store(store)
+    {
+    }
 
     static constexpr std::string_view storeName = "LocalTestStore";
 
@@ -49,6 +58,10 @@ public:
     /// Buys one unit; `processPurchase` (with the receipt on the product) or `purchaseFailed` follows.
     void InitiatePurchase(std::string_view id);
     bool PurchasePending() const { return pending; }
+    /// Finishes the purchase of that transaction: the store forgets it.
+    void ConfirmPendingPurchase(std::string_view transactionId);
+    /// The purchases handed to the game and not confirmed yet, oldest first.
+    const std::vector<Product>& UnfinishedPurchases();
     /// Makes the next purchase fail with `reason`: the test store's stand-in for the player cancelling,
     /// a declined card, a replayed transaction.
     void FailNextPurchase(PurchaseFailureReason reason) { forcedFailure = reason; }
@@ -66,6 +79,8 @@ public:
     Event<const Product&, PurchaseFailureReason> purchaseFailed;
 
 private:
+    void LoadUnfinished();
+    void SaveUnfinished();
     void Fail(Product product, PurchaseFailureReason reason);
     void Complete(std::string id);
     void Answered(const std::string& id, SheetAnswer answer);
@@ -74,6 +89,9 @@ private:
 
     AnswerQueue& answers;
     const DeviceSettings& settings;
+    KeyValueStore& store;
+    std::vector<Product> unfinished;
+    bool unfinishedLoaded = false;
     std::vector<std::string> registered;
     std::map<std::string, std::string, std::less<>> titles;
     std::vector<Product> products;

@@ -8,7 +8,7 @@ DeviceServices::DeviceServices(KeyValueStore& store, DeviceSettings value, std::
     : settings(std::move(value)), answers(World::Current().Clock()), deviceId(store, std::move(identityFolder)),
       signInSheet(answers, deviceId.Value()),
       gamesService(answers, signInSheet, "player-" + deviceId.Value(), settings.signInKey),
-      socialLogin(answers, signInSheet, settings.socialLogin, settings.signInKey)
+      socialLogin(answers, signInSheet, settings.socialLogin, settings.signInKey), billing(answers, settings, store)
 {
     gamesService.Init();
     gamesService.SignInSilently();

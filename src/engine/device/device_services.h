@@ -71,7 +71,7 @@ private:
     device::RewardedAd rewardedAd{answers, settings.adSeconds};
     device::DeepLinks deepLinks{answers};
     device::Analytics analytics;
-    device::Billing billing{answers, settings};
+    device::Billing billing;
 };
 
 } // namespace engine::device

@@ -181,6 +181,25 @@ void PlayFabStore::PurchasePasses(const std::string& productID)
         });
 }
 
+namespace {
+
+/// Tells the device's store that a purchase is done with: paid, or refused for good.
+void FinishOnStore(const std::string& transactionId)
+{
+    auto* services = engine::World::Current().GetSystem<engine::device::DeviceServices>();
+    if (services != nullptr && !transactionId.empty())
+        services->Billing().ConfirmPendingPurchase(transactionId);
+}
+
+/// Errors after which the receipt may still be paid: the backend was not reached or could not answer.
+bool Transient(const backend::BackendError& error)
+{
+    return error.Is(ErrorCode::ConnectionError) || error.Is(ErrorCode::ServiceUnavailable) ||
+           error.Is(ErrorCode::Maintenance);
+}
+
+} // namespace
+
 void PlayFabStore::ProcessPurchase(const engine::device::PurchaseEvent& purchase)
 {
     isPurchasing = false;
@@ -188,15 +207,29 @@ void PlayFabStore::ProcessPurchase(const engine::device::PurchaseEvent& purchase
     if (product.id.empty() || product.receipt.empty()) {
         spdlog::warn(product.id.empty() ? "Attempted to process purchasewith unknown product. Ignoring"
                                         : "Attempted to process purchase with no receipt: ignoring");
-        // The purchase is finished on the platform either way; the screen that waits must hear that it failed.
+        FinishOnStore(product.transactionId);
+        // The screen that waits must hear that it failed.
         OnIAPPurchaseFailed().Raise(product, PurchaseFailureReason::Unknown);
         return;
     }
+    // The purchase stays with the device's store until its receipt is paid or refused: one that could not reach
+    // the backend is handed over again at the next start, so the player's money is never taken for nothing.
     const std::string productId = product.id;
+    const std::string transactionId = product.transactionId;
     ValidatePurchase(
-        true, purchase, [productId](bool) { OnIAPPurchaseSuccess().Raise(productId); },
-        [](const backend::BackendError& error) { OnIAPPurchaseValidationError().Raise(error); });
-    // The test store, like the platform's, has consumed the purchase already: nothing stays pending.
+        true, purchase,
+        [productId, transactionId](bool) {
+            FinishOnStore(transactionId);
+            OnIAPPurchaseSuccess().Raise(productId);
+        },
+        [transactionId](const backend::BackendError& error) {
+            if (Transient(error))
+                spdlog::warn("the purchase {} waits for the backend and is checked again at the next start",
+                             transactionId);
+            else
+                FinishOnStore(transactionId);
+            OnIAPPurchaseValidationError().Raise(error);
+        });
 }
 
 void PlayFabStore::ValidatePurchase(bool isGooglePlay, const engine::device::PurchaseEvent& purchase,

@@ -86,6 +86,40 @@ TEST_F(StorePurchases, AGemPackIsPaidOnceThroughItsValidatedReceipt)
     EXPECT_EQ(Gems(), gems + 100);
 }
 
+// A purchase whose receipt cannot reach the backend stays with the device's store and is paid once at the next
+// start; one the backend answers is finished at once.
+TEST_F(StorePurchases, APurchaseMadeOfflineIsPaidOnceWhenTheStoreStartsAgain)
+{
+    auto& store = Ready();
+    Heard heard;
+    const auto gems = Gems();
+    backend::BackendClient::SetTransport(
+        std::make_shared<tavorin::protocol::InProcessTransport>([](const tavorin::protocol::Request&) {
+            return tavorin::protocol::Answer(
+                tavorin::protocol::Error::Make(tavorin::protocol::ErrorCode::ConnectionError, "offline"));
+        }));
+    store.PurchaseItem("tavorin_gems_shop", "Gems_Pack_100", false);
+    ASSERT_TRUE(Frames([&] { return !heard.events.empty(); }));
+    EXPECT_EQ(heard.events, std::vector<std::string>{"invalid offline"});
+    ASSERT_EQ(Billing().UnfinishedPurchases().size(), 1u);
+
+    Connect();
+    EXPECT_EQ(Gems(), gems);
+    store.LoadShop();
+    ASSERT_TRUE(Frames([&] { return heard.events.size() == 2; }));
+    ASSERT_TRUE(Frames());
+    EXPECT_EQ(heard.events.back(), "paid Gems_Pack_100");
+    EXPECT_TRUE(Billing().UnfinishedPurchases().empty());
+    EXPECT_EQ(Gems(), gems + 100);
+
+    // Stored on the device: a later start has nothing left to hand over.
+    EXPECT_EQ(keyValues.values.at("billing.unfinished"), "[]");
+    store.LoadShop();
+    ASSERT_TRUE(Frames());
+    EXPECT_EQ(heard.events.size(), 2u);
+    EXPECT_EQ(Gems(), gems + 100);
+}
+
 TEST_F(StorePurchases, EachWayThePlatformEndsAPurchaseReachesTheScreenAndChargesNothing)
 {
     auto& store = Ready(true, true);

@@ -1,5 +1,6 @@
 #include "game/core/animation/play_on_enable.h"
 
+#include "engine/scene/node.h"
 #include "game/core/animation/generic_animator.h"
 
 void PlayOnEnable::OnEnable()
