@@ -56,44 +56,39 @@ void RegisterWeapon(std::string name, const char* art, float grip)
     WeaponObject::RegisterWeaponModel(std::move(name));
 }
 
+/// A weapon drawn by its own figure, which idles until the linkage plays its "Attack" clip.
+template <class Linkage> Linkage& FigureWeapon(Node& root, const std::string& figureKey)
+{
+    root.Add<WeaponPrefabData>();
+    auto& figure = root.Add<engine::anim::Figure>();
+    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure(figureKey));
+    figure.SetAnimation(0, "Idle", true);
+    auto& linkage = root.Add<Linkage>();
+    linkage._animator = &figure;
+    linkage._animatorStateName = "Attack";
+    return linkage;
+}
+
 /// A bolt a shaman calls down on its target: it waits, hidden, out of the hand until the shaman's
 /// clip launches it, then strikes where the defender stands; its own clip lands the blow and ends
 /// the attack.
 void BuildStormBolt(Node& root)
 {
-    root.Add<WeaponPrefabData>();
-    auto& figure = root.Add<engine::anim::Figure>();
-    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/storm_bolt"));
-    figure.SetAnimation(0, "Idle", true);
-    auto& beam = root.Add<ChildEventLinkage_Beams>();
-    beam._animator = &figure;
-    beam._animatorStateName = "Attack";
+    FigureWeapon<ChildEventLinkage_Beams>(root, "figures/storm_bolt");
 }
 
 /// A flask an ember goblin lobs at its target: its clip arcs it in from the goblin's side, bursts it
 /// into flame where the defender stands, and lands the blow and ends the attack.
 void BuildFireBomb(Node& root)
 {
-    root.Add<WeaponPrefabData>();
-    auto& figure = root.Add<engine::anim::Figure>();
-    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/fire_bomb"));
-    figure.SetAnimation(0, "Idle", true);
-    auto& bomb = root.Add<ChildEventLinkage_Projectiles>();
-    bomb._animator = &figure;
-    bomb._animatorStateName = "Attack";
+    FigureWeapon<ChildEventLinkage_Projectiles>(root, "figures/fire_bomb");
 }
 
 /// The marsh a bog shaman makes burst up under its target. Its clip only shows the burst: the blow
 /// lands and the attack ends on the geyser's own timing.
 void BuildBogGeyser(Node& root)
 {
-    root.Add<WeaponPrefabData>();
-    auto& figure = root.Add<engine::anim::Figure>();
-    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/bog_geyser"));
-    figure.SetAnimation(0, "Idle", true);
-    auto& geyser = root.Add<CharacterChildEventLinkage_Timed>();
-    geyser._animator = &figure;
-    geyser._animatorStateName = "Attack";
+    auto& geyser = FigureWeapon<CharacterChildEventLinkage_Timed>(root, "figures/bog_geyser");
     geyser._delayBeforeAttackConnect = 0.3f;
     geyser._delayBeforeAttackFinish = 0.6f;
 }
@@ -102,13 +97,7 @@ void BuildBogGeyser(Node& root)
 /// face it, dances a blow and is pulled away again. Its own clip lands the blow and ends the attack.
 void BuildBonePuppet(Node& root)
 {
-    root.Add<WeaponPrefabData>();
-    auto& figure = root.Add<engine::anim::Figure>();
-    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/bone_puppet"));
-    figure.SetAnimation(0, "Idle", true);
-    auto& puppet = root.Add<ChildEventLinkage_Marionette>();
-    puppet._animator = &figure;
-    puppet._animatorStateName = "Attack";
+    FigureWeapon<ChildEventLinkage_Marionette>(root, "figures/bone_puppet");
 }
 
 /// The cutting beam a scrap mech shines from the lamp in its hand: it burns where its target stands, and its
@@ -116,13 +105,7 @@ void BuildBonePuppet(Node& root)
 /// own clip lands the blow and ends the attack.
 void BuildSalvageLaser(Node& root)
 {
-    root.Add<WeaponPrefabData>();
-    auto& figure = root.Add<engine::anim::Figure>();
-    figure.SetDefinition(CharacterInstanceRenderer::LoadFigure("figures/laser_burn"));
-    figure.SetAnimation(0, "Idle", true);
-    auto& burn = root.Add<ChildEventLinkage_Beams>();
-    burn._animator = &figure;
-    burn._animatorStateName = "Attack";
+    FigureWeapon<ChildEventLinkage_Beams>(root, "figures/laser_burn");
     auto& beam = root.AddChild("Beam").Add<engine::render::LineRenderer>();
     beam.startWidth = 0.4f;
     beam.endWidth = 0.22f;
