@@ -308,6 +308,12 @@ bool CharacterInstance::isSkillUsable() const
         spdlog::error("[Skill] Cannot Use skill, Need more points");
         return false;
     }
+    // Outside the player's own input window (another side's turn, a combo under way, a skill
+    // still playing) a skill waits, whoever asks for it.
+    if (!manager->canInteractWithPortraits()) {
+        spdlog::error("[Skill] Not in a state that allows portraits to be inetracted with.");
+        return false;
+    }
     return true;
 }
 

@@ -166,6 +166,8 @@ TEST_F(BattleUnit, SkillNeedsManaAtLeastItsCostOncePerTurn)
     PartyMana& mana = *manager->playerParty().partyMana;
     int used = 0;
     ActiveSkill::OnUsed().Add(manager, [&used] { ++used; });
+    SetTurn(State::PlayerTurn);
+    manager->isMatchInputAllowed = true;
 
     mana._currentMana = 4;
     EXPECT_FALSE(hero.isSkillUsable());
@@ -177,11 +179,34 @@ TEST_F(BattleUnit, SkillNeedsManaAtLeastItsCostOncePerTurn)
     EXPECT_FALSE(hero.isSkillUsable());
     hero.Try_UseSkill(false);
     EXPECT_EQ(used, 1);
+    manager->skillManager().OnSkillAnimationFinish(); // the skill has played
     hero.OnTurnStarted();
     EXPECT_TRUE(hero.isSkillUsable());
     hero.stats()._canUseSkill = false;
     EXPECT_FALSE(hero.isSkillUsable());
     ActiveSkill::OnUsed().RemoveAll(manager);
+}
+
+TEST_F(BattleUnit, ASkillWaitsOutsideThePlayersInputWindowWhoeverAsks)
+{
+    CharacterInstance& hero = Hero("RedHero", 100, 10);
+    manager->playerParty().partyMana->_currentMana = 5;
+    const auto refused = [&](const char* when) {
+        hero.Try_UseSkill(false);
+        EXPECT_FALSE(hero.hasUsedSkillThisTurn) << when;
+    };
+    SetTurn(State::PlayerTurn);
+    manager->isMatchInputAllowed = false;
+    refused("during a combo");
+    manager->isMatchInputAllowed = true;
+    SetTurn(State::EnemyTurn);
+    refused("in the enemy's turn");
+    SetTurn(State::PlayerTurn);
+    manager->skillManager().OnSkillAnimationStart();
+    refused("while another skill plays");
+    manager->skillManager().OnSkillAnimationFinish();
+    hero.Try_UseSkill(false);
+    EXPECT_TRUE(hero.hasUsedSkillThisTurn);
 }
 
 TEST_F(BattleUnit, CountdownAttacksByItsDelayAndPattern)
