@@ -5,6 +5,7 @@
 #include "game/battle/status_conditional_object.h"
 #include "game/battle/status_effect_object.h"
 #include "game/board/tile_status_effect_data.h"
+#include "game/data/definitions/tile_type.h"
 
 #include <fmt/format.h>
 
@@ -437,8 +438,13 @@ TEST(StatusConditionSummaries, EachStatementAndValueReadsAsAuthored)
     Party three;
     three.partyConditionalProperty = Party::PartyConditionalProperty::OverrideValue;
     three.overrideValue._numericalCondition = 3;
+    engine::assets::DefinitionSet tiles;
+    engine::assets::DefinitionLoader loader(tiles);
+    GameDefinitions::RegisterTypes(loader);
+    loader.LoadText("tiles.json", R"([{"type": "TileType", "id": "RedTile", "tileName": "Ruby"}])");
     ConditionalValue_Board reds;
     reds.tileType = engine::assets::DefinitionRef<HalvernCore::Match::TileType>("RedTile");
+    ASSERT_TRUE(reds.tileType.Resolve(tiles));
     ConditionalValue_Board untyped;
     ConditionalValue_Board four;
     four.valueSource = ConditionalValue_Board::ConditionalValue_Board_ValueSource::Override;
@@ -465,7 +471,7 @@ TEST(StatusConditionSummaries, EachStatementAndValueReadsAsAuthored)
          "[Friendly] [CharactersOfElement] [Red]  [LessThan] [3] "},
         {StatusConditions::DebugString(deadFoes), "[Enemy] [DeadCharacters] "},
         {StatusConditions::DebugString(ConditionalStatement_Board{reds, E::GreaterThan, four}),
-         "[Amount of RedTile][OnBoard] [GreaterThan] [4]"},
+         "[Amount of Ruby][OnBoard] [GreaterThan] [4]"},
         {StatusConditions::DebugString(untyped), "[WARNING! THIS VALUE IS NULL!]"},
         {StatusConditions::DebugString(ConditionalStatement_LastDamageInstance{lethal}),
          "[Is] [Damage Value] [Lethal] "},

@@ -357,7 +357,10 @@ std::string DebugString(const ConditionalValue_Board& value)
         return fmt::format("[{}]", value.overrideValue);
     if (value.tileType.Empty())
         return "[WARNING! THIS VALUE IS NULL!]";
-    return fmt::format("[Amount of {}][{}]", value.tileType.MasterId(), Name(value.valueSource));
+    // The editor may summarise a value before its references are resolved: the id stands in.
+    const HalvernCore::Match::TileType* tile = value.tileType.Get();
+    return fmt::format("[Amount of {}][{}]", tile ? tile->TileName() : value.tileType.MasterId(),
+                       Name(value.valueSource));
 }
 
 std::string DebugString(const ConditionalValue_LastDamageInstance& value)
