@@ -1,4 +1,5 @@
 #include "battle_fixture.h"
+#include "game/battle/manager/battle_phase.h"
 #include "game/battle/skill_object.h"
 #include "game/battle/status/live_status_effect.h"
 #include "game/battle/status/status_conditions.h"
@@ -529,6 +530,20 @@ TEST_F(StatusFixture, ASkillOfEveryKindRunsThroughABattle)
     EXPECT_EQ(golem->stats().currentHP(), 300 - 20 - 15 - 5)
         << "the knight's 10 with the aura's 5, then a burn of half the mage's attack";
     EXPECT_TRUE(golem->stats().canAttack());
+}
+
+TEST_F(StatusFixture, TimedModesSeeAHerosSkillFromItsStartToItsEnd)
+{
+    StartSkillBattle();
+    std::vector<BattlePhase> phases;
+    BattlePhaseNotices().Add(manager, [&phases](BattlePhase phase) { phases.push_back(phase); });
+    playerMana->SetCurrentMana(5);
+    manager->OnCharacterPortraitClicked(Mage());
+    EXPECT_EQ(phases, std::vector{BattlePhase::PLAYER_USE_SKILL_START}) << "the clock stops as the skill starts";
+    ASSERT_TRUE(presentation->FinishSkill());
+    EXPECT_EQ(phases, (std::vector{BattlePhase::PLAYER_USE_SKILL_START, BattlePhase::PLAYER_USE_SKILL_END}))
+        << "and runs again once it has played";
+    BattlePhaseNotices().RemoveAll(manager);
 }
 
 TEST_F(StatusFixture, DamageOverTimeThatKillsTheLastEnemyWinsTheBattle)

@@ -653,8 +653,6 @@ void RPGGameManager::Player_Use_ActiveSkill(CharacterInstance* cid)
     if (!cid || !cid->activeSkill())
         return;
     PartyManager& side = GetAlliedParty(cid);
-    if (&side == &playerParty())
-        BattlePhaseNotices().Raise(BattlePhase::PLAYER_USE_SKILL_START);
     if (side.partyMana)
         side.partyMana->Decrementmana(cid->activeSkill()->requiredPoints());
     skillManager().Player_Use_ActiveSkill(cid);
@@ -695,8 +693,6 @@ void RPGGameManager::CharacterSkill_Finished(CharacterInstance* cid)
         spdlog::error("[OnCharacterAttackEnd] Passed Skill User entity was null.");
         return;
     }
-    if (&GetAlliedParty(cid) == &playerParty())
-        BattlePhaseNotices().Raise(BattlePhase::PLAYER_USE_SKILL_END);
     if (PartyTurn* turn = TurnManager().currentPartyTurn())
         turn->OnActorFinished(cid);
 }

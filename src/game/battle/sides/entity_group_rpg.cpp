@@ -1,6 +1,7 @@
 #include "game/battle/sides/entity_group_rpg.h"
 
 #include "engine/scene/node.h"
+#include "game/battle/manager/battle_phase.h"
 #include "game/battle/manager/battle_presentation.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/sides/entity_manager_rpg.h"
@@ -210,7 +211,9 @@ void EntityGroup_Player::OnEntity_TryUseSkill(bool shakeCam)
     RPGGameManager& manager = Manager();
     manager.skillManager().OnSkillAnimationStart();
     const engine::Ref<EntityGroup_RPG> self(this);
+    // Timed modes stop their clock while the skill plays, from its first frame to its finish.
     auto execute = [self, shakeCam] {
+        BattlePhaseNotices().Raise(BattlePhase::PLAYER_USE_SKILL_START);
         if (self)
             Manager().presentation().AnimateCharacterSkill(*self, shakeCam);
     };
@@ -224,6 +227,7 @@ void EntityGroup_Player::OnEntity_TryUseSkill(bool shakeCam)
         live->skillManager().OnSkillAnimationFinish();
         if (self)
             self->Hide_CalculatedDamage();
+        BattlePhaseNotices().Raise(BattlePhase::PLAYER_USE_SKILL_END);
     };
     auto& queue = RPGGameQueueManager::Instance();
     gameQueueDataDict[QueueGroup::Skill] = queue.TryAddToQueue(QueueGroup::Skill, execute, finish, nullptr, false);
