@@ -49,6 +49,50 @@ void VideoPlayer::Play()
     playing = true;
     time = 0;
     ShowFrame(0);
+    StartTracks();
+}
+
+void VideoPlayer::Prepare()
+{
+    playing = false;
+    StopTracks();
+    shownFrame = -1;
+    ShowFrame(static_cast<int>(time * frameRate));
+}
+
+void VideoPlayer::Pause()
+{
+    playing = false;
+    StopTracks();
+}
+
+void VideoPlayer::Resume()
+{
+    if (playing || !Node().ActiveInHierarchy())
+        return;
+    playing = true;
+    ShowFrame(static_cast<int>(time * frameRate));
+    StartTracks();
+}
+
+void VideoPlayer::SetTime(double seconds)
+{
+    const double length = Length();
+    if (length <= 0)
+        return;
+    if (isLooping) {
+        time = std::fmod(seconds, length);
+        if (time < 0)
+            time += length;
+    } else {
+        // Held on the last frame rather than past it.
+        time = std::clamp(seconds, 0.0, length - 0.5 / frameRate);
+    }
+    ShowFrame(static_cast<int>(time * frameRate));
+}
+
+void VideoPlayer::StartTracks()
+{
     if (audio::SoundSystem* sound = audio::SoundSystem::Find())
         for (std::uint16_t i = 0; i < AudioTrackCount(); ++i)
             voices.push_back(sound->Play(audioTracks[i], {.volume = GetDirectAudioVolume(i), .loop = isLooping}));

@@ -34,9 +34,17 @@ public:
     /// From the top; an inactive player does not play.
     void Play();
     void Stop();
+    /// Shows the frame at its time without playing, ready for `Resume`.
+    void Prepare();
+    /// Holds the video on its frame; the tracks stop, since a track cannot seek.
+    void Pause();
+    /// Plays on from its time, the tracks from their top; nothing when it plays already.
+    void Resume();
     bool IsPlaying() const { return playing; }
     /// Seconds into the video.
     double Time() const { return time; }
+    /// Moves to a time (wrapped into a looping video, held within one that does not) and shows its frame.
+    void SetTime(double seconds);
     /// Seconds of one pass.
     double Length() const;
 
@@ -53,6 +61,7 @@ protected:
 
 private:
     void ShowFrame(int index);
+    void StartTracks();
     void StopTracks();
 
     std::vector<float> volumes;

@@ -692,6 +692,8 @@ void BuildBattleScene(engine::Scene& scene)
     world.Instantiate("UnitInfoPanelEnemy", &overlay);
     world.Instantiate("UnitInfoPanelHero", &overlay);
     world.Instantiate("SkillCutScene", &scene.AddRoot("SkillCutScene"));
+    // A story sequence shows a hero of the party full-screen on it.
+    world.Instantiate("CharacterCutScene", &scene.AddRoot("CharacterCutScene"));
     BuildParticles(scene, stage, boardCamera);
     BuildBossPanel(safeArea);
     BuildEnemyInput(scene, stage);

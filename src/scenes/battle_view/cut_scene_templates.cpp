@@ -3,11 +3,13 @@
 #include "engine/animation/figure.h"
 #include "engine/render/camera.h"
 #include "engine/render/layers.h"
+#include "engine/render/textures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle_view/stage/cut_scene_manager.h"
 #include "scenes/battle_view/stage_templates.h"
@@ -109,12 +111,15 @@ void BuildCharacterCutScene(Node& root)
 {
     auto& manager = root.Add<CutSceneManager>();
     manager.listenEventIDList = {"cutscene"};
-    auto& pool = root.Add<engine::Pool>("CutScenePool");
+    // The model and its camera stand far below the world's origin, out of sight of the cameras of the scene
+    // that holds the cut-scene.
+    Node& set = root.AddChild("Set");
+    set.SetLocalPosition({0, -400, 0});
+    auto& pool = set.Add<engine::Pool>("CutScenePool");
     manager.spawnPool = &pool;
 
-    // The camera sees only the lent model, in front of the battle and behind the interface. The
-    // rig turns about the model; the lens moves within it.
-    Node& rig = root.AddChild("CutSceneCamera");
+    // The camera sees only the lent model. The rig turns about the model; the lens moves within it.
+    Node& rig = set.AddChild("CutSceneCamera");
     rig.SetLocalEulerAngles({0, facingYaw, 0});
     Node& lensNode = rig.AddChild("Lens");
     lensNode.SetLocalPosition(framed);
@@ -124,17 +129,33 @@ void BuildCharacterCutScene(Node& root)
     lens.nearClip = 0.3f;
     lens.farClip = 60;
     lens.depth = 20;
-    lens.clearFlags = engine::render::ClearFlags::SolidColor;
-    lens.backgroundColor = theme::background;
+    // Filmed over the picture's own backdrop.
+    lens.clearFlags = engine::render::ClearFlags::Nothing;
     lens.cullingMask = engine::render::Layers::Mask({CutSceneManager::renderLayer});
     auto& moves = rig.Add<anim::Animator>();
     moves.SetController(CameraMoves());
     manager.targetCamAnim = &moves;
 
+    // The camera films into a picture over the whole screen, above the battle's interface and its board, and
+    // the picture's backdrop takes every tap but the skip button's while the cut-scene shows.
     Node& front = root.AddChild("FrontCanvas");
     engine::ui::RectOf(front).Stretch();
     front.Add<engine::ui::Canvas>().SetSortingOrder(75);
     front.Add<engine::ui::CanvasScaler>();
+    Node& backdrop = front.AddChild("Backdrop");
+    engine::ui::RectOf(backdrop).Stretch();
+    backdrop.Add<engine::ui::Image>().SetColor(theme::background);
+    Node& streaks = backdrop.AddChild("Streaks");
+    engine::ui::RectOf(streaks).SetAnchors({0, 0.2f}, {1, 0.8f});
+    engine::ui::RectOf(streaks).SetSizeDelta({0, 0});
+    auto& streaksImage = streaks.Add<engine::ui::Image>();
+    streaksImage.SetSprite(engine::render::Textures::Sprite("art/battle_view/cutscene_streaks"));
+    streaksImage.SetRaycastTarget(false);
+    Node& film = front.AddChild("Film");
+    engine::ui::RectOf(film).Stretch();
+    auto& picture = film.Add<engine::ui::RawImage>();
+    picture.SetRaycastTarget(false);
+    picture.SetSourceCamera(&lens);
     kit::Button(front, "SkipCutSceneButton", "Skip", "cutscene", kit::ButtonStyle::Plain, {240, 110});
     engine::ui::RectOf(*front.Find("SkipCutSceneButton")).Place({1, 0}, {240, 110}, {-160, 120});
     manager.frontCanvas = &front;

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/video_player.h"
 #include "game/core/audio/sound_type.h"
 #include "game/core/popups/button_mash_inhibitor.h"
 #include "game/core/ui/scroll_snap.h"
@@ -24,6 +25,7 @@
 #include "game/tutorials/sequences/cutscene_manager.h"
 #include "game/tutorials/sequences/scripted_sequence_data.h"
 #include "game/tutorials/sequences/scripted_sequence_director.h"
+#include "game/tutorials/sequences/timeline_video_player.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 
@@ -336,6 +338,22 @@ void BuildAnimatedCutscenePlayer(engine::Scene& scene)
     auto& skip = kit::Button(front, "SkipCutsceneButton", "Skip", kit::ButtonStyle::Secondary, {240, 100});
     ui::RectOf(skip.Node()).Place({1, 1}, {240, 100}, {-40, -60}, {1, 1});
     skip.onClick.Add(&skip, [] { KTR::AnimatedCutsceneFinishedEventRaiser::RaiseFinishedEvent(); });
+
+    // Or hold it: pictures, film and the line on screen wait until it plays on.
+    auto& pause = kit::Button(front, "PauseCutsceneButton", "Pause", kit::ButtonStyle::Secondary, {240, 100});
+    ui::RectOf(pause.Node()).Place({1, 1}, {240, 100}, {-300, -60}, {1, 1});
+    ui::Text* label = pause.Node().GetInChildren<ui::Text>();
+    pause.onClick.Add(&pause, [label = engine::Ref<ui::Text>(label)] {
+        KTR::CutsceneTimeline* timeline = KTR::CutsceneTimeline::Active();
+        if (!timeline)
+            return;
+        if (timeline->IsPaused())
+            timeline->Resume();
+        else
+            timeline->Pause();
+        if (label)
+            label->SetText(timeline->IsPaused() ? "Play" : "Pause");
+    });
 }
 
 /// A cut-scene's picture over the whole screen at the art's own aspect, whatever the screen's, and a fifth
@@ -386,13 +404,40 @@ void BuildRiverTownsCutscene(engine::Scene& scene)
     timeline.cues.push_back({6.8f, "sub:2", nullptr, {}, 0});
 }
 
+constexpr int smokeFrames = 12;
+
+/// The waystation burns on the hill: a short looping film of its flames and smoke, laid over the picture where
+/// the post stands, so it pans with it. The timeline drives it: paused, it holds on the timeline's frame.
+void SmokeColumn(Node& hill, KTR::CutsceneTimeline& timeline)
+{
+    Node& smoke = hill.AddChild("SmokeColumn");
+    // The film's place on the 1080 x 1920 picture: x 420 to 900, y 0 to 800 from the top.
+    auto& rect = ui::RectOf(smoke);
+    rect.SetAnchors({420.0f / 1080, 1 - 800.0f / 1920}, {900.0f / 1080, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    auto& image = smoke.Add<ui::Image>();
+    image.SetRaycastTarget(false);
+    auto& video = smoke.Add<ui::VideoPlayer>();
+    for (int i = 0; i < smokeFrames; ++i)
+        video.frames.push_back("art/story/smoke_column_" + std::to_string(i));
+    video.frameRate = 8;
+    video.isLooping = true;
+    video.playOnAwake = false;
+    video.targetImage = &image;
+    auto& inStep = smoke.Add<KTR::TimelineVideoPlayer>();
+    inStep._timeline = &timeline;
+    inStep._video = &video;
+}
+
 /// Smoke rises over the hill ahead while the narrator speaks; the picture sinks slowly into view.
 void BuildSmokeHillCutscene(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "SmokeHillCanvas", cutsceneOrder + 11);
-    Node& hill = StoryPicture(canvas, "Hill", "art/story/smoke_hill", {0, 120});
+    Node& hill = StoryPicture(canvas, "Hill", "art/story/smoke_hill_bare", {0, 120});
 
     auto& timeline = canvas.Add<KTR::CutsceneTimeline>();
+    SmokeColumn(hill, timeline);
     timeline.dialogue = GameDefinitions::Set().Find<dialogue::DialogueData>("Dialogue_SmokeHill");
     timeline.length = 8;
     timeline.cues.push_back({0, "move", &hill, {0, -120}, 8});

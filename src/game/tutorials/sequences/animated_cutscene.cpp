@@ -22,6 +22,7 @@ struct CutsceneEvents {
     engine::Event<> finished;
     engine::Event<const std::string&> dispatch;
     engine::Ref<DialogueSubtitleHandler> subtitles;
+    engine::Ref<CutsceneTimeline> timeline;
 };
 
 engine::Static<CutsceneEvents> cutsceneEvents;
@@ -127,6 +128,11 @@ engine::Routine DialogueSubtitleHandler::DoDisplaySequence(SubtitleData data)
     if (std::isinf(seconds))
         co_return;
     co_await engine::Seconds{seconds};
+    // A paused cut-scene keeps its line up for as long as it is paused.
+    co_await engine::Until([] {
+        const CutsceneTimeline* timeline = CutsceneTimeline::Active();
+        return !timeline || !timeline->IsPaused();
+    });
     if (canvas)
         canvas->SetActive(false);
     DisplaySequence.Clear();
@@ -181,49 +187,79 @@ void AnimationEventReceiver::Received(const std::string& message)
     OnReceived.Raise(message);
 }
 
+CutsceneTimeline* CutsceneTimeline::Active()
+{
+    return cutsceneEvents->timeline.Get();
+}
+
+void CutsceneTimeline::OnEnable()
+{
+    cutsceneEvents->timeline = this;
+}
+
+void CutsceneTimeline::OnDisable()
+{
+    if (cutsceneEvents->timeline.Get() == this)
+        cutsceneEvents->timeline = nullptr;
+}
+
 void CutsceneTimeline::Start()
 {
-    StartRoutine(Play());
+    std::ranges::stable_sort(cues, {}, &Cue::at);
+    time = initialTime;
+    started = true;
+    Advance();
 }
 
-engine::Routine CutsceneTimeline::Play()
+void CutsceneTimeline::Update()
 {
-    float clock = 0;
-    for (const Cue& cue : cues) {
-        if (cue.at > clock) {
-            co_await engine::Seconds{cue.at - clock};
-            clock = cue.at;
+    if (!started || paused || ended)
+        return;
+    time += engine::Time().DeltaTime();
+    Advance();
+}
+
+void CutsceneTimeline::Advance()
+{
+    for (; next < cues.size() && cues[next].at <= time; ++next)
+        Fire(cues[next]);
+    MoveAll();
+    if (next == cues.size() && time >= length && !ended) {
+        ended = true;
+        AnimatedCutsceneFinishedEventRaiser::RaiseFinishedEvent();
+    }
+}
+
+void CutsceneTimeline::Fire(const Cue& cue)
+{
+    if (cue.what == "move") {
+        if (cue.target)
+            motions.push_back(
+                {cue.target, engine::ui::RectOf(*cue.target).AnchoredPosition(), cue.to, cue.at, cue.seconds});
+        return;
+    }
+    // Started past its time, the timeline does not show what was said before.
+    if (cue.at < initialTime)
+        return;
+    if (cue.what.starts_with("sub:")) {
+        if (DialogueSubtitleHandler* subtitles = DialogueSubtitleHandler::Active()) {
+            if (dialogue)
+                subtitles->dialogueData = dialogue;
+            subtitles->ShowSubtitle(cue.what);
         }
-        if (cue.what == "move")
-            StartRoutine(Move(cue.target, cue.to, cue.seconds));
-        else if (cue.what.starts_with("sub:")) {
-            if (DialogueSubtitleHandler* subtitles = DialogueSubtitleHandler::Active()) {
-                if (dialogue)
-                    subtitles->dialogueData = dialogue;
-                subtitles->ShowSubtitle(cue.what);
-            }
-        } else
-            AnimationEventDispatcher::DispatchEvent(cue.what);
-    }
-    if (length > clock)
-        co_await engine::Seconds{length - clock};
-    AnimatedCutsceneFinishedEventRaiser::RaiseFinishedEvent();
+    } else
+        AnimationEventDispatcher::DispatchEvent(cue.what);
 }
 
-engine::Routine CutsceneTimeline::Move(engine::Ref<engine::Node> target, glm::vec2 to, float seconds)
+void CutsceneTimeline::MoveAll()
 {
-    if (!target)
-        co_return;
-    auto& rect = engine::ui::RectOf(*target);
-    const glm::vec2 from = rect.AnchoredPosition();
-    for (float t = 0; t < seconds; t += engine::Time().DeltaTime()) {
-        if (!target)
-            co_return;
-        rect.SetAnchoredPosition(from + (to - from) * (t / seconds));
-        co_await engine::NextFrame{};
-    }
-    if (target)
-        rect.SetAnchoredPosition(to);
+    std::erase_if(motions, [this](const Motion& motion) {
+        if (!motion.target)
+            return true;
+        const float progress = motion.seconds > 0 ? std::clamp((time - motion.at) / motion.seconds, 0.0f, 1.0f) : 1;
+        engine::ui::RectOf(*motion.target).SetAnchoredPosition(motion.from + (motion.to - motion.from) * progress);
+        return progress >= 1;
+    });
 }
 
 namespace FlowdeckActions {

@@ -121,7 +121,7 @@ private:
 };
 
 /// The authored timeline of a cut-scene: at each time it moves a picture, shows a subtitle or sends a
-/// message; after the last, the cut-scene ends.
+/// message; after the last, the cut-scene ends. It can be paused, and others keep in step with its time.
 class CutsceneTimeline : public engine::Component {
 public:
     struct Cue {
@@ -134,15 +134,47 @@ public:
     };
     std::vector<Cue> cues;
     float length = 0;
+    /// Where it starts playing: the subtitles and messages before it are passed over, and a move under way
+    /// starts where it would stand.
+    float initialTime = 0;
     /// The lines its subtitles show, given to the player's subtitle handler.
     const HalvernCore::Dialogue::DialogueData* dialogue = nullptr;
 
+    /// Seconds into the timeline.
+    float Time() const { return time; }
+    bool IsPaused() const { return paused; }
+    /// Started, not paused and not at its end.
+    bool IsPlaying() const { return started && !paused && !ended; }
+    void Pause() { paused = true; }
+    void Resume() { paused = false; }
+
+    /// The enabled timeline (the cut-scene on screen), or nullptr.
+    static CutsceneTimeline* Active();
+
 protected:
     void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    engine::Routine Play();
-    engine::Routine Move(engine::Ref<engine::Node> target, glm::vec2 to, float seconds);
+    struct Motion {
+        engine::Ref<engine::Node> target;
+        glm::vec2 from{0, 0};
+        glm::vec2 to{0, 0};
+        float at = 0;
+        float seconds = 0;
+    };
+    void Advance();
+    void Fire(const Cue& cue);
+    void MoveAll();
+
+    std::vector<Motion> motions;
+    std::size_t next = 0;
+    float time = 0;
+    bool started = false;
+    bool paused = false;
+    bool ended = false;
 };
 
 namespace FlowdeckActions {

@@ -6,6 +6,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "game/battle/manager/rpg_game_manager.h"
+#include "game/battle/sides/party_display.h"
+#include "game/battle/sides/party_manager.h"
+#include "game/battle/units/character_instance.h"
+#include "game/battle_view/stage/cut_scene_manager.h"
+#include "game/data/definitions/character_object.h"
 #include "game/data/definitions/game_definitions.h"
 #include "game/tutorials/framework/tutorial_director.h"
 #include "game/tutorials/sequences/cutscene_manager.h"
@@ -13,6 +19,8 @@
 #include "game/tutorials/sequences/scripted_sequence_data.h"
 #include "game/tutorials/sequences/scripted_sequence_director.h"
 
+#include <boost/describe/enum_from_string.hpp>
+#include <boost/describe/enum_to_string.hpp>
 #include <spdlog/spdlog.h>
 
 namespace KTR::Sequencing {
@@ -101,6 +109,57 @@ void FinishScriptedSequence::OnEnter()
     director->Node().Destroy();
 }
 
+namespace {
+
+CharacterInstance* PartyMember(const std::string& masterId)
+{
+    const RPGGameManager* battle = RPGGameManager::Instance();
+    if (!battle || !battle->playerParty().partyDisplay)
+        return nullptr;
+    for (const auto& unit : battle->playerParty().partyDisplay->allInstances())
+        if (unit && unit->isAlive() && unit->characterObject() && unit->characterObject()->MasterId() == masterId)
+            return unit.Get();
+    return nullptr;
+}
+
+CutSceneManager::AnimationPreset Preset(const std::string& name, CutSceneManager::AnimationPreset fallback)
+{
+    CutSceneManager::AnimationPreset preset = fallback;
+    if (!boost::describe::enum_from_string(name.c_str(), preset))
+        spdlog::warn("[CutScene] Unknown camera preset {}, using {}", name,
+                     boost::describe::enum_to_string(fallback, ""));
+    return preset;
+}
+
+} // namespace
+
+void ShowCharacterCutScene::OnEnter()
+{
+    CutSceneManager* cutScene = CutSceneManager::Instance();
+    CharacterInstance* hero = PartyMember(*characterMasterId);
+    if (!cutScene || !hero) {
+        Hidden();
+        return;
+    }
+    const engine::Ref<ShowCharacterCutScene> self(this);
+    cutScene->Show(*hero, Preset(*cameraIn, CutSceneManager::AnimationPreset::ZoomOutBackToFront),
+                   Preset(*cameraOut, CutSceneManager::AnimationPreset::ZoomInFrontToBack), [self] {
+                       if (self)
+                           self->Hidden();
+                   });
+    // A hero without a figure shows nothing and never calls back.
+    if (!cutScene->isShowing())
+        Hidden();
+}
+
+void ShowCharacterCutScene::Hidden()
+{
+    if (!Active())
+        return;
+    SendEvent(*onCutSceneHiddenEvent);
+    Finish();
+}
+
 void RegisterSequenceActions()
 {
     auto& actions = engine::flow::Actions();
@@ -113,6 +172,7 @@ void RegisterSequenceActions()
     actions.Add<HookOntoWaveDefeatedRoutine>("HookOntoWaveDefeatedRoutine");
     actions.Add<HookOntoWaveStartRoutine>("HookOntoWaveStartRoutine");
     actions.Add<PlayAction>("PlayAction");
+    actions.Add<ShowCharacterCutScene>("ShowCharacterCutScene");
     actions.Add<IsProloguePending>("IsProloguePending");
 }
 

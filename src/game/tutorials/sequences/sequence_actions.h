@@ -56,6 +56,21 @@ private:
     void OnEnter() override;
 };
 
+/// Shows a hero of the battle's party full-screen on the battle's character cut-scene, its camera flying in and
+/// out along two presets, and sends its event once the cut-scene has hidden (played out or skipped). Without the
+/// cut-scene, or with the hero not standing in the party, the event comes at once.
+class ShowCharacterCutScene final : public engine::flow::Action {
+public:
+    engine::flow::Field<std::string> characterMasterId{this, "characterMasterId"};
+    engine::flow::Field<std::string> cameraIn{this, "cameraIn", "ZoomOutBackToFront"};
+    engine::flow::Field<std::string> cameraOut{this, "cameraOut", "ZoomInFrontToBack"};
+    engine::flow::Field<engine::flow::EventName> onCutSceneHiddenEvent{this, "onCutSceneHiddenEvent"};
+
+private:
+    void OnEnter() override;
+    void Hidden();
+};
+
 /// Chooses by whether the sequence is completed.
 class IsCompleted final : public engine::flow::Action {
 public:

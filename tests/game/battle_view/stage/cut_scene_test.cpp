@@ -1,11 +1,14 @@
 #include "../../battle/battle_fixture.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/figure.h"
+#include "engine/flow/state_machine.h"
+#include "engine/flow/template_library.h"
 #include "engine/render/layers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/pool.h"
 #include "game/battle_view/stage/cut_scene_manager.h"
 #include "game/core/ui/ui_listener_handler.h"
+#include "game/tutorials/sequences/sequence_actions.h"
 #include "scenes/battle_view/stage_templates.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +91,45 @@ TEST_F(CutSceneTest, TheSkipButtonEndsItAtOnceAndAUnitWithoutAModelShowsNothing)
     EXPECT_EQ(hidden, 1);
     Run(3);
     EXPECT_EQ(hidden, 1);
+}
+
+/// A sequence that shows `hero` and then talks.
+std::string RallyFlow(const std::string& hero)
+{
+    return R"({"name": "TestRally_)" + hero + R"(", "start": "Rally", "states": {
+      "Rally": {"actions": [{"action": "ShowCharacterCutScene", "characterMasterId": ")" +
+           hero + R"(",
+                             "cameraIn": "ZoomOutRightToLeft", "onCutSceneHiddenEvent": "Rallied"}],
+                "transitions": {"Rallied": "Talk"}},
+      "Talk": {}}})";
+}
+
+// A story sequence waits while its hero is shown, and never on a cut-scene that cannot show.
+TEST_F(CutSceneTest, ASequenceShowsAHeroOfThePartyAndGoesOnOnceItHasHidden)
+{
+    Open();
+    KTR::Sequencing::RegisterSequenceActions();
+    struct Case {
+        const char* hero;
+        bool shown;
+    };
+    for (const Case& c : {Case{"Ember", true}, Case{"Knight", false}, Case{"Nobody", false}}) {
+        SCOPED_TRACE(c.hero);
+        ASSERT_TRUE(engine::flow::Templates().LoadText(RallyFlow(c.hero), "rally.json").empty());
+        auto& node = world.CreateNode("Sequence");
+        auto& machine = node.Add<engine::flow::StateMachine>(std::string("TestRally_") + c.hero);
+        Run(0.1f);
+        EXPECT_EQ(cutScene->isShowing(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(cutScene->targetCamAnim->CurrentState(), "ZoomOutRightToLeft");
+            EXPECT_EQ(machine.ActiveStateName(), "Rally");
+            ASSERT_TRUE(PlayUntil([&machine] { return machine.ActiveStateName() == "Talk"; }, 10));
+            EXPECT_FALSE(cutScene->isShowing());
+        }
+        EXPECT_EQ(machine.ActiveStateName(), "Talk");
+        node.Destroy();
+        Run(0.1f);
+    }
 }
 
 } // namespace
