@@ -351,6 +351,14 @@ std::string Driver::Execute(const Command& c)
         return Back();
     if (n == "key" && need(1))
         return Key(w[0]);
+    if (n == "app-pause" && need(1)) {
+        if (w[0] != "on" && w[0] != "off")
+            return "app-pause wants on or off";
+        // As when the game is sent to the background and brought back.
+        world->NotifyPause(w[0] == "on");
+        Step();
+        return {};
+    }
     if (n == "developer-tools" && need(1)) {
         if (w[0] != "on" && w[0] != "off")
             return "developer-tools wants on or off";

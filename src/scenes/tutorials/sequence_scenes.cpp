@@ -338,22 +338,6 @@ void BuildAnimatedCutscenePlayer(engine::Scene& scene)
     auto& skip = kit::Button(front, "SkipCutsceneButton", "Skip", kit::ButtonStyle::Secondary, {240, 100});
     ui::RectOf(skip.Node()).Place({1, 1}, {240, 100}, {-40, -60}, {1, 1});
     skip.onClick.Add(&skip, [] { KTR::AnimatedCutsceneFinishedEventRaiser::RaiseFinishedEvent(); });
-
-    // Or hold it: pictures, film and the line on screen wait until it plays on.
-    auto& pause = kit::Button(front, "PauseCutsceneButton", "Pause", kit::ButtonStyle::Secondary, {240, 100});
-    ui::RectOf(pause.Node()).Place({1, 1}, {240, 100}, {-300, -60}, {1, 1});
-    ui::Text* label = pause.Node().GetInChildren<ui::Text>();
-    pause.onClick.Add(&pause, [label = engine::Ref<ui::Text>(label)] {
-        KTR::CutsceneTimeline* timeline = KTR::CutsceneTimeline::Active();
-        if (!timeline)
-            return;
-        if (timeline->IsPaused())
-            timeline->Resume();
-        else
-            timeline->Pause();
-        if (label)
-            label->SetText(timeline->IsPaused() ? "Play" : "Pause");
-    });
 }
 
 /// A cut-scene's picture over the whole screen at the art's own aspect, whatever the screen's, and a fifth

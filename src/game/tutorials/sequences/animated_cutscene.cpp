@@ -219,6 +219,14 @@ void CutsceneTimeline::Update()
     Advance();
 }
 
+void CutsceneTimeline::OnApplicationPause(bool pausing)
+{
+    if (pausing)
+        Pause();
+    else
+        Resume();
+}
+
 void CutsceneTimeline::Advance()
 {
     for (; next < cues.size() && cues[next].at <= time; ++next)

@@ -156,6 +156,8 @@ protected:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// A cut-scene holds, with its film and the line on screen, while the game is sent to the background.
+    void OnApplicationPause(bool pausing) override;
 
 private:
     struct Motion {
