@@ -63,6 +63,26 @@ void CloudDataDemo::LoadPlayerMultipleCloudData(const std::vector<std::string>& 
         SampleCallBack);
 }
 
+void CloudDataDemo::LoadPlayerMultipleCloudDataWithCallback(
+    const std::vector<std::string>& filenames, std::function<void(const std::vector<std::string>&)> callback)
+{
+    CloudDataUtility::LoadPlayerCloudData(
+        filenames, [](const backend::TextMap& entries) { Log(fmt::format("{} entries", entries.size())); },
+        std::move(callback));
+}
+
+void CloudDataDemo::LoadSpecificPlayerMultipleCloudData(const std::string& playfabId,
+                                                        const std::vector<std::string>& filenames)
+{
+    CloudDataUtility::LoadPlayerCloudData(
+        playfabId, filenames,
+        [](const backend::TextMap& entries) {
+            for (const auto& [key, text] : entries)
+                Log(fmt::format("{}: {}", key, Shortened(text)));
+        },
+        SampleCallBack);
+}
+
 void CloudDataDemo::LoadSpecificPlayerCloudData(const std::string& playfabId, const std::string& filename)
 {
     CloudDataUtility::LoadPlayerCloudData(playfabId, filename, [filename](const std::string& text) {
@@ -102,6 +122,11 @@ void CloudDataDemo::SaveCloudSeparator(const std::vector<std::string>& seperator
 {
     SeparateJson(seperatorKeys, saveFile);
     CloudDataUtility::SaveCloudSeparator(seperatorKeys, saveFile, {}, {});
+}
+
+void CloudDataDemo::SaveCloudAutomaticSeperator(const std::string& saveFile)
+{
+    CloudDataUtility::SaveCloudSeparator(saveFile, {}, {});
 }
 
 void CloudDataDemo::SeparateJson(const std::vector<std::string>& keyToPrint, const std::string& jsonData)

@@ -35,13 +35,20 @@ public:
     void LoadPlayerCloudDataWithCallback(const std::string& filename,
                                          std::function<void(const std::vector<std::string>&)> callback);
     void LoadPlayerMultipleCloudData(const std::vector<std::string>& filenames);
+    /// The caller's callback hears the keys that came back empty.
+    void LoadPlayerMultipleCloudDataWithCallback(const std::vector<std::string>& filenames,
+                                                 std::function<void(const std::vector<std::string>&)> callback);
     void LoadSpecificPlayerCloudData(const std::string& playfabId, const std::string& filename);
+    /// Another player's entries, each logged with its key.
+    void LoadSpecificPlayerMultipleCloudData(const std::string& playfabId, const std::vector<std::string>& filenames);
     void LoadInternalCloudData(const std::string& filename);
     void LoadMultipleInternalCloudData(const std::vector<std::string>& filename);
     void LoadAllInternalCloudData();
     void SaveSingleCloudData(const std::string& data, const std::string& fileName);
     void SaveMultipleCloudData(const backend::TextMap& saveData);
     void SaveCloudSeparator(const std::vector<std::string>& seperatorKeys, const std::string& saveFile);
+    /// Every member of the save file becomes a key of its own.
+    void SaveCloudAutomaticSeperator(const std::string& saveFile);
     static void DeleteCloud(const std::string& fileName);
     static void DeleteMultipleCloud(const std::vector<std::string>& fileNames);
     void GetServerTime();

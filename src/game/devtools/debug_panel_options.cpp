@@ -20,6 +20,7 @@
 #include "game/data/save/level_save_data.h"
 #include "game/data/save/region_save_data.h"
 #include "game/data/save/saveable_equipable_data.h"
+#include "game/devtools/account_data_dumps.h"
 #include "game/devtools/battle_shortcuts.h"
 #include "game/devtools/debug_configuration.h"
 #include "game/shell/scene_transition.h"
@@ -542,6 +543,7 @@ void DebugPanelOptions::RegisterOptionsPanel(engine::World& world)
 {
     auto& page = Current();
     DebugConsole::AddOptions(page.Options());
+    DebugConsole::AddOptions(AccountDataDumpOptions());
     world.sceneLoaded.Add(&page, &DebugPanelOptions::OnSceneLoaded);
     world.sceneUnloaded.Add(&page, &DebugPanelOptions::OnSceneUnloaded);
 }

@@ -124,10 +124,20 @@ void LevelSelectSupportPanel::OnDisable()
 
 void LevelSelectAllyPanel::PopulateSupportAllies(bool /*canRefresh*/)
 {
-    for (const auto& card : allyCards)
-        if (card)
-            card->Node().Destroy();
-    allyCards.clear();
+    if (!m_DebugSupportPreset) {
+        ClearAllyCards();
+        return;
+    }
+    const engine::Ref<LevelSelectAllyPanel> self(this);
+    MasterIDManager::ReplaceHeldReferences(heldIds, m_DebugSupportPreset->HeroMasterIds(), this, [self] {
+        if (self)
+            self->ShowPreset();
+    });
+}
+
+void LevelSelectAllyPanel::ShowPreset()
+{
+    ClearAllyCards();
     if (!m_DebugSupportPreset || !supportAllyRoot || supportAllyPrefab.empty())
         return;
     const std::vector<std::string> names = MockNames();
@@ -145,4 +155,25 @@ void LevelSelectAllyPanel::PopulateSupportAllies(bool /*canRefresh*/)
         allyCards.emplace_back(card);
     }
     SetHasSupportAllyContent(!allyCards.empty());
+}
+
+void LevelSelectAllyPanel::ClearAllyCards()
+{
+    for (const auto& card : allyCards)
+        if (card)
+            card->Node().Destroy();
+    allyCards.clear();
+}
+
+void LevelSelectAllyPanel::OnEnable()
+{
+    if (m_DebugSupportPreset)
+        Init();
+}
+
+void LevelSelectAllyPanel::OnDisable()
+{
+    LevelSelectSupportAllyPanel::OnDisable();
+    MasterIDManager::UnloadAddressableReferences(heldIds);
+    heldIds.clear();
 }

@@ -35,7 +35,8 @@ private:
 };
 
 /// Information cards of a preset's fixed allies under made-up names: who lends what, with its
-/// attack, life and rank. They take no taps.
+/// attack, life and rank. They take no taps. The heroes are held loaded while the panel is
+/// enabled, so their stats and portraits can be read; the cards come each time it is shown.
 class LevelSelectAllyPanel : public LevelSelectSupportAllyPanel {
 public:
     const Brelvik::Tavorin::SupportCharacter::SupportCharacterSetPreset* m_DebugSupportPreset = nullptr;
@@ -43,6 +44,14 @@ public:
     void PopulateSupportAllies(bool canRefresh) override;
     const std::vector<engine::Ref<LevelSelectSupportAllyCard>>& AllyCards() const { return allyCards; }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void ShowPreset();
+    void ClearAllyCards();
+
+    std::vector<std::string> heldIds;
     std::vector<engine::Ref<LevelSelectSupportAllyCard>> allyCards;
 };

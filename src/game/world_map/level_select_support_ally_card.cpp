@@ -41,6 +41,7 @@ void SupportAllyView::SetStars(int count)
         engine::ui::RectOf(star).Place({0.5f, 0.5f}, {starSize, starSize});
         auto& image = star.Add<engine::ui::Image>();
         image.SetSprite(engine::render::Textures::Sprite(starPicture));
+        image.SetColor(starColor);
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
         stars.emplace_back(&star);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/trackable.h"
 #include "game/data/save/support_ally.h"
@@ -32,6 +33,7 @@ struct SupportAllyView {
     engine::Ref<engine::Node> starRoot;
     std::string starPicture = "art/icons/star";
     float starSize = 36;
+    engine::Color starColor = engine::Color::White();
     std::vector<engine::Ref<engine::Node>> stars;
 
     void Show(const SupportAlly& ally);

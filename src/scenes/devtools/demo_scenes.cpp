@@ -186,6 +186,17 @@ void BuildDemo(engine::Scene& scene)
          {"Split a save", On<CloudDataDemo>(data, [](auto& demo) {
               demo.SaveCloudSeparator({"demoFirst", "demoSecond"}, R"({"demoFirst": {"a": 1}, "demoSecond": [2]})");
           })});
+    // The player's own id stands in for another player's: the reading is the same.
+    Pair(content, "SplitRow",
+         {"Split by itself", On<CloudDataDemo>(data,
+                                               [](auto& demo) {
+                                                   demo.SaveCloudAutomaticSeperator(
+                                                       R"({"demoThird": {"b": 3}, "demoFourth": "four"})");
+                                               })},
+         {"Read the splits", On<CloudDataDemo>(data, [](auto& demo) {
+              demo.LoadSpecificPlayerMultipleCloudData(HalvernCore::Social::PlayfabSessionCore::PlayfabId(),
+                                                       {"demoFirst", "demoThird", "demoFourth"});
+          })});
 
     Heading(content, "Inventory");
     auto& inventory = dialog.Add<CloudInventoryDemo>();

@@ -13,10 +13,12 @@ inline constexpr const char* baseDungeonWindowName = "BaseDungeonWindow";
 /// The older level display over a chapter's level nodes; its close button returns to the menu.
 inline constexpr const char* levelDisplayScreenName = "LevelSelectDisplayScreen";
 inline constexpr const char* levelDisplayScreenExitScene = "MainMenu";
+/// The guild's fixed allies as information cards; its close button returns to the menu too.
+inline constexpr const char* guildAlliesScreenName = "GuildAlliesScreen";
 
 /// The chapter selection ("ChapterSelectScreen"), the 3D campaign map ("WorldMap3DScreen"), the
-/// base's dungeon window ("BaseDungeonWindow") and the level display ("LevelSelectDisplayScreen"):
-/// earlier map screens that no menu opens.
+/// base's dungeon window ("BaseDungeonWindow"), the level display ("LevelSelectDisplayScreen") and the
+/// guild's allies ("GuildAlliesScreen"): earlier map screens that no menu opens.
 void RegisterOlderMapScenes();
 
 /// The base's dungeon window on `root`, hidden, with its window component on `root`: the scene

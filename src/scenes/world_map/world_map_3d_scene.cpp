@@ -286,6 +286,7 @@ void BuildWorldMap3DScreen(engine::Scene& scene)
 void RegisterChapterSelectScene();
 void RegisterBaseDungeonWindow();
 void RegisterLevelDisplayScene();
+void RegisterGuildAlliesScene();
 
 void RegisterWorldMap3DScene()
 {
@@ -298,6 +299,7 @@ void RegisterOlderMapScenes()
     RegisterWorldMap3DScene();
     RegisterBaseDungeonWindow();
     RegisterLevelDisplayScene();
+    RegisterGuildAlliesScene();
 }
 
 } // namespace scenes

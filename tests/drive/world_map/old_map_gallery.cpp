@@ -63,6 +63,8 @@ protected:
             world.LoadScene(scenes::worldMap3DScreenName, engine::LoadMode::Single);
         else if (buttonName == "LevelDisplayButton")
             world.LoadScene(scenes::levelDisplayScreenName, engine::LoadMode::Single);
+        else if (buttonName == "GuildAlliesButton")
+            world.LoadScene(scenes::guildAlliesScreenName, engine::LoadMode::Single);
         else if (buttonName == "BaseDungeonButton")
             routine.Restart(this, OpenBaseDungeonWindow());
         else if (buttonName == "ChapterPopupButton")
@@ -114,7 +116,7 @@ void BuildOldMapGallery(engine::Scene& scene)
     Node& canvas = kit::ScreenCanvas(scene, "Canvas");
     kit::Backdrop(canvas, "art/backgrounds/battle_page");
     Node& column = kit::Column(canvas, "Screens", 40);
-    ui::RectOf(column).Place({0.5f, 0.5f}, {800, 730});
+    ui::RectOf(column).Place({0.5f, 0.5f}, {800, 1000});
     kit::Button(column, "ChapterSelectButton", "Chapter selection", galleryEvents, kit::ButtonStyle::Secondary,
                 {700, 130});
     kit::Button(column, "WorldMap3DButton", "3D campaign map", galleryEvents, kit::ButtonStyle::Secondary, {700, 130});
@@ -122,6 +124,7 @@ void BuildOldMapGallery(engine::Scene& scene)
     kit::Button(column, "BaseDungeonButton", "Base dungeon window", galleryEvents, kit::ButtonStyle::Secondary,
                 {700, 130});
     kit::Button(column, "ChapterPopupButton", "Chapter popup", galleryEvents, kit::ButtonStyle::Secondary, {700, 130});
+    kit::Button(column, "GuildAlliesButton", "Guild allies", galleryEvents, kit::ButtonStyle::Secondary, {700, 130});
     column.SetActive(false);
     auto& screen = canvas.Add<OldMapGalleryScreen>();
     screen.screens = &column;

@@ -153,6 +153,8 @@ TEST_F(OlderDisplays, TheAllyPanelShowsEachLenderWithTheHerosAttackLifeAndRank)
         const auto& hero = *allies[i].saveableCharacterData();
         SCOPED_TRACE(hero.masterID);
         EXPECT_NE(std::ranges::find(names, card.view.nameLabel->GetText()), names.end()) << "a made-up name";
+        ASSERT_NE(allies[i].characterObject(), nullptr) << "the panel holds its heroes loaded";
+        EXPECT_GT(hero.GetAttackLeveledValue(true), 0);
         EXPECT_EQ(card.view.attackLabel->GetText(), std::to_string(hero.GetAttackLeveledValue(true)) + "\nAttack");
         EXPECT_EQ(card.view.healthLabel->GetText(), std::to_string(hero.GetHpLeveledValue(true)) + "\nHealth");
         EXPECT_EQ(static_cast<int>(card.view.stars.size()), hero.tier());

@@ -23,10 +23,12 @@ void AccountDataEditor::GenerateSaveData()
     spdlog::info("[AccountDataEditor] Save Created @ ] {}", SaveLoadManager::saveDataFullPath());
 }
 
-void AccountDataEditor::GenerateMyJSONData()
+bool AccountDataEditor::GenerateMyJSONData()
 {
-    if (SaveLoadManager::SaveData_ToDisk(accountData->ToJSONString()))
-        spdlog::info("[GenerateMyJSONData] Process Complete {}", SaveLoadManager::saveDataFullPath());
+    if (!SaveLoadManager::SaveData_ToDisk(accountData->ToJSONString()))
+        return false;
+    spdlog::info("[GenerateMyJSONData] Process Complete {}", SaveLoadManager::saveDataFullPath());
+    return true;
 }
 
 void AccountDataEditor::LoadCustomJSONData(std::string_view jsonData)

@@ -16,8 +16,9 @@ public:
     void TryToLoadSaveData();
     /// Writes the account's JSON text to the local preference.
     void GenerateSaveData();
-    /// Writes the account's JSON text to the development save file.
-    void GenerateMyJSONData();
+    /// Writes the account's JSON text to the development save file; false, with an error logged, when it
+    /// cannot be written.
+    bool GenerateMyJSONData();
     /// Fills the account from a JSON text.
     void LoadCustomJSONData(std::string_view jsonData);
 
