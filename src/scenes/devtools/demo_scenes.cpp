@@ -26,6 +26,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/social/inbox_scenes.h"
+#include "scenes/world_map/older_map_scenes.h"
 
 #include <algorithm>
 #include <deque>
@@ -356,6 +357,19 @@ void RegisterDemoScenes()
                               {DebugOption::Button("CoreLibraryDemo", "Demo scenes", open(demoScene)),
                                DebugOption::Button("TestTools", "Demo scenes", open(testToolsScene)),
                                DebugOption::Button("SampleInbox", "Demo scenes", open(social::sampleInboxScene))}});
+}
+
+void RegisterOlderScreenOptions()
+{
+    // The earlier map screens, which no menu opens: each takes the place of the menu, and its own way out
+    // returns to it.
+    auto replace = [](const char* name) { return [name] { engine::World::Current().LoadScene(name); }; };
+    DebugConsole::AddOptions(
+        {"Older screens",
+         {DebugOption::Button("ChapterSelection", "Older screens", replace(chapterSelectScreenName)),
+          DebugOption::Button("WorldMap", "Older screens", replace(worldMap3DScreenName)),
+          DebugOption::Button("LevelDisplay", "Older screens", replace(levelDisplayScreenName)),
+          DebugOption::Button("GuildAllies", "Older screens", replace(guildAlliesScreenName))}});
 }
 
 } // namespace scenes

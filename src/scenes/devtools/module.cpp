@@ -16,6 +16,8 @@ void RegisterScenes(engine::World& world)
     DebugPanelOptions::RegisterOptionsPanel(world);
     RegisterDemoScenes();
     RegisterTutorialDemoScenes();
+    // Below the demo scenes.
+    RegisterOlderScreenOptions();
 }
 
 } // namespace

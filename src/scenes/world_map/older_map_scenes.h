@@ -18,7 +18,7 @@ inline constexpr const char* guildAlliesScreenName = "GuildAlliesScreen";
 
 /// The chapter selection ("ChapterSelectScreen"), the 3D campaign map ("WorldMap3DScreen"), the
 /// base's dungeon window ("BaseDungeonWindow"), the level display ("LevelSelectDisplayScreen") and the
-/// guild's allies ("GuildAlliesScreen"): earlier map screens that no menu opens.
+/// guild's allies ("GuildAlliesScreen"): earlier map screens that no menu opens; the debug options do.
 void RegisterOlderMapScenes();
 
 /// The base's dungeon window on `root`, hidden, with its window component on `root`: the scene
