@@ -26,6 +26,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/social/inbox_scenes.h"
+#include "scenes/world_map/chapter_popup_template.h"
 #include "scenes/world_map/older_map_scenes.h"
 
 #include <algorithm>
@@ -369,7 +370,13 @@ void RegisterOlderScreenOptions()
          {DebugOption::Button("ChapterSelection", "Older screens", replace(chapterSelectScreenName)),
           DebugOption::Button("WorldMap", "Older screens", replace(worldMap3DScreenName)),
           DebugOption::Button("LevelDisplay", "Older screens", replace(levelDisplayScreenName)),
-          DebugOption::Button("GuildAllies", "Older screens", replace(guildAlliesScreenName))}});
+          DebugOption::Button("GuildAllies", "Older screens", replace(guildAlliesScreenName)),
+          // Over the menu, which it leaves as it was.
+          DebugOption::Button("ChapterPopup", "Older screens", [] {
+              auto& world = engine::World::Current();
+              if (world.FindScene(chapterPopupScreen) == nullptr)
+                  world.LoadScene(chapterPopupScreen, engine::LoadMode::Additive);
+          })}});
 }
 
 } // namespace scenes

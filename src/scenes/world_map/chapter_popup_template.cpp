@@ -2,9 +2,14 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/data/definitions/level_data.h"
+#include "game/data/definitions/region_data.h"
+#include "game/data/hub/rpg_game_data.h"
 #include "game/world_map/level_select_chapter_popup.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
@@ -57,12 +62,73 @@ void BuildChapterPopup(Node& root)
     popup.m_CloseButton = &close;
 }
 
+/// Loads the regions, then opens the older chapter popup on the first campaign region's levels; once the
+/// popup is closed its screen goes too.
+class ChapterPopupOpener : public engine::Component {
+protected:
+    void Start() override
+    {
+        const RegionDataMasterList* regions = RPGGameData::Instance().regionDataMasterList;
+        if (!regions) {
+            Leave();
+            return;
+        }
+        const engine::Ref<ChapterPopupOpener> self(this);
+        regions->LoadAllAddressableReferences(this, [self] {
+            if (self)
+                self->Open();
+        });
+    }
+    void Update() override
+    {
+        if (popup && !popup->ActiveSelf())
+            Leave();
+    }
+    void OnDestroy() override
+    {
+        if (const RegionDataMasterList* regions = RPGGameData::Instance().regionDataMasterList)
+            regions->UnloadAllAddressableReferences();
+    }
+
+private:
+    void Open()
+    {
+        const RegionDataMasterList* regions = RPGGameData::Instance().regionDataMasterList;
+        // The first region is the prologue's; the campaign's first is the next.
+        if (!regions || regions->DataCount() < 2) {
+            Leave();
+            return;
+        }
+        const RegionData* region = regions->DataList()[1];
+        chapter.m_ChapterTitle = region->Subtitle();
+        std::vector<engine::assets::DefinitionRef<LevelData>> levels;
+        for (const LevelData* level : region->LevelDataList())
+            levels.push_back(engine::assets::DefinitionRef<LevelData>::To(level));
+        chapter.SetLevelDataList(std::move(levels));
+        popup = &engine::World::Current().Instantiate(chapterPopupTemplate, &Node());
+        if (auto* list = popup->Get<LevelSelectChapterPopup>())
+            list->Initialize(&chapter);
+    }
+    void Leave() { engine::World::Current().UnloadScene(Node().Scene()); }
+
+    engine::Ref<engine::Node> popup;
+    ChapterData chapter;
+};
+
+void BuildChapterPopupScreen(engine::Scene& scene)
+{
+    // Over the menu and over the debug options that open it, as their demo scenes stand.
+    Node& canvas = kit::ScreenCanvas(scene, "ChapterPopupCanvas", 67);
+    canvas.Add<ChapterPopupOpener>();
+}
+
 } // namespace
 
 void RegisterChapterPopupTemplates()
 {
     engine::RegisterTemplate(chapterPopupTemplate, BuildChapterPopup);
     engine::RegisterTemplate(levelPanelTemplate, BuildLevelRow);
+    engine::RegisterScene(chapterPopupScreen, BuildChapterPopupScreen);
 }
 
 } // namespace scenes

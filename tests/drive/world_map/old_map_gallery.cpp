@@ -67,29 +67,8 @@ protected:
             world.LoadScene(scenes::guildAlliesScreenName, engine::LoadMode::Single);
         else if (buttonName == "BaseDungeonButton")
             routine.Restart(this, OpenBaseDungeonWindow());
-        else if (buttonName == "ChapterPopupButton")
-            if (const auto* regions = RPGGameData::Instance().regionDataMasterList)
-                regions->LoadAllAddressableReferences(this, [screen = engine::Ref<OldMapGalleryScreen>(this)] {
-                    if (screen)
-                        screen->OpenChapterPopup();
-                });
-    }
-
-    /// The older chapter popup over the gallery, listing the first campaign region's levels.
-    void OpenChapterPopup()
-    {
-        const auto* regions = RPGGameData::Instance().regionDataMasterList;
-        if (!regions || regions->DataCount() < 2)
-            return;
-        const RegionData* region = regions->DataList()[1];
-        chapter.m_ChapterTitle = region->Subtitle();
-        std::vector<engine::assets::DefinitionRef<LevelData>> levels;
-        for (const LevelData* level : region->LevelDataList())
-            levels.push_back(engine::assets::DefinitionRef<LevelData>::To(level));
-        chapter.SetLevelDataList(std::move(levels));
-        engine::Node& popup = engine::World::Current().Instantiate(scenes::chapterPopupTemplate, &Node());
-        if (auto* list = popup.Get<LevelSelectChapterPopup>())
-            list->Initialize(&chapter);
+        else if (buttonName == "ChapterPopupButton" && !world.FindScene(scenes::chapterPopupScreen))
+            world.LoadScene(scenes::chapterPopupScreen, engine::LoadMode::Additive);
     }
 
     /// What the base does for its dungeon building: the window fills itself, then opens.
@@ -107,7 +86,6 @@ protected:
 
 private:
     engine::RoutineSlot routine;
-    ChapterData chapter;
     bool accountIn = false;
 };
 
