@@ -23,6 +23,7 @@
 #include "game/devtools/debug_console.h"
 #include "game/devtools/test_tools.h"
 #include "game/tutorials/dialogue/dialogue_data.h"
+#include "scenes/heroes/deck_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/social/inbox_scenes.h"
@@ -362,7 +363,7 @@ void RegisterDemoScenes()
 
 void RegisterOlderScreenOptions()
 {
-    // The earlier map screens, which no menu opens: each takes the place of the menu, and its own way out
+    // The earlier screens, which no menu opens: each takes the place of the menu, and its own way out
     // returns to it.
     auto replace = [](const char* name) { return [name] { engine::World::Current().LoadScene(name); }; };
     DebugConsole::AddOptions(
@@ -371,6 +372,7 @@ void RegisterOlderScreenOptions()
           DebugOption::Button("WorldMap", "Older screens", replace(worldMap3DScreenName)),
           DebugOption::Button("LevelDisplay", "Older screens", replace(levelDisplayScreenName)),
           DebugOption::Button("GuildAllies", "Older screens", replace(guildAlliesScreenName)),
+          DebugOption::Button("PartyTapEditor", "Older screens", replace(partyTapEditorScreen)),
           // Over the menu, which it leaves as it was.
           DebugOption::Button("ChapterPopup", "Older screens", [] {
               auto& world = engine::World::Current();

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
@@ -511,6 +512,28 @@ void BuildDeckBuilder(engine::Scene& scene)
     gadgets.SetActive(false);
 }
 
+/// The older party editor on a screen of its own, which no menu opens: a header whose close returns to the menu,
+/// and the editor under it.
+void BuildPartyTapEditorScreen(engine::Scene& scene)
+{
+    Node& canvas = kit::ScreenCanvas(scene, "PartyTapEditorCanvas");
+    kit::Backdrop(canvas, "art/backgrounds/battle_page").SetRaycastTarget(false);
+    Node& header = kit::Panel(canvas, "Header", {1080, 190}, kit::PanelStyle::Header);
+    auto& rect = ui::RectOf(header);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 190});
+    rect.SetAnchoredPosition({0, 0});
+    kit::Label(kit::Place(header, "Title", {0.5f, 0.5f}, {640, 90}, {0, 10}), "Text", "PARTY", kit::TextStyle::Title);
+    auto& close = kit::IconButton(header, "CloseButton", "close", "tapeditorscreen", 110);
+    ui::RectOf(close.Node()).Place({1, 0.5f}, {110, 110}, {-30, 0}, {1, 0.5f});
+    close.onClick.Add(&header, [] { engine::World::Current().LoadScene("MainMenu", engine::LoadMode::Single); });
+    // Under the header.
+    Node& spot = canvas.AddChild("TapEditorSpot");
+    ui::RectOf(spot).Stretch(0, 40, 0, 200);
+    engine::World::Current().Instantiate("PartyTapEditor", &spot);
+}
+
 } // namespace
 
 void RegisterDeckTemplates()
@@ -520,6 +543,7 @@ void RegisterDeckTemplates()
     engine::RegisterTemplate("InventoryCategory", BuildInventoryCategory);
     RegisterSortTemplates();
     engine::RegisterScene(DeckBuilderManager::SCENE_NAME, BuildDeckBuilder);
+    engine::RegisterScene(partyTapEditorScreen, BuildPartyTapEditorScreen);
 }
 
 } // namespace scenes
