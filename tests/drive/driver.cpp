@@ -305,6 +305,8 @@ std::string Driver::Execute(const Command& c)
         return Pinch(w[0], std::strtof(w[1].c_str(), nullptr));
     if (n == "wheel" && w.size() == 2)
         return Wheel(w[0], std::strtof(w[1].c_str(), nullptr));
+    if (n == "wheel-until" && w.size() >= 3)
+        return WheelUntil(w[0], std::strtof(w[1].c_str(), nullptr), Joined({w.begin() + 2, w.end()}));
     if (n == "lift" && w.size() == 2)
         return Lift(w[0], w[1]);
     if (n == "move") {
@@ -683,6 +685,22 @@ std::string Driver::Wheel(const std::string& at, float steps)
     world->Input().Wheel(steps);
     Step();
     return {};
+}
+
+std::string Driver::WheelUntil(const std::string& at, float step, const std::string& target)
+{
+    constexpr int mostSteps = 200;
+    for (int i = 0; i < mostSteps; ++i) {
+        if (Targets(*world).Find(target, true))
+            return {};
+        if (std::string problem = Wheel(at, step); !problem.empty())
+            return problem;
+        for (int frame = 0; frame < 6; ++frame)
+            Step();
+    }
+    return Targets(*world).Find(target, true)
+               ? std::string()
+               : fmt::format("{} could not be tapped after {} wheel steps over {}", target, mostSteps, at);
 }
 
 std::string Driver::Move(BoardCell from, BoardCell to)

@@ -113,6 +113,8 @@ private:
     std::string Pinch(const std::string& at, float factor);
     /// Turns the mouse wheel by `steps` over `at` (positive away from the user).
     std::string Wheel(const std::string& at, float steps);
+    /// Turns the wheel over `at` a step at a time until `target` can be tapped.
+    std::string WheelUntil(const std::string& at, float step, const std::string& target);
     /// Drags the board tile in cell `from` onto cell `to` with the pointer (board cells: column
     /// from the left, row from the bottom).
     std::string Move(BoardCell from, BoardCell to);
