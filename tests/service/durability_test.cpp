@@ -253,7 +253,8 @@ constexpr std::int64_t chipPrice = 100;
 constexpr std::int64_t rewardGold = 120;
 constexpr std::int64_t rewardRerozode = 30;
 constexpr std::int64_t rewardChips = 2;
-constexpr std::int64_t rewardExperience = 40;
+// The level pays 40 experience; the title's running event boosts it by half.
+constexpr std::int64_t rewardExperience = 60;
 
 const json::object purchase{
     {"ItemId", "Material_RankUpChip"}, {"StoreId", "rank_up_chips"}, {"VirtualCurrency", "EM"}, {"Price", chipPrice}};

@@ -78,9 +78,10 @@ TEST(RepeatedRequest, ALostRewardAnswerIsAnsweredAgainAndPaidOnce)
         Function(transport, token, "GrantPreviewReward", {{"ItemIds", json::array{}}, {"RewardType", "Campaign"}});
     ASSERT_TRUE(granted.Ok()) << granted.Error().message;
     ASSERT_TRUE(granted.Value().as_object().contains("Result"));
-    EXPECT_EQ(granted.Value().at("Result").at("Experience"), 40);
+    // The level's 40, boosted by half by the title's running event.
+    EXPECT_EQ(granted.Value().at("Result").at("Experience"), 60);
     EXPECT_EQ(transport.performed, 6);
-    EXPECT_EQ(Experience(backend, token), 40);
+    EXPECT_EQ(Experience(backend, token), 60);
     EXPECT_EQ(backend.Balance(token, "GO"), goldBefore + 120);
 
     // A plain spend behaves the same; refusals are never stored, so they are decided afresh.

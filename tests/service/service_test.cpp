@@ -286,7 +286,8 @@ TEST(Service, HostileArgumentsAreRefused)
 }
 
 // The game reads the account's experience from "accountStatsKey" at login, so the grant writes it there too:
-// from the title's default on a new account, and onto a stored record without touching its other fields.
+// from the title's default on a new account, and onto a stored record without touching its other fields. The
+// title's running event boosts experience by half: the level's 40 come as 60.
 TEST(Service, GrantedExperienceReachesTheAccountRecord)
 {
     Backend backend;
@@ -300,7 +301,7 @@ TEST(Service, GrantedExperienceReachesTheAccountRecord)
     };
     backend.Function(token, "PreviewReward", reward);
     backend.Function(token, "GrantPreviewReward", claim);
-    EXPECT_EQ(stats().at("currentXPKey").as_int64(), 40);
+    EXPECT_EQ(stats().at("currentXPKey").as_int64(), 60);
     EXPECT_EQ(stats().at("displayNamekey").as_string(), "New Account");
 
     json::object named{{"currentXPKey", 40}, {"displayNamekey", "Mira"}};
@@ -309,7 +310,7 @@ TEST(Service, GrantedExperienceReachesTheAccountRecord)
     backend.Function(token, "GrantPreviewReward", claim);
     // A claim of nothing adds nothing.
     backend.Function(token, "GrantPreviewReward", claim);
-    EXPECT_EQ(stats().at("currentXPKey").as_int64(), 80);
+    EXPECT_EQ(stats().at("currentXPKey").as_int64(), 100);
     EXPECT_EQ(stats().at("displayNamekey").as_string(), "Mira");
 }
 
@@ -328,7 +329,8 @@ TEST(Service, PreviewPaidOnceAndEnergyRecharges)
     EXPECT_FALSE(backend.Function(token, "GrantPreviewReward", otherClaim).as_object().contains("Result"));
     json::object claim{{"ItemIds", json::array{}}, {"RewardType", "Campaign"}};
     auto granted = backend.Function(token, "GrantPreviewReward", claim);
-    EXPECT_EQ(granted.at("Result").at("Experience").as_int64(), 40);
+    // The level's 40, boosted by half by the title's running event.
+    EXPECT_EQ(granted.at("Result").at("Experience").as_int64(), 60);
     EXPECT_EQ(backend.Balance(token, "GO"), gold + 120);
     EXPECT_FALSE(backend.Function(token, "GrantPreviewReward", claim).as_object().contains("Result"));
     EXPECT_EQ(backend.Balance(token, "GO"), gold + 120);

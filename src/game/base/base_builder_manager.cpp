@@ -2,7 +2,6 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
-#include "engine/time/device_clock.h"
 #include "game/backend/server_time_utility.h"
 #include "game/base/base_camera.h"
 #include "game/base/building_canvas.h"
@@ -18,9 +17,6 @@
 namespace {
 
 engine::Static<engine::Ref<BaseBuilderManager>> instance;
-
-/// How far the device's clock may run ahead of the frames before the base asks the server's time again.
-constexpr double clockSlackSeconds = 10;
 
 CurrencyDisplay* HeaderDisplay(const CurrencyObject* currency)
 {
@@ -48,7 +44,7 @@ void BaseBuilderManager::Initialize()
     // Upgrades and harvests are measured against the server's time: the base asks for it afresh when it opens.
     if (ServerTimeUtility::FetchedServerTime())
         ServerTimeUtility::Instance().Try_UpdateServerTime();
-    NoteServerTimeAsked();
+    _serverTime.Restart();
     std::vector<engine::Ref<BuildingInstance>> buildings;
     if (BuildingInstanceManager* manager = _instanceManager.Get()) {
         manager->SetupInstances();
@@ -64,24 +60,10 @@ void BaseBuilderManager::Initialize()
     TrainingCenterWindow::onTrainingChanged->Add(this, &BaseBuilderManager::UpdateProgressManagers);
 }
 
-void BaseBuilderManager::NoteServerTimeAsked()
-{
-    _deviceTimeAsked = engine::DeviceClock::UtcNow();
-    _frameSecondsSinceAsked = 0;
-}
-
 void BaseBuilderManager::Update()
 {
-    // The server's time goes on by frame time only, so it stands still while the game sleeps and misses a change
-    // of the device's clock. Once the device's clock has gone on further than the frames, the base asks the
-    // server's time again: upgrades finish, storages fill and the indicators follow while the base is shown.
-    _frameSecondsSinceAsked += engine::Time().DeltaTime();
-    const double deviceSeconds = (engine::DeviceClock::UtcNow() - _deviceTimeAsked).TotalSeconds();
-    if (deviceSeconds - _frameSecondsSinceAsked <= clockSlackSeconds)
-        return;
-    if (ServerTimeUtility::FetchedServerTime())
-        ServerTimeUtility::Instance().Try_UpdateServerTime();
-    NoteServerTimeAsked();
+    // Upgrades finish, storages fill and the indicators follow while the base is shown.
+    _serverTime.Step(engine::Time().DeltaTime());
 }
 
 void BaseBuilderManager::UpdateProgressManagers()

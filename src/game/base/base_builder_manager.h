@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
-#include "engine/time/date_time.h"
+#include "game/backend/server_time_follower.h"
 
 #include <vector>
 
@@ -59,9 +59,5 @@ protected:
     void Update() override;
 
 private:
-    /// Notes the device's time at which the base last asked the server's time.
-    void NoteServerTimeAsked();
-
-    engine::DateTime _deviceTimeAsked;
-    double _frameSecondsSinceAsked = 0;
+    ServerTimeFollower _serverTime;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/flow/machine.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "game/backend/backend_calls.h"
 #include "game/backend/cloud_inventory_utility.h"
 #include "game/backend/error_text.h"
@@ -123,11 +124,17 @@ void TrainingCenterWindow::Initialize()
     // The player may come back hours later: the count-downs follow the server's clock as it is now.
     if (backend::BackendClient::IsClientLoggedIn())
         ServerTimeUtility::Instance().Try_UpdateServerTime();
+    _serverTime.Restart();
     if (!_hasInitializedSubcomponents) {
         _hasInitializedSubcomponents = true;
         Init_MenuItems();
     }
     UpdateMenuItems();
+}
+
+void TrainingCenterWindow::Update()
+{
+    _serverTime.Step(engine::Time().DeltaTime());
 }
 
 void TrainingCenterWindow::Init_MenuItems()

@@ -3,6 +3,7 @@
 #include "engine/events/multicast.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
+#include "game/backend/server_time_follower.h"
 #include "game/base/unique_building_window.h"
 #include "game/data/hub/shop_focus.h"
 
@@ -62,6 +63,8 @@ public:
 
 protected:
     void Awake() override;
+    /// The count-downs follow the device's clock when it moves on while the window is open.
+    void Update() override;
     void OnButtonClick(const std::string& buttonName, const std::string& eventID) override;
 
 private:
@@ -72,4 +75,6 @@ private:
     void ShowInsufficient(const std::string& currencyName, ShopSection section);
     void Refresh(TrainingCenterMenuItem& item);
     void ShowYesNo(MessageBoxPopup& box, void (TrainingCenterWindow::*handler)(int));
+
+    ServerTimeFollower _serverTime;
 };

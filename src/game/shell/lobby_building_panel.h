@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/backend/server_time_follower.h"
 #include "game/shell/lobby_base_canvas.h"
 
 class BuildingInfoPopup;
@@ -22,4 +23,11 @@ protected:
 
 private:
     void ClosePopup();
+
+    /// An upgrade's time follows the device's clock when it moves on while the panel is open.
+    ServerTimeFollower serverTime;
+    /// The building's level and upgrade as the popup shows them: an upgrade that finishes while the panel is
+    /// open shows its new level and buttons at once, as in the base.
+    int shownLevel = 0;
+    bool shownUpgrading = false;
 };

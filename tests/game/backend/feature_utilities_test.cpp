@@ -91,8 +91,9 @@ TEST_F(Features, GrantsAndChargesArriveAsTheirModels)
     EXPECT_EQ(bundle.Items[0].InstanceData.ItemClass, "weapon");
     EXPECT_FALSE(bundle.Items[0].InstanceData.ItemInstanceId.empty());
     EXPECT_EQ(bundle.Currencies.at("GO"), 200);
-    EXPECT_EQ(bundle.Experience, 200);
-    ASSERT_TRUE(bundle.LevelRewards) << "200 experience is a level rise";
+    // The level's 200, boosted by half by the title's running event.
+    EXPECT_EQ(bundle.Experience, 300);
+    ASSERT_TRUE(bundle.LevelRewards) << "300 experience is a level rise";
     EXPECT_EQ(revive.VirtualCurrency, "GM");
     EXPECT_EQ(revive.BalanceChange, -50);
     EXPECT_TRUE(daily.DR7.Flag);

@@ -1,6 +1,7 @@
 #include "game/battle/manager/mission_rewards.h"
 
 #include "engine/scene/statics.h"
+#include "game/backend/player_progression_methods.h"
 #include "game/battle/rewards/rpg_game_manager_utility.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/popups/message_box_popup.h"
@@ -100,7 +101,13 @@ void MissionRewards::InitMissionResultJson(const RewardUtility::Models::Response
     spdlog::info("[InitMissionResultJson: AddBundle]");
     // The grant changes the account whether or not a record is still there to show it.
     auto loot = RPGGameManagerUtility::OpenLoots(bundle, true);
-    RPGGameData::Instance().AddXP(bundle.Experience);
+    RPGGameData& hub = RPGGameData::Instance();
+    const int levelBefore = hub.accountLevel();
+    hub.AddXP(bundle.Experience);
+    // A new level raises the energy cap: the header and the recharge count to the backend's cap for it.
+    if (hub.accountLevel() > levelBefore)
+        Brelvik::Tavorin::PlayerProgressionMethods::FetchMaxEnergy(
+            [](int cap) { RPGGameData::Instance().maxEnergyLimit = cap; });
     spdlog::info("Preview Experience: {}", bundle.Experience);
     if (!*record)
         return;

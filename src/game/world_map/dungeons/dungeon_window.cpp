@@ -38,9 +38,11 @@ void DungeonWindow::UI_BackDungeon()
 engine::Routine DungeonWindow::UpdateTime()
 {
     endDate = Steps::DayEnd();
+    serverTime.Restart();
     while (ServerTimeUtility::Instance().currentServerTime() < endDate) {
         UpdateExpiration();
         co_await engine::Seconds{1};
+        serverTime.Step(1);
     }
     ended = true;
     if (expirationLabel)

@@ -3,6 +3,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
 #include "engine/time/date_time.h"
+#include "game/backend/server_time_follower.h"
 #include "game/world_map/dungeons/dungeon_data.h"
 
 #include <memory>
@@ -39,6 +40,8 @@ public:
     bool _attemptStartAction = false;
     engine::DateTime endDate;
     bool ended = false;
+    /// The count-down follows the device's clock when it moves on while the window is open.
+    ServerTimeFollower serverTime;
     DungeonData selectedDungeonData;
 
     /// The dungeons' day has ended: entries no longer open.

@@ -227,9 +227,10 @@ TEST_F(BattleEnd, GoblinCrossingPaysItsBundleIntoTheBackendInventoryAndTheAccoun
     EXPECT_EQ(after.at("chips"), before.at("chips") + 2);
     EXPECT_EQ(after.at("GO"), before.at("GO") + 120);
     EXPECT_EQ(after.at("EM"), before.at("EM") + 30);
-    EXPECT_EQ(after.at("xp"), before.at("xp") + 40);
+    // The level's 40, boosted by half by the title's running event.
+    EXPECT_EQ(after.at("xp"), before.at("xp") + 60);
     EXPECT_EQ(Account().accountStats.currentXP, after.at("xp")) << "the device agrees with the backend";
-    EXPECT_EQ(Record().experienceGained, 40);
+    EXPECT_EQ(Record().experienceGained, 60);
     auto& screen = ShowResults();
     EXPECT_EQ(screen.completeCanvas->_missionResultLoot->rowCount(), 3u) << "chips, gold and gems";
 }
