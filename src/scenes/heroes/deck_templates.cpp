@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -94,20 +93,8 @@ ScrollWell MakeScrollWell(Node& parent, std::string name, float top, float botto
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({PanelWidth(), -(top + bottom)});
     rect.SetAnchoredPosition({0, -top});
-    Node& viewport = well.AddChild("Viewport");
-    ui::RectOf(viewport).Stretch(16, 16, 16, 16);
-    viewport.Add<ui::RectMask>();
-    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
-    Node& content = viewport.AddChild("Content");
-    auto& contentRect = ui::RectOf(content);
-    contentRect.SetAnchors({0, 1}, {1, 1});
-    contentRect.SetPivot({0.5f, 1});
-    contentRect.SetSizeDelta({0, 0});
-    auto& scroll = well.Add<PickableScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(&ui::RectOf(viewport));
-    scroll.SetContent(&contentRect);
-    return {well, viewport, content, scroll};
+    const kit::ScrollParts parts = kit::VerticalScroll(well, 16);
+    return {well, parts.viewport, parts.content, parts.scroll};
 }
 
 /// Lays hero cards out three a row (more on a tablet) in a well's content, which grows with them.

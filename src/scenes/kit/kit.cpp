@@ -554,11 +554,10 @@ void StackContent(Node& content, float spacing)
     content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
 }
 
-Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing)
+ScrollParts VerticalScroll(Node& host, float inset)
 {
-    Node& well = Panel(parent, std::move(name), size, PanelStyle::Well);
-    Node& viewport = well.AddChild("Viewport");
-    Stretch(viewport, 16);
+    Node& viewport = host.AddChild("Viewport");
+    Stretch(viewport, inset);
     viewport.Add<ui::RectMask>();
     viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
 
@@ -568,12 +567,18 @@ Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing)
     rt.SetPivot({0.5f, 1});
     rt.SetSizeDelta({0, 0});
     rt.SetAnchoredPosition({0, 0});
-    StackContent(content, spacing);
 
-    auto& scroll = well.Add<PickableScrollRect>();
+    auto& scroll = host.Add<PickableScrollRect>();
     scroll.horizontal = false;
     scroll.SetViewport(&ui::RectOf(viewport));
     scroll.SetContent(&rt);
+    return {viewport, content, scroll};
+}
+
+Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing)
+{
+    Node& content = VerticalScroll(Panel(parent, std::move(name), size, PanelStyle::Well), 16).content;
+    StackContent(content, spacing);
     return content;
 }
 

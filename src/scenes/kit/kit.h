@@ -21,6 +21,7 @@ class Text;
 class Toggle;
 } // namespace ui
 } // namespace engine
+class PickableScrollRect;
 
 /// The theme's building blocks: every screen is composed from these, so the look changes in one
 /// place and a layout reads like the screen. Sizes are canvas units of the 1080 x 1920 reference.
@@ -115,6 +116,17 @@ engine::ui::Image& Icon(Node& parent, std::string name, std::string_view icon, f
 /// A modal dialog: a dimmed backdrop that takes every tap, a panel with a header band and
 /// `title`, and a content column that is returned.
 Node& Dialog(Node& parent, std::string name, std::string title, glm::vec2 size = {900, 1000});
+
+/// The inside of a vertical scroll view, as VerticalScroll builds it.
+struct ScrollParts {
+    Node& viewport;
+    Node& content;
+    PickableScrollRect& scroll;
+};
+
+/// Masks a viewport inset by `inset` into `host` and hangs from its top a content node as wide as the
+/// viewport, which the scroll view on `host` moves up and down; the caller lays the content out.
+ScrollParts VerticalScroll(Node& host, float inset);
 
 /// A vertical scroll list in a dark well: returns the content column, which grows with its
 /// children. The scroll view is on the returned node's grandparent.

@@ -158,20 +158,8 @@ ScrollArea Scroll(Node& panel)
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({Width(), -(pageTop + pageBottom)});
     rect.SetAnchoredPosition({0, -pageTop});
-    Node& viewport = well.AddChild("Viewport");
-    ui::RectOf(viewport).Stretch(12, 12, 12, 12);
-    viewport.Add<ui::RectMask>();
-    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
-    Node& content = viewport.AddChild("Content");
-    auto& contentRect = ui::RectOf(content);
-    contentRect.SetAnchors({0, 1}, {1, 1});
-    contentRect.SetPivot({0.5f, 1});
-    contentRect.SetSizeDelta({0, 0});
+    Node& content = kit::VerticalScroll(well, 12).content;
     FitColumn(content, theme::space::wide, {12, 12, 24, 48});
-    auto& scroll = well.Add<PickableScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(&ui::RectOf(viewport));
-    scroll.SetContent(&contentRect);
     return {well, content};
 }
 

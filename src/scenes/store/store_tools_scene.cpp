@@ -8,7 +8,6 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -71,15 +70,7 @@ Node& Scroll(Node& page, std::string name, float width, float height)
 {
     Node& well = kit::Panel(page, std::move(name), {width, height}, kit::PanelStyle::Well);
     kit::PreferSize(well, {width, height});
-    Node& viewport = well.AddChild("Viewport");
-    ui::RectOf(viewport).Stretch(6, 6, 6, 6);
-    viewport.Add<ui::RectMask>();
-    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
-    Node& content = viewport.AddChild("Content");
-    auto& rect = ui::RectOf(content);
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 0});
+    Node& content = kit::VerticalScroll(well, 6).content;
     // Children take their preferred heights, so sections that grow with their rows stack without overlap.
     auto& column = content.Add<ui::VerticalLayoutGroup>();
     column.SetSpacing(theme::space::tight);
@@ -90,10 +81,6 @@ Node& Scroll(Node& page, std::string name, float width, float height)
     column.SetChildForceExpandWidth(false);
     column.SetChildForceExpandHeight(false);
     content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
-    auto& scroll = well.Add<PickableScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(&ui::RectOf(viewport));
-    scroll.SetContent(&rect);
     return content;
 }
 
