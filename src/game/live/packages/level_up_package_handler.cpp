@@ -21,6 +21,7 @@
 #include "game/shell/analytics_manager.h"
 #include "game/store/playfab_store.h"
 #include "game/store/shop_handler.h"
+#include "game/store/store_panel.h"
 
 #include <algorithm>
 #include <array>
@@ -94,15 +95,7 @@ void SetShown(const engine::Ref<engine::Node>& node, bool shown)
 
 std::string GetVCMasterID(const std::string& code)
 {
-    if (code == "EM")
-        return "Rerozode";
-    if (code == "GO")
-        return "Gold";
-    if (code == "GM")
-        return "Gems";
-    if (code == "EN")
-        return "Energy";
-    return {};
+    return StorePanel::GetVCMasterID(code, "");
 }
 
 void LevelRewardContent::CheckLevelStatusNormal(bool reached, bool claimed)
