@@ -4,6 +4,7 @@
 // currencies they cost.
 
 #include "engine/flow/machine.h"
+#include "game/backend/granted_item_records.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <cctype>
-#include <charconv>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -37,15 +37,6 @@ using ContainerResult = Feature::LevelRewards::Models::Result::UnlockContainerIt
 AccountData& Account()
 {
     return RPGGameData::Instance().AccountData();
-}
-
-int ParseInt(const std::map<std::string, std::string>& data, const char* key)
-{
-    const auto found = data.find(key);
-    int value = 0;
-    if (found != data.end())
-        std::from_chars(found->second.data(), found->second.data() + found->second.size(), value);
-    return value;
 }
 
 bool IsLimitTagged(const CatalogItem& item)
@@ -270,17 +261,9 @@ void RecruitHandler::OnOpenContainer(const ContainerResult& result)
                 if (granted.ItemClass == ItemClass::Consumable || granted.ItemClass == ItemClass::Currency) {
                     Account().AddResource(granted.ItemId, granted.ItemInstanceId, granted.UsesIncrementedBy, false);
                 } else if (granted.ItemClass == ItemClass::Weapon || granted.ItemClass == ItemClass::Accessory) {
-                    inventory.AddNewSaveableEquipable(
-                        SaveableEquipableData::NewEquipable(granted.ItemId, ParseInt(granted.CustomData, "xpTotalKey"),
-                                                            granted.ItemInstanceId),
-                        false);
+                    inventory.AddNewSaveableEquipable(GearRecord(granted), false);
                 } else if (granted.ItemClass == ItemClass::Character) {
-                    inventory.AddNewSaveableCharacter(std::make_shared<SaveableCharacterData>(
-                                                          granted.ItemId, ParseInt(granted.CustomData, "xpTotalKey"),
-                                                          ParseInt(granted.CustomData, "tierKey"),
-                                                          ParseInt(granted.CustomData, "awakenKey"),
-                                                          granted.ItemInstanceId),
-                                                      false);
+                    inventory.AddNewSaveableCharacter(HeroRecord(granted), false);
                 }
             }
             if (self)
