@@ -18,7 +18,6 @@
 #include "game/store/playfab_store.h"
 #include "game/store/shop_controller.h"
 
-#include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <cctype>
 #include <spdlog/spdlog.h>
@@ -37,13 +36,6 @@ using ContainerResult = Feature::LevelRewards::Models::Result::UnlockContainerIt
 AccountData& Account()
 {
     return RPGGameData::Instance().AccountData();
-}
-
-bool IsLimitTagged(const CatalogItem& item)
-{
-    return std::ranges::any_of(item.Tags, [](const std::string& tag) {
-        return tag == "Once" || tag == "Monthly" || tag == "Weekly" || tag == "Daily";
-    });
 }
 
 void RefreshGems()
@@ -174,7 +166,7 @@ void RecruitHandler::PlayFabStore_OnVCPurchaseSuccess(const std::string& itemId,
     spdlog::info("PlayFabStore_OnVCPurchaseSuccess | {}", itemId);
     const auto* store = PlayFabStore::Instance();
     const auto* catalogItem = store ? store->FindCatalogItem(itemId) : nullptr;
-    if (code.empty() && catalogItem && IsLimitTagged(*catalogItem))
+    if (code.empty() && catalogItem && catalogItem->HasPurchaseLimit())
         PlayFabStore::PurchaseWithLimits(itemId, PurchaseLimitType::RealWorld);
     else
         GachaManager::OpenContainer(itemId);

@@ -39,13 +39,6 @@ using HalvernCore::Models::Request::PurchaseType;
 
 engine::Static<engine::Ref<TrainingCenterHandler>> s_Instance;
 
-bool Limited(const CatalogItem& item)
-{
-    return std::ranges::any_of(item.Tags, [](const std::string& tag) {
-        return tag == "Once" || tag == "Monthly" || tag == "Weekly" || tag == "Daily";
-    });
-}
-
 } // namespace
 
 engine::Ref<TrainingCenterHandler> TrainingCenterHandler::Instance()
@@ -185,7 +178,7 @@ void TrainingCenterHandler::OnVCPurchaseSuccess(const std::string& itemId, const
         GrantedItself(item, code, price);
         return;
     }
-    if (code.empty() && Limited(item))
+    if (code.empty() && item.HasPurchaseLimit())
         PlayFabStore::PurchaseWithLimits(itemId, PurchaseLimitType::RealWorld);
     else
         GachaManager::OpenContainer(itemId);
