@@ -87,14 +87,6 @@ void DimWhileDisabled(Node& node, ui::Selectable& control)
     control.colors.disabled = engine::Color::Hex(0x8A8A99);
 }
 
-ui::Image& Sliced(Node& node, std::string_view art)
-{
-    auto& image = node.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(art));
-    image.SetType(ui::ImageType::Sliced);
-    return image;
-}
-
 const char* ButtonArt(ButtonStyle style)
 {
     switch (style) {
@@ -142,6 +134,14 @@ void Stretch(Node& node, float inset = 0)
 }
 
 } // namespace
+
+ui::Image& Sliced(Node& node, std::string_view art)
+{
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetType(ui::ImageType::Sliced);
+    return image;
+}
 
 Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position)
 {

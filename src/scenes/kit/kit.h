@@ -143,6 +143,9 @@ Node& CardFrame(Node& parent, std::string name, engine::Color rarity, glm::vec2 
 /// A child of `size` whose centre stands at `position` from `anchor` of its parent.
 Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0});
 
+/// A nine-sliced image of `art` that fills `node`, as panels, bars and pills are drawn.
+engine::ui::Image& Sliced(Node& node, std::string_view art);
+
 /// A picture from `art` (none when empty) that keeps its aspect and lets taps through.
 engine::ui::Image& Picture(Node& node, std::string_view art);
 

@@ -101,9 +101,7 @@ void BuildInventoryRow(Node& root)
     const float width = Width() - 60;
     ui::RectOf(root).Place({0.5f, 1}, {width, 130}, {0, 0}, {0.5f, 1});
     kit::PreferSize(root, {width, 130});
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/panel"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(root, "art/ui/panel");
     auto& button = root.Add<PickableButton>();
     button.targetGraphic = &back;
     auto& row = root.Add<InventoryItem>();
@@ -128,9 +126,7 @@ void BuildPackRow(Node& root)
     const float width = Width() - 60;
     ui::RectOf(root).Place({0.5f, 1}, {width, 120}, {0, 0}, {0.5f, 1});
     kit::PreferSize(root, {width, 120});
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/button_secondary"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(root, "art/ui/button_secondary");
     auto& button = root.Add<PickableButton>();
     button.targetGraphic = &back;
     Node& picture = kit::Place(root, "Picture", {0, 0.5f}, {96, 96}, {76, 0});

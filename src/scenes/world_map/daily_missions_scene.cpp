@@ -87,9 +87,7 @@ void BuildDungeonItem(Node& root)
     ui::RectOf(root).Place({0.5f, 0.5f}, entrySize);
     kit::PreferSize(root, entrySize);
     auto& item = root.Add<DungeonItem>();
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/panel"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(root, "art/ui/panel");
     auto& button = root.Add<ui::Button>();
     button.targetGraphic = &back;
     item.button = &button;
