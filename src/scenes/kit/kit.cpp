@@ -310,6 +310,14 @@ ui::Text& Label(Node& parent, std::string name, std::string text, TextStyle styl
     return label;
 }
 
+ui::Text& PlacedLabel(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
+                      TextStyle style, HorizontalAlign align)
+{
+    auto& label = Label(Place(parent, std::move(name), anchor, size, position), "Text", "", style);
+    label.SetAlignment(align, VerticalAlign::Middle);
+    return label;
+}
+
 ui::Button& Button(Node& parent, std::string name, std::string text, ButtonStyle style, glm::vec2 size)
 {
     return Button(parent, std::move(name), std::move(text), defaultEvents, style, size);

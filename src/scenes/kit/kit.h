@@ -10,6 +10,9 @@
 namespace engine {
 class Node;
 class Scene;
+namespace text {
+enum class HorizontalAlign;
+} // namespace text
 namespace ui {
 class Button;
 class CanvasScaler;
@@ -65,6 +68,11 @@ Node& Row(Node& parent, std::string name, float spacing = 24, float padding = 0)
 
 /// A label in one of the theme's text styles; it stretches over its parent unless sized.
 engine::ui::Text& Label(Node& parent, std::string name, std::string text, TextStyle style = TextStyle::Body);
+
+/// An empty label of `style` under a child placed as Place places it, aligned `align` across and centred down;
+/// the child is named `name` and the label under it "Text".
+engine::ui::Text& PlacedLabel(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
+                              TextStyle style, engine::text::HorizontalAlign align);
 
 /// The event id a control broadcasts with its name when no other is given.
 inline constexpr std::string_view defaultEvents = "default";

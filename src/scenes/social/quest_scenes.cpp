@@ -40,7 +40,6 @@ using Brelvik::Tavorin::CatalogItemDisplay;
 using Brelvik::Tavorin::CatalogItemDisplayElement;
 using engine::Node;
 using engine::text::HorizontalAlign;
-using engine::text::VerticalAlign;
 using kit::Place;
 
 constexpr const char* events = "friendshipquest";
@@ -56,11 +55,7 @@ constexpr glm::vec2 templateSize{300, 270};
 ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                kit::TextStyle style, HorizontalAlign align = HorizontalAlign::Left)
 {
-    auto& label = kit::Label(Place(parent, std::move(name), anchor, size, position), "Text", "", style);
-    label.SetAlignment(align, VerticalAlign::Middle);
-    label.SetRaycastTarget(false);
-    label.SetShrinkToFit(true, theme::size::least);
-    return label;
+    return kit::PlacedLabel(parent, std::move(name), anchor, size, position, style, align);
 }
 
 /// Spans the parent's width less `margin` on each side, `height` high, `y` from its top.

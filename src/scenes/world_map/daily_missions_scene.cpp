@@ -33,7 +33,6 @@ namespace {
 namespace ui = engine::ui;
 using engine::Node;
 using engine::text::HorizontalAlign;
-using engine::text::VerticalAlign;
 
 constexpr const char* itemTemplate = "DungeonItem";
 constexpr const char* events = DailyMissionManager::events;
@@ -60,9 +59,7 @@ using kit::Place;
 ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                kit::TextStyle style, HorizontalAlign align = HorizontalAlign::Left)
 {
-    auto& label = kit::Label(Place(parent, std::move(name), anchor, size, position), "Text", "", style);
-    label.SetAlignment(align, VerticalAlign::Middle);
-    return label;
+    return kit::PlacedLabel(parent, std::move(name), anchor, size, position, style, align);
 }
 
 /// Spans the parent's width less `margin` on each side, `height` high, `y` from its top (edge 1)
