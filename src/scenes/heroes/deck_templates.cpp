@@ -258,14 +258,7 @@ Node& GearSection(Node& column, std::string name, std::string caption, Ref<Node>
 /// One heading of the item page: its title over a grid of item cards.
 void BuildInventoryCategory(Node& root)
 {
-    auto& column = root.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(theme::space::tight);
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    root.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    kit::GrowingColumn(root, theme::space::tight, {}, kit::ChildHeights::Own);
     ui::RectOf(root).Place({0.5f, 1}, {PanelWidth() - 40, 10});
     auto& group = root.Add<InventoryCardsManager_Category>();
     auto& title = kit::Label(root, "CategoryTitle", "", kit::TextStyle::Header);

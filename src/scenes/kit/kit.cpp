@@ -549,17 +549,22 @@ Node& Dialog(Node& parent, std::string name, std::string title, glm::vec2 size)
     return content;
 }
 
-void StackContent(Node& content, float spacing)
+void GrowingColumn(Node& node, float spacing, const ui::Padding& padding, ChildHeights heights)
 {
-    auto& column = content.Add<ui::VerticalLayoutGroup>();
+    auto& column = node.Add<ui::VerticalLayoutGroup>();
     column.SetSpacing(spacing);
-    column.SetPadding({12, 12, 12, 12});
+    column.SetPadding(padding);
     column.SetChildAlignment(ui::Alignment::UpperCenter);
     column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
+    column.SetChildControlHeight(heights == ChildHeights::Preferred);
     column.SetChildForceExpandWidth(false);
     column.SetChildForceExpandHeight(false);
-    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    node.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+}
+
+void StackContent(Node& content, float spacing)
+{
+    GrowingColumn(content, spacing, {12, 12, 12, 12}, ChildHeights::Own);
 }
 
 ScrollParts VerticalScroll(Node& host, float inset)

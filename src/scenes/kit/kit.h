@@ -18,6 +18,7 @@ class Button;
 class CanvasScaler;
 class Image;
 class InputField;
+struct Padding;
 class ScrollRect;
 class Slider;
 class Text;
@@ -139,6 +140,11 @@ ScrollParts VerticalScroll(Node& host, float inset);
 /// A vertical scroll list in a dark well: returns the content column, which grows with its
 /// children. The scroll view is on the returned node's grandparent.
 Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing = 16);
+/// How a growing column sizes its children: each keeps its own height, or takes the preferred height its
+/// layout reports (so that children which grow with their rows stack without overlap).
+enum class ChildHeights { Own, Preferred };
+/// Lays `node`'s children in a centred column, `spacing` apart inside `padding`, and grows `node` with them.
+void GrowingColumn(Node& node, float spacing, const engine::ui::Padding& padding, ChildHeights heights);
 /// Lays a scroll content's children in a centred column that grows with them, as ScrollList does.
 void StackContent(Node& content, float spacing);
 

@@ -9,7 +9,6 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
@@ -132,16 +131,8 @@ Node& TopPlaced(Node& parent, std::string name, glm::vec2 size, float top)
 /// A column that sizes itself to its children.
 void FitColumn(Node& node, float spacing, ui::Padding padding)
 {
-    auto& column = node.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetPadding(padding);
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
     // Children take their preferred heights, so sections that grow with their rows stack without overlap.
-    column.SetChildControlHeight(true);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    node.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    kit::GrowingColumn(node, spacing, padding, kit::ChildHeights::Preferred);
 }
 
 struct ScrollArea {

@@ -5,7 +5,6 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -72,15 +71,7 @@ Node& Scroll(Node& page, std::string name, float width, float height)
     kit::PreferSize(well, {width, height});
     Node& content = kit::VerticalScroll(well, 6).content;
     // Children take their preferred heights, so sections that grow with their rows stack without overlap.
-    auto& column = content.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(theme::space::tight);
-    column.SetPadding({0, 0, 12, 24});
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(true);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    kit::GrowingColumn(content, theme::space::tight, {0, 0, 12, 24}, kit::ChildHeights::Preferred);
     return content;
 }
 
