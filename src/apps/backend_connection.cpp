@@ -99,33 +99,14 @@ namespace {
 
 constexpr const char* signInKeyVariable = "TAVORIN_SIGN_IN_KEY";
 
-// The key that the device's sign-in stand-ins sign their credentials with and the service checks them by. A run
-// that names none makes one for itself, so the service inside the game and the stand-ins of this process agree; a
-// server and the games that use it must be given the same one.
-std::string SignInKey(bool inProcess)
+// The key set in `variable`; else, when `make`, a random key for the run, left in `variable` so that whatever this
+// process starts later finds the same one; else none.
+std::string KeyOf(const char* variable, bool make)
 {
-    if (const char* key = std::getenv(signInKeyVariable); key && *key)
-        return key;
-    if (!inProcess)
-        return {};
-    if (sodium_init() < 0)
-        throw std::runtime_error("libsodium could not start");
-    unsigned char bytes[16];
-    randombytes_buf(bytes, sizeof bytes);
-    char hex[sizeof bytes * 2 + 1];
-    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
-    std::string key = hex;
-    setenv(signInKeyVariable, key.c_str(), 1);
-    return key;
-}
-
-// The key that the device's test store signs its receipts with and the service checks them by, made for the run
-// like the sign-in key when none is set.
-std::string StoreKey()
-{
-    constexpr const char* variable = "TAVORIN_STORE_KEY";
     if (const char* key = std::getenv(variable); key && *key)
         return key;
+    if (!make)
+        return {};
     if (sodium_init() < 0)
         throw std::runtime_error("libsodium could not start");
     unsigned char bytes[16];
@@ -135,6 +116,21 @@ std::string StoreKey()
     std::string key = hex;
     setenv(variable, key.c_str(), 1);
     return key;
+}
+
+// The key that the device's sign-in stand-ins sign their credentials with and the service checks them by. A run
+// that names none makes one for itself, so the service inside the game and the stand-ins of this process agree; a
+// server and the games that use it must be given the same one.
+std::string SignInKey(bool inProcess)
+{
+    return KeyOf(signInKeyVariable, inProcess);
+}
+
+// The key that the device's test store signs its receipts with and the service checks them by, made for the run
+// like the sign-in key when none is set.
+std::string StoreKey()
+{
+    return KeyOf("TAVORIN_STORE_KEY", true);
 }
 
 #ifdef TAVORIN_DEVELOPER_BUILD

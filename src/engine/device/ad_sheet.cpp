@@ -4,8 +4,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -16,17 +14,8 @@ namespace engine::device {
 
 AdSheet& AdSheet::Open(float seconds, std::function<void(ShowResult)> onEnd)
 {
-    auto& world = World::Current();
-    engine::Node& root = world.CreateNode("AdSheet");
-    world.DontDestroyOnLoad(root);
-    ui::RectOf(root);
-    root.Add<ui::Canvas>().SetSortingOrder(sheet::order);
-    root.Add<ui::CanvasScaler>().SetMatchMode(ui::ScreenMatchMode::Expand);
-
     // The backdrop takes every touch, so the game underneath cannot be played while the ad runs.
-    engine::Node& backdrop = root.AddChild("Backdrop");
-    ui::RectOf(backdrop).Stretch();
-    backdrop.Add<ui::Image>().SetColor(Color{0.02f, 0.02f, 0.05f, 0.94f});
+    engine::Node& root = sheet::Root("AdSheet", Color{0.02f, 0.02f, 0.05f, 0.94f});
 
     engine::Node& card = sheet::Box(root, "AdCard", {0.5f, 0.5f}, {860, 1180}, {0, 0}, Color{0.95f, 0.93f, 0.88f, 1});
     engine::Node& banner = sheet::Box(card, "AdBanner", {0.5f, 1}, {860, 120}, {0, 0}, Color{0.85f, 0.35f, 0.2f, 1});

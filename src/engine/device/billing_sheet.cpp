@@ -2,10 +2,7 @@
 
 #include "engine/device/sheet_parts.h"
 #include "engine/scene/node.h"
-#include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -25,17 +22,8 @@ ui::Button& SheetButton(Node& parent, std::string name, std::string text, float 
 BillingSheet& BillingSheet::Open(const std::string& title, const std::string& price,
                                  std::function<void(SheetAnswer)> onAnswer)
 {
-    auto& world = World::Current();
-    engine::Node& root = world.CreateNode("BillingSheet");
-    world.DontDestroyOnLoad(root);
-    ui::RectOf(root);
-    root.Add<ui::Canvas>().SetSortingOrder(sheet::order);
-    root.Add<ui::CanvasScaler>().SetMatchMode(ui::ScreenMatchMode::Expand);
-
     // The backdrop takes every touch, so nothing of the game can be pressed while the store asks.
-    engine::Node& backdrop = root.AddChild("Backdrop");
-    ui::RectOf(backdrop).Stretch();
-    backdrop.Add<ui::Image>().SetColor(Color{0, 0, 0, 0.6f});
+    engine::Node& root = sheet::Root("BillingSheet", Color{0, 0, 0, 0.6f});
 
     // A sheet that rises from the bottom edge, in the platform's own plain look rather than the game's.
     const Color paper{0.97f, 0.97f, 0.98f, 1};

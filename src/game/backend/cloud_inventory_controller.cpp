@@ -4,6 +4,7 @@
 #include "game/backend/cloud_data_utility.h"
 #include "game/backend/network_methods.h"
 #include "game/backend/player_progression_methods.h"
+#include "game/backend/virtual_currency_codes.h"
 #include "game/base/base_building_save_data.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -13,7 +14,6 @@
 #include "game/shell/analytics_manager.h"
 
 #include <algorithm>
-#include <array>
 #include <boost/json.hpp>
 #include <charconv>
 #include <spdlog/spdlog.h>
@@ -26,17 +26,6 @@ engine::Static<engine::Event<>> CloudInventoryController::OnRetrieveInventory;
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> currencyNames{{
-    {"EM", "Rerozode"},
-    {"GM", "Gems"},
-    {"GO", "Gold"},
-    {"EN", "Energy"},
-    {"DE", "DarkRerozode"},
-    {"AP", "AffinityMissionPass"},
-    {"GP", "RuridozoRushMissionPass"},
-    {"EP", "ExpMissionPass"},
-    {"PE", "PurchasedEnergy"},
-}};
 constexpr int partySlots = 5;
 
 AccountData& Account()
@@ -425,18 +414,12 @@ void CloudInventoryController::GrantInitialItems()
 
 std::string CloudInventoryController::KeyToVirtualCurrencyChecker(std::string_view code)
 {
-    for (const auto& [key, name] : currencyNames)
-        if (key == code)
-            return std::string(name);
-    return " ";
+    return backend::KeyToVirtualCurrencyChecker(code).value_or(" ");
 }
 
 std::string CloudInventoryController::VirtualCurrencyToKeyChecker(std::string_view masterName)
 {
-    for (const auto& [key, name] : currencyNames)
-        if (name == masterName)
-            return std::string(key);
-    return " ";
+    return backend::VirtualCurrencyToKeyChecker(masterName).value_or(" ");
 }
 
 void CloudInventoryController::SaveItemData(const std::string& instanceId, ItemCustomDataKeys key,

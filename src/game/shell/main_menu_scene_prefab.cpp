@@ -21,23 +21,23 @@ void SetBattlePageTaps(bool on)
 
 } // namespace
 
-void LobbyScenePrefab::Load()
+void TabScenePrefab::Load()
 {
     if (loaded)
         return;
     OnPreLoad.Raise();
-    engine::World::Current().LoadScene(sceneName, engine::LoadMode::Additive);
+    engine::World::Current().LoadScene(scene, engine::LoadMode::Additive);
     loaded = true;
 }
 
-void LobbyScenePrefab::Unload()
+void TabScenePrefab::Unload()
 {
     if (!loaded)
         return;
     loaded = false;
     OnPreUnload.Raise();
-    if (engine::World::Exists() && engine::World::Current().FindScene(sceneName) != nullptr)
-        engine::World::Current().UnloadScene(sceneName);
+    if (engine::World::Exists() && engine::World::Current().FindScene(scene) != nullptr)
+        engine::World::Current().UnloadScene(scene);
 }
 
 LevelScenePrefab* LevelScenePrefab::Instance()

@@ -16,11 +16,9 @@ public:
     engine::Event<> onUnload;
 };
 
-/// The lobby tab's root: while it lives, the scene "LobbyScene" is loaded over the menu.
-class LobbyScenePrefab : public MainMenuScenePrefab {
+/// A tab's root that loads its own scene over the menu while it lives.
+class TabScenePrefab : public MainMenuScenePrefab {
 public:
-    static constexpr std::string_view sceneName = "LobbyScene";
-
     engine::Event<> OnPreLoad;
     engine::Event<> OnPreUnload;
 
@@ -29,12 +27,23 @@ public:
     void Unload();
 
 protected:
+    explicit TabScenePrefab(std::string_view scene) : scene(scene) {}
+
     void Start() override { Load(); }
-    // The hub never reports a tab's unload, so the root's end is the lobby's.
+    // The hub never reports a tab's unload, so the root's end is its scene's.
     void OnDestroy() override { Unload(); }
 
 private:
+    std::string_view scene;
     bool loaded = false;
+};
+
+/// The lobby tab's root: while it lives, the scene "LobbyScene" is loaded over the menu.
+class LobbyScenePrefab : public TabScenePrefab {
+public:
+    static constexpr std::string_view sceneName = "LobbyScene";
+
+    LobbyScenePrefab() : TabScenePrefab(sceneName) {}
 };
 
 /// The root of the campaign's level select: while it is enabled, the battle page under it takes no taps.

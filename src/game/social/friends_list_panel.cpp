@@ -48,6 +48,19 @@ bool IsPending(const FriendInfo& link)
     return link.Tags && FriendExtensions::Flagged(*link.Tags, std::string_view("Acquaintance"));
 }
 
+/// A row button that hands `shown` to the panel's `handler`, while the panel lives.
+template <class Shown>
+FriendsListElementButton RowButton(std::string icon, engine::Ref<FriendsListPanel> panel,
+                                   void (FriendsListPanel::*handler)(const Shown&), Shown shown, std::string name)
+{
+    return {std::move(icon),
+            [panel, handler, shown = std::move(shown)] {
+                if (panel)
+                    (panel.Get()->*handler)(shown);
+            },
+            std::move(name)};
+}
+
 } // namespace
 
 void FriendsListElement::SetIconTint(engine::Color color)
@@ -361,12 +374,7 @@ void FriendsListPanel::AddSearchRow(const backend::PlayerProfileModel& profile)
     engine::Ref<FriendsListPanel> self(this);
     UpdateDisplay(profile, [self](FriendsListElement& row, const backend::PlayerProfileModel& shown) {
         self->RefreshDisplayElement(row, shown);
-        row.SetButtons({{"plus",
-                         [self, shown] {
-                             if (self)
-                                 self->OnSendRequest(shown);
-                         },
-                         "SendRequestButton"}});
+        row.SetButtons({RowButton("plus", self, &FriendsListPanel::OnSendRequest, shown, "SendRequestButton")});
     });
 }
 
@@ -375,12 +383,7 @@ void FriendsListPanel::AddFriendRow(const FriendInfo& entry)
     engine::Ref<FriendsListPanel> self(this);
     UpdateDisplay(entry, [self](FriendsListElement& row, const FriendInfo& shown) {
         self->RefreshDisplayElement(row, ProfileOf(shown));
-        row.SetButtons({{"close",
-                         [self, shown] {
-                             if (self)
-                                 self->OnDeleteFriend(shown);
-                         },
-                         "RemoveFriendButton"}});
+        row.SetButtons({RowButton("close", self, &FriendsListPanel::OnDeleteFriend, shown, "RemoveFriendButton")});
     });
 }
 
@@ -389,18 +392,8 @@ void FriendsListPanel::AddReceivedRow(const FriendInfo& entry)
     engine::Ref<FriendsListPanel> self(this);
     UpdateDisplay(entry, [self](FriendsListElement& row, const FriendInfo& shown) {
         self->RefreshDisplayElement(row, ProfileOf(shown));
-        row.SetButtons({{"close",
-                         [self, shown] {
-                             if (self)
-                                 self->OnRejectRequest(shown);
-                         },
-                         "RejectButton"},
-                        {"check",
-                         [self, shown] {
-                             if (self)
-                                 self->OnAcceptRequest(shown);
-                         },
-                         "AcceptButton"}});
+        row.SetButtons({RowButton("close", self, &FriendsListPanel::OnRejectRequest, shown, "RejectButton"),
+                        RowButton("check", self, &FriendsListPanel::OnAcceptRequest, shown, "AcceptButton")});
     });
 }
 

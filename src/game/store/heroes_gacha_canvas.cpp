@@ -12,6 +12,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/backend/granted_item_records.h"
 #include "game/battle_view/units/face_expressions.h"
 #include "game/core/audio/sfx_manager.h"
 #include "game/core/ui/number_formatter.h"
@@ -31,7 +32,6 @@
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
-#include <charconv>
 #include <spdlog/spdlog.h>
 #include <utility>
 
@@ -45,15 +45,6 @@ engine::Static<engine::Ref<HeroesGachaCanvas>> s_instance;
 AccountData& Account()
 {
     return RPGGameData::Instance().AccountData();
-}
-
-int ParseInt(const std::map<std::string, std::string>& data, const char* key)
-{
-    const auto found = data.find(key);
-    int value = 0;
-    if (found != data.end())
-        std::from_chars(found->second.data(), found->second.data() + found->second.size(), value);
-    return value;
 }
 
 const CharacterObject* HeroDefinition(const std::string& masterId)
@@ -88,19 +79,6 @@ bool IsGear(const std::string& itemClass)
 {
     return itemClass == HeroesGachaCanvas::ITEM_CLASS_ACCESSORY_KEY ||
            itemClass == HeroesGachaCanvas::ITEM_CLASS_WEAPON_KEY;
-}
-
-std::shared_ptr<SaveableCharacterData> HeroRecord(const ItemInstanceData& item)
-{
-    return std::make_shared<SaveableCharacterData>(item.ItemId, ParseInt(item.CustomData, "xpTotalKey"),
-                                                   ParseInt(item.CustomData, "tierKey"),
-                                                   ParseInt(item.CustomData, "awakenKey"), item.ItemInstanceId);
-}
-
-std::shared_ptr<SaveableEquipableData> GearRecord(const ItemInstanceData& item)
-{
-    return SaveableEquipableData::NewEquipable(item.ItemId, ParseInt(item.CustomData, "xpTotalKey"),
-                                               item.ItemInstanceId);
 }
 
 Feature HeroFeature(const ItemInstanceData& item, const SaveableCharacterData& hero)

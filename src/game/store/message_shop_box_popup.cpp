@@ -14,6 +14,7 @@
 #include "game/store/item_info.h"
 #include "game/store/playfab_store.h"
 #include "game/store/shop_purchase.h"
+#include "game/store/store_panel.h"
 #include "game/store/store_vocabulary.h"
 
 #include <fmt/format.h>
@@ -268,13 +269,5 @@ void MessageShopBoxPopup::AccountValidationError(const backend::BackendError& er
 
 std::string MessageShopBoxPopup::GetVCMasterID(const std::string& code)
 {
-    if (code == "EM")
-        return "Rerozode";
-    if (code == "GO")
-        return "Gold";
-    if (code == "GM")
-        return "Gems";
-    if (code == "EN")
-        return "Energy";
-    return {};
+    return StorePanel::GetVCMasterID(code, "");
 }

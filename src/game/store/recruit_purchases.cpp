@@ -4,6 +4,7 @@
 // currencies they cost.
 
 #include "engine/flow/machine.h"
+#include "game/backend/granted_item_records.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/data/definitions/master_id_manager.h"
 #include "game/data/hub/rpg_game_data.h"
@@ -17,10 +18,8 @@
 #include "game/store/playfab_store.h"
 #include "game/store/shop_controller.h"
 
-#include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <cctype>
-#include <charconv>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -37,22 +36,6 @@ using ContainerResult = Feature::LevelRewards::Models::Result::UnlockContainerIt
 AccountData& Account()
 {
     return RPGGameData::Instance().AccountData();
-}
-
-int ParseInt(const std::map<std::string, std::string>& data, const char* key)
-{
-    const auto found = data.find(key);
-    int value = 0;
-    if (found != data.end())
-        std::from_chars(found->second.data(), found->second.data() + found->second.size(), value);
-    return value;
-}
-
-bool IsLimitTagged(const CatalogItem& item)
-{
-    return std::ranges::any_of(item.Tags, [](const std::string& tag) {
-        return tag == "Once" || tag == "Monthly" || tag == "Weekly" || tag == "Daily";
-    });
 }
 
 void RefreshGems()
@@ -183,7 +166,7 @@ void RecruitHandler::PlayFabStore_OnVCPurchaseSuccess(const std::string& itemId,
     spdlog::info("PlayFabStore_OnVCPurchaseSuccess | {}", itemId);
     const auto* store = PlayFabStore::Instance();
     const auto* catalogItem = store ? store->FindCatalogItem(itemId) : nullptr;
-    if (code.empty() && catalogItem && IsLimitTagged(*catalogItem))
+    if (code.empty() && catalogItem && catalogItem->HasPurchaseLimit())
         PlayFabStore::PurchaseWithLimits(itemId, PurchaseLimitType::RealWorld);
     else
         GachaManager::OpenContainer(itemId);
@@ -270,17 +253,9 @@ void RecruitHandler::OnOpenContainer(const ContainerResult& result)
                 if (granted.ItemClass == ItemClass::Consumable || granted.ItemClass == ItemClass::Currency) {
                     Account().AddResource(granted.ItemId, granted.ItemInstanceId, granted.UsesIncrementedBy, false);
                 } else if (granted.ItemClass == ItemClass::Weapon || granted.ItemClass == ItemClass::Accessory) {
-                    inventory.AddNewSaveableEquipable(
-                        SaveableEquipableData::NewEquipable(granted.ItemId, ParseInt(granted.CustomData, "xpTotalKey"),
-                                                            granted.ItemInstanceId),
-                        false);
+                    inventory.AddNewSaveableEquipable(GearRecord(granted), false);
                 } else if (granted.ItemClass == ItemClass::Character) {
-                    inventory.AddNewSaveableCharacter(std::make_shared<SaveableCharacterData>(
-                                                          granted.ItemId, ParseInt(granted.CustomData, "xpTotalKey"),
-                                                          ParseInt(granted.CustomData, "tierKey"),
-                                                          ParseInt(granted.CustomData, "awakenKey"),
-                                                          granted.ItemInstanceId),
-                                                      false);
+                    inventory.AddNewSaveableCharacter(HeroRecord(granted), false);
                 }
             }
             if (self)

@@ -19,6 +19,7 @@
 #include "game/store/shop_controller.h"
 #include "game/store/shop_purchase.h"
 #include "game/store/shop_utility.h"
+#include "game/store/store_panel.h"
 #include "game/tutorials/identifier.h"
 
 #include <algorithm>
@@ -455,15 +456,6 @@ std::string ShopHandler::FailureText(engine::device::PurchaseFailureReason reaso
 
 std::string ShopHandler::GetVCMasterID(const std::string& code)
 {
-    if (code == "EM")
-        return "Rerozode";
-    if (code == "GO")
-        return "Gold";
-    if (code == "GM")
-        return "Gems";
-    if (code == "EN")
-        return "Energy";
-    if (code == "PE")
-        return "PurchasedEnergy";
-    return {};
+    // Besides the store panels' currencies, the shop's purchases add to the energy bought with money.
+    return StorePanel::GetVCMasterID(code, code == "PE" ? "PurchasedEnergy" : "");
 }

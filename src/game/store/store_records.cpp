@@ -2,6 +2,7 @@
 
 #include "engine/assets/json.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
 
 namespace HalvernCore::HVPlayFab {
@@ -44,6 +45,13 @@ const json::object* Object(const json::object& object, std::string_view key)
 }
 
 } // namespace
+
+bool CatalogItem::HasPurchaseLimit() const
+{
+    return std::ranges::any_of(Tags, [](const std::string& tag) {
+        return tag == "Once" || tag == "Monthly" || tag == "Weekly" || tag == "Daily";
+    });
+}
 
 CatalogItem CatalogItem::FromJson(const json::object& object)
 {

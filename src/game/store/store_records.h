@@ -45,6 +45,9 @@ struct CatalogItem {
 
     /// Absent or ill-typed members keep their defaults.
     static CatalogItem FromJson(const boost::json::object& json);
+
+    /// Whether a tag ("Once", "Daily", "Weekly" or "Monthly") limits how often the item is sold.
+    bool HasPurchaseLimit() const;
 };
 
 /// One item of a store listing, at the store's price.

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/backend/granted_item_records.h"
 #include "game/backend/inventory_methods.h"
 #include "game/backend/network_methods.h"
 #include "game/core/popups/message_box_popup.h"
@@ -23,7 +24,6 @@
 #include "game/store/shop_purchase.h"
 
 #include <algorithm>
-#include <charconv>
 #include <spdlog/spdlog.h>
 
 namespace {
@@ -38,22 +38,6 @@ using HalvernCore::Models::Request::PurchaseLimitType;
 using HalvernCore::Models::Request::PurchaseType;
 
 engine::Static<engine::Ref<TrainingCenterHandler>> s_Instance;
-
-int Whole(const std::map<std::string, std::string>& data, const std::string& key)
-{
-    auto found = data.find(key);
-    int value = 0;
-    if (found != data.end())
-        std::from_chars(found->second.data(), found->second.data() + found->second.size(), value);
-    return value;
-}
-
-bool Limited(const CatalogItem& item)
-{
-    return std::ranges::any_of(item.Tags, [](const std::string& tag) {
-        return tag == "Once" || tag == "Monthly" || tag == "Weekly" || tag == "Daily";
-    });
-}
 
 } // namespace
 
@@ -194,7 +178,7 @@ void TrainingCenterHandler::OnVCPurchaseSuccess(const std::string& itemId, const
         GrantedItself(item, code, price);
         return;
     }
-    if (code.empty() && Limited(item))
+    if (code.empty() && item.HasPurchaseLimit())
         PlayFabStore::PurchaseWithLimits(itemId, PurchaseLimitType::RealWorld);
     else
         GachaManager::OpenContainer(itemId);
@@ -216,10 +200,7 @@ void TrainingCenterHandler::GrantedItself(const CatalogItem& item, const std::st
                     if (granted.ItemId != itemId ||
                         account.inventorySaveData.ownedEquipables.FindSaveableEquipableData(granted.ItemInstanceId))
                         continue;
-                    account.AddEquipableToInventory(
-                        SaveableEquipableData::NewEquipable(granted.ItemId, Whole(granted.CustomData, "xpTotalKey"),
-                                                            granted.ItemInstanceId),
-                        false);
+                    account.AddEquipableToInventory(GearRecord(granted), false);
                 }
             });
     else
@@ -261,16 +242,9 @@ void TrainingCenterHandler::ApplyGrants(const std::vector<HalvernCore::Models::R
         if (granted.ItemClass == ItemClass::Consumable || granted.ItemClass == ItemClass::Currency)
             account.AddResource(granted.ItemId, granted.ItemInstanceId, granted.UsesIncrementedBy, false);
         else if (granted.ItemClass == ItemClass::Weapon || granted.ItemClass == ItemClass::Accessory)
-            account.AddEquipableToInventory(SaveableEquipableData::NewEquipable(granted.ItemId,
-                                                                                Whole(granted.CustomData, "xpTotalKey"),
-                                                                                granted.ItemInstanceId),
-                                            false);
+            account.AddEquipableToInventory(GearRecord(granted), false);
         else if (granted.ItemClass == ItemClass::Character)
-            account.AddCharacterToInventory(
-                std::make_shared<SaveableCharacterData>(granted.ItemId, Whole(granted.CustomData, "xpTotalKey"),
-                                                        Whole(granted.CustomData, "tierKey"),
-                                                        Whole(granted.CustomData, "awakenKey"), granted.ItemInstanceId),
-                false);
+            account.AddCharacterToInventory(HeroRecord(granted), false);
     }
     for (const auto& [code, amount] : currencies)
         if (const std::string master = GetVCMasterID(code, ""); !master.empty())

@@ -144,9 +144,7 @@ void BuildIndicator(Node& root)
 
     Node& body = root.AddChild("Body");
     ui::RectOf(body).Stretch();
-    auto& back = body.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/bar_back"));
-    back.SetType(ui::ImageType::Sliced);
+    kit::Sliced(body, "art/ui/bar_back");
     auto& button = body.Add<ui::Button>();
     Node& fillNode = body.AddChild("Fill");
     ui::RectOf(fillNode).Stretch(8, 8, 8, 8);
@@ -231,9 +229,7 @@ void StorageLine(Node& parent, std::string name, std::string_view icon, float y,
 {
     Node& row = parent.AddChild(std::move(name));
     ui::RectOf(row).Place({0, 1}, {540, 64}, {0, y}, {0, 1});
-    auto& back = row.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/bar_back"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(row, "art/ui/bar_back");
     back.SetRaycastTarget(false);
     Node& fillNode = row.AddChild("Fill");
     ui::RectOf(fillNode).Stretch(60, 6, 6, 6);
@@ -616,9 +612,7 @@ void CollectionGauge(BuildingInfoFunction& segment)
 {
     Node& gauge = segment.Node().AddChild("Storage");
     ui::RectOf(gauge).Place({0.5f, 0}, {760, 80}, {0, 150}, {0.5f, 0});
-    auto& back = gauge.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/bar_back"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(gauge, "art/ui/bar_back");
     back.SetRaycastTarget(false);
     Node& fillNode = gauge.AddChild("Fill");
     ui::RectOf(fillNode).Stretch(90, 8, 8, 8);

@@ -38,10 +38,7 @@ constexpr const char* loadoutEvents = "blitzraidloadout";
 ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                kit::TextStyle style, HorizontalAlign align = HorizontalAlign::Center)
 {
-    auto& label = kit::Label(kit::Place(parent, std::move(name), anchor, size, position), "Text", "", style);
-    label.SetAlignment(align, VerticalAlign::Middle);
-    label.SetShrinkToFit(true, theme::size::least);
-    return label;
+    return kit::PlacedLabel(parent, std::move(name), anchor, size, position, style, align);
 }
 
 /// Fills the parent between `top` and `bottom` from its edges, `margin` in from the sides.

@@ -27,7 +27,6 @@ namespace {
 namespace ui = engine::ui;
 using engine::Node;
 using engine::text::HorizontalAlign;
-using engine::text::VerticalAlign;
 
 // Over the blitz raid screen and the arena lobby that open it.
 constexpr int screenOrder = 45;
@@ -40,10 +39,7 @@ constexpr float rowWidth = 940;
 ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                kit::TextStyle style, HorizontalAlign align = HorizontalAlign::Center)
 {
-    auto& label = kit::Label(kit::Place(parent, std::move(name), anchor, size, position), "Text", "", style);
-    label.SetAlignment(align, VerticalAlign::Middle);
-    label.SetShrinkToFit(true, theme::size::least);
-    return label;
+    return kit::PlacedLabel(parent, std::move(name), anchor, size, position, style, align);
 }
 
 /// The buttons are named as the screens' click routing knows them.

@@ -443,9 +443,7 @@ void BuildTile(Node& root)
         glow.SetActive(false);
         *glows[i].first = &glow;
     }
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(Textures::Sprite("art/ui/card_frame"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(root, "art/ui/card_frame");
     tile.bg = &back;
     auto& button = root.Add<ui::Button>();
     button.targetGraphic = &back;
@@ -528,9 +526,7 @@ void BuildFeatured(Node& panel, HeroesGachaCanvas& screen)
     grid.SetChildAlignment(ui::Alignment::UpperCenter);
     screen.tileParent = &tiles;
     Node& selector = kit::Place(pack, "IndicatorSelector", {0.5f, 0.5f}, {196, 226});
-    auto& frame = selector.Add<ui::Image>();
-    frame.SetSprite(Textures::Sprite("art/ui/card_frame"));
-    frame.SetType(ui::ImageType::Sliced);
+    auto& frame = kit::Sliced(selector, "art/ui/card_frame");
     frame.SetColor(theme::highlight);
     frame.SetRaycastTarget(false);
     screen.indicatorSelector = &ui::RectOf(selector);

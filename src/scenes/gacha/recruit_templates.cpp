@@ -6,7 +6,6 @@
 #include "engine/scene/registry.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -179,14 +178,7 @@ void BuildRateRow(Node& root)
     // The row grows with its items: a header line, then five entries a line.
     ui::RectOf(root).Place({0.5f, 1}, {780, 90}, {0, 0}, {0.5f, 1});
     // The column takes its children's preferred heights, so the entries' grid sizes the row.
-    auto& column = root.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(6);
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(true);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    root.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    kit::GrowingColumn(root, 6, {}, kit::ChildHeights::Preferred);
     auto& row = root.Add<RankInfo>();
     Node& header = root.AddChild("Header");
     ui::RectOf(header).Place({0.5f, 0.5f}, {780, 70});

@@ -11,7 +11,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -95,20 +94,8 @@ ScrollWell MakeScrollWell(Node& parent, std::string name, float top, float botto
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({PanelWidth(), -(top + bottom)});
     rect.SetAnchoredPosition({0, -top});
-    Node& viewport = well.AddChild("Viewport");
-    ui::RectOf(viewport).Stretch(16, 16, 16, 16);
-    viewport.Add<ui::RectMask>();
-    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
-    Node& content = viewport.AddChild("Content");
-    auto& contentRect = ui::RectOf(content);
-    contentRect.SetAnchors({0, 1}, {1, 1});
-    contentRect.SetPivot({0.5f, 1});
-    contentRect.SetSizeDelta({0, 0});
-    auto& scroll = well.Add<PickableScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(&ui::RectOf(viewport));
-    scroll.SetContent(&contentRect);
-    return {well, viewport, content, scroll};
+    const kit::ScrollParts parts = kit::VerticalScroll(well, 16);
+    return {well, parts.viewport, parts.content, parts.scroll};
 }
 
 /// Lays hero cards out three a row (more on a tablet) in a well's content, which grows with them.
@@ -272,14 +259,7 @@ Node& GearSection(Node& column, std::string name, std::string caption, Ref<Node>
 /// One heading of the item page: its title over a grid of item cards.
 void BuildInventoryCategory(Node& root)
 {
-    auto& column = root.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(theme::space::tight);
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    root.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    kit::GrowingColumn(root, theme::space::tight, {}, kit::ChildHeights::Own);
     ui::RectOf(root).Place({0.5f, 1}, {PanelWidth() - 40, 10});
     auto& group = root.Add<InventoryCardsManager_Category>();
     auto& title = kit::Label(root, "CategoryTitle", "", kit::TextStyle::Header);

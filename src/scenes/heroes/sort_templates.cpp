@@ -128,9 +128,7 @@ MessageCharacterFilter_Toggle& FilterChip(Node& parent, std::string name, glm::v
     Node& node = parent.AddChild(std::move(name));
     ui::RectOf(node).Place({0.5f, 0.5f}, size);
     kit::PreferSize(node, size);
-    auto& back = node.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/panel_well"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(node, "art/ui/panel_well");
     auto& lit = Picture(node, "Lit", "art/ui/button_primary", true);
     Node& iconNode = node.AddChild("Icon");
     const float icon = size.x * 0.62f;

@@ -87,14 +87,6 @@ void DimWhileDisabled(Node& node, ui::Selectable& control)
     control.colors.disabled = engine::Color::Hex(0x8A8A99);
 }
 
-ui::Image& Sliced(Node& node, std::string_view art)
-{
-    auto& image = node.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(art));
-    image.SetType(ui::ImageType::Sliced);
-    return image;
-}
-
 const char* ButtonArt(ButtonStyle style)
 {
     switch (style) {
@@ -142,6 +134,14 @@ void Stretch(Node& node, float inset = 0)
 }
 
 } // namespace
+
+ui::Image& Sliced(Node& node, std::string_view art)
+{
+    auto& image = node.Add<ui::Image>();
+    image.SetSprite(engine::render::Textures::Sprite(art));
+    image.SetType(ui::ImageType::Sliced);
+    return image;
+}
 
 Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position)
 {
@@ -307,6 +307,14 @@ ui::Text& Label(Node& parent, std::string name, std::string text, TextStyle styl
     label.SetShrinkToFit(true, std::min(look.size, theme::size::least));
     label.SetRaycastTarget(false);
     label.SetText(std::move(text));
+    return label;
+}
+
+ui::Text& PlacedLabel(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
+                      TextStyle style, HorizontalAlign align)
+{
+    auto& label = Label(Place(parent, std::move(name), anchor, size, position), "Text", "", style);
+    label.SetAlignment(align, VerticalAlign::Middle);
     return label;
 }
 
@@ -541,24 +549,28 @@ Node& Dialog(Node& parent, std::string name, std::string title, glm::vec2 size)
     return content;
 }
 
-void StackContent(Node& content, float spacing)
+void GrowingColumn(Node& node, float spacing, const ui::Padding& padding, ChildHeights heights)
 {
-    auto& column = content.Add<ui::VerticalLayoutGroup>();
+    auto& column = node.Add<ui::VerticalLayoutGroup>();
     column.SetSpacing(spacing);
-    column.SetPadding({12, 12, 12, 12});
+    column.SetPadding(padding);
     column.SetChildAlignment(ui::Alignment::UpperCenter);
     column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
+    column.SetChildControlHeight(heights == ChildHeights::Preferred);
     column.SetChildForceExpandWidth(false);
     column.SetChildForceExpandHeight(false);
-    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    node.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
 }
 
-Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing)
+void StackContent(Node& content, float spacing)
 {
-    Node& well = Panel(parent, std::move(name), size, PanelStyle::Well);
-    Node& viewport = well.AddChild("Viewport");
-    Stretch(viewport, 16);
+    GrowingColumn(content, spacing, {12, 12, 12, 12}, ChildHeights::Own);
+}
+
+ScrollParts VerticalScroll(Node& host, float inset)
+{
+    Node& viewport = host.AddChild("Viewport");
+    Stretch(viewport, inset);
     viewport.Add<ui::RectMask>();
     viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
 
@@ -568,12 +580,18 @@ Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing)
     rt.SetPivot({0.5f, 1});
     rt.SetSizeDelta({0, 0});
     rt.SetAnchoredPosition({0, 0});
-    StackContent(content, spacing);
 
-    auto& scroll = well.Add<PickableScrollRect>();
+    auto& scroll = host.Add<PickableScrollRect>();
     scroll.horizontal = false;
     scroll.SetViewport(&ui::RectOf(viewport));
     scroll.SetContent(&rt);
+    return {viewport, content, scroll};
+}
+
+Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing)
+{
+    Node& content = VerticalScroll(Panel(parent, std::move(name), size, PanelStyle::Well), 16).content;
+    StackContent(content, spacing);
     return content;
 }
 

@@ -10,17 +10,22 @@
 namespace engine {
 class Node;
 class Scene;
+namespace text {
+enum class HorizontalAlign;
+} // namespace text
 namespace ui {
 class Button;
 class CanvasScaler;
 class Image;
 class InputField;
+struct Padding;
 class ScrollRect;
 class Slider;
 class Text;
 class Toggle;
 } // namespace ui
 } // namespace engine
+class PickableScrollRect;
 
 /// The theme's building blocks: every screen is composed from these, so the look changes in one
 /// place and a layout reads like the screen. Sizes are canvas units of the 1080 x 1920 reference.
@@ -64,6 +69,11 @@ Node& Row(Node& parent, std::string name, float spacing = 24, float padding = 0)
 
 /// A label in one of the theme's text styles; it stretches over its parent unless sized.
 engine::ui::Text& Label(Node& parent, std::string name, std::string text, TextStyle style = TextStyle::Body);
+
+/// An empty label of `style` under a child placed as Place places it, aligned `align` across and centred down;
+/// the child is named `name` and the label under it "Text".
+engine::ui::Text& PlacedLabel(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
+                              TextStyle style, engine::text::HorizontalAlign align);
 
 /// The event id a control broadcasts with its name when no other is given.
 inline constexpr std::string_view defaultEvents = "default";
@@ -116,9 +126,25 @@ engine::ui::Image& Icon(Node& parent, std::string name, std::string_view icon, f
 /// `title`, and a content column that is returned.
 Node& Dialog(Node& parent, std::string name, std::string title, glm::vec2 size = {900, 1000});
 
+/// The inside of a vertical scroll view, as VerticalScroll builds it.
+struct ScrollParts {
+    Node& viewport;
+    Node& content;
+    PickableScrollRect& scroll;
+};
+
+/// Masks a viewport inset by `inset` into `host` and hangs from its top a content node as wide as the
+/// viewport, which the scroll view on `host` moves up and down; the caller lays the content out.
+ScrollParts VerticalScroll(Node& host, float inset);
+
 /// A vertical scroll list in a dark well: returns the content column, which grows with its
 /// children. The scroll view is on the returned node's grandparent.
 Node& ScrollList(Node& parent, std::string name, glm::vec2 size, float spacing = 16);
+/// How a growing column sizes its children: each keeps its own height, or takes the preferred height its
+/// layout reports (so that children which grow with their rows stack without overlap).
+enum class ChildHeights { Own, Preferred };
+/// Lays `node`'s children in a centred column, `spacing` apart inside `padding`, and grows `node` with them.
+void GrowingColumn(Node& node, float spacing, const engine::ui::Padding& padding, ChildHeights heights);
 /// Lays a scroll content's children in a centred column that grows with them, as ScrollList does.
 void StackContent(Node& content, float spacing);
 
@@ -130,6 +156,9 @@ Node& CardFrame(Node& parent, std::string name, engine::Color rarity, glm::vec2 
 
 /// A child of `size` whose centre stands at `position` from `anchor` of its parent.
 Node& Place(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {0, 0});
+
+/// A nine-sliced image of `art` that fills `node`, as panels, bars and pills are drawn.
+engine::ui::Image& Sliced(Node& node, std::string_view art);
 
 /// A picture from `art` (none when empty) that keeps its aspect and lets taps through.
 engine::ui::Image& Picture(Node& node, std::string_view art);

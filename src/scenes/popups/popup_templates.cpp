@@ -8,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -144,15 +143,8 @@ void FitToContent(Node& panel, Node& content)
     for (const char* fixed : {"Header", "Buttons", "CloseButton"})
         OutOfLayout(*panel.Find(fixed));
     panel.Require<ui::LayoutElement>().SetPreferredHeight(-1);
-    auto& column = panel.Add<ui::VerticalLayoutGroup>();
     // Room for the title band above and the button row below.
-    column.SetPadding({60, 60, 130, 220});
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(true);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    panel.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    kit::GrowingColumn(panel, 0, {60, 60, 130, 220}, kit::ChildHeights::Preferred);
     content.Require<ui::VerticalLayoutGroup>().SetChildControlHeight(true);
 }
 
@@ -362,15 +354,7 @@ void BuildPopupScreen(engine::Scene& scene)
     Node& panel = kit::Panel(canvas, "Panel", {900, 600});
     auto& element = panel.Require<ui::LayoutElement>();
     element.SetPreferredHeight(-1);
-    auto& column = panel.Add<ui::VerticalLayoutGroup>();
-    column.SetPadding({60, 60, 60, 60});
-    column.SetSpacing(theme::space::normal);
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(false);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    panel.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    kit::GrowingColumn(panel, theme::space::normal, {60, 60, 60, 60}, kit::ChildHeights::Own);
 
     auto& screen = canvas.Add<Brelvik::Tavorin::Popup::PopupScreen>();
     screen.header = &SizedLabel(panel, "Header", "", kit::TextStyle::Title, {780, 110});

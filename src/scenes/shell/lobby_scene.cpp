@@ -63,14 +63,6 @@ Node& OnCockpit(Node& parent, std::string name, float left, float top, float rig
     return node;
 }
 
-ui::Image& Sliced(Node& node, std::string_view art)
-{
-    auto& image = node.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(art));
-    image.SetType(ui::ImageType::Sliced);
-    return image;
-}
-
 ui::Image& Picture(Node& parent, std::string name, std::string_view art)
 {
     Node& node = parent.AddChild(std::move(name));
@@ -164,7 +156,7 @@ void Leader(Node& panel, Node& canvas)
 
     // The plate stands on the console between its two screens, at the picture's share of the height.
     Node& plate = OnCockpit(panel, "LeaderPlate", 140, 796, 400, 844);
-    Sliced(plate, "art/ui/header");
+    kit::Sliced(plate, "art/ui/header");
     auto& name = kit::Label(plate, "LeaderName", "", kit::TextStyle::Header);
     name.SetColor(theme::textDark);
     name.SetOutline(engine::Color::Clear(), 0);
@@ -195,9 +187,9 @@ void Console(Node& panel)
     auto& barRect = ui::RectOf(bar);
     barRect.SetAnchors({0.1f, 0.14f}, {0.9f, 0.3f});
     barRect.SetSizeDelta({0, 0});
-    Sliced(bar, "art/ui/bar_back").SetRaycastTarget(false);
+    kit::Sliced(bar, "art/ui/bar_back").SetRaycastTarget(false);
     Node& fill = bar.AddChild("Fill");
-    auto& fillImage = Sliced(fill, "art/ui/bar_fill");
+    auto& fillImage = kit::Sliced(fill, "art/ui/bar_fill");
     fillImage.SetColor(theme::success);
     fillImage.SetRaycastTarget(false);
     console.experienceFill = &fill;

@@ -40,7 +40,6 @@ using Brelvik::Tavorin::CatalogItemDisplay;
 using Brelvik::Tavorin::CatalogItemDisplayElement;
 using engine::Node;
 using engine::text::HorizontalAlign;
-using engine::text::VerticalAlign;
 using kit::Place;
 
 constexpr const char* events = "friendshipquest";
@@ -56,19 +55,7 @@ constexpr glm::vec2 templateSize{300, 270};
 ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                kit::TextStyle style, HorizontalAlign align = HorizontalAlign::Left)
 {
-    auto& label = kit::Label(Place(parent, std::move(name), anchor, size, position), "Text", "", style);
-    label.SetAlignment(align, VerticalAlign::Middle);
-    label.SetRaycastTarget(false);
-    label.SetShrinkToFit(true, theme::size::least);
-    return label;
-}
-
-ui::Image& SlicedImage(Node& node, std::string_view art)
-{
-    auto& image = node.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite(std::string(art)));
-    image.SetType(ui::ImageType::Sliced);
-    return image;
+    return kit::PlacedLabel(parent, std::move(name), anchor, size, position, style, align);
 }
 
 /// Spans the parent's width less `margin` on each side, `height` high, `y` from its top.
@@ -100,7 +87,7 @@ void BuildQuestRow(Node& root)
     ui::RectOf(root).Place({0.5f, 0.5f}, rowSize);
     kit::PreferSize(root, rowSize);
     auto& row = root.Add<quest::FriendshipQuestListElement>();
-    auto& back = SlicedImage(root, "art/ui/panel");
+    auto& back = kit::Sliced(root, "art/ui/panel");
     auto& select = root.Add<ui::Button>();
     select.targetGraphic = &back;
     row.overlayButton = &select;
@@ -119,7 +106,7 @@ void BuildQuestRow(Node& root)
 
     Node& claim = root.AddChild("ClaimOverlay");
     ui::RectOf(claim).Stretch();
-    auto& shade = SlicedImage(claim, "art/ui/panel_well");
+    auto& shade = kit::Sliced(claim, "art/ui/panel_well");
     shade.SetColor(theme::dim);
     auto& claimButton = kit::PrimaryButton(claim, "ClaimButton", "CLAIM", events, {300, 120});
     ui::RectOf(claimButton.Node()).Place({1, 0.5f}, {300, 120}, {-40, 0}, {1, 0.5f});
@@ -153,7 +140,7 @@ void BuildRewardRow(Node& root)
     ui::RectOf(root).Place({0.5f, 0.5f}, size);
     kit::PreferSize(root, size);
     auto& row = root.Add<CatalogItemDisplayElement>();
-    SlicedImage(root, "art/ui/panel_well").SetRaycastTarget(false);
+    kit::Sliced(root, "art/ui/panel_well").SetRaycastTarget(false);
     Node& iconNode = Place(root, "Icon", {0, 0.5f}, {96, 96}, {70, 0});
     row.icon = &kit::Picture(iconNode, "art/icons/crate_supply");
     row.label = &Text(root, "Label", {0, 0.5f}, {440, 70}, {360, 0}, kit::TextStyle::Body);
@@ -230,10 +217,10 @@ ui::Toggle& TemplateToggle(Node& grid, ui::ToggleGroup& group, const quest::Frie
     Node& node = grid.AddChild(name);
     ui::RectOf(node).Place({0.5f, 0.5f}, templateSize);
     kit::PreferSize(node, templateSize);
-    auto& off = SlicedImage(node, "art/ui/panel_well");
+    auto& off = kit::Sliced(node, "art/ui/panel_well");
     Node& onNode = node.AddChild("On");
     ui::RectOf(onNode).Stretch(-6, -6, -6, -6);
-    auto& frame = SlicedImage(onNode, "art/ui/card_frame");
+    auto& frame = kit::Sliced(onNode, "art/ui/card_frame");
     frame.SetColor(theme::gold);
     frame.SetRaycastTarget(false);
     Node& iconNode = Place(node, "Icon", {0.5f, 1}, {110, 110}, {0, -75});
@@ -331,7 +318,7 @@ quest::FriendshipQuestProgressPanel& ProgressPanel(Node& parent)
     progress.progress->SetColor(theme::highlight);
 
     Node& bar = Place(node, "Bar", {0.5f, 1}, {820, 56}, {0, -520});
-    SlicedImage(bar, "art/ui/bar_back").SetRaycastTarget(false);
+    kit::Sliced(bar, "art/ui/bar_back").SetRaycastTarget(false);
     Node& fill = bar.AddChild("Fill");
     ui::RectOf(fill).Stretch(6, 6, 6, 6);
     auto& fillImage = fill.Add<ui::Image>();

@@ -43,9 +43,7 @@ void BuildCard(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 1}, cardSize, {0, 0}, {0.5f, 1});
     kit::PreferSize(root, cardSize);
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/panel"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(root, "art/ui/panel");
     auto& button = root.Add<PickableButton>();
     button.targetGraphic = &back;
     auto& info = root.Add<ItemInfo>();
@@ -62,9 +60,7 @@ void BuildCard(Node& root)
     description.SetWrap(true);
     info.itemDesc = &description;
     Node& pill = kit::Place(root, "BuyButton", {1, 0.5f}, {220, 104}, {-128, 0});
-    auto& pillImage = pill.Add<ui::Image>();
-    pillImage.SetSprite(engine::render::Textures::Sprite("art/ui/button_primary"));
-    pillImage.SetType(ui::ImageType::Sliced);
+    auto& pillImage = kit::Sliced(pill, "art/ui/button_primary");
     pillImage.SetRaycastTarget(false);
     info.buttonImage = &pillImage;
     Node& icon = kit::Place(pill, "Currency", {0, 0.5f}, {56, 56}, {46, 4});

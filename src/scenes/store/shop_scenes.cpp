@@ -9,7 +9,6 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
@@ -132,16 +131,8 @@ Node& TopPlaced(Node& parent, std::string name, glm::vec2 size, float top)
 /// A column that sizes itself to its children.
 void FitColumn(Node& node, float spacing, ui::Padding padding)
 {
-    auto& column = node.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(spacing);
-    column.SetPadding(padding);
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
     // Children take their preferred heights, so sections that grow with their rows stack without overlap.
-    column.SetChildControlHeight(true);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    node.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    kit::GrowingColumn(node, spacing, padding, kit::ChildHeights::Preferred);
 }
 
 struct ScrollArea {
@@ -158,20 +149,8 @@ ScrollArea Scroll(Node& panel)
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({Width(), -(pageTop + pageBottom)});
     rect.SetAnchoredPosition({0, -pageTop});
-    Node& viewport = well.AddChild("Viewport");
-    ui::RectOf(viewport).Stretch(12, 12, 12, 12);
-    viewport.Add<ui::RectMask>();
-    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
-    Node& content = viewport.AddChild("Content");
-    auto& contentRect = ui::RectOf(content);
-    contentRect.SetAnchors({0, 1}, {1, 1});
-    contentRect.SetPivot({0.5f, 1});
-    contentRect.SetSizeDelta({0, 0});
+    Node& content = kit::VerticalScroll(well, 12).content;
     FitColumn(content, theme::space::wide, {12, 12, 24, 48});
-    auto& scroll = well.Add<PickableScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(&ui::RectOf(viewport));
-    scroll.SetContent(&contentRect);
     return {well, content};
 }
 
@@ -232,9 +211,7 @@ void BuildSection(Node& root)
 void PricePill(Node& parent, ItemInfo& info, glm::vec2 size, glm::vec2 position)
 {
     Node& pill = kit::Place(parent, "BuyButton", {1, 0.5f}, size, position);
-    auto& image = pill.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite("art/ui/button_primary"));
-    image.SetType(ui::ImageType::Sliced);
+    auto& image = kit::Sliced(pill, "art/ui/button_primary");
     image.SetRaycastTarget(false);
     info.buttonImage = &image;
     Node& icon = kit::Place(pill, "Currency", {0, 0.5f}, {64, 64}, {56, 4});
@@ -251,9 +228,7 @@ void BuildItemRow(Node& root)
     const float width = Width() - 24;
     ui::RectOf(root).Place({0.5f, 1}, {width, rowHeight}, {0, 0}, {0.5f, 1});
     kit::PreferSize(root, {width, rowHeight});
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/panel"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(root, "art/ui/panel");
     auto& button = root.Add<PickableButton>();
     button.targetGraphic = &back;
     auto& info = root.Add<ItemInfo>();
@@ -291,9 +266,7 @@ void BuildPackButton(Node& root)
     const float width = Width() - 24;
     ui::RectOf(root).Place({0.5f, 1}, {width, 150}, {0, 0}, {0.5f, 1});
     kit::PreferSize(root, {width, 150});
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/button_secondary"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(root, "art/ui/button_secondary");
     auto& button = root.Add<PickableButton>();
     button.targetGraphic = &back;
     auto& info = root.Add<ItemInfo>();
@@ -316,9 +289,7 @@ void BuildChipSchedule(Node& root)
     const float width = Width() - 24;
     ui::RectOf(root).Place({0.5f, 1}, {width, 330}, {0, 0}, {0.5f, 1});
     kit::PreferSize(root, {width, 330});
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/panel_well"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(root, "art/ui/panel_well");
     back.SetRaycastTarget(false);
     auto& title = Text(root, "ScheduleTitle", "Rank-Up Chip Schedule", kit::TextStyle::Body, HorizontalAlign::Center);
     ui::RectOf(title.Node()).Place({0.5f, 1}, {width - 40, 70}, {0, -50});
@@ -354,9 +325,7 @@ GemBonusInfo& GemPackCard(Node& row, std::string name, std::string_view art, con
     Node& card = row.AddChild(std::move(name));
     ui::RectOf(card).Place({0.5f, 0.5f}, {width, 420});
     kit::PreferSize(card, {width, 420});
-    auto& back = card.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/panel"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(card, "art/ui/panel");
     auto& button = card.Add<PickableButton>();
     button.targetGraphic = &back;
     auto& info = card.Add<GemBonusInfo>();
@@ -367,9 +336,7 @@ GemBonusInfo& GemPackCard(Node& row, std::string name, std::string_view art, con
     ui::RectOf(count.Node()).Place({0.5f, 0}, {width - 20, 70}, {0, 170});
     count.SetColor(theme::highlight);
     Node& pill = kit::Place(card, "Price", {0.5f, 0}, {width - 40, 100}, {0, 78});
-    auto& pillImage = pill.Add<ui::Image>();
-    pillImage.SetSprite(engine::render::Textures::Sprite("art/ui/button_primary"));
-    pillImage.SetType(ui::ImageType::Sliced);
+    auto& pillImage = kit::Sliced(pill, "art/ui/button_primary");
     pillImage.SetRaycastTarget(false);
     auto& price = Text(pill, "Label", "N/A", kit::TextStyle::Button, HorizontalAlign::Center);
     ui::RectOf(price.Node()).Stretch(14, 16, 14, 20);
@@ -377,9 +344,7 @@ GemBonusInfo& GemPackCard(Node& row, std::string name, std::string_view art, con
     info.itemPriceText = &price;
     // The ribbon of the first purchase shows while the bonus can still be had.
     Node& ribbon = kit::Place(card, "FirstPurchase", {1, 1}, {150, 56}, {-70, -30});
-    auto& ribbonImage = ribbon.Add<ui::Image>();
-    ribbonImage.SetSprite(engine::render::Textures::Sprite("art/ui/button_danger"));
-    ribbonImage.SetType(ui::ImageType::Sliced);
+    auto& ribbonImage = kit::Sliced(ribbon, "art/ui/button_danger");
     ribbonImage.SetRaycastTarget(false);
     auto& bonus = Text(ribbon, "Label", "1st x2", kit::TextStyle::Button, HorizontalAlign::Center);
     bonus.SetFontSize(theme::size::small);

@@ -5,10 +5,8 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -71,29 +69,9 @@ Node& Scroll(Node& page, std::string name, float width, float height)
 {
     Node& well = kit::Panel(page, std::move(name), {width, height}, kit::PanelStyle::Well);
     kit::PreferSize(well, {width, height});
-    Node& viewport = well.AddChild("Viewport");
-    ui::RectOf(viewport).Stretch(6, 6, 6, 6);
-    viewport.Add<ui::RectMask>();
-    viewport.Add<ui::Image>().SetColor(engine::Color::Clear());
-    Node& content = viewport.AddChild("Content");
-    auto& rect = ui::RectOf(content);
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 0});
+    Node& content = kit::VerticalScroll(well, 6).content;
     // Children take their preferred heights, so sections that grow with their rows stack without overlap.
-    auto& column = content.Add<ui::VerticalLayoutGroup>();
-    column.SetSpacing(theme::space::tight);
-    column.SetPadding({0, 0, 12, 24});
-    column.SetChildAlignment(ui::Alignment::UpperCenter);
-    column.SetChildControlWidth(false);
-    column.SetChildControlHeight(true);
-    column.SetChildForceExpandWidth(false);
-    column.SetChildForceExpandHeight(false);
-    content.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
-    auto& scroll = well.Add<PickableScrollRect>();
-    scroll.horizontal = false;
-    scroll.SetViewport(&ui::RectOf(viewport));
-    scroll.SetContent(&rect);
+    kit::GrowingColumn(content, theme::space::tight, {0, 0, 12, 24}, kit::ChildHeights::Preferred);
     return content;
 }
 
@@ -114,9 +92,7 @@ void BuildInventoryRow(Node& root)
     const float width = Width() - 60;
     ui::RectOf(root).Place({0.5f, 1}, {width, 130}, {0, 0}, {0.5f, 1});
     kit::PreferSize(root, {width, 130});
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/panel"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(root, "art/ui/panel");
     auto& button = root.Add<PickableButton>();
     button.targetGraphic = &back;
     auto& row = root.Add<InventoryItem>();
@@ -141,9 +117,7 @@ void BuildPackRow(Node& root)
     const float width = Width() - 60;
     ui::RectOf(root).Place({0.5f, 1}, {width, 120}, {0, 0}, {0.5f, 1});
     kit::PreferSize(root, {width, 120});
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/button_secondary"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(root, "art/ui/button_secondary");
     auto& button = root.Add<PickableButton>();
     button.targetGraphic = &back;
     Node& picture = kit::Place(root, "Picture", {0, 0.5f}, {96, 96}, {76, 0});

@@ -60,9 +60,7 @@ void BuildStencil(Node& root)
     stencil.rectTransform = &rect;
     Node& frame = root.AddChild("Frame");
     ui::RectOf(frame).Stretch(-14, -14, -14, -14);
-    auto& image = frame.Add<ui::Image>();
-    image.SetSprite(engine::render::Textures::Sprite("art/ui/card_frame"));
-    image.SetType(ui::ImageType::Sliced);
+    auto& image = kit::Sliced(frame, "art/ui/card_frame");
     image.SetColor(theme::highlight);
     image.SetRaycastTarget(false);
 }

@@ -33,7 +33,6 @@ namespace {
 namespace ui = engine::ui;
 using engine::Node;
 using engine::text::HorizontalAlign;
-using engine::text::VerticalAlign;
 
 constexpr const char* itemTemplate = "DungeonItem";
 constexpr const char* events = DailyMissionManager::events;
@@ -60,9 +59,7 @@ using kit::Place;
 ui::Text& Text(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                kit::TextStyle style, HorizontalAlign align = HorizontalAlign::Left)
 {
-    auto& label = kit::Label(Place(parent, std::move(name), anchor, size, position), "Text", "", style);
-    label.SetAlignment(align, VerticalAlign::Middle);
-    return label;
+    return kit::PlacedLabel(parent, std::move(name), anchor, size, position, style, align);
 }
 
 /// Spans the parent's width less `margin` on each side, `height` high, `y` from its top (edge 1)
@@ -87,9 +84,7 @@ void BuildDungeonItem(Node& root)
     ui::RectOf(root).Place({0.5f, 0.5f}, entrySize);
     kit::PreferSize(root, entrySize);
     auto& item = root.Add<DungeonItem>();
-    auto& back = root.Add<ui::Image>();
-    back.SetSprite(engine::render::Textures::Sprite("art/ui/panel"));
-    back.SetType(ui::ImageType::Sliced);
+    auto& back = kit::Sliced(root, "art/ui/panel");
     auto& button = root.Add<ui::Button>();
     button.targetGraphic = &back;
     item.button = &button;

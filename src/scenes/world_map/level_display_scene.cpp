@@ -39,7 +39,6 @@ namespace {
 namespace ui = engine::ui;
 using engine::Node;
 using engine::text::HorizontalAlign;
-using engine::text::VerticalAlign;
 
 constexpr const char* elementTemplate = "EnemyElementPicture";
 constexpr const char* allyCardTemplate = "HeroSupportCardCompact";
@@ -69,9 +68,7 @@ const ChapterData* ShownChapter()
 ui::Text& Label(Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                 kit::TextStyle style, HorizontalAlign align = HorizontalAlign::Center)
 {
-    auto& label = kit::Label(kit::Place(parent, std::move(name), anchor, size, position), "Text", "", style);
-    label.SetAlignment(align, VerticalAlign::Middle);
-    return label;
+    return kit::PlacedLabel(parent, std::move(name), anchor, size, position, style, align);
 }
 
 /// A section of the scrolled content, `height` high, with a caption at its top.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/definition_loader.h"
 #include "engine/flow/state_machine.h"
+#include "engine/input/input_state.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/node.h"
@@ -159,6 +160,12 @@ protected:
             EXPECT_LT(glm::distance(tile->Node().Position(), board->WorldPosition(p)), 1e-4f) << p.Text();
             EXPECT_EQ(tile->CurrentTileState(), MatchGridTile::TileState::Active) << p.Text();
         }
+    }
+    /// One frame as the game runs it: the input's edges of this frame are cleared after it.
+    void Frame()
+    {
+        world.Tick(1.0f / 60);
+        world.Input().NewFrame();
     }
     /// A camera over the board for pointer input, as the battle scene has.
     void AddPointerCamera()

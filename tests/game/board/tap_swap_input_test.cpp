@@ -17,12 +17,6 @@ using namespace board_test;
 /// swipe, and beside it the tap with its two-tap swap and the trace with its lights.
 class TapAndTrace : public BoardCycleTest {
 protected:
-    /// One frame as the game runs it: the input's edges of this frame are cleared after it.
-    void Frame()
-    {
-        world.Tick(1.0f / 60);
-        world.Input().NewFrame();
-    }
     void SetUp() override
     {
         BoardCycleTest::SetUp();

@@ -15,12 +15,6 @@ using namespace board_test;
 /// and tap handlers listening and every event they raise written down.
 class TraceAndTap : public BoardCycleTest {
 protected:
-    /// One frame as the game runs it: the input's edges of this frame are cleared after it.
-    void Frame()
-    {
-        world.Tick(1.0f / 60);
-        world.Input().NewFrame();
-    }
     void SetUp() override
     {
         BoardCycleTest::SetUp();

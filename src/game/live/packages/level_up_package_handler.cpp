@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/backend/data_caches.h"
+#include "game/backend/granted_item_records.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/core/ui/currency_display_group.h"
 #include "game/data/definitions/currency_object.h"
@@ -21,11 +22,11 @@
 #include "game/shell/analytics_manager.h"
 #include "game/store/playfab_store.h"
 #include "game/store/shop_handler.h"
+#include "game/store/store_panel.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <memory>
 #include <spdlog/spdlog.h>
 
@@ -43,15 +44,6 @@ constexpr const char* boxTitle = "Level Up Package";
 const char* Bool(bool value)
 {
     return value ? "True" : "False";
-}
-
-int ParseInt(const std::map<std::string, std::string>& data, const std::string& key)
-{
-    auto found = data.find(key);
-    int value = 0;
-    if (found != data.end())
-        std::from_chars(found->second.data(), found->second.data() + found->second.size(), value);
-    return value;
 }
 
 /// The icon of the currency a row counts: the container's last currency.
@@ -94,15 +86,7 @@ void SetShown(const engine::Ref<engine::Node>& node, bool shown)
 
 std::string GetVCMasterID(const std::string& code)
 {
-    if (code == "EM")
-        return "Rerozode";
-    if (code == "GO")
-        return "Gold";
-    if (code == "GM")
-        return "Gems";
-    if (code == "EN")
-        return "Energy";
-    return {};
+    return StorePanel::GetVCMasterID(code, "");
 }
 
 void LevelRewardContent::CheckLevelStatusNormal(bool reached, bool claimed)
@@ -310,16 +294,9 @@ void LevelUpPackageHandler::OnClaimed(const UnlockContainerItemResult& result)
         if (item.ItemClass == "consumable" || item.ItemClass == "virtual_currency") {
             account.AddResource(item.ItemId, item.ItemInstanceId, item.UsesIncrementedBy, false);
         } else if (item.ItemClass == "weapon" || item.ItemClass == "accessory") {
-            account.inventorySaveData.AddNewSaveableEquipable(
-                SaveableEquipableData::NewEquipable(item.ItemId, ParseInt(item.CustomData, "xpTotalKey"),
-                                                    item.ItemInstanceId),
-                false);
+            account.inventorySaveData.AddNewSaveableEquipable(GearRecord(item), false);
         } else if (item.ItemClass == "character") {
-            account.inventorySaveData.AddNewSaveableCharacter(
-                std::make_shared<SaveableCharacterData>(item.ItemId, ParseInt(item.CustomData, "xpTotalKey"),
-                                                        ParseInt(item.CustomData, "tierKey"),
-                                                        ParseInt(item.CustomData, "awakenKey"), item.ItemInstanceId),
-                false);
+            account.inventorySaveData.AddNewSaveableCharacter(HeroRecord(item), false);
         }
     }
     bool boxShown = false;

@@ -169,6 +169,24 @@ std::vector<std::pair<std::string, int>> ReachedRanks(Context& context)
     return ranks;
 }
 
+/// The ranks of one hero in the codex, "TiersUnlocked" of its entry; the entry is added when the codex has none.
+json::object& CodexTiers(json::array& codex, const std::string& itemId)
+{
+    json::object* entry = nullptr;
+    for (auto& value : codex)
+        if (auto* fields = value.if_object(); fields && fields->contains("CharacterID") &&
+                                              fields->at("CharacterID").is_string() &&
+                                              fields->at("CharacterID").get_string() == itemId)
+            entry = fields;
+    if (entry == nullptr) {
+        codex.push_back({{"CharacterID", itemId}, {"TiersUnlocked", json::object{}}});
+        entry = &codex.back().get_object();
+    }
+    if (!(*entry)["TiersUnlocked"].is_object())
+        (*entry)["TiersUnlocked"] = json::object{};
+    return (*entry)["TiersUnlocked"].get_object();
+}
+
 } // namespace
 
 // Adds every rank the player's heroes have reached and the codex lacks, as newly unlocked (1); collected ranks (2)
@@ -181,19 +199,7 @@ void BringCodexUpToDate(Context& context)
         codex = stored->get_array();
     bool changed = !stored || !stored->is_array();
     for (const auto& [itemId, reached] : ReachedRanks(context)) {
-        json::object* entry = nullptr;
-        for (auto& value : codex)
-            if (auto* fields = value.if_object(); fields && fields->contains("CharacterID") &&
-                                                  fields->at("CharacterID").is_string() &&
-                                                  fields->at("CharacterID").get_string() == itemId)
-                entry = fields;
-        if (entry == nullptr) {
-            codex.push_back({{"CharacterID", itemId}, {"TiersUnlocked", json::object{}}});
-            entry = &codex.back().get_object();
-        }
-        if (!(*entry)["TiersUnlocked"].is_object())
-            (*entry)["TiersUnlocked"] = json::object{};
-        auto& tiers = (*entry)["TiersUnlocked"].get_object();
+        auto& tiers = CodexTiers(codex, itemId);
         for (int tier = 1; tier <= std::min(reached, 6); ++tier)
             if (!tiers.contains(std::to_string(tier))) {
                 tiers[std::to_string(tier)] = 1;
@@ -214,19 +220,9 @@ std::optional<wire::PlayerCurrencyChange> ClaimCodexReward(Context& context,
     const auto* item = context.content.Item(itemId);
     if (item == nullptr || item->itemClass != "character")
         Refuse(ErrorCode::InvalidArguments, fmt::format("{} is not an Angel.", itemId));
-    int reached = 0;
-    for (const auto& owned : context.inventory.Items(context.playerId)) {
-        if (owned.itemId != itemId)
-            continue;
-        boost::system::error_code failed;
-        auto data = json::parse(owned.customData, failed);
-        const auto* xp = !failed && data.is_object() ? data.get_object().if_contains("xpTotalKey") : nullptr;
-        std::int64_t experience = 0;
-        if (xp && xp->is_string())
-            std::from_chars(xp->get_string().data(), xp->get_string().data() + xp->get_string().size(), experience);
-        reached = std::max(reached, context.content.upgrades.HeroTier(experience));
-    }
-    if (reached < tier)
+    const auto ranks = ReachedRanks(context);
+    const auto known = std::ranges::find(ranks, itemId, &std::pair<std::string, int>::first);
+    if (known == ranks.end() || known->second < tier)
         Refuse(ErrorCode::InvalidRequest, "This rank has not been reached yet.");
     if (!context.grants.Claim(context.playerId, fmt::format("codex:{}:{}", itemId, tier), context.now))
         Refuse(ErrorCode::InvalidRequest, "This codex reward has already been claimed.");
@@ -234,19 +230,7 @@ std::optional<wire::PlayerCurrencyChange> ClaimCodexReward(Context& context,
     json::array codex;
     if (auto stored = PlayerJson(context, "codexKey"); stored && stored->is_array())
         codex = stored->get_array();
-    json::object* entry = nullptr;
-    for (auto& value : codex)
-        if (auto* fields = value.if_object(); fields && fields->contains("CharacterID") &&
-                                              fields->at("CharacterID").is_string() &&
-                                              fields->at("CharacterID").get_string() == itemId)
-            entry = fields;
-    if (entry == nullptr) {
-        codex.push_back({{"CharacterID", itemId}, {"TiersUnlocked", json::object{}}});
-        entry = &codex.back().get_object();
-    }
-    if (!(*entry)["TiersUnlocked"].is_object())
-        (*entry)["TiersUnlocked"] = json::object{};
-    (*entry)["TiersUnlocked"].get_object()[std::to_string(tier)] = 2;
+    CodexTiers(codex, itemId)[std::to_string(tier)] = 2;
     context.data.SetPlayerData(context.playerId, "codexKey", json::serialize(codex), context.now, "Private");
 
     const auto& reward = context.content.live.codexReward;

@@ -1,6 +1,5 @@
+#include "animation_world.h"
 #include "engine/device/preferences.h"
-#include "engine/scene/fault.h"
-#include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "game/core/animation/reward_image_tweener.h"
@@ -17,26 +16,18 @@ using Brelvik::Tavorin::UiTransitionable;
 
 namespace {
 
-class AnimatedUiTest : public ::testing::Test {
+class AnimatedUiTest : public animation_test::AnimationWorldTest {
 protected:
-    static constexpr float frame = 1.0f / 60;
-
     void SetUp() override
     {
-        engine::ResetFaultCount();
+        AnimationWorldTest::SetUp();
         std::filesystem::remove_all(folder);
         engine::SetDataPath(folder);
     }
     void TearDown() override
     {
         std::filesystem::remove_all(folder);
-        EXPECT_EQ(engine::FaultCount(), 0);
-    }
-    void Run(double seconds)
-    {
-        const double until = world.Clock().Time() + seconds - 1e-9;
-        while (world.Clock().Time() < until)
-            world.Tick(frame);
+        AnimationWorldTest::TearDown();
     }
     void Press(engine::Key key)
     {
@@ -49,7 +40,6 @@ protected:
 
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tavorin-anim-" + std::to_string(::getpid()));
-    engine::World world;
 };
 
 /// A transitionable over its own canvas group, counting the ends it reports.

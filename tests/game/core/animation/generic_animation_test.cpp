@@ -1,5 +1,4 @@
-#include "engine/scene/fault.h"
-#include "engine/scene/world.h"
+#include "animation_world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -23,19 +22,8 @@ struct Ears : engine::Component {
     void Ended() { ++ends; }
 };
 
-class GenericAnimationTest : public ::testing::Test {
+class GenericAnimationTest : public animation_test::AnimationWorldTest {
 protected:
-    static constexpr float frame = 1.0f / 60;
-
-    void SetUp() override { engine::ResetFaultCount(); }
-    void TearDown() override { EXPECT_EQ(engine::FaultCount(), 0); }
-    void Run(double seconds)
-    {
-        const double until = world.Clock().Time() + seconds - 1e-9;
-        while (world.Clock().Time() < until)
-            world.Tick(frame);
-    }
-
     UIAnimation_Scale& Scale(engine::Node& node, float duration, float to)
     {
         auto& s = node.Add<UIAnimation_Scale>();
@@ -53,7 +41,6 @@ protected:
         return a;
     }
 
-    engine::World world;
     Ears& ears = world.CreateNode("Ears").Add<Ears>();
 };
 

@@ -1,6 +1,5 @@
+#include "animation_world.h"
 #include "engine/assets/definition_loader.h"
-#include "engine/scene/fault.h"
-#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -23,21 +22,7 @@ struct Ears : engine::Component {
     void Rewound() { ++rewinds; }
 };
 
-class TweenCycleTest : public ::testing::Test {
-protected:
-    static constexpr float frame = 1.0f / 60;
-
-    void SetUp() override { engine::ResetFaultCount(); }
-    void TearDown() override { EXPECT_EQ(engine::FaultCount(), 0); }
-    void Run(double seconds)
-    {
-        const double until = world.Clock().Time() + seconds - 1e-9;
-        while (world.Clock().Time() < until)
-            world.Tick(frame);
-    }
-
-    engine::World world;
-};
+using TweenCycleTest = animation_test::AnimationWorldTest;
 
 TEST_F(TweenCycleTest, CycleLoopsBackAndForthUntilStoppedAndNeedsANewBuildAfterwards)
 {
