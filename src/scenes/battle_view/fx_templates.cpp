@@ -327,8 +327,10 @@ void BuildPartyAttackBeam(Node& root)
     line.orderInLayer = 126;
     auto& beam = root.Add<PartyAttackIllustrator>();
     beam._lineRenderer = &line;
-    beam._beamWidth = 0.6f;
-    beam._beamWidthCurve = {{{0, 0.5f}, {0.5f, 1}, {1, 0.3f}}};
+    // Wide enough that its solid core still reads as a stroke of colour on a small phone under the dimmed
+    // stage, where the soft edges of a thinner beam fade away.
+    beam._beamWidth = 1.1f;
+    beam._beamWidthCurve = {{{0, 0.6f}, {0.5f, 1}, {1, 0.45f}}};
     beam._attackAnimData.duration = 0.56f;
 }
 

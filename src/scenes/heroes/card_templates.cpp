@@ -196,7 +196,8 @@ float HeroFields(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 si
         Place(content, "Portrait", {0.5f, 1}, {size.x - 40, portraitHeight}, {0, -portraitTop - portraitHeight / 2});
     face.displayImage = Ref<ui::Image>(&Picture(portrait, ""));
     const float nameY = HeroStats(content, face, size, power);
-    auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 16, stacked::line + 4}, {0, nameY}, kit::TextStyle::Body);
+    // The name keeps clear of the frame's border on each side, so a long one shrinks before it meets the edge.
+    auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 36, stacked::line + 4}, {0, nameY}, kit::TextStyle::Body);
     name.SetShrinkToFit(true, theme::size::least);
     name.SetOutline(theme::outline, 3);
     face.heroName = Ref<ui::Text>(&name);
