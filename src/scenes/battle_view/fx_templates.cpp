@@ -327,9 +327,9 @@ void BuildPartyAttackBeam(Node& root)
     line.orderInLayer = 126;
     auto& beam = root.Add<PartyAttackIllustrator>();
     beam._lineRenderer = &line;
-    // Wide enough that its solid core still reads as a stroke of colour on a small phone under the dimmed
-    // stage, where the soft edges of a thinner beam fade away.
-    beam._beamWidth = 1.1f;
+    // Drawn by the particle camera over the dimmed stage, in its units (a sixteenth of the screen's height
+    // each): about a seventieth of the screen's height at its widest, so its solid core reads on a small phone.
+    beam._beamWidth = 0.24f;
     beam._beamWidthCurve = {{{0, 0.6f}, {0.5f, 1}, {1, 0.45f}}};
     beam._attackAnimData.duration = 0.56f;
 }
