@@ -826,8 +826,10 @@ void BuildBossPanel(Node& root)
     panel.hud = &hud;
     Node& crown = Box(content, "Crown", {130, 130}, {-400, 4});
     Picture(crown, Art("boss_crown"));
-    Node& name = Box(content, "BossName", {560, 56}, {-40, 46});
-    auto& label = Words(name, 46, theme::gold, 6);
+    // Large enough to read at the panel's scale on a small phone.
+    Node& name = Box(content, "BossName", {560, 64}, {-40, 44});
+    auto& label = Words(name, 56, theme::gold, 6);
+    label.SetShrinkToFit(true, 54);
     label.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     panel.bossName = &label;
     hud.lifeBar = &LifeBar(content, {600, 40}, {-20, -4});
