@@ -827,7 +827,7 @@ void BuildBossPanel(Node& root)
     Node& crown = Box(content, "Crown", {130, 130}, {-400, 4});
     Picture(crown, Art("boss_crown"));
     // Large enough to read at the panel's scale on a small phone.
-    Node& name = Box(content, "BossName", {560, 64}, {-40, 44});
+    Node& name = Box(content, "BossName", {560, 64}, {-40, 38});
     auto& label = Words(name, 56, theme::gold, 6);
     label.SetShrinkToFit(true, 54);
     label.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
