@@ -502,6 +502,12 @@ void BuildBossPanel(Node& safeArea)
     if (auto* grid = boardRoot ? boardRoot->Get<GridManager>() : nullptr)
         if (auto* boss = panel.Get<BossHpCountdownManager>())
             boss->ListenTo(*grid);
+    // The panel takes the band of the level's name while the boss lives.
+    if (auto* boss = panel.Get<BossHpCountdownManager>())
+        if (Node* top = safeArea.Find("TopArea"))
+            for (const char* name : {"LevelNameBand", "LevelName"})
+                if (Node* covered = top->Find(name))
+                    boss->covered.emplace_back(covered);
 }
 
 /// Taps and holds on the enemies, through the stage camera.

@@ -327,8 +327,10 @@ void BuildPartyAttackBeam(Node& root)
     line.orderInLayer = 126;
     auto& beam = root.Add<PartyAttackIllustrator>();
     beam._lineRenderer = &line;
-    beam._beamWidth = 0.6f;
-    beam._beamWidthCurve = {{{0, 0.5f}, {0.5f, 1}, {1, 0.3f}}};
+    // Drawn by the particle camera over the dimmed stage, in its units (a sixteenth of the screen's height
+    // each): about a seventieth of the screen's height at its widest, so its solid core reads on a small phone.
+    beam._beamWidth = 0.24f;
+    beam._beamWidthCurve = {{{0, 0.6f}, {0.5f, 1}, {1, 0.45f}}};
     beam._attackAnimData.duration = 0.56f;
 }
 

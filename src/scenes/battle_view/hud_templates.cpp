@@ -361,8 +361,12 @@ void BuildTargetedSkillPrompt(Node& root)
 void BuildHeroStatusMessage(Node& root)
 {
     ui::RectOf(root).Place({0.5f, 0.5f}, {200, 56});
-    // Over the head shot, within the portrait's width and under the healing numbers above it.
-    StatusMessageOn(root, 150, 32, {0, 20});
+    // Over the head shot, within the portrait's width (the icon before the name included) and under the
+    // healing numbers above it; a long name takes a second line rather than running past the frame.
+    auto& message = StatusMessageOn(root, 120, 32, {0, 20});
+    message.label->SetWrap(true);
+    if (Node* text = root.Find("Text"))
+        ui::RectOf(*text).SetSizeDelta({120, 32 * 2.5f});
 }
 
 // Under a hero's portrait: its status icons, a little smaller than an enemy's.
@@ -809,20 +813,23 @@ void BuildHideInfoButton(Node& root)
 // element, and the countdown and status icons beneath.
 void BuildBossPanel(Node& root)
 {
-    // It takes the band where enemies' widgets hang, just under the level's name.
-    ui::RectOf(root).Place({0.5f, 1}, {980, 180}, {0, -206});
-    root.SetLocalScale(0.8f);
+    // It takes the level name's band under the top row and ends above the band where the enemies' life bars
+    // hang, so it covers neither them nor the boss's head on a short phone.
+    ui::RectOf(root).Place({0.5f, 1}, {980, 164}, {0, -142});
+    root.SetLocalScale(0.6f);
     auto& panel = root.Add<BossHpCountdownManager>();
-    Node& content = Box(root, "Content", {980, 180});
+    Node& content = Box(root, "Content", {980, 164});
     panel.content = &content;
-    Node& plate = Box(content, "Plate", {980, 180});
+    Node& plate = Box(content, "Plate", {980, 164});
     Picture(plate, Art("boss_plate"), false).SetPreserveAspect(false);
     auto& hud = content.Add<UnitHud>();
     panel.hud = &hud;
     Node& crown = Box(content, "Crown", {130, 130}, {-400, 4});
     Picture(crown, Art("boss_crown"));
-    Node& name = Box(content, "BossName", {560, 56}, {-40, 46});
-    auto& label = Words(name, 46, theme::gold, 6);
+    // Large enough to read at the panel's scale on a small phone.
+    Node& name = Box(content, "BossName", {560, 64}, {-40, 38});
+    auto& label = Words(name, 56, theme::gold, 6);
+    label.SetShrinkToFit(true, 54);
     label.SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     panel.bossName = &label;
     hud.lifeBar = &LifeBar(content, {600, 40}, {-20, -4});

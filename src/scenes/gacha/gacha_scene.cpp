@@ -450,7 +450,8 @@ void BuildTile(Node& root)
     tile.buttonItem = &button;
     Node& avatar = kit::Place(root, "Avatar", {0.5f, 1}, {130, 130}, {0, -76});
     tile.avatarSprite = &kit::Picture(avatar, "");
-    Node& fragment = kit::Place(root, "Fragment", {0.5f, 1}, {130, 130}, {0, -76});
+    // A fragment's picture is a little smaller and higher than a hero's, so its name's two lines stay under it.
+    Node& fragment = kit::Place(root, "Fragment", {0.5f, 1}, {110, 110}, {0, -64});
     tile.fragmentIcon = &kit::Picture(fragment, "");
     // The amount stands in the picture's top corner, clear of the name under it.
     auto& count = Text(fragment, "Count", {1, 1}, {100, 50}, {-40, -24}, kit::TextStyle::Header);

@@ -196,8 +196,11 @@ float HeroFields(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 si
         Place(content, "Portrait", {0.5f, 1}, {size.x - 40, portraitHeight}, {0, -portraitTop - portraitHeight / 2});
     face.displayImage = Ref<ui::Image>(&Picture(portrait, ""));
     const float nameY = HeroStats(content, face, size, power);
-    auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 16, stacked::line + 4}, {0, nameY}, kit::TextStyle::Body);
-    name.SetShrinkToFit(true, theme::size::least);
+    // The name keeps inside the frame's border, on one line (a second would run into the stats under it): a
+    // long one such as "Goblin Shaman" shrinks to the least size and just fits a small card.
+    auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 22, stacked::line + 4}, {0, nameY}, kit::TextStyle::Body);
+    name.SetWrap(false);
+    name.SetShrinkToFit(true, theme::size::least - 2);
     name.SetOutline(theme::outline, 3);
     face.heroName = Ref<ui::Text>(&name);
     if (level) {

@@ -249,7 +249,11 @@ void BuildMainMenu(engine::Scene& scene)
     headerCanvas.ToggleProfileDisplay(true);
     BuildEnergyCountdown(header, currencies);
 
-    Node& nav = engine::World::Current().Instantiate(navigationMenuTemplate, &canvas);
+    // The tab bar stands above a phone's home bar; its strip reaches on down to the screen's foot.
+    Node& navArea = canvas.AddChild("NavigationArea");
+    ui::RectOf(navArea).Stretch();
+    navArea.Add<SimpleSafeArea>();
+    Node& nav = engine::World::Current().Instantiate(navigationMenuTemplate, &navArea);
     TrimNavigation(*nav.Get<NavigationMenu>());
     if (Node* cards = nav.FindDeep("CardsButton"))
         AddFragmentBadge(*cards);

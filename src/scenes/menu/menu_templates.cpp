@@ -108,7 +108,8 @@ void BuildNavigationMenu(Node& root)
     rect.SetSizeDelta({0, barHeight});
     rect.SetAnchoredPosition({0, 0});
     Node& strip = kit::Panel(root, "Background", {1080, barHeight});
-    ui::RectOf(strip).Stretch(0, 0, 0, 0);
+    // Below the bar the strip runs on past a home bar's height, so nothing shows under it there.
+    ui::RectOf(strip).Stretch(0, -200, 0, 0);
 
     Node& row = root.AddChild("Buttons");
     ui::RectOf(row).Stretch(0, 0, 0, 0);

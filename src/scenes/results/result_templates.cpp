@@ -147,10 +147,10 @@ MissionResultSupport& SupportRow(Node& panel, glm::vec2 position)
     Node& holder = panel.AddChild("Support");
     ui::RectOf(holder).Stretch();
     auto& support = holder.Add<MissionResultSupport>();
-    Node& row = kit::Panel(holder, "SupportPanel", {920, 170}, kit::PanelStyle::Well);
-    ui::RectOf(row).Place({0.5f, 0.5f}, {920, 170}, position);
+    Node& row = kit::Panel(holder, "SupportPanel", {920, 160}, kit::PanelStyle::Well);
+    ui::RectOf(row).Place({0.5f, 0.5f}, {920, 160}, position);
     support._supportCharacterObjects.emplace_back(&row);
-    auto& portrait = Picture(row, "SupportHero", "art/icons/chip", {150, 150}, {-370, 0});
+    auto& portrait = Picture(row, "SupportHero", "art/icons/chip", {140, 140}, {-370, 0});
     support._supportCharacter_DisplaySprite = &portrait;
     auto& hero = Placed(row, "SupportHeroName", "", kit::TextStyle::Body, {380, 50}, {-90, 46});
     hero.SetColor(theme::highlight);
@@ -256,10 +256,11 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     LootList(panel, "LootArea", {0, -218 + lift}, loot);
 
     if (!blitz)
-        manager._missionResultSupport = &SupportRow(panel, {0, -445});
+        manager._missionResultSupport = &SupportRow(panel, {0, -463});
 
+    // The buttons stand low enough to leave a gap under the ally's row.
     Node& buttons = kit::Row(panel, blitz ? "BlitzRaidPanel" : "Footer", 20);
-    ui::RectOf(buttons).Place({0.5f, 0}, {920, 140}, {0, 90}, {0.5f, 0});
+    ui::RectOf(buttons).Place({0.5f, 0}, {920, 140}, {0, 40}, {0.5f, 0});
     if (blitz) {
         // The raid's own way on, shown from the start; its attempts and replay wait for the raid.
         manager._blitzRaidPanel = &BuildBlitzRaidResultStep(panel, buttons, -422);

@@ -74,8 +74,26 @@ void ParticleWorldInstance_LineRenderer::Play()
     // from its own generator, so the look of a streak never shifts the battle's random sequence.
     varianceX = swayDraws.Range(_offsetVariance_X.x, _offsetVariance_X.y);
     PrepareArc();
-    _slerpData.SetNewOffset((_startPos + _endPos) * 0.5f + glm::vec3(varianceX, 0, 0));
+    _slerpData.SetNewOffset(ArcCentre(_startPos, _endPos, varianceX));
     flight.Restart(this, Flight());
+}
+
+glm::vec3 ParticleWorldInstance_LineRenderer::ArcCentre(glm::vec3 start, glm::vec3 end, float sway)
+{
+    // A shallow arc that bows toward the middle of the view (x = 0 in the particle world), never out past
+    // the nearer screen edge: its bow is a share of the flight's length, which the sway varies a little.
+    const glm::vec3 mid = (start + end) * 0.5f;
+    const glm::vec3 chord = end - start;
+    const float length = glm::length(chord);
+    if (length < 1e-4f)
+        return mid;
+    glm::vec3 side{-chord.y / length, chord.x / length, 0};
+    if (side.x * -mid.x < 0 || (side.x == 0 && side.y < 0))
+        side = -side;
+    const float bow = length * std::clamp(0.14f + 0.03f * sway, 0.05f, 0.25f);
+    // The centre of the circle through both ends whose arc rises `bow` above the chord's middle.
+    const float radius = (length * length * 0.25f + bow * bow) / (2 * bow);
+    return mid - side * (radius - bow);
 }
 
 void ParticleWorldInstance_LineRenderer::LayOutLine()

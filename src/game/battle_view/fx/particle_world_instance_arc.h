@@ -50,6 +50,8 @@ public:
     engine::render::Curve _timeCurve = engine::render::Curve::Linear(0, 1);
 
     float offsetVariance_X_Instance() const { return varianceX; }
+    /// The point the streak's arc turns about, from `start` to `end` with the drawn `sway`.
+    static glm::vec3 ArcCentre(glm::vec3 start, glm::vec3 end, float sway);
     void TryPlayStartpointFX();
     void TryPlayEndpointFX();
     /// Thins the line to nothing as `lerpStep` reaches 1.

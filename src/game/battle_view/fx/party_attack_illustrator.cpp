@@ -2,7 +2,9 @@
 
 #include "engine/render/line_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/pool.h"
 #include "game/battle/units/character_instance.h"
+#include "game/battle_view/fx/particle_world_manager.h"
 #include "game/data/definitions/character_element.h"
 #include "game/data/definitions/character_object.h"
 
@@ -27,8 +29,22 @@ void PartyAttackIllustrator::PlayAttack(CharacterInstance& attacker, CharacterIn
     _target = &target;
     const CharacterObject* object = attacker.characterObject();
     const CharacterElement* element = object ? object->Element() : nullptr;
-    PlayBeam(GetCharacterInstance_AttackOrigin_Position(&attacker), GetCharacterInstance_HitOrigin_Position(&target),
+    PlayBeam(OverTheStage(GetCharacterInstance_AttackOrigin_Position(&attacker)),
+             OverTheStage(GetCharacterInstance_HitOrigin_Position(&target)),
              element ? element->baseColor.ToColor() : engine::Color::White());
+}
+
+glm::vec3 PartyAttackIllustrator::OverTheStage(glm::vec3 stagePoint)
+{
+    // The stage is dimmed while attacks show; the beam is drawn where the particle camera sees it, over the
+    // dimming layer, so it keeps its full colour on every screen. Without the particle world it stays on
+    // the stage.
+    const ParticleWorldManager* particles = ParticleWorldManager::Instance();
+    if (!particles || !particles->worldCamera || !particles->particleCamera || !particles->spawnPool)
+        return stagePoint;
+    const glm::vec3 local =
+        particles->GetWorldPositionFromCameraType(stagePoint, ParticleWorldManager::CameraType::World);
+    return particles->spawnPool->Node().TransformPoint(local);
 }
 
 void PartyAttackIllustrator::NewAttackCoroutine()

@@ -26,6 +26,8 @@ public:
     /// attacker's element colour.
     void PlayAttack(CharacterInstance& attacker, CharacterInstance& target) override;
     bool IsDrawing() const { return beam.Running(); }
+    /// A point of the stage as the particle camera sees it over the stage, in world space.
+    static glm::vec3 OverTheStage(glm::vec3 stagePoint);
 
 protected:
     void NewAttackCoroutine() override;

@@ -38,8 +38,17 @@ void BossHpCountdownManager::Awake()
 
 void BossHpCountdownManager::OnCharacterDeath(CharacterInstance* unit)
 {
-    if (unit && unit == _characterInstance.Get())
+    if (unit && unit == _characterInstance.Get()) {
         Show(false);
+        Cover(false);
+    }
+}
+
+void BossHpCountdownManager::Cover(bool cover)
+{
+    for (const auto& node : covered)
+        if (node)
+            node->SetActive(!cover);
 }
 
 void BossHpCountdownManager::OnDestroy()
@@ -57,6 +66,7 @@ void BossHpCountdownManager::Initialize(CharacterInstance& boss)
     if (hud)
         hud->Bind(boss, nullptr);
     shownTurns = shownMax = -1;
+    Cover(true);
     Show(true);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "game/battle/units/character_instance.h"
 
+#include <vector>
+
 class CharacterAffinityIndicator;
 class CharacterCountdownBar;
 class CharacterSlider;
@@ -36,6 +38,8 @@ public:
     /// What shows and hides; the panel's own node stays active so the battle always finds it.
     /// The panel's node itself when unset.
     engine::Ref<engine::Node> content;
+    /// What the panel takes the place of while the boss lives (the level's name under the top row).
+    std::vector<engine::Ref<engine::Node>> covered;
 
     CharacterInstance* characterInstance() const { return _characterInstance.Get(); }
     bool isShown() const;
@@ -56,6 +60,7 @@ private:
     void OnMatchStarted();
     void OnMatchExecuted(ComboData& combo);
     void OnCharacterDeath(CharacterInstance* unit);
+    void Cover(bool cover);
 
     engine::Ref<CharacterInstance> _characterInstance;
     int shownTurns = -1;

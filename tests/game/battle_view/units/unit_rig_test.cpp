@@ -261,6 +261,44 @@ TEST(OrbFlightTest, ArcAndLineOrbsLandOnceAtTheirEnd)
     EXPECT_FLOAT_EQ(line._lineRenderer->startWidth, 0) << "the streak has shrunk away";
 }
 
+// A streak to a hero at the side of a narrow screen bows toward the middle, never out past its own ends,
+// whatever its sway; the middle of the view is x = 0.
+TEST(OrbFlightTest, LineOrbsBowGentlyTowardTheMiddleOfTheView)
+{
+    struct Flight {
+        glm::vec3 start, end;
+    };
+    const Flight flights[] = {
+        {{-1, -5, 0}, {-3, 2, 0}}, // board to the leftmost hero
+        {{1, -5, 0}, {3, 2, 0}},   // and to the rightmost
+        {{-3, -2, 0}, {-3, 2, 0}}, // straight up the left edge
+        {{2, -6, 0}, {-3, 2, 0}},  // across the board
+    };
+    engine::World world;
+    engine::Node& node = world.CreateNode("Line");
+    auto& line = node.Add<ParticleWorldInstance_LineRenderer>();
+    line._lineRenderer = &node.AddChild("Streak").Add<engine::render::LineRenderer>();
+    line._maxPoints = 20;
+    line._animTimeData.duration = 0.3f;
+    for (const float sway : {-1.5f, 0.0f, 1.5f}) {
+        line._offsetVariance_X = {sway, sway};
+        for (const Flight& f : flights) {
+            line.Initialize(f.start, f.end);
+            line.Play();
+            RunFor(world, 0.05);
+            const float outermost = std::max(std::abs(f.start.x), std::abs(f.end.x));
+            const glm::vec3 chord = f.end - f.start;
+            for (const glm::vec3& p : line._lineRenderer->points) {
+                EXPECT_LE(std::abs(p.x), outermost + 1e-3f) << "sway " << sway << " from x " << f.start.x;
+                const glm::vec3 along = p - f.start;
+                const float offChord = std::abs(along.x * chord.y - along.y * chord.x) / glm::length(chord);
+                EXPECT_LE(offChord, 0.25f * glm::length(chord)) << "a gentle bow";
+            }
+            RunFor(world, 0.5);
+        }
+    }
+}
+
 } // namespace
 
 namespace {
