@@ -56,16 +56,24 @@ void Billing::Initialize(std::vector<ProductListing> listings)
         } else {
             initialized.Raise();
             // What an earlier run handed over and never finished comes again, as a platform's store does.
-            const auto again = UnfinishedPurchases();
-            for (const auto& purchase : again)
-                if (Product* known = Find(purchase.id)) {
-                    Product product = *known;
-                    product.transactionId = purchase.transactionId;
-                    product.receipt = purchase.receipt;
-                    processPurchase.Raise(PurchaseEvent{std::move(product)});
-                }
+            HandOverUnfinished();
         }
     });
+}
+
+void Billing::HandOverUnfinished()
+{
+    if (!ready)
+        return;
+    // A copy: a listener may finish a purchase while it hears of it.
+    const auto again = UnfinishedPurchases();
+    for (const auto& purchase : again)
+        if (Product* known = Find(purchase.id)) {
+            Product product = *known;
+            product.transactionId = purchase.transactionId;
+            product.receipt = purchase.receipt;
+            processPurchase.Raise(PurchaseEvent{std::move(product)});
+        }
 }
 
 namespace {

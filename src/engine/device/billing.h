@@ -34,7 +34,7 @@ namespace engine::device {
 /// A purchase handed to `processPurchase` stays unfinished, in the device's storage, until the game confirms it
 /// (ConfirmPendingPurchase) once its receipt has been paid or refused for good; each Initialize, also in a later run,
 /// hands the unfinished ones to `processPurchase` again, so a purchase whose receipt could not reach the backend is
-/// not lost.
+/// not lost. The game asks for them again too (HandOverUnfinished) when the connection comes back.
 class Billing {
 public:
     Billing(AnswerQueue& answers, const DeviceSettings& settings, KeyValueStore& store)
@@ -62,6 +62,9 @@ public:
     void ConfirmPendingPurchase(std::string_view transactionId);
     /// The purchases handed to the game and not confirmed yet, oldest first.
     const std::vector<Product>& UnfinishedPurchases();
+    /// Hands every unfinished purchase to `processPurchase` again, as each Initialize does; nothing before the
+    /// store is ready.
+    void HandOverUnfinished();
     /// Makes the next purchase fail with `reason`: the test store's stand-in for the player cancelling,
     /// a declined card, a replayed transaction.
     void FailNextPurchase(PurchaseFailureReason reason) { forcedFailure = reason; }

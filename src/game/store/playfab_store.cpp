@@ -94,6 +94,14 @@ void PlayFabStore::Awake()
                 OnPurchaseFailed(product, reason);
             });
     }
+    if (auto* services = engine::World::Current().GetSystem<engine::device::DeviceServices>())
+        services->Reachability().changed.Add(this, &PlayFabStore::OnReachabilityChanged);
+}
+
+void PlayFabStore::OnReachabilityChanged(bool online)
+{
+    if (online && m_StoreController != nullptr && backend::BackendClient::IsClientLoggedIn())
+        m_StoreController->HandOverUnfinished();
 }
 
 void PlayFabStore::OnDestroy()

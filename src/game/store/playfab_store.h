@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,8 @@ private:
     void OnStore(const std::string& storeId, const tavorin::protocol::calls::GetStoreItemsResult& answer);
     void OnStoreFailed(const backend::BackendError& error);
     void SetupBilling();
+    /// The connection is back: what the device's store still holds unpaid is handed over again.
+    void OnReachabilityChanged(bool online);
     void OnProducts(const tavorin::protocol::calls::GetStoreItemsResult& answer);
     void LogError(const backend::BackendError& error) const;
     const GetStoreItemsResult& LoadedStore(const std::string& storeId) const;
@@ -200,6 +203,9 @@ private:
     bool shopReady = false;
     bool isPurchasing = false;
     engine::device::Billing* m_StoreController = nullptr;
+    /// The transactions whose receipts are with the backend now: handed over again meanwhile, they wait for that
+    /// answer rather than being sent twice.
+    std::set<std::string> m_Validating;
 };
 
 } // namespace HalvernCore::HVPlayFab

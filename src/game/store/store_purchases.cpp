@@ -1,6 +1,8 @@
 #include "engine/device/device_services.h"
 #include "game/backend/backend_calls.h"
+#include "game/backend/inventory_methods.h"
 #include "game/backend/network_methods.h"
+#include "game/core/ui/currency_display_group.h"
 #include "game/shell/analytics_manager.h"
 #include "game/store/playfab_store.h"
 #include "game/store/purchase_event_names.h"
@@ -191,6 +193,15 @@ void FinishOnStore(const std::string& transactionId)
         services->Billing().ConfirmPendingPurchase(transactionId);
 }
 
+/// No screen adds what a purchase paid later brought: the balances come from the backend and the header shows them.
+void ShowBalances()
+{
+    Brelvik::Tavorin::InventoryMethods::SyncMaterials([] {
+        if (CurrencyDisplayGroup* group = CurrencyDisplayGroup::Instance())
+            group->UpdateCurrencyDisplays();
+    });
+}
+
 /// Errors after which the receipt may still be paid: the backend was not reached or could not answer.
 bool Transient(const backend::BackendError& error)
 {
@@ -202,6 +213,8 @@ bool Transient(const backend::BackendError& error)
 
 void PlayFabStore::ProcessPurchase(const engine::device::PurchaseEvent& purchase)
 {
+    // A purchase handed over again (at a start, or as the connection comes back) has no screen waiting for it.
+    const bool awaited = isPurchasing;
     isPurchasing = false;
     const auto& product = purchase.product;
     if (product.id.empty() || product.receipt.empty()) {
@@ -213,18 +226,33 @@ void PlayFabStore::ProcessPurchase(const engine::device::PurchaseEvent& purchase
         return;
     }
     // The purchase stays with the device's store until its receipt is paid or refused: one that could not reach
-    // the backend is handed over again at the next start, so the player's money is never taken for nothing.
+    // the backend is handed over again when the connection comes back or at the next start, so the player's money
+    // is never taken for nothing.
     const std::string productId = product.id;
     const std::string transactionId = product.transactionId;
+    if (!transactionId.empty() && !m_Validating.insert(transactionId).second) {
+        spdlog::info("the purchase {} is with the backend already", transactionId);
+        return;
+    }
+    const engine::Ref<PlayFabStore> self(this);
+    auto answered = [self, transactionId] {
+        if (auto* live = self.Get())
+            live->m_Validating.erase(transactionId);
+    };
     ValidatePurchase(
         true, purchase,
-        [productId, transactionId](bool) {
+        [productId, transactionId, answered, awaited](bool) {
+            answered();
             FinishOnStore(transactionId);
             OnIAPPurchaseSuccess().Raise(productId);
+            if (!awaited)
+                ShowBalances();
         },
-        [transactionId](const backend::BackendError& error) {
+        [transactionId, answered](const backend::BackendError& error) {
+            answered();
             if (Transient(error))
-                spdlog::warn("the purchase {} waits for the backend and is checked again at the next start",
+                spdlog::warn("the purchase {} waits for the backend and is checked again when the connection "
+                             "comes back",
                              transactionId);
             else
                 FinishOnStore(transactionId);

@@ -201,6 +201,12 @@ void BuildLeaderboardScreen(engine::Scene& scene)
     menu.m_LeaderboardScrollView = &list;
     menu.m_LeaderboardListObjRef = listTemplate;
 
+    // Over the list's top, where the first row would be.
+    auto& empty = Text(panel, "EmptyText", {0.5f, 1}, {900, 120}, {0, -540}, kit::TextStyle::Body);
+    empty.SetColor(theme::textMuted);
+    empty.Node().SetActive(false);
+    menu.m_EmptyText = &empty;
+
     Node& loading = panel.AddChild("LoadingIndicator");
     ui::RectOf(loading).Place({0.5f, 0.5f}, {160, 160}, {0, 0});
     auto& spinner = kit::Icon(loading, "Spinner", "gear", 140);

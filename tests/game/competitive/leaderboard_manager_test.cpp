@@ -1,6 +1,7 @@
 #include "../store/store_fixture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "engine/time/device_clock.h"
 #include "game/competitive/leaderboards/leaderboard.h"
 #include "game/competitive/leaderboards/leaderboard_manager.h"
 #include "game/competitive/leaderboards/leaderboard_menu.h"
@@ -63,7 +64,15 @@ struct Leaderboards : StoreFixture {
     void SetUp() override
     {
         StoreFixture::SetUp();
+        // The device's clock reads the service's time, as a phone's does the backend's.
+        engine::DeviceClock::SetOffset(engine::DateTime::FromUnixSeconds(now->load()) - engine::DeviceClock::UtcNow());
         Connect();
+    }
+
+    void PassSeconds(std::int64_t seconds)
+    {
+        now->fetch_add(seconds);
+        engine::DeviceClock::Shift(engine::TimeSpan::FromSeconds(static_cast<double>(seconds)));
     }
 
     void Score(const std::string& player, int points)
@@ -119,6 +128,40 @@ TEST_F(Leaderboards, PagesDropUnscoredPlayersRankTheRestAndAreCachedOnceLoaded)
     EXPECT_EQ(counts, std::vector<int>{0});
     manager.LoadLeaderboard(LeaderboardType::BLITZ_RAID, LeaderboardScope::GLOBAL, LeaderboardTimeframe::DAILY, true);
     EXPECT_GT(backend::BackendClient::Pending(), 0) << "a forced load asks again";
+    ASSERT_TRUE(Frames());
+}
+
+// A board starts over when its period ends: a load then asks again, and the last period's rows and the player's
+// ranks are gone in both scopes, as the new period has no one on it yet.
+TEST_F(Leaderboards, APageOfAPeriodThatHasEndedIsAskedForAgain)
+{
+    Score("board-yesterday", 400);
+    auto& manager = LeaderboardManager::Ensure();
+    ASSERT_TRUE(Frames([&] { return manager.PlayerLeaderboardEntry().has_value(); }));
+    constexpr auto type = LeaderboardType::BLITZ_RAID;
+    constexpr auto daily = LeaderboardTimeframe::DAILY;
+    manager.LoadLeaderboard(type, LeaderboardScope::GLOBAL, daily, false);
+    ASSERT_TRUE(Frames([&] { return !manager.IsLeaderboardLoading(); }));
+    const auto* page = manager.GetLeaderboardData(type, LeaderboardScope::GLOBAL, daily);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->leaderboardEntries.size(), 1u);
+    EXPECT_GT(page->resetsAt, now->load());
+    EXPECT_LE(page->resetsAt, now->load() + 86400);
+    EXPECT_FALSE(LeaderboardManager::HasReset(*page));
+
+    PassSeconds(86400);
+    EXPECT_TRUE(LeaderboardManager::HasReset(*page));
+    manager.LoadLeaderboard(type, LeaderboardScope::GLOBAL, daily, false);
+    EXPECT_GT(backend::BackendClient::Pending(), 0) << "the ended period is not answered from the cache";
+    ASSERT_TRUE(Frames([&] { return !manager.IsLeaderboardLoading(); }));
+    EXPECT_TRUE(page->leaderboardEntries.empty());
+    EXPECT_EQ(manager.GetPlayerRank(type, LeaderboardScope::GLOBAL, daily), 0);
+    EXPECT_EQ(manager.GetPlayerRank(type, LeaderboardScope::FRIENDS, daily), 0);
+    EXPECT_FALSE(LeaderboardManager::HasReset(*page)) << "the new period ends a day later";
+
+    // The new period's page is cached again.
+    manager.LoadLeaderboard(type, LeaderboardScope::GLOBAL, daily, false);
+    EXPECT_EQ(backend::BackendClient::Pending(), 0);
     ASSERT_TRUE(Frames());
 }
 

@@ -120,6 +120,48 @@ TEST_F(StorePurchases, APurchaseMadeOfflineIsPaidOnceWhenTheStoreStartsAgain)
     EXPECT_EQ(Gems(), gems + 100);
 }
 
+// The same purchase is handed over again, without a restart, once the device is online again; handed over twice
+// while its receipt is with the backend, it is still sent and paid once.
+TEST_F(StorePurchases, APurchaseMadeOfflineIsPaidOnceWhenTheConnectionComesBack)
+{
+    auto& store = Ready();
+    Heard heard;
+    const auto gems = Gems();
+    auto& reachability = world->GetSystem<engine::device::DeviceServices>()->Reachability();
+    const auto buyOffline = [&](const char* pack) {
+        reachability.SetOnline(false);
+        backend::BackendClient::SetTransport(
+            std::make_shared<tavorin::protocol::InProcessTransport>([](const tavorin::protocol::Request&) {
+                return tavorin::protocol::Answer(
+                    tavorin::protocol::Error::Make(tavorin::protocol::ErrorCode::ConnectionError, "offline"));
+            }));
+        const auto before = heard.events.size();
+        store.PurchaseItem("tavorin_gems_shop", pack, false);
+        ASSERT_TRUE(Frames([&] { return heard.events.size() > before; }));
+        EXPECT_EQ(heard.events.back(), "invalid offline");
+        ASSERT_EQ(Billing().UnfinishedPurchases().size(), 1u);
+        Connect();
+    };
+
+    buyOffline("Gems_Pack_100");
+    reachability.SetOnline(true);
+    ASSERT_TRUE(Frames([&] { return heard.events.size() == 2; }));
+    ASSERT_TRUE(Frames());
+    EXPECT_EQ(heard.events.back(), "paid Gems_Pack_100");
+    EXPECT_TRUE(Billing().UnfinishedPurchases().empty());
+    EXPECT_EQ(Gems(), gems + 100);
+
+    buyOffline("Gems_Pack_550");
+    Billing().HandOverUnfinished();
+    Billing().HandOverUnfinished();
+    reachability.SetOnline(true);
+    ASSERT_TRUE(Frames());
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"invalid offline", "paid Gems_Pack_100", "invalid offline",
+                                                      "paid Gems_Pack_550"}));
+    EXPECT_TRUE(Billing().UnfinishedPurchases().empty());
+    EXPECT_EQ(Gems(), gems + 650);
+}
+
 TEST_F(StorePurchases, EachWayThePlatformEndsAPurchaseReachesTheScreenAndChargesNothing)
 {
     auto& store = Ready(true, true);

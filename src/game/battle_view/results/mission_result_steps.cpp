@@ -335,7 +335,8 @@ engine::Routine MissionResultLevelUp::Animate()
             ids.push_back(item->masterID.MasterId());
     const engine::Ref<MissionResultLevelUp> self(this);
     MasterIDManager::ReplaceHeldReferences(masterIds, std::move(ids), this, [self, loot = std::move(loot)]() mutable {
-        if (!self || !self->missionResultLoot)
+        // The popup may be closed before its rewards' definitions arrive; then there is nothing to reveal.
+        if (!self || !self->missionResultLoot || !self->missionResultLoot->Node().ActiveInHierarchy())
             return;
         self->missionResultLoot->Initialize(std::move(loot));
         self->missionResultLoot->Execute();

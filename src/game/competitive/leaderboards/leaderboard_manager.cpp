@@ -4,7 +4,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
+#include "engine/time/device_clock.h"
 #include "game/backend/cloud_data_utility.h"
+#include "game/competitive/blitz_raid/blitz_raid_manager.h"
 #include "game/competitive/leaderboards/leaderboard.h"
 #include "game/competitive/leaderboards/leaderboard_menu.h"
 #include "game/data/definitions/level_interpreter.h"
@@ -184,7 +186,12 @@ void LeaderboardManager::LoadLeaderboard(LeaderboardType type, LeaderboardScope 
 {
     if (LeaderboardMenu* menu = LeaderboardMenu::Instance())
         menu->SetLoadingIndicatorActive(true, true);
+    // A period that has ended takes its rows and the player's ranks with it, in both scopes: the board is asked
+    // for again, as a player expects the new period's board and not the last one's.
     const LeaderboardData* cached = GetLeaderboardData(type, scope, timeframe);
+    if (cached && HasReset(*cached))
+        for (auto each : scopes)
+            m_LeaderboardDataMap[type][each][timeframe] = LeaderboardData{};
     if (m_LeaderboardLoadingCount < 1 && !force && cached && cached->init) {
         SetLoadingCount(0);
         return;
@@ -222,6 +229,19 @@ int LeaderboardManager::GetPlayerRank(LeaderboardType type, LeaderboardScope sco
 {
     const LeaderboardData* page = GetLeaderboardData(type, scope, timeframe);
     return page ? page->rank : 0;
+}
+
+std::int64_t LeaderboardManager::ServerNow()
+{
+    const BlitzRaidManager* raid = BlitzRaidManager::Instance();
+    const auto now =
+        raid && raid->IsInitialized() ? raid->ServerNow().ToUniversalTime() : engine::DeviceClock::UtcNow();
+    return now.ToUnixSeconds();
+}
+
+bool LeaderboardManager::HasReset(const LeaderboardData& page)
+{
+    return page.resetsAt > 0 && ServerNow() >= page.resetsAt;
 }
 
 void LeaderboardManager::SetPlayerLeaderboard(LeaderboardType type, LeaderboardTimeframe timeframe, int value)

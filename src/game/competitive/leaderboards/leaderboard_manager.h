@@ -46,6 +46,9 @@ struct LeaderboardData {
     int score = 0;
     std::int64_t experience = 0;
     std::vector<LeaderboardEntry> leaderboardEntries;
+    /// When the period of these rows ends and the board starts over (universal seconds, as the backend said);
+    /// 0 when it did not say.
+    std::int64_t resetsAt = 0;
 };
 
 struct LeaderboardRewards {
@@ -71,9 +74,9 @@ struct LeaderboardRankingRewards {
 BOOST_DESCRIBE_STRUCT(LeaderboardRankingRewards, (), (LeaderboardId, RewardType, TierRewards))
 
 /// The game's leaderboards: the statistic of each type and timeframe, the pages fetched for each type, scope and
-/// timeframe (cached for the run), the player's own rank and row, the requests in flight (so the screen knows when
-/// to refresh), the blitz raid's score writes and the reward tiers of the title data "leaderboardRewards". One
-/// persistent instance; the first to wake wins.
+/// timeframe (cached until their period ends), the player's own rank and row, the requests in flight (so the screen
+/// knows when to refresh), the blitz raid's score writes and the reward tiers of the title data "leaderboardRewards".
+/// One persistent instance; the first to wake wins.
 class LeaderboardManager : public engine::Component {
 public:
     using TypeMap =
@@ -112,6 +115,11 @@ public:
     /// The player's global rank, friends rank, then the scope's page.
     void FetchRankings(LeaderboardType type, LeaderboardScope scope, LeaderboardTimeframe timeframe);
     int GetPlayerRank(LeaderboardType type, LeaderboardScope scope, LeaderboardTimeframe timeframe) const;
+    /// The backend's time as the game knows it (universal seconds): the blitz raid's clock once it has synced,
+    /// the device's before.
+    static std::int64_t ServerNow();
+    /// Whether a page's rows belong to a period that has ended: a load asks for them again.
+    static bool HasReset(const LeaderboardData& page);
     const LeaderboardData* GetLeaderboardData(LeaderboardType type, LeaderboardScope scope,
                                               LeaderboardTimeframe timeframe) const;
     void SetPlayerLeaderboard(LeaderboardType type, LeaderboardTimeframe timeframe, int value);

@@ -6,7 +6,6 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/world.h"
 #include "engine/text/format.h"
-#include "engine/time/device_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -408,11 +407,7 @@ engine::TimeSpan LeaderboardTimer::TimeToReset(LeaderboardTimeframe timeframe, s
 
 void LeaderboardTimer::Refresh(engine::TimeSpan)
 {
-    // The raid manager keeps the backend's time since its last sync; before one, the device's clock stands in.
-    const BlitzRaidManager* manager = BlitzRaidManager::Instance();
-    const auto now =
-        manager && manager->IsInitialized() ? manager->ServerNow().ToUniversalTime() : engine::DeviceClock::UtcNow();
-    Show(TimeToReset(currentTimeframe, now.ToUnixSeconds()));
+    Show(TimeToReset(currentTimeframe, LeaderboardManager::ServerNow()));
 }
 
 void LeaderboardTimer::StopTimer()
@@ -545,6 +540,7 @@ void LeaderboardMenu::OnDestroy()
 void LeaderboardMenu::OnEnable()
 {
     UIListenerHandler::OnEnable();
+    resetWatch.Restart(this, WatchReset());
     LeaderboardManager::OnLeaderboardLoadingCompleted().Add(this, &LeaderboardMenu::OnLoadingCompleted);
     for (auto* toggles :
          {m_LeaderboardScopeToggle.Get(), m_LeaderboardToggleBlitzRaid.Get(), m_LeaderboardTogglePVP.Get()})
@@ -690,6 +686,13 @@ void LeaderboardMenu::SetDirty()
             for (const auto& child : m_LeaderboardScrollView->Children())
                 child->SetActive(child.get() == &list->Node());
     }
+    // Said once the board has answered with no one on it; while it loads the spinner speaks.
+    if (m_EmptyText) {
+        const bool empty = page && page->init && page->leaderboardEntries.empty() && !manager->IsLeaderboardLoading();
+        m_EmptyText->Node().SetActive(empty);
+        if (empty)
+            m_EmptyText->SetText(EmptyMessage(m_LeaderboardScope, timeframe));
+    }
     if (m_LeaderboardScopeToggle)
         m_LeaderboardScopeToggle->SetButtonInteractable(static_cast<int>(m_LeaderboardScope), false);
     auto toggles = m_LeaderboardToggleListMap.find(m_LeaderboardType);
@@ -732,6 +735,35 @@ void LeaderboardMenu::OnToggle(const std::string& id)
     SetDirty();
     if (m_LeaderboardTimer)
         m_LeaderboardTimer->StartTimer(m_LeaderboardType, GetLeaderboardTimeframe());
+}
+
+engine::Routine LeaderboardMenu::WatchReset()
+{
+    // An open board follows the reset: once its period has ended it is loaded again and shows the new period.
+    while (true) {
+        co_await engine::RealSeconds{1};
+        LeaderboardManager* manager = LeaderboardManager::Instance();
+        if (!manager || manager->IsLeaderboardLoading())
+            continue;
+        const LeaderboardData* page =
+            manager->GetLeaderboardData(m_LeaderboardType, m_LeaderboardScope, GetLeaderboardTimeframe());
+        // Once for each period end: a device's clock that runs ahead of the backend's would otherwise ask on and on.
+        if (!page || !LeaderboardManager::HasReset(*page) || page->resetsAt == reloadedForReset)
+            continue;
+        reloadedForReset = page->resetsAt;
+        LoadLeaderboard(false);
+        SetDirty();
+        if (m_LeaderboardTimer)
+            m_LeaderboardTimer->StartTimer(m_LeaderboardType, GetLeaderboardTimeframe());
+    }
+}
+
+std::string LeaderboardMenu::EmptyMessage(LeaderboardScope scope, LeaderboardTimeframe timeframe)
+{
+    static constexpr const char* periods[] = {"today", "this week", "this month"};
+    return engine::Format(scope == LeaderboardScope::FRIENDS ? "None of your friends is ranked {0} yet."
+                                                             : "No one is ranked {0} yet.",
+                          periods[static_cast<int>(timeframe)]);
 }
 
 void LeaderboardMenu::OnLoadingCompleted(int count)

@@ -2,6 +2,7 @@
 
 #include "engine/events/multicast.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/trackable.h"
 #include "engine/time/time_span.h"
 #include "game/competitive/leaderboards/leaderboard_manager.h"
@@ -9,6 +10,7 @@
 #include "game/core/ui/ui_listener_handler.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -230,8 +232,12 @@ public:
     std::string m_LeaderboardListObjRef;
     engine::Ref<engine::Node> m_LeaderboardListParent;
     engine::Ref<LeaderboardRewardPanel> m_LeaderboardRewardPanel;
+    /// The line over an empty list, which says that no one is on the board yet.
+    engine::Ref<engine::ui::Text> m_EmptyText;
 
     static LeaderboardMenu* Instance();
+    /// "No one is ranked this week yet.", or among friends "None of your friends is ranked today yet.".
+    static std::string EmptyMessage(LeaderboardScope scope, LeaderboardTimeframe timeframe);
 
     LeaderboardType GetLeaderboardType() const { return m_LeaderboardType; }
     LeaderboardScope GetLeaderboardScope() const { return m_LeaderboardScope; }
@@ -266,6 +272,7 @@ protected:
 
 private:
     void OnLoadingCompleted(int count);
+    engine::Routine WatchReset();
     void OnToggle(const std::string& id);
     void OnPlayerRankClicked();
     void HideListsAndToggles();
@@ -277,4 +284,6 @@ private:
     std::map<LeaderboardType, engine::Ref<LeaderboardList>> m_LeaderboardListMap;
     std::map<LeaderboardType, engine::Ref<LeaderboardToggleList>> m_LeaderboardToggleListMap;
     std::vector<engine::Ref<engine::Node>> m_Lists;
+    engine::RoutineSlot resetWatch;
+    std::int64_t reloadedForReset = 0;
 };

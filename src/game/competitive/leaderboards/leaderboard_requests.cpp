@@ -2,6 +2,7 @@
 
 // The leaderboard manager's requests: a ranking page around the top or the player, and the player's own rank.
 
+#include "engine/time/date_time.h"
 #include "game/backend/backend_calls.h"
 #include "game/competitive/leaderboards/leaderboard.h"
 #include "game/competitive/leaderboards/leaderboard_menu.h"
@@ -30,6 +31,15 @@ std::int64_t Experience(const calls::LeaderboardRow& row)
 void DropUnscored(std::vector<LeaderboardEntry>& entries)
 {
     std::erase_if(entries, [](const LeaderboardEntry& entry) { return entry.points == 0; });
+}
+
+/// When the answer's period ends, in universal seconds; 0 when it does not say or cannot be read.
+std::int64_t ResetsAt(const calls::GetLeaderboardResult& answer)
+{
+    if (!answer.NextReset)
+        return 0;
+    const auto at = engine::DateTime::TryParse(*answer.NextReset);
+    return at ? at->ToUniversalTime().ToUnixSeconds() : 0;
 }
 
 } // namespace
@@ -95,8 +105,9 @@ void LeaderboardManager::FetchPage(LeaderboardType type, LeaderboardScope scope,
                     entries[at] = self->EntryOf(row);
                 }
                 DropUnscored(entries);
-                self->m_LeaderboardDataMap[type][LeaderboardScope::GLOBAL][timeframe].leaderboardEntries =
-                    std::move(entries);
+                LeaderboardData& page = self->m_LeaderboardDataMap[type][LeaderboardScope::GLOBAL][timeframe];
+                page.leaderboardEntries = std::move(entries);
+                page.resetsAt = ResetsAt(answer);
                 self->ChangeLoadingCount(-1);
             },
             onError);
@@ -116,8 +127,9 @@ void LeaderboardManager::FetchPage(LeaderboardType type, LeaderboardScope scope,
                         entries.push_back(self->EntryOf(row));
                 }
                 DropUnscored(entries);
-                self->m_LeaderboardDataMap[type][LeaderboardScope::FRIENDS][timeframe].leaderboardEntries =
-                    std::move(entries);
+                LeaderboardData& page = self->m_LeaderboardDataMap[type][LeaderboardScope::FRIENDS][timeframe];
+                page.leaderboardEntries = std::move(entries);
+                page.resetsAt = ResetsAt(answer);
                 self->ChangeLoadingCount(-1);
                 // Players with a request still pending either way are not friends yet.
                 using namespace Brelvik::Social::Friends;

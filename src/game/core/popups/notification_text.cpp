@@ -53,7 +53,9 @@ void NotificationText::OnTransitionFinish(bool isShown)
         Node().Destroy();
         return;
     }
-    if (IsActiveAndEnabled())
+    // A fade cut short by the toast's own deactivation (a newer toast replaces it) ends at once, while this
+    // component, disabled after the fade, still counts as enabled: its node tells that it is going.
+    if (IsActiveAndEnabled() && Node().ActiveInHierarchy())
         stay.Restart(this, Stay());
 }
 

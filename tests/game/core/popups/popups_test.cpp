@@ -32,6 +32,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -440,7 +443,14 @@ TEST_F(PopupsTest, OneToastAtATimeStaysItsDurationAndGoes)
 {
     Node& parent = world.CreateNode("Screen");
     Brelvik::Tavorin::NotificationText::Display(parent, "First");
+    // The first toast's fade in is cut short as it goes: it starts nothing on its way out.
+    std::ostringstream logged;
+    const auto previous = spdlog::default_logger();
+    spdlog::set_default_logger(
+        std::make_shared<spdlog::logger>("toasts", std::make_shared<spdlog::sinks::ostream_sink_st>(logged)));
     auto& toast = Brelvik::Tavorin::NotificationText::Display(parent, "Second");
+    spdlog::set_default_logger(previous);
+    EXPECT_EQ(logged.str().find("routine not started"), std::string::npos) << logged.str();
     Tick();
     EXPECT_EQ(world.FindObjectsOfType<Brelvik::Tavorin::NotificationText>().size(), 1u);
     EXPECT_EQ(toast.Message(), "Second");
