@@ -33,9 +33,9 @@ namespace ui = engine::ui;
 using engine::Node;
 
 constexpr const char* lootRowTemplate = "LootItemRow";
-constexpr glm::vec2 lootCardSize{190, 296};
-/// The card's picture takes the top of a loot row; the name stands under it on up to two lines.
-constexpr float lootArtHeight = 212;
+constexpr glm::vec2 lootCardSize{190, 316};
+/// The card's picture takes the top of a loot row; the name stands under it on up to three lines.
+constexpr float lootArtHeight = 196;
 constexpr float lootSpacing = 12;
 constexpr std::string_view events = RPGMissionResultCanvasManager::events;
 
@@ -132,8 +132,8 @@ void BuildLootRow(Node& root)
     amount.SetColor(theme::highlight);
     amount.SetOutline(theme::outline, 3);
     row.lootAmount = &amount;
-    // Item names such as "Power-Up Chip S" take two lines at the least readable size.
-    auto& name = Placed(root, "Name", "", kit::TextStyle::Caption, {186, 78}, {0, top - lootArtHeight - 42});
+    // Item names such as "Yellow Rank-Up Chip" take three lines at the least readable size.
+    auto& name = Placed(root, "Name", "", kit::TextStyle::Caption, {186, 114}, {0, top - lootArtHeight - 60});
     name.SetWrap(true);
     name.SetShrinkToFit(true, theme::size::least);
     row.lootLabel = &name;
@@ -214,13 +214,13 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
         filled._fX = &StarBurst(panel, "StarBurst" + std::to_string(i), size * 1.7f, starPositions[i]);
         stars._stars.emplace_back(&filled);
     }
-    auto& description = Placed(panel, "ResultDescription", "", kit::TextStyle::Body, {880, 60}, {0, 300});
+    auto& description = Placed(panel, "ResultDescription", "", kit::TextStyle::Body, {880, 60}, {0, 306});
     stars.resultDescription = &description;
 
     // The raid's attempt scores sit between the loot and the buttons, so its experience and loot stand higher.
     const float lift = blitz ? 32 : 0;
     Node& xpWell = kit::Panel(panel, "ExperiencePanel", {880, 220}, kit::PanelStyle::Well);
-    ui::RectOf(xpWell).Place({0.5f, 0.5f}, {880, 220}, {0, 140 + lift / 3});
+    ui::RectOf(xpWell).Place({0.5f, 0.5f}, {880, 220}, {0, 150 + lift / 3});
     auto& xp = panel.Add<MissionResultXP>();
     manager._missionResultXP = &xp;
     auto& level = Placed(xpWell, "CurrentLevel", "Lv 1", kit::TextStyle::Header, {220, 70}, {-310, 50});
@@ -245,15 +245,15 @@ MissionResultCanvasManager& BuildCompleteCanvas(Node& canvas, bool blitz)
     xp._xpSlider_LevelUpFX = &flare;
     xp._xpToNextLevel = &Placed(xpWell, "XPToNextLevel", "", kit::TextStyle::Small, {800, 50}, {0, -76});
 
-    Placed(panel, "LootHeader", "Rewards", kit::TextStyle::Header, {880, 70}, {0, -30 + lift});
+    Placed(panel, "LootHeader", "Rewards", kit::TextStyle::Header, {880, 70}, {0, -20 + lift});
     if (!blitz) {
         // The whole loot on a screen of its own, beside the header.
         auto& all = kit::Button(panel, "GetLootsButton", "All", events, kit::ButtonStyle::Plain, {150, 76});
-        ui::RectOf(all.Node()).Place({0.5f, 0.5f}, {150, 76}, {360, -30});
+        ui::RectOf(all.Node()).Place({0.5f, 0.5f}, {150, 76}, {360, -20});
     }
     auto& loot = panel.Add<MissionResultLoot>();
     manager._missionResultLoot = &loot;
-    LootList(panel, "LootArea", {0, -218 + lift}, loot);
+    LootList(panel, "LootArea", {0, -213 + lift}, loot);
 
     if (!blitz)
         manager._missionResultSupport = &SupportRow(panel, {0, -463});
