@@ -5,6 +5,11 @@
 
 namespace engine {
 
+bool Component::IsActiveAndEnabled() const
+{
+    return live && node->ActiveInHierarchy();
+}
+
 void Component::SetEnabled(bool value)
 {
     if (enabled == value)

@@ -30,8 +30,9 @@ public:
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
-    /// Enabled and on a node that is active in the hierarchy.
-    bool IsActiveAndEnabled() const { return live; }
+    /// Enabled and on a node that is active in the hierarchy. While a node goes inactive, every component on it
+    /// reads false at once, even those whose turn to be disabled has not come yet.
+    bool IsActiveAndEnabled() const;
     bool Started() const { return started; }
 
     /// Destroys this component at the end of the frame.

@@ -119,6 +119,40 @@ private:
     }
 };
 
+/// Reads, as it is disabled, whether a component beside it on the same node still counts as active.
+class NeighbourWatcher : public Component {
+public:
+    Ref<Component> neighbour;
+    bool neighbourActiveAtDisable = true;
+
+protected:
+    void OnDisable() override { neighbourActiveAtDisable = neighbour && neighbour->IsActiveAndEnabled(); }
+};
+
+TEST_F(WorldTest, AComponentOnANodeGoingInactiveIsNoLongerActiveBeforeItsOwnTurn)
+{
+    Node& parent = world.CreateNode("P");
+    Node& n = parent.AddChild("N");
+    auto& watcher = n.Add<NeighbourWatcher>();
+    auto& later = n.Add<Recorder>();
+    watcher.neighbour = &later;
+    EXPECT_TRUE(later.IsActiveAndEnabled());
+
+    // Whether the node itself or its parent goes inactive.
+    n.SetActive(false);
+    EXPECT_FALSE(watcher.neighbourActiveAtDisable);
+    EXPECT_FALSE(later.IsActiveAndEnabled());
+    n.SetActive(true);
+    EXPECT_TRUE(later.IsActiveAndEnabled());
+    watcher.neighbourActiveAtDisable = true;
+    parent.SetActive(false);
+    EXPECT_FALSE(watcher.neighbourActiveAtDisable);
+    // Disabling the component alone leaves its neighbours active.
+    parent.SetActive(true);
+    watcher.SetEnabled(false);
+    EXPECT_TRUE(watcher.neighbourActiveAtDisable);
+}
+
 TEST_F(WorldTest, RoutinesRunFirstStepAtOnceNestAndStopThemselves)
 {
     Node& n = world.CreateNode("R");
