@@ -256,9 +256,10 @@ EffectDisplayGroup& EffectRow(Node& parent, glm::vec2 position)
     return EffectRowOn(row, row);
 }
 
-// The effect's name with its icon just before it, `offset` from the node; a long name shrinks to
-// the width rather than running into a neighbour's message.
-StatusEventUIInstance& StatusMessageOn(Node& node, float width = 340, float fontSize = 40, glm::vec2 offset = {0, 0})
+// The effect's name with its icon just before it, `offset` from the node; a long name takes up to
+// `lines` lines and then shrinks to the width rather than running into a neighbour's message.
+StatusEventUIInstance& StatusMessageOn(Node& node, float width = 340, float fontSize = 40, glm::vec2 offset = {0, 0},
+                                       int lines = 1)
 {
     auto& message = node.Add<StatusEventUIInstance>();
     message.isFollowingWorldTransform = false;
@@ -266,8 +267,10 @@ StatusEventUIInstance& StatusMessageOn(Node& node, float width = 340, float font
     message.fade = &node.Add<ui::CanvasGroup>();
     message.fade->SetBlocksRaycasts(false);
     const float iconSize = fontSize * 1.3f;
-    Node& text = Box(node, "Text", {width, fontSize * 1.5f}, offset + glm::vec2{iconSize * 0.5f, 0});
+    Node& text = Box(node, "Text", {width, fontSize * (0.3f + 1.2f * static_cast<float>(lines))},
+                     offset + glm::vec2{iconSize * 0.5f, 0});
     message.label = &Words(text, fontSize, theme::text, 5);
+    message.label->SetWrap(lines > 1);
     message.label->SetShrinkToFit(true, fontSize * 0.55f);
     Node& icon = Box(node, "Icon", {iconSize, iconSize}, offset + glm::vec2{-width * 0.5f, 0});
     message._statusSpriteImage = &Picture(icon, Art("status_buff"));
@@ -327,11 +330,12 @@ void BuildEnemyEffectRow(Node& root)
     Following(EffectRowOn(root, root));
 }
 
-// Enemies stand close together, so their messages keep to an enemy's width.
+// Enemies stand about 200 points apart, so a message, its icon included, keeps within 170 of them
+// and a two-word name takes two lines.
 void BuildEnemyStatusMessage(Node& root)
 {
-    Hang(root, {260, 56}, {0, -90});
-    Following(StatusMessageOn(root, 200, 32));
+    Hang(root, {260, 80}, {0, -90});
+    Following(StatusMessageOn(root, 130, 30, {0, 0}, 2));
 }
 
 // Over the battlefield while a skill waits for its target: the caster on a plate in its element's
