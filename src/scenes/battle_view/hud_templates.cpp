@@ -735,7 +735,7 @@ void BuildInfoEffectRow(Node& root)
     row.description = &words;
 }
 
-constexpr float skillRowHeight = 170;
+constexpr float skillRowHeight = 210;
 
 // One row of the panel's skills list: icon, kind and cost on top, name, then the description.
 void BuildInfoSkillRow(Node& root)
@@ -747,13 +747,13 @@ void BuildInfoSkillRow(Node& root)
     ui::RectOf(well).Stretch();
     SkillRowLayout layout;
     layout.size = size;
-    layout.icon = {{88, 88}, {-352, 20}};
-    // Every line at the least readable size or more; the description takes two lines.
+    layout.icon = {{88, 88}, {-352, 35}};
+    // Every line at the least readable size or more; the description takes up to three lines.
     constexpr float least = theme::size::least;
-    layout.type = {{{380, 40}, {-90, 56}}, kit::TextStyle::Small, least, Color::Hex(0x9FB4FF), true, least};
-    layout.title = {{{440, 44}, {-60, 16}}, kit::TextStyle::Header, 38, theme::highlight, true, least};
-    layout.cost = {{{180, 44}, {300, 56}}, kit::TextStyle::Header, 36, Color::Hex(0x6AD7FF), false, least};
-    layout.description = {{{740, 80}, {30, -44}}, kit::TextStyle::Small, least, theme::textMuted, true, least};
+    layout.type = {{{380, 40}, {-90, 80}}, kit::TextStyle::Small, least, Color::Hex(0x9FB4FF), true, least};
+    layout.title = {{{440, 44}, {-60, 42}}, kit::TextStyle::Header, 38, theme::highlight, true, least};
+    layout.cost = {{{180, 44}, {300, 80}}, kit::TextStyle::Header, 36, Color::Hex(0x6AD7FF), false, least};
+    layout.description = {{{740, 120}, {30, -40}}, kit::TextStyle::Small, least, theme::textMuted, true, least};
     BuildSkillRow(root, layout, fmt::format("{}status_buff", hudArt));
 }
 
