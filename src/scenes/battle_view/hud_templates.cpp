@@ -737,24 +737,43 @@ void BuildInfoEffectRow(Node& root)
 
 constexpr float skillRowHeight = 210;
 
-// One row of the panel's skills list: icon, kind and cost on top, name, then the description.
-void BuildInfoSkillRow(Node& root)
+// One skill row: icon, kind and cost on top, name, then the description. Every line is at the least
+// readable size or more; the description takes two lines in a row 170 high, three in one 210 high.
+void SkillRowOf(Node& root, float height)
 {
-    constexpr glm::vec2 size{820, skillRowHeight};
+    const glm::vec2 size{820, height};
     ui::RectOf(root).Place({0.5f, 1}, size);
     kit::PreferSize(root, size);
     Node& well = kit::Panel(root, "Well", size, kit::PanelStyle::Well);
     ui::RectOf(well).Stretch();
+    const float top = height / 2;
     SkillRowLayout layout;
     layout.size = size;
-    layout.icon = {{88, 88}, {-352, 35}};
-    // Every line at the least readable size or more; the description takes up to three lines.
+    layout.icon = {{88, 88}, {-352, top - 65}};
     constexpr float least = theme::size::least;
-    layout.type = {{{380, 40}, {-90, 80}}, kit::TextStyle::Small, least, Color::Hex(0x9FB4FF), true, least};
-    layout.title = {{{440, 44}, {-60, 42}}, kit::TextStyle::Header, 38, theme::highlight, true, least};
-    layout.cost = {{{180, 44}, {300, 80}}, kit::TextStyle::Header, 36, Color::Hex(0x6AD7FF), false, least};
-    layout.description = {{{740, 120}, {30, -40}}, kit::TextStyle::Small, least, theme::textMuted, true, least};
+    layout.type = {{{380, 40}, {-90, top - 29}}, kit::TextStyle::Small, least, Color::Hex(0x9FB4FF), true, least};
+    layout.title = {{{440, 44}, {-60, top - 69}}, kit::TextStyle::Header, 38, theme::highlight, true, least};
+    layout.cost = {{{180, 44}, {300, top - 29}}, kit::TextStyle::Header, 36, Color::Hex(0x6AD7FF), false, least};
+    const float description = height - 90;
+    layout.description = {{{740, description}, {30, -top + 1 + description / 2}},
+                          kit::TextStyle::Small,
+                          least,
+                          theme::textMuted,
+                          true,
+                          least};
     BuildSkillRow(root, layout, fmt::format("{}status_buff", hudArt));
+}
+
+// A skill of a card or a gear viewer: its description takes two lines.
+void BuildInfoSkillRow(Node& root)
+{
+    SkillRowOf(root, 170);
+}
+
+// A skill in a unit's battle panel, whose descriptions run longest.
+void BuildUnitInfoSkillRow(Node& root)
+{
+    SkillRowOf(root, skillRowHeight);
 }
 
 CharacterSkillsInfoUI& SkillsList(Node& panel)
@@ -763,7 +782,7 @@ CharacterSkillsInfoUI& SkillsList(Node& panel)
     Node& list = kit::Column(panel, "Skills", 8);
     ui::RectOf(list).Place({0.5f, 1}, {820, skillRowHeight}, {0, 0}, {0.5f, 1});
     auto& skills = list.Add<CharacterSkillsInfoUI>();
-    skills.bodyPref = "InfoSkillRow";
+    skills.bodyPref = "UnitInfoSkillRow";
     skills.bodyParent = &list;
     return skills;
 }
@@ -885,6 +904,7 @@ void RegisterHudTemplates()
         {"UnitInfoPanelEnemy", [](Node& root) { BuildInfoPanel<CharacterAllInfoUI_Enemy>(root, 790); }},
         {"HideInfoButton", BuildHideInfoButton},
         {"InfoSkillRow", BuildInfoSkillRow},
+        {"UnitInfoSkillRow", BuildUnitInfoSkillRow},
         {"InfoEffectRow", BuildInfoEffectRow},
     });
 }
