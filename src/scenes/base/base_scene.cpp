@@ -8,7 +8,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -642,6 +644,27 @@ void CollectionGauge(BuildingInfoFunction& segment)
     display._spriteState_Full = {"art/icons/check"};
 }
 
+/// The info window is as tall as its header, its tabs and the one segment shown: a short About
+/// page makes a short window rather than one half empty.
+void FitInfoDialog(Node& panel, Node& content)
+{
+    for (const char* fixed : {"Header", "CloseButton"}) {
+        auto* element = panel.Find(fixed)->Get<ui::LayoutElement>();
+        (element ? *element : panel.Find(fixed)->Add<ui::LayoutElement>()).SetIgnoreLayout(true);
+    }
+    panel.Require<ui::LayoutElement>().SetPreferredHeight(-1);
+    auto& column = panel.Add<ui::VerticalLayoutGroup>();
+    // Room for the title band above.
+    column.SetPadding({60, 60, 120, 60});
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(true);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    panel.Add<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::Fit::PreferredSize);
+    content.Require<ui::VerticalLayoutGroup>().SetChildControlHeight(true);
+}
+
 BuildingInfoPopup& BuildInfoPopup(Node& canvas)
 {
     Node& root = canvas.AddChild("BuildingInfoPopup");
@@ -693,7 +716,7 @@ BuildingInfoPopup& BuildInfoPopup(Node& canvas)
     auto& collect = InfoSegment(content, "CollectSegment", "Ready to collect", "Collect", Type::CollectResources);
     CollectionGauge(collect);
     Node& aboutNode = content.AddChild("SummarySegment");
-    kit::PreferSize(aboutNode, {780, 520});
+    kit::PreferSize(aboutNode, {780, 280});
     auto& about = aboutNode.Add<BuildingInfoSummary>();
     auto& aboutText = kit::Label(aboutNode, "Text", "", kit::TextStyle::Body);
     aboutText.SetShrinkToFit(true, theme::size::least);
@@ -704,6 +727,7 @@ BuildingInfoPopup& BuildInfoPopup(Node& canvas)
     popup._popupSegment_Rush = &rush;
     popup._popupSegment_Collect = &collect;
     popup._popupSegment_Summary = &about;
+    FitInfoDialog(*content.Parent(), content);
     root.SetActive(false);
     return popup;
 }

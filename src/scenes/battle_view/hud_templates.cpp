@@ -256,9 +256,10 @@ EffectDisplayGroup& EffectRow(Node& parent, glm::vec2 position)
     return EffectRowOn(row, row);
 }
 
-// The effect's name with its icon just before it, `offset` from the node; a long name shrinks to
-// the width rather than running into a neighbour's message.
-StatusEventUIInstance& StatusMessageOn(Node& node, float width = 340, float fontSize = 40, glm::vec2 offset = {0, 0})
+// The effect's name with its icon just before it, `offset` from the node; a long name takes up to
+// `lines` lines and then shrinks to the width rather than running into a neighbour's message.
+StatusEventUIInstance& StatusMessageOn(Node& node, float width = 340, float fontSize = 40, glm::vec2 offset = {0, 0},
+                                       int lines = 1)
 {
     auto& message = node.Add<StatusEventUIInstance>();
     message.isFollowingWorldTransform = false;
@@ -266,8 +267,10 @@ StatusEventUIInstance& StatusMessageOn(Node& node, float width = 340, float font
     message.fade = &node.Add<ui::CanvasGroup>();
     message.fade->SetBlocksRaycasts(false);
     const float iconSize = fontSize * 1.3f;
-    Node& text = Box(node, "Text", {width, fontSize * 1.5f}, offset + glm::vec2{iconSize * 0.5f, 0});
+    Node& text = Box(node, "Text", {width, fontSize * (0.3f + 1.2f * static_cast<float>(lines))},
+                     offset + glm::vec2{iconSize * 0.5f, 0});
     message.label = &Words(text, fontSize, theme::text, 5);
+    message.label->SetWrap(lines > 1);
     message.label->SetShrinkToFit(true, fontSize * 0.55f);
     Node& icon = Box(node, "Icon", {iconSize, iconSize}, offset + glm::vec2{-width * 0.5f, 0});
     message._statusSpriteImage = &Picture(icon, Art("status_buff"));
@@ -327,11 +330,12 @@ void BuildEnemyEffectRow(Node& root)
     Following(EffectRowOn(root, root));
 }
 
-// Enemies stand close together, so their messages keep to an enemy's width.
+// Enemies stand about 200 points apart, so a message, its icon included, keeps within 170 of them
+// and a two-word name takes two lines.
 void BuildEnemyStatusMessage(Node& root)
 {
-    Hang(root, {260, 56}, {0, -90});
-    Following(StatusMessageOn(root, 200, 32));
+    Hang(root, {260, 80}, {0, -90});
+    Following(StatusMessageOn(root, 130, 30, {0, 0}, 2));
 }
 
 // Over the battlefield while a skill waits for its target: the caster on a plate in its element's
@@ -735,26 +739,45 @@ void BuildInfoEffectRow(Node& root)
     row.description = &words;
 }
 
-constexpr float skillRowHeight = 170;
+constexpr float skillRowHeight = 210;
 
-// One row of the panel's skills list: icon, kind and cost on top, name, then the description.
-void BuildInfoSkillRow(Node& root)
+// One skill row: icon, kind and cost on top, name, then the description. Every line is at the least
+// readable size or more; the description takes two lines in a row 170 high, three in one 210 high.
+void SkillRowOf(Node& root, float height)
 {
-    constexpr glm::vec2 size{820, skillRowHeight};
+    const glm::vec2 size{820, height};
     ui::RectOf(root).Place({0.5f, 1}, size);
     kit::PreferSize(root, size);
     Node& well = kit::Panel(root, "Well", size, kit::PanelStyle::Well);
     ui::RectOf(well).Stretch();
+    const float top = height / 2;
     SkillRowLayout layout;
     layout.size = size;
-    layout.icon = {{88, 88}, {-352, 20}};
-    // Every line at the least readable size or more; the description takes two lines.
+    layout.icon = {{88, 88}, {-352, top - 65}};
     constexpr float least = theme::size::least;
-    layout.type = {{{380, 40}, {-90, 56}}, kit::TextStyle::Small, least, Color::Hex(0x9FB4FF), true, least};
-    layout.title = {{{440, 44}, {-60, 16}}, kit::TextStyle::Header, 38, theme::highlight, true, least};
-    layout.cost = {{{180, 44}, {300, 56}}, kit::TextStyle::Header, 36, Color::Hex(0x6AD7FF), false, least};
-    layout.description = {{{740, 80}, {30, -44}}, kit::TextStyle::Small, least, theme::textMuted, true, least};
+    layout.type = {{{380, 40}, {-90, top - 29}}, kit::TextStyle::Small, least, Color::Hex(0x9FB4FF), true, least};
+    layout.title = {{{440, 44}, {-60, top - 69}}, kit::TextStyle::Header, 38, theme::highlight, true, least};
+    layout.cost = {{{180, 44}, {300, top - 29}}, kit::TextStyle::Header, 36, Color::Hex(0x6AD7FF), false, least};
+    const float description = height - 90;
+    layout.description = {{{740, description}, {30, -top + 1 + description / 2}},
+                          kit::TextStyle::Small,
+                          least,
+                          theme::textMuted,
+                          true,
+                          least};
     BuildSkillRow(root, layout, fmt::format("{}status_buff", hudArt));
+}
+
+// A skill of a card or a gear viewer: its description takes two lines.
+void BuildInfoSkillRow(Node& root)
+{
+    SkillRowOf(root, 170);
+}
+
+// A skill in a unit's battle panel, whose descriptions run longest.
+void BuildUnitInfoSkillRow(Node& root)
+{
+    SkillRowOf(root, skillRowHeight);
 }
 
 CharacterSkillsInfoUI& SkillsList(Node& panel)
@@ -763,7 +786,7 @@ CharacterSkillsInfoUI& SkillsList(Node& panel)
     Node& list = kit::Column(panel, "Skills", 8);
     ui::RectOf(list).Place({0.5f, 1}, {820, skillRowHeight}, {0, 0}, {0.5f, 1});
     auto& skills = list.Add<CharacterSkillsInfoUI>();
-    skills.bodyPref = "InfoSkillRow";
+    skills.bodyPref = "UnitInfoSkillRow";
     skills.bodyParent = &list;
     return skills;
 }
@@ -888,6 +911,7 @@ void RegisterHudTemplates()
         {"UnitInfoPanelEnemy", [](Node& root) { BuildInfoPanel<CharacterAllInfoUI_Enemy>(root, 790); }},
         {"HideInfoButton", BuildHideInfoButton},
         {"InfoSkillRow", BuildInfoSkillRow},
+        {"UnitInfoSkillRow", BuildUnitInfoSkillRow},
         {"InfoEffectRow", BuildInfoEffectRow},
     });
 }

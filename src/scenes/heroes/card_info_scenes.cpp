@@ -204,17 +204,19 @@ constexpr const char* gadgetUpgradeEvents = "cardinfogadgetupgrade";
 
 void GadgetInformation(Node& root, CardInfoViewer_Gadget& viewer)
 {
-    Node& info = kit::Panel(root, "Information", {960, 300}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 1}, {960, 300}, {0, -720}, {0.5f, 1});
-    Node& skill = Place(info, "SkillLines", {0.5f, 1}, {880, 132}, {0, -86});
+    // The skill lines on top and the two buttons under them, each in a band of its own.
+    // The skill line is a skill row 170 high.
+    Node& info = kit::Panel(root, "Information", {960, 310}, kit::PanelStyle::Well);
+    ui::RectOf(info).Place({0.5f, 1}, {960, 310}, {0, -716}, {0.5f, 1});
+    Node& skill = Place(info, "SkillLines", {0.5f, 1}, {880, 170}, {0, -97});
     viewer.skillPool = &skill;
-    auto& sell = kit::Button(info, "SellButton", "", gadgetEvents, kit::ButtonStyle::Danger, {400, 110});
-    ui::RectOf(sell.Node()).Place({0.5f, 0}, {400, 110}, {-220, 24}, {0.5f, 0});
+    auto& sell = kit::Button(info, "SellButton", "", gadgetEvents, kit::ButtonStyle::Danger, {400, 100});
+    ui::RectOf(sell.Node()).Place({0.5f, 0}, {400, 100}, {-220, 14}, {0.5f, 0});
     if (Node* label = sell.Node().Find("Label"))
         viewer.sellLabel = label->Get<ui::Text>();
     auto& upgrade =
-        kit::Button(info, "UpgradeButton", "Upgrade", gadgetEvents, kit::ButtonStyle::Secondary, {400, 110});
-    ui::RectOf(upgrade.Node()).Place({0.5f, 0}, {400, 110}, {220, 24}, {0.5f, 0});
+        kit::Button(info, "UpgradeButton", "Upgrade", gadgetEvents, kit::ButtonStyle::Secondary, {400, 100});
+    ui::RectOf(upgrade.Node()).Place({0.5f, 0}, {400, 100}, {220, 14}, {0.5f, 0});
 }
 
 void GadgetPowerUp(Node& root, CardInfoViewer_Gadget& viewer)
@@ -223,8 +225,8 @@ void GadgetPowerUp(Node& root, CardInfoViewer_Gadget& viewer)
     auto& rect = ui::RectOf(well);
     rect.SetAnchors({0.5f, 0}, {0.5f, 1});
     rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({960, -1090});
-    rect.SetAnchoredPosition({0, -1050});
+    rect.SetSizeDelta({960, -1076});
+    rect.SetAnchoredPosition({0, -1036});
     auto& panel = well.Add<CardInfoViewer_GadgetPowerUp>();
     panel.listenEventIDList = {gadgetPowerUpEvents};
     auto& title = Text(well, "Title", {0.5f, 1}, {700, 70}, {0, -50}, kit::TextStyle::Header);
@@ -232,7 +234,8 @@ void GadgetPowerUp(Node& root, CardInfoViewer_Gadget& viewer)
     title.SetColor(theme::gold);
     Node& top = Place(well, "Top", {0.5f, 1}, {900, 10}, {0, -130});
     Bar(top, panel, 0, 820);
-    panel.cardParent = &MaterialRow(well, {900, 290}, {0, -20});
+    // Room for a card and its name under it.
+    panel.cardParent = &MaterialRow(well, {900, 330}, {0, -20});
     auto& caption = CaptionButton(well, "UpgradeButton", gadgetPowerUpEvents, {460, 120}, 30);
     panel.powerUpLabel = &caption;
     panel.powerUpButton = engine::Ref<ui::Button>(caption.Node().Parent()->Parent()->Get<ui::Button>());
@@ -258,7 +261,8 @@ void BuildGadgetViewer(engine::Scene& scene)
 {
     auto& viewer = ViewerRoot<CardInfoViewer_Gadget>(scene, "CardInfoGadgetCanvas", gadgetEvents);
     Node& root = viewer.Node();
-    Carousel(root, viewer, "GearCardCombatStats", 200, 440, 440, 1.05f);
+    // Tall enough for the card and the name under it.
+    Carousel(root, viewer, "GearCardCombatStats", 184, 480, 440, 1.05f);
     viewer.sampleGadget = Samples<EquipableObject>(4);
     GadgetInformation(root, viewer);
     GadgetPowerUp(root, viewer);

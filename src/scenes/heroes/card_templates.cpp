@@ -506,16 +506,23 @@ void BuildHeroEnemyCard(Node& root)
     root.Add<CharacterCardInstance>().cardInfoPrefab = Ref<CardInfoPrefab>(&face);
 }
 
-void SkillRow(Node& parent, std::string name, Ref<InfoUIBody>& field, glm::vec2 position, float width)
+/// A skill row `height` tall: its kind and name on top, the description in the rest.
+void SkillRow(Node& parent, std::string name, Ref<InfoUIBody>& field, glm::vec2 position, float width,
+              float height = 120)
 {
-    Node& row = Place(parent, std::move(name), {0.5f, 1}, {width, 120}, position);
+    Node& row = Place(parent, std::move(name), {0.5f, 1}, {width, height}, position);
     SkillRowLayout layout;
-    layout.size = {width, 120};
-    layout.icon = {{52, 52}, {30 - width / 2, 30}};
-    layout.type.slot = {{width - 70, 28}, {30, 44}};
+    layout.size = {width, height};
+    const float top = height / 2;
+    layout.icon = {{52, 52}, {30 - width / 2, top - 30}};
+    layout.type.slot = {{width - 70, 28}, {30, top - 16}};
     layout.type.style = kit::TextStyle::Caption;
-    layout.title = {{{width - 70, 34}, {30, 14}}, kit::TextStyle::Small, 0, theme::highlight};
-    layout.description = {{{width - 10, 60}, {0, -30}}, kit::TextStyle::Caption, 0, theme::text};
+    layout.title = {{{width - 70, 34}, {30, top - 46}}, kit::TextStyle::Small, 0, theme::highlight};
+    // The card is shown enlarged wherever it is read, so a long description may shrink to keep
+    // within its row rather than climb over the skill's name.
+    const float description = height - 63;
+    layout.description = {
+        {{width - 10, description}, {0, -top + description / 2}}, kit::TextStyle::Caption, 0, theme::text, false, 20};
     field = Ref<InfoUIBody>(&BuildSkillRow(row, layout, "art/icons/shield"));
 }
 
@@ -581,9 +588,10 @@ void BuildHeroFullCard(Node& root)
                                {"art/cards/awaken_filled"}, {"art/cards/awaken_filled"}, {"art/cards/awaken_final"}};
     SkillRow(front, "LeaderFront", face.leaderSkillFront, {0, -530}, size.x - 40);
     Node& back = Fill(content, "Back");
-    SkillRow(back, "Leader", face.leaderSkill, {0, -90}, size.x - 40);
-    SkillRow(back, "Active", face.activeSkill, {0, -230}, size.x - 40);
-    SkillRow(back, "Passive", face.passiveSkill, {0, -370}, size.x - 40);
+    // The back's rows take the height down to the bio, room for three lines of description each.
+    SkillRow(back, "Leader", face.leaderSkill, {0, -100}, size.x - 40, 140);
+    SkillRow(back, "Active", face.activeSkill, {0, -240}, size.x - 40, 140);
+    SkillRow(back, "Passive", face.passiveSkill, {0, -380}, size.x - 40, 140);
     auto& bio = Text(back, "Bio", {0.5f, 0}, {size.x - 40, 110}, {0, 70}, kit::TextStyle::Caption);
     bio.SetWrap(true);
     face.heroBio = Ref<ui::Text>(&bio);

@@ -142,8 +142,9 @@ MessageCharacterFilter_Toggle& FilterChip(Node& parent, std::string name, glm::v
     auto& label = kit::Label(node, "Caption", std::move(caption), kit::TextStyle::Small);
     ui::RectOf(label.Node()).Place({0.5f, 0}, {size.x - 8, size.y - icon - 14}, {0, 4}, {0.5f, 0});
     label.SetOutline(theme::outline, 2);
-    label.SetWrap(false);
-    label.SetShrinkToFit(true);
+    // A two-word name ("Green March") takes two lines rather than shrinking past reading.
+    label.SetWrap(true);
+    label.SetShrinkToFit(true, 22);
     // The shade's own picture is translucent, so fading it in leaves the chip seen through it.
     auto& shade = Picture(node, "Shade", "art/ui/chip_shade", true);
     shade.SetColor(engine::Color(1, 1, 1, 0));

@@ -237,6 +237,11 @@ void BuildMessageBox(Node& root)
     box.yesoOkBtnLabel = &LabelOf(ok);
     box.noBtnLabel = &LabelOf(no);
     box.cancelBtnLabel = &LabelOf(cancel);
+    // A caller's caption such as "Main Menu" keeps to one line and shrinks rather than breaks.
+    for (ui::Text* label : {&LabelOf(ok), &LabelOf(no), &LabelOf(cancel)}) {
+        label->SetWrap(false);
+        label->SetShrinkToFit(true, theme::size::least);
+    }
     ok.onClick.Add(&box, [&box] { box.OnButtonClick(ButtonType::Yes_Ok); });
     no.onClick.Add(&box, [&box] { box.OnButtonClick(ButtonType::No); });
     cancel.onClick.Add(&box, [&box] { box.OnButtonClick(ButtonType::Cancel); });

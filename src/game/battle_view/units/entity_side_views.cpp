@@ -212,6 +212,8 @@ std::unique_ptr<UnitViews> EnemySideViews::SpawnViews(EntityGroup_RPG& group, en
     views->Register_AffinityIndicator(BossOrSpawned(
         bossWidgets, panel ? panel->characterAffinityIndicator.Get() : nullptr, side._affinitySpawner.Get()));
     views->Register_StatusEventUIInstance(SpawnFrom<StatusEventUIInstance>(side._statusEventSpawner));
+    if (StatusEventUIInstance* message = views->statusEventUIInstance())
+        message->Node().SetName("StatusMessage_" + group.rpgInstanceID);
     return views;
 }
 
