@@ -289,6 +289,9 @@ struct TitleContent {
     std::vector<LeaderboardRewards> leaderboardRewards;
     UpgradeRules upgrades;
     std::vector<std::pair<std::string, std::string>> titleData; ///< key, JSON text
+    /// The experience multiplier of the running event in "currentEvents", which the game's boost badge announces:
+    /// 1 without one; a boost never takes experience away.
+    double experienceBoost = 1;
     Downloads downloads;
 
     /// Reads `folder`; `settingsOverride`, when it names an existing file, replaces settings.json.

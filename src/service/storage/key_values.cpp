@@ -4,6 +4,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace tavorin::service::storage {
 
@@ -81,12 +83,26 @@ void KeyValues::RemovePlayerData(const std::string& playerId, const std::string&
 std::vector<KeyValue> KeyValues::TitleData(const std::vector<std::string>& keys)
 {
     std::vector<KeyValue> found;
-    auto all = database.Prepare("SELECT key, value, 0, '' FROM title_data ORDER BY position");
-    while (all->executeStep()) {
-        auto row = ReadRow(*all);
-        if (keys.empty() || std::ranges::find(keys, row.key) != keys.end())
-            found.push_back(std::move(row));
+    if (keys.empty()) {
+        auto all = database.Prepare("SELECT key, value, 0, '' FROM title_data ORDER BY position");
+        while (all->executeStep())
+            found.push_back(ReadRow(*all));
+        return found;
     }
+    // Each asked key by its own index, then back into content order.
+    std::vector<std::pair<std::int64_t, KeyValue>> placed;
+    auto one = database.Prepare("SELECT key, value, 0, '', position FROM title_data WHERE key = ?");
+    for (const auto& key : keys) {
+        if (std::ranges::any_of(placed, [&](const auto& entry) { return entry.second.key == key; }))
+            continue;
+        one->reset();
+        one->bind(1, key);
+        if (one->executeStep())
+            placed.emplace_back(one->getColumn(4).getInt64(), ReadRow(*one));
+    }
+    std::ranges::sort(placed, {}, &std::pair<std::int64_t, KeyValue>::first);
+    for (auto& [position, row] : placed)
+        found.push_back(std::move(row));
     return found;
 }
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <boost/json.hpp>
+#include <cmath>
 #include <fmt/format.h>
 #include <optional>
 #include <utility>
@@ -204,28 +204,6 @@ std::optional<wire::GrantedBundle> GrantPreviewReward(Context& context, const wi
     return MadeRecord<wire::GrantedBundle>(GrantRolled(context, json::parse(preview->body).as_object()));
 }
 
-namespace {
-
-/// The experience multiplier of the title's running event, which the game's boost badge announces: 1 without one.
-double ExperienceBoost(Context& context)
-{
-    const auto stored = context.data.TitleData({"currentEvents"});
-    if (stored.empty())
-        return 1;
-    boost::system::error_code error;
-    const auto parsed = json::parse(stored.front().value, error);
-    const json::value* value = nullptr;
-    if (!error && parsed.is_object())
-        if (const auto* boost = parsed.as_object().if_contains("xpBoost"); boost && boost->is_object())
-            value = boost->as_object().if_contains("value");
-    if (value == nullptr || !value->is_number())
-        return 1;
-    // A boost never takes experience away.
-    return std::max(1.0, value->to_number<double>());
-}
-
-} // namespace
-
 json::object EmptyBundle()
 {
     return {{"Items", json::array{}}, {"Currencies", json::object{}}, {"Experience", 0}};
@@ -250,8 +228,8 @@ json::object GrantRolled(Context& context, const json::object& rolled)
         ledger.Change(std::string(entry.key()), entry.value().to_number<std::int64_t>());
     std::int64_t experience = rolled.at("Experience").to_number<std::int64_t>();
     if (experience > 0)
-        experience = std::min<std::int64_t>(std::llround(static_cast<double>(experience) * ExperienceBoost(context)),
-                                            2147483647);
+        experience = std::min<std::int64_t>(
+            std::llround(static_cast<double>(experience) * context.content.experienceBoost), 2147483647);
     json::object answer{
         {"Items", std::move(items)}, {"Currencies", rolled.at("Currencies")}, {"Experience", experience}};
     if (experience <= 0)

@@ -2,6 +2,7 @@
 
 #include "service/content/title_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <string>
@@ -42,10 +43,15 @@ void LoadSettings(TitleContent& content, const std::filesystem::path& settingsFi
 void LoadTitleData(TitleContent& content, const std::filesystem::path& folder)
 {
     TitleReader title(folder / "title_data.json");
-    for (const auto& entry : title.Root())
+    const json::object root = title.Root();
+    for (const auto& entry : root)
         content.titleData.emplace_back(std::string(entry.key()), entry.value().is_string()
                                                                      ? std::string(entry.value().get_string())
                                                                      : json::serialize(entry.value()));
+    if (const auto* events = root.if_contains("currentEvents"); events && events->is_object())
+        if (const auto* boost = events->as_object().if_contains("xpBoost"); boost && boost->is_object())
+            if (const auto* value = boost->as_object().if_contains("value"); value && value->is_number())
+                content.experienceBoost = std::max(1.0, value->to_number<double>());
 }
 
 void CheckReferences(const TitleContent& content)
