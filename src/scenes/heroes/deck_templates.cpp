@@ -498,16 +498,8 @@ void BuildPartyTapEditorScreen(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "PartyTapEditorCanvas");
     kit::Backdrop(canvas, "art/backgrounds/battle_page").SetRaycastTarget(false);
-    Node& header = kit::Panel(canvas, "Header", {1080, 190}, kit::PanelStyle::Header);
-    auto& rect = ui::RectOf(header);
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 190});
-    rect.SetAnchoredPosition({0, 0});
+    Node& header = kit::ClosingHeader(canvas, "tapeditorscreen", "MainMenu");
     kit::Label(kit::Place(header, "Title", {0.5f, 0.5f}, {640, 90}, {0, 10}), "Text", "PARTY", kit::TextStyle::Title);
-    auto& close = kit::IconButton(header, "CloseButton", "close", "tapeditorscreen", 110);
-    ui::RectOf(close.Node()).Place({1, 0.5f}, {110, 110}, {-30, 0}, {1, 0.5f});
-    close.onClick.Add(&header, [] { engine::World::Current().LoadScene("MainMenu", engine::LoadMode::Single); });
     // Under the header.
     Node& spot = canvas.AddChild("TapEditorSpot");
     ui::RectOf(spot).Stretch(0, 40, 0, 200);

@@ -261,6 +261,22 @@ Node& Panel(Node& parent, std::string name, glm::vec2 size, PanelStyle style)
     return node;
 }
 
+Node& ClosingHeader(Node& canvas, std::string_view events, std::string exitScene, float height)
+{
+    Node& header = Panel(canvas, "Header", {1080, height}, PanelStyle::Header);
+    auto& rect = ui::RectOf(header);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, height});
+    rect.SetAnchoredPosition({0, 0});
+    auto& close = IconButton(header, "CloseButton", "close", events, 110);
+    ui::RectOf(close.Node()).Place({1, 0.5f}, {110, 110}, {-30, 0}, {1, 0.5f});
+    close.onClick.Add(&header, [scene = std::move(exitScene)] {
+        engine::World::Current().LoadScene(scene, engine::LoadMode::Single);
+    });
+    return header;
+}
+
 namespace {
 Node& Stack(Node& parent, std::string name, float spacing, float padding, bool vertical)
 {

@@ -62,6 +62,9 @@ engine::ui::Image& Backdrop(Node& parent, std::string_view art);
 
 /// A nine-sliced panel of the given size, centred in its parent unless placed otherwise.
 Node& Panel(Node& parent, std::string name, glm::vec2 size, PanelStyle style = PanelStyle::Panel);
+/// A full-width bar across the top of a screen, `height` tall ("Header"), with a close button at its right
+/// ("CloseButton", heard on `events`) that loads `exitScene` in the screen's place; the title is the caller's.
+Node& ClosingHeader(Node& canvas, std::string_view events, std::string exitScene, float height = 190);
 
 /// Children stacked top to bottom (Column) or left to right (Row), each at its preferred size.
 Node& Column(Node& parent, std::string name, float spacing = 24, float padding = 0);

@@ -84,19 +84,10 @@ void BuildGuildAlliesScreen(engine::Scene& scene)
     Node& canvas = kit::ScreenCanvas(scene, "GuildAlliesCanvas");
     kit::Backdrop(canvas, "art/backgrounds/battle_page").SetRaycastTarget(false);
 
-    Node& header = kit::Panel(canvas, "Header", {1080, 190}, kit::PanelStyle::Header);
-    auto& rect = ui::RectOf(header);
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 190});
-    rect.SetAnchoredPosition({0, 0});
+    Node& header = kit::ClosingHeader(canvas, screenEvents, levelDisplayScreenExitScene);
     auto& title = kit::Label(kit::Place(header, "Title", {0.5f, 0.5f}, {640, 90}, {0, 10}), "Text", "GUILD ALLIES",
                              kit::TextStyle::Title);
     title.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
-    auto& close = kit::IconButton(header, "CloseButton", "close", screenEvents, 110);
-    ui::RectOf(close.Node()).Place({1, 0.5f}, {110, 110}, {-30, 0}, {1, 0.5f});
-    close.onClick.Add(
-        &header, [] { engine::World::Current().LoadScene(levelDisplayScreenExitScene, engine::LoadMode::Single); });
 
     auto& hint = kit::Label(kit::Place(canvas, "Hint", {0.5f, 1}, {860, 70}, {0, -240}), "Text",
                             "Allies the guild lends to every player", kit::TextStyle::Small);

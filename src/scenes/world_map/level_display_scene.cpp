@@ -312,17 +312,8 @@ void BuildLevelDisplayScreen(engine::Scene& scene)
     auto& backdrop = kit::Backdrop(canvas, "art/backgrounds/battle_page");
     backdrop.SetRaycastTarget(false);
 
-    Node& header = kit::Panel(canvas, "Header", {1080, 190}, kit::PanelStyle::Header);
-    auto& rect = ui::RectOf(header);
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 190});
-    rect.SetAnchoredPosition({0, 0});
+    Node& header = kit::ClosingHeader(canvas, displayEvents, levelDisplayScreenExitScene);
     auto& title = Label(header, "Title", {0.5f, 0.5f}, {700, 90}, {0, 10}, kit::TextStyle::Title);
-    auto& close = kit::IconButton(header, "CloseButton", "close", displayEvents, 110);
-    ui::RectOf(close.Node()).Place({1, 0.5f}, {110, 110}, {-30, 0}, {1, 0.5f});
-    close.onClick.Add(
-        &header, [] { engine::World::Current().LoadScene(levelDisplayScreenExitScene, engine::LoadMode::Single); });
 
     Node& path = canvas.AddChild("Levels");
     ui::RectOf(path).Stretch(0, 120, 0, 300);

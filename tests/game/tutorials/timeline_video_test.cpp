@@ -1,7 +1,7 @@
-#include "engine/scene/fault.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/video_player.h"
+#include "game/core/animation/animation_world.h"
 #include "game/tutorials/sequences/animated_cutscene.h"
 #include "game/tutorials/sequences/timeline_video_player.h"
 
@@ -11,21 +11,7 @@
 
 namespace {
 
-constexpr float frame = 1.0f / 60;
-
-class TimelineVideoTest : public ::testing::Test {
-protected:
-    void SetUp() override { engine::ResetFaultCount(); }
-    void TearDown() override { EXPECT_EQ(engine::FaultCount(), 0); }
-    void Run(double seconds)
-    {
-        const double until = world.Clock().Time() + seconds - 1e-9;
-        while (world.Clock().Time() < until)
-            world.Tick(frame);
-    }
-
-    engine::World world;
-};
+class TimelineVideoTest : public animation_test::AnimationWorldTest {};
 
 struct Heard : engine::Component {
     std::vector<std::string> messages;
