@@ -14,6 +14,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/world_map/map_layout.h"
+#include "scenes/world_map/regions_held.h"
 
 namespace scenes {
 namespace {
@@ -64,30 +65,13 @@ void BuildChapterPopup(Node& root)
 
 /// Loads the regions, then opens the older chapter popup on the first campaign region's levels; once the
 /// popup is closed its screen goes too.
-class ChapterPopupOpener : public engine::Component {
+class ChapterPopupOpener : public RegionsHeld {
 protected:
-    void Start() override
-    {
-        const RegionDataMasterList* regions = RPGGameData::Instance().regionDataMasterList;
-        if (!regions) {
-            Leave();
-            return;
-        }
-        const engine::Ref<ChapterPopupOpener> self(this);
-        regions->LoadAllAddressableReferences(this, [self] {
-            if (self)
-                self->Open();
-        });
-    }
+    void RegionsReady() override { Open(); }
     void Update() override
     {
         if (popup && !popup->ActiveSelf())
             Leave();
-    }
-    void OnDestroy() override
-    {
-        if (const RegionDataMasterList* regions = RPGGameData::Instance().regionDataMasterList)
-            regions->UnloadAllAddressableReferences();
     }
 
 private:

@@ -29,6 +29,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/world_map/older_map_scenes.h"
+#include "scenes/world_map/regions_held.h"
 
 #include <algorithm>
 #include <string>
@@ -228,7 +229,7 @@ LevelSelectDisplay& BuildDisplay(Node& canvas)
 
 /// Loads the regions, which the campaign's record is read against, then lays the shown chapter's
 /// levels down the screen as map nodes; a node that is not locked opens the display.
-class LevelPathLoader : public engine::Component {
+class LevelPathLoader : public RegionsHeld {
 public:
     engine::Ref<LevelSelectDisplay> display;
     engine::Ref<engine::Node> path;
@@ -236,24 +237,7 @@ public:
     engine::Ref<ui::Image> backdrop;
 
 protected:
-    void Start() override
-    {
-        const RegionDataMasterList* regions = RPGGameData::Instance().regionDataMasterList;
-        if (!regions) {
-            ShowChapter();
-            return;
-        }
-        const engine::Ref<LevelPathLoader> self(this);
-        regions->LoadAllAddressableReferences(this, [self] {
-            if (self)
-                self->ShowChapter();
-        });
-    }
-    void OnDestroy() override
-    {
-        if (const RegionDataMasterList* regions = RPGGameData::Instance().regionDataMasterList)
-            regions->UnloadAllAddressableReferences();
-    }
+    void RegionsReady() override { ShowChapter(); }
 
 private:
     void ShowChapter()
