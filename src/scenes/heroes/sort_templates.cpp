@@ -131,7 +131,8 @@ MessageCharacterFilter_Toggle& FilterChip(Node& parent, std::string name, glm::v
     auto& back = kit::Sliced(node, "art/ui/panel_well");
     auto& lit = Picture(node, "Lit", "art/ui/button_primary", true);
     Node& iconNode = node.AddChild("Icon");
-    const float icon = size.x * 0.62f;
+    // The picture leaves the caption room for a line of the least readable size.
+    const float icon = std::min(size.x * 0.62f, size.y * 0.5f);
     ui::RectOf(iconNode).Place({0.5f, 1}, {icon, icon}, {0, -10}, {0.5f, 1});
     auto& picture = iconNode.Add<ui::Image>();
     picture.SetSprite(engine::render::Textures::Sprite(art));
@@ -142,9 +143,7 @@ MessageCharacterFilter_Toggle& FilterChip(Node& parent, std::string name, glm::v
     auto& label = kit::Label(node, "Caption", std::move(caption), kit::TextStyle::Small);
     ui::RectOf(label.Node()).Place({0.5f, 0}, {size.x - 8, size.y - icon - 14}, {0, 4}, {0.5f, 0});
     label.SetOutline(theme::outline, 2);
-    // A two-word name ("Green March") takes two lines rather than shrinking past reading.
-    label.SetWrap(true);
-    label.SetShrinkToFit(true, 22);
+    label.SetShrinkToFit(true, theme::size::least);
     // The shade's own picture is translucent, so fading it in leaves the chip seen through it.
     auto& shade = Picture(node, "Shade", "art/ui/chip_shade", true);
     shade.SetColor(engine::Color(1, 1, 1, 0));
@@ -169,7 +168,7 @@ Node& ChipRow(Node& parent, std::string name, float height)
 void BuildCharacterFilter(Node& root)
 {
     ui::RectOf(root).Stretch();
-    Node& content = kit::Dialog(root, "Dialog", "Sort and filter", {900, 980});
+    Node& content = kit::Dialog(root, "Dialog", "Sort and filter", {900, 1150});
     Node& panelNode = *content.Parent();
     auto& popup = root.Add<MessageCharacterFilter>();
 
@@ -190,11 +189,12 @@ void BuildCharacterFilter(Node& root)
     }
 
     Caption(content, "OriginCaption", "Show origins");
-    Node& origins = ChipRow(content, "Origins", 170);
+    // Two rows, so that a whole origin's name fits its chip on one line.
+    std::array<Node*, 2> originRows{&ChipRow(content, "Origins", 150), &ChipRow(content, "MoreOrigins", 150)};
     popup.originList = GameDefinitions::Set().All<OriginData>();
     for (std::size_t i = 0; i < 5; ++i) {
         const OriginData* origin = i < popup.originList.size() ? popup.originList[i] : nullptr;
-        auto& chip = FilterChip(origins, "OriginToggle" + std::to_string(i + 1), {146, 170},
+        auto& chip = FilterChip(*originRows[i / 3], "OriginToggle" + std::to_string(i + 1), {250, 150},
                                 origin ? origin->originIcon.key : std::string("art/icons/shield"),
                                 origin ? origin->originName : std::string(), false);
         popup.filterToggles.emplace_back(&chip);
