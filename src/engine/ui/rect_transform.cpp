@@ -169,9 +169,8 @@ void RectTransform::SetInsetFromParentEdge(int axis, float inset, std::optional<
     const float len = length.value_or(size[axis]);
     const float anchor = axis == 0 ? 0.0f : 1.0f;
     const float position = axis == 0 ? inset + len * pivot.x : -inset - len * (1 - pivot.y);
-    if (anchorMin[axis] == anchor && anchorMax[axis] == anchor && sizeDelta[axis] == len &&
-        anchoredPosition[axis] == position)
-        return;
+    // Applied even when the values are the ones already held: a node moved by hand since (a pooled row
+    // put back at its parent's origin) goes back to its cell.
     anchorMin[axis] = anchorMax[axis] = anchor;
     sizeDelta[axis] = len;
     anchoredPosition[axis] = position;

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
 #include "game/battle/sides/party_mana.h"
 #include "game/battle/status/displayed_status_effect.h"
 #include "game/battle/units/character_instance.h"
@@ -607,6 +608,45 @@ TEST(UnitInfoPanelLayoutTest, StatsSkillsAndEffectsStandApartInsideAPanelAsTallA
             // The frame ends a margin below the effects.
             EXPECT_LT(rect("EffectsArea/Effects").y - frame.y, 80);
         }
+}
+
+// A unit held after another shows its effects in the grid's cells again, not piled on one another.
+TEST_F(HudTest, EffectRowsKeptFromTheLastUnitTakeTheirCellsWhenThePanelOpensAgain)
+{
+    engine::ui::UISystem::Of(world);
+    scenes::RegisterHudTemplates();
+    engine::Node& panel = world.Instantiate("UnitInfoPanelHero");
+    auto* info = panel.Get<CharacterAllInfoUI_Player>();
+    ASSERT_NE(info, nullptr);
+    std::vector<std::unique_ptr<TestEffect>> effects;
+    for (int i = 0; i < 3; ++i)
+        effects.push_back(std::make_unique<TestEffect>());
+    auto& unit = world.CreateNode("Unit").Add<CharacterInstance>();
+    const auto rows = [&] {
+        std::vector<engine::Rect> out;
+        for (const auto& row : info->_statsUI->statusEffectParent->Children())
+            if (row->ActiveInHierarchy())
+                out.push_back(engine::ui::RectOf(*row).WorldRect());
+        return out;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(testing::Message() << "opening " << opening);
+        info->_statsUI->activeEffects.clear();
+        for (const auto& effect : effects)
+            info->_statsUI->activeEffects.emplace_back(effect.get());
+        info->Show(unit);
+        Run(0.1);
+        const auto shown = rows();
+        ASSERT_EQ(shown.size(), 3u);
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a].x < shown[b].x + shown[b].width && shown[b].x < shown[a].x + shown[a].width &&
+                             shown[a].y < shown[b].y + shown[b].height && shown[b].y < shown[a].y + shown[a].height)
+                    << "rows " << a << " and " << b << " overlap";
+        info->Hide(0.5f);
+        Run(1);
+        ASSERT_FALSE(panel.ActiveSelf());
+    }
 }
 
 // Skill banners ---------------------------------------------------------------------------------
