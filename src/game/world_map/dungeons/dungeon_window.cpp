@@ -55,7 +55,7 @@ engine::Routine DungeonWindow::UpdateTime()
 namespace {
 
 /// A refresh that has not answered by then counts as failed, and is tried again.
-constexpr int passRetrySeconds = 30;
+constexpr int passRetrySeconds = 60;
 /// The rest after a refresh that answered: a recharge the server has not yet counted is asked for again soon.
 constexpr int passRestSeconds = 5;
 
