@@ -88,6 +88,9 @@ TEST(TitleDefinitions, ADefinitionThatNoLongerGivesANumberIsNamed)
          "Reward_BlitzRaidScore_Daily_1 pays"},
         {"title/title_data.json", R"("LeaderboardId": "ArenaMMR_Daily")", R"("LeaderboardId": "ArenaWins")",
          "title_data.json: leaderboardRewards[3].LeaderboardId: must name a statistic that resets"},
+        // The boost items that the game's badges look for and the grants pay for.
+        {"title/catalog.json", R"("ItemId": "effect_xp_boost")", R"("ItemId": "effect_xp_lost")",
+         "catalog.json boost items: item effect_xp_boost is not in the catalog"},
     };
     for (const auto& [file, from, to, expected] : cases) {
         const ChangedContent content(file, from, to);

@@ -74,11 +74,13 @@ void CheckReferences(const TitleContent& content)
     };
     for (const auto& grant : content.starterItems)
         check("starter.json", grant.itemId);
-    // The game's boost badges and the grants name these items in code, so the catalog must sell what they name.
-    for (const auto& ids : {std::span<const std::string_view>(tavorin::rules::ruridozoBoostItems),
-                            std::span<const std::string_view>(tavorin::rules::experienceBoostItems)})
-        for (const auto id : ids)
-            check("catalog.json boost items", std::string(id));
+    // The game's boost badges and the grants name these items in code, so the catalog must hold what they name;
+    // a catalog that could not be read is reported already.
+    if (!content.catalog.empty())
+        for (const auto& ids : {std::span<const std::string_view>(tavorin::rules::ruridozoBoostItems),
+                                std::span<const std::string_view>(tavorin::rules::experienceBoostItems)})
+            for (const auto id : ids)
+                check("catalog.json boost items", std::string(id));
     for (const auto& bundle : content.bundles) {
         for (const auto& grant : bundle.items)
             check("rewards.json " + bundle.bundleId, grant.itemId);
