@@ -4,6 +4,7 @@
 #include "game/backend/virtual_currency_codes.h"
 #include "game/data/hub/rpg_game_data.h"
 #include "game/data/save/account_data.h"
+#include "game/data/save/saveable_currency_data.h"
 
 using Brelvik::Social::InventoryAPI;
 
