@@ -23,12 +23,15 @@ struct Backend {
     std::unique_ptr<service::Service> service;
     /// The key the outside sign-ins share with the service; empty refuses them.
     std::string signInKey;
+    /// The content the service reads its title from.
+    std::filesystem::path contentDir;
     /// The service's dice while set: a test that must know a roll's outcome sets them.
     std::function<std::uint32_t(std::uint32_t)> dice;
     /// The key the store signs its receipts with.
     std::string storeKey = "test-store-key";
 
-    explicit Backend(std::string key = "") : signInKey(std::move(key))
+    explicit Backend(std::string key = "", std::filesystem::path content = TAVORIN_CONTENT_DIR)
+        : signInKey(std::move(key)), contentDir(std::move(content))
     {
         dir = std::filesystem::temp_directory_path() / fmt::format("tavorin-test-{}", std::random_device{}());
         std::filesystem::create_directories(dir);
@@ -43,7 +46,7 @@ struct Backend {
     {
         service.reset();
         service = std::make_unique<service::Service>(service::Service::Options{
-            dir, TAVORIN_CONTENT_DIR, [this] { return now.load(); }, signInKey,
+            dir, contentDir, [this] { return now.load(); }, signInKey,
             [this](std::uint32_t bound) { return dice ? dice(bound) : service::Draw(bound); }, storeKey});
     }
     protocol::Answer Call(const std::string& name, boost::json::value arguments, const std::string& token = "")

@@ -1,3 +1,4 @@
+#include "changed_content.h"
 #include "service/content/title_content.h"
 #include "test_content_dir.h"
 
@@ -13,35 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A copy of the content's title data and definitions in which one file says one thing differently.
-class ChangedContent {
-public:
-    ChangedContent(const std::string& file, const std::string& from, const std::string& to)
-        // Each copy has its own folder: the suite runs its tests side by side, and other checkouts may too.
-        : root(fs::temp_directory_path() / ("tavorin_title_definitions_" + std::to_string(std::random_device{}())))
-    {
-        fs::remove_all(root);
-        fs::create_directories(root);
-        for (const char* folder : {"title", "definitions", "social"})
-            fs::copy(fs::path(TAVORIN_CONTENT_DIR) / folder, root / folder, fs::copy_options::recursive);
-        // Its downloads name art that the copy leaves out.
-        fs::remove(root / "title" / "downloads.json");
-        std::stringstream text;
-        text << std::ifstream(root / file).rdbuf();
-        std::string changed = text.str();
-        const auto at = changed.find(from);
-        EXPECT_NE(at, std::string::npos) << file << " has no " << from;
-        if (at != std::string::npos)
-            changed.replace(at, from.size(), to);
-        std::ofstream(root / file, std::ios::trunc) << changed;
-    }
-    ~ChangedContent() { fs::remove_all(root); }
-    ChangedContent(const ChangedContent&) = delete;
-    ChangedContent& operator=(const ChangedContent&) = delete;
-
-    const fs::path root;
-};
+using tavorin::test::ChangedContent;
 
 } // namespace
 
@@ -115,6 +88,9 @@ TEST(TitleDefinitions, ADefinitionThatNoLongerGivesANumberIsNamed)
          "Reward_BlitzRaidScore_Daily_1 pays"},
         {"title/title_data.json", R"("LeaderboardId": "ArenaMMR_Daily")", R"("LeaderboardId": "ArenaWins")",
          "title_data.json: leaderboardRewards[3].LeaderboardId: must name a statistic that resets"},
+        // The boost items that the game's badges look for and the grants pay for.
+        {"title/catalog.json", R"("ItemId": "effect_xp_boost")", R"("ItemId": "effect_xp_lost")",
+         "catalog.json boost items: item effect_xp_boost is not in the catalog"},
     };
     for (const auto& [file, from, to, expected] : cases) {
         const ChangedContent content(file, from, to);

@@ -51,7 +51,7 @@ struct WholeCache {
 struct Inventory : WholeCache {
     std::optional<InventoryAPI::Items> items;
     std::optional<std::map<std::string, int>> balances;
-    std::map<std::string, VirtualCurrencyRechargeTime> recharges;
+    std::map<std::string, VirtualCurrencyRechargeTime> virtualCurrencyRechargeTime;
 };
 
 struct Catalog : WholeCache {
@@ -142,7 +142,7 @@ void InventoryAPI::FetchInventory(std::function<void()> onSuccess)
     Fetch<calls::GetInventory>(
         inventory, {}, std::move(onSuccess), [](const calls::GetInventoryResult& result, const auto& onSuccess) {
             std::map<std::string, int> balances;
-            inventory->recharges.clear();
+            inventory->virtualCurrencyRechargeTime.clear();
             for (const auto& [code, balance] : result.VirtualCurrency)
                 balances[code] = static_cast<int>(balance);
             for (const auto& [code, record] : result.VirtualCurrencyRechargeTimes) {
@@ -150,7 +150,7 @@ void InventoryAPI::FetchInventory(std::function<void()> onSuccess)
                 recharge.RechargeMax = static_cast<int>(record.RechargeMax);
                 recharge.SecondsToRecharge = static_cast<int>(record.SecondsToRecharge);
                 recharge.RechargeTime = engine::DateTime::TryParse(record.RechargeTime).value_or(engine::DateTime());
-                inventory->recharges[code] = recharge;
+                inventory->virtualCurrencyRechargeTime[code] = recharge;
             }
             inventory->balances = std::move(balances);
             inventory->items = result.Inventory;
@@ -197,8 +197,8 @@ void InventoryAPI::GetVirtualCurrency(const std::string& currencyCode, std::func
 
 std::optional<VirtualCurrencyRechargeTime> InventoryAPI::GetVirtualCurrencyRechargeTime(const std::string& currencyCode)
 {
-    auto found = inventory->recharges.find(currencyCode);
-    if (found == inventory->recharges.end())
+    auto found = inventory->virtualCurrencyRechargeTime.find(currencyCode);
+    if (found == inventory->virtualCurrencyRechargeTime.end())
         return std::nullopt;
     return found->second;
 }
@@ -252,7 +252,7 @@ void InventoryAPI::Clear()
 {
     inventory->items.reset();
     inventory->balances.reset();
-    inventory->recharges.clear();
+    inventory->virtualCurrencyRechargeTime.clear();
     inventory->lastUpdateTime = engine::DateTime::MinValue();
 }
 

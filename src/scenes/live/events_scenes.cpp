@@ -24,6 +24,7 @@
 #include "game/live/events/rewards_hub_popup.h"
 #include "game/live/events/survey_panel.h"
 #include "game/shell/main_menu_canvas.h"
+#include "rules/reward_boosts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/theme.h"
 #include "scenes/live/level_up_pass_scenes.h"
@@ -323,6 +324,11 @@ void BuildBoostBadges(Node& root)
         tip.displayFormat = badges[i].tooltip;
         sensor.boostEffects[i].target = &badge;
     }
+    // The items are the ones the backend's grants look for.
+    sensor.boostEffects[0].itemIds.assign(tavorin::rules::ruridozoBoostItems.begin(),
+                                          tavorin::rules::ruridozoBoostItems.end());
+    sensor.boostEffects[1].itemIds.assign(tavorin::rules::experienceBoostItems.begin(),
+                                          tavorin::rules::experienceBoostItems.end());
 }
 
 void BuildEventsTabRoot(Node& root)

@@ -292,6 +292,8 @@ struct TitleContent {
     /// The experience multiplier of the running event in "currentEvents", which the game's boost badge announces:
     /// 1 without one; a boost never takes experience away.
     double experienceBoost = 1;
+    /// The rerozode multiplier of the running event in "currentEvents", read as the experience one is.
+    double ruridozoBoost = 1;
     Downloads downloads;
 
     /// Reads `folder`; `settingsOverride`, when it names an existing file, replaces settings.json.

@@ -38,6 +38,7 @@
 #include "scenes/world_map/older_map_scenes.h"
 #include "test_content_dir.h"
 
+#include <atomic>
 #include <boost/json.hpp>
 #include <map>
 #include <mutex>
@@ -139,6 +140,8 @@ struct Dungeons : BackendFixture {
     enum class Fault { Script, Call };
     std::shared_ptr<std::map<std::string, Fault>> broken = std::make_shared<std::map<std::string, Fault>>();
     std::shared_ptr<std::mutex> brokenLock = std::make_shared<std::mutex>();
+    /// How many inventory reads reached the service.
+    std::shared_ptr<std::atomic<int>> inventoryReads = std::make_shared<std::atomic<int>>(0);
 
     void SetUp() override
     {
@@ -186,9 +189,12 @@ struct Dungeons : BackendFixture {
             tavorin::service::Service::Options{dir, TAVORIN_CONTENT_DIR, [clock] { return clock->load(); }, signInKey});
         auto failing = broken;
         auto lock = brokenLock;
+        auto reads = inventoryReads;
         backend::BackendClient::SetTransport(std::make_shared<tavorin::protocol::InProcessTransport>(
-            [service, failing, lock](const tavorin::protocol::Request& request) -> tavorin::protocol::Answer {
+            [service, failing, lock, reads](const tavorin::protocol::Request& request) -> tavorin::protocol::Answer {
                 std::string name = request.name;
+                if (name == "GetInventory")
+                    ++*reads;
                 if (name == "ExecuteFunction")
                     name = request.arguments.at("FunctionName").as_string();
                 std::scoped_lock guard(*lock);
@@ -484,6 +490,49 @@ TEST_F(Dungeons, TheCountdownRunsToTheServerMidnightAndThenEntriesRefuse)
     Tick(0.1f);
     EXPECT_NE(ShownBox("DUNGEON ENDED"), nullptr);
     EXPECT_FALSE(screen.dungeonPanel->Node().ActiveSelf());
+}
+
+// The backend recharges a spent pass: the open screen reads the inventory again once that pass's recharge time has
+// passed, not sooner, and shows the backend's count on the entry and on the open details; a full pass waits for none.
+TEST_F(Dungeons, AnOpenScreenShowsASpentPassBackOnceItsRechargeTimeHasPassed)
+{
+    auto serverNow = [this](std::int64_t later) {
+        *now += later;
+        ServerTimeUtility::Instance().OnGetServerTime(engine::DateTime::FromUnixSeconds(now->load()));
+    };
+    serverNow(0);
+    auto& screen = Open();
+    // What a start does: the backend spends the pass, and so does the local count.
+    Run<tavorin::protocol::functions::ConsumeDungeonPasses>({"ExpMissionPass"});
+    RPGGameData::Instance().AccountData().ConsumeResource("ExpMissionPass", 1, false);
+    auto& panel = Details("Trial of Growth");
+    Tick(8);
+    Pump();
+    Tick(0.1f);
+    using Shown = std::pair<std::string, std::string>;
+    const auto shown = [&] {
+        return Shown(Entry("Trial of Growth").keyCost->GetText(), panel.keyCostLabel->GetText());
+    };
+    EXPECT_EQ(shown(), Shown("<size=35>4</size>/5", "Start 4/5"));
+
+    const int reads = *inventoryReads;
+    serverNow(4 * 3600 - 60);
+    Tick(10);
+    EXPECT_EQ(*inventoryReads, reads) << "the inventory is read again before the recharge time";
+    EXPECT_EQ(shown().second, "Start 4/5");
+    serverNow(120);
+    Tick(2);
+    Pump();
+    Tick(0.1f);
+    EXPECT_EQ(*inventoryReads, reads + 1);
+    EXPECT_EQ(shown(), Shown("<size=35>5</size>/5", "Start 5/5"));
+    EXPECT_EQ(RPGGameData::Instance().AccountData().GetSaveableCurrencyCurrentValue("ExpMissionPass"), 5);
+    EXPECT_FALSE(screen._attemptStartAction);
+
+    serverNow(8 * 3600);
+    Tick(10);
+    EXPECT_EQ(*inventoryReads, reads + 1) << "full passes wait for no recharge";
+    EXPECT_EQ(ShownBoxCount(), 0);
 }
 
 TEST_F(Dungeons, TheBaseWindowListsEveryDifficultyAndSpendsPassesFromTheInventory)

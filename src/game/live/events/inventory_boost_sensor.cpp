@@ -6,6 +6,7 @@
 #include "game/backend/data_caches.h"
 #include "game/core/popups/message_tooltip_popup.h"
 #include "game/core/popups/notification_text.h"
+#include "rules/reward_boosts.h"
 
 #include <boost/json.hpp>
 
@@ -82,8 +83,9 @@ void InventoryBoostSensor::Apply(const std::optional<json::value>& value)
 {
     const bool ruridozoItems = HasItemBoostEffect(boostEffects[0]);
     const bool xpItems = HasItemBoostEffect(boostEffects[1]);
-    ruridozoModifier = ruridozoItems ? 0.5f : 0.0f;
-    xpModifier = xpItems ? 0.5f : 0.0f;
+    constexpr auto itemShare = static_cast<float>(tavorin::rules::itemBoostShare);
+    ruridozoModifier = ruridozoItems ? itemShare : 0.0f;
+    xpModifier = xpItems ? itemShare : 0.0f;
     bool ruridozoVisible = ruridozoItems;
     bool xpVisible = xpItems;
     if (value && TitleDataAPI::IsDataValid(KEY)) {

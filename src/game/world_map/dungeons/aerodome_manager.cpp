@@ -63,12 +63,14 @@ void AerodomeManager::OnEnable()
     UIListenerHandler::OnEnable();
     if (!ended)
         counter.Restart(this, UpdateTime());
+    passWatch.Restart(this, WatchPasses(engine::Ref<engine::Component>(this)));
 }
 
 void AerodomeManager::OnDisable()
 {
     UIListenerHandler::OnDisable();
     counter.Stop();
+    passWatch.Stop();
 }
 
 void AerodomeManager::OnDestroy()

@@ -51,7 +51,7 @@ public:
     void UI_BackButton() { ClosePopup(); }
     void UI_StartDungeon();
     bool CanPlayDungeon() const;
-    std::vector<DungeonItem*> Entries() const;
+    std::vector<DungeonItem*> Entries() const override;
 
 protected:
     void Awake() override;
@@ -69,5 +69,6 @@ private:
     std::vector<std::string> heldPasses;
 
     engine::RoutineSlot counter;
+    engine::RoutineSlot passWatch;
     std::vector<engine::Ref<engine::Node>> entries;
 };

@@ -115,6 +115,7 @@ void DailyMissionManager::OnEnable()
     UIListenerHandler::OnEnable();
     if (!ended)
         counter.Restart(this, UpdateTime());
+    passWatch.Restart(this, WatchPasses(engine::Ref<engine::Component>(this)));
     // The back key leaves the dungeons as the close button does, rather than asking to leave the game.
     ListenForBackKey(*this, [self = engine::Ref<DailyMissionManager>(this)] {
         if (self)
@@ -127,6 +128,7 @@ void DailyMissionManager::OnDisable()
     UIListenerHandler::OnDisable();
     StopListeningForBackKey(*this);
     counter.Stop();
+    passWatch.Stop();
     ReleaseMasterIds();
 }
 

@@ -75,7 +75,7 @@ public:
     /// their gear in slot order, then the support ally's hero when one is chosen.
     static std::vector<std::string> BattleMasterIds(const ::LevelData& level);
     /// The spawned entries, in list order.
-    std::vector<DungeonItem*> Entries() const;
+    std::vector<DungeonItem*> Entries() const override;
 
     const engine::assets::AssetReference* FindAssetReference(std::string_view masterID) const;
     /// Loads and holds one dungeon level; onFinish runs once it is in, unless `owner` is gone.
@@ -101,5 +101,6 @@ private:
     void ReleaseMasterIds();
 
     engine::RoutineSlot counter;
+    engine::RoutineSlot passWatch;
     engine::Ref<MessageBoxPopup> loadingBox;
 };

@@ -36,15 +36,20 @@ void DungeonItem::InitValues(const DungeonData& dungeonData, std::function<void(
         dangeonNameLabel->SetText(dungeonData.dungeonName);
     if (dangeonDifficultyLabel)
         dangeonDifficultyLabel->SetText(engine::Format(" ({0})", DungeonData::DifficultyName(difficulty)));
-    const int owned = RPGGameData::Instance().AccountData().GetSaveableCurrencyCurrentValue(dungeonData.keyObjectID);
-    if (keyCost)
-        keyCost->SetText(
-            engine::Format("<size=35>{0}</size>/{1}", NumberFormatter::ToRPGNumber(owned, 0), DungeonData::MaxKey));
+    ShowPassCount();
     if (keyImage)
         if (const CurrencyObject* pass = dungeonData.keyObject(); pass && !pass->displaySprite().Empty())
             keyImage->SetSprite(engine::render::Textures::Sprite(pass->displaySprite().key));
     SetDungeonSprite(difficulty);
     Node().SetActive(true);
+}
+
+void DungeonItem::ShowPassCount()
+{
+    const int owned = RPGGameData::Instance().AccountData().GetSaveableCurrencyCurrentValue(_dungeonData.keyObjectID);
+    if (keyCost)
+        keyCost->SetText(
+            engine::Format("<size=35>{0}</size>/{1}", NumberFormatter::ToRPGNumber(owned, 0), DungeonData::MaxKey));
 }
 
 int DungeonItem::SpriteIndex(const DungeonData& dungeonData, DungeonData::Difficulty difficulty)

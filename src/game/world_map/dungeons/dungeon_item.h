@@ -33,6 +33,8 @@ public:
     /// Shows a dungeon and makes `onClick` the tap action, replacing that of an earlier use.
     void InitValues(const DungeonData& dungeonData, std::function<void()> onClick, DungeonData::Difficulty difficulty);
     void SetDungeonSprite(DungeonData::Difficulty difficulty);
+    /// Shows the player's current amount of the dungeon's pass.
+    void ShowPassCount();
     /// The index into dungeonTypeSprites for a dungeon at a difficulty.
     static int SpriteIndex(const DungeonData& dungeonData, DungeonData::Difficulty difficulty);
     void OnClick();

@@ -110,11 +110,16 @@ void DungeonPanel::Fill(const DungeonData& dungeonData)
     if (keyIcon)
         if (const CurrencyObject* pass = dungeonData.keyObject(); pass && !pass->displaySprite().Empty())
             keyIcon->SetSprite(engine::render::Textures::Sprite(pass->displaySprite().key));
-    const int owned = hub.AccountData().GetSaveableCurrencyCurrentValue(dungeonData.keyObjectID);
+    ShowPassCount(dungeonData);
+    Node().SetActive(true);
+}
+
+void DungeonPanel::ShowPassCount(const DungeonData& dungeonData)
+{
+    const int owned = RPGGameData::Instance().AccountData().GetSaveableCurrencyCurrentValue(dungeonData.keyObjectID);
     if (keyCostLabel)
         keyCostLabel->SetText(
             engine::Format("Start {0}/{1}", NumberFormatter::ToRPGNumber(owned, 0), DungeonData::MaxKey));
-    Node().SetActive(true);
 }
 
 void DungeonPanel::Hide()

@@ -53,6 +53,8 @@ public:
     /// Runs the back action now and leaves the back-action list.
     void Hide();
     void BackButtonEvent();
+    /// Shows the player's current amount of the dungeon's pass on the start button.
+    void ShowPassCount(const DungeonData& dungeonData);
 
 protected:
     void OnDisable() override;

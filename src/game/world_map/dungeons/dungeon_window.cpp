@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/format.h"
 #include "engine/ui/text.h"
+#include "game/backend/data_caches.h"
 #include "game/backend/server_time_utility.h"
 #include "game/core/popups/message_box_popup.h"
 #include "game/data/definitions/party_object.h"
@@ -15,7 +16,9 @@
 #include "game/world_map/dungeons/dungeon_data.h"
 #include "game/world_map/dungeons/dungeon_item.h"
 #include "game/world_map/dungeons/dungeon_panel.h"
+#include "game/world_map/dungeons/dungeon_pass_refill.h"
 
+#include <algorithm>
 #include <array>
 #include <spdlog/spdlog.h>
 
@@ -47,6 +50,62 @@ engine::Routine DungeonWindow::UpdateTime()
     ended = true;
     if (expirationLabel)
         expirationLabel->SetText("Ended");
+}
+
+namespace {
+
+/// A refresh that has not answered by then counts as failed, and is tried again.
+constexpr int passRetrySeconds = 60;
+/// The rest after a refresh that answered: a recharge the server has not yet counted is asked for again soon.
+constexpr int passRestSeconds = 5;
+
+} // namespace
+
+engine::Routine DungeonWindow::WatchPasses(engine::Ref<engine::Component> owner)
+{
+    using Brelvik::Social::InventoryAPI;
+    // The count-down stops at the day's end; this clock follows the device past it.
+    ServerTimeFollower clock;
+    clock.Restart();
+    passRefreshWait = 0;
+    while (true) {
+        if (passRefreshWait > 0) {
+            --passRefreshWait;
+        } else if (!InventoryAPI::IsFetching()) {
+            std::vector<std::string> passes = ShownPasses();
+            if (DungeonPassRefill::Due(passes, ServerTimeUtility::Instance().currentServerTime())) {
+                passRefreshWait = passRetrySeconds;
+                InventoryAPI::FetchInventory([owner, passes] {
+                    // The balances are the backend's whatever became of the window.
+                    DungeonPassRefill::StoreCachedBalances(passes);
+                    if (auto* window = owner ? dynamic_cast<DungeonWindow*>(owner.Get()) : nullptr) {
+                        window->passRefreshWait = passRestSeconds;
+                        window->ShowPassCounts();
+                    }
+                });
+            }
+        }
+        co_await engine::Seconds{1};
+        clock.Step(1);
+    }
+}
+
+std::vector<std::string> DungeonWindow::ShownPasses() const
+{
+    std::vector<std::string> passes;
+    for (const DungeonItem* item : Entries())
+        if (const auto& pass = item->dungeonData().keyObjectID;
+            !pass.empty() && std::ranges::find(passes, pass) == passes.end())
+            passes.push_back(pass);
+    return passes;
+}
+
+void DungeonWindow::ShowPassCounts()
+{
+    for (DungeonItem* item : Entries())
+        item->ShowPassCount();
+    if (DungeonPanel* details = dungeonPanel.Get(); details && details->Node().ActiveSelf())
+        details->ShowPassCount(selectedDungeonData);
 }
 
 void DungeonWindow::UpdateExpiration()

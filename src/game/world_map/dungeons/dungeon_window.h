@@ -43,6 +43,9 @@ public:
     /// The count-down follows the device's clock when it moves on while the window is open.
     ServerTimeFollower serverTime;
     DungeonData selectedDungeonData;
+    /// Seconds until the passes' recharge may be asked again: a short rest after each refresh, a longer one
+    /// while a failed refresh stands.
+    int passRefreshWait = 0;
 
     /// The dungeons' day has ended: entries no longer open.
     bool DungeonDayEnded() const { return ended; }
@@ -52,10 +55,19 @@ public:
     void OnDangeonClick(DungeonItem& dungeonItem);
     void UI_BackDungeon();
     void UpdateExpiration();
+    /// The spawned entries, in list order.
+    virtual std::vector<DungeonItem*> Entries() const = 0;
+    /// The pass currencies of the listed dungeons, each once.
+    std::vector<std::string> ShownPasses() const;
+    /// Shows the local pass counts again on the entries and on the open details.
+    void ShowPassCounts();
 
 protected:
     /// Counts down to the end of the server day, a second at a time, then marks the day ended.
     engine::Routine UpdateTime();
+    /// While the window is open, refreshes the inventory once a listed pass's recharge time has passed, and
+    /// then shows the backend's pass counts. `owner` is the window's own component.
+    engine::Routine WatchPasses(engine::Ref<engine::Component> owner);
 
     /// The steps both windows share.
     struct Steps {

@@ -1,3 +1,4 @@
+#include "rules/reward_boosts.h"
 #include "service/economy/ledger.h"
 #include "service/functions/backend/functions.h"
 #include "service/functions/made_record.h"
@@ -77,6 +78,14 @@ void AddAccountExperience(Context& context, std::int64_t experience)
     std::int64_t before = current && current->is_int64() ? current->as_int64() : 0;
     stats["currentXPKey"] = std::min<std::int64_t>(before + experience, most);
     context.data.SetPlayerData(context.playerId, key, json::serialize(stats), context.now, permission);
+}
+
+/// Whether the player owns one of the items, as the game's badge looks for them in the inventory.
+template <std::size_t N> bool OwnsAnyOf(Context& context, const std::array<std::string_view, N>& itemIds)
+{
+    return std::ranges::any_of(itemIds, [&](std::string_view id) {
+        return context.inventory.Stack(context.playerId, std::string(id)).has_value();
+    });
 }
 
 constexpr std::string_view hubType = "RewardHub";
@@ -224,14 +233,20 @@ json::object GrantRolled(Context& context, const json::object& rolled)
                 {{"InstanceData", ledger.GrantItem(id, counted ? count : 1, grant.at("CustomData").get_object())},
                  {"RandomIndex", grant.at("RandomIndex")}});
     }
-    for (const auto& entry : rolled.at("Currencies").get_object())
-        ledger.Change(std::string(entry.key()), entry.value().to_number<std::int64_t>());
-    std::int64_t experience = rolled.at("Experience").to_number<std::int64_t>();
-    if (experience > 0)
-        experience = std::min<std::int64_t>(
-            std::llround(static_cast<double>(experience) * context.content.experienceBoost), 2147483647);
-    json::object answer{
-        {"Items", std::move(items)}, {"Currencies", rolled.at("Currencies")}, {"Experience", experience}};
+    const double ruridozoBoost =
+        rules::BoostMultiplier(context.content.ruridozoBoost, OwnsAnyOf(context, rules::ruridozoBoostItems));
+    json::object currencies;
+    for (const auto& entry : rolled.at("Currencies").get_object()) {
+        std::int64_t amount = entry.value().to_number<std::int64_t>();
+        if (entry.key() == rules::ruridozoCurrency)
+            amount = rules::Boosted(amount, ruridozoBoost);
+        ledger.Change(std::string(entry.key()), amount);
+        currencies[entry.key()] = amount;
+    }
+    const std::int64_t experience = rules::Boosted(
+        rolled.at("Experience").to_number<std::int64_t>(),
+        rules::BoostMultiplier(context.content.experienceBoost, OwnsAnyOf(context, rules::experienceBoostItems)));
+    json::object answer{{"Items", std::move(items)}, {"Currencies", std::move(currencies)}, {"Experience", experience}};
     if (experience <= 0)
         return answer;
     auto before = context.statistics.Find(context.playerId, "xpTotalKey");

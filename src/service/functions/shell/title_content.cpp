@@ -1,11 +1,14 @@
 #include "service/functions/shell/title_content.h"
 
+#include "rules/reward_boosts.h"
 #include "service/content/title_reader.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace tavorin::service::functions {
 
@@ -40,6 +43,15 @@ void LoadSettings(TitleContent& content, const std::filesystem::path& settingsFi
     }
 }
 
+/// The multiplier of one of the running event's boosts, 1 when it gives none: a boost never takes a reward away.
+double EventMultiplier(const json::object& events, std::string_view key)
+{
+    if (const auto* boost = events.if_contains(key); boost && boost->is_object())
+        if (const auto* value = boost->as_object().if_contains("value"); value && value->is_number())
+            return std::max(1.0, value->to_number<double>());
+    return 1;
+}
+
 void LoadTitleData(TitleContent& content, const std::filesystem::path& folder)
 {
     TitleReader title(folder / "title_data.json");
@@ -48,10 +60,10 @@ void LoadTitleData(TitleContent& content, const std::filesystem::path& folder)
         content.titleData.emplace_back(std::string(entry.key()), entry.value().is_string()
                                                                      ? std::string(entry.value().get_string())
                                                                      : json::serialize(entry.value()));
-    if (const auto* events = root.if_contains("currentEvents"); events && events->is_object())
-        if (const auto* boost = events->as_object().if_contains("xpBoost"); boost && boost->is_object())
-            if (const auto* value = boost->as_object().if_contains("value"); value && value->is_number())
-                content.experienceBoost = std::max(1.0, value->to_number<double>());
+    if (const auto* events = root.if_contains("currentEvents"); events && events->is_object()) {
+        content.experienceBoost = EventMultiplier(events->as_object(), "xpBoost");
+        content.ruridozoBoost = EventMultiplier(events->as_object(), "ruridozoBoost");
+    }
 }
 
 void CheckReferences(const TitleContent& content)
@@ -62,6 +74,13 @@ void CheckReferences(const TitleContent& content)
     };
     for (const auto& grant : content.starterItems)
         check("starter.json", grant.itemId);
+    // The game's boost badges and the grants name these items in code, so the catalog must hold what they name;
+    // a catalog that could not be read is reported already.
+    if (!content.catalog.empty())
+        for (const auto& ids : {std::span<const std::string_view>(tavorin::rules::ruridozoBoostItems),
+                                std::span<const std::string_view>(tavorin::rules::experienceBoostItems)})
+            for (const auto id : ids)
+                check("catalog.json boost items", std::string(id));
     for (const auto& bundle : content.bundles) {
         for (const auto& grant : bundle.items)
             check("rewards.json " + bundle.bundleId, grant.itemId);
