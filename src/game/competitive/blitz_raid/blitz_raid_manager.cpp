@@ -29,6 +29,7 @@
 #include <fmt/format.h>
 #include <numeric>
 #include <spdlog/spdlog.h>
+#include <utility>
 
 namespace {
 
@@ -415,7 +416,10 @@ bool BlitzRaidManager::StartBlitzRaidGame(const ::BlitzRaidData* raid)
     m_BattleMasterIds = level->GetMasterIdList();
     for (auto& id : party->GetMasterIdList())
         m_BattleMasterIds.push_back(std::move(id));
-    MasterIDManager::LoadAddressableReferences(m_BattleMasterIds, this, [party, level] {
+    const engine::Ref<BlitzRaidManager> self(this);
+    MasterIDManager::LoadAddressableReferences(m_BattleMasterIds, this, [self, party, level] {
+        if (self)
+            self->m_EndingAttemptParty = std::exchange(self->m_AttemptParty, party);
         auto& hub = RPGGameData::Instance();
         hub.SetActivePlayerParty(std::shared_ptr<const PartyObject>(party));
         hub.SetLevelData(level);
@@ -431,6 +435,7 @@ bool BlitzRaidManager::StartBlitzRaidGame(const ::BlitzRaidData* raid)
 void BlitzRaidManager::RPGGameStart(RPGGameManager& manager)
 {
     m_RPGGameManager = &manager;
+    m_EndingAttemptParty.reset();
     if (!IsBlitzRaidMode())
         return;
     auto& world = engine::World::Current();

@@ -18,6 +18,7 @@ class BlitzRaidData;
 class BlitzRaidDataMasterList;
 class CameraEventObject;
 class DebugPanelOptions;
+class PartyObject;
 class RPGGameManager;
 namespace engine {
 class Scene;
@@ -157,5 +158,10 @@ private:
     engine::Ref<RPGGameManager> m_RPGGameManager;
     /// The definitions the coming battle holds loaded: the raid level's enemies and the party.
     std::vector<std::string> m_BattleMasterIds;
+    /// The party each attempt fights with. A replay hands the next attempt's party over while the last battle
+    /// still plays out under the fade, and that battle's heroes read the party they were made from: the last
+    /// attempt's party stays until the next battle has replaced that scene.
+    std::shared_ptr<const PartyObject> m_AttemptParty;
+    std::shared_ptr<const PartyObject> m_EndingAttemptParty;
     engine::RoutineSlot attemptInterface;
 };
