@@ -122,12 +122,25 @@ void LevelSelectCameraOrtho::SetCameraPosition(glm::vec3 position)
         m_VirtualCamera->SetPosition(position);
 }
 
-glm::vec3 LevelSelectCameraOrtho::FramingPosition(float mapY, float z) const
+glm::vec3 LevelSelectCameraOrtho::FramingPosition(float mapY, float z, std::optional<float> keptY) const
 {
     const float zoom = m_VirtualCamera ? m_VirtualCamera->Zoom() : 1.0f;
     // The band's middle lies this far above the view's middle, in map units.
     const float bandRise = (m_ViewInsetBottom - m_ViewInsetTop) * 0.5f / zoom;
-    glm::vec3 position{0, mapY - bandRise, z};
+    float middle = mapY;
+    if (keptY) {
+        // How far a node reaches from its centre, in map units: the framed one with the pointer above
+        // it, the kept one with its stars below.
+        constexpr float framedReach = 250;
+        constexpr float keptReach = 150;
+        const float h = m_VirtualCamera ? m_VirtualCamera->OrthographicSize() : WORLD_TARGET_HEIGHT;
+        const float halfBand = h - (m_ViewInsetTop + m_ViewInsetBottom) * 0.5f / zoom;
+        const float apart = std::abs(*keptY - mapY);
+        // Move toward the kept node just enough to bring it in, never so far that the framed one leaves.
+        const float shift = std::clamp(apart - (halfBand - keptReach), 0.0f, std::max(0.0f, halfBand - framedReach));
+        middle += *keptY < mapY ? -shift : shift;
+    }
+    glm::vec3 position{0, middle - bandRise, z};
     Clamp(position);
     return position;
 }

@@ -69,8 +69,9 @@ public:
     bool IsDampingEnabled() const { return m_IsDampingEnabled; }
     glm::vec3 TargetCameraPosition() const { return m_TargetCameraPosition; }
     /// Where the camera shows the map height `mapY` in the middle of the band the panels leave,
-    /// at x = 0 and depth `z`, kept inside the confiner.
-    glm::vec3 FramingPosition(float mapY, float z) const;
+    /// at x = 0 and depth `z`, kept inside the confiner. With `keptY`, the node there (the one the
+    /// player came by) is drawn inside the band too, as far as the band holds both.
+    glm::vec3 FramingPosition(float mapY, float z, std::optional<float> keptY = {}) const;
 
     bool IsInteractable() const { return m_IsInteractable; }
     void SetInteractable(bool isInteractable) { m_IsInteractable = isInteractable; }

@@ -25,6 +25,8 @@
 #include "game/world_map/map_virtual_camera.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -50,6 +52,22 @@ glm::vec2 MapPosition(const engine::Node& node)
 {
     const auto* rect = node.Get<engine::ui::RectTransform>();
     return rect ? rect->AnchoredPosition() : glm::vec2{0};
+}
+
+/// The height of the level node laid before `node` in its region: the level a player came by to
+/// reach it. None for a region's first level.
+std::optional<float> PreviousNodeY(const LevelSelectNodeGenerator* nodes, const engine::Node& node)
+{
+    if (!nodes)
+        return {};
+    const auto& list = nodes->LevelNodeList();
+    const auto at = std::ranges::find_if(list, [&](const auto& entry) { return entry.Get() == &node; });
+    if (at == list.begin() || at == list.end())
+        return {};
+    const engine::Node* previous = std::prev(at)->Get();
+    if (!previous || previous->Parent() != node.Parent())
+        return {};
+    return MapPosition(*previous).y;
 }
 
 /// The map's cameras are components of the map's own objects, so they switch and not their objects.
@@ -89,8 +107,8 @@ void LevelSelectManagerOrtho::FocusNode(const engine::Node* node)
     if (!node || !m_LevelSelectCameraOrtho)
         return;
     const glm::vec3 current = m_LevelSelectCameraOrtho->GetCameraPosition();
-    m_LevelSelectCameraOrtho->SetCameraPosition(
-        m_LevelSelectCameraOrtho->FramingPosition(MapPosition(*node).y, current.z));
+    m_LevelSelectCameraOrtho->SetCameraPosition(m_LevelSelectCameraOrtho->FramingPosition(
+        MapPosition(*node).y, current.z, PreviousNodeY(m_LevelNodeGenerator.Get(), *node)));
 }
 
 void LevelSelectManagerOrtho::FocusCurrentCampaignNode()
@@ -139,7 +157,8 @@ void LevelSelectManagerOrtho::ShowRegionLevelNodes(const LevelData* levelData, f
     const engine::Node* node = m_LevelNodeGenerator ? m_LevelNodeGenerator->GetNodeObject(levelData) : nullptr;
     glm::vec3 target = m_LevelSelectCameraOrtho ? m_LevelSelectCameraOrtho->GetCameraPosition() : glm::vec3{0};
     if (node && m_LevelSelectCameraOrtho)
-        target = m_LevelSelectCameraOrtho->FramingPosition(MapPosition(*node).y, m_LastZoomPosition.z);
+        target = m_LevelSelectCameraOrtho->FramingPosition(MapPosition(*node).y, m_LastZoomPosition.z,
+                                                           PreviousNodeY(m_LevelNodeGenerator.Get(), *node));
     m_LevelSelectManager->StartRoutine(
         m_LevelSelectManager->ShowLevelRoutine(levelData, m_LastViewedRegionData, target, duration));
 }

@@ -694,15 +694,24 @@ CharacterInfoStatsUI& StatsBody(Node& panel)
 }
 
 // The unit's active effects under its skills: a header, then the effects two a row, in a list that
-// scrolls once there are more than four; a fifth peeks in.
+// scrolls once there are more than four; a fifth peeks in. The area is as tall as what it shows: a
+// unit without effects hides the list's view and leaves the header alone.
 void EffectsList(Node& panel, CharacterInfoStatsUI& body)
 {
+    constexpr float headerHeight = 50;
     Node& area = Box(panel, "EffectsArea", {860, effectsHeight});
-    kit::PreferSize(area, {860, effectsHeight});
-    Node& header = Box(area, "EffectsHeader", {820, 50}, {0, effectsHeight / 2 - 25});
+    auto& stack = area.Add<ui::VerticalLayoutGroup>();
+    stack.SetChildAlignment(ui::Alignment::UpperCenter);
+    stack.SetChildControlWidth(false);
+    stack.SetChildControlHeight(true);
+    stack.SetChildForceExpandWidth(false);
+    stack.SetChildForceExpandHeight(false);
+    Node& header = Box(area, "EffectsHeader", {820, headerHeight});
+    kit::PreferSize(header, {820, headerHeight});
     body.statusEffectListHeader = &Words(header, 34, theme::text, 3);
     body.statusEffectListHeader->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
-    Node& effects = Box(area, "Effects", {840, 140}, {0, 70 - effectsHeight / 2});
+    Node& effects = Box(area, "Effects", {840, effectsHeight - headerHeight});
+    kit::PreferSize(effects, {840, effectsHeight - headerHeight});
     effects.Add<ui::RectMask>();
     effects.Add<ui::Image>().SetColor(Color::Clear());
     Node& list = effects.AddChild("List");

@@ -179,6 +179,9 @@ void CharacterInfoStatsUI::SetStatusEffects(const std::vector<engine::Ref<Displa
         statusEffectListHeader->SetText(fmt::format("Active status effects ({})", live));
     if (!statusEffectParent || statusEffectPref.empty())
         return;
+    // Nothing to list: the list's view closes rather than stand open and empty under the header.
+    if (engine::Node* view = statusEffectParent->Parent())
+        view->SetActive(live > 0);
     for (auto& row : statusEffectPool)
         if (row)
             row->Node().SetActive(false);
