@@ -237,9 +237,12 @@ void BuildCharacterViewer(engine::Scene& scene)
     viewer::BuildRequirementPanel(panels, rankUp, "herorankup", heroCard, "Rank Up", "RANK UP");
     auto& awaken = panels.Add<CardModelViewer_CharacterAwaken>();
     viewer::BuildRequirementPanel(panels, awaken, "heroawaken", heroCard, "Awaken", "AWAKEN");
-    // The leader skill the hero will have, between the cards and the requirements.
+    // The leader skill the hero will have, between the cards and the requirements, a band clear of each; the
+    // requirements give it room, as an awakening asks for few of them.
     if (Node* box = awaken.container->Find("UpgradeBox")) {
-        Node& skillSpot = Place(*box, "LeaderSkillSpot", {0.5f, 0.5f}, {780, 170}, {0, 52});
+        if (Node* requirements = box->Find("Requirements"))
+            ui::RectOf(*requirements).Place({0.5f, 0.5f}, {780, 340}, {0, -282});
+        Node& skillSpot = Place(*box, "LeaderSkillSpot", {0.5f, 0.5f}, {780, 170}, {0, 24});
         Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
         skill.SetName("LeaderSkill");
         awaken.leaderSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
