@@ -159,8 +159,9 @@ void BuildPicEntry(Node& root)
     entry._displayLabel = &kit::Label(root, "Name", "", kit::TextStyle::Small);
     ui::RectOf(entry._displayLabel->Node()).Place({0.5f, 0}, {230, 60}, {0, 40}, {0.5f, 0.5f});
     entry._displayLabel->SetRaycastTarget(false);
+    // A picture not owned darkens its plate and itself; its name stays as it is, as a name darkened with the
+    // plate could not be read.
     entry._grayer->targetImages = {entry._bg, entry._displaySprite};
-    entry._grayer->targetTexts = {entry._displayLabel};
 }
 
 void BuildTitleEntry(Node& root)
@@ -169,8 +170,8 @@ void BuildTitleEntry(Node& root)
     entry._displayLabel = &kit::Label(root, "Name", "", kit::TextStyle::Body);
     ui::RectOf(entry._displayLabel->Node()).Stretch(30, 8, 30, 8);
     entry._displayLabel->SetRaycastTarget(false);
+    // A title not owned darkens its plate alone, for the same reason.
     entry._grayer->targetImages = {entry._bg};
-    entry._grayer->targetTexts = {entry._displayLabel};
 }
 
 void BuildAvatarEntry(Node& root)
