@@ -140,6 +140,10 @@ void Toolbar(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, std::
              bool withEdit)
 {
     Node& row = TopPlaced(parent, "Toolbar", {PanelWidth(), 110}, top);
+    // A band of its own, so that the backdrop does not show through in pieces between the buttons.
+    Node& band = kit::Panel(row, "Band", {PanelWidth(), 110}, kit::PanelStyle::Well);
+    ui::RectOf(band).Stretch(0, -6, 0, -6);
+    band.Get<ui::Image>()->SetRaycastTarget(false);
     constexpr glm::vec2 centre{0.5f, 0.5f};
     auto& count = kit::Label(row, "CardsCount", "", kit::TextStyle::Body);
     ui::RectOf(count.Node()).Place({0, 0.5f}, {150, 90}, {75, 0}, centre);
