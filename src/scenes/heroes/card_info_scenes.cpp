@@ -29,6 +29,8 @@
 #include "scenes/kit/row_content.h"
 #include "scenes/kit/theme.h"
 
+#include <algorithm>
+
 namespace scenes {
 namespace {
 
@@ -396,7 +398,13 @@ void BuildCharacterViewer(engine::Scene& scene)
 {
     auto& viewer = ViewerRoot<CardInfoViewer_Character>(scene, "CardInfoCharacterCanvas", heroEvents);
     Node& root = viewer.Node();
-    Carousel(root, viewer, "HeroCombatStatsCard", 220, 760, 560, 1.7f);
+    // The cards and their dots stand in the middle between the header and the hero's details; a screen
+    // taller than the reference grows them into part of its spare height.
+    constexpr float header = 190, details = 510, height = 760, cell = 560, scale = 1.7f, block = height + 66;
+    const float room = kit::CanvasSize().y - header - details;
+    const float growth = std::clamp(1 + (room - 1920 + header + details) / block, 1.0f, 1.25f);
+    const float top = header + (room - block * growth) / 2;
+    Carousel(root, viewer, "HeroCombatStatsCard", top, height * growth, cell * growth, scale * growth);
     viewer.sampleCharacters = Samples<CharacterObject>(4);
     HeroDetails(root, viewer);
     Node& panels = Panels(root);
