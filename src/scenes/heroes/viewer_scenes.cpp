@@ -314,8 +314,10 @@ void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
     panel.originScrollRect = &origin;
     panel.originIcon = &icon(origin, "OriginIcon", "", {-300, -190});
     panel.originLabel = &Text(origin, "Origin", {0.5f, 1}, {560, 70}, {40, -190}, kit::TextStyle::Header);
-    panel.equipableDescription = &Text(origin, "Description", {0.5f, 0}, {760, 260}, {0, 90}, kit::TextStyle::Body);
+    // Under the origin's line, from its top down: gear without an origin leaves no blank band above it.
+    panel.equipableDescription = &Text(origin, "Description", {0.5f, 1}, {760, 300}, {0, -390}, kit::TextStyle::Body);
     panel.equipableDescription->SetWrap(true);
+    panel.equipableDescription->SetAlignment(engine::text::HorizontalAlign::Center, engine::text::VerticalAlign::Top);
 }
 
 void BuildGearActions(Node& root, CardModelViewer_Equipable& viewer)
