@@ -323,7 +323,7 @@ Node& BuildDataPanels(Node& area, ProfileMain& main)
         auto& display = row.Add<CurrencyDisplay_Profile>();
         display._currencyObjectBase = GameDefinitions::Set().Find<CurrencyObject>(currency);
         auto& image = kit::Icon(row, "Icon", icon, 76);
-        ui::RectOf(image.Node()).Place({0, 0.5f}, {76, 76}, {60, 0});
+        ui::RectOf(image.Node()).Place({0, 0.5f}, {76, 76}, {60, 0}, {0.5f, 0.5f});
         display._icon = &image;
         auto& name = kit::Label(row, "Name", currency, kit::TextStyle::Body);
         ui::RectOf(name.Node()).Stretch(120, 8, 300, 8);
