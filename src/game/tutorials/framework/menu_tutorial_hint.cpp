@@ -2,6 +2,8 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/statics.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/tutorials/framework/stencil_holes.h"
@@ -75,6 +77,9 @@ void MenuTutorialHint::PlaceBeside(std::optional<engine::Rect> where)
     engine::ui::RectTransform* area = box ? box->ParentRect() : nullptr;
     if (!box || !area)
         return;
+    // A director made this frame has not been fitted to the screen yet: the box goes where it will stay.
+    if (auto* canvas = area->Node().Get<engine::ui::Canvas>())
+        canvas->FitScreen(engine::World::Current().Screen().Size());
     // The hint's canvas is never turned: screen pixels map to its units by a scale and an offset.
     const engine::Rect world = area->WorldRect();
     const glm::vec2 size = area->Size();
