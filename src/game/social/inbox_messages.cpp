@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace Brelvik::Tavorin::Inbox::Sample {
@@ -83,6 +84,17 @@ void InboxPopupModel::Hide()
     Node().SetActive(false);
 }
 
+void InboxPopupModel::ShowNoItemsNote()
+{
+    if (!noItemsNote || !objectDummy)
+        return;
+    bool any = false;
+    for (const auto& child : objectDummy->Node().Parent()->Children())
+        if (child.get() != &objectDummy->Node() && !child->Destroying() && child->Get<GiftObject>())
+            any = true;
+    noItemsNote->SetActive(!any);
+}
+
 void InboxMessages::Awake()
 {
     *Instance = this;
@@ -103,6 +115,7 @@ void InboxMessages::Start()
             row.MessageInitialize(nullptr, sampleSender, "Test");
             self->messages.emplace_back(&row);
         }
+        self->ShowEmptyNotes();
     }));
     StartRoutine(LoadGiftsFromServer([self] {
         if (!self)
@@ -112,6 +125,7 @@ void InboxMessages::Start()
             node.SetName("Message: " + std::to_string(i));
             self->gifts.emplace_back(&node.Require<GiftObject>());
         }
+        self->ShowEmptyNotes();
     }));
 }
 
@@ -187,6 +201,18 @@ void InboxMessages::MoveIntoPopup(GiftObject& gift)
     auto& dummy = popup->objectDummy->Node();
     gift.Node().SetParent(dummy.Parent(), false);
     gift.Node().SetActive(true);
+    ShowEmptyNotes();
+}
+
+void InboxMessages::ShowEmptyNotes()
+{
+    // A gift picked into the popup has left the list, though it is still the player's to collect.
+    const bool anyGift = std::ranges::any_of(
+        gifts, [this](const engine::Ref<GiftObject>& gift) { return gift && gift->Node().Parent() == giftList.Get(); });
+    Show(noGiftsNote, !anyGift);
+    Show(noMessagesNote, messages.empty());
+    if (popup)
+        popup->ShowNoItemsNote();
 }
 
 void InboxMessages::CollectGift(GiftObject& gift)
@@ -208,6 +234,7 @@ void InboxMessages::ClaimAll()
             MoveIntoPopup(*gift);
             gift->Node().SetName("Message: " + std::to_string(index++));
         }
+    ShowEmptyNotes();
 }
 
 void InboxMessages::DeleteReadMessages()
@@ -218,6 +245,7 @@ void InboxMessages::DeleteReadMessages()
             messages.erase(messages.begin() + static_cast<std::ptrdiff_t>(i));
         }
     spdlog::info("Message Count: {}", messages.size());
+    ShowEmptyNotes();
     if (popup)
         popup->Hide();
 }
@@ -229,6 +257,7 @@ void InboxMessages::CollectAllGifts()
         if (*it)
             (*it)->Node().Destroy();
     gifts.clear();
+    ShowEmptyNotes();
     if (popup)
         popup->Hide();
 }

@@ -64,9 +64,13 @@ public:
     engine::Ref<engine::Node> giftItemList;
     /// Marks the popup's item list: rows are placed beside it.
     engine::Ref<GiftObject> objectDummy;
+    /// The line that tells an item list with nothing in it.
+    engine::Ref<engine::Node> noItemsNote;
 
     void Show(InboxType mode);
     void Hide();
+    /// Tells in a line when the item list holds no gift.
+    void ShowNoItemsNote();
 };
 
 /// The older inbox that works without the backend: sample messages and gifts that only change on screen.
@@ -90,6 +94,9 @@ public:
     engine::Ref<engine::Node> messageCollectionButton;
     engine::Ref<engine::Node> giftCollectionButton;
     engine::Ref<InboxPopupModel> popup;
+    /// The lines that tell an empty message list and an empty gift list.
+    engine::Ref<engine::Node> noMessagesNote;
+    engine::Ref<engine::Node> noGiftsNote;
     std::vector<engine::Ref<MessageObject>> messages;
     std::vector<engine::Ref<GiftObject>> gifts;
     InboxType m_currentInboxType = InboxType::MESSAGE;
@@ -111,6 +118,7 @@ private:
     void ShowMessagePanel();
     void ShowGiftPanel();
     void MoveIntoPopup(GiftObject& gift);
+    void ShowEmptyNotes();
 };
 
 } // namespace Brelvik::Tavorin::Inbox::Sample

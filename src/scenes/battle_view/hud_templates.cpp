@@ -672,7 +672,8 @@ CharacterInfoStatsUI& StatsBody(Node& panel)
     body.elementBorder = &Picture(border, engine::render::Textures::Sprite("art/ui/circle"));
     Node& badge = Box(border, "Element", {104, 104});
     body.elementIcon = &Picture(badge, Art("element_red"));
-    Node& name = Box(bodyNode, "Name", {560, 70}, {-10, 96});
+    // Clear of the badge's border on its left and the level on its right.
+    Node& name = Box(bodyNode, "Name", {530, 70}, {-3, 96});
     body.nameLabel = &Words(name, 56, theme::text, 5);
     body.nameLabel->SetAlignment(engine::text::HorizontalAlign::Left, engine::text::VerticalAlign::Middle);
     Node& level = Box(bodyNode, "Level", {150, 60}, {340, 96});
@@ -748,10 +749,11 @@ void BuildInfoEffectRow(Node& root)
     row.description = &words;
 }
 
-constexpr float skillRowHeight = 210;
+constexpr float skillRowHeight = 226;
 
 // One skill row: icon, kind and cost on top, name, then the description. Every line is at the least
-// readable size or more; the description takes two lines in a row 170 high, three in one 210 high.
+// readable size or more; the description takes two lines in a row 170 high, three in one 226 high with room
+// above and below them.
 void SkillRowOf(Node& root, float height)
 {
     const glm::vec2 size{820, height};

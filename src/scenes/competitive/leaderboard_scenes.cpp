@@ -183,13 +183,14 @@ void BuildLeaderboardScreen(engine::Scene& scene)
     social::ClickOnBack(panel, back);
 
     auto& timer = panel.AddChild("Timer").Add<LeaderboardTimer>();
-    ui::RectOf(timer.Node()).Place({0.5f, 1}, {900, 60}, {0, -185});
+    // Between the header and the scope toggles, clear of both.
+    ui::RectOf(timer.Node()).Place({0.5f, 1}, {900, 60}, {0, -162});
     timer.timerText = &kit::Label(timer.Node(), "Text", "", kit::TextStyle::Body);
     timer.timerText->SetColor(theme::textMuted);
 
     auto& menu = root.Add<LeaderboardMenu>();
     menu.m_LeaderboardScopeToggle =
-        &Toggles(panel, "ScopeToggles", {{"GLOBAL", "Global"}, {"FRIENDS", "Friends"}}, {0, -230});
+        &Toggles(panel, "ScopeToggles", {{"GLOBAL", "Global"}, {"FRIENDS", "Friends"}}, {0, -232});
     menu.m_LeaderboardToggleBlitzRaid = &Toggles(
         panel, "BlitzTimeframes", {{"DAILY", "Daily"}, {"WEEKLY", "Weekly"}, {"MONTHLY", "Monthly"}}, {0, -340});
     menu.m_LeaderboardTogglePVP =

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -27,6 +28,8 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/row_content.h"
 #include "scenes/kit/theme.h"
+
+#include <algorithm>
 
 namespace scenes {
 namespace {
@@ -202,31 +205,60 @@ constexpr const char* gadgetEvents = "cardinfogadget";
 constexpr const char* gadgetPowerUpEvents = "cardinfogadgetpowerup";
 constexpr const char* gadgetUpgradeEvents = "cardinfogadgetupgrade";
 
-void GadgetInformation(Node& root, CardInfoViewer_Gadget& viewer)
+/// The band under the carousel, down to the screen's foot: the information on top at the height its lines need,
+/// the power-up under it taking the rest.
+Node& GadgetLower(Node& root)
 {
-    // The skill lines on top and the two buttons under them, each in a band of its own.
-    // The skill line is a skill row 170 high.
-    Node& info = kit::Panel(root, "Information", {960, 310}, kit::PanelStyle::Well);
-    ui::RectOf(info).Place({0.5f, 1}, {960, 310}, {0, -716}, {0.5f, 1});
-    Node& skill = Place(info, "SkillLines", {0.5f, 1}, {880, 170}, {0, -97});
-    viewer.skillPool = &skill;
-    auto& sell = kit::Button(info, "SellButton", "", gadgetEvents, kit::ButtonStyle::Danger, {400, 100});
-    ui::RectOf(sell.Node()).Place({0.5f, 0}, {400, 100}, {-220, 14}, {0.5f, 0});
-    if (Node* label = sell.Node().Find("Label"))
-        viewer.sellLabel = label->Get<ui::Text>();
-    auto& upgrade =
-        kit::Button(info, "UpgradeButton", "Upgrade", gadgetEvents, kit::ButtonStyle::Secondary, {400, 100});
-    ui::RectOf(upgrade.Node()).Place({0.5f, 0}, {400, 100}, {220, 14}, {0.5f, 0});
-}
-
-void GadgetPowerUp(Node& root, CardInfoViewer_Gadget& viewer)
-{
-    Node& well = kit::Panel(root, "PowerUp", {960, 600}, kit::PanelStyle::Well);
-    auto& rect = ui::RectOf(well);
+    Node& lower = root.AddChild("Lower");
+    auto& rect = ui::RectOf(lower);
     rect.SetAnchors({0.5f, 0}, {0.5f, 1});
     rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({960, -1076});
-    rect.SetAnchoredPosition({0, -1036});
+    rect.SetSizeDelta({960, -756});
+    rect.SetAnchoredPosition({0, -716});
+    auto& column = lower.Add<ui::VerticalLayoutGroup>();
+    column.SetSpacing(10);
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(true);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    return lower;
+}
+
+void GadgetInformation(Node& lower, CardInfoViewer_Gadget& viewer)
+{
+    // The skill line on top and the two buttons under it, each in a band of its own; gear without a passive
+    // skill hides the skill's band and the well closes up over the buttons.
+    Node& info = kit::Panel(lower, "Information", {960, 310}, kit::PanelStyle::Well);
+    // Its height is what its column of lines asks for.
+    info.Get<ui::LayoutElement>()->SetPreferredHeight(-1);
+    auto& column = info.Add<ui::VerticalLayoutGroup>();
+    column.SetPadding({0, 0, 14, 14});
+    column.SetSpacing(12);
+    column.SetChildAlignment(ui::Alignment::UpperCenter);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    // The skill line is a skill row 170 high.
+    Node& skill = info.AddChild("SkillLines");
+    kit::PreferSize(skill, {880, 170});
+    viewer.skillPool = &skill;
+    Node& buttons = kit::Row(info, "Buttons", 40);
+    kit::PreferSize(buttons, {840, 100});
+    auto& sell = kit::Button(buttons, "SellButton", "", gadgetEvents, kit::ButtonStyle::Danger, {400, 100});
+    if (Node* label = sell.Node().Find("Label"))
+        viewer.sellLabel = label->Get<ui::Text>();
+    kit::Button(buttons, "UpgradeButton", "Upgrade", gadgetEvents, kit::ButtonStyle::Secondary, {400, 100});
+}
+
+void GadgetPowerUp(Node& lower, CardInfoViewer_Gadget& viewer)
+{
+    Node& well = kit::Panel(lower, "PowerUp", {960, 600}, kit::PanelStyle::Well);
+    auto& room = well.Add<ui::LayoutElement>();
+    room.SetMinHeight(0);
+    room.SetPreferredHeight(0);
+    room.SetFlexibleHeight(1);
     auto& panel = well.Add<CardInfoViewer_GadgetPowerUp>();
     panel.listenEventIDList = {gadgetPowerUpEvents};
     auto& title = Text(well, "Title", {0.5f, 1}, {700, 70}, {0, -50}, kit::TextStyle::Header);
@@ -264,8 +296,9 @@ void BuildGadgetViewer(engine::Scene& scene)
     // Tall enough for the card and the name under it.
     Carousel(root, viewer, "GearCardCombatStats", 184, 480, 440, 1.05f);
     viewer.sampleGadget = Samples<EquipableObject>(4);
-    GadgetInformation(root, viewer);
-    GadgetPowerUp(root, viewer);
+    Node& lower = GadgetLower(root);
+    GadgetInformation(lower, viewer);
+    GadgetPowerUp(lower, viewer);
     Node& panels = Panels(root);
     GadgetUpgrade(panels);
     engine::World::Current().Instantiate("UpgradeSuccessPanel", &root);
@@ -365,7 +398,13 @@ void BuildCharacterViewer(engine::Scene& scene)
 {
     auto& viewer = ViewerRoot<CardInfoViewer_Character>(scene, "CardInfoCharacterCanvas", heroEvents);
     Node& root = viewer.Node();
-    Carousel(root, viewer, "HeroCombatStatsCard", 220, 760, 560, 1.7f);
+    // The cards and their dots stand in the middle between the header and the hero's details; a screen
+    // taller than the reference grows them into part of its spare height.
+    constexpr float header = 190, details = 510, height = 760, cell = 560, scale = 1.7f, block = height + 66;
+    const float room = kit::CanvasSize().y - header - details;
+    const float growth = std::clamp(1 + (room - 1920 + header + details) / block, 1.0f, 1.25f);
+    const float top = header + (room - block * growth) / 2;
+    Carousel(root, viewer, "HeroCombatStatsCard", top, height * growth, cell * growth, scale * growth);
     viewer.sampleCharacters = Samples<CharacterObject>(4);
     HeroDetails(root, viewer);
     Node& panels = Panels(root);

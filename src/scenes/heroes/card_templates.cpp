@@ -197,10 +197,10 @@ float HeroFields(Node& content, CardInfoPrefab_CharacterBase& face, glm::vec2 si
     face.displayImage = Ref<ui::Image>(&Picture(portrait, ""));
     const float nameY = HeroStats(content, face, size, power);
     // The name keeps inside the frame's border, on one line (a second would run into the stats under it): a
-    // long one such as "Goblin Shaman" shrinks to the least size and just fits a small card.
+    // long one shrinks, to the least size at most; the cards that show long names are made wide enough.
     auto& name = Text(content, "Name", {0.5f, 0}, {size.x - 22, stacked::line + 4}, {0, nameY}, kit::TextStyle::Body);
     name.SetWrap(false);
-    name.SetShrinkToFit(true, theme::size::least - 2);
+    name.SetShrinkToFit(true, theme::size::least);
     name.SetOutline(theme::outline, 3);
     face.heroName = Ref<ui::Text>(&name);
     if (level) {
@@ -495,10 +495,10 @@ void BuildHeroSupportCardCompact(Node& root)
 }
 
 /// An enemy of a level: a hero card that fits the loadout's enemy band, wide enough for names such as
-/// "Goblin Shaman".
+/// "Goblin Warlord" at the least text size.
 void BuildHeroEnemyCard(Node& root)
 {
-    const glm::vec2 size{230, 228};
+    const glm::vec2 size{244, 228};
     auto& face = FaceOn<CardInfoPrefab_Character_Party>(root);
     Node& content = CardBody(root, face, size, "art/cards/frame_common");
     HeroFields(content, face, size, false, false);

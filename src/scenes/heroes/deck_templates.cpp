@@ -127,6 +127,17 @@ Node& HeroGrid(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, flo
     return area.well;
 }
 
+/// A toolbar's row under the party, on a band of its own, so that the backdrop does not show through in
+/// pieces between its buttons.
+Node& ToolbarRow(Node& parent, std::string name, float top)
+{
+    Node& row = TopPlaced(parent, std::move(name), {PanelWidth(), 110}, top);
+    Node& band = kit::Panel(row, "Band", {PanelWidth(), 110}, kit::PanelStyle::Well);
+    ui::RectOf(band).Stretch(0, -6, 0, -6);
+    band.Get<ui::Image>()->SetRaycastTarget(false);
+    return row;
+}
+
 /// The button that buys more slots of one inventory beside its count; it hides itself at the hard limit.
 void ExpandSlotsButton(Node& row, std::string name, LimitType slots, float x)
 {
@@ -139,7 +150,7 @@ void ExpandSlotsButton(Node& row, std::string name, LimitType slots, float x)
 void Toolbar(Node& parent, DeckBuilderLayout_CharacterDraggableMode& list, std::string_view events, float top,
              bool withEdit)
 {
-    Node& row = TopPlaced(parent, "Toolbar", {PanelWidth(), 110}, top);
+    Node& row = ToolbarRow(parent, "Toolbar", top);
     constexpr glm::vec2 centre{0.5f, 0.5f};
     auto& count = kit::Label(row, "CardsCount", "", kit::TextStyle::Body);
     ui::RectOf(count.Node()).Place({0, 0.5f}, {150, 90}, {75, 0}, centre);
@@ -332,7 +343,7 @@ Node& GearPage(Node& page, float top, float bottom)
 /// owned gadgets, picked and placed by taps.
 DeckBuilderLayout_GadgetEditMode& GadgetPage(Node& page, Node& host, LoadoutDisplay& display, float top, float bottom)
 {
-    Node& row = TopPlaced(page, "GadgetToolbar", {PanelWidth(), 110}, top);
+    Node& row = ToolbarRow(page, "GadgetToolbar", top);
     constexpr glm::vec2 centre{0.5f, 0.5f};
     auto& caption = kit::Label(row, "GadgetCaption", "Gadgets", kit::TextStyle::Header);
     ui::RectOf(caption.Node()).Place({0, 0.5f}, {240, 90}, {130, 0}, centre);

@@ -237,9 +237,12 @@ void BuildCharacterViewer(engine::Scene& scene)
     viewer::BuildRequirementPanel(panels, rankUp, "herorankup", heroCard, "Rank Up", "RANK UP");
     auto& awaken = panels.Add<CardModelViewer_CharacterAwaken>();
     viewer::BuildRequirementPanel(panels, awaken, "heroawaken", heroCard, "Awaken", "AWAKEN");
-    // The leader skill the hero will have, between the cards and the requirements.
+    // The leader skill the hero will have, between the cards and the requirements, a band clear of each; the
+    // requirements give it room, as an awakening asks for few of them.
     if (Node* box = awaken.container->Find("UpgradeBox")) {
-        Node& skillSpot = Place(*box, "LeaderSkillSpot", {0.5f, 0.5f}, {780, 170}, {0, 52});
+        if (Node* requirements = box->Find("Requirements"))
+            ui::RectOf(*requirements).Place({0.5f, 0.5f}, {780, 340}, {0, -282});
+        Node& skillSpot = Place(*box, "LeaderSkillSpot", {0.5f, 0.5f}, {780, 170}, {0, 24});
         Node& skill = engine::World::Current().Instantiate("InfoSkillRow", &skillSpot);
         skill.SetName("LeaderSkill");
         awaken.leaderSkill = engine::Ref<InfoUIBody>(skill.Get<InfoUIBody>());
@@ -311,8 +314,10 @@ void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
     panel.originScrollRect = &origin;
     panel.originIcon = &icon(origin, "OriginIcon", "", {-300, -190});
     panel.originLabel = &Text(origin, "Origin", {0.5f, 1}, {560, 70}, {40, -190}, kit::TextStyle::Header);
-    panel.equipableDescription = &Text(origin, "Description", {0.5f, 0}, {760, 260}, {0, 90}, kit::TextStyle::Body);
+    // Under the origin's line, from its top down: gear without an origin leaves no blank band above it.
+    panel.equipableDescription = &Text(origin, "Description", {0.5f, 1}, {760, 300}, {0, -390}, kit::TextStyle::Body);
     panel.equipableDescription->SetWrap(true);
+    panel.equipableDescription->SetAlignment(engine::text::HorizontalAlign::Center, engine::text::VerticalAlign::Top);
 }
 
 void BuildGearActions(Node& root, CardModelViewer_Equipable& viewer)

@@ -267,6 +267,16 @@ void BuildInboxScene(engine::Scene& scene)
 
 constexpr const char* sampleEvents = "sample-inbox";
 
+/// A muted line in the middle of a list's well, shown while the list is empty.
+Node& EmptyNote(Node& well, std::string name, std::string text)
+{
+    auto& note = kit::Label(well, std::move(name), std::move(text), kit::TextStyle::Body);
+    note.SetColor(theme::textMuted);
+    ui::RectOf(note.Node()).Place({0.5f, 0.5f}, {700, 100});
+    note.Node().SetActive(false);
+    return note.Node();
+}
+
 void BuildSampleMessageRow(Node& root)
 {
     constexpr glm::vec2 size{760, 130};
@@ -309,7 +319,7 @@ void BuildSampleInbox(engine::Scene& scene)
     // It stands over the debug options that open it, as the other developer scenes do.
     Node& canvas = kit::ScreenCanvas(scene, "SampleInboxCanvas", 67);
     kit::Backdrop(canvas, "art/backgrounds/menu");
-    Node& content = kit::Dialog(canvas, "SampleInboxDialog", "Sample Inbox", {980, 1600});
+    Node& content = kit::Dialog(canvas, "SampleInboxDialog", "Sample Inbox", {980, 1480});
     auto& closeScreen = kit::IconButton(*content.Parent(), "CloseButton", "close", sampleEvents, 112);
     ui::RectOf(closeScreen.Node()).Place({1, 1}, {112, 112}, {16, 16}, {1, 1});
     kit::UnloadsScene(closeScreen, sampleInboxScene);
@@ -331,6 +341,8 @@ void BuildSampleInbox(engine::Scene& scene)
     screen.giftList = &gifts;
     screen.giftPanel = gifts.Parent()->Parent();
     screen.giftPanel->SetActive(false);
+    screen.noMessagesNote = &EmptyNote(*screen.messagePanel, "NoMessagesNote", "No messages.");
+    screen.noGiftsNote = &EmptyNote(*screen.giftPanel, "NoGiftsNote", "No gifts to collect.");
     Node& opened = kit::Panel(area, "MessageContainer", {860, 1000}, kit::PanelStyle::Well);
     kit::Label(opened, "MessageText", "Welcome to the sample inbox. This message is a sample.", kit::TextStyle::Body);
     auto& close =
@@ -362,6 +374,7 @@ void BuildSampleInbox(engine::Scene& scene)
     Node& dummy = items.AddChild("ObjectDummy");
     kit::PreferSize(dummy, {10, 1});
     popup.objectDummy = &dummy.Add<Sample::GiftObject>();
+    popup.noItemsNote = &EmptyNote(*popup.giftItemList, "NoItemsNote", "No gifts to collect.");
     Node& popupButtons = kit::Row(popupContent, "SamplePopupButtons", theme::space::normal);
     kit::PreferSize(popupButtons, {760, 140});
     popup.cancelButton = &kit::Button(popupButtons, "CancelDeleteMessgesButton", "Cancel", sampleEvents,

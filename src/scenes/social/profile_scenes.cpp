@@ -159,8 +159,9 @@ void BuildPicEntry(Node& root)
     entry._displayLabel = &kit::Label(root, "Name", "", kit::TextStyle::Small);
     ui::RectOf(entry._displayLabel->Node()).Place({0.5f, 0}, {230, 60}, {0, 40}, {0.5f, 0.5f});
     entry._displayLabel->SetRaycastTarget(false);
+    // A picture not owned darkens its plate and itself; its name stays as it is, as a name darkened with the
+    // plate could not be read.
     entry._grayer->targetImages = {entry._bg, entry._displaySprite};
-    entry._grayer->targetTexts = {entry._displayLabel};
 }
 
 void BuildTitleEntry(Node& root)
@@ -169,8 +170,8 @@ void BuildTitleEntry(Node& root)
     entry._displayLabel = &kit::Label(root, "Name", "", kit::TextStyle::Body);
     ui::RectOf(entry._displayLabel->Node()).Stretch(30, 8, 30, 8);
     entry._displayLabel->SetRaycastTarget(false);
+    // A title not owned darkens its plate alone, for the same reason.
     entry._grayer->targetImages = {entry._bg};
-    entry._grayer->targetTexts = {entry._displayLabel};
 }
 
 void BuildAvatarEntry(Node& root)
@@ -322,7 +323,7 @@ Node& BuildDataPanels(Node& area, ProfileMain& main)
         auto& display = row.Add<CurrencyDisplay_Profile>();
         display._currencyObjectBase = GameDefinitions::Set().Find<CurrencyObject>(currency);
         auto& image = kit::Icon(row, "Icon", icon, 76);
-        ui::RectOf(image.Node()).Place({0, 0.5f}, {76, 76}, {60, 0});
+        ui::RectOf(image.Node()).Place({0, 0.5f}, {76, 76}, {60, 0}, {0.5f, 0.5f});
         display._icon = &image;
         auto& name = kit::Label(row, "Name", currency, kit::TextStyle::Body);
         ui::RectOf(name.Node()).Stretch(120, 8, 300, 8);

@@ -104,20 +104,20 @@ void BuildQuestRow(Node& root)
     row.expiration = &Text(root, "Expiration", {0, 0}, {740, 56}, {600, 50}, kit::TextStyle::Body);
     row.expiration->SetColor(theme::highlight);
 
-    // An ended quest takes no taps but the claim's; its title stays readable above the shade, which
-    // covers the lines the ended label and the button would otherwise be written over.
+    // An ended quest takes no taps but the claim's; its icon and title stay whole beside and above the shade,
+    // which covers the lines the ended label and the button would otherwise be written over.
     Node& claim = root.AddChild("ClaimOverlay");
     ui::RectOf(claim).Stretch();
     claim.Add<ui::Image>().SetColor(engine::Color::Clear());
-    constexpr float titleBand = 84;
+    constexpr float titleBand = 84, iconBand = 230;
     Node& shaded = claim.AddChild("Shade");
-    ui::RectOf(shaded).Stretch(0, 0, 0, titleBand);
+    ui::RectOf(shaded).Stretch(iconBand, 0, 0, titleBand);
     kit::Sliced(shaded, "art/ui/panel").SetColor(engine::Color::Hex(0x2A2C40));
     // The middle of the shaded band, as a share of the row's height.
     constexpr float band = (rowSize.y - titleBand) / 2 / rowSize.y;
     auto& claimButton = kit::PrimaryButton(claim, "ClaimButton", "CLAIM", events, {300, 120});
     ui::RectOf(claimButton.Node()).Place({1, band}, {300, 120}, {-40, 0}, {1, 0.5f});
-    auto& ended = Text(claim, "Ended", {0, band}, {540, 80}, {330, 0}, kit::TextStyle::Header);
+    auto& ended = Text(claim, "Ended", {0, band}, {400, 80}, {iconBand + 220, 0}, kit::TextStyle::Header);
     ended.SetText("Quest ended");
     row.claimButton = &claimButton;
     row.claimOverlay = &claim;

@@ -140,7 +140,7 @@ void StorePage(Node& page, Node& canvas)
     store.sectionSprites = {{{"default", "art/shop/pack_default"},
                              {"daily_free_gacha", "art/gacha/banner_free"},
                              {"normal_hero_gacha", "art/gacha/banner_normal"},
-                             {"premium_hero_gacha", "art/gacha/banner_default"},
+                             {"premium_hero_gacha", "art/gacha/banner_premium"},
                              {"gear_gacha", "art/gacha/banner_gear"},
                              {"tavorin_gems_shop", "art/icons/gem"},
                              {"gold_shop", "art/icons/gold"},
@@ -265,8 +265,9 @@ void GachaPage(Node& page)
     canvas.listenEventIDList = {std::string(events)};
     Node& panel = kit::Panel(page, "CanvasPanel", {Width() - 40, 700});
     kit::PreferSize(panel, {Width() - 40, 700});
-    Node& picture = kit::Place(panel, "Banner", {0.5f, 1}, {420, 320}, {0, -200});
-    kit::Picture(picture, "art/gacha/banner_default");
+    // The recruitment's crystal: the plain banner is only the plate that a banner's art goes on.
+    Node& picture = kit::Place(panel, "Banner", {0.5f, 1}, {180, 250}, {0, -175});
+    kit::Picture(picture, "art/gacha/summon_crystal");
     auto& text = Line(panel, "Text", "Recruitment results are counted card by card.", kit::TextStyle::Body,
                       {Width() - 120, 140});
     ui::RectOf(text.Node()).Place({0.5f, 0}, {Width() - 120, 140}, {0, 230});

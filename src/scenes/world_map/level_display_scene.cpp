@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -251,11 +252,20 @@ private:
         const auto& levels = chapter->LevelDataList();
         if (const RegionData* region = RegionOf(levels.empty() ? nullptr : levels.front().Get());
             backdrop && region && !region->RegionWorldMapSprite().Empty())
-            backdrop->SetSprite(engine::render::Textures::Sprite(region->RegionWorldMapSprite().key));
+            ShowMap(engine::render::Textures::Sprite(region->RegionWorldMapSprite().key));
         const float count = static_cast<float>(std::max<std::size_t>(levels.size(), 1));
         for (std::size_t i = 0; i < levels.size(); ++i)
             if (const LevelData* level = levels[i].Get())
                 AddNode(*level, static_cast<int>(i), (static_cast<float>(i) + 0.5f) / count);
+    }
+
+    /// The region's map covers the screen's width: it is a tall strip, which would leave bars either side.
+    void ShowMap(const engine::render::Sprite& map)
+    {
+        backdrop->SetSprite(map);
+        if (auto* fitter = backdrop->Node().Get<ui::AspectRatioFitter>(); fitter && map.size.y > 0)
+            fitter->SetAspectRatio(map.size.x / map.size.y);
+        backdrop->Node().SetActive(true);
     }
 
     static const RegionData* RegionOf(const LevelData* level)
@@ -293,8 +303,13 @@ private:
 void BuildLevelDisplayScreen(engine::Scene& scene)
 {
     Node& canvas = kit::ScreenCanvas(scene, "LevelDisplayCanvas");
-    auto& backdrop = kit::Backdrop(canvas, "art/backgrounds/battle_page");
+    kit::Backdrop(canvas, "art/backgrounds/battle_page").SetRaycastTarget(false);
+    Node& map = canvas.AddChild("RegionMap");
+    ui::RectOf(map).Stretch();
+    auto& backdrop = map.Add<ui::Image>();
     backdrop.SetRaycastTarget(false);
+    map.Add<ui::AspectRatioFitter>().SetAspectMode(ui::AspectRatioFitter::Mode::EnvelopeParent);
+    map.SetActive(false);
 
     Node& header = kit::ClosingHeader(canvas, displayEvents, levelDisplayScreenExitScene);
     auto& title = Label(header, "Title", {0.5f, 0.5f}, {700, 90}, {0, 10}, kit::TextStyle::Title);

@@ -40,6 +40,7 @@
 #include "scenes/heroes/card_templates.h"
 #include "scenes/heroes/deck_templates.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/theme.h"
 #include "scenes/popups/popup_templates.h"
 
 #include <array>
@@ -183,6 +184,22 @@ TEST_F(Cards, SmallCardNamesHangClearOfTheFrameWithinTheRoomUnderTheRow)
             const engine::Rect stat = engine::ui::RectOf(*attack).WorldRect();
             EXPECT_LE(stat.y + stat.height, name.y);
         }
+    }
+}
+
+// The longest enemy names read on a level's enemy card at no less than the least text size.
+TEST_F(Cards, EnemyCardNamesFitAtTheLeastTextSize)
+{
+    engine::Node& card = Make("HeroEnemyCard");
+    engine::Node* node = card.FindDeep("Name");
+    ASSERT_NE(node, nullptr);
+    auto* name = node->GetInChildren<engine::ui::Text>();
+    ASSERT_NE(name, nullptr);
+    const float room = engine::ui::RectOf(name->Node()).Size().x;
+    name->SetFontSize(theme::size::least);
+    for (const char* longest : {"Goblin Warlord", "Bandit Captain", "Goblin Shaman", "Iron Colossus"}) {
+        name->SetText(longest);
+        EXPECT_LE(name->PreferredWidth(), room) << longest;
     }
 }
 

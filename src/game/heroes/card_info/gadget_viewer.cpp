@@ -106,6 +106,8 @@ void CardInfoViewer_Gadget::CreateSkillInfo(const SaveableEquipableData& gadget)
         }
     const auto* definition = gadget.EquipableObject();
     const auto* skill = definition ? definition->equipable.skills.GetPassiveSkill(gadget.GetLevel()) : nullptr;
+    // Gear without a passive skill shows no empty band for one.
+    skillPool->SetActive(skill != nullptr);
     if (!skill)
         return;
     auto& line = engine::World::Current().Instantiate(infoUIBodyPref, skillPool.Get());

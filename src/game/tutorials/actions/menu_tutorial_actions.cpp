@@ -9,7 +9,6 @@
 #include "game/tutorials/framework/menu_mask.h"
 #include "game/tutorials/framework/menu_tutorial_hint.h"
 #include "game/tutorials/framework/serialized_stencil_parameters.h"
-#include "game/tutorials/framework/stencil_holes.h"
 #include "game/tutorials/framework/touch_masker.h"
 #include "game/tutorials/framework/tutorial_director.h"
 #include "game/tutorials/framework/user_interface_stencils.h"
@@ -28,16 +27,6 @@ std::vector<StencilParameterPtr> Parameters(const std::vector<std::string>& ids)
         if (auto parameter = FindStencilParameter(id))
             out.push_back(std::move(parameter));
     return out;
-}
-
-std::optional<engine::Rect> ScreenRectOf(const StencilParameter& parameter)
-{
-    const engine::Ref<engine::Node> node = parameter.FetchSceneObject();
-    if (!node)
-        return std::nullopt;
-    if (const auto* rect = node->Get<engine::ui::RectTransform>())
-        return rect->WorldRect();
-    return StencilHoles::ScreenBoundsOf(*node);
 }
 
 } // namespace
@@ -209,11 +198,8 @@ void RaiseTutorialFinished::OnEnter()
 void ShowMenuHint::OnEnter()
 {
     if (MenuTutorialHint* hint = MenuTutorialHint::Current()) {
-        std::optional<engine::Rect> target;
-        if (const std::string named = *item; !named.empty())
-            if (const StencilParameterPtr parameter = FindStencilParameter(named))
-                target = ScreenRectOf(*parameter);
-        hint->Show(engine::Localizer().Get(*text), target);
+        const std::string named = *item;
+        hint->Show(engine::Localizer().Get(*text), named.empty() ? nullptr : FindStencilParameter(named));
     }
     Finish();
 }

@@ -69,6 +69,13 @@ engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b)
     return {low.x, low.y, std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)};
 }
 
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b)
+{
+    const glm::vec2 low = glm::min(a.Min(), b.Min());
+    const glm::vec2 high = glm::max(a.Max(), b.Max());
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 } // namespace
 
 void StencilHoles::AddRenderer(engine::render::WorldRenderer& renderer)
@@ -100,8 +107,18 @@ std::vector<engine::Rect> StencilHoles::Collect()
 
 std::optional<engine::Rect> StencilHoles::ScreenBoundsOf(const engine::Node& node)
 {
-    const auto* renderer = node.GetInChildren<engine::render::WorldRenderer>();
-    return renderer ? ScreenBounds(*renderer) : std::nullopt;
+    // Where the node shows through the mask, when it does: its stencilled renderers, which cut the hole.
+    std::optional<engine::Rect> first, stencilled;
+    for (const engine::render::WorldRenderer* renderer : node.GetAllInChildren<engine::render::WorldRenderer>()) {
+        const auto bounds = renderer->IsActiveAndEnabled() ? ScreenBounds(*renderer) : std::nullopt;
+        if (!bounds)
+            continue;
+        if (!first)
+            first = bounds;
+        if (renderer->material.GetFloat("_Stencil") > 0.5f)
+            stencilled = stencilled ? Union(*stencilled, *bounds) : *bounds;
+    }
+    return stencilled ? stencilled : first;
 }
 
 bool MenuMaskGraphic::HitTest(glm::vec2 worldPoint) const

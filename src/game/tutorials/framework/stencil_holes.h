@@ -25,7 +25,8 @@ public:
     static void RemoveRenderer(engine::render::WorldRenderer& renderer);
     /// The holes in screen pixels (y up), for this frame.
     static std::vector<engine::Rect> Collect();
-    /// Where the first world renderer on or under `node` shows on screen; none when no camera sees it.
+    /// Where `node` shows on screen: its stencilled world renderers on or under it, else the first one seen;
+    /// none when no camera sees any.
     static std::optional<engine::Rect> ScreenBoundsOf(const engine::Node& node);
 };
 
