@@ -15,6 +15,18 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+namespace {
+
+/// The popup's tab buttons and the segment each opens.
+constexpr std::pair<const char*, BuildingInfoPopup::BuildingPopupType> segmentTabs[] = {
+    {"SummaryTab", BuildingInfoPopup::BuildingPopupType::Info},
+    {"UpgradeTab", BuildingInfoPopup::BuildingPopupType::Upgrade},
+    {"RushTab", BuildingInfoPopup::BuildingPopupType::Rush},
+    {"CollectTab", BuildingInfoPopup::BuildingPopupType::Collect},
+};
+
+} // namespace
+
 void BuildingInfoDisplay::Initialize(BuildingInstance& activeInstance)
 {
     BuildingInfoSubcomponent::Initialize(activeInstance);
@@ -270,6 +282,11 @@ void BuildingInfoPopup::ShowActiveSubcomponent()
     }
     if (shown)
         shown->Node().SetActive(true);
+    // The open segment's tab is the chosen one: it takes no taps and stands out from the others.
+    for (const auto& [tab, type] : segmentTabs)
+        if (engine::Node* node = Node().FindDeep(tab))
+            if (auto* button = node->Get<engine::ui::Button>())
+                button->SetInteractable(type != _activePopupType);
 }
 
 void BuildingInfoPopup::TogglePopup(bool val)
@@ -321,13 +338,7 @@ void BuildingInfoPopup::OnActionSuccess()
 
 void BuildingInfoPopup::OnButtonClick(const std::string& buttonName, const std::string&)
 {
-    static constexpr std::pair<const char*, BuildingPopupType> tabs[] = {
-        {"SummaryTab", BuildingPopupType::Info},
-        {"UpgradeTab", BuildingPopupType::Upgrade},
-        {"RushTab", BuildingPopupType::Rush},
-        {"CollectTab", BuildingPopupType::Collect},
-    };
-    for (const auto& [tab, type] : tabs)
+    for (const auto& [tab, type] : segmentTabs)
         if (buttonName == tab) {
             _activePopupType = type;
             Reinitialize();

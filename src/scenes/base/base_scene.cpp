@@ -698,10 +698,9 @@ BuildingInfoPopup& BuildInfoPopup(Node& canvas)
     kit::PreferSize(tabs, {780, 100});
     for (const auto& [tab, caption] : std::array<std::pair<const char*, const char*>, 4>{
              {{"SummaryTab", "About"}, {"UpgradeTab", "Upgrade"}, {"RushTab", "Rush"}, {"CollectTab", "Collect"}}})
-        if (ui::Text* label =
-                kit::Button(tabs, tab, caption, BuildingInfoPopup::events, kit::ButtonStyle::Secondary, {186, 96})
-                    .Node()
-                    .GetInChildren<ui::Text>()) {
+        if (ui::Text* label = kit::ChoiceButton(tabs, tab, caption, BuildingInfoPopup::events, {186, 96})
+                                  .Node()
+                                  .GetInChildren<ui::Text>()) {
             // One line: a long caption shrinks rather than breaks.
             label->SetWrap(false);
             label->SetShrinkToFit(true, theme::size::least);

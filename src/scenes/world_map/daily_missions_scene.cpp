@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/ui/fit_scaler.h"
@@ -147,8 +148,16 @@ LevelSelectEnemyPanel& BuildEnemies(Node& parent)
 
 DungeonPanel& BuildDetails(Node& parent, std::string_view panelEvents)
 {
-    Node& frame = kit::Panel(parent, "DungeonPanel", {1000, 900});
-    Between(frame, 30, 230, 760);
+    // The room between the header and the party: the details keep their own height in the middle of a
+    // tall room and shrink with a short one.
+    Node& room = kit::Column(parent, "DungeonPanelRoom", 0);
+    Between(room, 30, 230, 760);
+    auto* column = room.Get<ui::VerticalLayoutGroup>();
+    column->SetChildAlignment(ui::Alignment::MiddleCenter);
+    column->SetChildControlWidth(true);
+    column->SetChildControlHeight(true);
+    column->SetChildForceExpandWidth(true);
+    Node& frame = kit::Panel(room, "DungeonPanel", {1000, detailsSize.y});
     auto& details = frame.Add<DungeonPanel>();
     // Short screens leave less room than the details need: they scale down instead of overlapping.
     Node& panel = frame.AddChild("Content");
