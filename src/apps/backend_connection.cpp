@@ -13,8 +13,11 @@
 #include <cstdlib>
 #include <deque>
 #include <fmt/format.h>
+#include <functional>
 #include <iostream>
+#include <mutex>
 #include <optional>
+#include <random>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -145,9 +148,25 @@ std::filesystem::path ContentDir()
     return engine::assets::ContentRoot();
 }
 
+/// Dice of the service seeded from `seed`: a number in [0, bound).
+std::function<std::uint32_t(std::uint32_t)> SeededDraw(std::uint64_t seed)
+{
+    struct Dice {
+        std::mutex mutex;
+        std::mt19937_64 engine;
+    };
+    auto dice = std::make_shared<Dice>();
+    dice->engine.seed(seed);
+    return [dice](std::uint32_t bound) {
+        std::lock_guard lock(dice->mutex);
+        return bound == 0 ? 0u : std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(dice->engine);
+    };
+}
+
 } // namespace
 
-BackendConnection::BackendConnection(const std::filesystem::path& dataDir, const std::string& serverUrl)
+BackendConnection::BackendConnection(const std::filesystem::path& dataDir, const std::string& serverUrl,
+                                     std::optional<std::uint64_t> backendSeed)
     : clockOffset(std::make_shared<std::atomic<std::int64_t>>(0))
 {
     std::unique_ptr<tavorin::protocol::Transport> inner;
@@ -158,7 +177,7 @@ BackendConnection::BackendConnection(const std::filesystem::path& dataDir, const
         auto offset = clockOffset;
         std::shared_ptr<tavorin::service::Service> service;
         try {
-            service = std::make_shared<tavorin::service::Service>(tavorin::service::Service::Options{
+            tavorin::service::Service::Options settings{
                 dataDir,
                 ContentDir(),
                 [offset] {
@@ -166,9 +185,12 @@ BackendConnection::BackendConnection(const std::filesystem::path& dataDir, const
                     return std::chrono::duration_cast<std::chrono::seconds>(now).count() + offset->load();
                 },
                 SignInKey(true),
-                {},
-                StoreKey(),
-                developerBuild});
+            };
+            if (backendSeed)
+                settings.draw = SeededDraw(*backendSeed);
+            settings.storeKey = StoreKey();
+            settings.developerFunctions = developerBuild;
+            service = std::make_shared<tavorin::service::Service>(std::move(settings));
         } catch (const tavorin::service::storage::StorageFault& fault) {
             throw SaveUnusable(fault.what());
         }
@@ -225,7 +247,7 @@ void Connect(std::unique_ptr<BackendConnection>& backend, scenes::LaunchOptions&
     launch.saveProblem.clear();
     launch.startNewSave = nullptr;
     try {
-        backend = std::make_unique<BackendConnection>(launch.dataDir, launch.serverUrl);
+        backend = std::make_unique<BackendConnection>(launch.dataDir, launch.serverUrl, launch.backendSeed);
         launch.transport = backend->Transport();
         return;
     } catch (const SaveUnusable& fault) {
@@ -234,7 +256,7 @@ void Connect(std::unique_ptr<BackendConnection>& backend, scenes::LaunchOptions&
     }
     launch.startNewSave = [&backend, &launch] {
         BackendConnection::SetSaveAside(launch.dataDir);
-        backend = std::make_unique<BackendConnection>(launch.dataDir, launch.serverUrl);
+        backend = std::make_unique<BackendConnection>(launch.dataDir, launch.serverUrl, launch.backendSeed);
         launch.transport = backend->Transport();
         // A later start of this run (a restart) goes the usual way.
         launch.saveProblem.clear();

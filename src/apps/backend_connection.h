@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +35,9 @@ class BackendConnection {
 public:
     /// `serverUrl` empty: the service inside the game. Throws, with a message for the player, when the
     /// database (SaveUnusable) or the title content cannot be used.
-    BackendConnection(const std::filesystem::path& dataDir, const std::string& serverUrl);
+    /// `backendSeed` set seeds the dice of the service inside the game.
+    BackendConnection(const std::filesystem::path& dataDir, const std::string& serverUrl,
+                      std::optional<std::uint64_t> backendSeed = std::nullopt);
     ~BackendConnection();
     BackendConnection(const BackendConnection&) = delete;
     BackendConnection& operator=(const BackendConnection&) = delete;

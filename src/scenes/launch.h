@@ -2,9 +2,11 @@
 
 #include "engine/audio/sound_system.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,6 +33,9 @@ struct LaunchOptions {
     std::string saveProblem;
     /// Sets the unusable save aside and opens a new one: the transport to it. Throws with a reason.
     std::function<std::shared_ptr<tavorin::protocol::Transport>()> startNewSave;
+    /// Seeds the dice of the backend inside the game (boost rolls, recruitment draws), so that a scripted run
+    /// plays the same each time; empty uses the secure random source, as a player's game does.
+    std::optional<std::uint64_t> backendSeed;
     /// Where the game's sound goes; runs that play many battles unheard keep it silent.
     engine::audio::Output soundOutput = engine::audio::Output::Device;
 };

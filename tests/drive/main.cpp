@@ -139,6 +139,8 @@ int main(int argc, char** argv)
     TemporaryFolder temporary;
     options.launch.dataDir = dataDir.empty() ? temporary.path : std::filesystem::path(dataDir);
     options.launch.serverUrl = server;
+    // The backend's rolls follow the seed too, so that a journey plays the same in every run.
+    options.launch.backendSeed = seed;
     if (clockStart != "now") {
         options.clockStart = ParseTimeOfDay(clockStart);
         if (!options.clockStart) {
