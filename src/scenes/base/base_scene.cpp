@@ -709,8 +709,9 @@ BuildingInfoPopup& BuildInfoPopup(Node& canvas)
     using Type = BuildingInfoFunction::BuildingInfoFunctionType;
     auto& upgrade = InfoSegment(content, "UpgradeSegment", "Next level needs", "Upgrade", Type::Upgrade);
     auto& plan = kit::Button(upgrade.Node(), "PlanButton", "Plan", BuildingInfoPopup::events,
-                             kit::ButtonStyle::Secondary, {200, 100});
-    ui::RectOf(plan.Node()).Place({1, 0}, {200, 100}, {0, 10}, {1, 0});
+                             kit::ButtonStyle::Secondary, {160, 100});
+    // Beside the centred upgrade button, clear of it.
+    ui::RectOf(plan.Node()).Place({1, 0}, {160, 100}, {0, 10}, {1, 0});
     auto& rush = InfoSegment(content, "RushSegment", "Finish the upgrade now", "Rush", Type::RushUpgrade);
     auto& collect = InfoSegment(content, "CollectSegment", "Ready to collect", "Collect", Type::CollectResources);
     CollectionGauge(collect);
