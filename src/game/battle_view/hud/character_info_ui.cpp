@@ -7,6 +7,8 @@
 #include "engine/time/clock.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "game/battle/manager/rpg_game_manager.h"
 #include "game/battle/sides/party_manager.h"
@@ -180,8 +182,10 @@ void CharacterInfoStatsUI::SetStatusEffects(const std::vector<engine::Ref<Displa
     if (!statusEffectParent || statusEffectPref.empty())
         return;
     // Nothing to list: the list's view closes rather than stand open and empty under the header.
-    if (engine::Node* view = statusEffectParent->Parent())
+    if (engine::Node* view = statusEffectParent->Parent()) {
         view->SetActive(live > 0);
+        FitEffectView(*view, live);
+    }
     for (auto& row : statusEffectPool)
         if (row)
             row->Node().SetActive(false);
@@ -205,6 +209,20 @@ void CharacterInfoStatsUI::SetStatusEffects(const std::vector<engine::Ref<Displa
         row.InitValues(effect->displaySprite(), "", "", effect->displayString(), 0, effect.Get());
         row.Node().SetActive(true);
     }
+}
+
+void CharacterInfoStatsUI::FitEffectView(engine::Node& view, std::size_t effects)
+{
+    auto* element = view.Get<engine::ui::LayoutElement>();
+    const auto* grid = statusEffectParent->Get<engine::ui::GridLayoutGroup>();
+    if (!element || !grid || effects == 0)
+        return;
+    if (effectViewCap < 0)
+        effectViewCap = element->PreferredHeight();
+    const auto columns = static_cast<std::size_t>(grid->ConstraintCount());
+    const auto rows = static_cast<float>((effects + columns - 1) / columns);
+    const float needed = rows * grid->CellSize().y + (rows - 1) * grid->Spacing().y;
+    element->SetPreferredHeight(std::min(effectViewCap, needed));
 }
 
 void CharacterInfoStatsUI::SetRankStars(int rank)

@@ -83,6 +83,10 @@ public:
 private:
     engine::Ref<CharacterInstance> _data;
     std::vector<engine::Ref<SkillUIInfo>> statusEffectPool;
+    /// The tallest the list's view may be (its height as built), taken when the list is first filled.
+    float effectViewCap = -1;
+    /// Makes the list's view as tall as its rows, up to `effectViewCap`, past which the list scrolls.
+    void FitEffectView(engine::Node& view, std::size_t effects);
 };
 
 /// The panel over a held unit. Showing an enemy turns the battle camera to it; hiding resets the
