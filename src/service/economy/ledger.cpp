@@ -129,25 +129,27 @@ json::object Ledger::RechargeRecord(const std::string& code)
             {"SecondsToRecharge", std::max<std::int64_t>(0, next - context.now)}};
 }
 
-json::object Ledger::Describe(const storage::ItemRow& row) const
+protocol::functions::ItemInstance Ledger::Instance(const storage::ItemRow& row) const
 {
     const auto* item = context.content.Item(row.itemId);
-    json::object custom;
+    protocol::functions::ItemInstance instance;
+    instance.ItemId = row.itemId;
+    instance.ItemInstanceId = row.instanceId;
+    instance.ItemClass = row.itemClass;
+    instance.DisplayName = item ? item->displayName : row.itemId;
+    instance.PurchaseDate = IsoTime(row.purchasedAt);
     std::error_code failure;
     if (auto parsed = json::parse(row.customData, failure); !failure && parsed.is_object())
-        custom = std::move(parsed.get_object());
-    json::object instance{{"ItemId", row.itemId},
-                          {"ItemInstanceId", row.instanceId},
-                          {"ItemClass", row.itemClass},
-                          {"DisplayName", item ? item->displayName : row.itemId},
-                          {"PurchaseDate", IsoTime(row.purchasedAt)},
-                          {"CustomData", std::move(custom)},
-                          {"BundleContents", json::array{}}};
-    if (row.remainingUses)
-        instance["RemainingUses"] = *row.remainingUses;
+        instance.CustomData = std::move(parsed.get_object());
+    instance.RemainingUses = row.remainingUses;
     if (row.expiresAt)
-        instance["Expiration"] = IsoTime(*row.expiresAt);
+        instance.Expiration = IsoTime(*row.expiresAt);
     return instance;
+}
+
+json::object Ledger::Describe(const storage::ItemRow& row) const
+{
+    return protocol::ToJson(Instance(row)).as_object();
 }
 
 json::object Ledger::OpenContainer(const storage::ItemRow& box, const CatalogItem& item)
@@ -169,7 +171,8 @@ json::object Ledger::OpenContainer(const storage::ItemRow& box, const CatalogIte
         {"UnlockedItemInstanceId", box.instanceId}, {"GrantedItems", granted}, {"VirtualCurrency", currencies}};
 }
 
-json::object Ledger::GrantItem(const std::string& itemId, std::int64_t count, const json::object& customData)
+protocol::functions::ItemInstance Ledger::Grant(const std::string& itemId, std::int64_t count,
+                                                const json::object& customData)
 {
     const auto* item = context.content.Item(itemId);
     if (item == nullptr)
@@ -184,9 +187,9 @@ json::object Ledger::GrantItem(const std::string& itemId, std::int64_t count, co
                 Refuse(ErrorCode::InvalidArguments, fmt::format("uses of {} would overflow", itemId));
             context.inventory.SetUses(stack->instanceId, uses);
             stack->remainingUses = uses;
-            auto described = Describe(*stack);
-            described["UsesIncrementedBy"] = count;
-            return described;
+            auto instance = Instance(*stack);
+            instance.UsesIncrementedBy = count;
+            return instance;
         }
     }
     if (!counted && count != 1)
@@ -201,9 +204,14 @@ json::object Ledger::GrantItem(const std::string& itemId, std::int64_t count, co
     if (counted)
         row.remainingUses = count;
     context.inventory.Insert(row);
-    auto described = Describe(row);
-    described["UsesIncrementedBy"] = counted ? count : 1;
-    return described;
+    auto instance = Instance(row);
+    instance.UsesIncrementedBy = counted ? count : 1;
+    return instance;
+}
+
+json::object Ledger::GrantItem(const std::string& itemId, std::int64_t count, const json::object& customData)
+{
+    return protocol::ToJson(Grant(itemId, count, customData)).as_object();
 }
 
 } // namespace tavorin::service

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/functions/backend.h"
 #include "service/api/context.h"
 
 #include <boost/json/object.hpp>
@@ -27,11 +28,16 @@ public:
 
     /// Grants `count` of a catalog item: stackable items add uses to one instance, others get new instances.
     /// Returns the instance as the inventory lists it, with "UsesIncrementedBy" set to what this grant added.
+    protocol::functions::ItemInstance Grant(const std::string& itemId, std::int64_t count,
+                                            const boost::json::object& customData);
+    /// The same as the instance's JSON.
     boost::json::object GrantItem(const std::string& itemId, std::int64_t count, const boost::json::object& customData);
     /// Opens one unit of an owned container: takes the unit, grants its items and currencies, and answers as the
     /// unlock call does ({"UnlockedItemInstanceId", "GrantedItems", "VirtualCurrency"}).
     boost::json::object OpenContainer(const storage::ItemRow& box, const CatalogItem& item);
-    /// The instance JSON of an owned item row.
+    /// An owned item row as the inventory lists it.
+    protocol::functions::ItemInstance Instance(const storage::ItemRow& row) const;
+    /// The same as the instance's JSON.
     boost::json::object Describe(const storage::ItemRow& row) const;
 
 private:

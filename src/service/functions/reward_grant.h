@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/functions/backend.h"
 #include "service/api/context.h"
 
 #include <boost/json/object.hpp>
@@ -11,8 +12,6 @@ namespace tavorin::service::functions {
 boost::json::object RollBundle(const RewardBundle& bundle);
 /// Grants a rolled bundle to the caller: items, currencies and player experience, and the level-up rewards
 /// that experience causes. Answers the granted bundle as the game reads it.
-boost::json::object GrantRolled(Context& context, const boost::json::object& rolled);
-/// The answer of a grant that paid nothing.
-boost::json::object EmptyBundle();
+protocol::functions::GrantedBundle GrantRolled(Context& context, const boost::json::object& rolled);
 
 } // namespace tavorin::service::functions

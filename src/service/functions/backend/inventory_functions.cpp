@@ -1,6 +1,5 @@
 #include "service/economy/ledger.h"
 #include "service/functions/backend/functions.h"
-#include "service/functions/made_record.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -40,7 +39,7 @@ std::optional<std::vector<wire::ItemInstance>> AddItem(Context& context, const w
     Ledger ledger(context);
     std::vector<wire::ItemInstance> granted;
     for (const auto& id : ids) {
-        auto instance = MadeRecord<wire::ItemInstance>(ledger.GrantItem(id, 1, {}));
+        auto instance = ledger.Grant(id, 1, {});
         instance.Result = true;
         granted.push_back(std::move(instance));
     }
@@ -72,7 +71,7 @@ std::optional<wire::ItemInstance> PurchaseInventorySlot(Context& context,
     if (ledger.Balance(purchase.currency) < purchase.price)
         Refuse(ErrorCode::InsufficientFunds, "Insufficient funds");
     ledger.Change(purchase.currency, -purchase.price);
-    return MadeRecord<wire::ItemInstance>(ledger.GrantItem(itemId, std::min(purchase.slots, hard->second - owned), {}));
+    return ledger.Grant(itemId, std::min(purchase.slots, hard->second - owned), {});
 }
 
 } // namespace tavorin::service::functions

@@ -1,7 +1,6 @@
 #include "service/api/call_table.h"
 #include "service/economy/ledger.h"
 #include "service/functions/backend/functions.h"
-#include "service/functions/made_record.h"
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
@@ -102,8 +101,7 @@ std::optional<std::vector<wire::ItemInstance>> AddItemData(Context& context,
     std::vector<wire::ItemInstance> granted;
     for (const auto& value : arguments.Items.get_array()) {
         auto entry = ReadEntry(value);
-        auto instance =
-            MadeRecord<wire::ItemInstance>(ledger.GrantItem(entry.ItemId, 1, entry.Data.value_or(json::object{})));
+        auto instance = ledger.Grant(entry.ItemId, 1, entry.Data.value_or(json::object{}));
         instance.Result = true;
         granted.push_back(std::move(instance));
     }

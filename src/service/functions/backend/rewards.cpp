@@ -1,7 +1,6 @@
 #include "rules/reward_boosts.h"
 #include "service/economy/ledger.h"
 #include "service/functions/backend/functions.h"
-#include "service/functions/made_record.h"
 #include "service/functions/reward_grant.h"
 
 #include <algorithm>
@@ -148,27 +147,27 @@ json::object RollBundle(const RewardBundle& bundle)
 
 namespace {
 
-json::object PreviewInstance(const Context& context, const json::object& rolled)
+wire::PreviewInstance PreviewInstance(const Context& context, const json::object& rolled)
 {
-    std::string id(rolled.at("ItemId").get_string());
-    const auto* item = context.content.Item(id);
-    return {{"ItemId", id},
-            {"ItemInstanceId", ""},
-            {"ItemClass", item ? item->itemClass : ""},
-            {"DisplayName", item ? item->displayName : id},
-            {"UsesIncrementedBy", rolled.at("Count")},
-            {"RemainingUses", rolled.at("Count")},
-            {"CustomData", rolled.at("CustomData")}};
+    wire::PreviewInstance instance;
+    instance.ItemId = rolled.at("ItemId").get_string();
+    const auto* item = context.content.Item(instance.ItemId);
+    instance.ItemClass = item ? item->itemClass : "";
+    instance.DisplayName = item ? item->displayName : instance.ItemId;
+    instance.UsesIncrementedBy = rolled.at("Count").to_number<std::int64_t>();
+    instance.RemainingUses = instance.UsesIncrementedBy;
+    instance.CustomData = rolled.at("CustomData").get_object();
+    return instance;
 }
 
-json::object LevelRewards(Context& context, Ledger& ledger, int levelsGained)
+wire::LevelRewardBundle LevelRewards(Context& context, Ledger& ledger, int levelsGained)
 {
-    json::object currencies;
+    wire::LevelRewardBundle paid;
     for (const auto& [code, amount] : context.content.levelUpCurrencies) {
         ledger.Change(code, amount * levelsGained);
-        currencies[code] = amount * levelsGained;
+        paid.Currencies[code] = amount * levelsGained;
     }
-    return {{"Items", json::array{}}, {"Currencies", std::move(currencies)}, {"Experience", 0}};
+    return paid;
 }
 
 } // namespace
@@ -184,14 +183,14 @@ std::optional<wire::PreviewRewardResult> PreviewReward(Context& context, const w
     }
     json::object rolled = RollBundle(*bundle);
     context.grants.SetPreview(context.playerId, {type, NewId(), json::serialize(rolled)});
-    json::array items;
+    wire::PreviewRewardResult preview;
     for (const auto& entry : rolled.at("Items").get_array())
-        items.push_back({{"InstanceData", PreviewInstance(context, entry.get_object())},
-                         {"RandomIndex", entry.get_object().at("RandomIndex")}});
-    return MadeRecord<wire::PreviewRewardResult>(json::object{{"Items", std::move(items)},
-                                                              {"Currencies", rolled.at("Currencies")},
-                                                              {"Experience", rolled.at("Experience")},
-                                                              {"LevelRewards", json::array{}}});
+        preview.Items.push_back({PreviewInstance(context, entry.get_object()),
+                                 entry.get_object().at("RandomIndex").to_number<std::int64_t>()});
+    for (const auto& [code, amount] : rolled.at("Currencies").get_object())
+        preview.Currencies[code] = amount.to_number<std::int64_t>();
+    preview.Experience = rolled.at("Experience").to_number<std::int64_t>();
+    return preview;
 }
 
 // Grants the last preview of this reward type exactly once; with none there is no result.
@@ -210,54 +209,49 @@ std::optional<wire::GrantedBundle> GrantPreviewReward(Context& context, const wi
         if (!slot || !context.grants.Claim(context.playerId, HubSlot(context, *slot), context.now))
             return std::nullopt;
     }
-    return MadeRecord<wire::GrantedBundle>(GrantRolled(context, json::parse(preview->body).as_object()));
+    return GrantRolled(context, json::parse(preview->body).as_object());
 }
 
-json::object EmptyBundle()
-{
-    return {{"Items", json::array{}}, {"Currencies", json::object{}}, {"Experience", 0}};
-}
-
-json::object GrantRolled(Context& context, const json::object& rolled)
+wire::GrantedBundle GrantRolled(Context& context, const json::object& rolled)
 {
     Ledger ledger(context);
-    json::array items;
+    wire::GrantedBundle granted;
     for (const auto& entry : rolled.at("Items").get_array()) {
         const auto& grant = entry.get_object();
         std::string id(grant.at("ItemId").get_string());
         const auto* item = context.content.Item(id);
         std::int64_t count = grant.at("Count").to_number<std::int64_t>();
         bool counted = item && (item->stackable || item->itemClass == "limit");
+        const auto randomIndex = grant.at("RandomIndex").to_number<std::int64_t>();
         for (std::int64_t made = 0; made < (counted ? 1 : count); ++made)
-            items.push_back(
-                {{"InstanceData", ledger.GrantItem(id, counted ? count : 1, grant.at("CustomData").get_object())},
-                 {"RandomIndex", grant.at("RandomIndex")}});
+            granted.Items.push_back(
+                {ledger.Grant(id, counted ? count : 1, grant.at("CustomData").get_object()), randomIndex});
     }
-    const double ruridozoBoost =
-        rules::BoostMultiplier(context.content.ruridozoBoost, OwnsAnyOf(context, rules::ruridozoBoostItems));
-    json::object currencies;
     for (const auto& entry : rolled.at("Currencies").get_object()) {
         std::int64_t amount = entry.value().to_number<std::int64_t>();
         if (entry.key() == rules::ruridozoCurrency)
-            amount = rules::Boosted(amount, ruridozoBoost);
+            amount = rules::Boosted(amount, rules::BoostMultiplier(context.content.ruridozoBoost,
+                                                                   OwnsAnyOf(context, rules::ruridozoBoostItems)));
         ledger.Change(std::string(entry.key()), amount);
-        currencies[entry.key()] = amount;
+        granted.Currencies[entry.key()] = amount;
     }
-    const std::int64_t experience = rules::Boosted(
-        rolled.at("Experience").to_number<std::int64_t>(),
-        rules::BoostMultiplier(context.content.experienceBoost, OwnsAnyOf(context, rules::experienceBoostItems)));
-    json::object answer{{"Items", std::move(items)}, {"Currencies", std::move(currencies)}, {"Experience", experience}};
-    if (experience <= 0)
-        return answer;
+    // The boost items are looked for only when there is experience to boost.
+    granted.Experience = rolled.at("Experience").to_number<std::int64_t>();
+    if (granted.Experience > 0)
+        granted.Experience =
+            rules::Boosted(granted.Experience, rules::BoostMultiplier(context.content.experienceBoost,
+                                                                      OwnsAnyOf(context, rules::experienceBoostItems)));
+    if (granted.Experience <= 0)
+        return granted;
     auto before = context.statistics.Find(context.playerId, "xpTotalKey");
     std::int64_t oldXp = before ? before->value : 0;
-    std::int64_t newXp = std::min<std::int64_t>(oldXp + experience, 2147483647);
+    std::int64_t newXp = std::min<std::int64_t>(oldXp + granted.Experience, 2147483647);
     context.statistics.Set(context.playerId, "xpTotalKey", newXp);
-    AddAccountExperience(context, experience);
+    AddAccountExperience(context, granted.Experience);
     int gained = context.content.AccountLevel(newXp) - context.content.AccountLevel(oldXp);
     if (gained > 0)
-        answer["LevelRewards"] = LevelRewards(context, ledger, gained);
-    return answer;
+        granted.LevelRewards = LevelRewards(context, ledger, gained);
+    return granted;
 }
 
 // Rolls and grants the named bundle. The game asks for it from a developer action only; an unknown bundle
@@ -268,7 +262,7 @@ std::optional<wire::GrantedBundle> GrantReward(Context& context, const wire::Rew
     const RewardBundle* bundle = NamedBundle(context, arguments.ItemIds);
     if (bundle == nullptr)
         return wire::GrantedBundle{};
-    return MadeRecord<wire::GrantedBundle>(GrantRolled(context, RollBundle(*bundle)));
+    return GrantRolled(context, RollBundle(*bundle));
 }
 
 } // namespace tavorin::service::functions

@@ -1,7 +1,6 @@
 #include "service/economy/ledger.h"
 #include "service/economy/store_rules.h"
 #include "service/functions/devtools/functions.h"
-#include "service/functions/made_record.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -60,8 +59,7 @@ std::vector<wire::ItemInstance> GrantEvery(Context& context, const std::function
     Ledger ledger(context);
     std::vector<wire::ItemInstance> granted;
     for (const auto& item : context.content.catalog | std::views::filter(wanted)) {
-        auto instance = MadeRecord<wire::ItemInstance>(
-            ledger.GrantItem(item.itemId, item.stackable ? count : 1, StartingCustomData(item)));
+        auto instance = ledger.Grant(item.itemId, item.stackable ? count : 1, StartingCustomData(item));
         granted.push_back(std::move(instance));
     }
     return granted;

@@ -2,7 +2,6 @@
 #include "service/economy/store_rules.h"
 #include "service/functions/heroes/functions.h"
 #include "service/functions/heroes/upgrade_support.h"
-#include "service/functions/made_record.h"
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
@@ -47,7 +46,7 @@ std::optional<std::vector<wire::ItemInstance>> ConvertToFragments(Context& conte
     const std::int64_t count = upgrades.fragmentsFromHero[row] + levelInTier;
     context.inventory.Remove(hero.row.instanceId);
     Ledger ledger(context);
-    return std::vector{MadeRecord<wire::ItemInstance>(ledger.GrantItem(fragment->second, count, {}))};
+    return std::vector{ledger.Grant(fragment->second, count, {})};
 }
 
 // Makes a rank 1, level 1 hero from a full stack's worth of its fragments.
@@ -67,8 +66,7 @@ std::optional<wire::ItemInstance> ConvertToHeroes(Context& context, const wire::
     if (stack->remainingUses.value_or(0) < cost->second)
         Refuse(ErrorCode::InsufficientFunds, fmt::format("You need {} fragments to call this Angel.", cost->second));
     context.inventory.SetUses(stack->instanceId, *stack->remainingUses - cost->second);
-    return MadeRecord<wire::ItemInstance>(
-        Ledger(context).GrantItem(recipe->first, 1, StartingCustomData(KnownItem(context, recipe->first))));
+    return Ledger(context).Grant(recipe->first, 1, StartingCustomData(KnownItem(context, recipe->first)));
 }
 
 // Spends one selector for one item of its container, the player's choice.
@@ -88,8 +86,7 @@ std::optional<wire::ItemInstance> ConsumeSelectorTicket(Context& context,
         Refuse(ErrorCode::InvalidArguments, "The selector does not offer this item.");
     context.inventory.SetUses(ticket.instanceId, *ticket.remainingUses - 1);
     const auto* chosen = context.content.Item(selected);
-    return MadeRecord<wire::ItemInstance>(
-        Ledger(context).GrantItem(selected, 1, chosen ? StartingCustomData(*chosen) : json::object{}));
+    return Ledger(context).Grant(selected, 1, chosen ? StartingCustomData(*chosen) : json::object{});
 }
 
 } // namespace tavorin::service::functions

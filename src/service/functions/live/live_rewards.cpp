@@ -1,7 +1,6 @@
 #include "rules/progression.h"
 #include "service/economy/ledger.h"
 #include "service/functions/live/functions.h"
-#include "service/functions/made_record.h"
 #include "service/functions/reward_grant.h"
 
 #include <algorithm>
@@ -112,7 +111,7 @@ wire::CalendarCheck CheckCalendar(Context& context, const DailyCalendar& calenda
         ++claimed;
     const bool open = context.now >= calendar.startTime && context.now < calendar.endTime;
     const std::string today = fmt::format("daily:{}:date:{}", calendar.calendarId, context.now / day);
-    json::object rewards = EmptyBundle();
+    wire::GrantedBundle rewards;
     bool granted = false;
     if (open && context.grants.Claim(context.playerId, today, context.now)) {
         context.grants.Claim(context.playerId, DayKey(calendar, cycle, claimed + 1), context.now);
@@ -123,7 +122,7 @@ wire::CalendarCheck CheckCalendar(Context& context, const DailyCalendar& calenda
     wire::CalendarCheck check;
     for (std::size_t i = 0; i < length; ++i)
         check.Preview.Set(fmt::format("Day{}", i + 1), PreviewOf(calendar.days[i]));
-    check.Rewards = MadeRecord<wire::GrantedBundle>(rewards);
+    check.Rewards = std::move(rewards);
     check.Index = static_cast<std::int64_t>(std::max<std::size_t>(claimed, 1));
     check.Flag = granted;
     check.Event = {IsoTime(calendar.startTime), IsoTime(calendar.endTime), context.now >= calendar.endTime};
@@ -253,7 +252,7 @@ std::optional<wire::GrantedBundle> CheckRegionReward(Context& context,
     const auto& reward = context.content.live.regionReward;
     RewardBundle bundle;
     bundle.currencies[reward.code] = reward.amount;
-    return MadeRecord<wire::GrantedBundle>(GrantRolled(context, RollBundle(bundle)));
+    return GrantRolled(context, RollBundle(bundle));
 }
 
 // Both login calendars: each grants its next day once a server day while its period runs.
