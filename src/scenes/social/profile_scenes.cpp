@@ -296,10 +296,12 @@ ProfileSegmentBasic& BuildBasicSegment(Node& content)
     return basic;
 }
 
-/// The buildings the profile lists, as the base names its first instances.
-constexpr std::array<const char*, 8> profileBuildings{"commandCenter.0", "goldMine.0",      "rerozodeExtractor.0",
-                                                      "goldVault.0",     "rerozodeSilo.0",  "barracks.0",
-                                                      "armory.0",        "trainingCenter.0"};
+/// The buildings the profile lists, as the base names its first instances: every building a base starts with,
+/// so a friend's profile shows his whole base.
+constexpr std::array<const char*, 13> profileBuildings{
+    "commandCenter.0", "goldMine.0", "rerozodeExtractor.0", "goldVault.0",  "rerozodeSilo.0",
+    "barracks.0",      "armory.0",   "trainingCenter.0",    "watchtower.0", "dungeonGate.0",
+    "allianceHall.0",  "arena.0",    "rewardsHub.0"};
 
 Node& BuildDataPanels(Node& area, ProfileMain& main)
 {

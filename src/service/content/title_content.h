@@ -115,6 +115,9 @@ struct SeededPlayer {
     bool accepts = true;
     /// The level of every building of his base, which has the starter's buildings.
     std::int64_t baseLevel = 1;
+    /// The profile picture and title his profile shows.
+    std::string picture = "dp.default";
+    std::string title = "title.default";
 };
 
 struct SocialContent {

@@ -105,8 +105,8 @@ void SeedOne(Context& context, int index)
     KeepRatings(context, index);
     context.data.SetPlayerData(playerId, "partyDataKey", Party(index, player.heroes.size()), seededAt, "Public");
     json::object stats{{"currentXPKey", player.experience},
-                       {"displayPicIDKey", "dp.default"},
-                       {"displayTitleIDKey", "title.default"},
+                       {"displayPicIDKey", player.picture},
+                       {"displayTitleIDKey", player.title},
                        {"displayNamekey", player.name}};
     context.data.SetPlayerData(playerId, "accountStatsKey", json::serialize(stats), seededAt, "Public");
 }

@@ -49,7 +49,7 @@ SeededPlayer Player(const TitleContent& content, const TitleReader& reader, cons
                     const std::string& at)
 {
     auto entry = reader.Object(value, at);
-    reader.Only(entry, at, {"Name", "Avatar", "Experience", "Heroes", "Answers", "BaseLevel"});
+    reader.Only(entry, at, {"Name", "Avatar", "Picture", "Title", "Experience", "Heroes", "Answers", "BaseLevel"});
     SeededPlayer player{reader.Text(entry, at, "Name"),
                         reader.Text(entry, at, "Avatar"),
                         reader.Integer(entry, at, "Experience", 0),
@@ -74,6 +74,10 @@ SeededPlayer Player(const TitleContent& content, const TitleReader& reader, cons
     player.baseLevel = reader.Integer(entry, at, "BaseLevel", 1);
     if (player.baseLevel < 0 || player.baseLevel > 99)
         reader.Fail(at + ".BaseLevel", "must be a building level of 0 to 99");
+    if (entry.contains("Picture"))
+        player.picture = reader.Text(entry, at, "Picture");
+    if (entry.contains("Title"))
+        player.title = reader.Text(entry, at, "Title");
     return player;
 }
 
@@ -137,21 +141,42 @@ void LoadStatistics(TitleContent& content, const std::filesystem::path& folder)
     }
 }
 
-/// Every seeded player wears one of the game's avatars, so the games can draw him.
-void CheckSeededAvatars(const TitleContent& content, const Definitions& definitions, const std::filesystem::path& file)
+/// The ids of a profile definition's list, such as the avatars of ProfileAvatars.
+std::vector<std::string> ProfileIds(const Definitions& definitions, const std::string& id, const std::string& list)
 {
-    const auto* avatars = definitions.At("ProfileAvatars", "profileAvatarDataDictionary");
-    if (avatars == nullptr || !avatars->is_array())
-        return;
     std::vector<std::string> ids;
-    for (const auto& avatar : avatars->get_array())
-        if (const auto* id = avatar.is_object() ? avatar.get_object().if_contains("id") : nullptr;
-            id && id->is_string())
-            ids.emplace_back(id->get_string());
-    const auto& population = content.social.population;
-    for (std::size_t i = 0; i < population.size(); ++i)
-        if (std::ranges::find(ids, population[i].avatar) == ids.end())
-            TitleReader(file).Fail(fmt::format("Players[{}].Avatar", i), "must name an avatar of ProfileAvatars");
+    const auto* entries = definitions.At(id, list);
+    if (entries == nullptr || !entries->is_array())
+        return ids;
+    for (const auto& entry : entries->get_array())
+        if (const auto* name = entry.is_object() ? entry.get_object().if_contains("id") : nullptr;
+            name && name->is_string())
+            ids.emplace_back(name->get_string());
+    return ids;
+}
+
+/// Every seeded player wears one of the game's avatars, pictures and titles, so the games can draw him.
+void CheckSeededProfiles(const TitleContent& content, const Definitions& definitions, const std::filesystem::path& file)
+{
+    struct Worn {
+        const char* field;
+        std::string SeededPlayer::*member;
+        const char* definition;
+        const char* list;
+    };
+    for (const auto& [field, member, definition, list] :
+         {Worn{"Avatar", &SeededPlayer::avatar, "ProfileAvatars", "profileAvatarDataDictionary"},
+          Worn{"Picture", &SeededPlayer::picture, "ProfileDisplayPics", "displayPics"},
+          Worn{"Title", &SeededPlayer::title, "ProfileDisplayTitles", "displayTitles"}}) {
+        const auto ids = ProfileIds(definitions, definition, list);
+        if (ids.empty())
+            continue;
+        const auto& population = content.social.population;
+        for (std::size_t i = 0; i < population.size(); ++i)
+            if (std::ranges::find(ids, population[i].*member) == ids.end())
+                TitleReader(file).Fail(fmt::format("Players[{}].{}", i, field),
+                                       fmt::format("must name one of {}", definition));
+    }
 }
 
 } // namespace
@@ -164,7 +189,7 @@ void LoadSocialTitle(TitleContent& content, const TitleSource& title)
     title.Read([&] { LoadProfiles(content, title.folder); });
     title.Read([&] { LoadFriendshipQuests(content, title.definitions); });
     title.Read([&] {
-        CheckSeededAvatars(content, title.definitions, title.folder.parent_path() / "social" / "population.json");
+        CheckSeededProfiles(content, title.definitions, title.folder.parent_path() / "social" / "population.json");
     });
 }
 
