@@ -4,9 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
-#include "game/data/definitions/character_object.h"
 #include "game/data/definitions/currency_object.h"
-#include "game/data/save/saveable_character_data.h"
 
 #include <algorithm>
 
@@ -62,8 +60,8 @@ MessageCharacterFilter& MessageCharacterFilter::NewInstance()
     return TakeInstance<MessageCharacterFilter>(templateName);
 }
 
-MessageCharacterFilter& MessageCharacterFilter::CreateAndShow(HeroFilterList* filters,
-                                                              std::function<void(const HeroFilterList&)> confirm,
+MessageCharacterFilter& MessageCharacterFilter::CreateAndShow(CardFilterList* filters,
+                                                              std::function<void(const CardFilterList&)> confirm,
                                                               std::vector<SortOptionData>* options,
                                                               std::function<void(const SortOptionData*)> closed,
                                                               engine::Ref<engine::Component> optionsOwner)
@@ -87,18 +85,15 @@ MessageCharacterFilter& MessageCharacterFilter::CreateAndShow(HeroFilterList* fi
     return box;
 }
 
-HeroFilterList MessageCharacterFilter::WithFilters() const
+CardFilterList MessageCharacterFilter::WithFilters() const
 {
-    HeroFilterList list;
+    CardFilterList list;
     for (int tier = 1; tier <= 6; ++tier)
-        list.emplace_back([tier](const SaveableCharacterData& hero) { return hero.tier() != tier; });
+        list.emplace_back([tier](const FilterSubject& card) { return card.tier != tier; });
     for (std::size_t i = 0; i < 5; ++i) {
         const std::string origin = i < originList.size() && originList[i] ? originList[i]->originName : std::string{};
-        list.emplace_back([origin](const SaveableCharacterData& hero) {
-            const auto* definition = hero.CharacterObject();
-            const auto* data = definition ? definition->character.displayStats.origin.Get() : nullptr;
-            return !data || data->originName != origin;
-        });
+        list.emplace_back(
+            [origin](const FilterSubject& card) { return !card.origin || card.origin->originName != origin; });
     }
     return list;
 }
@@ -108,7 +103,7 @@ void MessageCharacterFilter::ToggleFilterChangeValue(int filterIndex, bool isOn)
     if (filterIndex < 0 || filterIndex >= filterCount)
         return;
     (*filters)[static_cast<std::size_t>(filterIndex)] =
-        isOn ? HeroFilter{} : WithFilters()[static_cast<std::size_t>(filterIndex)];
+        isOn ? CardFilter{} : WithFilters()[static_cast<std::size_t>(filterIndex)];
 }
 
 void MessageCharacterFilter::ConfirmClicked()
@@ -119,9 +114,9 @@ void MessageCharacterFilter::ConfirmClicked()
         const auto clearIfAll = [&](std::size_t from, std::size_t to) {
             if (std::all_of(list.begin() + static_cast<std::ptrdiff_t>(from),
                             list.begin() + static_cast<std::ptrdiff_t>(to),
-                            [](const HeroFilter& f) { return bool(f); }))
+                            [](const CardFilter& f) { return bool(f); }))
                 std::fill(list.begin() + static_cast<std::ptrdiff_t>(from),
-                          list.begin() + static_cast<std::ptrdiff_t>(to), HeroFilter{});
+                          list.begin() + static_cast<std::ptrdiff_t>(to), CardFilter{});
         };
         clearIfAll(0, 6);
         clearIfAll(6, 11);

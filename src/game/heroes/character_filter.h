@@ -18,7 +18,7 @@ class Toggle;
 
 class OriginData;
 
-/// One filter toggle of the hero filter pop-up: ticked, its heroes are shown. Its two graphics
+/// One filter toggle of the filter pop-up: ticked, its cards are shown. Its two graphics
 /// cross-fade on the game's unscaled time.
 class MessageCharacterFilter_Toggle : public engine::Component {
 public:
@@ -40,8 +40,9 @@ private:
     engine::Ref<engine::ui::Toggle> _toggle;
 };
 
-/// The hero filter pop-up: six tier and five origin toggles over the sort panel. A ticked toggle
-/// shows its heroes. Confirming hands the filter list over; every closing reports the sort.
+/// The filter pop-up of the hero list and the gear page: six tier and five origin toggles over the
+/// sort panel. A ticked toggle shows its cards. Confirming hands the filter list over; every closing
+/// reports the sort.
 class MessageCharacterFilter : public PopupBox {
 public:
     static constexpr int filterCount = 11;
@@ -51,27 +52,27 @@ public:
     std::vector<const OriginData*> originList;
     std::vector<engine::Ref<MessageCharacterFilter_Toggle>> filterToggles;
     engine::Ref<SortWindow_Character> sortWindow_Character;
-    std::function<void(const HeroFilterList&)> onConfirm;
+    std::function<void(const CardFilterList&)> onConfirm;
 
     static MessageCharacterFilter& NewInstance();
     /// Opens the pop-up over `filters` (edited in place when given), the sort `options` and their
     /// close callback; the sort panel lets go of `options` once `optionsOwner` (when given) is gone.
-    static MessageCharacterFilter& CreateAndShow(HeroFilterList* filters,
-                                                 std::function<void(const HeroFilterList&)> confirm,
+    static MessageCharacterFilter& CreateAndShow(CardFilterList* filters,
+                                                 std::function<void(const CardFilterList&)> confirm,
                                                  std::vector<SortOptionData>* options,
                                                  std::function<void(const SortOptionData*)> closed,
                                                  engine::Ref<engine::Component> optionsOwner = {});
     /// The filter of each index: tiers 1 to 6, then the five origins.
-    HeroFilterList WithFilters() const;
+    CardFilterList WithFilters() const;
     /// As many entries as there are filters, all empty: nothing is filtered.
-    static HeroFilterList NoFilters() { return HeroFilterList(filterCount); }
+    static CardFilterList NoFilters() { return CardFilterList(filterCount); }
     void ToggleFilterChangeValue(int filterIndex, bool isOn);
     void ConfirmClicked();
     void Hide() override;
     void Reset();
-    const HeroFilterList& Filters() const { return *filters; }
+    const CardFilterList& Filters() const { return *filters; }
 
 private:
-    HeroFilterList own;
-    HeroFilterList* filters = &own;
+    CardFilterList own;
+    CardFilterList* filters = &own;
 };

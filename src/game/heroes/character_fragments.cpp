@@ -171,11 +171,11 @@ void DeckBuilderLayout_CharacterFragments::OnSort(const SortOptionData* option)
     }
 }
 
-void DeckBuilderLayout_CharacterFragments::OnFilter(const HeroFilterList* list)
+void DeckBuilderLayout_CharacterFragments::OnFilter(const CardFilterList* list)
 {
     auto& kept = *DeckBuilderLayout_CharacterDraggableMode::filters;
     if (list != (kept ? &*kept : nullptr))
-        kept = list ? std::optional<HeroFilterList>(*list) : std::nullopt;
+        kept = list ? std::optional<CardFilterList>(*list) : std::nullopt;
     for (const auto& card : loadedCards)
         if (card && card->SaveableCharacter())
             card->Node().SetActive(

@@ -43,7 +43,7 @@ public:
     /// and name here; the option becomes the list's remembered one.
     void OnSort(const SortOptionData* option);
     /// Shows the cards whose hero to be made passes `filters`; they become the hero list's.
-    void OnFilter(const HeroFilterList* filters);
+    void OnFilter(const CardFilterList* filters);
     void CardClicked(CharacterCardSelectableFragments& card);
     void CreateHero(CharacterCardSelectableFragments& card);
 

@@ -116,9 +116,18 @@ void DeckBuilderLayout_Gadget::InitValues(const GadgetList& gadgets)
         SetTutorialTarget(card->Node(), engine::Format("{0}.{1}", identifierPrefix, i));
         loadedCards.push_back(ref);
     }
+    FilterGearCards(loadedCards, filters ? &*filters : nullptr);
     Relayout();
     OnSort(RememberedOption());
     RefreshCardCount();
+}
+
+void DeckBuilderLayout_Gadget::OnFilter(const CardFilterList* list)
+{
+    filters = list ? std::optional<CardFilterList>(*list) : std::nullopt;
+    FilterGearCards(loadedCards, list);
+    RefreshCardCount();
+    Relayout();
 }
 
 const SortOptionData* DeckBuilderLayout_Gadget::RememberedOption() const
@@ -142,11 +151,11 @@ void DeckBuilderLayout_Gadget::OnSort(const SortOptionData* option)
 
 void DeckBuilderLayout_Gadget::CardClicked(Card& card, int)
 {
-    // The viewer lists the cards in the order shown; a sort since the card was made moved it.
+    // The viewer lists the cards shown, in their order; a sort since the card was made moved it.
     GadgetList gadgets;
     int shown = 0;
     for (const auto& listed : loadedCards) {
-        if (!listed || !listed->SaveableEquipable())
+        if (!listed || !listed->SaveableEquipable() || !listed->Node().ActiveSelf())
             continue;
         if (listed.Get() == &card)
             shown = static_cast<int>(gadgets.size());
@@ -165,6 +174,7 @@ void DeckBuilderLayout_Gadget::RefreshCards()
 {
     const auto& owned = RPGGameData::Instance().AccountData().inventorySaveData.ownedEquipables;
     RefreshListedCards(loadedCards, [&owned](const std::string& id) { return owned.FindSaveableEquipableData(id); });
+    FilterGearCards(loadedCards, filters ? &*filters : nullptr);
     RefreshCardCount();
 }
 
@@ -172,7 +182,7 @@ void DeckBuilderLayout_Gadget::RefreshCardCount()
 {
     const int count = LiveCardCount(loadedCards);
     if (emptyMarker)
-        emptyMarker->SetActive(count == 0);
+        ShowEmptyMarker(*emptyMarker, count, ShownCardCount(loadedCards), emptyText);
     if (!cardsCount)
         return;
     ShowCardCount(*cardsCount, count, RPGGameData::Instance().currentGadgetMaxInventory(), countColor, overLimitColor);

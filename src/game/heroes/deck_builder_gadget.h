@@ -34,8 +34,10 @@ public:
     /// Prefix of the cards' tutorial target ids, "{prefix}.{n}".
     std::string identifierPrefix = "DeckBuilder.Gadget";
     std::vector<engine::Ref<Card>> loadedCards;
-    /// Shown while the list has no cards; optional.
+    /// Shown while the list shows no cards; optional.
     engine::Ref<engine::Node> emptyMarker;
+    /// What the marker reads while the list has no cards at all.
+    std::string emptyText = "Nothing here yet";
     engine::Color countColor{0.1f, 0.1f, 0.12f, 1};
     engine::Color overLimitColor{0.86f, 0.2f, 0.2f, 1};
 
@@ -51,6 +53,8 @@ public:
     virtual void RefreshCards();
     virtual void OnHoldClick(Card* card, int index, const GadgetList& gadgets, const std::string& cardInfoTitle);
     void OnSort(const SortOptionData* option) override;
+    /// Shows only the gadgets that pass `list` (all of them without), now and after each change.
+    void OnFilter(const CardFilterList* list);
     void RefreshCardCount();
     const SortOptionData* RememberedOption() const;
 
@@ -61,6 +65,7 @@ private:
     void Relayout();
 
     std::vector<Key> sortFuncList;
+    std::optional<CardFilterList> filters;
 };
 
 /// The deck builder's gear page: a gadget is picked by a tap on its card (in the list or in the

@@ -24,9 +24,9 @@ using Compare = SortOptionData::SortCompareValue;
 using CardRef = engine::Ref<CharacterCardSelectableDraggable>;
 
 engine::Static<std::optional<SortOptionData>> DeckBuilderLayout_CharacterDraggableMode::SortOptionDataDeck;
-engine::Static<std::optional<HeroFilterList>> DeckBuilderLayout_CharacterDraggableMode::filters;
+engine::Static<std::optional<CardFilterList>> DeckBuilderLayout_CharacterDraggableMode::filters;
 engine::Static<engine::Event<const SortOptionData*>> DeckBuilderLayout_CharacterDraggableMode::onSort;
-engine::Static<engine::Event<const HeroFilterList*>> DeckBuilderLayout_CharacterDraggableMode::onFilter;
+engine::Static<engine::Event<const CardFilterList*>> DeckBuilderLayout_CharacterDraggableMode::onFilter;
 engine::Static<std::vector<SortOptionData>> DeckBuilderLayout_CharacterDraggableMode::filterSortOptions;
 
 namespace {
@@ -196,16 +196,16 @@ void DeckBuilderLayout_CharacterDraggableMode::OnSort(const SortOptionData* opti
     onSort->Raise(chosen ? &*chosen : nullptr);
 }
 
-bool DeckBuilderLayout_CharacterDraggableMode::Passes(const HeroFilterList* list, const SaveableCharacterData& hero)
+bool DeckBuilderLayout_CharacterDraggableMode::Passes(const CardFilterList* list, const SaveableCharacterData& hero)
 {
-    return !list || std::ranges::all_of(*list, [&](const HeroFilter& filter) { return !filter || filter(hero); });
+    return PassesFilters(list, FilterSubject::Of(hero));
 }
 
-void DeckBuilderLayout_CharacterDraggableMode::OnFilter(const HeroFilterList* list)
+void DeckBuilderLayout_CharacterDraggableMode::OnFilter(const CardFilterList* list)
 {
     if (list != (filters->has_value() ? &**filters : nullptr))
-        *filters = list ? std::optional<HeroFilterList>(*list) : std::nullopt;
-    const HeroFilterList* kept = filters->has_value() ? &**filters : nullptr;
+        *filters = list ? std::optional<CardFilterList>(*list) : std::nullopt;
+    const CardFilterList* kept = filters->has_value() ? &**filters : nullptr;
     for (const auto& card : loadedCards)
         if (card && card->SaveableCharacter())
             card->Node().SetActive(Passes(kept, *card->SaveableCharacter()));
@@ -221,7 +221,7 @@ void DeckBuilderLayout_CharacterDraggableMode::OnFilterClicked(std::vector<SortO
     const engine::Ref<DeckBuilderLayout_CharacterDraggableMode> self(this);
     MessageCharacterFilter::CreateAndShow(
         filters->has_value() ? &**filters : nullptr,
-        [self](const HeroFilterList& list) {
+        [self](const CardFilterList& list) {
             if (!self)
                 return;
             self->OnFilter(&list);
@@ -288,6 +288,13 @@ void ShowCardCount(engine::ui::Text& label, int count, int capacity, engine::Col
 {
     label.SetText(engine::Format("{0}/{1}", count, capacity));
     label.SetColor(count > capacity ? overLimit : normal);
+}
+
+void ShowEmptyMarker(engine::Node& marker, int owned, int shown, std::string_view emptyText)
+{
+    marker.SetActive(shown == 0);
+    if (auto* text = marker.Get<engine::ui::Text>())
+        text->SetText(owned > 0 ? std::string("None match the filter") : std::string(emptyText));
 }
 
 void RelayoutCards(const engine::Ref<engine::Node>& cardParent)

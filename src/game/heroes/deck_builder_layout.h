@@ -6,6 +6,7 @@
 #include "engine/scene/statics.h"
 #include "engine/scene/trackable.h"
 #include "game/backend/inventory_keys.h"
+#include "game/heroes/card_filter.h"
 #include "game/heroes/loadout_display.h"
 #include "game/heroes/sort_option_data.h"
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::ui {
@@ -50,6 +52,25 @@ template <class Cards> int LiveCardCount(const Cards& cards)
 {
     return static_cast<int>(std::ranges::count_if(cards, [](const auto& card) { return bool(card); }));
 }
+
+/// The cards of a list that stand and are shown.
+template <class Cards> int ShownCardCount(const Cards& cards)
+{
+    return static_cast<int>(
+        std::ranges::count_if(cards, [](const auto& card) { return card && card->Node().ActiveSelf(); }));
+}
+
+/// Shows the gear cards that pass `filters` (all of them without) and hides the others.
+template <class Cards> void FilterGearCards(const Cards& cards, const CardFilterList* filters)
+{
+    for (const auto& card : cards)
+        if (card && card->SaveableEquipable())
+            card->Node().SetActive(PassesFilters(filters, FilterSubject::Of(*card->SaveableEquipable())));
+}
+
+/// A list's "nothing here" line: shown while no card is; it reads `emptyText` while the list has no
+/// cards and says so when the filter hides them all.
+void ShowEmptyMarker(engine::Node& marker, int owned, int shown, std::string_view emptyText);
 
 /// Drops the cards whose record `find` (instance id to record) no longer finds and shows each kept one's
 /// current record at its new index.
@@ -97,10 +118,6 @@ private:
     engine::Node* SpawnCardNode(const std::string& prefab, const std::string& name);
 };
 
-/// A view predicate over a hero: true keeps the hero in view. An empty entry is no filter.
-using HeroFilter = std::function<bool(const SaveableCharacterData&)>;
-using HeroFilterList = std::vector<HeroFilter>;
-
 /// The owned heroes as draggable cards: sorted, filtered, counted against the hero limit, marked
 /// when they stand in the shown party, and the source of the party's auto-fill.
 class DeckBuilderLayout_CharacterDraggableMode : public DeckBuilderLayout {
@@ -119,9 +136,9 @@ public:
 
     /// The last option and filter list of this list; they outlive the screens.
     static engine::Static<std::optional<SortOptionData>> SortOptionDataDeck;
-    static engine::Static<std::optional<HeroFilterList>> filters;
+    static engine::Static<std::optional<CardFilterList>> filters;
     static engine::Static<engine::Event<const SortOptionData*>> onSort;
-    static engine::Static<engine::Event<const HeroFilterList*>> onFilter;
+    static engine::Static<engine::Event<const CardFilterList*>> onFilter;
     /// The options of the filter pop-up's sort panel: attack, hp, name. Their choice survives.
     static engine::Static<std::vector<SortOptionData>> filterSortOptions;
 
@@ -143,7 +160,7 @@ public:
     /// Fills the list from the owned heroes and follows the party and the inventory.
     void Init();
     void OnSort(const SortOptionData* option) override;
-    void OnFilter(const HeroFilterList* list);
+    void OnFilter(const CardFilterList* list);
     /// Opens the hero filter pop-up over the remembered filters and the sort `options` (the list's
     /// own when none), held by `optionsOwner` when given: the pop-up lets go of them once it is gone.
     void OnFilterClicked(std::vector<SortOptionData>* options = nullptr,
@@ -162,7 +179,7 @@ public:
     /// Puts the strongest heroes of distinct kinds into the shown party's five slots.
     void AutoFillParty();
     /// Whether `hero` passes every filter of `list` (none passes all).
-    static bool Passes(const HeroFilterList* list, const SaveableCharacterData& hero);
+    static bool Passes(const CardFilterList* list, const SaveableCharacterData& hero);
 
 protected:
     void Start() override;

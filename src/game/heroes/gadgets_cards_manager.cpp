@@ -18,6 +18,8 @@
 #include "game/data/save/saveable_character_data.h"
 #include "game/data/save/saveable_equipable_data.h"
 #include "game/heroes/card_instance.h"
+#include "game/heroes/character_filter.h"
+#include "game/heroes/deck_builder_gadget.h"
 #include "game/heroes/viewer/equipable_viewer.h"
 #include "game/shell/main_menu_canvas.h"
 
@@ -110,6 +112,8 @@ void GadgetsCardsManager::Start()
     CloudInventoryController::EventLimitsUpdated->Add(this, &GadgetsCardsManager::OnLimitsUpdated);
     OwnedEquipablesSaveData::onEquipablesAdded->Add(this, &GadgetsCardsManager::AddEquipables);
     OwnedEquipablesSaveData::onEquipablesRemoved->Add(this, &GadgetsCardsManager::RemoveEquipables);
+    if (gadgetList)
+        gadgetList->OnFilter(Filters());
 }
 
 void GadgetsCardsManager::OnDestroy()
@@ -144,17 +148,49 @@ void GadgetsCardsManager::AddEquipables(const GearList& records)
 void GadgetsCardsManager::AfterChange()
 {
     OnSort(sortOptionData ? &*sortOptionData : nullptr);
+    FilterGearCards(loadedWeaponCards, Filters());
+    FilterGearCards(loadedAccessoryCards, Filters());
     ShowCounts();
 }
 
 void GadgetsCardsManager::ShowCounts()
 {
     RefreshCardCount();
-    if (emptyContainer[0])
-        emptyContainer[0]->SetActive(loadedWeaponCards.empty());
-    if (emptyContainer[1])
-        emptyContainer[1]->SetActive(loadedAccessoryCards.empty());
+    const std::array lists{&loadedWeaponCards, &loadedAccessoryCards};
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        if (emptyContainer[i])
+            ShowEmptyMarker(*emptyContainer[i], LiveCardCount(*lists[i]), ShownCardCount(*lists[i]),
+                            "Nothing here yet");
     Relayout();
+}
+
+void GadgetsCardsManager::OnFilter(const CardFilterList* list)
+{
+    if (list != Filters())
+        *filters = list ? std::optional<CardFilterList>(*list) : std::nullopt;
+    FilterGearCards(loadedWeaponCards, Filters());
+    FilterGearCards(loadedAccessoryCards, Filters());
+    if (gadgetList)
+        gadgetList->OnFilter(Filters());
+    ShowCounts();
+}
+
+void GadgetsCardsManager::OnFilterClicked(std::vector<SortOptionData>* options,
+                                          engine::Ref<engine::Component> optionsOwner)
+{
+    const engine::Ref<GadgetsCardsManager> self(this);
+    MessageCharacterFilter::CreateAndShow(
+        filters->has_value() ? &**filters : nullptr,
+        [self](const CardFilterList& list) {
+            if (self)
+                self->OnFilter(&list);
+        },
+        options,
+        [self](const SortOptionData* option) {
+            if (self)
+                self->OnSort(option);
+        },
+        std::move(optionsOwner));
 }
 
 void GadgetsCardsManager::AddCard(const std::shared_ptr<SaveableEquipableData>& record, bool isWeapon)
@@ -208,12 +244,17 @@ void GadgetsCardsManager::WeaponCardClick(Card& card)
 {
     const auto record = card.SaveableEquipable();
     const bool weapon = record && EquipableObjectExtension::IsWeapon(record->RPGObjectData());
+    // The viewer pages through the cards shown, in their order.
     GearList records;
-    for (const auto& each : weapon ? loadedWeaponCards : loadedAccessoryCards)
-        if (each)
-            records.push_back(each->SaveableEquipable());
-    CardModelViewer_Equipable::LoadEquipables(records, card.cardIndex, "GADGET INFO", {},
-                                              MainMenuCanvas::OnCardInfoViewerExit);
+    int shown = 0;
+    for (const auto& each : weapon ? loadedWeaponCards : loadedAccessoryCards) {
+        if (!each || !each->Node().ActiveSelf())
+            continue;
+        if (each.Get() == &card)
+            shown = static_cast<int>(records.size());
+        records.push_back(each->SaveableEquipable());
+    }
+    CardModelViewer_Equipable::LoadEquipables(records, shown, "GADGET INFO", {}, MainMenuCanvas::OnCardInfoViewerExit);
 }
 
 void GadgetsCardsManager::AccessoryCardClick(int index)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/definition_loader.h"
 #include "game/heroes/hero_dismissal.h"
+#include "game/heroes/origin_check.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void RegisterDefinitions(engine::assets::DefinitionLoader& loader)
 
 Module HeroesModule()
 {
-    return {.name = "heroes", .registerDefinitions = RegisterDefinitions};
+    return {.name = "heroes", .registerDefinitions = RegisterDefinitions, .checkContent = CheckOrigins};
 }
 
 } // namespace game

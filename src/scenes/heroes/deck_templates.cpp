@@ -323,6 +323,18 @@ void ItemsPage(Node& page, float top, float bottom)
     manager.cardParent = Ref<Node>(&content);
 }
 
+/// The gear page's filter button, left of its sort button: the filter pop-up over the gear's sort options.
+void GearFilterButton(Node& toolbar, GadgetsCardsManager& manager)
+{
+    auto& filter =
+        kit::Button(toolbar, "GearFilterButton", "Filter", cardsViewEvents, kit::ButtonStyle::Secondary, {200, 90});
+    ui::RectOf(filter.Node()).Place({1, 0.5f}, {200, 90}, {-330, 0}, {0.5f, 0.5f});
+    auto& field = filter.Node().Add<SortField_Character>();
+    field.sortOptionDataList = {SortOptionData("RARITY"), SortOptionData("LEVEL"), SortOptionData("NAME")};
+    field.onClick.Add(&manager, [&manager, owner = Ref<engine::Component>(&field)](
+                                    std::vector<SortOptionData>* options) { manager.OnFilterClicked(options, owner); });
+}
+
 /// The gear page: weapons and accessories of the account, with their count. Returns its column.
 Node& GearPage(Node& page, float top, float bottom)
 {
@@ -331,6 +343,7 @@ Node& GearPage(Node& page, float top, float bottom)
     // One option per key of the gear list: rarity, level, name.
     SortButton(*page.Find("GearCountToolbar"), manager,
                {SortOptionData("RARITY"), SortOptionData("LEVEL"), SortOptionData("NAME")});
+    GearFilterButton(*page.Find("GearCountToolbar"), manager);
     Node& content = PageColumn(page, "GearGrid", top, bottom);
     manager.content = Ref<Node>(&content);
     manager.weaponsCardParent = Ref<Node>(&GearSection(content, "Weapons", "Weapons", manager.emptyContainer[0]));
@@ -355,7 +368,8 @@ DeckBuilderLayout_GadgetEditMode& GadgetPage(Node& page, Node& host, LoadoutDisp
 
     const ScrollWell area = MakeScrollWell(page, "GadgetGrid", top + 120, bottom);
     kit::StackContent(area.content, 0);
-    Node& empty = EmptyMarker(area.content, "GadgetsEmpty", "No gadgets yet");
+    constexpr const char* noGadgets = "No gadgets yet";
+    Node& empty = EmptyMarker(area.content, "GadgetsEmpty", noGadgets);
     Node& grid = SmallCardGrid(area.content, "Gadgets");
 
     // The page is hidden until a gear slot is tapped; the list that shows it lives beside it.
@@ -365,6 +379,7 @@ DeckBuilderLayout_GadgetEditMode& GadgetPage(Node& page, Node& host, LoadoutDisp
     list.countColor = theme::text;
     list.overLimitColor = theme::danger;
     list.emptyMarker = Ref<Node>(&empty);
+    list.emptyText = noGadgets;
     list.loadoutDisplay = Ref<LoadoutDisplay>(&display);
     if (auto* row = dynamic_cast<LoadoutDisplay_GadgetSwappable*>(display.GadgetDisplay()))
         row->editLayout = Ref<DeckBuilderLayout_GadgetEditMode>(&list);
@@ -448,6 +463,7 @@ void BuildCardsTabRoot(Node& root)
     Node& gear = root.AddChild("GearPage");
     ui::RectOf(gear).Stretch();
     view._deckBuilder_Gadget = Ref<DeckBuilderLayout_Gadget>(&GadgetSection(GearPage(gear, pageTop, pageBottom)));
+    gear.Get<GadgetsCardsManager>()->gadgetList = view._deckBuilder_Gadget;
     gear.SetActive(false);
 
     Node& items = root.AddChild("ItemsPage");

@@ -312,10 +312,10 @@ void BuildGearInformation(Node& root, CardModelViewer_Equipable& viewer)
     Node& origin = info.AddChild("OriginPage");
     ui::RectOf(origin).Stretch();
     panel.originScrollRect = &origin;
-    panel.originIcon = &icon(origin, "OriginIcon", "", {-300, -190});
-    panel.originLabel = &Text(origin, "Origin", {0.5f, 1}, {560, 70}, {40, -190}, kit::TextStyle::Header);
-    // Under the origin's line, from its top down: gear without an origin leaves no blank band above it.
-    panel.equipableDescription = &Text(origin, "Description", {0.5f, 1}, {760, 300}, {0, -390}, kit::TextStyle::Body);
+    // The home the gear comes from: its emblem over its name, the gear's description below.
+    panel.originIcon = &viewer::Icon(origin, "OriginIcon", "", {0.5f, 1}, 190, {0, -255});
+    panel.originLabel = &Text(origin, "Origin", {0.5f, 1}, {700, 70}, {0, -390}, kit::TextStyle::Header);
+    panel.equipableDescription = &Text(origin, "Description", {0.5f, 1}, {760, 150}, {0, -515}, kit::TextStyle::Body);
     panel.equipableDescription->SetWrap(true);
     panel.equipableDescription->SetAlignment(engine::text::HorizontalAlign::Center, engine::text::VerticalAlign::Top);
 }

@@ -29,6 +29,7 @@
 #include "game/heroes/card_info_prefab.h"
 #include "game/heroes/card_instance.h"
 #include "game/heroes/character_filter.h"
+#include "game/heroes/deck_builder_gadget.h"
 #include "game/heroes/deck_builder_layout.h"
 #include "game/heroes/deck_managers.h"
 #include "game/heroes/gadgets_cards_manager.h"
@@ -596,10 +597,8 @@ TEST_F(HeroList, CardsSortByAttackMarkThePartyAndKeepTheChosenOrderThroughPartyC
 
 TEST_F(HeroList, FiltersHideByTierAndTheCountTurnsRedOverTheLimit)
 {
-    HeroFilterList filters(MessageCharacterFilter::filterCount);
-    filters[alice->tier() - 1] = [tier = alice->tier()](const SaveableCharacterData& hero) {
-        return hero.tier() != tier;
-    };
+    CardFilterList filters(MessageCharacterFilter::filterCount);
+    filters[alice->tier() - 1] = [tier = alice->tier()](const FilterSubject& hero) { return hero.tier != tier; };
     list->OnFilter(&filters);
     for (const auto& card : list->loadedCards)
         EXPECT_EQ(card->Node().ActiveSelf(), card->SaveableCharacter()->tier() != alice->tier());
@@ -633,7 +632,7 @@ TEST_F(HeroList, AutoFillTakesTheStrongestOfEachKindEmptiesTheRestAndIsUploaded)
     // Remembered ascending order: the weakest leads. Hidden heroes count too.
     SortOptionData weakest("ATTACK", SortOptionData::SortType::Ascending);
     list->OnSort(&weakest);
-    HeroFilterList hideAll(MessageCharacterFilter::filterCount, [](const SaveableCharacterData&) { return false; });
+    CardFilterList hideAll(MessageCharacterFilter::filterCount, [](const FilterSubject&) { return false; });
     list->OnFilter(&hideAll);
     display->AutoFillParty();
     Settle();
@@ -644,13 +643,13 @@ TEST_F(HeroList, AutoFillTakesTheStrongestOfEachKindEmptiesTheRestAndIsUploaded)
 TEST_F(HeroList, TheFilterPopupClearsAWholeUntickedGroupAndAlwaysReportsTheSort)
 {
     std::vector<SortOptionData> options{SortOptionData("ATTACK"), SortOptionData("HP"), SortOptionData("NAME")};
-    HeroFilterList filters(MessageCharacterFilter::filterCount);
-    std::optional<HeroFilterList> confirmed;
+    CardFilterList filters(MessageCharacterFilter::filterCount);
+    std::optional<CardFilterList> confirmed;
     int closes = 0;
     const SortOptionData* reported = nullptr;
     auto open = [&] {
         return &MessageCharacterFilter::CreateAndShow(
-            &filters, [&](const HeroFilterList& list) { confirmed = list; }, &options,
+            &filters, [&](const CardFilterList& list) { confirmed = list; }, &options,
             [&](const SortOptionData* option) {
                 ++closes;
                 reported = option;
@@ -662,7 +661,7 @@ TEST_F(HeroList, TheFilterPopupClearsAWholeUntickedGroupAndAlwaysReportsTheSort)
     EXPECT_TRUE(filters[0]) << "the caller's list follows the toggles";
     popup->ConfirmClicked();
     ASSERT_TRUE(confirmed);
-    EXPECT_TRUE(std::ranges::none_of(*confirmed, [](const HeroFilter& f) { return bool(f); }))
+    EXPECT_TRUE(std::ranges::none_of(*confirmed, [](const CardFilter& f) { return bool(f); }))
         << "unticking every tier means every tier";
     EXPECT_EQ(closes, 1);
 
@@ -678,7 +677,7 @@ TEST_F(HeroList, TheFilterPopupClearsAWholeUntickedGroupAndAlwaysReportsTheSort)
     popup = open();
     popup->Reset();
     EXPECT_TRUE(popup->IsShown());
-    EXPECT_TRUE(std::ranges::none_of(filters, [](const HeroFilter& f) { return bool(f); }));
+    EXPECT_TRUE(std::ranges::none_of(filters, [](const CardFilter& f) { return bool(f); }));
     EXPECT_EQ(options[0].sortType, SortOptionData::SortType::Descending) << "reset chooses the first option";
     EXPECT_EQ(options[1].sortType, SortOptionData::SortType::None);
     popup->Hide();
@@ -1023,6 +1022,77 @@ TEST_F(Cards, TheGearPageSellsAnAccessoryThroughTheBackendAndRefusesAWornOne)
     EXPECT_EQ(Account().inventorySaveData.ownedEquipables.FindSaveableEquipableData(held), nullptr);
     EXPECT_EQ(gear.loadedAccessoryCards.size(), 2u);
     EXPECT_EQ(count.GetText(), engine::Format("3/{0}", Account().inventorySaveData.ownedEquipables.instanceLimit));
+}
+
+TEST_F(Cards, TheGearPageFiltersItsGearAndGadgetsByOriginWithTheHeroesFilterPopup)
+{
+    ASSERT_NO_FATAL_FAILURE(Load({"Gadget_PocketDrone", "Weapon_MechWrench"}));
+    for (const auto& [id, instance] : std::vector<std::pair<const char*, const char*>>{{"Weapon_IronBlade", "blade"},
+                                                                                       {"Weapon_MechWrench", "wrench"},
+                                                                                       {"Accessory_OakCharm", "charm"},
+                                                                                       {"Gadget_PocketDrone", "drone"}})
+        Account().AddEquipableToInventory(SaveableEquipableData::NewEquipable(id, 0, instance), false);
+
+    engine::Node& page = canvas->AddChild("GearPage");
+    auto& gear = page.Add<GadgetsCardsManager>();
+    gear.weaponsCardParent = engine::Ref<engine::Node>(&page.AddChild("Weapons"));
+    gear.accessoriesCardParent = engine::Ref<engine::Node>(&page.AddChild("Accessories"));
+    for (std::size_t i = 0; i < 2; ++i) {
+        engine::Node& marker = page.AddChild("Empty" + std::to_string(i));
+        marker.Add<engine::ui::Text>().SetText("Nothing here yet");
+        gear.emptyContainer[i] = engine::Ref<engine::Node>(&marker);
+    }
+    engine::Node& gadgetNode = page.AddChild("Gadgets");
+    auto& gadgets = gadgetNode.Add<DeckBuilderLayout_Gadget>();
+    gadgets.selectableCardPref = "GadgetListCard";
+    gadgets.cardParent = engine::Ref<engine::Node>(&gadgetNode);
+    gear.gadgetList = engine::Ref<DeckBuilderLayout_Gadget>(&gadgets);
+    Settle();
+    ASSERT_EQ(gear.loadedWeaponCards.size(), 2u);
+    ASSERT_EQ(gadgets.loadedCards.size(), 1u);
+
+    const auto shown = [](const auto& cards) {
+        std::string out;
+        for (const auto& card : cards)
+            if (card->Node().ActiveSelf())
+                out += (out.empty() ? "" : " ") + card->SaveableData()->instanceID;
+        return out;
+    };
+    std::vector<SortOptionData> options{SortOptionData("RARITY"), SortOptionData("LEVEL"), SortOptionData("NAME")};
+    const auto showOnly = [&](std::string_view originName) {
+        gear.OnFilterClicked(&options, {});
+        auto* popup = world->FindObjectOfType<MessageCharacterFilter>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->originList.size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i)
+            popup->filterToggles[6 + i]->Toggle()->SetIsOn(popup->originList[i]->originName == originName);
+        popup->ConfirmClicked();
+    };
+
+    showOnly("Tidehaven");
+    EXPECT_EQ(shown(gear.loadedWeaponCards), "blade");
+    EXPECT_EQ(shown(gear.loadedAccessoryCards), "");
+    EXPECT_EQ(shown(gadgets.loadedCards), "") << "the page's gadgets follow the same filter";
+    EXPECT_TRUE(gear.emptyContainer[1]->ActiveSelf());
+    EXPECT_EQ(gear.emptyContainer[1]->Get<engine::ui::Text>()->GetText(), "None match the filter");
+    EXPECT_FALSE(gear.emptyContainer[0]->ActiveSelf());
+
+    showOnly("Skyfleet");
+    EXPECT_EQ(shown(gear.loadedWeaponCards), "wrench");
+    EXPECT_EQ(shown(gadgets.loadedCards), "drone");
+    // A gear card that comes later is filtered as it arrives.
+    Account().AddEquipableToInventory(SaveableEquipableData::NewEquipable("Weapon_IronBlade", 0, "blade-2"), false);
+    Settle();
+    EXPECT_EQ(shown(gear.loadedWeaponCards), "wrench");
+
+    gear.OnFilterClicked(&options, {});
+    auto* popup = world->FindObjectOfType<MessageCharacterFilter>();
+    popup->Reset();
+    popup->ConfirmClicked();
+    EXPECT_EQ(shown(gear.loadedAccessoryCards), "charm");
+    EXPECT_EQ(shown(gadgets.loadedCards), "drone");
+    EXPECT_EQ(ShownCardCount(gear.loadedWeaponCards), 3);
+    EXPECT_FALSE(gear.emptyContainer[1]->ActiveSelf());
 }
 
 TEST_F(Cards, TheItemPageGroupsMaterialsUnderSortedHeadingsOpensOneBoxAtATimeAndDropsSpentItems)

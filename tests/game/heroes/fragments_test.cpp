@@ -132,10 +132,8 @@ TEST_F(Fragments, TheListFollowsTheHeroListsSortAndFilter)
     const auto* marin = GameDefinitions::Set().Find<CharacterObject>("Hero_Marin");
     ASSERT_NE(marin, nullptr);
     const std::string origin = marin->character.displayStats.origin->originName;
-    HeroFilterList filters(11);
-    filters[6] = [origin](const SaveableCharacterData& hero) {
-        return hero.CharacterObject()->character.displayStats.origin->originName != origin;
-    };
+    CardFilterList filters(11);
+    filters[6] = [origin](const FilterSubject& hero) { return hero.origin->originName != origin; };
     DeckBuilderLayout_CharacterDraggableMode::onFilter->Raise(&filters);
     EXPECT_EQ(order(), "Tarn Marin- Ember");
     DeckBuilderLayout_CharacterDraggableMode::onFilter->Raise(nullptr);
