@@ -18,6 +18,7 @@
 #include "game/battle_view/fx/attack_fx_instance.h"
 #include "game/battle_view/fx/background_dimmer_vfx.h"
 #include "game/battle_view/fx/character_instance_fx_pref.h"
+#include "game/battle_view/fx/line_effects.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
 #include "game/battle_view/hud/boss_hp_countdown_manager.h"
@@ -230,6 +231,8 @@ engine::Routine RPGBattlePresentation::HeroAttack(engine::Ref<EntityGroup_RPG> a
         co_return;
     if (CharacterInstanceWorld* view = FigureInstanceOf(target.Get()))
         view->ShowHit();
+    if (target)
+        ShowElementStrike(*attacker, *target);
     if (RPGCamera* camera = RPGCamera::Instance())
         camera->ShakeCamera(0.1f);
     UnitSounds::PlayHeroAttack(attacker->characterObject());
@@ -301,6 +304,30 @@ void RPGBattlePresentation::ShowAttackFX(EntityGroup_RPG& attacker, EntityGroup_
             shown->SetActive(false);
     };
     effect->PlayAttack(*from, *to);
+}
+
+void RPGBattlePresentation::ShowElementStrike(EntityGroup_RPG& attacker, EntityGroup_RPG& target)
+{
+    const CharacterInstance* unit = attacker.characterInstance();
+    const CharacterObject* object = unit ? unit->characterObject() : nullptr;
+    const CharacterElement* element = object ? object->Element() : nullptr;
+    ParticleWorldManager* particles = ParticleWorldManager::Instance();
+    const CharacterInstanceWorld* view = FigureInstanceOf(&target);
+    if (!element || element->playerAttackVfx.empty() || !particles || !view)
+        return;
+    const glm::vec2 aside = strikeDraws.InsideUnitCircle();
+    const glm::vec3 at = view->Node().Position() + glm::vec3(aside.x, aside.y, 0) + glm::vec3(0, 1, 0);
+    engine::Node* effect =
+        particles->SpawnParticle(element->playerAttackVfx, at, ParticleWorldManager::CameraType::World);
+    auto* stroke = effect ? effect->GetInChildren<LineRendererAnimator>() : nullptr;
+    if (!stroke)
+        return;
+    const glm::vec3 centre = effect->Position();
+    const engine::Color tint = element->baseColor.ToColor();
+    const auto whiten = [w = strikeStrokeWhiten](float c) { return c + (1 - c) * w; };
+    const engine::Color hot{whiten(tint.r), whiten(tint.g), whiten(tint.b), tint.a};
+    stroke->Init(centre + strikeStrokeOffset, centre - strikeStrokeOffset, 0, hot);
+    stroke->AnimateLerpVal(strikeStrokeSeconds);
 }
 
 void RPGBattlePresentation::ShowSkillProc(EntityGroup_RPG&, EntityGroup_RPG& target)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/math/random.h"
 #include "engine/scene/routine.h"
 #include "game/battle/manager/battle_presentation.h"
 
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,13 @@ public:
     /// Seconds from a hero's lunge to its hit, and from the hit to the attack's end.
     float heroHitDelay = 0.28f;
     float heroRecoverDelay = 0.42f;
+    /// The stroke that a hero's element attack effect draws through the point it strikes, in the
+    /// particle camera's units: from the point plus this offset to the point minus it, over
+    /// `strikeStrokeSeconds`, in the element's colour lightened by `strikeStrokeWhiten` so it stands
+    /// out from the beam. Effects without a line draw nothing.
+    glm::vec3 strikeStrokeOffset{-1, 0.8f, 0};
+    float strikeStrokeSeconds = 0.16f;
+    float strikeStrokeWhiten = 0.35f;
 
     static RPGBattlePresentation* Instance();
 
@@ -62,9 +71,15 @@ private:
     /// A hero's attack effect (its beam) from over its portrait to the enemy it strikes, its head
     /// reaching the enemy as the blow lands; nothing when the hero holds none.
     void ShowAttackFX(EntityGroup_RPG& attacker, EntityGroup_RPG& target);
+    /// The attacker's element attack effect over the enemy it strikes, a little off its middle;
+    /// its line, when it has one, is drawn through that point.
+    void ShowElementStrike(EntityGroup_RPG& attacker, EntityGroup_RPG& target);
     engine::Routine HeroAttack(engine::Ref<EntityGroup_RPG> attacker, engine::Ref<EntityGroup_RPG> target);
     engine::Routine HeroSkill(engine::Ref<EntityGroup_RPG> caster, bool shakeCam);
     engine::Routine EnemyAttackWithoutFigure(engine::Ref<EntityGroup_RPG> attacker);
     engine::Routine LaterRun(std::function<void()> action);
     void OpenResultScreen(bool completed);
+
+    // The strike's offsets come from a generator of their own, so they never change a seeded battle.
+    engine::Random strikeDraws{0x5EED57121CEull};
 };

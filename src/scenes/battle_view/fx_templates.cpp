@@ -16,6 +16,7 @@
 #include "game/battle_view/fx/character_attack_portrait.h"
 #include "game/battle_view/fx/color_changer.h"
 #include "game/battle_view/fx/damage_fx_instance.h"
+#include "game/battle_view/fx/line_effects.h"
 #include "game/battle_view/fx/particle_world_manager.h"
 #include "game/battle_view/fx/party_attack_illustrator.h"
 #include "game/battle_view/fx/skill_cut_scene_manager.h"
@@ -334,6 +335,33 @@ void BuildPartyAttackBeam(Node& root)
     beam._attackAnimData.duration = 0.56f;
 }
 
+// A hero's element attack effect over the enemy it strikes: a stroke that the battle draws through the strike
+// point in the element's colour, from its start to its end, with a few sparks thrown off where it lands.
+void BuildHeroStrike(Node& root)
+{
+    auto& sparks = Burst(root, 0.16f, 130, 12, 0.15f, 0.3f);
+    sparks.startLifetime = {0.2f, 0.4f};
+    sparks.startSpeed = {2, 4};
+    sparks.startSize = {0.1f, 0.22f};
+    sparks.startColor = engine::Color::Hex(0xFFF4D6);
+    sparks.sizeOverLifetime = engine::render::Curve::Linear(1, 0);
+    // Seeded apart from the game, so a strike's sparks never change a seeded battle.
+    sparks.autoRandomSeed = false;
+    sparks.randomSeed = 130;
+    Node& strokeNode = root.AddChild("Stroke");
+    auto& line = strokeNode.Add<engine::render::LineRenderer>();
+    line.texture = engine::render::Textures::Sprite("art/battle_view/beam").texture;
+    // Blended over the stage like the heroes' beams, so a stroke of any colour reads on a bright sky.
+    line.blend = engine::render::Blend::Alpha;
+    line.orderInLayer = 129;
+    // A wedge: a stroke has only its two ends, thin where it starts and broad where it has reached.
+    line.startWidth = 0.2f;
+    line.endWidth = 0.8f;
+    strokeNode.Add<LineRendererAnimator>()._lineRenderer = &line;
+    // The stroke stays drawn a moment after it has reached its end, then the pool takes it back.
+    root.Add<ParticleWorldInstancePref_DurationBased>().lifeDuration = 0.45f;
+}
+
 // The generic death burst: a puff of dusk-coloured smoke with embers flying out of it.
 void BuildDeathBurst(Node& root)
 {
@@ -414,6 +442,7 @@ void RegisterFxTemplates()
     engine::RegisterTemplate("BackgroundDimmer", BuildBackgroundDimmer);
     engine::RegisterTemplate("PartyAttackBeam", BuildPartyAttackBeam);
     engine::RegisterTemplate("vfx_death_generic_fx", BuildDeathBurst);
+    engine::RegisterTemplate("HeroStrikeFX", BuildHeroStrike);
     engine::RegisterTemplate("VFXManager", BuildVFXManager);
     engine::RegisterTemplate("VFX_Sample1", BuildSampleVFX);
     using E = CharacterElement::ElementType;

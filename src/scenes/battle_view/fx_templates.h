@@ -15,7 +15,8 @@ namespace scenes {
 
 /// Registers the battle's effect templates: "SkillCutScene" (the skill cut-scene layer),
 /// "SkillCutSceneFX", "CharacterAttackPortrait", "ParticleWorld" (the orb manager and its pool),
-/// "SkillOrb", "BackgroundDimmer", "PartyAttackBeam", "SkillCastFX", "SkillProcFX", and per element a hit, a pre-attack
+/// "SkillOrb", "BackgroundDimmer", "PartyAttackBeam", "HeroStrikeFX" (the stroke a hero's hit draws through an
+/// enemy), "SkillCastFX", "SkillProcFX", and per element a hit, a pre-attack
 /// and a travelling attack effect (HitEffectTemplate, PreAttackEffectTemplate, AttackEffectTemplate), an
 /// enemy's charge ("ChargeFX_Red" and so on), a swing streak ("SwingFX_Red") and a heavy hit ("HeavyHitFX_Red").
 void RegisterFxTemplates();

@@ -65,13 +65,14 @@ engine::Routine LineRendererAnimator::Reveal(float duration)
 {
     _lerpVal = 0;
     float elapsed = 0;
-    UpdateLineRenderer();
+    // The first step runs inside the start call, on the frame that started the reveal.
     while (_lerpVal < 1) {
-        co_await engine::NextFrame{};
         elapsed += engine::Time().DeltaTime();
-        // The value may pass 1 on the last step; the drawn point stays at the end.
+        // The value may pass 1 on the last step; the drawn point stays at the end. A reveal of no
+        // time shows the whole line at once.
         _lerpVal = duration > 0 ? elapsed / duration : 1;
         UpdateLineRenderer();
+        co_await engine::NextFrame{};
     }
 }
 

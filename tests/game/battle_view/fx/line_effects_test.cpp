@@ -20,20 +20,39 @@ protected:
 
 TEST_F(LineEffectsTest, ALineGrowsToItsEndAndNeverDrawsPastIt)
 {
-    engine::Node& node = world.CreateNode("Line");
-    auto& line = node.Add<engine::render::LineRenderer>();
-    auto& grow = node.Add<LineRendererAnimator>();
-    grow._lineRenderer = &line;
-    grow.Init({0, 0, 0}, {8, 0, 0}, 0.5f, engine::Color::Hex(0x336699));
-    EXPECT_EQ(line.points, (std::vector<glm::vec3>{{0, 0, 0}, {4, 0, 0}}));
-    EXPECT_EQ(line.endColor, engine::Color::Hex(0x336699));
+    struct Case {
+        float duration;
+        std::vector<float> tips; // where the line reaches when the reveal starts and after each frame
+    };
+    // The first step counts the frame the reveal starts on. One reveal lands on its end exactly, the other
+    // passes it on its last step.
+    const Case cases[] = {{0.25f, {4, 8, 8}}, {0.3f, {10 / 3.0f, 20 / 3.0f, 8, 8}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        engine::Node& node = world.CreateNode("Line");
+        auto& line = node.Add<engine::render::LineRenderer>();
+        auto& grow = node.Add<LineRendererAnimator>();
+        grow._lineRenderer = &line;
+        grow.Init({0, 0, 0}, {8, 0, 0}, 0.5f, engine::Color::Hex(0x336699));
+        EXPECT_EQ(line.points, (std::vector<glm::vec3>{{0, 0, 0}, {4, 0, 0}}));
+        EXPECT_EQ(line.endColor, engine::Color::Hex(0x336699));
 
-    grow.AnimateLerpVal(0.3f);
-    EXPECT_EQ(line.points.back(), glm::vec3(0, 0, 0)) << "the reveal starts from nothing";
-    for (int i = 0; i < 3; ++i)
         world.Tick(frame);
-    EXPECT_GT(grow.lerpVal(), 1) << "the last step passes the end";
-    EXPECT_EQ(line.points.back(), glm::vec3(8, 0, 0));
+        grow.AnimateLerpVal(c.duration);
+        for (std::size_t i = 0; i < c.tips.size(); ++i) {
+            if (i > 0)
+                world.Tick(frame);
+            ASSERT_EQ(line.points.size(), 2u);
+            EXPECT_EQ(line.points.front(), glm::vec3(0, 0, 0));
+            EXPECT_NEAR(line.points.back().x, c.tips[i], 1e-4f) << "after " << i << " frames";
+        }
+        EXPECT_GE(grow.lerpVal(), 1);
+        // The reveal has ended: a line set by hand afterwards stays as it was set.
+        grow.UpdateAnimator(0.25f);
+        world.Tick(frame);
+        EXPECT_EQ(line.points.back(), glm::vec3(2, 0, 0));
+        node.Destroy();
+    }
 }
 
 TEST_F(LineEffectsTest, AHomingSparkRestsMovesThenJumpsBackAndStartsAgain)
