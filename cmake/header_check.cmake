@@ -7,12 +7,14 @@ file(GLOB_RECURSE header_check_headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOUR
 set(header_check_units)
 foreach(header ${header_check_headers})
     set(unit ${header_check_dir}/${header}.cpp)
-    # Written only when it changes, so a new configure rebuilds nothing.
-    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${PROJECT_SOURCE_DIR}/${header}\"\n")
+    # Written only when it changes, so a new configure rebuilds nothing. The path is the project's own, not this
+    # checkout's, so every clone's unit is the same text and the compiler cache serves it without preprocessing.
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")
     list(APPEND header_check_units ${unit})
 endforeach()
 
 add_library(header_check OBJECT EXCLUDE_FROM_ALL ${header_check_units})
+target_include_directories(header_check PRIVATE ${PROJECT_SOURCE_DIR})
 # Everything a header of the project may include: the libraries' public and private dependencies.
 target_link_libraries(header_check PRIVATE
     tavorin_scenes tavorin_game tavorin_service tavorin_protocol tavorin_engine tavorin_rules tavorin_test_support
