@@ -2,6 +2,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -60,6 +62,25 @@ TEST(StatementCache, SameTextNestsAndFailedStepsLeaveItUsable)
     fresh->bind(1, 4);
     EXPECT_EQ(fresh->exec(), 1);
     EXPECT_THROW(f.cache.Prepare("SELECT nothing FROM nowhere"), SQLite::Exception);
+}
+
+// A text built in a buffer that is then rewritten: the statement follows the text, not where it is kept.
+TEST(StatementCache, ATextRewrittenInPlaceGetsItsOwnStatement)
+{
+    Fixture f;
+    std::string text;
+    text.reserve(64);
+    const char* const buffer = text.data();
+    for (const auto& [query, expected] : {std::pair{"SELECT COUNT(*) FROM rows", 3},
+                                          {"SELECT MAX(n) * 10 FROM rows", 30},
+                                          {"SELECT COUNT(*) FROM rows", 3}}) {
+        text.assign(query);
+        ASSERT_EQ(text.data(), buffer);
+        auto statement = f.cache.Prepare(text);
+        ASSERT_TRUE(statement->executeStep());
+        EXPECT_EQ(statement->getColumn(0).getInt(), expected) << query;
+    }
+    EXPECT_EQ(f.cache.Size(), 2U);
 }
 
 TEST(StatementCache, ClearDropsKeptAndLentStatements)

@@ -9,7 +9,7 @@ namespace tavorin::service::storage {
 std::optional<AnsweredRequest> AnsweredRequests::Find(const std::string& requestId)
 {
     auto find = database.Prepare("SELECT name, answer FROM answered_requests WHERE request_id = ?");
-    find->bind(1, requestId);
+    find->bindNoCopy(1, requestId);
     if (!find->executeStep())
         return std::nullopt;
     return AnsweredRequest{find->getColumn(0).getString(), find->getColumn(1).getString()};

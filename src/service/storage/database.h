@@ -48,7 +48,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     SQLite::Database& Sql() { return *sql; }
-    /// The connection's prepared statement for `text`, parsed on its first use only.
+    /// The connection's prepared statement for `text`, parsed on its first use only. Its bindings are cleared
+    /// when the handle goes, so a text that outlives the handle, such as a reference parameter of the function
+    /// that holds it, is bound without a copy.
     CachedStatement Prepare(std::string_view text) { return statements->Prepare(text); }
     /// The random key of this database that login identities and tokens are hashed with.
     const std::string& Pepper() const { return pepper; }

@@ -52,8 +52,8 @@ std::optional<ItemRow> Inventory::Owned(const std::string& playerId, const std::
 {
     static const std::string text = fmt::format("{}WHERE player_id = ? AND instance_id = ?", columns);
     auto find = database.Prepare(text);
-    find->bind(1, playerId);
-    find->bind(2, instanceId);
+    find->bindNoCopy(1, playerId);
+    find->bindNoCopy(2, instanceId);
     if (!find->executeStep())
         return std::nullopt;
     return ReadRow(*find);
@@ -64,8 +64,8 @@ std::optional<ItemRow> Inventory::Stack(const std::string& playerId, const std::
     static const std::string text =
         fmt::format("{}WHERE player_id = ? AND item_id = ? ORDER BY rowid LIMIT 1", columns);
     auto find = database.Prepare(text);
-    find->bind(1, playerId);
-    find->bind(2, itemId);
+    find->bindNoCopy(1, playerId);
+    find->bindNoCopy(2, itemId);
     if (!find->executeStep())
         return std::nullopt;
     return ReadRow(*find);
@@ -90,7 +90,7 @@ void Inventory::SetUses(const std::string& instanceId, std::optional<std::int64_
 {
     auto update = database.Prepare("UPDATE items SET remaining_uses = ? WHERE instance_id = ?");
     BindOptional(*update, 1, uses);
-    update->bind(2, instanceId);
+    update->bindNoCopy(2, instanceId);
     update->exec();
 }
 

@@ -63,9 +63,9 @@ bool KeyValues::AddToPlayerNumber(const std::string& playerId, const std::string
         "UPDATE player_data SET value = json_set(value, ?3, MIN(COALESCE(json_extract(value, ?3), 0) + ?4, ?5)), "
         "updated_at = ?6 WHERE player_id = ?1 AND key = ?2 AND json_valid(value) AND json_type(value) = 'object' "
         "AND COALESCE(json_type(value, ?3), 'integer') = 'integer'");
-    add->bind(1, playerId);
-    add->bind(2, key);
-    add->bind(3, path);
+    add->bindNoCopy(1, playerId);
+    add->bindNoCopy(2, key);
+    add->bindNoCopy(3, path);
     add->bind(4, amount);
     add->bind(5, cap);
     add->bind(6, now);

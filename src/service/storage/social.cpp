@@ -66,8 +66,8 @@ bool Grants::Claim(const std::string& playerId, const std::string& key, std::int
 bool Grants::Claimed(const std::string& playerId, const std::string& key)
 {
     auto find = database.Prepare("SELECT 1 FROM grants WHERE player_id = ? AND grant_key = ?");
-    find->bind(1, playerId);
-    find->bind(2, key);
+    find->bindNoCopy(1, playerId);
+    find->bindNoCopy(2, key);
     return find->executeStep();
 }
 
@@ -76,17 +76,17 @@ void Grants::SetPreview(const std::string& playerId, const Preview& preview)
     auto upsert = database.Prepare("INSERT INTO previews(player_id, reward_type, preview_id, body) VALUES(?, ?, ?, ?) "
                                    "ON CONFLICT(player_id) DO UPDATE SET reward_type = excluded.reward_type, "
                                    "preview_id = excluded.preview_id, body = excluded.body");
-    upsert->bind(1, playerId);
-    upsert->bind(2, preview.rewardType);
-    upsert->bind(3, preview.previewId);
-    upsert->bind(4, preview.body);
+    upsert->bindNoCopy(1, playerId);
+    upsert->bindNoCopy(2, preview.rewardType);
+    upsert->bindNoCopy(3, preview.previewId);
+    upsert->bindNoCopy(4, preview.body);
     upsert->exec();
 }
 
 std::optional<Grants::Preview> Grants::LastPreview(const std::string& playerId)
 {
     auto find = database.Prepare("SELECT reward_type, preview_id, body FROM previews WHERE player_id = ?");
-    find->bind(1, playerId);
+    find->bindNoCopy(1, playerId);
     if (!find->executeStep())
         return std::nullopt;
     return Preview{find->getColumn(0).getString(), find->getColumn(1).getString(), find->getColumn(2).getString()};
@@ -95,7 +95,7 @@ std::optional<Grants::Preview> Grants::LastPreview(const std::string& playerId)
 void Grants::ClearPreview(const std::string& playerId)
 {
     auto remove = database.Prepare("DELETE FROM previews WHERE player_id = ?");
-    remove->bind(1, playerId);
+    remove->bindNoCopy(1, playerId);
     remove->exec();
 }
 

@@ -28,13 +28,26 @@ StatementCache::StatementCache(SQLite::Database& sql) : sql(sql) {}
 
 StatementCache::~StatementCache() = default;
 
-CachedStatement StatementCache::Prepare(std::string_view text)
+StatementSlot& StatementCache::Find(std::string_view text)
 {
+    if (auto known = byAddress.find(text.data()); known != byAddress.end() && *known->second->text == text)
+        return *known->second;
     auto found = slots.find(text);
     if (found == slots.end())
         found = slots.emplace(std::string(text), StatementSlot{}).first;
     auto& slot = found->second;
-    auto statement = slot.idle ? std::move(slot.idle) : std::make_unique<SQLite::Statement>(sql, found->first);
+    slot.text = &found->first;
+    // Texts built afresh each time sit at ever new addresses; those are forgotten rather than piled up.
+    if (byAddress.size() >= maxAddresses)
+        byAddress.clear();
+    byAddress.insert_or_assign(text.data(), &slot);
+    return slot;
+}
+
+CachedStatement StatementCache::Prepare(std::string_view text)
+{
+    auto& slot = Find(text);
+    auto statement = slot.idle ? std::move(slot.idle) : std::make_unique<SQLite::Statement>(sql, *slot.text);
     return CachedStatement(*this, slot, std::move(statement));
 }
 

@@ -18,6 +18,8 @@ class StatementCache;
 /// Where a cache keeps the idle statement of one SQL text.
 struct StatementSlot {
     std::unique_ptr<SQLite::Statement> idle;
+    /// The slot's text, the key it is kept by.
+    const std::string* text = nullptr;
 };
 
 /// A prepared statement lent by a StatementCache for one use. It comes reset with no bindings, and goes back to
@@ -62,6 +64,7 @@ public:
 
 private:
     friend class CachedStatement;
+    StatementSlot& Find(std::string_view text);
     void Return(StatementSlot& slot, unsigned lentIn, std::unique_ptr<SQLite::Statement> statement) noexcept;
 
     struct TextHash {
@@ -72,6 +75,10 @@ private:
     SQLite::Database& sql;
     // Slots are never erased while the cache lives, so a lent statement can always find its way back.
     std::unordered_map<std::string, StatementSlot, TextHash, std::equal_to<>> slots;
+    /// The slot last found for a text at this address. Nearly every text is a literal or a static string, asked
+    /// for again at the same address: its slot is found without hashing it, once the text there still matches.
+    std::unordered_map<const char*, StatementSlot*> byAddress;
+    static constexpr std::size_t maxAddresses = 4096;
     unsigned generation = 0;
 };
 

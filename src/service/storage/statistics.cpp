@@ -31,8 +31,8 @@ std::int64_t Statistics::Version(const std::string& name) const
 std::optional<StatisticRow> Statistics::Find(const std::string& playerId, const std::string& name)
 {
     auto find = database.Prepare("SELECT value FROM statistics WHERE player_id = ? AND name = ? AND version = ?");
-    find->bind(1, playerId);
-    find->bind(2, name);
+    find->bindNoCopy(1, playerId);
+    find->bindNoCopy(2, name);
     find->bind(3, static_cast<std::int64_t>(Version(name)));
     if (!find->executeStep())
         return std::nullopt;
@@ -59,8 +59,8 @@ void Statistics::Set(const std::string& playerId, const std::string& name, std::
     // Within the period only the value changes, and with it only the index of values.
     auto update = database.Prepare("UPDATE statistics SET value = ? WHERE player_id = ? AND name = ? AND version = ?");
     update->bind(1, value);
-    update->bind(2, playerId);
-    update->bind(3, name);
+    update->bindNoCopy(2, playerId);
+    update->bindNoCopy(3, name);
     update->bind(4, version);
     if (update->exec() > 0)
         return;
@@ -68,8 +68,8 @@ void Statistics::Set(const std::string& playerId, const std::string& name, std::
     auto upsert = database.Prepare("INSERT INTO statistics(player_id, name, value, version) VALUES(?, ?, ?, ?) "
                                    "ON CONFLICT(player_id, name) DO UPDATE SET value = excluded.value, "
                                    "version = excluded.version");
-    upsert->bind(1, playerId);
-    upsert->bind(2, name);
+    upsert->bindNoCopy(1, playerId);
+    upsert->bindNoCopy(2, name);
     upsert->bind(3, value);
     upsert->bind(4, version);
     upsert->exec();
