@@ -204,4 +204,30 @@ TEST(RepeatedRequest, AnswersKeptBeforeTheUpgradeStillAnswerAndAreForgotten)
     EXPECT_EQ(backend.Balance(token, "GO"), before + 2);
 }
 
+// A reward previewed before the upgrade that keeps previews in the tree of their players' ids is still granted,
+// once, after it.
+TEST(RepeatedRequest, APreviewMadeBeforeTheUpgradeIsGrantedOnceAfterIt)
+{
+    Backend backend;
+    auto token = backend.Login("previewer");
+    const auto gold = backend.Balance(token, "GO");
+    const json::object campaign{{"ItemIds", json::array{}}, {"RewardType", "Campaign"}};
+    backend.Function(token, "PreviewReward", {{"ItemIds", {"Reward_Campaign_101"}}, {"RewardType", "Campaign"}});
+    backend.service.reset();
+    {
+        SQLite::Database sql((backend.dir / "tavorin.db").string(), SQLite::OPEN_READWRITE);
+        sql.exec("ALTER TABLE previews RENAME TO previews_now;"
+                 "CREATE TABLE previews(player_id TEXT PRIMARY KEY REFERENCES accounts, reward_type TEXT NOT NULL, "
+                 "preview_id TEXT NOT NULL, body TEXT NOT NULL);"
+                 "INSERT INTO previews SELECT player_id, reward_type, preview_id, body FROM previews_now;"
+                 "DROP TABLE previews_now; PRAGMA user_version=12;");
+    }
+    backend.Open();
+    auto granted = backend.Function(token, "GrantPreviewReward", campaign);
+    EXPECT_EQ(granted.at("Result").at("Currencies").at("GO").as_int64(), 120);
+    EXPECT_EQ(backend.Balance(token, "GO"), gold + 120);
+    EXPECT_FALSE(backend.Function(token, "GrantPreviewReward", campaign).as_object().contains("Result"));
+    EXPECT_EQ(backend.Balance(token, "GO"), gold + 120);
+}
+
 } // namespace

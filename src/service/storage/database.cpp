@@ -143,6 +143,16 @@ INSERT INTO answered_requests(request_id, name, answer, answered_at)
     SELECT request_id, name, answer, answered_at FROM answered_before ORDER BY answered_at;
 DROP TABLE answered_before;
 )",
+    // A player's last preview is read, written and cleared by the player's id on every reward: kept in the tree of
+    // that id alone, it is found in one search instead of an index's and then the table's.
+    R"(
+ALTER TABLE previews RENAME TO previews_before;
+CREATE TABLE previews(player_id TEXT PRIMARY KEY REFERENCES accounts, reward_type TEXT NOT NULL,
+                      preview_id TEXT NOT NULL, body TEXT NOT NULL) WITHOUT ROWID;
+INSERT INTO previews(player_id, reward_type, preview_id, body)
+    SELECT player_id, reward_type, preview_id, body FROM previews_before;
+DROP TABLE previews_before;
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.
