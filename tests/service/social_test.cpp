@@ -1,5 +1,6 @@
 #include "backend_fixture.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <set>
 
 namespace {
@@ -80,6 +81,33 @@ TEST(Social, NewAccountFindsSeededFriendsAndSupportAllies)
                   .as_array()
                   .size(),
               41u);
+}
+
+// A database seeded before the seeded players had pictures and titles of their own shows them after a restart,
+// and keeps the rest of what it holds of them.
+TEST(Social, SeededPlayersWearTheirPicturesInADatabaseSeededBefore)
+{
+    Backend backend;
+    auto token = backend.Login("returning");
+    const std::string seeded = "5EED000000000003";
+    const auto Stats = [&] {
+        auto data = backend.Call("GetPlayerData", {{"Keys", {"accountStatsKey"}}, {"PlayerId", seeded}}, token);
+        return json::parse(data.Value().at("Data").at("accountStatsKey").at("Value").as_string()).as_object();
+    };
+    const auto seededStats = Stats();
+    backend.service.reset();
+    {
+        SQLite::Database sql((backend.dir / "tavorin.db").string(), SQLite::OPEN_READWRITE);
+        sql.exec("UPDATE player_data SET value = json_set(value, '$.displayPicIDKey', 'dp.default', "
+                 "'$.displayTitleIDKey', 'title.default', '$.currentXPKey', 12345) "
+                 "WHERE player_id = '5EED000000000003' AND key = 'accountStatsKey'");
+    }
+    backend.Open();
+    auto kept = Stats();
+    EXPECT_EQ(kept.at("displayPicIDKey"), seededStats.at("displayPicIDKey"));
+    EXPECT_EQ(kept.at("displayTitleIDKey"), seededStats.at("displayTitleIDKey"));
+    EXPECT_EQ(kept.at("currentXPKey").as_int64(), 12345);
+    EXPECT_EQ(kept.at("displayNamekey"), seededStats.at("displayNamekey"));
 }
 
 TEST(Social, FriendRequestsAcceptRejectAndRemove)

@@ -111,6 +111,33 @@ void SeedOne(Context& context, int index)
     context.data.SetPlayerData(playerId, "accountStatsKey", json::serialize(stats), seededAt, "Public");
 }
 
+/// A seeded player wears the picture and title his content gives him, in a database seeded before it did too;
+/// the rest of his record, his experience among it, stays as it is.
+void KeepProfile(Context& context, int index)
+{
+    const auto& player = context.content.social.population[static_cast<std::size_t>(index)];
+    const auto playerId = SeededPlayerId(index);
+    const std::string key = "accountStatsKey";
+    auto stored = context.data.PlayerData(playerId, {key});
+    if (stored.empty())
+        return;
+    boost::system::error_code error;
+    auto parsed = json::parse(stored.front().value, error);
+    if (error || !parsed.is_object())
+        return;
+    auto& stats = parsed.as_object();
+    const auto Wears = [&](std::string_view field, const std::string& value) {
+        const auto* worn = stats.if_contains(field);
+        return worn && worn->is_string() && worn->get_string() == value;
+    };
+    if (Wears("displayPicIDKey", player.picture) && Wears("displayTitleIDKey", player.title))
+        return;
+    stats["displayPicIDKey"] = player.picture;
+    stats["displayTitleIDKey"] = player.title;
+    context.data.SetPlayerData(playerId, key, json::serialize(stats), stored.front().updatedAt,
+                               stored.front().permission);
+}
+
 /// Answers, as the seeded player `index`, every request he has had for long enough.
 void AnswerAs(Context& context, int index)
 {
@@ -141,6 +168,8 @@ void SeedPlayers(Context& context)
     for (int index = 0; index < static_cast<int>(population.size()); ++index)
         if (!context.accounts.Exists(SeededPlayerId(index)))
             SeedOne(context, index);
+        else
+            KeepProfile(context, index);
 }
 
 void KeepSeededRatings(Context& context)
