@@ -3,6 +3,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -167,6 +168,13 @@ TEST(RepeatedRequest, ConcurrentCallsCommittedTogetherEachCountOnce)
     EXPECT_EQ(backend.Balance(token, "GO"), before + 8 * 25);
 }
 
+/// Closes the backend's service and opens its database directly, to make it as an older release left it.
+std::unique_ptr<SQLite::Database> Reopened(Backend& backend)
+{
+    backend.service.reset();
+    return std::make_unique<SQLite::Database>((backend.dir / "tavorin.db").string(), SQLite::OPEN_READWRITE);
+}
+
 // A database of the release before, whose answers were kept by their ids alone: after the upgrade each still
 // answers its repeated call, and the oldest are still the first forgotten.
 TEST(RepeatedRequest, AnswersKeptBeforeTheUpgradeStillAnswerAndAreForgotten)
@@ -180,20 +188,20 @@ TEST(RepeatedRequest, AnswersKeptBeforeTheUpgradeStillAnswerAndAreForgotten)
     };
     auto first = Add("kept");
     ASSERT_TRUE(first.Ok());
-    backend.service.reset();
+    auto sql = Reopened(backend);
+    sql->exec("ALTER TABLE answered_requests RENAME TO answered_now;"
+              "CREATE TABLE answered_requests(request_id TEXT PRIMARY KEY, name TEXT NOT NULL, answer TEXT NOT "
+              "NULL, answered_at INTEGER NOT NULL) WITHOUT ROWID;"
+              "CREATE INDEX answered_requests_by_time ON answered_requests(answered_at);"
+              "INSERT INTO answered_requests SELECT request_id, name, answer, answered_at FROM answered_now;"
+              "DROP TABLE answered_now; PRAGMA user_version=11;");
     {
-        SQLite::Database sql((backend.dir / "tavorin.db").string(), SQLite::OPEN_READWRITE);
-        sql.exec("ALTER TABLE answered_requests RENAME TO answered_now;"
-                 "CREATE TABLE answered_requests(request_id TEXT PRIMARY KEY, name TEXT NOT NULL, answer TEXT NOT "
-                 "NULL, answered_at INTEGER NOT NULL) WITHOUT ROWID;"
-                 "CREATE INDEX answered_requests_by_time ON answered_requests(answered_at);"
-                 "INSERT INTO answered_requests SELECT request_id, name, answer, answered_at FROM answered_now;"
-                 "DROP TABLE answered_now; PRAGMA user_version=11;");
         // Stored under an id that sorts after the other, but given long before it.
-        SQLite::Statement stale(sql, "INSERT INTO answered_requests SELECT 'zz-stale', name, answer, answered_at - "
-                                     "3600 FROM answered_requests WHERE request_id = 'kept'");
+        SQLite::Statement stale(*sql, "INSERT INTO answered_requests SELECT 'zz-stale', name, answer, answered_at - "
+                                      "3600 FROM answered_requests WHERE request_id = 'kept'");
         ASSERT_EQ(stale.exec(), 1);
     }
+    sql.reset();
     backend.Open();
     auto again = Add("kept");
     ASSERT_TRUE(again.Ok());
@@ -213,15 +221,11 @@ TEST(RepeatedRequest, APreviewMadeBeforeTheUpgradeIsGrantedOnceAfterIt)
     const auto gold = backend.Balance(token, "GO");
     const json::object campaign{{"ItemIds", json::array{}}, {"RewardType", "Campaign"}};
     backend.Function(token, "PreviewReward", {{"ItemIds", {"Reward_Campaign_101"}}, {"RewardType", "Campaign"}});
-    backend.service.reset();
-    {
-        SQLite::Database sql((backend.dir / "tavorin.db").string(), SQLite::OPEN_READWRITE);
-        sql.exec("ALTER TABLE previews RENAME TO previews_now;"
-                 "CREATE TABLE previews(player_id TEXT PRIMARY KEY REFERENCES accounts, reward_type TEXT NOT NULL, "
-                 "preview_id TEXT NOT NULL, body TEXT NOT NULL);"
-                 "INSERT INTO previews SELECT player_id, reward_type, preview_id, body FROM previews_now;"
-                 "DROP TABLE previews_now; PRAGMA user_version=12;");
-    }
+    Reopened(backend)->exec("ALTER TABLE previews RENAME TO previews_now;"
+                            "CREATE TABLE previews(player_id TEXT PRIMARY KEY REFERENCES accounts, reward_type TEXT "
+                            "NOT NULL, preview_id TEXT NOT NULL, body TEXT NOT NULL);"
+                            "INSERT INTO previews SELECT player_id, reward_type, preview_id, body FROM previews_now;"
+                            "DROP TABLE previews_now; PRAGMA user_version=12;");
     backend.Open();
     auto granted = backend.Function(token, "GrantPreviewReward", campaign);
     EXPECT_EQ(granted.at("Result").at("Currencies").at("GO").as_int64(), 120);
