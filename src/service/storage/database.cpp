@@ -315,6 +315,10 @@ Database::Database(const std::filesystem::path& file)
         sql = std::make_unique<SQLite::Database>(
             file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, 0, vfs ? vfs : "");
         sql->setBusyTimeout(5000);
+        // A call changes a row or two in each of a dozen tables, and every page it touches goes to the log whole:
+        // pages of 2 KiB halve what a commit writes and checksums, for trees barely deeper. Only a new file takes
+        // it; one made before keeps its pages.
+        sql->exec("PRAGMA page_size=2048");
         sql->exec("PRAGMA journal_mode=WAL");
         sql->exec("PRAGMA synchronous=FULL");
         sql->exec("PRAGMA foreign_keys=ON");
