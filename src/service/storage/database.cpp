@@ -153,6 +153,11 @@ INSERT INTO previews(player_id, reward_type, preview_id, body)
     SELECT player_id, reward_type, preview_id, body FROM previews_before;
 DROP TABLE previews_before;
 )",
+    // No query reads the statistics in order of their values (a board ranks the period's values with every
+    // account's), yet each write moved the value's entry in this index.
+    R"(
+DROP INDEX IF EXISTS statistics_by_value;
+)",
 };
 
 /// Reads the version and integrity of an existing file without writing to it.

@@ -38,7 +38,7 @@ struct KnownSession {
 /// A commit writes its pages to the log in one go (see GatheredLogVfs).
 class Database {
 public:
-    static constexpr int schemaVersion = 13;
+    static constexpr int schemaVersion = 14;
 
     /// Opens or creates `file`, migrating an older schema; throws StorageFault before touching a damaged file
     /// or one written by a newer version.
