@@ -2,7 +2,8 @@
 // durability, and with 100,000 players stored beside 100, counted per call. Then the same calls from 1, 4, 16 and
 // 64 clients at once, in process and over HTTP on the loopback, beside bare durable commits from as many
 // threads and one writer's, with 100 and with 100,000 players stored: the service commits calls that come
-// together in one group, so its rate can pass the disk's. Each HTTP row also gives the processor time that the
+// together in one group, so its rate can pass the disk's. Over HTTP each client is a connection that waits for
+// its answer; the game's own queued transport is timed too. Each HTTP row also gives the processor time that the
 // service's one committer thread spends per call, the serial path that bounds the rate when the disk is fast and
 // which does not drift with the disk. The summaries give the ratios of this run.
 // --crowd_clients, --crowd_players and --crowd_seconds choose the table's rows, stores and spans; --crowd_only
@@ -12,6 +13,7 @@
 #include "protocol/http_server.h"
 #include "protocol/http_transport.h"
 #include "protocol/transport.h"
+#include "protocol/wire.h"
 #include "service/service.h"
 #include "service/storage/accounts.h"
 #include "service/storage/database.h"
@@ -30,6 +32,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <httplib.h>
 #include <functional>
 #include <map>
 #include <memory>
@@ -360,8 +363,36 @@ Rate RewardCalls(service::Service& backend, int clients, const std::function<Cal
             counted > 0 ? static_cast<double>(committerSpent) / 1000.0 / static_cast<double>(counted) : 0.0};
 }
 
-/// Sends through an HTTP transport and waits for the answer.
+/// Sends over a kept HTTP connection of its own and blocks until the answer comes, as a device with nothing
+/// else to do would: the load the server sees, without the game's queue, whose handoff to a sending thread and
+/// back is the device's time, not the server's.
 Caller HttpCaller(const std::string& url)
+{
+    auto client = std::make_shared<httplib::Client>(url);
+    client->set_keep_alive(true);
+    client->set_tcp_nodelay(true);
+    return [client](Request request) {
+        request = Stamped(std::move(request));
+        httplib::Headers headers{{tavorin::protocol::requestIdHeader, request.requestId}};
+        if (!request.sessionToken.empty())
+            headers.emplace(tavorin::protocol::sessionHeader, request.sessionToken);
+        const auto body = json::serialize(request.arguments);
+        // A busy server is asked again after a pause, as the game's transport does; anything else is the answer.
+        for (auto pause = std::chrono::milliseconds(20);; pause *= 2) {
+            auto result = client->Post("/call/" + request.name, headers, body, "application/json");
+            Answer answer = result ? tavorin::protocol::DecodeAnswer(result->body)
+                                   : tavorin::protocol::Error::Make(tavorin::protocol::ErrorCode::ConnectionError,
+                                                                    httplib::to_string(result.error()));
+            if (answer.Ok() || !answer.Error().Is(tavorin::protocol::ErrorCode::ServiceUnavailable) ||
+                pause > std::chrono::seconds(1))
+                return answer;
+            std::this_thread::sleep_for(pause);
+        }
+    };
+}
+
+/// Sends through the game's own HTTP transport and waits for the answer.
+Caller GameTransportCaller(const std::string& url)
 {
     auto transport = std::make_shared<tavorin::protocol::HttpTransport>(url);
     return [transport](Request request) {
@@ -403,8 +434,8 @@ std::map<int, double> Crowds(const CrowdOptions& options, int players)
     std::printf("\nreward calls from concurrent clients with %d players stored (%.1f s each; lost: calls that did not "
                 "answer as expected)\n",
                 players, std::chrono::duration<double>(span).count());
-    std::printf("%8s %14s %14s %14s %14s %13s %13s %8s %15s\n", "clients", "bare 1 wr/s", "bare N wr/s", "in process/s",
-                "HTTP calls/s", "HTTP/bare 1", "HTTP/bare N", "lost", "HTTP commit us");
+    std::printf("%8s %12s %12s %13s %13s %12s %12s %12s %6s %15s\n", "clients", "bare 1 wr/s", "bare N wr/s",
+                "in process/s", "HTTP calls/s", "HTTP/bare 1", "HTTP/bare N", "game HTTP/s", "lost", "HTTP commit us");
     std::map<int, double> rates;
     for (int clients : options.clients) {
         auto single = BareCommits(1, span);
@@ -414,9 +445,12 @@ std::map<int, double> Crowds(const CrowdOptions& options, int players)
             [&backend] { return Caller([&backend](Request r) { return backend.Call(Stamped(std::move(r))); }); }, span);
         auto http = RewardCalls(
             backend, clients, [&url] { return HttpCaller(url); }, span);
-        std::printf("%8d %14.0f %14.0f %14.0f %14.0f %13.2f %13.2f %8ld %15.1f\n", clients, single.perSecond,
+        auto game = RewardCalls(
+            backend, clients, [&url] { return GameTransportCaller(url); }, span);
+        std::printf("%8d %12.0f %12.0f %13.0f %13.0f %12.2f %12.2f %12.0f %6ld %15.1f\n", clients, single.perSecond,
                     bare.perSecond, local.perSecond, http.perSecond, http.perSecond / single.perSecond,
-                    http.perSecond / bare.perSecond, local.lost + http.lost, http.committerMicros);
+                    http.perSecond / bare.perSecond, game.perSecond, local.lost + http.lost + game.lost,
+                    http.committerMicros);
         std::fflush(stdout);
         rates[clients] = http.perSecond;
     }

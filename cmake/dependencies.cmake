@@ -10,12 +10,11 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian builds cpp-httplib as a shared library, with TLS and compression: its classes are laid out as that
+# build's definitions say, so every file that includes the header must see the same ones.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(httplib INTERFACE)
-target_include_directories(httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-# Debian builds cpp-httplib as a shared library; the header alone does not link.
-find_library(HTTPLIB_LIBRARY cpp-httplib REQUIRED)
-target_link_libraries(httplib INTERFACE ${HTTPLIB_LIBRARY})
+target_link_libraries(httplib INTERFACE PkgConfig::HTTPLIB)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
